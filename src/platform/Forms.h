@@ -1,0 +1,60 @@
+#pragma once
+// The windows of the program as core code sees them: the Form interface and the registry of loaded
+// forms. Every Qt window derives from QtForm, which implements Form and registers itself here; the
+// tests register fakes. Core code never includes Qt.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace brv {
+
+enum VbFormWindowState : int16_t { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
+
+class Form {
+public:
+    virtual ~Form() = default;
+    // The window's class name ("frmSection", "frmWindPres"); several instances may share it.
+    virtual std::string Name() const = 0;
+    // Closes the window; it leaves the registry before this returns.
+    virtual void Unload() = 0;
+    // Refills the window from the records (shows stored values, stores nothing).
+    virtual void Refreshdata() {}
+    virtual void Show() {}
+    virtual void SetFocus() {}
+    virtual int16_t WindowState() const { return vbNormal; }
+    virtual void SetWindowState(int16_t) {}
+    // Outer geometry in twips (32-bit: a window on a second screen lies beyond 32767 twips).
+    virtual int32_t Left() const { return 0; }
+    virtual int32_t Top() const { return 0; }
+    virtual int32_t Width() const { return 0; }
+    virtual int32_t Height() const { return 0; }
+    virtual void SetLeft(int32_t) {}
+    virtual void SetTop(int32_t) {}
+    virtual void SetWidth(int32_t) {}
+    virtual void SetHeight(int32_t) {}
+};
+
+// Registry of the loaded forms, in load order.
+class Forms {
+public:
+    using Factory = std::function<Form*(const std::string& name)>;
+
+    static void Add(Form* form);
+    static void Remove(Form* form);
+    static const std::vector<Form*>& All();
+    static int Count();
+    // The first loaded form of that name, or none.
+    static Form* Find(const std::string& name);
+    static bool IsLoaded(const std::string& name) { return Find(name) != nullptr; }
+    // The loaded form of that name; when none is loaded, the factory the program installed creates
+    // (loads) it. Returns none when there is no factory or it knows no such window.
+    static Form* Load(const std::string& name);
+    static void SetFactory(Factory factory);
+    // Unloads every form (a copy of the list is walked, so a form that stays does not spin the loop).
+    static void UnloadAll();
+    // Forgets every form without unloading (test reset).
+    static void Clear();
+};
+
+}  // namespace brv

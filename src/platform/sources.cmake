@@ -1,0 +1,10 @@
+list(APPEND CORE_SOURCES
+  src/platform/VbError.cpp
+  src/platform/ErrorReport.cpp
+  src/platform/MsgBox.cpp
+  src/platform/Services.cpp
+  src/platform/Forms.cpp
+  src/platform/Variant.cpp
+  src/platform/VbConvert.cpp
+  src/platform/GlobalReset.cpp
+)

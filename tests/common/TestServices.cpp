@@ -1,0 +1,83 @@
+#include "TestServices.h"
+
+#include "platform/Forms.h"
+#include "platform/GlobalReset.h"
+
+namespace brv::test {
+
+int RecordingMsgBox::Show(const std::string& prompt, int buttons, const std::string& title) {
+    int answer = DefaultAnswer(buttons);
+    if (!Script.empty()) {
+        answer = Script.front();
+        Script.pop_front();
+    }
+    Boxes.push_back({prompt, buttons, title, answer});
+    return answer;
+}
+
+void RecordingMsgBox::Reset() {
+    Boxes.clear();
+    Script.clear();
+    Beeps = 0;
+}
+
+std::vector<RecordedBox> RecordingMsgBox::Errors() const {
+    std::vector<RecordedBox> out;
+    for (const auto& b : Boxes)
+        if ((b.Buttons & 0x70) == vbCritical) out.push_back(b);
+    return out;
+}
+
+void RecordingStatus::SetText(int panel, const std::string& text) {
+    History.emplace_back(panel, text);
+    if (panel >= 0 && panel < 4) Panels[panel] = text;
+}
+
+std::string RecordingStatus::Text(int panel) const { return panel >= 0 && panel < 4 ? Panels[panel] : ""; }
+
+std::string ScriptedDialogs::ShowOpen(const FileDialogRequest& request) {
+    Requests.push_back(request);
+    if (OpenAnswers.empty()) return "";
+    std::string a = OpenAnswers.front();
+    OpenAnswers.pop_front();
+    return a;
+}
+
+std::string ScriptedDialogs::ShowSave(const FileDialogRequest& request) {
+    Requests.push_back(request);
+    if (SaveAnswers.empty()) return "";
+    std::string a = SaveAnswers.front();
+    SaveAnswers.pop_front();
+    return a;
+}
+
+std::optional<PrinterChoice> ScriptedDialogs::ShowPrinter() {
+    if (PrinterAnswers.empty()) return std::nullopt;
+    auto a = PrinterAnswers.front();
+    PrinterAnswers.pop_front();
+    return a;
+}
+
+TestServices& Services() {
+    static TestServices* services = new TestServices;
+    return *services;
+}
+
+void ResetServicesAndGlobals() {
+    ResetAllGlobals();
+    Forms::Clear();
+    Forms::SetFactory(nullptr);
+    auto& s = Services();
+    s.MsgBox.Reset();
+    s.Status = RecordingStatus();
+    s.Dialogs = ScriptedDialogs();
+    s.Clipboard.Text.clear();
+    s.Clock.Date = CivilDate{2026, 12, 9};
+    SetMsgBoxService(&s.MsgBox);
+    SetStatusService(&s.Status);
+    SetDialogService(&s.Dialogs);
+    SetClipboardService(&s.Clipboard);
+    SetClockService(&s.Clock);
+}
+
+}  // namespace brv::test

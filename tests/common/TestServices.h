@@ -1,0 +1,83 @@
+#pragma once
+// Recording stand-ins for the platform services, installed by the common fixture.
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Clipboard.h"
+#include "platform/Clock.h"
+#include "platform/CommonDialog.h"
+#include "platform/MsgBox.h"
+#include "platform/StatusText.h"
+
+namespace brv::test {
+
+struct RecordedBox {
+    std::string Prompt;
+    int Buttons = 0;
+    std::string Title;
+    int Answer = 0;
+};
+
+// Records every box; answers from a script (front first), else with the box's default button.
+class RecordingMsgBox : public MsgBoxService {
+public:
+    int Show(const std::string& prompt, int buttons, const std::string& title) override;
+    void Beep() override { ++Beeps; }
+
+    void Answer(int result) { Script.push_back(result); }
+    void Reset();
+    // The boxes shown with the critical icon (the error reports).
+    std::vector<RecordedBox> Errors() const;
+
+    std::vector<RecordedBox> Boxes;
+    std::deque<int> Script;
+    int Beeps = 0;
+};
+
+class RecordingStatus : public StatusService {
+public:
+    void SetText(int panel, const std::string& text) override;
+    std::string Text(int panel) const override;
+    std::vector<std::pair<int, std::string>> History;
+    std::string Panels[4];
+};
+
+class ScriptedDialogs : public DialogService {
+public:
+    std::string ShowOpen(const FileDialogRequest& request) override;
+    std::string ShowSave(const FileDialogRequest& request) override;
+    std::optional<PrinterChoice> ShowPrinter() override;
+    std::deque<std::string> OpenAnswers, SaveAnswers;  // an empty text is a cancelled dialog
+    std::deque<std::optional<PrinterChoice>> PrinterAnswers;
+    std::vector<FileDialogRequest> Requests;
+};
+
+class MemoryClipboardService : public ClipboardService {
+public:
+    void SetText(const std::string& text) override { Text = text; }
+    std::string GetText() const override { return Text; }
+    std::string Text;
+};
+
+class FixedClock : public ClockService {
+public:
+    CivilDate Today() const override { return Date; }
+    CivilDate Date{2026, 12, 9};
+};
+
+// The services in force during a test.
+struct TestServices {
+    RecordingMsgBox MsgBox;
+    RecordingStatus Status;
+    ScriptedDialogs Dialogs;
+    MemoryClipboardService Clipboard;
+    FixedClock Clock;
+};
+
+TestServices& Services();
+// Installs fresh recording services and drops every global of the program.
+void ResetServicesAndGlobals();
+
+}  // namespace brv::test
