@@ -1,14 +1,29 @@
 #include <QApplication>
-#include <QMainWindow>
+#include <QFont>
 
+#include "app/mdiVUDA798.h"
+#include "ui/QtClipboard.h"
+#include "ui/QtDialogs.h"
 #include "ui/QtMsgBox.h"
+#include "ui/QtStatus.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The windows are laid out in twips for an 8-point sans-serif face of Arial's metrics.
+    QApplication::setFont(QFont(QStringLiteral("Arial"), 8));
     static brv::QtMsgBox msgBox;
+    static brv::QtDialogs dialogs;
+    static brv::QtClipboard clipboard;
+    static brv::QtStatus status;
     brv::SetMsgBoxService(&msgBox);
-    QMainWindow w;
-    w.setWindowTitle(" Brevant 2002");
-    w.show();
-    return app.exec();
+    brv::SetDialogService(&dialogs);
+    brv::SetClipboardService(&clipboard);
+    brv::SetStatusService(&status);
+
+    brv::mdiVUDA798 mainWindow;
+    status.SetPanels(mainWindow.StatusPanels());
+    mainWindow.showMaximized();
+    const int result = app.exec();
+    brv::SetStatusService(nullptr);
+    return result;
 }

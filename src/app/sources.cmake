@@ -1,1 +1,4 @@
 list(APPEND CORE_SOURCES)
+list(APPEND UI_SOURCES
+  src/app/mdiVUDA798.cpp
+)

@@ -1,1 +1,8 @@
-list(APPEND CORE_SOURCES)
+list(APPEND CORE_SOURCES
+  src/building/claDataMainBdg.cpp
+  src/building/claDataPointList.cpp
+  src/building/claDataWallList.cpp
+  src/building/modBuildingPlan.cpp
+  src/building/modEnclosure.cpp
+  src/building/modRoofAreas.cpp
+)

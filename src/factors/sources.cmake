@@ -1,1 +1,8 @@
-list(APPEND CORE_SOURCES)
+list(APPEND CORE_SOURCES
+  src/factors/claTerrainExposConst.cpp
+  src/factors/claVelocity_Pressure.cpp
+  src/factors/claMWFRS_Factors.cpp
+  src/factors/claMWFRS_FactorsBuilding.cpp
+  src/factors/claMWFRS_FactorsStructures.cpp
+  src/factors/claCompClad_Factors.cpp
+)

@@ -1,1 +1,16 @@
-list(APPEND CORE_SOURCES)
+list(APPEND CORE_SOURCES
+  src/model/claIniFileControl.cpp
+  src/model/claRegControl.cpp
+  src/model/claMathFunctions.cpp
+  src/model/modObectControls.cpp
+  src/model/claDataSatBdg.cpp
+  src/model/claDataStructure.cpp
+  src/model/claDataContainer.cpp
+  src/model/claDataLocal.cpp
+  src/model/claDataFactors.cpp
+  src/model/claDataCalcDetails.cpp
+  src/model/claFormControl.cpp
+  src/model/modGlobalVariables.cpp
+  src/model/modInterfaceStuff.cpp
+  src/model/modASCE.cpp
+)

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/VbError.h"
+
 namespace brv {
 
 Variant Variant::Null() {
@@ -13,7 +15,10 @@ Variant Variant::Null() {
 Variant Variant::Currency(double value) {
     Variant v;
     v.type_ = vbCurrency;
-    v.num_ = std::round(value * 10000.0) / 10000.0;
+    // A currency holds a 64-bit count of ten-thousandths; the conversion rounds half to even.
+    double units = std::nearbyint(value * 10000.0);
+    if (std::isnan(units) || std::fabs(units) > 9.2233720368547758e18) Raise(vbErrOverflow);
+    v.num_ = units / 10000.0;
     return v;
 }
 
@@ -39,10 +44,8 @@ bool Variant::IsNumber() const {
         case vbDouble:
         case vbCurrency:
         case vbDecimal:
-        case vbByte:
-            return true;
-        default:
-            return false;
+        case vbByte: return true;
+        default: return false;
     }
 }
 

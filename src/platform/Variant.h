@@ -35,8 +35,8 @@ public:
     Variant(const char* v) : type_(vbString), str_(v ? v : "") {}
 
     static Variant Null();
-    static Variant Currency(double v);  // rounded to 4 decimals (64-bit fixed point)
-    static Variant Date(double oleDate);
+    static Variant Currency(double v);    // rounded half to even to 4 decimals; overflow (6) beyond its range
+    static Variant Date(double oleDate);  // days since 12/30/1899, the time of day as the fraction
     static Variant Decimal(double v);
 
     VbVarType Type() const { return type_; }

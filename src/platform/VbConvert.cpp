@@ -11,27 +11,39 @@ namespace brv {
 
 namespace {
 
+// A finite, non-zero magnitude written with `sig` significant digits: digits "d1d2..." with the
+// place value of d1 being 10^exp (value = d1.d2d3... x 10^exp).
+struct DecimalDigits {
+    std::string digits;
+    int exp = 0;
+};
+
+DecimalDigits Decompose(double magnitude, int sig) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*e", sig - 1, magnitude);
+    DecimalDigits d;
+    const char* p = buf;
+    for (; *p && *p != 'e'; ++p)
+        if (*p != '.') d.digits += *p;
+    d.exp = *p == 'e' ? std::atoi(p + 1) : 0;
+    return d;
+}
+
+std::string NonFiniteText(double v) {
+    if (std::isnan(v)) return "NaN";
+    return v > 0 ? "Infinity" : "-Infinity";
+}
+
 // Writes v with at most `sig` significant digits in the VB manner (see CStr).
 std::string GeneralText(double v, int sig) {
     if (v == 0.0) return "0";
-    if (std::isnan(v)) return "NaN";
-    if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", sig - 1, v);
-    std::string s(buf);
-    // mantissa and exponent
-    size_t e = s.find('e');
-    std::string mant = s.substr(0, e);
-    int exp = std::atoi(s.c_str() + e + 1);
-    bool neg = mant[0] == '-';
-    if (neg) mant.erase(0, 1);
-    std::string digits;
-    for (char c : mant)
-        if (c != '.') digits += c;
+    if (!std::isfinite(v)) return NonFiniteText(v);
+    DecimalDigits d = Decompose(std::fabs(v), sig);
+    std::string& digits = d.digits;
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    const int exp = d.exp;
     std::string out;
-    if (exp < -5 || exp >= sig) {
-        // exponent form: d.ddddE+XX
+    if (exp < -4 || exp >= sig) {
         out = digits.substr(0, 1);
         if (digits.size() > 1) out += "." + digits.substr(1);
         char eb[16];
@@ -47,7 +59,50 @@ std::string GeneralText(double v, int sig) {
             out = digits.substr(0, intLen) + "." + digits.substr(intLen);
         }
     }
-    return neg ? "-" + out : out;
+    return v < 0 ? "-" + out : out;
+}
+
+// A currency value: at most four decimals, no trailing zeros.
+std::string CurrencyText(double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.4f", v);
+    std::string s(buf);
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    return s == "-0" ? "0" : s;
+}
+
+// Date and time of an OLE date (days since 12/30/1899): "M/d/yyyy", "h:mm:ss AM" or both.
+std::string DateText(double oleDate) {
+    if (!std::isfinite(oleDate) || std::fabs(oleDate) > 2958466.0) Raise(vbErrOverflow);
+    double whole = std::trunc(oleDate);
+    long long seconds = std::llround(std::fabs(oleDate - whole) * 86400.0);
+    long long days = static_cast<long long>(whole);
+    if (seconds >= 86400) {
+        seconds -= 86400;
+        days += oleDate < 0 ? -1 : 1;
+    }
+    std::string out;
+    if (days != 0 || seconds == 0) {
+        // civil date from days since 1970-01-01 (12/30/1899 is day -25569)
+        long long z = days - 25569 + 719468;
+        long long era = (z >= 0 ? z : z - 146096) / 146097;
+        long long doe = z - era * 146097;
+        long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+        long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+        long long mp = (5 * doy + 2) / 153;
+        long long day = doy - (153 * mp + 2) / 5 + 1;
+        long long month = mp < 10 ? mp + 3 : mp - 9;
+        long long year = yoe + era * 400 + (month <= 2 ? 1 : 0);
+        out = std::to_string(month) + "/" + std::to_string(day) + "/" + std::to_string(year);
+    }
+    if (seconds != 0 || days == 0) {
+        long long h = seconds / 3600, m = seconds / 60 % 60, s = seconds % 60;
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%lld:%02lld:%02lld %s", h % 12 == 0 ? 12 : h % 12, m, s, h < 12 ? "AM" : "PM");
+        out += (out.empty() ? "" : " ") + std::string(buf);
+    }
+    return out;
 }
 
 std::string Trim(const std::string& s) {
@@ -57,25 +112,27 @@ std::string Trim(const std::string& s) {
     return s.substr(a, b - a);
 }
 
+enum class ParseResult { Number, NotNumber, Overflow };
+
 // Parses a whole text as a number the way VB's numeric conversion of text does (blanks around it,
-// a sign, digits with one decimal point, an optional exponent). Returns false when it is not one.
-bool TryParse(const std::string& text, double& out) {
+// a sign, digits with one decimal point, an optional exponent with E or D). The decimal point is
+// always "."; no grouping, currency or hexadecimal forms are read.
+ParseResult TryParse(const std::string& text, double& out) {
     std::string t = Trim(text);
-    if (t.empty()) return false;
     size_t i = 0;
     std::string norm;
-    if (t[i] == '+' || t[i] == '-') norm += t[i++];
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) norm += t[i++];
     bool digits = false, point = false;
     while (i < t.size() && (std::isdigit(static_cast<unsigned char>(t[i])) || t[i] == '.')) {
         if (t[i] == '.') {
-            if (point) return false;
+            if (point) return ParseResult::NotNumber;
             point = true;
         } else {
             digits = true;
         }
         norm += t[i++];
     }
-    if (!digits) return false;
+    if (!digits) return ParseResult::NotNumber;
     if (i < t.size() && (t[i] == 'e' || t[i] == 'E' || t[i] == 'd' || t[i] == 'D')) {
         norm += 'e';
         ++i;
@@ -85,99 +142,65 @@ bool TryParse(const std::string& text, double& out) {
             norm += t[i++];
             expDigits = true;
         }
-        if (!expDigits) return false;
+        if (!expDigits) return ParseResult::NotNumber;
     }
-    if (i != t.size()) return false;
+    if (i != t.size()) return ParseResult::NotNumber;
     out = std::strtod(norm.c_str(), nullptr);
-    return !std::isinf(out);
+    return std::isinf(out) ? ParseResult::Overflow : ParseResult::Number;
 }
 
 double ToDouble(const Variant& v) {
     switch (v.Type()) {
-        case vbEmpty:
-            return 0.0;
-        case vbNull:
-            Raise(94);
-        case vbString:
-            return ParseNumber(v.Str());
-        default:
-            return v.Number();
+        case vbEmpty: return 0.0;
+        case vbNull: Raise(94);
+        case vbString: return ParseNumber(v.Str());
+        default: return v.Number();
     }
 }
 
-// Rounds the decimal digit string of `value` (written with `sig` significant digits) half away from
-// zero at `decimals` places; returns the integer and fraction digit strings.
-void RoundDecimal(double value, int sig, int decimals, bool& negative, std::string& intPart, std::string& fracPart) {
-    negative = value < 0;
-    double a = std::fabs(value);
-    intPart = "0";
-    fracPart = std::string(static_cast<size_t>(decimals), '0');
-    if (a == 0.0 || std::isnan(a)) {
-        negative = false;
-        return;
-    }
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", sig - 1, a);
-    std::string s(buf);
-    size_t e = s.find('e');
-    int exp = std::atoi(s.c_str() + e + 1);
-    std::string digits;
-    for (size_t k = 0; k < e; ++k)
-        if (s[k] != '.') digits += s[k];
-    // value = 0.digits * 10^(exp+1); digit index p has place value 10^(exp - p)
-    // keep digits whose place value >= 10^-decimals: p <= exp + decimals
-    long keep = static_cast<long>(exp) + decimals + 1;  // number of digits kept
+// Rounds `magnitude`, first written with `sig` significant digits, half away from zero at
+// `decimals` places. Returns the integer digits (no leading zeros, possibly empty) and exactly
+// `decimals` fraction digits.
+void RoundDecimal(double magnitude, int sig, int decimals, std::string& intPart, std::string& fracPart) {
+    intPart.clear();
+    fracPart.assign(static_cast<size_t>(decimals), '0');
+    if (magnitude == 0.0) return;
+    DecimalDigits d = Decompose(magnitude, sig);
+    // digit k has place value 10^(exp - k); keep those with place value >= 10^-decimals
+    long keep = static_cast<long>(d.exp) + decimals + 1;
     std::string kept;
     bool roundUp = false;
-    if (keep <= 0) {
-        kept = "";
-        roundUp = keep == 0 && digits[0] >= '5';
-    } else if (static_cast<size_t>(keep) >= digits.size()) {
-        kept = digits + std::string(static_cast<size_t>(keep) - digits.size(), '0');
+    if (keep < 0) {
+        return;  // far below the last place shown
+    } else if (keep == 0) {
+        roundUp = d.digits[0] >= '5';
+    } else if (static_cast<size_t>(keep) >= d.digits.size()) {
+        kept = d.digits + std::string(static_cast<size_t>(keep) - d.digits.size(), '0');
     } else {
-        kept = digits.substr(0, static_cast<size_t>(keep));
-        roundUp = digits[static_cast<size_t>(keep)] >= '5';
+        kept = d.digits.substr(0, static_cast<size_t>(keep));
+        roundUp = d.digits[static_cast<size_t>(keep)] >= '5';
     }
-    int leadExp = exp;  // place value exponent of kept[0]
-    if (kept.empty()) {
-        leadExp = -decimals;
-        if (roundUp) {
-            kept = "1";
-        }
-    } else if (roundUp) {
-        int k = static_cast<int>(kept.size()) - 1;
+    // kept holds the digits down to the place 10^-decimals; as an integer count of that place.
+    if (roundUp) {
+        long k = static_cast<long>(kept.size()) - 1;
         while (k >= 0 && kept[static_cast<size_t>(k)] == '9') kept[static_cast<size_t>(k--)] = '0';
-        if (k < 0) {
+        if (k < 0)
             kept.insert(kept.begin(), '1');
-            ++leadExp;
-        } else {
+        else
             ++kept[static_cast<size_t>(k)];
-        }
     }
-    if (kept.empty()) {
-        negative = false;
-        return;
-    }
-    // Split into integer and fraction parts: kept[0] has place value 10^leadExp.
-    std::string all = kept;
-    int intDigits = leadExp + 1;
-    if (intDigits <= 0) {
-        all = std::string(static_cast<size_t>(-intDigits), '0') + all;
-        intDigits = 0;
-    }
-    intPart = intDigits > 0 ? all.substr(0, static_cast<size_t>(intDigits)) : "";
-    fracPart = all.size() > static_cast<size_t>(intDigits) ? all.substr(static_cast<size_t>(intDigits)) : "";
-    fracPart.resize(static_cast<size_t>(decimals), '0');
-    // strip leading zeros of the integer part
+    if (kept.size() < static_cast<size_t>(decimals)) kept.insert(0, static_cast<size_t>(decimals) - kept.size(), '0');
+    size_t intLen = kept.size() - static_cast<size_t>(decimals);
+    intPart = kept.substr(0, intLen);
+    fracPart = kept.substr(intLen);
     size_t nz = intPart.find_first_not_of('0');
     intPart = nz == std::string::npos ? "" : intPart.substr(nz);
-    bool allZero = intPart.empty() && fracPart.find_first_not_of('0') == std::string::npos;
-    if (allZero) negative = false;
 }
 
+// Format with a "#", "0", "." (and "," grouping) pattern; literal text before and after the digits
+// is copied.
 std::string FormatNumber(double value, int sig, const std::string& pattern) {
-    if (pattern.empty()) return GeneralText(value, sig);
-    // pattern: [prefix literals] integer part [. fraction part] [suffix literals]
+    if (pattern.empty() || !std::isfinite(value)) return GeneralText(value, sig);
     size_t first = pattern.find_first_of("#0.,");
     if (first == std::string::npos) return pattern;
     size_t last = pattern.find_last_of("#0.,");
@@ -200,24 +223,24 @@ std::string FormatNumber(double value, int sig, const std::string& pattern) {
             ++maxFrac;
         }
     }
-    bool neg;
     std::string intPart, fracPart;
-    RoundDecimal(value, sig, maxFrac, neg, intPart, fracPart);
+    RoundDecimal(std::fabs(value), sig, maxFrac, intPart, fracPart);
+    // A value that rounds to zero is written without its sign (never "-0.0").
+    bool negative = value < 0 && !(intPart.empty() && fracPart.find_first_not_of('0') == std::string::npos);
     while (static_cast<int>(fracPart.size()) > minFrac && fracPart.back() == '0') fracPart.pop_back();
-    if (static_cast<int>(intPart.size()) < minInt)
-        intPart = std::string(static_cast<size_t>(minInt) - intPart.size(), '0') + intPart;
+    if (static_cast<int>(intPart.size()) < minInt) intPart.insert(0, static_cast<size_t>(minInt) - intPart.size(), '0');
     if (group && intPart.size() > 3) {
         std::string g;
-        int n = static_cast<int>(intPart.size());
-        for (int k = 0; k < n; ++k) {
-            g += intPart[static_cast<size_t>(k)];
+        size_t n = intPart.size();
+        for (size_t k = 0; k < n; ++k) {
+            g += intPart[k];
             if ((n - k - 1) % 3 == 0 && k != n - 1) g += ',';
         }
         intPart = g;
     }
     std::string out = intPart;
     if (dot != std::string::npos) out += "." + fracPart;
-    return prefix + (neg ? "-" : "") + out + suffix;
+    return prefix + (negative ? "-" : "") + out + suffix;
 }
 
 }  // namespace
@@ -228,31 +251,27 @@ std::string CStr(int32_t v) { return std::to_string(v); }
 
 std::string CStr(const Variant& v) {
     switch (v.Type()) {
-        case vbEmpty:
-            return "";
-        case vbNull:
-            Raise(94);
-        case vbString:
-            return v.Str();
-        case vbBoolean:
-            return v.Number() != 0 ? "True" : "False";
+        case vbEmpty: return "";
+        case vbNull: Raise(94);
+        case vbString: return v.Str();
+        case vbBoolean: return v.Number() != 0 ? "True" : "False";
         case vbInteger:
         case vbLong:
-        case vbByte:
-            return std::to_string(static_cast<long long>(v.Number()));
-        case vbSingle:
-            return CStr(static_cast<float>(v.Number()));
-        case vbCurrency:
-            return GeneralText(v.Number(), 19);
-        default:
-            return CStr(v.Number());
+        case vbByte: return std::to_string(static_cast<long long>(v.Number()));
+        case vbSingle: return CStr(static_cast<float>(v.Number()));
+        case vbCurrency: return CurrencyText(v.Number());
+        case vbDate: return DateText(v.Number());
+        default: return CStr(v.Number());
     }
 }
 
 double ParseNumber(const std::string& text) {
-    double d;
-    if (!TryParse(text, d)) Raise(vbErrTypeMismatch);
-    return d;
+    double d = 0;
+    switch (TryParse(text, d)) {
+        case ParseResult::Number: return d;
+        case ParseResult::Overflow: Raise(vbErrOverflow);
+        default: Raise(vbErrTypeMismatch);
+    }
 }
 
 int16_t CInt(const Variant& v) { return CheckedInt16(ToDouble(v)); }
@@ -266,9 +285,8 @@ uint8_t CByte(const Variant& v) { return CheckedByte(ToDouble(v)); }
 
 bool CBool(const Variant& v) {
     if (v.Type() == vbString) {
-        std::string t = Trim(v.Str());
         std::string lower;
-        for (char c : t) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (char c : Trim(v.Str())) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         if (lower == "true") return true;
         if (lower == "false") return false;
     }
@@ -278,15 +296,12 @@ bool CBool(const Variant& v) {
 bool IsNumeric(const Variant& v) {
     switch (v.Type()) {
         case vbNull:
-            return false;
+        case vbDate: return false;
         case vbString: {
             double d;
-            return TryParse(v.Str(), d);
+            return TryParse(v.Str(), d) == ParseResult::Number;
         }
-        case vbDate:
-            return false;
-        default:
-            return true;
+        default: return true;
     }
 }
 
@@ -327,30 +342,29 @@ double Val(const std::string& text) {
         if (digits) norm += ex;
     }
     double d = std::strtod(norm.c_str(), nullptr);
-    return std::isinf(d) ? 0.0 : d;
+    if (std::isinf(d)) Raise(vbErrOverflow);
+    return d;
 }
 
 std::string Format(double value, const std::string& pattern) { return FormatNumber(value, 15, pattern); }
 std::string Format(float value, const std::string& pattern) {
     return FormatNumber(static_cast<double>(value), 7, pattern);
 }
+std::string Format(int32_t value, const std::string& pattern) {
+    return pattern.empty() ? CStr(value) : FormatNumber(value, 15, pattern);
+}
 
 std::string Format(const Variant& value, const std::string& pattern) {
+    if (value.IsNull()) return "";
+    if (pattern.empty()) return CStr(value);
     switch (value.Type()) {
-        case vbEmpty:
-        case vbNull:
-            return "";
         case vbString: {
             double d;
-            if (!TryParse(value.Str(), d)) return value.Str();
+            if (TryParse(value.Str(), d) != ParseResult::Number) return value.Str();
             return FormatNumber(d, 15, pattern);
         }
-        case vbSingle:
-            return Format(static_cast<float>(value.Number()), pattern);
-        case vbBoolean:
-            return FormatNumber(value.Number(), 15, pattern);
-        default:
-            return FormatNumber(value.Number(), 15, pattern);
+        case vbSingle: return Format(static_cast<float>(value.Number()), pattern);
+        default: return FormatNumber(value.Number(), 15, pattern);  // Empty formats as 0
     }
 }
 

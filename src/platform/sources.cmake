@@ -7,4 +7,9 @@ list(APPEND CORE_SOURCES
   src/platform/Variant.cpp
   src/platform/VbConvert.cpp
   src/platform/GlobalReset.cpp
+  src/platform/ProfileDocument.cpp
+  src/platform/SettingsStore.cpp
+  src/platform/Surface.cpp
+  src/platform/SymbolFont.cpp
+  src/platform/RecordingSurface.cpp
 )

@@ -1,0 +1,756 @@
+#include "building/claDataMainBdg.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "building/CompCladInputGrid.h"
+#include "building/claDataPointList.h"
+#include "building/modEnclosure.h"
+#include "building/modRoofAreas.h"
+#include "model/claDataContainer.h"
+#include "model/claDataFactors.h"
+#include "model/claDataSatBdg.h"
+#include "model/modGlobalVariables.h"
+#include "model/modInterfaceStuff.h"
+#include "platform/ErrorReport.h"
+#include "platform/Forms.h"
+#include "platform/MsgBox.h"
+#include "platform/VbConvert.h"
+#include "platform/VbError.h"
+
+namespace brv {
+
+namespace {
+
+constexpr const char* kClass = "claDataMainBdg";
+constexpr double kFtToM = 0.3048;
+constexpr double kSqFtToSqM = 0.09290304;
+constexpr int16_t kResultCols = 20;
+constexpr int16_t kCompListCols = 9;
+constexpr const char* kOpeningTooLarge = "Area of opening cannot be larger than the gross area of the surface.";
+
+bool SIInForce() { return DataContainer().SysofUnits() == 1; }
+bool ShowMetric(int16_t Convert) { return Convert == 0 && SIInForce(); }
+bool IsEmptyText(const Variant& v) { return v.IsString() && v.Str().empty(); }
+bool IsBlank(const Variant& v) { return v.IsEmpty() || IsEmptyText(v); }
+
+}  // namespace
+
+claDataMainBdg::claDataMainBdg() {
+    TrapClass(kClass, "Class_Initialize", [&] {
+        for (int r = 0; r <= 99; ++r) {
+            enclosure_[size_t(r)][2] = Variant(int16_t(0));
+            wallCheck_[size_t(r)][1] = -1.0f;
+        }
+        MainBuildSect = std::make_shared<claDataSatBdg>();
+        MainBuildSect->SetSectionName("Main Section");
+        MainBuildSect->SetEnclosureIndex(2);
+        MainBuildSect->ISMainFlag = true;
+        NumWallLines = 2;
+        NumRoofLines = 2;
+        NumWallLabels = 2;
+        enclosureLatch_ = false;
+        tableBound_.fill(-1);
+        SetComponentandCladding_DataTable(0, 0, 1, Variant(""));
+        CompCladDataCurrCount = 1;
+        saveNeeded_ = false;
+    });
+}
+
+void claDataMainBdg::MarkChanged(bool discard) {
+    saveNeeded_ = true;
+    if (discard) modInterfaceStuff::UnloadResults();
+}
+
+// ---- Sections ----
+
+bool claDataMainBdg::AddSection(const std::shared_ptr<claDataSatBdg>& section) {
+    bool added = false;
+    TrapClass(kClass, "AddSection", [&] {
+        if (!section) Raise(vbErrObjectNotSet);
+        if (SatCollection.Count() >= kMaxSections) {
+            MsgBox("A building can have at most 25 sections: the main section and 24 attached sections.", vbExclamation,
+                   "Warning");
+            return;
+        }
+        // The main section joining an empty building is the building itself, not an added section.
+        bool joiningMain = SatCollection.Count() == 0 && section == MainBuildSect;
+        SatCollection.Add(section);
+        SatCount = CheckedInt16(static_cast<double>(SatCollection.Count()));
+        if (!joiningMain) MarkChanged(false);
+        added = true;
+    });
+    return added;
+}
+
+bool claDataMainBdg::RemoveSection(long index) {
+    bool removed = false;
+    TrapClass(kClass, "RemoveSection", [&] {
+        CheckIndex(index, 1, SatCollection.Count());
+        if (index == 1) return;  // the main section stays
+        std::shared_ptr<claDataSatBdg> gone = SatCollection.Item(index);
+        SatCollection.Remove(index);
+        SatCount = CheckedInt16(static_cast<double>(SatCollection.Count()));
+        // Sections attached to the removed one now stand on the first other section.
+        const std::shared_ptr<claDataSatBdg>& first = SatCollection.Item(1);
+        for (const auto& s : SatCollection)
+            if (s->SectConnTo() == gone) s->SetSectConnTo(first);
+        MarkChanged(false);
+        removed = true;
+    });
+    return removed;
+}
+
+bool claDataMainBdg::SaveNeeded() {
+    bool result = false;
+    TrapClass(kClass, "SaveNeeded_Get", [&] {
+        if (saveNeeded_) {
+            result = true;
+            return;
+        }
+        for (const auto& s : SatCollection)
+            if (s->SaveNeeded()) {
+                result = true;
+                return;
+            }
+    });
+    return result;
+}
+
+void claDataMainBdg::SetSaveNeeded(bool) {
+    TrapClass(kClass, "SaveNeeded_Let", [&] {
+        saveNeeded_ = false;
+        for (const auto& s : SatCollection) s->SetSaveNeeded(false);
+        // The main section belongs to the building before it joins SatCollection too.
+        if (MainBuildSect) MainBuildSect->SetSaveNeeded(false);
+    });
+}
+
+std::string claDataMainBdg::ValidInfo() {
+    std::string result;
+    TrapClass(kClass, "ValidInfo", [&] {
+        for (long k = 1; k <= SatCollection.Count(); ++k) {
+            std::string code = SatCollection.Item(k)->ValidInfo();
+            if (Val(code) != 0) {
+                result = CStr(static_cast<int32_t>(k)) + code;
+                return;
+            }
+        }
+        claDataFactors& factors = DataContainer().FactorData();
+        if (factors.CommonRoofFlag() == 1) {
+            std::string code = factors.CommonRoof().ValidInfo();
+            if (Val(code) != 0) {
+                result = code;
+                return;
+            }
+        }
+        result = "0";
+    });
+    return result;
+}
+
+// ---- Plan outline and exterior walls (stored here, built by claDataPointList / claDataWallList) ----
+
+int16_t claDataMainBdg::PointCoordsListCount(int16_t PointType) {
+    int16_t result = 0;
+    TrapClass(kClass, "PointCoordsListCount_Get", [&] {
+        CheckIndex(PointType, 0, 3);
+        result = pointCount_[size_t(PointType)];
+    });
+    return result;
+}
+
+void claDataMainBdg::SetPointCoordsListCount(int16_t PointType, int16_t Value) {
+    TrapClass(kClass, "PointCoordsListCount_Let", [&] {
+        CheckIndex(PointType, 0, 3);
+        pointCount_[size_t(PointType)] = Value;
+    });
+}
+
+int16_t claDataMainBdg::PointCoordsList(int16_t PointType, int16_t PointIndex, int16_t InfoIndex) {
+    int16_t result = 0;
+    TrapClass(kClass, "PointCoordsList_Get", [&] {
+        if (PointType < 0 || PointType > 2) return;
+        CheckIndex(PointIndex, 0, 100);
+        CheckIndex(InfoIndex, 0, 10);
+        result = CheckedInt16(points_[size_t(PointType)][size_t(PointIndex)][size_t(InfoIndex)]);
+    });
+    return result;
+}
+
+void claDataMainBdg::SetPointCoordsList(int16_t PointType, int16_t PointIndex, int16_t InfoIndex, int16_t Value) {
+    TrapClass(kClass, "PointCoordsList_Let", [&] {
+        if (PointType < 0 || PointType > 2) return;
+        CheckIndex(PointIndex, 0, 100);
+        CheckIndex(InfoIndex, 0, 10);
+        points_[size_t(PointType)][size_t(PointIndex)][size_t(InfoIndex)] = Value;
+    });
+}
+
+int16_t claDataMainBdg::WallListCount(int16_t PointType) {
+    int16_t result = 0;
+    TrapClass(kClass, "WallListCount_Get", [&] {
+        CheckIndex(PointType, 0, 3);
+        result = wallCount_[size_t(PointType)];
+    });
+    return result;
+}
+
+void claDataMainBdg::SetWallListCount(int16_t PointType, int16_t Value) {
+    TrapClass(kClass, "WallListCount_Let", [&] {
+        CheckIndex(PointType, 0, 3);
+        wallCount_[size_t(PointType)] = Value;
+    });
+}
+
+int16_t claDataMainBdg::WallList(int16_t PointType, int16_t WallIndex, int16_t InfoIndex) {
+    int16_t result = 0;
+    TrapClass(kClass, "WallList_Get", [&] {
+        if (PointType < 0 || PointType > 2) return;
+        CheckIndex(WallIndex, 0, 100);
+        CheckIndex(InfoIndex, 0, 10);
+        result = CheckedInt16(walls_[size_t(PointType)][size_t(WallIndex)][size_t(InfoIndex)]);
+    });
+    return result;
+}
+
+void claDataMainBdg::SetWallList(int16_t PointType, int16_t WallIndex, int16_t InfoIndex, int16_t Value) {
+    TrapClass(kClass, "WallList_Let", [&] {
+        if (PointType < 0 || PointType > 2) return;
+        CheckIndex(WallIndex, 0, 100);
+        CheckIndex(InfoIndex, 0, 10);
+        walls_[size_t(PointType)][size_t(WallIndex)][size_t(InfoIndex)] = Value;
+    });
+}
+
+Variant claDataMainBdg::WallCheckList(int16_t WallIndex, int16_t InfoIndex) {
+    Variant result;
+    TrapClass(kClass, "WallCheckList_Get", [&] {
+        CheckIndex(WallIndex, 0, 100);
+        if (InfoIndex == 0 || InfoIndex == 1) {
+            result = Variant(wallCheck_[size_t(WallIndex)][size_t(InfoIndex)]);
+        } else if (InfoIndex == 2) {
+            // The wall's number among the included walls.
+            if (wallCheck_[size_t(WallIndex)][1] == 0) {
+                result = Variant("");
+                return;
+            }
+            int leftOut = 0;
+            for (int j = 0; j <= WallIndex; ++j)
+                if (wallCheck_[size_t(j)][1] == 0) ++leftOut;
+            result = Variant(static_cast<int16_t>(WallIndex + 1 - leftOut));
+        }
+    });
+    return result;
+}
+
+void claDataMainBdg::SetWallCheckList(int16_t WallIndex, int16_t InfoIndex, const Variant& Value) {
+    TrapClass(kClass, "WallCheckList_Let", [&] {
+        CheckIndex(WallIndex, 0, 100);
+        CheckIndex(InfoIndex, 0, 2);
+        float v = CSng(Value);
+        float& cell = wallCheck_[size_t(WallIndex)][size_t(InfoIndex)];
+        // The choice of walls is saved with the design.
+        if (InfoIndex == 1 && v != cell) MarkChanged(false);
+        cell = v;
+    });
+}
+
+int16_t claDataMainBdg::WallCheckListIndexConv(int16_t CurrIndex) {
+    int16_t result = -1;
+    TrapClass(kClass, "WallCheckListIndexConv", [&] {
+        int count = 0;
+        for (int16_t j = 0; j <= 100; ++j) {
+            if (wallCheck_[size_t(j)][1] != 0) ++count;
+            if (count == CurrIndex + 1) {
+                result = j;
+                return;
+            }
+        }
+    });
+    return result;
+}
+
+int16_t claDataMainBdg::SectionIndexList(int16_t Index) {
+    int16_t result = 0;
+    TrapClass(kClass, "SectionIndexList_Get", [&] {
+        CheckIndex(Index, 0, 25);
+        result = sectionIndexList_[size_t(Index)];
+    });
+    return result;
+}
+
+void claDataMainBdg::SetSectionIndexList(int16_t Index, int16_t Value) {
+    TrapClass(kClass, "SectionIndexList_Let", [&] {
+        CheckIndex(Index, 0, 25);
+        sectionIndexList_[size_t(Index)] = Value;
+    });
+}
+
+// ---- Result tables ----
+
+void claDataMainBdg::ReDimArray(int16_t table, int16_t row) {
+    TrapClass(kClass, "ReDimArray", [&] {
+        if (table < 0 || table > 5) return;
+        if (row < 0) Raise(vbErrSubscript);
+        tables_[size_t(table)].Grow(row);
+        tableBound_[size_t(table)] = row;
+        // A new component row holds 0 in columns 1 to 6 (what writing 0 into each gives); growing
+        // the list is no change of the design.
+        if (table == kCompListTable)
+            for (int16_t c = 1; c <= 6; ++c) tables_[kCompListTable].Set(c, row, Variant(int16_t(0)));
+    });
+}
+
+Variant claDataMainBdg::MWFRSTable(int16_t WindDir, int16_t col, int16_t row) {
+    Variant result;
+    if (WindDir < 0 || WindDir > 3) return result;
+    TrapClass(kClass, "MWFRSTable_Get", [&] {
+        CheckIndex(col, 0, kResultCols - 1);
+        CheckIndex(row, 0, tableBound_[size_t(WindDir)]);
+        result = tables_[size_t(WindDir)].Get(col, row);
+    });
+    return result;
+}
+
+void claDataMainBdg::SetMWFRSTable(int16_t WindDir, int16_t col, int16_t row, const Variant& Value) {
+    if (WindDir < 0 || WindDir > 3) return;
+    TrapClass(kClass, "MWFRSTable_Let", [&] {
+        if (row > tableBound_[size_t(WindDir)]) ReDimArray(WindDir, row);
+        CheckIndex(col, 0, kResultCols - 1);
+        CheckIndex(row, 0, tableBound_[size_t(WindDir)]);
+        tables_[size_t(WindDir)].Set(col, row, Value);
+    });
+}
+
+Variant claDataMainBdg::CompCladTable(int16_t col, int16_t row) {
+    Variant result;
+    TrapClass(kClass, "ComponentandCladding_CalcTableGet", [&] {
+        CheckIndex(col, 0, kResultCols - 1);
+        CheckIndex(row, 0, tableBound_[kCompCladTable]);
+        result = tables_[kCompCladTable].Get(col, row);
+    });
+    return result;
+}
+
+void claDataMainBdg::SetCompCladTable(int16_t col, int16_t row, const Variant& Value) {
+    TrapClass(kClass, "ComponentandCladding_CalcTable_Let", [&] {
+        if (row > tableBound_[kCompCladTable]) ReDimArray(kCompCladTable, row);
+        CheckIndex(col, 0, kResultCols - 1);
+        CheckIndex(row, 0, tableBound_[kCompCladTable]);
+        tables_[kCompCladTable].Set(col, row, Value);
+    });
+}
+
+void claDataMainBdg::InitializeMWFRSTables() {
+    TrapClass(kClass, "InitializeMWFRSTables", [&] {
+        for (size_t t = 0; t <= 3; ++t)
+            for (long r = 0; r <= tableBound_[t]; ++r)
+                for (int16_t c = 0; c < kResultCols; ++c) tables_[t].Set(c, r, Variant(""));
+    });
+}
+
+void claDataMainBdg::InitializeCompCladTables() {
+    TrapClass(kClass, "InitializeCompCladTables", [&] {
+        for (long r = 0; r <= tableBound_[kCompCladTable]; ++r)
+            for (int16_t c = 0; c < kResultCols; ++c) tables_[kCompCladTable].Set(c, r, Variant(""));
+    });
+}
+
+// ---- Component list ----
+
+void claDataMainBdg::SetComponentandCladding_DataTable(int16_t, int16_t col, int16_t row, const Variant& Value) {
+    TrapClass(kClass, "ComponentandCladding_DataTable_Let", [&] {
+        if (row < 0) Raise(vbErrSubscript);
+        if (row > tableBound_[kCompListTable]) ReDimArray(kCompListTable, row);
+        if (col < 0 || col >= kCompListCols) return;
+        VariantTable& t = tables_[kCompListTable];
+        const Variant& cell = t.Get(col, row);
+        const bool si = SIInForce();
+        const bool length = col == 4 || col == 5;
+        const bool area = col == 6;
+        // Lengths and areas arrive in the unit system in force and are kept in ft and sq ft. An empty
+        // text clears the cell in either system.
+        Variant toStore = Value;
+        if ((length || area) && si && !IsEmptyText(Value))
+            toStore = Variant(CDbl(Value) / static_cast<double>(length ? 0.3048f : 0.09290304f));
+        if (Value != cell || toStore != cell) MarkChanged(true);
+        t.Set(col, row, toStore);
+        if (length) {
+            // A typed span or width replaces an entered area by the derived one.
+            if (IsNumeric(toStore)) t.Set(6, row, Variant(""));
+        } else if (area && !IsEmptyText(toStore)) {
+            // An entered area keeps span and width only while they give (nearly) the same area.
+            const Variant& span = t.Get(4, row);
+            const Variant& width = t.Get(5, row);
+            bool keep = false;
+            if (IsNumeric(span) && IsNumeric(width)) {
+                double s = CDbl(span);
+                double a = s * CDbl(width);
+                if (a < s * s / 3) a = s * s / 3;
+                keep = std::fabs(a - CDbl(toStore)) <= 1;
+            }
+            if (!keep) {
+                t.Set(4, row, Variant(""));
+                t.Set(5, row, Variant(""));
+            }
+        }
+    });
+}
+
+Variant claDataMainBdg::ComponentandCladding_DataTable(int16_t Convert, int16_t col, int16_t row) {
+    Variant result;
+    TrapClass(kClass, "ComponentandCladding_DataTable_Get", [&] {
+        CheckIndex(row, 0, tableBound_[kCompListTable]);
+        if (col < 0 || col >= kCompListCols) return;
+        const VariantTable& t = tables_[kCompListTable];
+        const Variant& cell = t.Get(col, row);
+        switch (col) {
+            case 0:
+            case 7:
+            case 8: result = cell; break;
+            case 1:
+            case 2:
+            case 3: result = IsNumeric(cell) ? cell : Variant(int16_t(-1)); break;
+            case 4:
+            case 5:
+                if (!IsNumeric(cell))
+                    result = Variant("");
+                else if (Convert != 0)
+                    result = cell;
+                else
+                    result = Variant(Format(SIInForce() ? Variant(CDbl(cell) * kFtToM) : cell, "#0.0"));
+                break;
+            case 6: {
+                if (IsNumeric(cell)) {
+                    result = ShowMetric(Convert) ? Variant(CDbl(cell) * kSqFtToSqM) : cell;
+                    break;
+                }
+                // Derived from span and width: the effective width is at least a third of the span.
+                const Variant& span = t.Get(4, row);
+                const Variant& width = t.Get(5, row);
+                bool hasSpan = IsNumeric(span);
+                bool hasWidth = IsNumeric(width);
+                if (!hasSpan && !hasWidth) {
+                    result = Variant("");
+                    break;
+                }
+                float a = 0;
+                if (hasSpan && hasWidth) {
+                    double s = CDbl(span);
+                    a = CheckedSingle(s * CDbl(width));
+                    if (a < s * s / 3) a = CheckedSingle(s * s / 3);
+                }
+                if (Convert != 0)
+                    result = Variant(a);
+                else if (SIInForce())
+                    result = Variant(Format(static_cast<double>(a) * kSqFtToSqM, "#0.0"));
+                else
+                    result = Variant(Format(a, "#0.0"));
+                break;
+            }
+            default: break;
+        }
+    });
+    return result;
+}
+
+int16_t claDataMainBdg::LastCompCladInputIndex() {
+    int16_t result = 0;
+    TrapClass(kClass, "LastCompCladInputIndex", [&] {
+        if (CompCladDataCurrCount < 1) return;
+        for (int16_t r = 1; r <= CompCladDataCurrCount; ++r) {
+            result = r;
+            if (IsBlank(ComponentandCladding_DataTable(0, 0, r))) return;
+        }
+        result = CompCladDataCurrCount;
+    });
+    return result;
+}
+
+bool claDataMainBdg::CompCladInputFlag() {
+    bool result = false;
+    TrapClass(kClass, "CompCladInputFlag", [&] {
+        int16_t last = LastCompCladInputIndex();
+        bool found = false;
+        for (int16_t r = 1; r <= last; ++r) {
+            if (IsBlank(ComponentandCladding_DataTable(0, 0, r))) continue;
+            // The report's page list is built again when the list turns from empty to non-empty.
+            if (!compCladInputFlag_) DataContainer().ResetPrintOptionsflag = true;
+            compCladInputFlag_ = true;
+            found = true;
+        }
+        if (!found) compCladInputFlag_ = false;
+        result = found;
+    });
+    return result;
+}
+
+int16_t claDataMainBdg::CheckCompCladInputData() {
+    int16_t result = 0;
+    TrapClass(kClass, "CheckCompCladInputData", [&] {
+        int16_t last = LastCompCladInputIndex();
+        auto unset = [](const Variant& v) { return IsNumeric(v) && CDbl(v) == -1; };
+        for (int16_t r = 1; r <= last - 1; ++r) {
+            const char* message = nullptr;
+            int16_t gridCol = 0;
+            if (unset(ComponentandCladding_DataTable(1, 1, r))) {
+                message = "The Wall/Roof flag must be selected for component: ";
+                gridCol = 2;
+            } else if (unset(ComponentandCladding_DataTable(1, 2, r))) {
+                message = "A Surface Label must be selected for component: ";
+                gridCol = 3;
+            } else if (unset(ComponentandCladding_DataTable(1, 3, r))) {
+                message = "A Zone must be selected for component: ";
+                gridCol = 4;
+            } else {
+                // No area: 0, or nothing to derive it from.
+                Variant a = ComponentandCladding_DataTable(1, 6, r);
+                if (!IsNumeric(a) || IsEmptyText(a) || CDbl(a) == 0) {
+                    message = "The Area must be entered for component: ";
+                    gridCol = 7;
+                }
+            }
+            if (!message) continue;
+            MsgBox(message + CStr(ComponentandCladding_DataTable(1, 0, r)), vbOKOnly);
+            if (Form* form = Forms::Load("frmCompCladInput")) {
+                form->SetWindowState(vbNormal);
+                form->SetFocus();
+                if (auto* grid = dynamic_cast<CompCladInputGrid*>(form)) grid->SelectGridCell(gridCol, r);
+            }
+            result = 1;
+            return;
+        }
+    });
+    return result;
+}
+
+// ---- Whole-building dimensions and heights ----
+
+float claDataMainBdg::TotalExtent(int16_t Convert, bool alongY) {
+    claDataPointList().BuildPointList(2, 0, 0, 0, 0);
+    const int16_t info = alongY ? 1 : 0;
+    const int16_t count = PointCoordsListCount(2);
+    int16_t hi = 0;
+    int16_t lo = PointCoordsList(2, 1, info);
+    for (int16_t i = 0; i < count; ++i) {
+        int16_t v = PointCoordsList(2, i, info);
+        if (v > hi) hi = v;
+        if (v < lo) lo = v;
+    }
+    double extent = std::abs(static_cast<double>(hi) - lo);
+    return static_cast<float>(ShowMetric(Convert) ? extent * kFtToM : extent);
+}
+
+float claDataMainBdg::TotalB(int16_t Convert, int16_t WindDir) {
+    float result = 0;
+    TrapClass(kClass, "TotalB", [&] { result = TotalExtent(Convert, WindDir == 0 || WindDir == 2); });
+    return result;
+}
+
+float claDataMainBdg::TotalL(int16_t Convert, int16_t WindDir) {
+    float result = 0;
+    TrapClass(kClass, "TotalL", [&] { result = TotalExtent(Convert, WindDir == 1 || WindDir == 3); });
+    return result;
+}
+
+float claDataMainBdg::HighestBuildingMRH(int16_t Convert) {
+    float result = 0;
+    TrapClass(kClass, "HighestBuildingMRH", [&] {
+        float h = 0;
+        claDataFactors& factors = DataContainer().FactorData();
+        if (factors.CommonRoofFlag() != 0) {
+            h = factors.CommonRoof().MeanRoofHeight();
+        } else {
+            for (const auto& s : SatCollection) {
+                float v = s->MeanRoofHeight();
+                if (v > h) h = v;
+            }
+        }
+        result = ShowMetric(Convert) ? static_cast<float>(h * kFtToM) : h;
+    });
+    return result;
+}
+
+float claDataMainBdg::HighestBuildingRidge(int16_t Convert) {
+    float result = 0;
+    TrapClass(kClass, "HighestBuildingRidge", [&] {
+        float h = 0;
+        claDataFactors& factors = DataContainer().FactorData();
+        if (factors.CommonRoofFlag() != 0) {
+            h = factors.CommonRoof().RidgeHeight();
+        } else {
+            for (const auto& s : SatCollection) {
+                float v = s->RidgeHeight();
+                if (v > h) h = v;
+            }
+        }
+        result = ShowMetric(Convert) ? static_cast<float>(h * kFtToM) : h;
+    });
+    return result;
+}
+
+bool claDataMainBdg::PossiblyFlexible() {
+    bool result = false;
+    TrapClass(kClass, "PossiblyFlexible", [&] {
+        double height = 0;
+        double least = 0;
+        if (SatCollection.Count() == 1) {
+            height = MainBuildSect->WallHeight(1);
+            double w1 = CDbl(Variant(MainBuildSect->WallDimen(1, 1, 1)));
+            double w2 = CDbl(Variant(MainBuildSect->WallDimen(1, 1, 2)));
+            least = w1 > w2 ? w2 : w1;
+        } else {
+            float b = TotalB(1, 0);
+            float l = TotalL(1, 0);
+            least = b > l ? l : b;
+            height = HighestBuildingMRH(1);
+        }
+        // A building without plan dimensions has no slenderness: not flexible.
+        if (least == 0) return;
+        result = static_cast<float>(height / least) >= 4;
+    });
+    return result;
+}
+
+// ---- Enclosure openings ----
+
+namespace {
+// An area as the openings window shows it: sq ft under US units, sq m under SI, "##0.0".
+Variant ShownArea(int16_t Convert, float sqft) {
+    if (Convert != 0) return Variant(sqft);
+    return Variant(Format(SIInForce() ? static_cast<double>(sqft) * kSqFtToSqM : static_cast<double>(sqft), "##0.0"));
+}
+// An entered area in sq ft.
+float EnteredArea(const Variant& Value) { return SIInForce() ? CheckedSingle(CDbl(Value) / kSqFtToSqM) : CSng(Value); }
+}  // namespace
+
+Variant claDataMainBdg::RoofAo(int16_t Convert) {
+    Variant result;
+    TrapClass(kClass, "RoofAo_Get", [&] { result = ShownArea(Convert, roofAo_); });
+    return result;
+}
+
+void claDataMainBdg::SetRoofAo(int16_t, const Variant& Value) {
+    TrapClass(kClass, "RoofAo_Let", [&] {
+        if (!IsNumeric(Value) || IsEmptyText(Value)) return;
+        float v = EnteredArea(Value);
+        // The roof's openings are saved with the design.
+        if (Value != Variant(roofAo_) || v != roofAo_) MarkChanged(false);
+        roofAo_ = v;
+        float gross = CSng(RoofAg(1));
+        if (roofAo_ > gross) {
+            MsgBox(kOpeningTooLarge, vbOKOnly);
+            roofAo_ = gross;
+        }
+    });
+}
+
+Variant claDataMainBdg::RoofAg(int16_t Convert) {
+    Variant result;
+    TrapClass(kClass, "RoofAg_Get", [&] {
+        float gross = roofAg_ != 0 ? roofAg_ : modRoofAreas::SumSectRoofAreas(*this);
+        result = ShownArea(Convert, gross);
+    });
+    return result;
+}
+
+void claDataMainBdg::SetRoofAg(int16_t, const Variant& Value) {
+    TrapClass(kClass, "RoofAg_Let", [&] {
+        if (!IsNumeric(Value) || IsEmptyText(Value)) return;
+        float v = EnteredArea(Value);
+        if (Value != Variant(roofAg_) || v != roofAg_) MarkChanged(false);
+        roofAg_ = v;
+    });
+}
+
+Variant claDataMainBdg::EnclosureTable(int16_t Convert, int16_t row, int16_t col) {
+    Variant result;
+    TrapClass(kClass, "EnclosureTable_Get", [&] {
+        CheckIndex(row, 0, 100);
+        CheckIndex(col, 0, 7);
+        const Variant& cell = enclosure_[size_t(row)][size_t(col)];
+        if (col == 0 || col == 1 || col == 6 || Convert != 0 || !IsNumeric(cell)) {
+            result = cell;
+            return;
+        }
+        double a = CDbl(cell);
+        result = Variant(Format(SIInForce() ? a * kSqFtToSqM : a, "##0.0"));
+    });
+    return result;
+}
+
+void claDataMainBdg::SetEnclosureTable(int16_t, int16_t row, int16_t col, const Variant& Value) {
+    TrapClass(kClass, "EnclosureTable_Let", [&] {
+        CheckIndex(row, 0, 100);
+        CheckIndex(col, 0, 7);
+        if (!IsNumeric(Value) || IsEmptyText(Value) || (col != 2 && col != 3)) return;
+        auto& r = enclosure_[size_t(row)];
+        if (col == 2 && !IsNumeric(r[3])) return;  // a separator row takes no openings
+        Variant v = SIInForce() ? Variant(CDbl(Value) / kSqFtToSqM) : Value;
+        // The entered areas are saved with the design.
+        if (Value != r[size_t(col)] || v != r[size_t(col)]) MarkChanged(false);
+        r[size_t(col)] = v;
+        if (col == 2 && CSng(r[3]) < CSng(r[2])) {
+            r[2] = r[3];
+            MsgBox(kOpeningTooLarge, vbOKOnly);
+        }
+    });
+}
+
+bool claDataMainBdg::EnclosureCalculationFlag() {
+    bool result = false;
+    TrapClass(kClass, "EnclosureCalculationFlag", [&] {
+        for (int16_t r = 0; r < EnclosureTableCount; ++r) {
+            CheckIndex(r, 0, 100);
+            const Variant& a = enclosure_[size_t(r)][2];
+            if (IsNumeric(a) && !IsEmptyText(a) && CDbl(a) != 0) result = true;
+        }
+        if (result && !enclosureLatch_) DataContainer().ResetPrintOptionsflag = true;
+        enclosureLatch_ = result;
+    });
+    return result;
+}
+
+int16_t claDataMainBdg::GetBuildingEnclosureClass() {
+    int16_t result = 0;
+    TrapClass(kClass, "GetBuildingEnclosureClass", [&] {
+        DetermineEnclosureClass();
+        result = modEnclosure::BuildingEnclosureClass(enclosure_, EnclosureTableCount);
+    });
+    return result;
+}
+
+void claDataMainBdg::DetermineEnclosureClass() {
+    TrapClass(kClass, "DetermineEnclosureClass", [&] {
+        float ao = CSng(RoofAo(1));
+        float ag = CSng(RoofAg(1));
+        modEnclosure::DetermineEnclosureClass(*this, enclosure_, ao, ag);
+    });
+}
+
+void claDataMainBdg::InitializeEnclTable() {
+    TrapClass(kClass, "InitializeEnclTable", [&] { modEnclosure::InitializeEnclTable(enclosure_); });
+}
+
+// ---- Windows ----
+
+void claDataMainBdg::UnloadAllForms() {
+    TrapClass(kClass, "UnloadAllForms", [&] {
+        for (const auto& s : SatCollection) {
+            // A section that never had a window (the main section before its window was opened)
+            // reads "Opened" too; only an existing window is closed.
+            Form* window = s->ParentFrom;
+            const auto& loaded = Forms::All();
+            if (s->ParentFromLoaded() != "Opened" || std::find(loaded.begin(), loaded.end(), window) == loaded.end())
+                continue;
+            window->Unload();
+            s->ParentFrom = nullptr;
+            s->SetParentFromLoaded(1);
+        }
+        for (const char* name : {"frmSectionList", "frmCompDraw", "frmCompCladInput"})
+            if (Form* form = Forms::Find(name)) form->Unload();
+    });
+}
+
+}  // namespace brv

@@ -1,0 +1,139 @@
+#pragma once
+// The record of a building (structure kind 0): its sections, the building-wide data computed or
+// edited by the plan geometry and the enclosure classification, the component list and the MWFRS
+// and C&C result tables.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "model/claCurrentStruct.h"
+#include "platform/Collection.h"
+#include "platform/Variant.h"
+#include "platform/VariantTable.h"
+
+namespace brv {
+
+class claDataSatBdg;
+
+class claDataMainBdg : public claCurrentStruct {
+public:
+    // Highest number of sections a building holds: the main section and 24 attached sections.
+    static constexpr long kMaxSections = 25;
+
+    claDataMainBdg();
+
+    // The sections in order, item 1 the main section. Add and remove them through AddSection and
+    // RemoveSection, which keep SatCount, the parent links and the changed state right.
+    Collection<claDataSatBdg> SatCollection;
+    int16_t SatCount = 0;
+    int16_t SatCreatedCount = 0;
+    std::shared_ptr<claDataSatBdg> CurrentSatobject;
+    std::shared_ptr<claDataSatBdg> MainBuildSect;
+    int16_t CompViewModeIndex = 0;
+    int16_t NumWallLines = 2;
+    int16_t NumRoofLines = 2;
+    int16_t NumWallLabels = 2;
+    int16_t SectionIndexlistCount = 0;
+    int16_t EnclosureTableCount = 0;
+    // Wind1CurrCount, Wind2CurrCount and CompCladCurrOutputCount come from claCurrentStruct.
+    int16_t Wind3CurrCount = 0;
+    int16_t Wind4CurrCount = 0;
+    int16_t CompCladDataCurrCount = 1;
+
+    claDataMainBdg* AsBuilding() override { return this; }
+
+    // Appends a section; the 26th is refused with a message (result false). Marks the building changed.
+    bool AddSection(const std::shared_ptr<claDataSatBdg>& section);
+    // Removes the section at position index (2..count; the main section stays). Sections attached to
+    // it are attached to the first other section. Marks the building changed.
+    bool RemoveSection(long index);
+
+    bool SaveNeeded() override;
+    void SetSaveNeeded(bool Value) override;
+    std::string ValidInfo();
+
+    // Plan outline per point type 0..2 (count: 0..3), stored as whole numbers.
+    int16_t PointCoordsListCount(int16_t PointType);
+    void SetPointCoordsListCount(int16_t PointType, int16_t Value);
+    int16_t PointCoordsList(int16_t PointType, int16_t PointIndex, int16_t InfoIndex);
+    void SetPointCoordsList(int16_t PointType, int16_t PointIndex, int16_t InfoIndex, int16_t Value);
+
+    // Exterior walls per point type, the choice of walls that take part and the sections owning walls.
+    int16_t WallListCount(int16_t PointType);
+    void SetWallListCount(int16_t PointType, int16_t Value);
+    int16_t WallList(int16_t PointType, int16_t WallIndex, int16_t InfoIndex);
+    void SetWallList(int16_t PointType, int16_t WallIndex, int16_t InfoIndex, int16_t Value);
+    Variant WallCheckList(int16_t WallIndex, int16_t InfoIndex);
+    void SetWallCheckList(int16_t WallIndex, int16_t InfoIndex, const Variant& Value);
+    int16_t WallCheckListIndexConv(int16_t CurrIndex);
+    int16_t SectionIndexList(int16_t Index);
+    void SetSectionIndexList(int16_t Index, int16_t Value);
+
+    // Result tables (20 columns; rows grow on write).
+    Variant MWFRSTable(int16_t WindDir, int16_t col, int16_t row) override;
+    void SetMWFRSTable(int16_t WindDir, int16_t col, int16_t row, const Variant& Value) override;
+    Variant CompCladTable(int16_t col, int16_t row) override;
+    void SetCompCladTable(int16_t col, int16_t row, const Variant& Value) override;
+
+    // Component list: 9 columns, rows 1..CompCladDataCurrCount - 1 hold components.
+    Variant ComponentandCladding_DataTable(int16_t Convert, int16_t col, int16_t row);
+    void SetComponentandCladding_DataTable(int16_t Convert, int16_t col, int16_t row, const Variant& Value);
+    int16_t LastCompCladInputIndex();
+    bool CompCladInputFlag();
+
+    float TotalB(int16_t Convert, int16_t WindDir);
+    float TotalL(int16_t Convert, int16_t WindDir);
+    float HighestBuildingMRH(int16_t Convert);
+    float HighestBuildingRidge(int16_t Convert);
+    void InitializeMWFRSTables() override;
+    void InitializeCompCladTables() override;
+    bool PossiblyFlexible() override;
+
+    // Enclosure classification: the roof's openings and gross area (sq ft; a gross area of 0 means
+    // the sum of the sections' roof areas) and the openings table (101 rows by 8 columns).
+    Variant RoofAo(int16_t Convert);
+    void SetRoofAo(int16_t Convert, const Variant& Value);
+    Variant RoofAg(int16_t Convert);
+    void SetRoofAg(int16_t Convert, const Variant& Value);
+    Variant EnclosureTable(int16_t Convert, int16_t row, int16_t col);
+    void SetEnclosureTable(int16_t Convert, int16_t row, int16_t col, const Variant& Value);
+    bool EnclosureCalculationFlag();
+    // The building's class from a rebuilt table: 0 open, 1 partially enclosed, 2 enclosed.
+    int16_t GetBuildingEnclosureClass();
+    // Rebuilds the openings table from the exterior walls.
+    void DetermineEnclosureClass();
+    void InitializeEnclTable();
+
+    void UnloadAllForms() override;
+    int16_t CheckCompCladInputData();
+
+    // Tables numbered as the growth operation knows them: 0..3 MWFRS directions, 4 component list,
+    // 5 C&C results.
+    static constexpr int16_t kCompListTable = 4;
+    static constexpr int16_t kCompCladTable = 5;
+
+private:
+    void ReDimArray(int16_t table, int16_t row);
+    // Marks the building changed; with discard true the results are discarded too.
+    void MarkChanged(bool discard);
+    float TotalExtent(int16_t Convert, bool alongY);
+
+    bool saveNeeded_ = false;
+    bool enclosureLatch_ = false;
+    bool compCladInputFlag_ = false;
+    std::array<int16_t, 6> tableBound_{-1, -1, -1, -1, -1, -1};
+    std::array<VariantTable, 6> tables_{VariantTable(20), VariantTable(20), VariantTable(20),
+                                        VariantTable(20), VariantTable(20), VariantTable(20)};
+    std::array<int16_t, 4> pointCount_{};
+    std::array<std::array<std::array<float, 11>, 101>, 3> points_{};
+    std::array<int16_t, 4> wallCount_{};
+    std::array<std::array<std::array<float, 11>, 101>, 3> walls_{};
+    std::array<std::array<float, 3>, 101> wallCheck_{};
+    std::array<int16_t, 26> sectionIndexList_{};
+    std::array<std::array<Variant, 8>, 101> enclosure_{};
+    float roofAo_ = 0;
+    float roofAg_ = 0;
+};
+
+}  // namespace brv

@@ -1,0 +1,192 @@
+#include "building/claDataWallList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "building/PlanData.h"
+#include "building/claDataMainBdg.h"
+#include "building/modBuildingPlan.h"
+#include "platform/ErrorReport.h"
+#include "platform/VbError.h"
+
+namespace brv {
+
+namespace {
+
+constexpr const char* kClass = "claDataWallList";
+
+// Points closer than this (in the units of the point type) are one point.
+float Tolerance(int16_t PointType) {
+    if (PointType == 0 || PointType == 1) return 2;
+    if (PointType == 2) return 1;
+    return 0;
+}
+
+}  // namespace
+
+void claDataWallList::BuildWallList(int16_t PointType) {
+    TrapClass(kClass, "BuildWallList", [&] {
+        claDataMainBdg& building = modBuildingPlan::CurrentBuilding();
+        if (!modBuildingPlan::IsValid(building)) return;
+        if (PointType < 0 || PointType > 2) return;
+        PlanData plan;
+        modBuildingPlan::ReadSections(building, plan);
+        modBuildingPlan::ReadOutline(building, plan, PointType);
+        modBuildingPlan::ReadWalls(building, plan, PointType);
+        BuildWallList(plan, PointType);
+        modBuildingPlan::WriteWalls(building, plan, PointType);
+    });
+}
+
+void claDataWallList::GetSectionIndexList() {
+    TrapClass(kClass, "GetSectionIndexList", [&] {
+        claDataMainBdg& building = modBuildingPlan::CurrentBuilding();
+        PlanData plan;
+        modBuildingPlan::ReadWalls(building, plan, 2);
+        GetSectionIndexList(plan);
+        modBuildingPlan::WriteSectionIndexList(building, plan);
+    });
+}
+
+void claDataWallList::BuildWallList(PlanData& plan, int16_t PointType) {
+    plan_ = &plan;
+    TrapClass(kClass, "BuildWallList", [&] {
+        if (PointType < 0 || PointType > 2) return;
+        const size_t t = size_t(PointType);
+        const int16_t count = plan.OutlineCount[t];
+        CheckIndex(count, 0, PlanData::kMaxPoints);
+        placed_.assign(size_t(plan.SectionCount()) + 1, false);
+        for (int16_t i = 0; i < count; ++i) {
+            const PlanData::Point& pt = plan.OutlinePoint(PointType, i);
+            points_[size_t(i)] = {float(pt.X), float(pt.Y), pt.Corner, pt.Sect};
+            if (pt.Sect >= 1 && pt.Sect <= plan.SectionCount()) placed_[size_t(pt.Sect)] = true;
+        }
+        n_ = count;
+
+        RemoveDupWalls(PointType);
+
+        const int16_t n = int16_t(n_);
+        for (int16_t k = 0; k < n; ++k) {
+            const WorkPoint& a = points_[size_t(k)];
+            const WorkPoint& b = points_[size_t(k + 1 < n ? k + 1 : 0)];
+            WallAssignment(PointType, k, a.X, a.Y, b.X, b.Y, a.Sect == b.Sect ? a.Sect : int16_t(0));
+        }
+        plan.WallCount[t] = n;
+    });
+    plan_ = nullptr;
+}
+
+// Drops each point that repeats the point before it (the last point is not compared with point 0).
+void claDataWallList::RemoveDupWalls(int16_t PointType) {
+    TrapClass(kClass, "RemoveDupWalls", [&] {
+        const float tol = Tolerance(PointType);
+        bool removed = true;
+        while (removed) {
+            removed = false;
+            for (int16_t i = 1; i < int16_t(n_); ++i) {
+                const WorkPoint& a = points_[size_t(i - 1)];
+                const WorkPoint& b = points_[size_t(i)];
+                if (std::fabs(a.X - b.X) < tol && std::fabs(a.Y - b.Y) < tol) {
+                    RemoveWallPoint(i);
+                    removed = true;
+                    break;
+                }
+            }
+        }
+    });
+}
+
+void claDataWallList::RemoveWallPoint(int16_t PointIndex) {
+    TrapClass(kClass, "RemoveWallPoint", [&] {
+        const int16_t n = int16_t(n_);
+        CheckIndex(PointIndex, 0, n - 1);
+        for (int16_t i = PointIndex; i < n - 1; ++i) points_[size_t(i)] = points_[size_t(i + 1)];
+        n_ -= 1;
+    });
+}
+
+// Finds the section wall on which the segment lies and records the segment as wall WallIndex.
+// Sections are tried from the common section of the segment's end points (else from section 1) up
+// to the last; sections without points in this outline are passed over, so corners left from an
+// earlier build never claim a segment.
+void claDataWallList::WallAssignment(int16_t PointType, int16_t WallIndex, float x1, float y1, float x2, float y2,
+                                     int16_t StartSect) {
+    TrapClass(kClass, "WallAssignment", [&] {
+        const float tol = Tolerance(PointType);
+        auto nearTo = [&](float a, float b) { return std::fabs(a - b) < tol; };
+        auto atMost = [&](float a, float b) { return a < b || nearTo(a, b); };
+        auto atLeast = [&](float a, float b) { return a > b || nearTo(a, b); };
+        const float xMin = std::min(x1, x2);
+        const float xMax = std::max(x1, x2);
+        const float yMin = std::min(y1, y2);
+        const float yMax = std::max(y1, y2);
+        const size_t t = size_t(PointType);
+
+        const int16_t start = StartSect != 0 ? StartSect : int16_t(1);
+        int16_t code = 0;
+        int16_t sect = start;
+        bool found = false;
+        for (int16_t i = start; i <= plan_->SectionCount() && !found; ++i) {
+            if (size_t(i) >= placed_.size() || !placed_[size_t(i)]) continue;
+            sect = i;
+            const PlanData::Section& s = plan_->Sect(i);
+            auto cx = [&](int k) { return s.Corners[t][size_t(k)][0]; };
+            auto cy = [&](int k) { return s.Corners[t][size_t(k)][1]; };
+            if (nearTo(x1, cx(0)) && nearTo(x2, x1) && atMost(yMax, cy(0)) && atLeast(yMin, cy(1))) {
+                code = 0, found = true;
+            } else if (atLeast(xMin, cx(1)) && atMost(xMax, cx(2)) && nearTo(y1, cy(1)) && nearTo(y2, y1)) {
+                code = 1, found = true;
+            } else if (nearTo(x1, cx(2)) && std::fabs(x2 - x1) < 2 && atLeast(yMin, cy(2)) && atMost(yMax, cy(3))) {
+                code = 2, found = true;
+            } else if (atMost(xMax, cx(3)) && atLeast(xMin, cx(0)) && nearTo(y1, cy(0)) && std::fabs(y2 - y1) < 2) {
+                code = 3, found = true;
+            }
+        }
+        const float length = (code == 0 || code == 2) ? std::fabs(y1 - y2) : std::fabs(x1 - x2);
+        CheckIndex(WallIndex, 0, PlanData::kMaxPoints - 1);
+        PlanData::Wall& w = plan_->Walls[t][size_t(WallIndex)];
+        w.Code = code;
+        w.Sect = sect;
+        w.Length = CheckedInt16(length);
+        w.X1 = CheckedInt16(x1);
+        w.Y1 = CheckedInt16(y1);
+        w.X2 = CheckedInt16(x2);
+        w.Y2 = CheckedInt16(y2);
+    });
+}
+
+void claDataWallList::GetSectionIndexList(PlanData& plan) {
+    plan_ = &plan;
+    TrapClass(kClass, "GetSectionIndexList", [&] {
+        sectList_[0] = 1;
+        sectLast_ = 0;
+        const int16_t walls = plan.WallCount[2];
+        CheckIndex(walls, 0, PlanData::kMaxPoints);
+        for (int16_t b = 0; b < walls; ++b) {
+            const int16_t sect = plan.Walls[2][size_t(b)].Sect;
+            if (CheckIndexPres(sect)) {
+                CheckIndex(sectLast_ + 1, 0, long(sectList_.size()) - 1);
+                ++sectLast_;
+                sectList_[size_t(sectLast_)] = sect;
+            }
+        }
+        for (int16_t i = 0; i <= sectLast_; ++i) {
+            CheckIndex(i, 0, PlanData::kMaxSectionList - 1);
+            plan.SectionIndexList[size_t(i)] = sectList_[size_t(i)];
+        }
+        plan.SectionIndexlistCount = sectLast_;
+    });
+    plan_ = nullptr;
+}
+
+// True when the section is not yet in the working section list.
+bool claDataWallList::CheckIndexPres(int16_t SectIndex) {
+    bool absent = false;
+    TrapClass(kClass, "CheckIndexPres", [&] {
+        absent = std::find(sectList_.begin(), sectList_.begin() + sectLast_ + 1, SectIndex) ==
+                 sectList_.begin() + sectLast_ + 1;
+    });
+    return absent;
+}
+
+}  // namespace brv

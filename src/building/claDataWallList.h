@@ -1,0 +1,50 @@
+#pragma once
+// The exterior walls of a building: the straight segments of its plan outline, each with the section
+// that owns it and the wall W1..W4 of that section on which it lies (its code 0..3, which is also the
+// wind direction that strikes it), and the sections that own exterior walls.
+//
+// Usual order: claDataPointList().BuildPointList(type, ...), then BuildWallList(type), then for
+// type 2 GetSectionIndexList().
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace brv {
+
+struct PlanData;
+
+class claDataWallList {
+public:
+    // Rebuilds WallList and WallListCount of a point type of the current structure's building from
+    // its outline of the same type; an invalid building keeps its walls.
+    void BuildWallList(int16_t PointType);
+    // Rebuilds SectionIndexList and SectionIndexlistCount from the building's type-2 walls.
+    void GetSectionIndexList();
+
+    // The same on plan data.
+    void BuildWallList(PlanData& plan, int16_t PointType);
+    void GetSectionIndexList(PlanData& plan);
+
+private:
+    struct WorkPoint {
+        float X = 0;
+        float Y = 0;
+        int16_t Corner = 0;
+        int16_t Sect = 0;
+    };
+
+    void RemoveDupWalls(int16_t PointType);
+    void RemoveWallPoint(int16_t PointIndex);
+    void WallAssignment(int16_t PointType, int16_t WallIndex, float x1, float y1, float x2, float y2,
+                        int16_t StartSect);
+    bool CheckIndexPres(int16_t SectIndex);
+
+    PlanData* plan_ = nullptr;
+    float n_ = 0;  // number of points of the working outline
+    std::array<WorkPoint, 101> points_{};
+    std::vector<bool> placed_;  // sections that have points in the outline of this build
+    std::array<int16_t, 101> sectList_{};
+    int16_t sectLast_ = 0;
+};
+
+}  // namespace brv

@@ -1,0 +1,113 @@
+#include "building/modBuildingPlan.h"
+
+#include <algorithm>
+
+#include "building/PlanData.h"
+#include "building/claDataMainBdg.h"
+#include "model/claDataContainer.h"
+#include "model/claDataSatBdg.h"
+#include "model/modGlobalVariables.h"
+#include "platform/VbConvert.h"
+#include "platform/VbError.h"
+
+namespace brv::modBuildingPlan {
+
+claDataMainBdg& CurrentBuilding() {
+    claCurrentStruct* current = DataContainer().CurrentStructData();
+    claDataMainBdg* building = current ? current->AsBuilding() : nullptr;
+    if (!building) Raise(vbErrObjectNotSet);
+    return *building;
+}
+
+bool IsValid(claDataMainBdg& Building) { return Val(Building.ValidInfo()) == 0; }
+
+void ReadSections(claDataMainBdg& Building, PlanData& Plan) {
+    const long count = Building.SatCollection.Count();
+    Plan.Sections.assign(size_t(count), PlanData::Section{});
+    for (long k = 1; k <= count; ++k) {
+        claDataSatBdg& sect = *Building.SatCollection.Item(k);
+        PlanData::Section& s = Plan.Sections[size_t(k - 1)];
+        s.IsMain = sect.ISMainFlag;
+        const std::shared_ptr<claDataSatBdg> parent = sect.SectConnTo();
+        s.Parent = parent ? int16_t(Building.SatCollection.IndexOf(parent.get())) : int16_t(0);
+        s.ConnWall = sect.MainConnWallIndex();
+        s.Position = sect.MainWallPosition(1);
+        for (int16_t w = 1; w <= 4; ++w) {
+            s.Length[size_t(w - 1)] = CSng(Variant(sect.WallDimen(1, 1, w)));
+            s.Overhang[size_t(w - 1)] = CSng(Variant(sect.WallDimen(1, 2, w)));
+        }
+        for (int16_t t = 0; t <= 2; ++t)
+            for (int16_t c = 0; c <= 3; ++c)
+                for (int16_t xy = 0; xy <= 1; ++xy)
+                    s.Corners[size_t(t)][size_t(c)][size_t(xy)] = sect.PointCoords(t, c, xy);
+    }
+}
+
+void ReadOutline(claDataMainBdg& Building, PlanData& Plan, int16_t PointType) {
+    const int16_t count = Building.PointCoordsListCount(PointType);
+    CheckIndex(count, 0, PlanData::kMaxPoints);
+    Plan.OutlineCount[size_t(PointType)] = count;
+    for (int16_t i = 0; i < count; ++i) {
+        PlanData::Point& pt = Plan.OutlinePoint(PointType, i);
+        pt.X = Building.PointCoordsList(PointType, i, 0);
+        pt.Y = Building.PointCoordsList(PointType, i, 1);
+        pt.Corner = Building.PointCoordsList(PointType, i, 2);
+        pt.Sect = Building.PointCoordsList(PointType, i, 3);
+    }
+}
+
+void ReadWalls(claDataMainBdg& Building, PlanData& Plan, int16_t PointType) {
+    const int16_t count = Building.WallListCount(PointType);
+    CheckIndex(count, 0, PlanData::kMaxPoints);
+    Plan.WallCount[size_t(PointType)] = count;
+    for (int16_t i = 0; i < count; ++i) {
+        PlanData::Wall& w = Plan.Walls[size_t(PointType)][size_t(i)];
+        w.Code = Building.WallList(PointType, i, 0);
+        w.Sect = Building.WallList(PointType, i, 1);
+        w.Length = Building.WallList(PointType, i, 2);
+        w.X1 = Building.WallList(PointType, i, 3);
+        w.Y1 = Building.WallList(PointType, i, 4);
+        w.X2 = Building.WallList(PointType, i, 5);
+        w.Y2 = Building.WallList(PointType, i, 6);
+    }
+}
+
+void WriteOutline(claDataMainBdg& Building, const PlanData& Plan, int16_t PointType) {
+    const size_t t = size_t(PointType);
+    const int16_t count = Plan.OutlineCount[t];
+    Building.SetPointCoordsListCount(PointType, count);
+    for (int16_t i = 0; i < count && i < PlanData::kMaxPoints; ++i) {
+        const PlanData::Point& pt = Plan.Outline[t][size_t(i)];
+        Building.SetPointCoordsList(PointType, i, 0, pt.X);
+        Building.SetPointCoordsList(PointType, i, 1, pt.Y);
+        Building.SetPointCoordsList(PointType, i, 2, pt.Corner);
+        Building.SetPointCoordsList(PointType, i, 3, pt.Sect);
+    }
+    const long sections = std::min<long>(Building.SatCollection.Count(), long(Plan.Sections.size()));
+    for (long k = 1; k <= sections; ++k) {
+        claDataSatBdg& sect = *Building.SatCollection.Item(k);
+        const PlanData::Section& s = Plan.Sections[size_t(k - 1)];
+        for (int16_t c = 0; c <= 3; ++c)
+            for (int16_t xy = 0; xy <= 1; ++xy)
+                sect.SetPointCoords(PointType, c, xy, s.Corners[t][size_t(c)][size_t(xy)]);
+    }
+}
+
+void WriteWalls(claDataMainBdg& Building, const PlanData& Plan, int16_t PointType) {
+    const size_t t = size_t(PointType);
+    const int16_t count = Plan.WallCount[t];
+    for (int16_t i = 0; i < count && i < PlanData::kMaxPoints; ++i) {
+        const PlanData::Wall& w = Plan.Walls[t][size_t(i)];
+        const int16_t values[7] = {w.Code, w.Sect, w.Length, w.X1, w.Y1, w.X2, w.Y2};
+        for (int16_t c = 0; c < 7; ++c) Building.SetWallList(PointType, i, c, values[c]);
+    }
+    Building.SetWallListCount(PointType, count);
+}
+
+void WriteSectionIndexList(claDataMainBdg& Building, const PlanData& Plan) {
+    for (int16_t i = 0; i <= Plan.SectionIndexlistCount && i < PlanData::kMaxSectionList; ++i)
+        Building.SetSectionIndexList(i, Plan.SectionIndexList[size_t(i)]);
+    Building.SectionIndexlistCount = Plan.SectionIndexlistCount;
+}
+
+}  // namespace brv::modBuildingPlan

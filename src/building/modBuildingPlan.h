@@ -1,0 +1,34 @@
+#pragma once
+// Between the building records and the plan builders: reads a building's sections and plan tables
+// into plan data and writes the built outline, corners, walls and section list back.
+#include <cstdint>
+
+namespace brv {
+
+class claDataMainBdg;
+struct PlanData;
+
+namespace modBuildingPlan {
+
+// The design container's current structure as a building; error 91 when it is not a building.
+claDataMainBdg& CurrentBuilding();
+
+// True when the building's ValidInfo, taken as a number, is 0.
+bool IsValid(claDataMainBdg& Building);
+
+// The sections of SatCollection in order: their plan inputs in ft and their corners of every type.
+void ReadSections(claDataMainBdg& Building, PlanData& Plan);
+// The building's outline of a point type 0..2 (count and points).
+void ReadOutline(claDataMainBdg& Building, PlanData& Plan, int16_t PointType);
+// The building's type-2 walls (count and walls), as GetSectionIndexList reads them.
+void ReadWalls(claDataMainBdg& Building, PlanData& Plan, int16_t PointType);
+
+// Stores the outline of a point type and every section's corners of that type.
+void WriteOutline(claDataMainBdg& Building, const PlanData& Plan, int16_t PointType);
+// Stores the walls of a point type and their count.
+void WriteWalls(claDataMainBdg& Building, const PlanData& Plan, int16_t PointType);
+// Stores SectionIndexList (entries 0..SectionIndexlistCount) and SectionIndexlistCount.
+void WriteSectionIndexList(claDataMainBdg& Building, const PlanData& Plan);
+
+}  // namespace modBuildingPlan
+}  // namespace brv

@@ -1,0 +1,66 @@
+#pragma once
+// Enclosure classification of a building by the definitions of ASCE 7-98/7-02 section 6.2, from the
+// areas of openings entered per exterior wall and for the roof.
+//
+// The openings table (EnclosureTable of the building, 101 rows by 8 columns): for wind directions 1..4
+// in turn one row per included exterior wall facing that direction whose section is not marked open,
+// then an empty separator row. Columns: 0 direction, 1 the wall's number among the included walls,
+// 2 Ao and 3 Ag as entered (Ag defaults to wall length × eave height), 4 Aoi and 5 Agi of the rest of
+// the envelope (the other directions' walls and the roof), 6 the direction's label: "0" open,
+// "1" partially enclosed, "2" enclosed.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Variant.h"
+
+namespace brv {
+
+class claDataMainBdg;
+
+namespace modEnclosure {
+
+using EnclosureCells = std::array<std::array<Variant, 8>, 101>;
+
+// One type-2 exterior wall as the openings table sees it.
+struct EnclosureWall {
+    int16_t Code = 0;          // faces wind direction Code + 1
+    int16_t Length = 0;        // ft
+    bool Included = true;      // WallCheckList column 1
+    bool SectionOpen = false;  // its section's "Enclosure is Open" box is ticked
+    float EaveHeight = 0;      // its section's eave height, ft
+};
+
+// Columns 0, 1, 4, 5 and 6 of rows 0..99 become ""; the entered areas stay.
+void InitializeEnclTable(EnclosureCells& Table);
+
+// Rebuilds the rows from the walls (in wall-list order) and the roof's Ao and Ag, keeping the
+// entered areas of the rows. A wall of length 0 (the closing wall a section flush with the main
+// section's corner 0 leaves) keeps its row but has no gross area and no opening.
+void FillEnclosureTable(EnclosureCells& Table, int16_t& Count, const std::vector<EnclosureWall>& Walls, float RoofAo,
+                        float RoofAg);
+
+// Label of one wind direction: "0" open (Ao >= 0.8 Ag), else "1" partially enclosed when the test
+// below holds, else "2" enclosed.
+std::string GetEnclClassLabel(float Ao, float Ag, float Aoi, float Agi);
+
+// The partially enclosed test of section 6.2: Ao > 1.10 Aoi, Ao > min(4 sq ft, 0.01 Ag) and
+// Aoi / Agi <= 0.20 (a quotient with Agi = 0 is 0).
+bool MeetsPartiallyEnclosed(float Ao, float Ag, float Aoi, float Agi);
+
+// The building's class from a rebuilt table: 0 open when every wall row is labelled open; otherwise
+// 1 partially enclosed when any wind direction meets the test of section 6.2, including directions
+// labelled open; otherwise 2 enclosed.
+int16_t BuildingEnclosureClass(const EnclosureCells& Table, int16_t Count);
+
+// The walls of the building's type-2 wall list (built beforehand) for the openings table.
+std::vector<EnclosureWall> ReadWalls(claDataMainBdg& Building);
+
+// The building's DetermineEnclosureClass: builds the type-2 outline and walls of the current
+// structure's building, then rebuilds its table and EnclosureTableCount. RoofAo and RoofAg are the
+// building's RoofAo(1) and RoofAg(1). Errors propagate to the caller, which reports them.
+void DetermineEnclosureClass(claDataMainBdg& Building, EnclosureCells& Table, float RoofAo, float RoofAg);
+
+}  // namespace modEnclosure
+}  // namespace brv

@@ -1,0 +1,106 @@
+#include "building/modRoofAreas.h"
+
+#include <cmath>
+
+#include "building/claDataMainBdg.h"
+#include "model/claDataSatBdg.h"
+#include "model/claMathFunctions.h"
+#include "platform/ErrorReport.h"
+#include "platform/VbConvert.h"
+#include "platform/VbError.h"
+
+namespace brv::modRoofAreas {
+
+namespace {
+
+float Sqrt(float v) { return CSng(claMathFunctions().Sqrt(Variant(double(v)))); }
+
+// Length of the circular arc over a chord c with the rise (sagitta) h: radius (c²/4 + h²) / 2h and
+// half the central angle 2 atan(2h / c). A rise of 0 gives the chord.
+float ArcLength(float c, float h) {
+    h = std::fabs(h);
+    if (h == 0) return c;
+    const float radius = VbDiv(c * c / 4 + h * h, 2 * h);
+    const float halfAngle = 2 * std::atan(VbDiv(2 * h, c));
+    return 2 * radius * halfAngle;
+}
+
+}  // namespace
+
+float SectRoofArea(int16_t RoofShape, int16_t RidgeDirect, bool IsMain, float W1, float W2, float s1, float s2) {
+    // Span across the ridge and length along it.
+    const bool ridgeKnown = RidgeDirect >= 0 && RidgeDirect <= 3;
+    const bool ridgeAlongW1 = RidgeDirect == 0 || RidgeDirect == 2;
+    const float S = ridgeAlongW1 ? W2 : W1;
+    const float L = ridgeAlongW1 ? W1 : W2;
+    const bool arched = RoofShape == 7 || (RoofShape == 4 && !IsMain);
+
+    if (RoofShape == 0) return W1 * W2;
+    if (arched) {
+        if (!ridgeKnown) return 0;
+        return L * ArcLength(S, s1);  // s1: the rise in ft
+    }
+    switch (RoofShape) {
+        case 1:  // monoslope
+            if (!ridgeKnown) return 0;
+            return L * Sqrt(S * S + (s1 * S / 12) * (s1 * S / 12));
+        case 2: {  // gabled
+            if (!ridgeKnown) return 0;
+            const float h = s1 * S / 24;
+            return 2 * L * Sqrt((S / 2) * (S / 2) + h * h);
+        }
+        case 3: {  // hipped: row 1 the planes beside the ridge, row 2 the hip ends
+            if (!ridgeKnown) return 0;
+            const float sm = s1;
+            const float se = s2;
+            const float a = S / 2;
+            const float r = sm * a / 12;
+            const float b = VbDiv(12 * r, se);
+            const float c = L - 2 * b;
+            const float e1 = Sqrt(r * r + b * b);
+            const float e2 = Sqrt(r * r + a * a);
+            return 2 * ((L + c) / 2 * e2 + S * e1 / 2);
+        }
+        case 4: {  // mansard (main section): sloped parts rise from W1 and W3
+            const float R = s2;
+            const float d = VbDiv(12 * R, s1);
+            const float f = W2 - 2 * d;
+            const float g = Sqrt(R * R + d * d);
+            return W1 * (2 * g + f);
+        }
+        case 5: {  // multispan: n spans across W2, ridges parallel to W1
+            const float n = s2;
+            const float w = VbDiv(W2, n);
+            const float r = s1 * (w / 2) / 12;
+            const float e = Sqrt(r * r + (w / 2) * (w / 2));
+            return 2 * n * W1 * e;
+        }
+        case 6: {  // sawtooth: n teeth across W2, each a sloped face and a vertical face along W1
+            const float n = s2;
+            const float w = VbDiv(W2, n);
+            const float r = s1 * w / 12;
+            return n * W1 * (Sqrt(w * w + r * r) + r);
+        }
+        default: return 0;
+    }
+}
+
+float GetSectRoofArea(claDataSatBdg& Sect) {
+    float result = 0;
+    TrapClass("claDataMainBdg", "GetSectRoofArea", [&] {
+        const float W1 = CSng(Variant(Sect.WallDimen(1, 1, 1)));
+        const float W2 = CSng(Variant(Sect.WallDimen(1, 1, 2)));
+        const float s1 = CSng(Sect.RoofSlope(1, 1));
+        const float s2 = CSng(Sect.RoofSlope(1, 2));
+        result = SectRoofArea(Sect.RoofShapeIndex(), Sect.RidgeDirect(), Sect.ISMainFlag, W1, W2, s1, s2);
+    });
+    return result;
+}
+
+float SumSectRoofAreas(claDataMainBdg& Building) {
+    float sum = 0;
+    for (long k = 1; k <= Building.SatCollection.Count(); ++k) sum += GetSectRoofArea(*Building.SatCollection.Item(k));
+    return sum;
+}
+
+}  // namespace brv::modRoofAreas

@@ -1,0 +1,69 @@
+#pragma once
+// Helpers shared by the sources of the factor classes (not part of their interface).
+//
+// Every public coefficient function runs its body through Run(): the body's errors are trapped and
+// reported with the function's own source name, and the caller's optional `ok` receives false when
+// an error was reported or the body marked its result as not computable (a value of 0 that is no
+// coefficient). Interpolation, logarithms and square roots go through claMathFunctions; the Math
+// helper below notes a failure that claMathFunctions has reported (a non-finite or empty result).
+#include <cmath>
+#include <cstdint>
+
+#include "model/claMathFunctions.h"
+#include "platform/ErrorReport.h"
+#include "platform/Variant.h"
+#include "platform/VbConvert.h"
+
+namespace brv::factors {
+
+template <class R, class F>
+R Run(const char* className, const char* source, bool* ok, F&& body) {
+    R result{};
+    bool good = true;
+    bool trapped = TrapClass(className, source, [&] { result = body(good); });
+    if (ok) *ok = trapped && good;
+    return trapped ? result : R{};
+}
+
+class Math {
+public:
+    explicit Math(bool& good) : good_(good) {}
+
+    float Lerp(float HI, float HIx, float LO, float LOx, float NU) {
+        return Checked(m_.LinearInterpol(HI, HIx, LO, LOx, NU));
+    }
+    float Lerp2(float ColLO, float ColNU, float ColHI, float RowLO, float RowNU, float RowHI, float ColLO_RowLO,
+                float ColLO_RowHI, float ColHI_RowLO, float ColHI_RowHI) {
+        return Checked(m_.DoubleLinInter(ColLO, ColNU, ColHI, RowLO, RowNU, RowHI, ColLO_RowLO, ColLO_RowHI,
+                                         ColHI_RowLO, ColHI_RowHI));
+    }
+    // Square root by claMathFunctions.Sqrt; a reported failure (negative argument) gives 0.
+    double Sqrt(double value) {
+        Variant r = m_.Sqrt(Variant(value));
+        if (r.IsEmpty()) {
+            good_ = false;
+            return 0;
+        }
+        return r.Number();
+    }
+    float Log10(float x) { return m_.Log10(x); }
+    float Ln(float x) { return m_.Ln(x); }
+    float ArcSin(float x) { return m_.ArcSin(x); }
+    float ArcTan(float x) { return m_.ArcTan(x); }
+
+private:
+    float Checked(float v) {
+        if (std::isfinite(v)) return v;
+        good_ = false;
+        return 0;
+    }
+    bool& good_;
+    claMathFunctions m_;
+};
+
+// A value rounded through a display pattern and read back, as the results show it.
+inline float Rounded(double value, const char* pattern) {
+    return static_cast<float>(ParseNumber(Format(value, pattern)));
+}
+
+}  // namespace brv::factors

@@ -1,0 +1,358 @@
+#include "factors/claCompClad_Factors.h"
+
+#include <cmath>
+
+#include "factors/FactorSupport.h"
+#include "factors/claMWFRS_Factors.h"
+#include "model/claDataContainer.h"
+#include "model/modGlobalVariables.h"
+
+namespace brv {
+
+using factors::Math;
+using factors::Run;
+
+namespace {
+const char* const kClass = "claCompClad_Factors";
+
+// A coefficient as a function of the effective area A: `small` up to the small-area bound, then
+// a + b log10 A up to `bound`, then (when bound2 is given) a2 + b2 log10 A up to bound2, then `large`.
+struct Line {
+    double small, a, b, bound, large;
+    double a2 = 0, b2 = 0, bound2 = 0;
+};
+
+Line Const(double v) { return {v, v, 0, 100, v}; }
+
+double Eval(Math& m, const Line& l, float area, double smallBound = 10) {
+    if (area <= smallBound) return l.small;
+    double lg = m.Log10(area);
+    if (area <= l.bound) return l.a + l.b * lg;
+    if (l.bound2 > 0 && area <= l.bound2) return l.a2 + l.b2 * lg;
+    return l.large;
+}
+
+float Round2(double v) { return factors::Rounded(v, "0.00"); }
+
+void AreaRule(float& area) {
+    if (area <= 0) area = 1;
+}
+
+// ---- walls, h <= 60 ft (Figure 6-11A) ----
+const Line kWallPos = {1.0, 1.1766, -0.1766, 500, 0.7};
+const Line kWallZone4 = {-1.1, -1.2766, 0.1766, 500, -0.8};
+const Line kWallZone5 = {-1.4, -1.7532, 0.3532, 500, -0.8};
+
+// ---- gable and hip roofs, h <= 60 ft (Figures 6-11B to D), by angle band ----
+const Line kGablePos[3] = {
+    {0.3, 0.4, -0.1, 100, 0.2},
+    {0.5, 0.7, -0.2, 100, 0.3},
+    {0.9, 1.0, -0.1, 100, 0.8},
+};
+// Negative, without overhang: [band][zone]; the second band by edition.
+const Line kGableNegBand1[3] = {
+    {-1.0, -1.1, 0.1, 100, -0.9}, {-1.8, -2.5, 0.7, 100, -1.1}, {-2.8, -4.5, 1.7, 100, -1.1}};
+const Line kGableNegBand2_98[3] = {
+    {-0.9, -1.0, 0.1, 100, -0.8}, {-2.1, -2.8, 0.7, 100, -1.4}, {-2.1, -2.8, 0.7, 100, -1.4}};
+const Line kGableNegBand2_02[3] = {
+    {-0.9, -1.0, 0.1, 100, -0.8}, {-1.7, -2.2, 0.5, 100, -1.2}, {-2.6, -3.2, 0.6, 100, -2.0}};
+const Line kGableNegBand3[3] = {
+    {-1.0, -1.2, 0.2, 100, -0.8}, {-1.2, -1.4, 0.2, 100, -1.0}, {-1.2, -1.4, 0.2, 100, -1.0}};
+// Negative, with overhang, both editions.
+const Line kOverhangBand1Zone12 = {-1.7, -1.8, 0.1, 100, -1.1, -3.0307, 0.7153, 500};
+const Line kOverhang[3][3] = {
+    {kOverhangBand1Zone12, kOverhangBand1Zone12, {-2.8, -4.8, 2.0, 100, -0.8}},
+    {Const(0), Const(-2.2), {-3.7, -4.9, 1.2, 100, -2.5}},
+    {Const(0), {-2.0, -2.2, 0.2, 100, -1.8}, {-2.0, -2.2, 0.2, 100, -1.8}},
+};
+
+// ---- multispan gable roofs, 10 < theta <= 30 and 30 < theta <= 45 ----
+const Line kMultispanPos[2] = {{0.6, 0.8, -0.2, 100, 0.4}, {1.0, 1.2, -0.2, 100, 0.8}};
+const Line kMultispanNeg[2][3] = {
+    {{-1.6, -1.8, 0.2, 100, -1.4}, {-2.2, -2.7, 0.5, 100, -1.7}, {-2.7, -3.7, 1.0, 100, -1.7}},
+    {{-2.0, -2.9, 0.9, 100, -1.1}, {-2.5, -3.3, 0.8, 100, -1.7}, {-2.6, -3.5, 0.9, 100, -1.7}},
+};
+
+// ---- monoslope roofs ----
+const Line kMonoLowPos = {0.3, 0.4, -0.1, 100, 0.2};  // 3 < theta <= 10
+const Line kMonoLowNeg[5] = {
+    Const(-1.1),                   // zone 1
+    {-1.3, -1.4, 0.1, 100, -1.2},  // zone 2
+    {-1.6, -1.7, 0.1, 100, -1.5},  // zone 2'
+    {-1.8, -2.4, 0.6, 100, -1.2},  // zone 3
+    {-2.6, -3.6, 1.0, 100, -1.6},  // zone 3'
+};
+const Line kMonoHighPos = {0.4, 0.5, -0.1, 100, 0.3};  // 10 < theta <= 30
+const Line kMonoHighNeg[3] = {{-1.3, -1.5, 0.2, 100, -1.1}, {-1.6, -2.0, 0.4, 100, -1.2}, {-2.9, -3.8, 0.9, 100, -2.0}};
+
+// ---- sawtooth roofs, 10 < theta <= 30 ----
+const Line kSawPos[3] = {{0.7, 0.8766, -0.1766, 500, 0.4}, {1.1, 1.4, -0.3, 100, 0.8}, {0.8, 0.9, -0.1, 100, 0.7}};
+const Line kSawNeg[2] = {{-2.2, -2.8474, 0.6474, 500, -1.1}, {-3.2, -4.148, 0.9418, 500, -1.6}};
+const Line kSawNegZone3SpanA = {-4.1, -4.5, 0.4, 100, -2.1, -8.2782, 2.2891, 500};
+const Line kSawNegZone3SpansBD = {-2.6, -2.6, 0, 100, -1.9, -4.603, 1.0015, 500};
+
+// ---- walls and roofs, h > 60 ft ----
+const Line kHighWallPos = {0.9, 1.1792, -0.2146, 500, 0.6};
+const Line kHighWallZone4 = {-0.9, -1.0861, 0.1431, 500, -0.7};
+const Line kHighWallZone5 = {-1.8, -2.5445, 0.5723, 500, -1.0};
+const Line kHighRoofNeg[3] = {
+    {-1.4, -1.6943, 0.2943, 500, -0.9}, {-2.3, -2.712, 0.4119, 500, -1.6}, {-3.2, -3.7297, 0.5298, 500, -2.3}};
+
+const float kPi = 3.1415927f;
+}  // namespace
+
+float claCompClad_Factors::GCpLowWalls(int16_t ZoneIndex, int16_t PosNegFlag, float angle, float& Area, bool* ok) {
+    return Run<float>(kClass, "GCPLowWalls", ok, [&](bool& good) -> float {
+        AreaRule(Area);
+        Math m(good);
+        double v;
+        if (PosNegFlag == 0) {
+            v = Eval(m, kWallPos, Area);
+        } else if (ZoneIndex == 3 || ZoneIndex == 5) {
+            v = Eval(m, kWallZone4, Area);
+        } else if (ZoneIndex == 4 || ZoneIndex == 6) {
+            v = Eval(m, kWallZone5, Area);
+        } else {
+            good = false;  // no such wall zone
+            return 0;
+        }
+        if (angle <= 10) v *= 0.9;  // Figure 6-11A note 5
+        return Round2(v);
+    });
+}
+
+float claCompClad_Factors::GCpLowGabledRoofs(int16_t ZoneIndex, float angle, int16_t PosNegFlag, float& Area,
+                                             int16_t OverHangFlag, int16_t ParapetFlag, bool* ok) {
+    return Run<float>(kClass, "GCpLowGabledRoofs", ok, [&](bool& good) -> float {
+        AreaRule(Area);
+        // A parapet of 3 ft or more on a roof of 10 degrees or less: zone 3 is treated as zone 2.
+        if (ParapetFlag == 1 && angle <= 10 && ZoneIndex == 2) ZoneIndex = 1;
+        bool asce02 = DataContainer().StandardType() != 0;
+        int band;
+        if (angle <= (asce02 ? 7 : 10))
+            band = 0;
+        else if (angle <= (asce02 ? 27 : 30))
+            band = 1;
+        else if (angle <= 45)
+            band = 2;
+        else {
+            good = false;  // beyond the figures
+            return 0;
+        }
+        Math m(good);
+        if (PosNegFlag == 0) return Round2(Eval(m, kGablePos[band], Area));
+        if (ZoneIndex < 0 || ZoneIndex > 2) {
+            good = false;
+            return 0;
+        }
+        const Line* line;
+        if (OverHangFlag == 1) {
+            line = &kOverhang[band][ZoneIndex];
+        } else if (band == 0) {
+            line = &kGableNegBand1[ZoneIndex];
+        } else if (band == 1) {
+            line = asce02 ? &kGableNegBand2_02[ZoneIndex] : &kGableNegBand2_98[ZoneIndex];
+        } else {
+            line = &kGableNegBand3[ZoneIndex];
+        }
+        return Round2(Eval(m, *line, Area));
+    });
+}
+
+float claCompClad_Factors::GCpMultispanRoofs(int16_t ZoneIndex, float angle, int16_t PosNegFlag, float& Area,
+                                             bool* ok) {
+    return Run<float>(kClass, "GCpMultispanRoofs", ok, [&](bool& good) -> float {
+        if (Area < 0) Area = 1;
+        if (angle <= 10) {
+            bool sub = true;
+            float v = GCpLowGabledRoofs(ZoneIndex, angle, PosNegFlag, Area, 0, 0, &sub);
+            good &= sub;
+            return v;
+        }
+        if (angle > 45) {
+            good = false;
+            return 0;
+        }
+        int band = angle <= 30 ? 0 : 1;
+        Math m(good);
+        if (PosNegFlag == 0) return Round2(Eval(m, kMultispanPos[band], Area));
+        if (ZoneIndex < 0 || ZoneIndex > 2) {
+            good = false;
+            return 0;
+        }
+        return Round2(Eval(m, kMultispanNeg[band][ZoneIndex], Area));
+    });
+}
+
+float claCompClad_Factors::GCpMonoslopedRoofs(int16_t ZoneIndex, float angle, int16_t PosNegFlag, float& Area,
+                                              bool* ok) {
+    return Run<float>(kClass, "GCpMonoslopedRoofs", ok, [&](bool& good) -> float {
+        AreaRule(Area);
+        if (angle <= 3) {
+            bool sub = true;
+            float v = GCpLowGabledRoofs(ZoneIndex, angle, PosNegFlag, Area, 0, 0, &sub);
+            good &= sub;
+            return v;
+        }
+        if (angle > 30) {
+            good = false;
+            return 0;
+        }
+        bool low = angle <= 10;
+        Math m(good);
+        if (PosNegFlag == 0) return Round2(Eval(m, low ? kMonoLowPos : kMonoHighPos, Area));  // any zone
+        if (ZoneIndex < 0 || ZoneIndex >= (low ? 5 : 3)) {
+            good = false;  // zones 2' and 3' exist only up to 10 degrees
+            return 0;
+        }
+        return Round2(Eval(m, low ? kMonoLowNeg[ZoneIndex] : kMonoHighNeg[ZoneIndex], Area));
+    });
+}
+
+float claCompClad_Factors::GcpSawtoothRoofs(int16_t ZoneIndex, float angle, int16_t PosNegFlag, int16_t SpanIndex,
+                                            float& Area, bool* ok) {
+    return Run<float>(kClass, "GcpSawtoothRoofs", ok, [&](bool& good) -> float {
+        AreaRule(Area);
+        if (angle <= 10) {
+            bool sub = true;
+            float v = GCpLowGabledRoofs(ZoneIndex, angle, PosNegFlag, Area, 0, 0, &sub);
+            good &= sub;
+            return v;
+        }
+        if (angle > 30 || ZoneIndex < 0 || ZoneIndex > 2) {
+            good = false;
+            return 0;
+        }
+        Math m(good);
+        const Line* line;
+        if (PosNegFlag == 0)
+            line = &kSawPos[ZoneIndex];
+        else if (ZoneIndex < 2)
+            line = &kSawNeg[ZoneIndex];
+        else
+            line = SpanIndex == 0 ? &kSawNegZone3SpanA : &kSawNegZone3SpansBD;
+        return Round2(Eval(m, *line, Area));
+    });
+}
+
+float claCompClad_Factors::GcpHighWalls(int16_t ZoneIndex, int16_t PosNegFlag, float& Area, bool* ok) {
+    return Run<float>(kClass, "GcpHighWalls", ok, [&](bool& good) -> float {
+        AreaRule(Area);
+        Math m(good);
+        const Line& line = PosNegFlag == 0 ? kHighWallPos : (ZoneIndex == 3 ? kHighWallZone4 : kHighWallZone5);
+        return Round2(Eval(m, line, Area, 20));
+    });
+}
+
+Variant claCompClad_Factors::GCpHighRoof(int16_t ZoneIndex, float angle, int16_t PosNegFlag, float& Area,
+                                         int16_t /*OverHangFlag*/, int16_t ParapetFlag, bool* ok) {
+    return Run<Variant>(kClass, "gcpHighRoof", ok, [&](bool& good) -> Variant {
+        AreaRule(Area);
+        if (ParapetFlag == 1 && angle <= 10 && ZoneIndex == 2) ZoneIndex = 1;
+        double v = 0;
+        if (angle > 10) {
+            bool sub = true;
+            v = GCpLowGabledRoofs(ZoneIndex, angle, PosNegFlag, Area, 0, ParapetFlag, &sub);
+            good &= sub;
+        } else if (PosNegFlag == 1) {
+            if (ZoneIndex < 0 || ZoneIndex > 2) {
+                good = false;
+            } else {
+                Math m(good);
+                v = Eval(m, kHighRoofNeg[ZoneIndex], Area);
+            }
+        }  // no positive value for roofs of 10 degrees or less
+        return Variant(Format(v, "0.00"));
+    });
+}
+
+float claCompClad_Factors::GCpArchedRoof(int16_t ZoneIndex, float Rise, float Span, int16_t PosNegFlag, float& Area,
+                                         float H, int16_t GroundSpringFlag, bool* ok) {
+    return Run<float>(kClass, "GCpArchedRoof", ok, [&](bool& good) -> float {
+        bool elevated = GroundSpringFlag != 1;
+        float r = VbDiv(Rise, Span);
+        claMWFRS_Factors mwfrs;
+        bool sub = true;
+        double v = 0;
+        // The gable value of zone 2 or 3 at the given roof angle, at most 45 degrees (the figures' end).
+        auto gable = [&](int16_t zone, float theta) -> double {
+            if (theta > 45) theta = 45;
+            if (H > 60) return CSng(GCpHighRoof(zone, theta, PosNegFlag, Area, 0, 0, &sub));
+            return GCpLowGabledRoofs(zone, theta, PosNegFlag, Area, 0, 0, &sub);
+        };
+        Math m(good);
+        switch (ZoneIndex) {
+            case 0: {
+                double a = mwfrs.ArchedRoofCp(r, 0, elevated, 0, &sub) * 0.87;
+                double b = mwfrs.ArchedRoofCp(r, 0, elevated, 1, &sub) * 0.87;
+                v = std::fabs(b) > std::fabs(a) ? b : a;
+                break;
+            }
+            case 1: v = mwfrs.ArchedRoofCp(r, 1, elevated, 0, &sub) * 0.87; break;
+            case 2: v = mwfrs.ArchedRoofCp(r, 2, elevated, 0, &sub) * 0.87; break;
+            case 3: {  // slope at the springing line
+                float theta = static_cast<float>(m.ArcSin(static_cast<float>(4 * r / (4 * r * r + 1))) * 180 / kPi);
+                v = gable(1, theta);
+                break;
+            }
+            case 4: {  // chord slope from springing to crown
+                float theta = static_cast<float>(m.ArcTan(VbDiv(Rise, Span / 2)) * 180 / kPi);
+                v = gable(2, theta);
+                break;
+            }
+            default: good = false; return 0;
+        }
+        good &= sub;
+        return Round2(v);
+    });
+}
+
+float claCompClad_Factors::GCpSteppedRoof(int16_t ZoneIndex, float angle, float W1, float W2, float W3, float H1,
+                                          float H2, int16_t PosNegFlag, float& Area, bool* ok) {
+    return Run<float>(kClass, "gcpSteppedRoof", ok, [&](bool& good) -> float {
+        // Limits of the stepped-roof figure: h1 >= 10 ft, 0.3 <= h1/h, h2/h <= 0.7, 0.25 <= W1/W, W2/W, W3/W <= 0.75.
+        auto within = [](float v, float lo, float hi) { return lo <= v && v <= hi; };
+        bool valid = W1 != 0 && W2 != 0 && H1 != 0 && H2 != 0 && H1 >= 10;
+        float h = H1 + H2;
+        float w = W1 + W2 + W3;
+        valid = valid && within(H1 / h, 0.3f, 0.7f) && within(H2 / h, 0.3f, 0.7f);
+        valid = valid && within(W1 / w, 0.25f, 0.75f) && within(W2 / w, 0.25f, 0.75f);
+        valid = valid && (W3 == 0 || within(W3 / w, 0.25f, 0.75f));
+        if (!valid) {
+            good = false;
+            return 0;
+        }
+        bool sub = true;
+        double v = 0;
+        switch (ZoneIndex) {
+            case 0:
+            case 1:
+            case 2:
+                v = h <= 60 ? GCpLowGabledRoofs(ZoneIndex, angle, PosNegFlag, Area, 0, 0, &sub)
+                            : CSng(GCpHighRoof(ZoneIndex, angle, PosNegFlag, Area, 0, 0, &sub));
+                break;
+            case 3:
+            case 4: v = GCpLowGabledRoofs(0, 0, PosNegFlag, Area, 0, 0, &sub); break;  // zone 2 as zone 1
+            case 5: v = GCpLowGabledRoofs(1, 0, PosNegFlag, Area, 0, 0, &sub); break;  // zone 3 as zone 2
+            case 6: v = GCpLowWalls(4, 0, angle, Area, &sub); break;                   // face of the step
+            case 7:
+                v = h <= 60 ? GCpLowWalls(3, PosNegFlag, angle, Area, &sub) : GcpHighWalls(3, PosNegFlag, Area, &sub);
+                break;
+            case 8:
+                v = h <= 60 ? GCpLowWalls(4, PosNegFlag, angle, Area, &sub) : GcpHighWalls(4, PosNegFlag, Area, &sub);
+                break;
+            default: good = false; return 0;
+        }
+        good &= sub;
+        return Round2(v);
+    });
+}
+
+float claCompClad_Factors::GCpDomedRoof(float angle, int16_t PosNegFlag, bool* ok) {
+    return Run<float>(kClass, "GCpDomedRoof", ok, [&](bool&) -> float {
+        if (PosNegFlag != 0) return -0.9f;
+        return angle <= 60 ? 0.9f : 0.5f;
+    });
+}
+
+}  // namespace brv

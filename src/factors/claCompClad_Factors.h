@@ -1,0 +1,56 @@
+#pragma once
+// External pressure coefficients GCp of components and cladding (the C&C figures of ASCE 7-98 /
+// 7-02, Figure 6-11 and following). Stateless.
+//
+// Conventions of every function:
+// - Area is the effective wind area in sq ft, passed by reference: an area of 0 or less is replaced
+//   by 1 (GCpMultispanRoofs: below 0 only) and the caller's variable keeps the 1.
+// - Each coefficient is a straight line in log10 A between a small-area bound (10 sq ft; 20 for
+//   GcpHighWalls) and a large-area bound, constant outside them.
+// - PosNegFlag 0 asks for the positive value, any other value for the negative one (GCpHighRoof:
+//   the negative one only for 1). Roof zones: ZoneIndex 0, 1, 2 = zones 1, 2, 3. OverHangFlag and
+//   ParapetFlag count only when equal to 1.
+// - Angle bands include their upper ends (theta <= 10, 10 < theta <= 30, ...).
+// - Results are rounded to two decimals (except GCpDomedRoof).
+// - Errors are reported (class "claCompClad_Factors") and give 0. The optional `ok` receives false
+//   also when the inputs have no coefficient (a zone that does not exist, an angle beyond the
+//   figure, a stepped roof outside the figure's limits), where the result is 0.
+#include <cstdint>
+
+#include "platform/Variant.h"
+
+namespace brv {
+
+class claCompClad_Factors {
+public:
+    // Walls, h <= 60 ft: ZoneIndex 3 or 5 = zone 4, 4 or 6 = zone 5; reduced by 10 % for roof
+    // angles of 10 degrees or less.
+    float GCpLowWalls(int16_t ZoneIndex, int16_t PosNegFlag, float angle, float& Area, bool* ok = nullptr);
+    // Gable and hip roofs, h <= 60 ft; the edition from DataContainer().StandardType().
+    float GCpLowGabledRoofs(int16_t ZoneIndex, float angle, int16_t PosNegFlag, float& Area, int16_t OverHangFlag,
+                            int16_t ParapetFlag, bool* ok = nullptr);
+    float GCpMultispanRoofs(int16_t ZoneIndex, float angle, int16_t PosNegFlag, float& Area, bool* ok = nullptr);
+    // Monoslope roofs: 3 < theta <= 10 zones 1, 2, 2', 3, 3' (ZoneIndex 0..4); above 10 zones 1, 2, 3.
+    float GCpMonoslopedRoofs(int16_t ZoneIndex, float angle, int16_t PosNegFlag, float& Area, bool* ok = nullptr);
+    // Sawtooth roofs: SpanIndex 0 span A, any other spans B to D.
+    float GcpSawtoothRoofs(int16_t ZoneIndex, float angle, int16_t PosNegFlag, int16_t SpanIndex, float& Area,
+                           bool* ok = nullptr);
+    // Walls, h > 60 ft: ZoneIndex 3 = zone 4, any other = zone 5.
+    float GcpHighWalls(int16_t ZoneIndex, int16_t PosNegFlag, float& Area, bool* ok = nullptr);
+    // Roofs, h > 60 ft; returns the coefficient as text ("-1.40"). OverHangFlag is not used.
+    Variant GCpHighRoof(int16_t ZoneIndex, float angle, int16_t PosNegFlag, float& Area, int16_t OverHangFlag,
+                        int16_t ParapetFlag, bool* ok = nullptr);
+    // Arched roofs: ZoneIndex 0, 1, 2 = zone 1 in the windward quarter, centre half, leeward quarter
+    // (0.87 times the MWFRS Cp); 3 = zone 2, 4 = zone 3 (the gable values at the arch's slope, at most
+    // 45 degrees). GroundSpringFlag 1: the arch springs from ground level.
+    float GCpArchedRoof(int16_t ZoneIndex, float Rise, float Span, int16_t PosNegFlag, float& Area, float H,
+                        int16_t GroundSpringFlag, bool* ok = nullptr);
+    // Flat stepped roofs: ZoneIndex 0..2 upper roof zones 1..3, 3..5 lower roof zones 1..3, 6 the face
+    // of the step, 7 and 8 wall zones 4 and 5.
+    float GCpSteppedRoof(int16_t ZoneIndex, float angle, float W1, float W2, float W3, float H1, float H2,
+                         int16_t PosNegFlag, float& Area, bool* ok = nullptr);
+    // Domed roofs: 0.9 up to 60 degrees and 0.5 above (positive), -0.9 (negative).
+    float GCpDomedRoof(float angle, int16_t PosNegFlag, bool* ok = nullptr);
+};
+
+}  // namespace brv

@@ -1,0 +1,89 @@
+#pragma once
+// Coefficient library of the MWFRS and C&C calculations (ASCE 7-98 and ASCE 7-02): velocity
+// pressure, gust effect factors, external pressure coefficients Cp, force coefficients Cf and the
+// low-rise factors GCpf. Stateless; units are US (ft, sq ft, mph, psf) and angles degrees.
+//
+// The exposure category is not an argument: the functions use LocalData().ExposureIndex, which a
+// calculation sets to the exposure of the wind direction it computes.
+//
+// Every function traps its own errors, reports them (class "claMWFRS_Factors") and returns 0. The
+// optional last argument `ok` receives false when the value is not a result: an error was
+// reported, or the inputs lie where the function has no value (a gust factor without frequency or
+// damping, a dome steeper than f/D = 0.5 ...), so that a calculation can say its results are
+// incomplete instead of presenting a 0 as a load.
+#include <cstdint>
+
+namespace brv {
+
+class claMWFRS_Factors {
+public:
+    // ---- velocity pressure and gust effect ----
+    // q at height z in psf (LoadCase 1: C&C and low-rise; 2: MWFRS of all heights and other structures).
+    float Getq(float z, int16_t LoadCase, bool* ok = nullptr);
+    // Height (ft) of the internal velocity pressure: the highest opening for the positive internal
+    // pressure (PosNeg 0) of a partially enclosed building (EnclosureIndex 1) when one is given,
+    // otherwise the mean roof height.
+    float Getqiz(int16_t PosNeg, int16_t EnclosureIndex, float MeanRoofHeight, bool* ok = nullptr);
+    // Internal velocity pressure qi (psf) at Getqiz's height with the caller's LoadCase; 1.0 for an
+    // open building (EnclosureIndex 0, GCpi = 0).
+    float Getqi(int16_t PosNeg, int16_t EnclosureIndex, float MeanRoofHeight, int16_t LoadCase, bool* ok = nullptr);
+    // Gust effect factor G of a rigid structure (ASCE 7 Eq. 6-4), mean roof height H and width B
+    // normal to the wind; a user gust factor (FactorData().GustFactor() non-zero) replaces it.
+    float RigidStructGustFactor(int16_t WindDir, float H, float B, bool* ok = nullptr);
+    // Gust effect factor Gf of a flexible structure (ASCE 7 Eq. 6-8). AdjustedStructh, when not 0,
+    // replaces 0.6 H as the equivalent height. Without natural frequency, B or damping ratio the
+    // result is 0 and `ok` false; a user gust factor replaces it.
+    float FlexStructGustFactor(int16_t WindDir, float H, float B, float L, float AdjustedStructh = 0,
+                               bool* ok = nullptr);
+    // Resonant response term Rl = 1/n - (1 - e^(-2n)) / (2 n^2) for n > 0, 1 otherwise (Eq. 6-13).
+    double Rli(float n, bool* ok = nullptr);
+
+    // ---- external pressure coefficients of buildings (ASCE 7 Figure 6-6) ----
+    // Surface 0 windward, 1 leeward (by L/B), 2 side wall.
+    float WallCp(int16_t Surface, int16_t WindDir, float H, float L, float B, bool* ok = nullptr);
+    // Roof normal to the ridge, angle >= 10 degrees (an angle just under 10 counts as 10).
+    // PosNegFlag non-zero: the negative value; 0: the positive value. RoofArea enters the reduction
+    // of the -1.3 value.
+    float WindwardRoofCp(float angle, int16_t PosNegFlag, float H, float L, float RoofArea, bool* ok = nullptr);
+    float LeewardRoofCp(float angle, float H, float L, bool* ok = nullptr);
+    // Roof parallel to the ridge or flatter than 10 degrees, by the distance band ending at HorDist.
+    float ParallelToRidgeCp(float HorDist, float H, float L, float Area, bool* ok = nullptr);
+    // Arched roof (Figure 6-8), rise-to-span ratio R; Section 0 windward quarter, 1 centre half,
+    // 2 leeward quarter; Alternate non-zero asks for 6r - 2.1 (0.2 <= r <= 0.3).
+    float ArchedRoofCp(float R, int16_t Section, bool Elevated, int16_t Alternate = 0, bool* ok = nullptr);
+
+    // ---- parapets and internal pressure ----
+    float ParapetCf(float V, bool* ok = nullptr);                  // ASCE 7-98, Cf by dimension ratio
+    float ParapetCf_02(int16_t SurfaceIndex, bool* ok = nullptr);  // ASCE 7-02 GCpn: 0 windward, else leeward
+    // Reduction factor Ri of GCpi for a large unpartitioned volume (Eq. 6-16). It applies to a
+    // partially enclosed building only (EnclosureIndex 1); for any other enclosure Ri = 1.
+    float LargeVolumeReductFactor(int16_t EnclosureIndex, bool* ok = nullptr);
+
+    // ---- force coefficients of other structures (ASCE 7-02 Figures 6-20 to 6-23) ----
+    // CrossSection 0 square (DiagonalFlag true: wind normal to a face), 1 hexagonal or octagonal,
+    // 2 round (SurfaceRough 0 moderately smooth, 1 rough, 2 very rough).
+    float ChimTankCf(int16_t CrossSection, int16_t SurfaceRough, float H, float D, float qz, bool DiagonalFlag = false,
+                     bool* ok = nullptr);
+    float SolidSignCf(float H, float w, int16_t Position, bool* ok = nullptr);  // Position 0 at ground, 1 above
+    float OpenSignCf(float Epsilon, int16_t MemberShape, float D = 0, float qz = 0, bool* ok = nullptr);
+    float TrussedTowerCf(int16_t CrossSection, float Epsilon, bool RoundedMembers, bool DiagonalWind,
+                         bool* ok = nullptr);
+
+    // ---- low-rise buildings (Figure 6-10), Surface a 0-based position in the table row ----
+    float LowRiseCp(int16_t DesignCase, int16_t Surface, float angle = 0, bool* ok = nullptr);  // ASCE 7-98
+    float LowRiseCp_02(int16_t Surface, float angle, bool* ok = nullptr);                       // ASCE 7-02
+
+    // ---- open monoslope roofs and domes ----
+    float OpenMonoslopeCf(float angle, float L, float B, bool* ok = nullptr);
+    // Domed roof (ASCE 7-02 Figure 6-7): DesCase 0 case A, 1 case B; angle 0..180 from the windward edge.
+    float DomedRoofCp(int16_t DesCase, float angle, float D, float hD, float f, bool* ok = nullptr);
+    // Cp at point A (0), B (1) or C (2) of a dome of base diameter D, eave height hD and rise f.
+    float DomedRoofZoneCp(int16_t ZoneIndex, float D, float hD, float f, bool* ok = nullptr);
+
+private:
+    float RoofAreaReduct(float Area, bool& good);
+    float ZoneCp(int16_t ZoneIndex, float D, float hD, float f, bool& good);
+    float SolidCf(const double (&ratios)[7], float ratio, bool& good);
+};
+
+}  // namespace brv

@@ -1,0 +1,226 @@
+#include "factors/claVelocity_Pressure.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "factors/claTerrainExposConst.h"
+#include "model/claDataContainer.h"
+#include "model/claDataFactors.h"
+#include "model/claDataLocal.h"
+#include "model/modGlobalVariables.h"
+#include "platform/ErrorReport.h"
+#include "platform/VbConvert.h"
+
+namespace brv {
+
+namespace {
+const char* const kClass = "claVelocity_Pressure";
+
+// Directionality factor Kd (ASCE 7 Table 6-4) by SpecificStructIndex: building, square chimney or
+// tank, other chimney or tank (and a dome), sign, trussed tower, domed structure; rows 6 to 8 unused.
+const double kKd[9] = {0.85, 0.90, 0.95, 0.85, 0.85, 0.95, 0, 0, 0.85};
+// Importance factor I (ASCE 7 Table 6-1) by structure category I to IV, non-hurricane regions.
+const double kImportance[4] = {0.87, 1.0, 1.15, 1.15};
+const double kImportanceHurricaneCatI = 0.77;
+// K1 / (H / Lh) of ASCE 7 Figure 6-4 by exposure (B, C, D) and shape (2-D ridge, 2-D escarpment,
+// 3-D axisymmetric hill). Exposure A takes no speed-up (K1 = 0).
+const double kK1[3][3] = {{1.30, 0.75, 0.95}, {1.45, 0.85, 1.05}, {1.55, 0.95, 1.15}};
+}  // namespace
+
+claVelocity_Pressure::claVelocity_Pressure() = default;
+claVelocity_Pressure::~claVelocity_Pressure() = default;
+
+claTerrainExposConst& claVelocity_Pressure::Expos() {
+    if (!expos_) expos_ = std::make_unique<claTerrainExposConst>();
+    return *expos_;
+}
+
+float claVelocity_Pressure::VelocityPressure(int16_t Convert, float z, int16_t LoadCase, bool* ok) {
+    float result = 0;
+    good_ = true;
+    bool trapped = TrapClass(kClass, "VelocityPressure", [&] {
+        claDataContainer& dc = DataContainer();
+        claDataLocal& local = dc.LocalData();
+        z_ = z;
+        topoShapeIndex_ = local.TopoShapeIndex();
+        // Without topography K1 is 0 and Kzt 1 whatever H, Lh and x hold; the getters that round
+        // them are the larger part of the cost of q, so they are read only when needed.
+        bool topography = topoShapeIndex_ != 0;
+        topoH_ = topography ? local.TopoShape_H(1) : 0;
+        topoLh_ = topography ? local.TopoShape_Lh(1) : 0;
+        topoX_ = topography ? local.TopoShape_x(1) : 0;
+        v_ = local.BasicWindSpeed(1);
+        specificStructIndex_ = local.SpecificStructIndex;
+        exposureIndex_ = local.ExposureIndex;
+        loadCase_ = LoadCase;
+        importanceFactorIndex_ = local.ImportanceFactorIndex();
+        mapIndex_ = local.MapIndex();
+
+        float kz = VelPresExposCoef();
+        float kzt = Kzt();
+        float i = ImportanceFactor();
+        float kd = Kd();
+        float q = static_cast<float>(double(kz) * 0.00256 * kzt * kd * double(v_) * double(v_) * i);
+        if (Convert != 0) {
+            result = q;
+        } else if (dc.SysofUnits() == 1) {
+            result = static_cast<float>(ParseNumber(Format(q * 0.04788f, "#0.0")));
+        } else {
+            result = static_cast<float>(ParseNumber(Format(q, "#0.0")));
+        }
+    });
+    if (ok) *ok = trapped && good_;
+    return result;
+}
+
+float claVelocity_Pressure::Kd() {
+    float result = 0;
+    good_ &= TrapClass(kClass, "Kd", [&] {
+        if (DataContainer().FactorData().KdFactorFlag() != 0) {
+            result = 1.0f;
+        } else {
+            CheckIndex(specificStructIndex_, 0, 8);
+            result = static_cast<float>(kKd[specificStructIndex_]);
+        }
+    });
+    return result;
+}
+
+float claVelocity_Pressure::ImportanceFactor() {
+    float result = 0;
+    good_ &= TrapClass(kClass, "ImportanceFactor", [&] {
+        // Category I in hurricane-prone regions with V over 100 mph; Alaska is not hurricane-prone.
+        if (v_ > 100 && mapIndex_ != 1 && importanceFactorIndex_ == 0) {
+            result = static_cast<float>(kImportanceHurricaneCatI);
+        } else {
+            CheckIndex(importanceFactorIndex_, 0, 3);
+            result = static_cast<float>(kImportance[importanceFactorIndex_]);
+        }
+    });
+    return result;
+}
+
+// Kz = 2.01 (z / zg)^(2 / alpha) (ASCE 7 Table 6-3 note), with the table's lower height limits:
+// exposures C and D 15 ft; exposure B 30 ft for load case 1 and 15 ft for case 2; exposure A 100 ft
+// for case 1 and 15 ft for case 2. Above the gradient height z is taken as zg (Kz = 2.01).
+float claVelocity_Pressure::VelPresExposCoef() {
+    float result = 0;
+    good_ &= TrapClass(kClass, "VelPresExposCoef", [&] {
+        bool constantsOk = true, okAlpha = true;
+        float zg = Expos().Zg(0, &constantsOk);
+        float alpha = Expos().Alpha(0, &okAlpha);
+        if (!constantsOk || !okAlpha) {  // reported by the constants; no Kz for this exposure
+            good_ = false;
+            return;
+        }
+        float limit = 15;
+        bool inclusiveLimit = false;  // 100 ft and 30 ft limits take z = limit; the 15 ft limit z < 15
+        switch (exposureIndex_) {
+            case 0:
+            case 1:
+                if (loadCase_ == 1) {
+                    limit = exposureIndex_ == 0 ? 100.0f : 30.0f;
+                    inclusiveLimit = true;
+                } else if (loadCase_ != 2) {
+                    good_ = false;  // no lower limit defined for this load case
+                    return;
+                }
+                break;
+            case 2:
+            case 3: break;
+            default: good_ = false; return;
+        }
+        float zz = z_;
+        if (inclusiveLimit ? zz <= limit : zz < limit) zz = limit;
+        if (zz > zg) zz = zg;
+        double base = double(zz) / double(zg);
+        double exponent = 2.0 / double(alpha);
+        result = static_cast<float>(2.01 * std::pow(base, exponent));
+    });
+    return result;
+}
+
+float claVelocity_Pressure::Mu() {
+    float result = 0;
+    good_ &= TrapClass(kClass, "Mu", [&] { result = (topoX_ > 0 && topoShapeIndex_ == 2) ? 4.0f : 1.5f; });
+    return result;
+}
+
+float claVelocity_Pressure::Gamma() {
+    float result = 0;
+    good_ &= TrapClass(kClass, "Gamma", [&] {
+        switch (topoShapeIndex_) {
+            case 1: result = 3.0f; break;
+            case 2: result = 2.5f; break;
+            case 3: result = 4.0f; break;
+            default: result = 0; break;
+        }
+    });
+    return result;
+}
+
+// Where H / Lh exceeds 0.5, the standard takes H / Lh = 0.5 and Lh = 2 H (Figure 6-4 note 2).
+void claVelocity_Pressure::CheckH_L() {
+    if (topoLh_ == 0) {
+        ratioHL_ = 0;
+        effectiveLh_ = 0;
+        return;
+    }
+    float r = VbDiv(topoH_, topoLh_);
+    if (r > 0.5f) {
+        ratioHL_ = 0.5f;
+        effectiveLh_ = 2 * topoH_;
+    } else {
+        ratioHL_ = r;
+        effectiveLh_ = topoLh_;
+    }
+}
+
+float claVelocity_Pressure::K1() {
+    float result = 0;
+    good_ &= TrapClass(kClass, "K1", [&] {
+        CheckH_L();
+        if (exposureIndex_ < 1 || exposureIndex_ > 3) return;  // exposure A (or none): no speed-up
+        if (topoShapeIndex_ == 0) return;
+        CheckIndex(topoShapeIndex_, 1, 3);
+        result = static_cast<float>(double(ratioHL_) * kK1[exposureIndex_ - 1][topoShapeIndex_ - 1]);
+    });
+    return result;
+}
+
+// K2 = 1 - |x| / (mu Lh), never below 0: beyond mu Lh from the crest there is no speed-up.
+float claVelocity_Pressure::K2() {
+    float result = 0;
+    good_ &= TrapClass(kClass, "K2", [&] {
+        CheckH_L();
+        if (effectiveLh_ == 0) return;
+        double k2 = 1.0 - VbDiv(std::fabs(double(topoX_)), double(Mu()) * effectiveLh_);
+        result = static_cast<float>(std::max(0.0, k2));
+    });
+    return result;
+}
+
+float claVelocity_Pressure::K3() {
+    float result = 0;
+    good_ &= TrapClass(kClass, "K3", [&] {
+        CheckH_L();
+        if (effectiveLh_ == 0) return;
+        float gamma = Gamma();
+        result = static_cast<float>(std::exp(-double(gamma) * double(z_) / double(effectiveLh_)));
+    });
+    return result;
+}
+
+float claVelocity_Pressure::Kzt() {
+    float result = 0;
+    good_ &= TrapClass(kClass, "Kzt", [&] {
+        float k1 = K1();
+        float k2 = K2();
+        float k3 = K3();
+        double t = 1.0 + double(k1) * k2 * k3;
+        result = static_cast<float>(t * t);
+    });
+    return result;
+}
+
+}  // namespace brv

@@ -1,0 +1,46 @@
+#include "model/claDataCalcDetails.h"
+
+#include "platform/ErrorReport.h"
+
+namespace brv {
+
+namespace {
+constexpr const char* kClass = "claDataCalcDetails";
+
+template <size_t N>
+void Put(std::array<float, N>& a, const char* source, int16_t index, float value) {
+    TrapClass(kClass, source, [&] {
+        CheckIndex(index, 0, static_cast<long>(N) - 1);
+        a[static_cast<size_t>(index)] = value;
+    });
+}
+
+template <size_t N>
+float Get(const std::array<float, N>& a, const char* source, int16_t index) {
+    float result = 0;
+    TrapClass(kClass, source, [&] {
+        CheckIndex(index, 0, static_cast<long>(N) - 1);
+        result = a[static_cast<size_t>(index)];
+    });
+    return result;
+}
+}  // namespace
+
+void claDataCalcDetails::SetGCpDimension(int16_t Index, float Value) {
+    Put(gcpDimension_, "GCpDimension", Index, Value);
+}
+float claDataCalcDetails::GCpDimension(int16_t Index) const { return Get(gcpDimension_, "GCpDimension", Index); }
+void claDataCalcDetails::SetGCpiDimension(int16_t Index, float Value) {
+    Put(gcpiDimension_, "GCpiDimension", Index, Value);
+}
+float claDataCalcDetails::GCpiDimension(int16_t Index) const { return Get(gcpiDimension_, "GCpiDimension", Index); }
+void claDataCalcDetails::SetCCWPDimension(int16_t Index, float Value) {
+    Put(ccwpDimension_, "CCWPDimension", Index, Value);
+}
+float claDataCalcDetails::CCWPDimension(int16_t Index) const { return Get(ccwpDimension_, "CCWPDimension", Index); }
+void claDataCalcDetails::SetWPDimension(int16_t Index, float Value) { Put(wpDimension_, "WPDimension", Index, Value); }
+float claDataCalcDetails::WPDimension(int16_t Index) const { return Get(wpDimension_, "WPDimension", Index); }
+void claDataCalcDetails::SetCpDimension(int16_t Index, float Value) { Put(cpDimension_, "CpDimension", Index, Value); }
+float claDataCalcDetails::CpDimension(int16_t Index) const { return Get(cpDimension_, "CpDimension", Index); }
+
+}  // namespace brv

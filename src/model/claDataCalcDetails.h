@@ -1,0 +1,81 @@
+#pragma once
+// Hand-off record between the windows that ask for a calculation and the calculator windows: a plain
+// store of numbers, list positions and mode flags, with bounds checks on its five arrays.
+#include <array>
+#include <cstdint>
+
+namespace brv {
+
+class claDataCalcDetails {
+public:
+    // Velocity pressure
+    int16_t VelStructureIndex = 0;
+    int16_t VelStructureTypeIndex = 0;
+    float VelCase = 0;
+    float VelCurrZ = 0;
+    float VelCurrqiz = 0;
+    int16_t VelLowRiseCase = 0;
+    int16_t VelKdFlag = 0;
+
+    // Gust effect factor
+    bool GRigidFlexStructFlag = false;
+    float GL = 0;
+    float GB = 0;
+    float Gh = 0;
+    float GNatFreg = 0;
+
+    // MWFRS external pressure and force coefficients
+    int16_t CpStructureIndex = 0;
+    int16_t CpStructureTypeIndex = 0;
+    int16_t CpCheckBox1Value = 0;
+    int16_t CpCheckBox2Value = 0;
+    int16_t CpCombo1Index = 0;
+    int16_t CpCombo2Index = 0;
+    int16_t CpCombo3Index = 0;
+
+    // C&C external pressure coefficient
+    int16_t GCpRoofShapeIndex = 0;
+    int16_t GCpCheckBox1Value = 0;
+    int16_t GCpCheckBox2Value = 0;
+    int16_t GCpComboBox1Index = 0;
+    int16_t GCpComboBox2Index = 0;
+
+    // Internal pressure coefficient
+    int16_t GCpiEnclosureIndex = 0;
+
+    // MWFRS pressure and C&C pressure
+    int16_t WPStructuretype = 0;
+    int16_t WPPressureIndex = 0;
+    int16_t CCWPStructuretype = 0;
+    int16_t CCWPPressureIndex = 0;
+
+    // Mode flags: true = the next window of that calculator opens in calculator mode.
+    bool CalFlagVelPres = true;
+    bool CalFlagGust = true;
+    bool CalFlagExternPres = true;
+    bool CalFlagMWFRS = true;
+    bool CalFlagInternPres = true;
+    bool CalFlagCompClad = true;
+    bool CalFlagCompCladPres = true;
+
+    // Arrays: a bad index stores nothing (Let) or returns 0 (Get), with a subscript error reported.
+    void SetGCpDimension(int16_t Index, float Value);  // 0..4
+    float GCpDimension(int16_t Index) const;
+    void SetGCpiDimension(int16_t Index, float Value);  // 0..2
+    float GCpiDimension(int16_t Index) const;
+    void SetCCWPDimension(int16_t Index, float Value);  // 0..5
+    float CCWPDimension(int16_t Index) const;
+    void SetWPDimension(int16_t Index, float Value);  // 0..5
+    float WPDimension(int16_t Index) const;
+    void SetCpDimension(int16_t Index, float Value);  // 0..4
+    float CpDimension(int16_t Index) const;
+
+private:
+    std::array<float, 5> gcpDimension_{};
+    std::array<float, 3> gcpiDimension_{};
+    std::array<float, 6> ccwpDimension_{};
+    std::array<float, 6> wpDimension_{};
+    std::array<float, 5> cpDimension_{};
+};
+
+}  // namespace brv

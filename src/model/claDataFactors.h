@@ -1,0 +1,66 @@
+#pragma once
+// The optional factors of a design and the holder of the common roof. Values are stored in US units
+// (ft, sq ft, cu ft); getters convert for display, setters take values in the unit system in force.
+#include <array>
+#include <cstdint>
+#include <memory>
+
+namespace brv {
+
+class claDataSatBdg;
+
+class claDataFactors {
+public:
+    claDataFactors();
+    ~claDataFactors();
+
+    // The roof common to all sections of a building.
+    claDataSatBdg& CommonRoof() const { return *commonRoof_; }
+    std::shared_ptr<claDataSatBdg> CommonRoofPtr() const { return commonRoof_; }
+    void SetCommonRoof(std::shared_ptr<claDataSatBdg> Value);
+
+    // 1 = the common roof follows the building outline, 0 = one rectangle over the plan. A change
+    // marks the record changed and discards results.
+    int16_t CommonRoofMethod() const { return commonRoofMethod_; }
+    void SetCommonRoofMethod(int16_t Value);
+    // 1 = a common roof covers the sections. A change marks the record changed.
+    int16_t CommonRoofFlag() const { return commonRoofFlag_; }
+    void SetCommonRoofFlag(int16_t Value);
+
+    // Any value clears the changed state (the common roof's included).
+    void SetSaveNeeded(bool Value);
+    // True when this record or its common roof changed.
+    bool SaveNeeded() const;
+
+    void SetGustFactor(float Value);
+    float GustFactor() const;
+    void SetBeta(float Value);
+    float Beta() const;
+    void SetKdFactorFlag(int16_t Value);
+    int16_t KdFactorFlag() const;
+    void SetOpeningHeight(int16_t Convert, float Value);
+    float OpeningHeight(int16_t Convert) const;
+    void SetNaturalFreq(int16_t Index, float Value);
+    float NaturalFreq(int16_t Index) const;
+    float UnPartitionedVolume(int16_t Convert) const;
+    void SetUnPartitionedVolume(int16_t Convert, float Value);
+    float TotalOpeningArea(int16_t Convert) const;
+    void SetTotalOpeningArea(int16_t Convert, float Value);
+
+private:
+    void Changed(bool differs);
+
+    std::shared_ptr<claDataSatBdg> commonRoof_;
+    int16_t commonRoofMethod_ = 0;
+    int16_t commonRoofFlag_ = 0;
+    bool saveNeeded_ = false;
+    float gustFactor_ = 0;
+    float beta_ = 0;
+    int16_t kdFactorFlag_ = 0;
+    float openingHeight_ = 0;
+    std::array<float, 3> naturalFreq_{};
+    float unPartitionedVolume_ = 0;
+    float totalOpeningArea_ = 0;
+};
+
+}  // namespace brv

@@ -1,0 +1,99 @@
+#pragma once
+// The site record of the design: wind speed, map point and region, exposures, topography, structure
+// category, and the height-increment list. Lengths are stored in ft and the speed in mph; getters
+// convert for display, setters take values in the unit system in force.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace brv {
+
+class claDataLocal {
+public:
+    // Largest list row: the list is rows 1 to HghtLstCounter, at most kMaxHeightRow.
+    static constexpr int16_t kMaxHeightRow = 800;
+
+    claDataLocal();
+
+    // Plain storage: writing these marks nothing.
+    int16_t SpecificStructIndex = 0;
+    float VelMapX = 0;
+    float VelMapY = 0;
+    int16_t ExposureIndex = 0;
+    bool ListEditFlag = false;
+
+    // Any value clears the changed state.
+    void SetSaveNeeded(bool Value);
+    bool SaveNeeded() const;
+
+    void SetMapIndex(int16_t Value);
+    int16_t MapIndex() const;
+    void SetExposureIndexList(int16_t WindDir, int16_t Value);
+    int16_t ExposureIndexList(int16_t WindDir) const;
+    void SetTopoShapeIndex(int16_t Value);
+    int16_t TopoShapeIndex() const;
+    void SetImportanceFactorIndex(int16_t Value);
+    int16_t ImportanceFactorIndex() const;
+    void SetStructureIndex(int16_t Value);
+    int16_t StructureIndex() const;
+    void SetIncrementIndex(int16_t Value);
+    int16_t IncrementIndex() const;
+    void SetUserAutoIndex(int16_t Value);
+    int16_t UserAutoIndex() const;
+    // More than kMaxHeightRow rows are refused with a message.
+    void SetHghtLstCounter(int16_t Value);
+    int16_t HghtLstCounter() const;
+    void SetNumIncrement(int16_t Value);
+    int16_t NumIncrement() const;
+
+    float BasicWindSpeed(int16_t ConvertFlag) const;
+    void SetBasicWindSpeed(int16_t ConvertFlag, float Value);
+    float TopoShape_Lh(int16_t ConvertFlag) const;
+    void SetTopoShape_Lh(int16_t ConvertFlag, float Value);
+    float TopoShape_x(int16_t ConvertFlag) const;
+    void SetTopoShape_x(int16_t ConvertFlag, float Value);
+    float TopoShape_H(int16_t ConvertFlag) const;
+    void SetTopoShape_H(int16_t ConvertFlag, float Value);
+
+    float IncrementInterval(int16_t Convert) const;
+    void SetIncrementInterval(int16_t Convert, float Value);
+    // row 0..800, col 0..3; col 0 height, col 1 origin (0 listed, 1 mean roof height, 2 ridge height).
+    float HeightIncrementList(int16_t Convert, int16_t row, int16_t col) const;
+    void SetHeightIncrementList(int16_t Convert, int16_t row, int16_t col, float Value);
+
+    void LoadStandList();
+    void LoadBlankList();
+    void LoadAutoList();
+    // Adds the roof heights of the current structure, sorts and merges heights that show alike.
+    void SortList();
+
+private:
+    void RemoveDuplicates();
+    void RemoveListRow(int16_t row, int16_t count);
+    std::vector<double> GetSectMRHList();
+    std::vector<double> GetSectRHList();
+    // Marks the change and discards results when the value passed or its US value differs.
+    void Changed(bool differs);
+    // Checked access to the list table: error 9 outside rows 0..800 or columns 0..3.
+    double& Cell(long row, long col);
+    double CellAt(long row, long col) const;
+
+    bool saveNeeded_ = false;
+    int16_t mapIndex_ = 0;
+    std::array<int16_t, 5> exposureIndexList_{};
+    int16_t topoShapeIndex_ = 0;
+    int16_t importanceFactorIndex_ = 0;
+    int16_t structureIndex_ = 0;
+    int16_t incrementIndex_ = 0;
+    int16_t userAutoIndex_ = 0;
+    int16_t hghtLstCounter_ = 0;
+    int16_t numIncrement_ = 0;
+    float basicWindSpeed_ = 0;
+    float topoShapeLh_ = 0;
+    float topoShapeX_ = 0;
+    float topoShapeH_ = 0;
+    float incrementInterval_ = 0;
+    std::vector<double> list_;  // rows 0..800 x columns 0..3
+};
+
+}  // namespace brv

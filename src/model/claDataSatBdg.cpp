@@ -1,0 +1,495 @@
+#include "model/claDataSatBdg.h"
+
+#include <cmath>
+
+#include "building/claDataMainBdg.h"
+#include "model/claDataContainer.h"
+#include "model/claDataFactors.h"
+#include "model/modGlobalVariables.h"
+#include "model/modInterfaceStuff.h"
+#include "platform/ErrorReport.h"
+#include "platform/VbConvert.h"
+#include "platform/VbError.h"
+
+namespace brv {
+
+namespace {
+
+constexpr const char* kClass = "claDataSatBdg";
+constexpr double kFtToM = 0.3048;
+constexpr double kPi = 3.1415927;
+// 12 tan(10 degrees): the slope below which a sloped roof adds nothing to the mean roof height.
+constexpr double kTenDegreeSlope = 2.1159;
+
+bool SIInForce() { return DataContainer().SysofUnits() == 1; }
+bool ShowMetric(int16_t Convert) { return Convert == 0 && SIInForce(); }
+
+// The display rounding the section applies to lengths: "##0.0#" and back to a number.
+float RoundLength(double ft, int16_t Convert) {
+    return CSng(Variant(Format(ShowMetric(Convert) ? ft * kFtToM : ft, "##0.0#")));
+}
+
+bool IsEmptyText(const Variant& v) { return v.IsString() && v.Str().empty(); }
+
+// A roof row or wall entry read as a number; a text that is no number is a type mismatch.
+double Num(const Variant& v) { return CDbl(v); }
+
+enum RowKinds { kRowZero = 0, kRowSlope = 1, kRowRise = 2, kRowSpans = 3, kRowNone = 4 };
+
+}  // namespace
+
+struct claDataSatBdg::RoofData {
+    double e = 0;   // eave height, ft
+    double w = 0;   // span across the ridge, ft
+    double s1 = 0;  // roof row 1
+    double s2 = 0;  // roof row 2
+    int16_t shape = 0;
+};
+
+claDataSatBdg::claDataSatBdg() {
+    TrapClass(kClass, "Class_Initialize", [&] {
+        for (auto& kind : wallDimen_)
+            for (auto& v : kind) v = Variant(int16_t(0));
+        for (auto& v : roofSlope_) v = Variant(int16_t(0));
+    });
+}
+
+void claDataSatBdg::MarkChanged() {
+    saveNeeded_ = true;
+    modInterfaceStuff::UnloadResults();
+}
+
+bool claDataSatBdg::IsCommonRoof() const {
+    if (!DataContainerExists() || !DataContainer().FactorDataExists()) return false;
+    return &DataContainer().FactorData().CommonRoof() == this;
+}
+
+int claDataSatBdg::RowKind(int16_t row) const {
+    switch (roofShapeIndex_) {
+        case 0: return kRowZero;
+        case 1:
+        case 2:
+        case 3: return kRowSlope;
+        case 4:
+            if (ISMainFlag) return row == 1 ? kRowSlope : kRowRise;  // mansard
+            return kRowRise;                                         // arched
+        case 5:
+        case 6: return row == 1 ? kRowSlope : kRowSpans;
+        case 7: return kRowRise;
+        default: return kRowNone;
+    }
+}
+
+void claDataSatBdg::SetSectConnTo(const std::shared_ptr<claDataSatBdg>& Value) {
+    TrapClass(kClass, "SectConnTo_Let", [&] {
+        if (Value.get() != sectConnTo_.lock().get()) MarkChanged();
+        sectConnTo_ = Value;
+    });
+}
+
+std::string claDataSatBdg::ValidInfo() {
+    std::string result;
+    TrapClass(kClass, "ValidInfo", [&] {
+        auto isZero = [](const Variant& v) { return IsNumeric(v) && CDbl(v) == 0.0; };
+        if (!IsCommonRoof()) {
+            if (isZero(Variant(WallDimen(1, 1, 1)))) {
+                result = "1";
+                return;
+            }
+            if (isZero(Variant(WallDimen(1, 1, 2)))) {
+                result = "2";
+                return;
+            }
+        }
+        if (WallHeight(1) == 0) {
+            result = "3";
+            return;
+        }
+        int16_t shape = roofShapeIndex_;
+        bool oneRow = shape == 2 || shape == 7 || (shape == 4 && !ISMainFlag);
+        bool twoRows = shape == 3 || shape == 5 || shape == 6 || (shape == 4 && ISMainFlag);
+        if (oneRow || twoRows) {
+            if (isZero(RoofSlope(1, 1))) {
+                result = "4";
+                return;
+            }
+        }
+        if (twoRows && isZero(RoofSlope(1, 2))) {
+            result = "5";
+            return;
+        }
+        result = "0";
+    });
+    return result;
+}
+
+int16_t claDataSatBdg::EnclosureCheckBoxValue() { return enclosureCheckBox_; }
+void claDataSatBdg::SetEnclosureCheckBoxValue(int16_t Value) {
+    TrapClass(kClass, "EnclosureCheckBoxValue_Let", [&] {
+        if (Value != enclosureCheckBox_) MarkChanged();
+        enclosureCheckBox_ = Value;
+    });
+}
+
+bool claDataSatBdg::SaveNeeded() { return saveNeeded_; }
+void claDataSatBdg::SetSaveNeeded(bool) { saveNeeded_ = false; }
+
+int16_t claDataSatBdg::EnclosureIndex() {
+    if (enclosureCheckBox_ == 1) return 0;
+    if (enclosureIndex_ == 3) return 2;
+    return enclosureIndex_;
+}
+
+void claDataSatBdg::SetEnclosureIndex(int16_t Value) {
+    TrapClass(kClass, "EnclosureIndex_Let", [&] {
+        if (Value != enclosureIndex_) MarkChanged();
+        enclosureIndex_ = Value;
+        if (!ISMainFlag) return;
+        // The main section's enclosure is the building's: pass it on to the attached sections and
+        // the common roof.
+        claCurrentStruct* current = DataContainer().CurrentStructData();
+        claDataMainBdg* bdg = current ? current->AsBuilding() : nullptr;
+        if (!bdg || bdg->MainBuildSect.get() != this) return;
+        for (long k = 2; k <= bdg->SatCollection.Count(); ++k) bdg->SatCollection.Item(k)->SetEnclosureIndex(Value);
+        DataContainer().FactorData().CommonRoof().SetEnclosureIndex(Value);
+    });
+}
+
+int16_t claDataSatBdg::ParapetEnclosureIndex() { return parapetEnclosureIndex_; }
+void claDataSatBdg::SetParapetEnclosureIndex(int16_t Value) {
+    TrapClass(kClass, "ParapetEnclosureIndex_Let", [&] {
+        if (Value != parapetEnclosureIndex_) MarkChanged();
+        parapetEnclosureIndex_ = Value;
+    });
+}
+
+int16_t claDataSatBdg::SatConnWallIndex() { return satConnWallIndex_; }
+void claDataSatBdg::SetSatConnWallIndex(int16_t Value) {
+    TrapClass(kClass, "SatConnWallIndex_Let", [&] {
+        if (Value != satConnWallIndex_) MarkChanged();
+        satConnWallIndex_ = Value;
+    });
+}
+
+int16_t claDataSatBdg::MainConnWallIndex() { return mainConnWallIndex_; }
+void claDataSatBdg::SetMainConnWallIndex(int16_t Value) {
+    TrapClass(kClass, "MainConnWallIndex_Let", [&] {
+        if (Value != mainConnWallIndex_) MarkChanged();
+        mainConnWallIndex_ = Value;
+    });
+}
+
+int16_t claDataSatBdg::RidgeDirect() { return ridgeDirect_; }
+void claDataSatBdg::SetRidgeDirect(int16_t Value) {
+    TrapClass(kClass, "RidgeDirect_Let", [&] {
+        if (Value != ridgeDirect_) MarkChanged();
+        ridgeDirect_ = Value;
+    });
+}
+
+int16_t claDataSatBdg::RoofShapeIndex() { return roofShapeIndex_; }
+void claDataSatBdg::SetRoofShapeIndex(int16_t Value) {
+    TrapClass(kClass, "RoofShapeIndex_Let", [&] {
+        if (Value != roofShapeIndex_) MarkChanged();
+        roofShapeIndex_ = Value;
+        // Multispan and sawtooth roofs have no overhangs.
+        if (Value == 5 || Value == 6)
+            for (auto& v : wallDimen_[1]) v = Variant(int16_t(0));
+    });
+}
+
+float claDataSatBdg::PointCoords(int16_t PointType, int16_t Corner, int16_t Coord) {
+    float result = 0;
+    TrapClass(kClass, "PointCoords_Get", [&] {
+        if (PointType < 0 || PointType > 2) return;
+        CheckIndex(Corner, 0, 4);
+        CheckIndex(Coord, 0, 2);
+        result = pointCoords_[PointType][Corner][Coord];
+    });
+    return result;
+}
+
+void claDataSatBdg::SetPointCoords(int16_t PointType, int16_t Corner, int16_t Coord, float Value) {
+    TrapClass(kClass, "PointCoords_Let", [&] {
+        if (PointType < 0 || PointType > 2) return;
+        CheckIndex(Corner, 0, 4);
+        CheckIndex(Coord, 0, 2);
+        pointCoords_[PointType][Corner][Coord] = Value;
+    });
+}
+
+Variant claDataSatBdg::RoofSlope(int16_t Convert, int16_t row) {
+    Variant result;
+    TrapClass(kClass, "RoofSlope_Get", [&] {
+        CheckIndex(row, 1, 2);
+        Variant& cell = roofSlope_[row - 1];
+        switch (RowKind(row)) {
+            case kRowZero: result = Variant(int16_t(0)); break;
+            case kRowSpans:
+                // At least two spans; the read itself writes the raised value back.
+                if (Num(cell) < 2) cell = Variant(int16_t(2));
+                result = cell;
+                break;
+            case kRowSlope:
+                if (Convert != 0) {
+                    result = cell;
+                } else if (DataContainer().SlopeFormat() == 0) {
+                    result = Variant(Format(std::atan(Num(cell) / 12) * 180 / kPi, "##0.0"));
+                } else {
+                    result = Variant(Format(cell, "#0.0"));
+                }
+                break;
+            case kRowRise:
+                if (Convert != 0) {
+                    result = cell;
+                } else {
+                    result = Variant(Format(SIInForce() ? Num(cell) * kFtToM : Num(cell), "##0.0#"));
+                }
+                break;
+            default: result = cell; break;
+        }
+    });
+    return result;
+}
+
+void claDataSatBdg::SetRoofSlope(int16_t, int16_t row, const Variant& Value) {
+    TrapClass(kClass, "RoofSlope_Let", [&] {
+        CheckIndex(row, 1, 2);
+        Variant& cell = roofSlope_[row - 1];
+        Variant v = IsEmptyText(Value) ? Variant(int16_t(0)) : Value;
+        bool store = true;
+        Variant toStore;
+        switch (RowKind(row)) {
+            case kRowZero: toStore = Variant(int16_t(0)); break;
+            case kRowSlope:
+                if (DataContainer().SlopeFormat() == 0)
+                    toStore = Variant(12 * std::tan(Num(v) * kPi / 180));
+                else
+                    toStore = v;
+                break;
+            case kRowRise: toStore = SIInForce() ? Variant(Num(v) / kFtToM) : v; break;
+            case kRowSpans: toStore = Num(v) < 2 ? Variant(int16_t(2)) : v; break;
+            default: store = false; break;
+        }
+        // A change is the value as passed, or as it would be stored, differing from the stored value.
+        if (Value != cell || (store && toStore != cell)) MarkChanged();
+        if (store) cell = toStore;
+    });
+}
+
+std::string claDataSatBdg::ParentFromLoaded() { return parentFromLoaded_ == 0 ? "Opened" : "Closed"; }
+void claDataSatBdg::SetParentFromLoaded(int16_t Value) { parentFromLoaded_ = Value; }
+
+std::string claDataSatBdg::SectionName() { return sectionName_; }
+void claDataSatBdg::SetSectionName(const std::string& Value) {
+    TrapClass(kClass, "SectionName_Let", [&] {
+        if (Value != sectionName_) MarkChanged();
+        sectionName_ = Value;
+    });
+}
+
+std::string claDataSatBdg::WallDimen(int16_t Convert, int16_t kind, int16_t wall) {
+    std::string result;
+    TrapClass(kClass, "WallDimen_Get", [&] {
+        CheckIndex(kind, 1, 2);
+        CheckIndex(wall, 1, 4);
+        if (kind == 1 && IsCommonRoof()) {
+            // The common roof spans the building's plan: its lengths follow the plan extents.
+            claCurrentStruct* current = DataContainer().CurrentStructData();
+            claDataMainBdg* bdg = current ? current->AsBuilding() : nullptr;
+            if (!bdg) Raise(vbErrObjectNotSet);
+            float extent = (wall == 1 || wall == 3) ? bdg->TotalB(1, 0) : bdg->TotalL(1, 0);
+            wallDimen_[0][wall - 1] = Variant(extent);
+        }
+        double ft = Num(wallDimen_[kind - 1][wall - 1]);
+        result = Format(ShowMetric(Convert) ? ft * kFtToM : ft, "##0.0#");
+    });
+    return result;
+}
+
+void claDataSatBdg::SetWallDimen(int16_t, int16_t kind, int16_t wall, const Variant& Value) {
+    TrapClass(kClass, "WallDimen_Let", [&] {
+        CheckIndex(kind, 1, 2);
+        CheckIndex(wall, 1, 4);
+        Variant& cell = wallDimen_[kind - 1][wall - 1];
+        Variant v = IsEmptyText(Value) ? Variant(int16_t(0)) : Value;
+        Variant toStore = SIInForce() ? Variant(Num(v) / kFtToM) : v;
+        if (Value != cell || toStore != cell) MarkChanged();
+        cell = toStore;
+        if (roofShapeIndex_ == 5 || roofShapeIndex_ == 6) wallDimen_[1][wall - 1] = Variant(int16_t(0));
+        int facing = (wall + 1) % 4;  // W1<->W3, W2<->W4, 0-based
+        if (kind == 1) wallDimen_[0][facing] = toStore;
+        if (kind == 2 && roofShapeIndex_ == 3) wallDimen_[1][facing] = wallDimen_[1][wall - 1];
+    });
+}
+
+namespace {
+// Stores a length given in the unit system in force; true when that is a change.
+bool StoreLength(float& stored, float Value) {
+    float toStore = SIInForce() ? static_cast<float>(Value / kFtToM) : Value;
+    bool changed = Value != stored || toStore != stored;
+    stored = toStore;
+    return changed;
+}
+}  // namespace
+
+float claDataSatBdg::WallHeight(int16_t Convert) {
+    float result = 0;
+    TrapClass(kClass, "WallHeight_Get", [&] { result = RoundLength(wallHeight_, Convert); });
+    return result;
+}
+void claDataSatBdg::SetWallHeight(int16_t, float Value) {
+    TrapClass(kClass, "WallHeight_Let", [&] {
+        if (StoreLength(wallHeight_, Value)) MarkChanged();
+    });
+}
+float claDataSatBdg::ParapetHeight(int16_t Convert) {
+    float result = 0;
+    TrapClass(kClass, "ParapetHeight_Get", [&] { result = RoundLength(parapetHeight_, Convert); });
+    return result;
+}
+void claDataSatBdg::SetParapetHeight(int16_t, float Value) {
+    TrapClass(kClass, "ParapetHeight_Let", [&] {
+        if (StoreLength(parapetHeight_, Value)) MarkChanged();
+    });
+}
+float claDataSatBdg::MainWallPosition(int16_t Convert) {
+    float result = 0;
+    TrapClass(kClass, "MainWallPosition_Get", [&] { result = RoundLength(mainWallPosition_, Convert); });
+    return result;
+}
+void claDataSatBdg::SetMainWallPosition(int16_t, float Value) {
+    TrapClass(kClass, "MainWallPosition_Let", [&] {
+        if (StoreLength(mainWallPosition_, Value)) MarkChanged();
+    });
+}
+
+// ---- Derived heights, plan dimensions and row titles ----
+
+claDataSatBdg::RoofData claDataSatBdg::ReadRoof() {
+    RoofData d;
+    d.shape = roofShapeIndex_;
+    d.e = WallHeight(1);
+    int16_t spanWall = (ridgeDirect_ == 0 || ridgeDirect_ == 2) ? 2 : 1;
+    d.w = CSng(Variant(WallDimen(1, 1, spanWall)));
+    d.s1 = Num(RoofSlope(1, 1));
+    d.s2 = Num(RoofSlope(1, 2));
+    return d;
+}
+
+// Rise of the roof above the eave, ft. A hipped roof rises with the slope of planes A & B, the
+// planes either side of the ridge (row 1), over half the span across the ridge.
+float claDataSatBdg::RoofRise(const RoofData& d) const {
+    switch (d.shape) {
+        case 1: return static_cast<float>(d.s1 * d.w / 12);
+        case 2:
+        case 3: return static_cast<float>(d.s1 * (d.w / 2) / 12);
+        case 4: return static_cast<float>(ISMainFlag ? d.s2 : d.s1);
+        case 5: return CInt(Variant(d.s2)) > 0 ? static_cast<float>(d.s1 * (d.w / (2 * d.s2)) / 12) : 0.0f;
+        case 6: return CInt(Variant(d.s2)) > 0 ? static_cast<float>(d.s1 * (d.w / d.s2) / 12) : 0.0f;
+        case 7: return static_cast<float>(d.s1);
+        default: return 0.0f;
+    }
+}
+
+float claDataSatBdg::MeanRoofHeight(int16_t Convert) {
+    float result = 0;
+    TrapClass(kClass, "MeanRoofHeight", [&] {
+        RoofData d = ReadRoof();
+        double rise = 0;
+        switch (d.shape) {
+            case 1:
+            case 2:
+            case 3:
+            case 5:
+            case 6:
+                if (d.s1 >= kTenDegreeSlope) rise = RoofRise(d) / 2.0;
+                break;
+            case 4:
+                if (!ISMainFlag)
+                    rise = d.s1 / 2;  // arched
+                else if (d.s1 >= kTenDegreeSlope)
+                    rise = d.s2 / 2;  // mansard
+                break;
+            case 7: rise = d.s1 / 2; break;
+            default: break;
+        }
+        double h = d.e + rise;
+        if (Convert == -1 && SIInForce()) h *= kFtToM;
+        result = static_cast<float>(h);
+    });
+    return result;
+}
+
+float claDataSatBdg::RidgeHeight() {
+    float result = 0;
+    TrapClass(kClass, "RidgeHeight", [&] {
+        RoofData d = ReadRoof();
+        result = static_cast<float>(d.e + RoofRise(d));
+    });
+    return result;
+}
+
+float claDataSatBdg::B(int16_t Convert, int16_t CurWindDir) {
+    float result = 0;
+    TrapClass(kClass, "B", [&] {
+        std::string t = WallDimen(Convert, 1, static_cast<int16_t>(CurWindDir + 1));
+        if (!t.empty()) result = CSng(Variant(t));
+    });
+    return result;
+}
+
+float claDataSatBdg::L(int16_t Convert, int16_t CurWindDir) {
+    float result = 0;
+    TrapClass(kClass, "L", [&] {
+        int16_t wall = (CurWindDir == 0 || CurWindDir == 2) ? 2 : 1;
+        std::string t = WallDimen(Convert, 1, wall);
+        if (!t.empty()) result = CSng(Variant(t));
+    });
+    return result;
+}
+
+RoofGridTitles claDataSatBdg::RowHeaderTitles() {
+    RoofGridTitles g;
+    TrapClass(kClass, "RowHeaderTitles", [&] {
+        std::string slope = DataContainer().SlopeFormat() == 0 ? "Slope (Deg)" : "Slope (X:12)";
+        std::string rise = DataContainer().SysofUnits() == 0 ? "Rise (ft)" : "Rise (m)";
+        // Named planes under a "Roof" heading, or the quantity of each row in a wider column 0.
+        auto planes = [&](int16_t rows, const std::string& quantity, std::vector<std::string> names) {
+            g.Cells.push_back({0, 0, "Roof"});
+            g.Cells.push_back({0, 1, quantity});
+            for (size_t k = 0; k < names.size(); ++k) g.Cells.push_back({static_cast<int16_t>(k + 1), 0, names[k]});
+            g.Rows = static_cast<int16_t>(rows + 1);
+            g.ColWidth0 = 500;
+            g.ColWidth1 = 1000;
+            RoofShapeRows = rows;
+        };
+        auto quantities = [&](const std::string& row1, const std::string& row2) {
+            g.Cells = {{0, 0, ""}, {0, 1, ""}, {1, 0, row1}, {2, 0, row2}};
+            g.Rows = 3;
+            g.ColWidth0 = 1000;
+            g.ColWidth1 = 500;
+            RoofShapeRows = 2;
+        };
+        switch (roofShapeIndex_) {
+            case 0: planes(0, slope, {}); break;
+            case 1: planes(1, slope, {"A"}); break;
+            case 2: planes(1, slope, {"A & B"}); break;
+            case 3: planes(2, slope, {"A & B", "C & D"}); break;
+            case 4:
+                if (ISMainFlag)
+                    quantities(slope, rise);
+                else
+                    planes(1, rise, {"A"});
+                break;
+            case 5:
+            case 6: quantities(slope, "Spans"); break;
+            case 7: planes(1, rise, {"A"}); break;
+            default: return;
+        }
+        g.Valid = true;
+    });
+    return g;
+}
+
+}  // namespace brv

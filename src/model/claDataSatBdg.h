@@ -1,0 +1,137 @@
+#pragma once
+// One rectangular building section: the main section, an attached section or the common roof.
+// Lengths are kept in ft and roof slopes as a rise per 12, whatever the unit system and slope format
+// in force; getters convert for display and setters take values in the system in force.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Variant.h"
+
+namespace brv {
+
+class Form;
+
+// The title cells, row count and column widths of a section's roof grid for its roof shape. The
+// window applies them to its grid: Rows rows, each listed cell's text, and the two column widths.
+struct RoofGridTitles {
+    struct Cell {
+        int16_t Row = 0;
+        int16_t Col = 0;
+        std::string Text;
+    };
+    bool Valid = false;  // false for an unknown roof shape: the grid is left as it is
+    int16_t Rows = 0;    // title row + one row per roof row
+    std::vector<Cell> Cells;
+    int32_t ColWidth0 = 0;  // twips
+    int32_t ColWidth1 = 0;  // twips
+};
+
+class claDataSatBdg {
+public:
+    claDataSatBdg();
+
+    // Public fields (plain storage).
+    bool ISMainFlag = false;  // main section and common roof: roof shape 4 is a mansard
+    int16_t ViewModeIndex = 0;
+    float FormPositionX = 0;  // last left and top of the section's window, twips
+    float FormPositionY = 0;
+    Form* ParentFrom = nullptr;  // the section's window while it is open (not owned)
+    int16_t EnclosureFormLoaded = 1;
+    int16_t RoofShapeRows = 0;
+
+    // The parent section this section is attached to (none for the main section and the common
+    // roof). Held weakly, so a removed parent never leaves a dangling link. A different parent marks
+    // the section changed and discards the results.
+    std::shared_ptr<claDataSatBdg> SectConnTo() const { return sectConnTo_.lock(); }
+    void SetSectConnTo(const std::shared_ptr<claDataSatBdg>& Value);
+
+    // True for the common roof, the section held by the optional factors record. The common roof
+    // takes its wall lengths from the building's plan and skips the wall checks of ValidInfo; the
+    // section's name plays no part in this.
+    bool IsCommonRoof() const;
+
+    std::string ValidInfo();
+
+    int16_t EnclosureCheckBoxValue();
+    void SetEnclosureCheckBoxValue(int16_t Value);
+    bool SaveNeeded();
+    void SetSaveNeeded(bool Value);
+    int16_t EnclosureIndex();
+    void SetEnclosureIndex(int16_t Value);
+    int16_t ParapetEnclosureIndex();
+    void SetParapetEnclosureIndex(int16_t Value);
+    int16_t SatConnWallIndex();
+    void SetSatConnWallIndex(int16_t Value);
+    int16_t MainConnWallIndex();
+    void SetMainConnWallIndex(int16_t Value);
+    int16_t RidgeDirect();
+    void SetRidgeDirect(int16_t Value);
+    int16_t RoofShapeIndex();
+    void SetRoofShapeIndex(int16_t Value);
+
+    // Corner points by point type 0..2, corner 0..4, coordinate 0..2 (0 x, 1 y).
+    float PointCoords(int16_t PointType, int16_t Corner, int16_t Coord);
+    void SetPointCoords(int16_t PointType, int16_t Corner, int16_t Coord, float Value);
+
+    // Roof rows 1 and 2: slope (rise per 12), rise (ft) or number of spans, by roof shape.
+    Variant RoofSlope(int16_t Convert, int16_t row);
+    void SetRoofSlope(int16_t Convert, int16_t row, const Variant& Value);
+
+    // "Opened" while the section's window is open (stored 0), else "Closed".
+    std::string ParentFromLoaded();
+    void SetParentFromLoaded(int16_t Value);
+
+    std::string SectionName();
+    void SetSectionName(const std::string& Value);
+
+    // kind 1 length, 2 overhang; wall 1..4. Text in the format "##0.0#".
+    std::string WallDimen(int16_t Convert, int16_t kind, int16_t wall);
+    void SetWallDimen(int16_t Convert, int16_t kind, int16_t wall, const Variant& Value);
+
+    float WallHeight(int16_t Convert);
+    void SetWallHeight(int16_t Convert, float Value);
+    float ParapetHeight(int16_t Convert);
+    void SetParapetHeight(int16_t Convert, float Value);
+    float MainWallPosition(int16_t Convert);
+    void SetMainWallPosition(int16_t Convert, float Value);
+
+    // Derived heights and plan dimensions.
+    float MeanRoofHeight(int16_t Convert = 0);  // m only when Convert is true (-1) and SI is in force
+    float RidgeHeight();                        // ft
+    float B(int16_t Convert, int16_t CurWindDir);
+    float L(int16_t Convert, int16_t CurWindDir);
+    // Sets RoofShapeRows and returns the titles of the roof grid for the current roof shape.
+    RoofGridTitles RowHeaderTitles();
+
+private:
+    // The roof rise R above the eave (ft) and the data both heights share.
+    struct RoofData;
+    RoofData ReadRoof();
+    float RoofRise(const RoofData& d) const;
+    void MarkChanged();
+    // Kind of a roof row for the current shape: 0 fixed zero (flat), 1 slope, 2 rise, 3 spans.
+    int RowKind(int16_t row) const;
+
+    bool saveNeeded_ = false;
+    int16_t enclosureIndex_ = 0;
+    int16_t enclosureCheckBox_ = 0;
+    int16_t parapetEnclosureIndex_ = 0;
+    int16_t satConnWallIndex_ = 2;
+    int16_t mainConnWallIndex_ = 0;
+    int16_t ridgeDirect_ = 0;
+    int16_t roofShapeIndex_ = 0;
+    int16_t parentFromLoaded_ = 0;
+    std::string sectionName_;
+    float wallHeight_ = 0;
+    float parapetHeight_ = 0;
+    float mainWallPosition_ = 0;
+    std::array<std::array<Variant, 4>, 2> wallDimen_;  // [kind-1][wall-1]
+    std::array<Variant, 2> roofSlope_;                 // [row-1]
+    std::array<std::array<std::array<float, 3>, 5>, 3> pointCoords_{};
+    std::weak_ptr<claDataSatBdg> sectConnTo_;
+};
+
+}  // namespace brv

@@ -1,0 +1,366 @@
+#include "model/claDataStructure.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/claDataContainer.h"
+#include "model/claFormControl.h"
+#include "model/modGlobalVariables.h"
+#include "model/modInterfaceStuff.h"
+#include "platform/ErrorReport.h"
+#include "platform/Forms.h"
+#include "platform/VbConvert.h"
+#include "platform/VbError.h"
+
+namespace brv {
+
+namespace {
+
+constexpr const char* kClass = "claDataStructure";
+constexpr double kFtToM = 0.3048;
+constexpr double kSqFtToSqM = 0.09290304;
+constexpr int16_t kMWFRSCols = 31;
+constexpr int16_t kCompCladCols = 20;
+
+bool SIInForce() { return DataContainer().SysofUnits() == 1; }
+
+// Closes a structure input window when its keeper reports it open.
+void CloseIfOpen(claFormControl& keeper, const char* name) {
+    if (keeper.Status != 0) return;
+    if (Form* form = Forms::Find(name)) form->Unload();
+}
+
+}  // namespace
+
+claDataStructure::claDataStructure() = default;
+
+void claDataStructure::MarkChanged() {
+    saveNeeded_ = true;
+    modInterfaceStuff::UnloadResults();
+}
+
+bool claDataStructure::SaveNeeded() { return saveNeeded_; }
+void claDataStructure::SetSaveNeeded(bool) { saveNeeded_ = false; }
+
+template <class T>
+void claDataStructure::SetCode(const char* source, T& field, T Value) {
+    TrapClass(kClass, source, [&] {
+        if (Value != field) MarkChanged();
+        field = Value;
+    });
+}
+
+int16_t claDataStructure::EnclosureClassIndex() { return enclosureClassIndex_; }
+void claDataStructure::SetEnclosureClassIndex(int16_t Value) {
+    SetCode("EnclosureClassIndex_Let", enclosureClassIndex_, Value);
+}
+int16_t claDataStructure::StructureShapeIndex() { return structureShapeIndex_; }
+void claDataStructure::SetStructureShapeIndex(int16_t Value) {
+    SetCode("StructureShapeIndex_Let", structureShapeIndex_, Value);
+}
+int16_t claDataStructure::RoundMembersFlag() { return roundMembersFlag_; }
+void claDataStructure::SetRoundMembersFlag(int16_t Value) { SetCode("RoundMembersFlag_Let", roundMembersFlag_, Value); }
+int16_t claDataStructure::NumSupports() { return numSupports_; }
+void claDataStructure::SetNumSupports(int16_t Value) { SetCode("NumSupports_Let", numSupports_, Value); }
+int16_t claDataStructure::SurfaceRoughnessIndex() { return surfaceRoughnessIndex_; }
+void claDataStructure::SetSurfaceRoughnessIndex(int16_t Value) {
+    SetCode("SurfaceRoughnessIndex_Let", surfaceRoughnessIndex_, Value);
+}
+
+// ---- Lengths and areas ----
+
+Variant claDataStructure::GetLength(const char* source, int16_t Convert, LengthField field, double factor) {
+    Variant result;
+    TrapClass(kClass, source, [&] {
+        float ft = this->*field;
+        if (Convert != 0)
+            result = Variant(ft);
+        else
+            result = Variant(SIInForce() ? Format(static_cast<double>(ft) * factor, "###0.0") : Format(ft, "###0.0"));
+    });
+    return result;
+}
+
+void claDataStructure::SetLength(const char* source, const Variant& Value, LengthField field, double factor) {
+    TrapClass(kClass, source, [&] {
+        float& stored = this->*field;
+        float toStore = SIInForce() ? CheckedSingle(CDbl(Value) / factor) : CSng(Value);
+        // A change is the value as passed, or as it is stored, differing from the stored value.
+        if (Value != Variant(stored) || toStore != stored) MarkChanged();
+        stored = toStore;
+    });
+}
+
+Variant claDataStructure::StructureHeight(int16_t Convert) {
+    return GetLength("StructureHeight_Get", Convert, &claDataStructure::structureHeight_, kFtToM);
+}
+void claDataStructure::SetStructureHeight(int16_t, const Variant& Value) {
+    SetLength("StructureHeight_Let", Value, &claDataStructure::structureHeight_, kFtToM);
+}
+Variant claDataStructure::StructureWidth(int16_t Convert) {
+    return GetLength("StructureWidth_Get", Convert, &claDataStructure::structureWidth_, kFtToM);
+}
+void claDataStructure::SetStructureWidth(int16_t, const Variant& Value) {
+    SetLength("StructureWidth_Let", Value, &claDataStructure::structureWidth_, kFtToM);
+}
+Variant claDataStructure::SupportHeight(int16_t Convert) {
+    return GetLength("SupportHeight_Get", Convert, &claDataStructure::supportHeight_, kFtToM);
+}
+void claDataStructure::SetSupportHeight(int16_t, const Variant& Value) {
+    SetLength("SupportHeight_Let", Value, &claDataStructure::supportHeight_, kFtToM);
+}
+Variant claDataStructure::SupportWidth(int16_t Convert) {
+    return GetLength("SupportWidth_Get", Convert, &claDataStructure::supportWidth_, kFtToM);
+}
+void claDataStructure::SetSupportWidth(int16_t, const Variant& Value) {
+    SetLength("SupportWidth_Let", Value, &claDataStructure::supportWidth_, kFtToM);
+}
+Variant claDataStructure::MemberDiameter(int16_t Convert) {
+    return GetLength("MemberDiameter_Get", Convert, &claDataStructure::memberDiameter_, kFtToM);
+}
+void claDataStructure::SetMemberDiameter(int16_t, const Variant& Value) {
+    SetLength("MemberDiameter_Let", Value, &claDataStructure::memberDiameter_, kFtToM);
+}
+Variant claDataStructure::OpenArea(int16_t Convert) {
+    return GetLength("OpenArea_Get", Convert, &claDataStructure::openArea_, kSqFtToSqM);
+}
+void claDataStructure::SetOpenArea(int16_t, const Variant& Value) {
+    SetLength("OpenArea_Let", Value, &claDataStructure::openArea_, kSqFtToSqM);
+}
+Variant claDataStructure::SolidArea(int16_t Convert) {
+    return GetLength("SolidArea_Get", Convert, &claDataStructure::solidArea_, kSqFtToSqM);
+}
+void claDataStructure::SetSolidArea(int16_t, const Variant& Value) {
+    SetLength("SolidArea_Let", Value, &claDataStructure::solidArea_, kSqFtToSqM);
+}
+
+float claDataStructure::Epsilon(float Convert) {
+    float result = 0;
+    TrapClass(kClass, "Epsilon_Get", [&] {
+        if (Convert != 0)
+            result = epsilon_;
+        else
+            result = CSng(Variant(Format(static_cast<double>(epsilon_) * 100, "##0.0")));
+    });
+    return result;
+}
+
+void claDataStructure::SetEpsilon(float, float Value) {
+    TrapClass(kClass, "Epsilon_Let", [&] {
+        float toStore = Value > 100 ? 1.0f : static_cast<float>(Value / 100.0);
+        if (Value != epsilon_ || toStore != epsilon_) MarkChanged();
+        epsilon_ = toStore;
+    });
+}
+
+float claDataStructure::DomedAngleIncrement() {
+    float result = 0;
+    TrapClass(kClass, "DomedAngleIncrement_Get",
+              [&] { result = CSng(Variant(Format(domedAngleIncrement_, "##0.0"))); });
+    return result;
+}
+void claDataStructure::SetDomedAngleIncrement(float Value) {
+    SetCode("DomedAngleIncrement_Let", domedAngleIncrement_, Value);
+}
+
+// ---- Derived dimensions ----
+
+float claDataStructure::B(int16_t, int16_t WindDir) {
+    float result = 0;
+    TrapClass(kClass, "B", [&] {
+        switch (DataContainer().StructureIndex()) {
+            case 1:
+                // Diagonal wind on a square chimney or tank meets its diagonal.
+                if (WindDir != 0 && structureShapeIndex_ == 0)
+                    result = static_cast<float>(structureWidth_ * std::pow(2.0, 0.5));
+                else
+                    result = structureWidth_;
+                break;
+            case 2:
+            case 3:
+            case 4: result = structureWidth_; break;
+            default: break;
+        }
+    });
+    return result;
+}
+
+float claDataStructure::L(int16_t Convert, int16_t WindDir) {
+    float result = 0;
+    TrapClass(kClass, "L", [&] {
+        switch (DataContainer().StructureIndex()) {
+            case 1: result = B(Convert, WindDir); break;
+            case 2: result = supportWidth_ == 0 ? 1.0f : supportWidth_; break;
+            case 3:
+            case 4: result = structureWidth_; break;
+            default: break;
+        }
+    });
+    return result;
+}
+
+float claDataStructure::MeanRoofHeight() {
+    float result = 0;
+    TrapClass(kClass, "MeanRoofHeight", [&] {
+        switch (DataContainer().StructureIndex()) {
+            case 1:
+            case 3: result = structureHeight_; break;
+            case 2: result = structureHeight_ / 2 + supportHeight_; break;
+            case 4: result = structureHeight_ + supportHeight_; break;
+            default: break;
+        }
+    });
+    return result;
+}
+
+float claDataStructure::RidgeHeight() {
+    float result = 0;
+    TrapClass(kClass, "RidgeHeight", [&] {
+        switch (DataContainer().StructureIndex()) {
+            case 1:
+            case 3: result = structureHeight_; break;
+            case 2:
+            case 4: result = structureHeight_ + supportHeight_; break;
+            default: break;
+        }
+    });
+    return result;
+}
+
+float claDataStructure::PercentOpenings(float Convert) {
+    float result = 0;
+    TrapClass(kClass, "PercentOpenings", [&] {
+        if (structureHeight_ == 0 || structureWidth_ == 0) return;
+        double face = static_cast<double>(structureHeight_) * structureWidth_;
+        result = static_cast<float>(Convert != 0 ? openArea_ / face : openArea_ * 100.0 / face);
+    });
+    return result;
+}
+
+// A structure of no width has no slenderness to speak of: it is not flexible (no division by 0).
+bool claDataStructure::PossiblyFlexible() {
+    float height = 0;
+    switch (DataContainer().StructureIndex()) {
+        case 1:
+        case 3: height = structureHeight_; break;
+        case 2: return true;
+        case 4: height = structureHeight_ + supportHeight_; break;
+        default: return false;
+    }
+    if (structureWidth_ == 0) return false;
+    return static_cast<float>(height / structureWidth_) >= 4;
+}
+
+void claDataStructure::UnloadAllForms() {
+    TrapClass(kClass, "UnloadAllForms", [&] {
+        switch (DataContainer().StructureIndex()) {
+            case 0:
+                CloseIfOpen(ChimTankFormControl(), "frmChimTank");
+                CloseIfOpen(SignsFormControl(), "frmSigns");
+                CloseIfOpen(TrussedTowersFormControl(), "frmTrussedTowers");
+                CloseIfOpen(DomedFormControl(), "frmDomed");
+                break;
+            case 1:
+                CloseIfOpen(SignsFormControl(), "frmSigns");
+                CloseIfOpen(TrussedTowersFormControl(), "frmTrussedTowers");
+                CloseIfOpen(DomedFormControl(), "frmDomed");
+                break;
+            case 2:
+                CloseIfOpen(ChimTankFormControl(), "frmChimTank");
+                CloseIfOpen(TrussedTowersFormControl(), "frmTrussedTowers");
+                CloseIfOpen(DomedFormControl(), "frmDomed");
+                break;
+            case 3:
+                CloseIfOpen(SignsFormControl(), "frmSigns");
+                CloseIfOpen(ChimTankFormControl(), "frmChimTank");
+                CloseIfOpen(DomedFormControl(), "frmDomed");
+                break;
+            case 4:
+                CloseIfOpen(SignsFormControl(), "frmSigns");
+                CloseIfOpen(TrussedTowersFormControl(), "frmTrussedTowers");
+                CloseIfOpen(ChimTankFormControl(), "frmChimTank");
+                break;
+            default: break;
+        }
+    });
+}
+
+// ---- Result tables ----
+
+int16_t& claDataStructure::TableCount(int16_t table) {
+    switch (table) {
+        case 0: return Wind1MWFRSCount;
+        case 1: return Wind2MWFRSCount;
+        default: return compCladTableCount_;
+    }
+}
+
+void claDataStructure::ReDimArray(int16_t table, int16_t row) {
+    TrapClass(kClass, "ReDimArray", [&] {
+        if (table < 0 || table > 2) return;
+        if (row < 0) Raise(vbErrSubscript);
+        VariantTable& t = table == 2 ? compClad_ : mwfrs_[table];
+        t.Grow(row);
+        TableCount(table) = row;
+    });
+}
+
+Variant claDataStructure::MWFRSTable(int16_t WindDir, int16_t col, int16_t row) {
+    Variant result;
+    if (WindDir != 0 && WindDir != 1) return result;
+    TrapClass(kClass, "MWFRSTable_Get", [&] {
+        CheckIndex(col, 0, kMWFRSCols - 1);
+        CheckIndex(row, 0, TableCount(WindDir));
+        result = mwfrs_[WindDir].Get(col, row);
+    });
+    return result;
+}
+
+void claDataStructure::SetMWFRSTable(int16_t WindDir, int16_t col, int16_t row, const Variant& Value) {
+    if (WindDir != 0 && WindDir != 1) return;
+    TrapClass(kClass, "MWFRSTable_Let", [&] {
+        if (row > TableCount(WindDir)) ReDimArray(WindDir, row);
+        CheckIndex(col, 0, kMWFRSCols - 1);
+        CheckIndex(row, 0, TableCount(WindDir));
+        mwfrs_[WindDir].Set(col, row, Value);
+    });
+}
+
+Variant claDataStructure::CompCladTable(int16_t col, int16_t row) {
+    Variant result;
+    TrapClass(kClass, "CompCladTable_Get", [&] {
+        CheckIndex(col, 0, kCompCladCols - 1);
+        CheckIndex(row, 0, compCladTableCount_);
+        result = compClad_.Get(col, row);
+    });
+    return result;
+}
+
+void claDataStructure::SetCompCladTable(int16_t col, int16_t row, const Variant& Value) {
+    TrapClass(kClass, "CompCladTable_Let", [&] {
+        if (row > compCladTableCount_) ReDimArray(2, row);
+        CheckIndex(col, 0, kCompCladCols - 1);
+        CheckIndex(row, 0, compCladTableCount_);
+        compClad_.Set(col, row, Value);
+    });
+}
+
+void claDataStructure::InitializeMWFRSTables() {
+    TrapClass(kClass, "InitializeMWFRSTables", [&] {
+        for (int16_t dir = 0; dir <= 1; ++dir) {
+            long last = std::min<long>(TableCount(dir), mwfrs_[dir].Rows() - 1);
+            for (long r = 0; r <= last; ++r)
+                for (int16_t c = 0; c <= 10; ++c) mwfrs_[dir].Set(c, r, Variant(""));
+        }
+    });
+}
+
+void claDataStructure::InitializeCompCladTables() {
+    TrapClass(kClass, "InitializeCompCladTables", [&] {
+        long last = std::min<long>(compCladTableCount_, compClad_.Rows() - 1);
+        for (long r = 0; r <= last; ++r)
+            for (int16_t c = 0; c < kCompCladCols; ++c) compClad_.Set(c, r, Variant(""));
+    });
+}
+
+}  // namespace brv

@@ -1,0 +1,107 @@
+#pragma once
+// The record of the structure kinds that are not buildings: chimney or tank (1), sign (2), trussed
+// tower (3) and domed structure (4). Inputs are kept in US units (ft, sq ft); the MWFRS results of
+// two wind directions (31 columns) and the C&C results of a domed roof (20 columns) are kept here.
+#include <cstdint>
+
+#include "model/claCurrentStruct.h"
+#include "platform/Variant.h"
+#include "platform/VariantTable.h"
+
+namespace brv {
+
+class claDataStructure : public claCurrentStruct {
+public:
+    claDataStructure();
+
+    int16_t CurrNumDrawingObjects = 2;
+    int16_t Wind1MWFRSCount = -1;  // last allocated row of the MWFRS table of direction index 0
+    int16_t Wind2MWFRSCount = -1;  // ... of direction index 1
+    // Wind1CurrCount, Wind2CurrCount and CompCladCurrOutputCount come from claCurrentStruct.
+
+    claDataStructure* AsStructure() override { return this; }
+
+    bool SaveNeeded() override;
+    void SetSaveNeeded(bool Value) override;
+
+    int16_t EnclosureClassIndex();
+    void SetEnclosureClassIndex(int16_t Value);
+    int16_t StructureShapeIndex();
+    void SetStructureShapeIndex(int16_t Value);
+    int16_t RoundMembersFlag();
+    void SetRoundMembersFlag(int16_t Value);
+    int16_t NumSupports();
+    void SetNumSupports(int16_t Value);
+    int16_t SurfaceRoughnessIndex();
+    void SetSurfaceRoughnessIndex(int16_t Value);
+
+    // Lengths (ft) and areas (sq ft): Convert non-zero gives the stored number, zero the display text
+    // ("###0.0", m or sq m under SI). Setters take the value in the unit system in force.
+    Variant StructureHeight(int16_t Convert);
+    void SetStructureHeight(int16_t Convert, const Variant& Value);
+    Variant StructureWidth(int16_t Convert);
+    void SetStructureWidth(int16_t Convert, const Variant& Value);
+    Variant SupportHeight(int16_t Convert);
+    void SetSupportHeight(int16_t Convert, const Variant& Value);
+    Variant SupportWidth(int16_t Convert);
+    void SetSupportWidth(int16_t Convert, const Variant& Value);
+    Variant MemberDiameter(int16_t Convert);
+    void SetMemberDiameter(int16_t Convert, const Variant& Value);
+    Variant OpenArea(int16_t Convert);
+    void SetOpenArea(int16_t Convert, const Variant& Value);
+    Variant SolidArea(int16_t Convert);
+    void SetSolidArea(int16_t Convert, const Variant& Value);
+
+    // Solidity ratio, entered as a percentage; Convert non-zero gives the ratio, zero the percentage.
+    float Epsilon(float Convert);
+    void SetEpsilon(float Convert, float Value);
+    float DomedAngleIncrement();
+    void SetDomedAngleIncrement(float Value);
+
+    // Derived dimensions by the container's StructureIndex, ft.
+    float B(int16_t Convert, int16_t WindDir);
+    float L(int16_t Convert, int16_t WindDir);
+    float MeanRoofHeight();
+    float RidgeHeight();
+    float PercentOpenings(float Convert);
+    bool PossiblyFlexible() override;
+    void UnloadAllForms() override;
+
+    Variant MWFRSTable(int16_t WindDir, int16_t col, int16_t row) override;
+    void SetMWFRSTable(int16_t WindDir, int16_t col, int16_t row, const Variant& Value) override;
+    void InitializeMWFRSTables() override;
+    void InitializeCompCladTables() override;
+    Variant CompCladTable(int16_t col, int16_t row) override;
+    void SetCompCladTable(int16_t col, int16_t row, const Variant& Value) override;
+
+private:
+    using LengthField = float claDataStructure::*;
+    Variant GetLength(const char* source, int16_t Convert, LengthField field, double factor);
+    void SetLength(const char* source, const Variant& Value, LengthField field, double factor);
+    template <class T>
+    void SetCode(const char* source, T& field, T Value);
+    void MarkChanged();
+    void ReDimArray(int16_t table, int16_t row);
+    int16_t& TableCount(int16_t table);
+
+    bool saveNeeded_ = false;
+    int16_t enclosureClassIndex_ = 0;
+    int16_t structureShapeIndex_ = 0;
+    int16_t roundMembersFlag_ = 0;
+    int16_t numSupports_ = 0;
+    int16_t surfaceRoughnessIndex_ = 0;
+    float structureHeight_ = 0;
+    float structureWidth_ = 0;
+    float supportHeight_ = 0;
+    float supportWidth_ = 0;
+    float memberDiameter_ = 0;
+    float openArea_ = 0;
+    float solidArea_ = 0;
+    float epsilon_ = 1.0f;
+    float domedAngleIncrement_ = 15.0f;
+    int16_t compCladTableCount_ = -1;
+    VariantTable mwfrs_[2] = {VariantTable(31), VariantTable(31)};
+    VariantTable compClad_{20};
+};
+
+}  // namespace brv

@@ -1,0 +1,54 @@
+#include "model/claRegControl.h"
+
+#include "platform/ErrorReport.h"
+#include "platform/SettingsStore.h"
+
+namespace brv {
+
+namespace {
+
+const char* const kClass = "claRegControl";
+
+// The path of the opened key; empty when the handle is no root this store keeps.
+std::string OpenKey(int32_t root, const std::string& keyPath) {
+    if (root != HKEY_LOCAL_MACHINE && root != HKEY_CURRENT_USER) return "";
+    return SettingsKeyFile(keyPath).empty() ? "" : keyPath;
+}
+
+}  // namespace
+
+std::string claRegControl::GetKeyValue(int32_t hKeyHandle, const std::string& ValueName, const std::string& KeyName) {
+    std::string result;
+    TrapClass(kClass, "GetKeyValue", [&] {
+        std::string key = OpenKey(hKeyHandle, ValueName);
+        int32_t type = REG_SZ;
+        result = RegistryQueryValue(key, KeyName, type);
+    });
+    return result;
+}
+
+void claRegControl::SetKeyValue(int32_t hKeyHandle, const std::string& KeyPath, int32_t ValueDataType,
+                                const std::string& ValueName, const std::string& KeyValue) {
+    (void)ValueDataType;
+    TrapClass(kClass, "SetKeyValue", [&] {
+        std::string key = OpenKey(hKeyHandle, KeyPath);
+        if (!key.empty()) WriteSetting(key, ValueName, KeyValue.substr(0, KeyValue.find('\0')));
+    });
+}
+
+std::string claRegControl::RegistryQueryValue(const std::string& keyPath, const std::string& valueName,
+                                              int32_t& valueType) {
+    std::string result;
+    TrapClass(kClass, "RegistryQueryValue", [&] {
+        std::string value;
+        if (!keyPath.empty() && ReadSetting(keyPath, valueName, value)) {
+            valueType = REG_SZ;
+            result = value + '\0';
+        } else {
+            result = std::string(1, '\0');
+        }
+    });
+    return result;
+}
+
+}  // namespace brv

@@ -1,0 +1,139 @@
+#pragma once
+// Rows of a building's MWFRS result table (MWFRSTable of the building record): the column names,
+// the row-kind codes, the display units, and the one writer that every MWFRS calculation of a
+// building uses to lay out and store its rows.
+//
+// A row is composed in full (all 20 columns, the ones a calculation does not fill holding the empty
+// text) and stored in one go, so a row that fails half way is never stored, and a stored row never
+// leaves a cell of an earlier run behind. The pressures of a row are computed from the row's own
+// texts: q, G and Cp as shown, read back as numbers, multiplied and rounded again, so a printed row
+// multiplies out.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/Variant.h"
+
+namespace brv {
+
+class claCurrentStruct;
+
+namespace mwfrs {
+
+// Columns of a row (all-heights names; the low-rise and multi-section rows use the same positions).
+enum MWFRSCol : int16_t {
+    WallNumber = 0,       // wall number (Integer), roof-plane label or note text
+    SurfaceLabel = 1,     // "Windward Wall", "Roof", "Parapet", ...
+    HeightText = 2,       // height of q, a distance band, "N/A"
+    qText = 3,            // velocity pressure
+    GText = 4,            // gust effect factor
+    CpText = 5,           // pressure or force coefficient
+    GCpiValue = 6,        // internal pressure coefficient magnitude, a number
+    ExtPresText = 7,      // external pressure q G Cp
+    NetPosText = 8,       // net pressure with +GCpi
+    NetNegText = 9,       // net pressure with -GCpi
+    RowKind = 10,         // row-kind code (Integer)
+    RowSubKind = 11,      // parapet side, distance band
+    qiPosText = 12,       // qi of the +GCpi case
+    qiPosHeightText = 13, // its height
+    qiNegText = 14,       // qi of the -GCpi case
+    qiNegHeightText = 15, // its height
+    SurfaceRef = 16,
+    SectionNumber = 17,
+    RoofFlag = 18,
+    RoofAngle = 19,
+    kMWFRSCols = 20
+};
+
+// Row-kind codes of the all-heights rows (column RowKind).
+enum MWFRSRowKind : int16_t {
+    kKindWindwardWall = 1,
+    kKindLeewardWall = 2,
+    kKindSideWall = 3,
+    kKindWindwardRoof = 4,
+    kKindLeewardRoof = 5,  // also the top of an overhang under a leeward slope
+    kKindRoofByDistance = 6,
+    kKindArchedWindward = 7,
+    kKindArchedCenter = 8,
+    kKindArchedLeeward = 9,
+    kKindParapet = 11,
+    kKindOverhangTop = 12,  // top of an overhang under a windward slope
+    kKindOverhangBottom = 13,
+    kKindOpenMonoslopeLow = 14,   // wind on the low wall
+    kKindOpenMonoslopeHigh = 15,  // wind on the high wall
+    kKindRoofWhole02 = 16,        // the ASCE 7-02 -0.18 row over the whole roof
+};
+
+// Display factors and patterns of the rows for a unit system (0 US, 1 SI). The calculations work
+// in ft and psf; only the values put into text are converted.
+struct MWFRSUnits {
+    float LengthFactor = 1.0f;             // ft to ft or m
+    float PressureFactor = 1.0f;           // psf to psf or kPa
+    const char* PressurePattern = "###0.0";  // "###0.00" in SI
+
+    static MWFRSUnits ForSystem(int16_t SysofUnits);
+
+    std::string Height(float ft) const;    // "###0.0"
+    std::string qiHeight(float ft) const;  // "##0.0"
+    std::string Pressure(float psf) const;
+};
+
+// The internal-pressure terms of a section, formatted once for all rows of a wind direction.
+struct MWFRSInternal {
+    float GCpi = 0;  // magnitude of the section's GCpi
+    float Ri = 1;    // reduction factor for a large unpartitioned volume
+    std::string qiPos, qiPosHeight, qiNeg, qiNegHeight;
+    double qiPosShown = 0;  // the qi texts read back as numbers
+    double qiNegShown = 0;
+
+    MWFRSInternal() = default;
+    // qi and their heights in psf and ft.
+    MWFRSInternal(const MWFRSUnits& units, float GCpi, float Ri, float qiPos, float ziPos, float qiNeg, float ziNeg);
+};
+
+class MWFRSRow {
+public:
+    MWFRSRow();  // every cell the empty text
+
+    void Set(int16_t col, const Variant& value);
+    const Variant& Cell(int16_t col) const;
+
+    // Columns qText, GText, CpText and ExtPresText from q (psf), G and Cp. Returns the external
+    // pressure as the product of the three shown values, unrounded (display units).
+    double SetPressure(const MWFRSUnits& units, float q, float G, float Cp);
+    // GCpiValue, the two net pressures from the external pressure of SetPressure, and the qi columns.
+    void SetInternal(const MWFRSUnits& units, const MWFRSInternal& internal, double external);
+
+private:
+    std::array<Variant, kMWFRSCols> cells_;
+};
+
+// Writes the rows of one wind direction of a table at a running row index (the calculations'
+// CurrRowIndex), which starts at 0.
+class MWFRSTableWriter {
+public:
+    MWFRSTableWriter(claCurrentStruct& table, int16_t windDir) : table_(table), windDir_(windDir) {}
+
+    int16_t Index() const { return index_; }
+    // Stores the row at the index and advances it; past row 32767 an overflow error (6).
+    void Write(const MWFRSRow& row);
+    // An empty row (a blank row between blocks, or a skipped row).
+    void Blank();
+    // A note: its text in column 0, an empty row under it, and an empty row at which the index
+    // stops (a following note replaces that row). The last shown row of the direction is then
+    // the empty row under the note.
+    void Note(const std::string& text);
+    // The counter the readers use: the last shown row, Index() - 1.
+    int16_t LastShownRow() const { return static_cast<int16_t>(index_ - 1); }
+
+private:
+    void Store(const MWFRSRow& row, int16_t at);
+    void Advance();
+
+    claCurrentStruct& table_;
+    int16_t windDir_;
+    int16_t index_ = 0;
+};
+
+}  // namespace mwfrs
+}  // namespace brv

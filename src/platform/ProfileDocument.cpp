@@ -1,0 +1,414 @@
+#include "platform/ProfileDocument.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <mutex>
+#include <random>
+#include <sstream>
+
+#include "platform/GlobalReset.h"
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <unistd.h>
+#endif
+
+namespace brv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// A name as the lookups compare it: blanks around it dropped, ASCII letters in lower case.
+std::string Fold(std::string_view name) {
+    name = Trim(name);
+    std::string out(name);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+bool IsHeader(std::string_view line) {
+    line = Trim(line);
+    return !line.empty() && line.front() == '[';
+}
+
+std::string_view SectionNameOf(std::string_view header) {
+    header = Trim(header);
+    header.remove_prefix(1);  // "["
+    size_t close = header.find(']');
+    return Trim(header.substr(0, close));
+}
+
+// The key name of a key line ("name=value"); false for blanks, comments and lines without "=".
+bool KeyNameOf(std::string_view line, std::string_view& name) {
+    std::string_view t = Trim(line);
+    if (t.empty() || t.front() == ';' || t.front() == '[') return false;
+    size_t eq = t.find('=');
+    if (eq == std::string_view::npos) return false;
+    name = Trim(t.substr(0, eq));
+    return true;
+}
+
+std::string OneLine(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c == '\r' || c == '\n') c = ' ';
+    return out;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// ProfileDocument
+
+ProfileDocument::ProfileDocument() { sections_.emplace_back(); }
+
+ProfileDocument::Section& ProfileDocument::AddSection(std::string header) {
+    std::string name = Fold(SectionNameOf(header));
+    sections_.emplace_back();
+    sections_.back().Header = std::move(header);
+    sectionOf_.emplace(std::move(name), sections_.size() - 1);  // an earlier section of the name stays first
+    return sections_.back();
+}
+
+void ProfileDocument::IndexLine(Section& s, size_t line) {
+    std::string_view name;
+    if (KeyNameOf(s.Lines[line], name)) s.Keys.emplace(Fold(name), line);  // the first key of a name wins
+}
+
+ProfileDocument ProfileDocument::Parse(std::string_view text) {
+    ProfileDocument doc;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t nl = text.find('\n', pos);
+        std::string_view line = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+        pos = nl == std::string_view::npos ? text.size() : nl + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (IsHeader(line)) {
+            doc.AddSection(std::string(line));
+        } else {
+            Section& s = doc.sections_.back();
+            s.Lines.emplace_back(line);
+            IndexLine(s, s.Lines.size() - 1);
+        }
+    }
+    return doc;
+}
+
+bool ProfileDocument::Get(std::string_view section, std::string_view key, std::string& value) const {
+    auto sec = sectionOf_.find(Fold(section));
+    if (sec == sectionOf_.end()) return false;
+    const Section& s = sections_[sec->second];
+    auto k = s.Keys.find(Fold(key));
+    if (k == s.Keys.end()) return false;
+    std::string_view line = s.Lines[k->second];
+    std::string_view v = Trim(line.substr(line.find('=') + 1));
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        v = v.substr(1, v.size() - 2);
+    value.assign(v);
+    return true;
+}
+
+void ProfileDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
+    std::string secName = OneLine(Trim(section));
+    std::string keyName = OneLine(Trim(key));
+    std::string text = OneLine(value);
+
+    auto sec = sectionOf_.find(Fold(secName));
+    Section& s = sec != sectionOf_.end() ? sections_[sec->second] : AddSection("[" + secName + "]");
+
+    auto k = s.Keys.find(Fold(keyName));
+    if (k != s.Keys.end()) {
+        std::string& line = s.Lines[k->second];
+        std::string_view name;
+        KeyNameOf(line, name);
+        line = std::string(name) + "=" + text;
+        return;
+    }
+    // After the last non-blank line of the section; only blank lines (never keys) move down.
+    size_t at = s.Lines.size();
+    while (at > 0 && Trim(s.Lines[at - 1]).empty()) --at;
+    s.Lines.insert(s.Lines.begin() + static_cast<std::ptrdiff_t>(at), keyName + "=" + text);
+    s.Keys.emplace(Fold(keyName), at);
+}
+
+std::string ProfileDocument::Serialize() const {
+    std::string out;
+    for (size_t i = 0; i < sections_.size(); ++i) {
+        const Section& s = sections_[i];
+        if (i > 0) out.append(s.Header).append("\r\n");
+        for (const std::string& line : s.Lines) out.append(line).append("\r\n");
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Windows-1252
+
+namespace {
+
+// Code points of the bytes 0x80..0x9F; the five undefined bytes keep their own value.
+constexpr char32_t kHigh1252[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// Decodes one UTF-8 character at `i`; false (and one byte consumed) for a malformed sequence.
+bool NextCodePoint(std::string_view s, size_t& i, char32_t& cp) {
+    auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    unsigned char c = b(i);
+    size_t len;
+    char32_t min;
+    if (c < 0x80) {
+        cp = c;
+        ++i;
+        return true;
+    } else if ((c & 0xE0) == 0xC0) {
+        len = 2, cp = c & 0x1F, min = 0x80;
+    } else if ((c & 0xF0) == 0xE0) {
+        len = 3, cp = c & 0x0F, min = 0x800;
+    } else if ((c & 0xF8) == 0xF0) {
+        len = 4, cp = c & 0x07, min = 0x10000;
+    } else {
+        ++i;
+        return false;
+    }
+    if (i + len > s.size()) {
+        ++i;
+        return false;
+    }
+    for (size_t k = 1; k < len; ++k) {
+        if ((b(i + k) & 0xC0) != 0x80) {
+            ++i;
+            return false;
+        }
+        cp = (cp << 6) | (b(i + k) & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        ++i;
+        return false;
+    }
+    i += len;
+    return true;
+}
+
+char To1252(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
+    for (int k = 0; k < 32; ++k)
+        if (kHigh1252[k] == cp) return static_cast<char>(0x80 + k);
+    return '?';
+}
+
+}  // namespace
+
+std::string Windows1252ToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    for (char ch : bytes) {
+        auto c = static_cast<unsigned char>(ch);
+        if (c < 0x80) {
+            out += ch;
+        } else {
+            AppendUtf8(out, c < 0xA0 ? kHigh1252[c - 0x80] : static_cast<char32_t>(c));
+        }
+    }
+    return out;
+}
+
+std::string Utf8ToWindows1252(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        char32_t cp;
+        out += NextCodePoint(text, i, cp) ? To1252(cp) : '?';
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Files
+
+bool ReadFileBytes(const std::string& path, std::string& bytes) {
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::path(path), ec)) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buf;
+    buf << in.rdbuf();
+    if (in.bad()) return false;
+    bytes = std::move(buf).str();
+    return true;
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
+    std::error_code ec;
+    fs::path target(path);
+    // Write through a symbolic link to the file it names, so the link stays a link.
+    if (fs::is_symlink(target, ec)) {
+        fs::path resolved = fs::weakly_canonical(target, ec);
+        if (!ec) target = resolved;
+    }
+    fs::path dir = target.parent_path();
+    thread_local std::mt19937_64 rng{std::random_device{}()};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char suffix[24];
+        std::snprintf(suffix, sizeof suffix, ".%016llx", static_cast<unsigned long long>(rng()));
+        fs::path temp = dir / ("." + target.filename().string() + suffix + ".tmp");
+        std::FILE* f = std::fopen(temp.c_str(), "wbx");  // exclusive: never reuse someone else's file
+        if (!f) {
+            if (errno == EEXIST) continue;
+            return false;
+        }
+        bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0;
+#if defined(__unix__) || defined(__APPLE__)
+        ok = ok && ::fsync(fileno(f)) == 0;
+#endif
+        ok = std::fclose(f) == 0 && ok;
+        if (ok) {
+            auto perms = fs::status(target, ec).permissions();
+            if (!ec && perms != fs::perms::unknown) fs::permissions(temp, perms, ec);
+            fs::rename(temp, target, ec);
+            ok = !ec;
+        }
+        if (!ok) fs::remove(temp, ec);
+        return ok;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The per-process cache of profile documents
+
+namespace {
+
+struct FileStamp {
+    bool Exists = false;
+    std::uintmax_t Size = 0;
+    fs::file_time_type Time{};
+    bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp StampOf(const std::string& path) {
+    FileStamp st;
+    std::error_code ec;
+    fs::path p(path);
+    if (!fs::is_regular_file(p, ec)) return st;
+    st.Size = fs::file_size(p, ec);
+    if (ec) return st;
+    st.Time = fs::last_write_time(p, ec);
+    if (ec) return st;
+    st.Exists = true;
+    return st;
+}
+
+struct CachedProfile {
+    ProfileDocument Doc;
+    FileStamp Stamp;
+    bool Dirty = false;
+};
+
+struct ProfileCache {
+    std::mutex Lock;
+    std::map<std::string, CachedProfile> Files;  // by normalized absolute path
+};
+
+void ResetProfileCache();
+
+ProfileCache& Cache() {
+    static ProfileCache cache;
+    static const bool registered = (RegisterGlobalReset(&ResetProfileCache), true);
+    (void)registered;
+    return cache;
+}
+
+void ResetProfileCache() {
+    ProfileCache& c = Cache();
+    std::lock_guard<std::mutex> guard(c.Lock);
+    c.Files.clear();
+}
+
+// One spelling per file, so that "a/../b.brv" and "b.brv" share a document.
+std::string CacheKey(const std::string& file) {
+    std::error_code ec;
+    fs::path abs = fs::absolute(fs::path(file), ec);
+    return ec ? file : abs.lexically_normal().string();
+}
+
+// The cached document of the file, (re)loaded unless it is current or holds unflushed writes.
+CachedProfile& Load(ProfileCache& cache, const std::string& key) {
+    auto it = cache.Files.find(key);
+    if (it != cache.Files.end() && it->second.Dirty) return it->second;
+    FileStamp st = StampOf(key);
+    if (it != cache.Files.end() && it->second.Stamp == st) return it->second;
+    CachedProfile entry;
+    entry.Stamp = st;
+    std::string bytes;
+    if (st.Exists && ReadFileBytes(key, bytes)) entry.Doc = ProfileDocument::Parse(Windows1252ToUtf8(bytes));
+    return cache.Files.insert_or_assign(key, std::move(entry)).first->second;
+}
+
+}  // namespace
+
+std::string GetProfileString(const std::string& section, const std::string& key, const std::string& defaultValue,
+                             const std::string& file, bool* found) {
+    ProfileCache& cache = Cache();
+    std::lock_guard<std::mutex> guard(cache.Lock);
+    std::string value;
+    bool hit = Load(cache, CacheKey(file)).Doc.Get(section, key, value);
+    if (found) *found = hit;
+    return hit ? value : defaultValue;
+}
+
+void WriteProfileString(const std::string& section, const std::string& key, const std::string& value,
+                        const std::string& file) {
+    ProfileCache& cache = Cache();
+    std::lock_guard<std::mutex> guard(cache.Lock);
+    CachedProfile& entry = Load(cache, CacheKey(file));
+    entry.Doc.Set(section, key, std::string_view(value.c_str()));  // a C string: cut at NUL
+    entry.Dirty = true;
+}
+
+bool FlushProfile(const std::string& file) {
+    ProfileCache& cache = Cache();
+    std::lock_guard<std::mutex> guard(cache.Lock);
+    std::string key = CacheKey(file);
+    auto it = cache.Files.find(key);
+    if (it == cache.Files.end() || !it->second.Dirty) return true;
+    if (!WriteFileAtomically(key, Utf8ToWindows1252(it->second.Doc.Serialize()))) {
+        cache.Files.erase(it);
+        return false;
+    }
+    it->second.Dirty = false;
+    it->second.Stamp = StampOf(key);
+    return true;
+}
+
+}  // namespace brv

@@ -1,0 +1,94 @@
+#pragma once
+// Profile-format ("INI") files, read and written by the rules of the Windows profile functions.
+//
+//   [Section]
+//   key=value
+//
+// Lookup rules: section and key names compare without regard to ASCII case, blanks (spaces and tabs)
+// around them ignored; the value is the text after the first "=", blanks around it dropped and then
+// one pair of enclosing quotes ("..." or '...') dropped; lines whose first non-blank character is ";"
+// are comments; the first section of a name, and in it the first key of a name, wins. A line that
+// starts with "[" is a section header (the name runs to the first "]"); lines above the first header
+// belong to no section and are never found. Lines without "=" are kept but are not keys.
+//
+// Setting a key replaces the first matching line by "key=value" (the key keeps its spelling in the
+// file) or appends the line after the last non-blank line of the section; a missing section is
+// appended at the end of the document. Every other line is kept byte for byte, so a document parsed
+// and serialized again is identical (line ends become CR LF).
+//
+// Text inside the program is UTF-8. Design files are Windows-1252 on disk: use the two conversions
+// below, or the file calls at the bottom, which do it.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace brv {
+
+class ProfileDocument {
+public:
+    ProfileDocument();
+
+    // Splits the text into lines at LF (a CR before the LF is dropped).
+    static ProfileDocument Parse(std::string_view text);
+
+    // The value of the key; false when the section or the key is missing.
+    bool Get(std::string_view section, std::string_view key, std::string& value) const;
+    // Replaces or appends the key. CR and LF in any of the three texts would break the file's lines;
+    // each becomes a blank.
+    void Set(std::string_view section, std::string_view key, std::string_view value);
+
+    // The lines, each ended by CR LF.
+    std::string Serialize() const;
+
+private:
+    struct Section {
+        std::string Header;  // the raw header line; empty for the lines above the first header
+        std::vector<std::string> Lines;
+        std::unordered_map<std::string, size_t> Keys;  // folded key name -> first line of that key
+    };
+    Section& AddSection(std::string header);
+    static void IndexLine(Section& s, size_t line);
+
+    std::vector<Section> sections_;                      // [0] holds the lines above the first header
+    std::unordered_map<std::string, size_t> sectionOf_;  // folded name -> first section of that name
+};
+
+// Windows-1252 bytes to UTF-8. The five bytes 1252 leaves undefined map to U+0081 etc., so that
+// every byte string survives the trip there and back.
+std::string Windows1252ToUtf8(std::string_view bytes);
+// UTF-8 to Windows-1252; a character without a 1252 code (or a byte that is not valid UTF-8) becomes "?".
+std::string Utf8ToWindows1252(std::string_view text);
+
+// Whole-file helpers. ReadFileBytes is false when the file is missing or unreadable. WriteFileAtomically
+// writes a temporary file in the same folder and renames it over the target, so a reader sees either
+// the old or the new file; false (and the target untouched) on failure.
+bool ReadFileBytes(const std::string& path, std::string& bytes);
+bool WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// The profile calls over a per-process cache: one document per file path (Windows-1252 on disk).
+//
+// When the disk is touched:
+// - A read or write first loads the file into the cache. A cached document with no unflushed writes is
+//   loaded again whenever the file's size or modification time differ from when it was read, so a file
+//   changed by someone else (or deleted) is seen. A missing file reads as an empty document.
+// - WriteProfileString changes only the cached document; GetProfileString sees the change at once.
+// - FlushProfile writes the document with one atomic write. Writes that are never flushed are lost when
+//   the process ends; a design-file writer writes its keys, then flushes once.
+// - When the flush fails, the cached document is dropped with its unflushed writes, so none of them
+//   can resurface in a later read or flush.
+
+// The value of the key, or `defaultValue` when the file, the section or the key is missing. `found`
+// (optional) tells whether the key was there; the number of characters copied is the result's size.
+std::string GetProfileString(const std::string& section, const std::string& key, const std::string& defaultValue,
+                             const std::string& file, bool* found = nullptr);
+// Sets the key in the cached document of the file (created empty when the file does not exist). The
+// value is cut before a NUL character, as the Windows call takes a C string.
+void WriteProfileString(const std::string& section, const std::string& key, const std::string& value,
+                        const std::string& file);
+// Writes the cached document of the file when it holds unflushed writes. True when there was nothing to
+// write or the write succeeded.
+bool FlushProfile(const std::string& file);
+
+}  // namespace brv

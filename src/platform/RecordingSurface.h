@@ -1,0 +1,85 @@
+#pragma once
+// A page surface that keeps every operation with the drawing state at the time, for the tests
+// (find a text, count the lines on a page) and as a display list that can be drawn again on any
+// other surface (Replay), which is how a window keeps its drawing.
+//
+// Text metrics are a fixed, device-free stand-in for Arial: each character of the printable ASCII
+// range has its Arial advance width (thousandths of an em, the same for bold), every other
+// character 556; one em is the font size in points times 20 twips. A text's height is 1.15 em,
+// Arial's line spacing (ascent, descent and gap).
+#include <string>
+#include <vector>
+
+#include "platform/PageSurface.h"
+
+namespace brv {
+
+enum class SurfaceOpKind { Line, Box, Arc, Text, Cls, Picture, NewPage, EndDoc };
+
+struct SurfaceOp {
+    SurfaceOpKind Kind = SurfaceOpKind::Line;
+    // The page the operation went on (page breaks already made); for NewPage and EndDoc, the page
+    // current when the request came.
+    int Page = 1;
+    // The state when the operation was issued: the position is the one before the operation.
+    SurfaceState State;
+    // Line, Box: the two points. Arc: centre (X1, Y1), radius R, angles Start and End.
+    // Text: the top-left corner (X1, Y1). Picture: the destination rectangle (X1, Y1, W, H).
+    float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    float R = 0, Start = 0, End = 0;
+    float W = 0, H = 0, SrcX = 0, SrcY = 0, SrcW = 0, SrcH = 0;
+    VbColor Color = 0;     // the colour drawn with (for text and arcs the fore colour)
+    int16_t Style = 0;     // the line style drawn with (EffectiveDrawStyle)
+    std::string Text;      // Text: the text; Picture: the picture's name
+    bool NewLine = false;  // Text: printed with a line end
+    Picture Pic;           // Picture: the picture itself, for replay
+};
+
+class RecordingSurface : public PageSurface {
+public:
+    explicit RecordingSurface(const SurfaceState& initial = SurfaceState::Page(), float scaleWidth = 12240,
+                              float scaleHeight = 15840);
+
+    void NewPage() override;
+
+    float TextWidth(const std::string& text) const override;
+    float TextHeight(const std::string& text) const override;
+    float ScaleWidth() const override { return scaleWidth_; }
+    float ScaleHeight() const override { return scaleHeight_; }
+
+    const std::vector<SurfaceOp>& Ops() const { return ops_; }
+    void ClearOps() { ops_.clear(); }
+
+    // Queries; page 0 means every page.
+    std::vector<const SurfaceOp*> Find(SurfaceOpKind kind, int page = 0) const;
+    // The first text operation printing exactly this text, or none.
+    const SurfaceOp* FindText(const std::string& text, int page = 0) const;
+    int CountLines(int page = 0) const;
+    // Pages that hold output (the last page that received a drawing operation; 0 when none).
+    int PageCount() const;
+    int EndDocCount() const;
+
+    // Draws the recorded operations again on another surface, each with its recorded state (page
+    // breaks and document ends only on a page surface). The target keeps the last state.
+    void Replay(Surface& target) const;
+
+protected:
+    void DrawLine(float x1, float y1, float x2, float y2, VbColor color) override;
+    void DrawBox(float x1, float y1, float x2, float y2, VbColor color) override;
+    void DrawArc(float x, float y, float radius, float start, float end) override;
+    void DrawText(float x, float y, const std::string& text, bool newLine) override;
+    void Clear() override;
+    void DrawPicture(const Picture& picture, float x, float y, float width, float height, float srcX, float srcY,
+                     float srcWidth, float srcHeight) override;
+    void DoNewPage() override {}
+    void DoEndDoc() override;
+
+private:
+    SurfaceOp& Add(SurfaceOpKind kind);
+
+    std::vector<SurfaceOp> ops_;
+    float scaleWidth_;
+    float scaleHeight_;
+};
+
+}  // namespace brv

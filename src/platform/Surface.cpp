@@ -1,0 +1,148 @@
+#include "platform/Surface.h"
+
+#include <cmath>
+
+#include "platform/PageSurface.h"
+#include "platform/VbError.h"
+
+namespace brv {
+
+namespace {
+
+constexpr int32_t vbErrInvalidPropertyValue = 380;
+constexpr float kTwoPi = 6.2831853f;
+
+void CheckState(const SurfaceState& s) {
+    if (s.DrawWidth < 1) Raise(vbErrInvalidPropertyValue);
+    if (s.DrawStyle < vbSolid || s.DrawStyle > vbInsideSolid) Raise(vbErrInvalidPropertyValue);
+    if (!(s.FontSize > 0.0f && s.FontSize <= 2160.0f)) Raise(vbErrInvalidPropertyValue);
+}
+
+}  // namespace
+
+VbColor StandardSystemColor(VbColor c) {
+    if (!IsSystemColor(c)) return c;
+    switch (c & 0xFFu) {
+        case 0x05: return 0xFFFFFF;  // window background
+        case 0x0C: return 0xABABAB;  // application workspace
+        case 0x0F: return 0xF0F0F0;  // button face
+        case 0x10: return 0xA0A0A0;  // button shadow
+        case 0x14: return 0xFFFFFF;  // 3-D highlight
+        default: return 0x000000;    // window text, button text and the other text colours
+    }
+}
+
+SurfaceState SurfaceState::Window() {
+    SurfaceState s;
+    s.ForeColor = vbButtonText;
+    s.FontSize = 8.25f;
+    return s;
+}
+
+Surface::Surface(const SurfaceState& initial) : state_(initial) { CheckState(state_); }
+
+Surface::~Surface() = default;
+
+void Surface::SetDrawWidth(int16_t width) {
+    if (width < 1) Raise(vbErrInvalidPropertyValue);
+    state_.DrawWidth = width;
+}
+
+void Surface::SetDrawStyle(int16_t style) {
+    if (style < vbSolid || style > vbInsideSolid) Raise(vbErrInvalidPropertyValue);
+    state_.DrawStyle = style;
+}
+
+int16_t Surface::EffectiveStyle(const SurfaceState& state) {
+    if (state.DrawWidth > 1 && state.DrawStyle >= vbDash && state.DrawStyle <= vbDashDotDot) return vbSolid;
+    return state.DrawStyle;
+}
+
+void Surface::SetFontSize(float points) {
+    if (!(points > 0.0f && points <= 2160.0f)) Raise(vbErrInvalidPropertyValue);
+    state_.FontSize = points;
+}
+
+void Surface::SetState(const SurfaceState& state) {
+    CheckState(state);
+    state_ = state;
+}
+
+void Surface::Line(float x1, float y1, float x2, float y2) { Line(x1, y1, x2, y2, state_.ForeColor); }
+
+void Surface::Line(float x1, float y1, float x2, float y2, VbColor color) {
+    BeginOutput();
+    DrawLine(x1, y1, x2, y2, color);
+    state_.CurrentX = x2;
+    state_.CurrentY = y2;
+}
+
+void Surface::Box(float x1, float y1, float x2, float y2) { Box(x1, y1, x2, y2, state_.ForeColor); }
+
+void Surface::Box(float x1, float y1, float x2, float y2, VbColor color) {
+    BeginOutput();
+    DrawBox(x1, y1, x2, y2, color);
+    state_.CurrentX = x2;
+    state_.CurrentY = y2;
+}
+
+void Surface::Circle(float x, float y, float radius, float start, float end) {
+    BeginOutput();
+    DrawArc(x, y, radius, start, end);
+    state_.CurrentX = x;
+    state_.CurrentY = y;
+}
+
+void Surface::Print(const std::string& text, bool newLine) {
+    BeginOutput();
+    DrawText(state_.CurrentX, state_.CurrentY, text, newLine);
+    if (newLine) {
+        state_.CurrentX = 0;
+        state_.CurrentY += TextHeight(text);
+    } else {
+        state_.CurrentX += TextWidth(text);
+    }
+}
+
+void Surface::Cls() {
+    Clear();
+    state_.CurrentX = 0;
+    state_.CurrentY = 0;
+}
+
+void Surface::PaintPicture(const Picture& picture, float x, float y, float width, float height) {
+    PaintPicture(picture, x, y, width, height, 0, 0, picture.Width, picture.Height);
+}
+
+void Surface::PaintPicture(const Picture& picture, float x, float y, float width, float height, float srcX, float srcY,
+                           float srcWidth, float srcHeight) {
+    // A source rectangle without extent cannot be scaled into the destination.
+    if (srcWidth == 0.0f || srcHeight == 0.0f) Raise(vbErrInvalidCall);
+    BeginOutput();
+    DrawPicture(picture, x, y, width, height, srcX, srcY, srcWidth, srcHeight);
+}
+
+float ArcSweep(float start, float end) {
+    float sweep = end - start;
+    if (sweep < 0.0f) sweep = std::fmod(sweep, kTwoPi) + kTwoPi;
+    if (sweep > kTwoPi) sweep = std::fmod(sweep, kTwoPi);
+    return sweep;
+}
+
+void PageSurface::NewPage() { ++pending_; }
+
+void PageSurface::EndDoc() {
+    pending_ = 0;
+    DoEndDoc();
+    page_ = 1;
+}
+
+void PageSurface::BeginOutput() {
+    while (pending_ > 0) {
+        DoNewPage();
+        --pending_;
+        ++page_;
+    }
+}
+
+}  // namespace brv

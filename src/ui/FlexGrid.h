@@ -1,0 +1,216 @@
+#pragma once
+// The grid the windows use for tabular input and output, with the API of the VB grid control: a size
+// (Rows, Cols) whose first FixedRows rows and FixedCols columns are grey header cells that stay in view
+// while the rest scrolls, a current cell (Row, Col) that only the body cells take from the user, cell
+// texts by row and column (TextMatrix) or by flat index row * Cols + col (TextArray), widths and
+// heights in twips, column alignment, cells merged from equal content, the current cell's box for an
+// in-place editor, and the control's events as signals.
+//
+// Writes are cheap: texts live in one flat array, and merging and repainting are done once after a
+// batch of writes (on the next turn of the event loop, or at once by Refresh()).
+#include <QTableView>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace brv {
+
+class FlexGridModel;
+class FlexGridDelegate;
+
+class FlexGrid : public QTableView {
+    Q_OBJECT
+public:
+    // ColAlignment values.
+    enum Alignment : int16_t {
+        flexAlignLeftTop = 0,
+        flexAlignLeftCenter = 1,
+        flexAlignLeftBottom = 2,
+        flexAlignCenterTop = 3,
+        flexAlignCenterCenter = 4,
+        flexAlignCenterBottom = 5,
+        flexAlignRightTop = 6,
+        flexAlignRightCenter = 7,
+        flexAlignRightBottom = 8,
+        flexAlignGeneral = 9,  // text left, numbers right, both vertically centred
+    };
+    // MergeCells values. Free: equal neighbours join across rows whose MergeRow is set and down
+    // columns whose MergeCol is set. RestrictRows: two cells of a row join only where the cells above
+    // them are joined too. RestrictColumns: two cells of a column join only where the cells to their
+    // left are joined too. Empty cells never join; fixed and body cells never join each other.
+    enum MergeMode : int16_t {
+        flexMergeNever = 0,
+        flexMergeFree = 1,
+        flexMergeRestrictRows = 2,
+        flexMergeRestrictColumns = 3,
+        flexMergeRestrictAll = 4,
+    };
+    // The block of cells a cell is drawn in.
+    struct CellRange {
+        int32_t Row = 0;
+        int32_t Col = 0;
+        int32_t Rows = 1;
+        int32_t Cols = 1;
+        bool operator==(const CellRange&) const = default;
+    };
+
+    explicit FlexGrid(QWidget* parent = nullptr);
+    ~FlexGrid() override;
+
+    // Size. Growing keeps every text; new cells are empty. Errors: 380 for a negative count.
+    int32_t Rows() const { return rows_; }
+    void SetRows(int32_t rows);
+    int32_t Cols() const { return cols_; }
+    void SetCols(int32_t cols);
+    int32_t FixedRows() const { return fixedRows_; }
+    void SetFixedRows(int32_t fixedRows);
+    int32_t FixedCols() const { return fixedCols_; }
+    void SetFixedCols(int32_t fixedCols);
+
+    // Current cell; a change raises LeaveCell (still on the old cell) and then EnterCell. Errors: 30009
+    // "Invalid Row value", 30010 "Invalid Col value".
+    int32_t Row() const { return row_; }
+    void SetRow(int32_t row);
+    int32_t Col() const { return col_; }
+    void SetCol(int32_t col);
+
+    // Texts (UTF-8). Errors: 381 "Subscript out of range".
+    std::string TextMatrix(int32_t row, int32_t col) const;
+    void SetTextMatrix(int32_t row, int32_t col, const std::string& text);
+    std::string TextArray(int32_t index) const;
+    void SetTextArray(int32_t index, const std::string& text);
+    // The current cell's text.
+    std::string Text() const;
+    void SetText(const std::string& text);
+    // Empties every cell; size and settings stay.
+    void Clear();
+
+    // Sizes in twips.
+    int32_t ColWidth(int32_t col) const;
+    void SetColWidth(int32_t col, int32_t twips);
+    int32_t RowHeight(int32_t row) const;
+    void SetRowHeight(int32_t row, int32_t twips);
+    int16_t ColAlignment(int32_t col) const;
+    void SetColAlignment(int32_t col, int16_t alignment);
+
+    int16_t MergeCells() const { return mergeMode_; }
+    void SetMergeCells(int16_t mode);
+    bool MergeRow(int32_t row) const;
+    void SetMergeRow(int32_t row, bool merge);
+    bool MergeCol(int32_t col) const;
+    void SetMergeCol(int32_t col, bool merge);
+    // The merged block that holds the cell (a block of one cell when it is not merged).
+    CellRange MergedRange(int32_t row, int32_t col);
+
+    // The current cell's box in twips, relative to the grid's top-left corner.
+    int32_t CellLeft() const;
+    int32_t CellTop() const;
+    int32_t CellWidth() const;
+    int32_t CellHeight() const;
+
+    // First body row in view below the fixed rows.
+    int32_t TopRow() const;
+    void SetTopRow(int32_t row);
+    // The cell under the pointer at the last mouse event.
+    int32_t MouseRow() const { return mouseRow_; }
+    int32_t MouseCol() const { return mouseCol_; }
+
+    std::string ToolTipText() const;
+    void SetToolTipText(const std::string& text);
+    // 0: no lines between body cells; any other value: lines.
+    int16_t GridLines() const { return gridLines_; }
+    void SetGridLines(int16_t gridLines);
+    // 0: sizes fixed; 1 or 3: the user may drag column borders in the fixed rows.
+    int16_t AllowUserResizing() const { return allowResizing_; }
+    void SetAllowUserResizing(int16_t value) { allowResizing_ = value; }
+
+    void SetFocus() { setFocus(); }
+    // Applies pending merges and repaints now.
+    void Refresh();
+
+    bool IsFixedCell(int32_t row, int32_t col) const { return row < fixedRows_ || col < fixedCols_; }
+
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
+signals:
+    void Click();
+    void DblClick();
+    void KeyPress(int16_t keyAscii);
+    void KeyDown(int16_t keyCode, int16_t shift);
+    void KeyUp(int16_t keyCode, int16_t shift);
+    void EnterCell();
+    void LeaveCell();
+    void GotFocus();
+    void LostFocus();
+    // Button 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt; x and y in twips.
+    void MouseDown(int16_t button, int16_t shift, float x, float y);
+    void MouseUp(int16_t button, int16_t shift, float x, float y);
+    void MouseMove(int16_t button, int16_t shift, float x, float y);
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void updateGeometries() override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    friend class FlexGridModel;
+    friend class FlexGridDelegate;
+
+    size_t Flat(int32_t row, int32_t col) const { return static_cast<size_t>(row) * cols_ + col; }
+    void CheckCell(int32_t row, int32_t col) const;
+    void Resize(int32_t rows, int32_t cols);
+    void MoveCurrent(int32_t row, int32_t col);
+    void SyncCurrent();
+    void MarkDirty(bool merges);
+    void ComputeMerges();
+    void UpdateFrozen();
+    int FixedHeightPx() const;
+    int FixedWidthPx() const;
+    void TrackMouse(const QPoint& viewportPos);
+    int ResizeBorderAt(const QPoint& viewportPos) const;
+    void EmitMouse(int kind, QMouseEvent* event);
+    std::vector<QTableView*> AllViews() const;
+
+    FlexGridModel* model_;
+    FlexGridDelegate* delegate_;
+    class FrozenView;
+    FrozenView* top_;     // fixed rows, scrolled sideways with the body
+    FrozenView* left_;    // fixed columns, scrolled up and down with the body
+    FrozenView* corner_;  // fixed rows x fixed columns
+
+    int32_t rows_ = 0, cols_ = 0, fixedRows_ = 0, fixedCols_ = 0;
+    int32_t row_ = 0, col_ = 0;
+    int32_t mouseRow_ = 0, mouseCol_ = 0;
+    std::vector<QString> cells_;
+    std::vector<int32_t> colWidths_;   // twips; -1 default
+    std::vector<int32_t> rowHeights_;  // twips; -1 default
+    std::vector<int16_t> colAlign_;
+    std::vector<bool> mergeRow_, mergeCol_;
+    int16_t mergeMode_ = flexMergeNever;
+    int16_t gridLines_ = 1;
+    int16_t allowResizing_ = 0;
+    QString toolTip_;
+    int defaultRowPx_ = 16;
+
+    std::vector<CellRange> spans_;     // merged blocks of more than one cell
+    std::vector<int32_t> spanOfCell_;  // index into spans_, -1 for none
+    bool mergesDirty_ = false;
+    bool refreshPending_ = false;
+    bool syncing_ = false;
+    bool afterDoubleClick_ = false;
+    int resizingCol_ = -1;
+    int32_t pendingTopRow_ = -1;
+    int resizeStartX_ = 0, resizeStartWidth_ = 0;
+};
+
+}  // namespace brv

@@ -1,0 +1,46 @@
+#pragma once
+// The key filter of a numeric text box. Every typed character goes through ValidaNumero with the box's
+// text and selection; a refused key is swallowed. Pasted text (the paste shortcut, the context menu,
+// the middle button, an input method's text) is taken only when each of its characters, typed in turn
+// in place of the selection, would pass the same filter; otherwise the box is left unchanged. Dropping
+// text on the box is switched off. Texts the program sets are not checked.
+#include <QObject>
+#include <string>
+
+#include "model/modObectControls.h"
+
+class QLineEdit;
+
+namespace brv {
+
+class NumericFilter : public QObject {
+public:
+    // Installs a filter on the box; the filter lives as long as the box.
+    static NumericFilter* Install(QLineEdit* box, bool negativesAllowed, bool decimalsAllowed);
+
+    bool NegativesAllowed() const { return negatives_; }
+    bool DecimalsAllowed() const { return decimals_; }
+    void SetNegativesAllowed(bool allowed) { negatives_ = allowed; }
+    void SetDecimalsAllowed(bool allowed) { decimals_ = allowed; }
+
+    // Inserts the text in place of the box's selection when the filter takes it; true when taken.
+    bool Paste(const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    NumericFilter(QLineEdit* box, bool negativesAllowed, bool decimalsAllowed);
+    modObectControls::TextBoxState BoxState() const;
+
+    QLineEdit* box_;
+    bool negatives_;
+    bool decimals_;
+};
+
+// Whether text put in place of the box's selection passes the key filter character by character
+// (surrounding blanks and line ends of the text are ignored). An empty text is not taken.
+bool NumericPasteAccepted(const modObectControls::TextBoxState& box, const std::string& text, bool negativesAllowed,
+                          bool decimalsAllowed);
+
+}  // namespace brv

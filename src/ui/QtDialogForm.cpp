@@ -1,0 +1,91 @@
+#include "ui/QtDialogForm.h"
+
+#include "ui/Twips.h"
+
+namespace brv {
+
+QtDialogForm::QtDialogForm(const std::string& name, QWidget* parent) : QDialog(parent), name_(name) {
+    setObjectName(QString::fromStdString(name));
+    setModal(true);
+    Forms::Add(this);
+}
+
+QtDialogForm::~QtDialogForm() { Forms::Remove(this); }
+
+void QtDialogForm::done(int result) {
+    if (!unloaded_) {
+        int16_t cancel = 0;
+        Form_Unload(cancel);
+        if (cancel != 0) return;
+        unloaded_ = true;
+        Forms::Remove(this);
+    }
+    QDialog::done(result);
+}
+
+void QtDialogForm::Unload() {
+    if (!unloaded_) done(QDialog::Rejected);
+}
+
+void QtDialogForm::Show() {
+    if (unloaded_) return;
+    show();
+    raise();
+    activateWindow();
+}
+
+int QtDialogForm::ShowModal() { return unloaded_ ? QDialog::Rejected : exec(); }
+
+void QtDialogForm::SetFocus() {
+    activateWindow();
+    setFocus();
+}
+
+int16_t QtDialogForm::WindowState() const {
+    if (isMinimized()) return vbMinimized;
+    if (isMaximized()) return vbMaximized;
+    return vbNormal;
+}
+
+void QtDialogForm::SetWindowState(int16_t state) {
+    const Qt::WindowStates keep = windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+    if (state == vbMinimized)
+        setWindowState(keep | Qt::WindowMinimized);
+    else if (state == vbMaximized)
+        setWindowState(keep | Qt::WindowMaximized);
+    else
+        setWindowState(keep);
+}
+
+int32_t QtDialogForm::Left() const { return PixelsToTwips(frameGeometry().x()); }
+int32_t QtDialogForm::Top() const { return PixelsToTwips(frameGeometry().y()); }
+int32_t QtDialogForm::Width() const { return PixelsToTwips(frameGeometry().width()); }
+int32_t QtDialogForm::Height() const { return PixelsToTwips(frameGeometry().height()); }
+int32_t QtDialogForm::ScaleWidth() const { return PixelsToTwips(width()); }
+int32_t QtDialogForm::ScaleHeight() const { return PixelsToTwips(height()); }
+
+void QtDialogForm::SetOuter(int32_t left, int32_t top, int32_t width, int32_t height) {
+    if (WindowState() != vbNormal) return;  // a minimised or maximised window is not moved or sized
+    const QSize frame = frameGeometry().size() - size();
+    move(TwipsToPixels(left), TwipsToPixels(top));
+    resize(std::max(0, TwipsToPixels(width) - frame.width()), std::max(0, TwipsToPixels(height) - frame.height()));
+}
+
+void QtDialogForm::SetLeft(int32_t twips) { SetOuter(twips, Top(), Width(), Height()); }
+void QtDialogForm::SetTop(int32_t twips) { SetOuter(Left(), twips, Width(), Height()); }
+void QtDialogForm::SetWidth(int32_t twips) { SetOuter(Left(), Top(), twips, Height()); }
+void QtDialogForm::SetHeight(int32_t twips) { SetOuter(Left(), Top(), Width(), twips); }
+
+void QtDialogForm::SetClientSize(int32_t widthTwips, int32_t heightTwips) {
+    resize(std::max(0, TwipsToPixels(widthTwips)), std::max(0, TwipsToPixels(heightTwips)));
+}
+
+std::string QtDialogForm::Caption() const { return windowTitle().toStdString(); }
+void QtDialogForm::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
+
+void QtDialogForm::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    Form_Resize();
+}
+
+}  // namespace brv

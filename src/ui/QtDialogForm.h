@@ -1,0 +1,56 @@
+#pragma once
+// Base of the modal dialogs (start, method, page selection ...): a QDialog that is a Form. It joins the
+// Forms registry when constructed and leaves it when it closes (OK, Cancel, Unload or the close box),
+// after Form_Unload, which may cancel the closing. Geometry in twips as for QtForm; the dialog is a
+// top-level window, so Left and Top are screen positions.
+#include <QDialog>
+#include <string>
+
+#include "platform/Forms.h"
+
+namespace brv {
+
+class QtDialogForm : public QDialog, public Form {
+    Q_OBJECT
+public:
+    explicit QtDialogForm(const std::string& name, QWidget* parent = nullptr);
+    ~QtDialogForm() override;
+
+    std::string Name() const override { return name_; }
+    void Unload() override;
+    // Shows the dialog without waiting; ShowModal waits until it closes (exec).
+    void Show() override;
+    int ShowModal();
+    void SetFocus() override;
+    int16_t WindowState() const override;
+    void SetWindowState(int16_t state) override;
+    int32_t Left() const override;
+    int32_t Top() const override;
+    int32_t Width() const override;
+    int32_t Height() const override;
+    void SetLeft(int32_t twips) override;
+    void SetTop(int32_t twips) override;
+    void SetWidth(int32_t twips) override;
+    void SetHeight(int32_t twips) override;
+
+    int32_t ScaleWidth() const;
+    int32_t ScaleHeight() const;
+    void SetClientSize(int32_t widthTwips, int32_t heightTwips);
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+
+    void done(int result) override;
+
+protected:
+    virtual void Form_Resize() {}
+    virtual void Form_Unload(int16_t& cancel) { (void)cancel; }
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void SetOuter(int32_t left, int32_t top, int32_t width, int32_t height);
+
+    std::string name_;
+    bool unloaded_ = false;
+};
+
+}  // namespace brv

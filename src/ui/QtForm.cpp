@@ -1,0 +1,158 @@
+#include "ui/QtForm.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "ui/Twips.h"
+
+namespace brv {
+
+namespace {
+QPointer<QMdiArea>& TheMdiArea() {
+    static QPointer<QMdiArea> area;
+    return area;
+}
+}  // namespace
+
+void QtForm::SetMdiArea(QMdiArea* area) { TheMdiArea() = area; }
+QMdiArea* QtForm::MdiArea() { return TheMdiArea(); }
+
+QtForm::QtForm(const std::string& name, bool mdiChild) : name_(name) {
+    setObjectName(QString::fromStdString(name));
+    if (mdiChild && MdiArea()) {
+        sub_ = new QMdiSubWindow;
+        sub_->setAttribute(Qt::WA_DeleteOnClose);
+        sub_->setWidget(this);
+        MdiArea()->addSubWindow(sub_);
+        connect(sub_, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
+            if ((before ^ now) & (Qt::WindowMinimized | Qt::WindowMaximized)) Form_Resize();
+        });
+    } else {
+        setWindowFlag(Qt::Window);
+        setAttribute(Qt::WA_DeleteOnClose);
+    }
+    Forms::Add(this);
+}
+
+QtForm::~QtForm() { Forms::Remove(this); }
+
+QMdiSubWindow* QtForm::SubWindow() const { return sub_; }
+
+QWidget* QtForm::Outer() const { return sub_ ? static_cast<QWidget*>(sub_.data()) : const_cast<QtForm*>(this); }
+
+QSize QtForm::FrameExtra() const {
+    if (sub_) {
+        const QMargins m = sub_->contentsMargins();
+        return QSize(m.left() + m.right(), m.top() + m.bottom());
+    }
+    return frameGeometry().size() - size();
+}
+
+void QtForm::Unload() {
+    if (unloaded_) return;
+    if (sub_)
+        sub_->close();
+    else
+        close();
+}
+
+void QtForm::closeEvent(QCloseEvent* event) {
+    if (!unloaded_) {
+        int16_t cancel = 0;
+        Form_Unload(cancel);
+        if (cancel != 0) {
+            event->ignore();
+            return;
+        }
+        unloaded_ = true;
+        Forms::Remove(this);
+    }
+    event->accept();
+    // close() called on the window itself: its frame goes too.
+    if (sub_ && !sub_->isHidden()) QMetaObject::invokeMethod(sub_, &QWidget::close, Qt::QueuedConnection);
+}
+
+void QtForm::Show() {
+    if (unloaded_) return;
+    Forms::Add(this);
+    QWidget* outer = Outer();
+    outer->show();
+    outer->raise();
+    if (sub_ && MdiArea()) MdiArea()->setActiveSubWindow(sub_);
+    else activateWindow();
+}
+
+void QtForm::SetFocus() {
+    if (sub_ && MdiArea()) MdiArea()->setActiveSubWindow(sub_);
+    else activateWindow();
+    setFocus();
+}
+
+int16_t QtForm::WindowState() const {
+    const QWidget* outer = Outer();
+    if (outer->isMinimized()) return vbMinimized;
+    if (outer->isMaximized()) return vbMaximized;
+    return vbNormal;
+}
+
+void QtForm::SetWindowState(int16_t state) {
+    QWidget* outer = Outer();
+    switch (state) {
+        case vbMinimized: outer->setWindowState((outer->windowState() & ~Qt::WindowMaximized) | Qt::WindowMinimized); break;
+        case vbMaximized: outer->setWindowState((outer->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized); break;
+        default: outer->setWindowState(outer->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)); break;
+    }
+}
+
+int32_t QtForm::Left() const { return PixelsToTwips(sub_ ? sub_->x() : frameGeometry().x()); }
+int32_t QtForm::Top() const { return PixelsToTwips(sub_ ? sub_->y() : frameGeometry().y()); }
+int32_t QtForm::Width() const { return PixelsToTwips(Outer()->width() + (sub_ ? 0 : FrameExtra().width())); }
+int32_t QtForm::Height() const { return PixelsToTwips(Outer()->height() + (sub_ ? 0 : FrameExtra().height())); }
+int32_t QtForm::ScaleWidth() const { return PixelsToTwips(width()); }
+int32_t QtForm::ScaleHeight() const { return PixelsToTwips(height()); }
+
+bool QtForm::CanMoveOrSize() const { return WindowState() == vbNormal; }
+
+void QtForm::SetOuter(int32_t left, int32_t top, int32_t width, int32_t height) {
+    if (!CanMoveOrSize()) return;
+    const int x = TwipsToPixels(left), y = TwipsToPixels(top);
+    const int w = std::max(0, TwipsToPixels(width)), h = std::max(0, TwipsToPixels(height));
+    if (sub_) {
+        sub_->setGeometry(x, y, w, h);
+    } else {
+        const QSize extra = FrameExtra();
+        move(x, y);
+        resize(std::max(0, w - extra.width()), std::max(0, h - extra.height()));
+    }
+}
+
+void QtForm::SetLeft(int32_t twips) { SetOuter(twips, Top(), Width(), Height()); }
+void QtForm::SetTop(int32_t twips) { SetOuter(Left(), twips, Width(), Height()); }
+void QtForm::SetWidth(int32_t twips) { SetOuter(Left(), Top(), twips, Height()); }
+void QtForm::SetHeight(int32_t twips) { SetOuter(Left(), Top(), Width(), twips); }
+
+void QtForm::SetClientSize(int32_t widthTwips, int32_t heightTwips) {
+    const QSize client(std::max(0, TwipsToPixels(widthTwips)), std::max(0, TwipsToPixels(heightTwips)));
+    if (sub_) {
+        if (!CanMoveOrSize()) return;
+        sub_->resize(client + FrameExtra());
+    } else {
+        resize(client);
+    }
+}
+
+std::string QtForm::Caption() const { return windowTitle().toStdString(); }
+void QtForm::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
+
+void QtForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void QtForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!unloaded_) Forms::Add(this);
+}
+
+}  // namespace brv

@@ -1,0 +1,81 @@
+#pragma once
+// Base of every child window. Constructing a QtForm loads the window: it joins the Forms registry and,
+// as a child of the main window, sits hidden in the main window's MDI area (inside a QMdiSubWindow)
+// until it is shown. Closing it (Unload, the close box, close()) runs Form_Unload, which may cancel;
+// otherwise the window leaves the registry at once and is deleted later.
+//
+// Geometry is in twips (15 per pixel). Left, Top, Width and Height are the outer rectangle (the frame
+// included, relative to the MDI area for a child window); ScaleWidth and ScaleHeight the client area.
+#include <QPointer>
+#include <QWidget>
+#include <string>
+
+#include "platform/Forms.h"
+
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace brv {
+
+class QtForm : public QWidget, public Form {
+    Q_OBJECT
+public:
+    // name: the window's class name ("frmSection"), also its objectName. mdiChild false gives a
+    // top-level window (splash, notices).
+    explicit QtForm(const std::string& name, bool mdiChild = true);
+    ~QtForm() override;
+
+    std::string Name() const override { return name_; }
+    void Unload() override;
+    void Show() override;
+    void SetFocus() override;
+    int16_t WindowState() const override;
+    void SetWindowState(int16_t state) override;
+    int32_t Left() const override;
+    int32_t Top() const override;
+    int32_t Width() const override;
+    int32_t Height() const override;
+    // Moving or sizing a minimised or maximised window changes nothing.
+    void SetLeft(int32_t twips) override;
+    void SetTop(int32_t twips) override;
+    void SetWidth(int32_t twips) override;
+    void SetHeight(int32_t twips) override;
+
+    int32_t ScaleWidth() const;
+    int32_t ScaleHeight() const;
+    // Sizes the client area; the frame is added around it.
+    void SetClientSize(int32_t widthTwips, int32_t heightTwips);
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+
+    // The frame of a child window (none for a top-level window).
+    QMdiSubWindow* SubWindow() const;
+    bool IsUnloaded() const { return unloaded_; }
+
+    // The MDI area in which child windows open; the main window sets it. Without one (tests, a program
+    // without main window) child windows are top-level windows.
+    static void SetMdiArea(QMdiArea* area);
+    static QMdiArea* MdiArea();
+
+protected:
+    // The window's VB events. Form_Resize follows every change of the client size and of the window
+    // state; a non-zero cancel in Form_Unload keeps the window open.
+    virtual void Form_Resize() {}
+    virtual void Form_Unload(int16_t& cancel) { (void)cancel; }
+
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* Outer() const;
+    QSize FrameExtra() const;
+    bool CanMoveOrSize() const;
+    void SetOuter(int32_t left, int32_t top, int32_t width, int32_t height);
+
+    std::string name_;
+    QPointer<QMdiSubWindow> sub_;
+    bool unloaded_ = false;
+};
+
+}  // namespace brv

@@ -1,0 +1,226 @@
+#include "ui/QtPainterSurface.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPalette>
+#include <QPen>
+#include <cmath>
+
+#include "platform/SymbolFont.h"
+
+namespace brv {
+
+namespace {
+
+constexpr double kRadiansToDegrees = 57.29577951308232;
+
+// The palette role that shows a Windows system colour on screen, or -1 for none.
+int PaletteRole(VbColor color) {
+    switch (color & 0xFFu) {
+        case 0x05: return QPalette::Base;        // window background
+        case 0x08: return QPalette::Text;        // window text
+        case 0x0C: return QPalette::Mid;         // application workspace
+        case 0x0F: return QPalette::Button;      // button face
+        case 0x10: return QPalette::Dark;        // button shadow
+        case 0x12: return QPalette::ButtonText;  // button text
+        case 0x14: return QPalette::Light;       // 3-D highlight
+        default: return -1;
+    }
+}
+
+Qt::PenStyle PenStyle(int16_t style) {
+    switch (style) {
+        case vbDash: return Qt::DashLine;
+        case vbDot: return Qt::DotLine;
+        case vbDashDot: return Qt::DashDotLine;
+        case vbDashDotDot: return Qt::DashDotDotLine;
+        case vbInvisible: return Qt::NoPen;
+        default: return Qt::SolidLine;
+    }
+}
+
+}  // namespace
+
+QtSurfacePainter::QtSurfacePainter(double twipsPerPixel, Colors colors)
+    : map_{1.0 / twipsPerPixel, 1.0 / twipsPerPixel, 0.0, 0.0}, colors_(colors) {}
+
+unsigned int QtSurfacePainter::Rgb(VbColor color) const {
+    if (IsSystemColor(color)) {
+        int role = PaletteRole(color);
+        if (colors_ == Colors::Screen && role >= 0 && qGuiApp) {
+            return QGuiApplication::palette().color(QPalette::Active, static_cast<QPalette::ColorRole>(role)).rgb();
+        }
+        color = StandardSystemColor(color);
+    }
+    return qRgb(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                static_cast<int>((color >> 16) & 0xFF));
+}
+
+QPaintDevice* QtSurfacePainter::Device() const {
+    if (painter_ && painter_->device()) return painter_->device();
+    return metricsDevice_;
+}
+
+QFont QtSurfacePainter::Font(const SurfaceState& state, QPaintDevice* device) const {
+    QFont font(IsSymbolFont(state.FontName) ? QStringLiteral("Arial") : QString::fromStdString(state.FontName));
+    // Qt draws a point size at dpi / 72 pixels a point; the em wanted is the size times 20 twips.
+    double dpi = device ? device->logicalDpiY() : 96.0;
+    font.setPointSizeF(state.FontSize * 1440.0 * std::fabs(map_.ky) / dpi);
+    font.setBold(state.FontBold);
+    font.setUnderline(state.FontUnderline);
+    return font;
+}
+
+bool QtSurfacePainter::SetPen(const SurfaceState& state, VbColor color) {
+    if (!painter_) return false;
+    int16_t style = Surface::EffectiveStyle(state);
+    if (style == vbInvisible) return false;
+    QPen pen(QColor::fromRgb(Rgb(color)));
+    pen.setWidth(state.DrawWidth);
+    pen.setStyle(PenStyle(style));
+    pen.setCapStyle(state.DrawWidth > 1 ? Qt::RoundCap : Qt::SquareCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    painter_->setPen(pen);
+    painter_->setBrush(Qt::NoBrush);
+    return true;
+}
+
+void QtSurfacePainter::Line(const SurfaceState& state, float x1, float y1, float x2, float y2, VbColor color) {
+    if (!SetPen(state, color)) return;
+    painter_->drawLine(QLineF(MapX(x1), MapY(y1), MapX(x2), MapY(y2)));
+}
+
+void QtSurfacePainter::Box(const SurfaceState& state, float x1, float y1, float x2, float y2, VbColor color) {
+    if (!SetPen(state, color)) return;
+    QRectF r = QRectF(QPointF(MapX(x1), MapY(y1)), QPointF(MapX(x2), MapY(y2))).normalized();
+    if (state.DrawStyle == vbInsideSolid && state.DrawWidth > 1) {
+        // The whole width of the line stays inside the rectangle.
+        double inset = state.DrawWidth / 2.0;
+        r.adjust(inset, inset, -inset, -inset);
+    }
+    painter_->drawRect(r);
+}
+
+void QtSurfacePainter::Arc(const SurfaceState& state, float x, float y, float radius, float start, float end) {
+    float sweep = ArcSweep(start, end);
+    if (sweep <= 0.0f || !SetPen(state, state.ForeColor)) return;
+    QRectF r(QPointF(MapX(x - radius), MapY(y - radius)), QPointF(MapX(x + radius), MapY(y + radius)));
+    // Qt's angles run counter-clockwise as seen on the device from 3 o'clock, as the surface's do.
+    QPainterPath path;
+    path.arcMoveTo(r.normalized(), start * kRadiansToDegrees);
+    path.arcTo(r.normalized(), start * kRadiansToDegrees, sweep * kRadiansToDegrees);
+    painter_->drawPath(path);
+}
+
+void QtSurfacePainter::Text(const SurfaceState& state, float x, float y, const std::string& text) {
+    if (!painter_ || text.empty()) return;
+    QFont font = Font(state, painter_->device());
+    QFontMetricsF metrics(font, painter_->device());
+    std::string shown = IsSymbolFont(state.FontName) ? SymbolToUtf8(text) : text;
+    painter_->setFont(font);
+    painter_->setPen(QColor::fromRgb(Rgb(state.ForeColor)));
+    painter_->drawText(QPointF(MapX(x), MapY(y) + metrics.ascent()), QString::fromStdString(shown));
+}
+
+void QtSurfacePainter::Clear() {
+    if (!painter_ || !painter_->device()) return;
+    QPaintDevice* d = painter_->device();
+    painter_->save();
+    painter_->resetTransform();
+    painter_->setClipping(false);
+    painter_->fillRect(QRect(0, 0, d->width(), d->height()), QColor::fromRgb(Rgb(backColor_)));
+    painter_->restore();
+}
+
+void QtSurfacePainter::DrawPicture(Surface& self, const Picture& picture, float x, float y, float width, float height,
+                                   float srcX, float srcY, float srcWidth, float srcHeight) {
+    if (!painter_ || !picture.Draw || width == 0.0f || height == 0.0f) return;
+    QRectF dest = QRectF(QPointF(MapX(x), MapY(y)), QPointF(MapX(x + width), MapY(y + height))).normalized();
+
+    // Restores the painter, the mapping and the surface's state however the picture ends.
+    struct Restore {
+        QtSurfacePainter& p;
+        Surface& s;
+        Mapping map;
+        SurfaceState state;
+        ~Restore() {
+            p.map_ = map;
+            p.painter_->restore();
+            s.SetState(state);
+        }
+    } restore{*this, self, map_, self.State()};
+
+    painter_->save();
+    painter_->setClipRect(dest, Qt::IntersectClip);
+    // A picture twip p lands on the page at x + (p - srcX) * fx.
+    double fx = static_cast<double>(width) / srcWidth;
+    double fy = static_cast<double>(height) / srcHeight;
+    map_.ox += map_.kx * (x - srcX * fx);
+    map_.oy += map_.ky * (y - srcY * fy);
+    map_.kx *= fx;
+    map_.ky *= fy;
+    self.SetState(SurfaceState());
+    picture.Draw(self);
+}
+
+float QtSurfacePainter::TextWidth(const SurfaceState& state, const std::string& text) const {
+    QPaintDevice* d = Device();
+    QFont font = Font(state, d);
+    QFontMetricsF metrics = d ? QFontMetricsF(font, d) : QFontMetricsF(font);
+    std::string shown = IsSymbolFont(state.FontName) ? SymbolToUtf8(text) : text;
+    return static_cast<float>(metrics.horizontalAdvance(QString::fromStdString(shown)) / std::fabs(map_.kx));
+}
+
+float QtSurfacePainter::TextHeight(const SurfaceState& state) const {
+    QPaintDevice* d = Device();
+    QFont font = Font(state, d);
+    QFontMetricsF metrics = d ? QFontMetricsF(font, d) : QFontMetricsF(font);
+    return static_cast<float>(metrics.lineSpacing() / std::fabs(map_.ky));
+}
+
+QtPainterSurface::QtPainterSurface(QPainter* painter, double twipsPerPixel, const SurfaceState& initial,
+                                   QtSurfacePainter::Colors colors)
+    : Surface(initial), paint_(twipsPerPixel, colors) {
+    paint_.SetPainter(painter);
+}
+
+float QtPainterSurface::TextWidth(const std::string& text) const { return paint_.TextWidth(State(), text); }
+
+float QtPainterSurface::TextHeight(const std::string&) const { return paint_.TextHeight(State()); }
+
+void QtPainterSurface::DrawLine(float x1, float y1, float x2, float y2, VbColor color) {
+    EnsurePainter();
+    paint_.Line(State(), x1, y1, x2, y2, color);
+}
+
+void QtPainterSurface::DrawBox(float x1, float y1, float x2, float y2, VbColor color) {
+    EnsurePainter();
+    paint_.Box(State(), x1, y1, x2, y2, color);
+}
+
+void QtPainterSurface::DrawArc(float x, float y, float radius, float start, float end) {
+    EnsurePainter();
+    paint_.Arc(State(), x, y, radius, start, end);
+}
+
+void QtPainterSurface::DrawText(float x, float y, const std::string& text, bool) {
+    EnsurePainter();
+    paint_.Text(State(), x, y, text);
+}
+
+void QtPainterSurface::Clear() {
+    EnsurePainter();
+    paint_.Clear();
+}
+
+void QtPainterSurface::DrawPicture(const Picture& picture, float x, float y, float width, float height, float srcX,
+                                   float srcY, float srcWidth, float srcHeight) {
+    EnsurePainter();
+    paint_.DrawPicture(*this, picture, x, y, width, height, srcX, srcY, srcWidth, srcHeight);
+}
+
+}  // namespace brv

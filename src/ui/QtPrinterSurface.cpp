@@ -1,0 +1,85 @@
+#include "ui/QtPrinterSurface.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+#include "platform/VbError.h"
+
+namespace brv {
+
+namespace {
+constexpr int32_t vbErrPrinter = 482;
+}
+
+QtPrinterSurface::QtPrinterSurface(const PrinterChoice& choice)
+    : PageSurface(SurfaceState::Page()), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    if (!choice.PdfFile.empty()) {
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setOutputFileName(QString::fromStdString(choice.PdfFile));
+        // A PDF has no dots of its own: line widths are taken as the dots of a 600 dpi printer.
+        printer_->setResolution(600);
+    } else if (!choice.PrinterName.empty()) {
+        printer_->setPrinterName(QString::fromStdString(choice.PrinterName));
+    }
+    printer_->setCopyCount(std::max(1, choice.Copies));
+    paint_ = std::make_unique<QtSurfacePainter>(1440.0 / printer_->resolution(), QtSurfacePainter::Colors::Paper);
+    paint_->SetMetricsDevice(printer_.get());
+    paint_->SetBackColor(vbWhite);
+}
+
+QtPrinterSurface::~QtPrinterSurface() {
+    if (painter_ && painter_->isActive()) painter_->end();
+}
+
+float QtPrinterSurface::ScaleWidth() const {
+    int dpi = printer_->resolution();
+    return static_cast<float>(printer_->pageLayout().paintRectPixels(dpi).width() * 1440.0 / dpi);
+}
+
+float QtPrinterSurface::ScaleHeight() const {
+    int dpi = printer_->resolution();
+    return static_cast<float>(printer_->pageLayout().paintRectPixels(dpi).height() * 1440.0 / dpi);
+}
+
+float QtPrinterSurface::TextWidth(const std::string& text) const { return paint_->TextWidth(State(), text); }
+
+float QtPrinterSurface::TextHeight(const std::string&) const { return paint_->TextHeight(State()); }
+
+void QtPrinterSurface::BeginOutput() {
+    if (!painter_) painter_ = std::make_unique<QPainter>();
+    if (!painter_->isActive()) {
+        if (!painter_->begin(printer_.get())) Raise(vbErrPrinter, "Printer error");
+        paint_->SetPainter(painter_.get());
+    }
+    PageSurface::BeginOutput();
+}
+
+void QtPrinterSurface::DoNewPage() {
+    if (!printer_->newPage()) Raise(vbErrPrinter, "Printer error");
+}
+
+void QtPrinterSurface::DoEndDoc() {
+    if (painter_ && painter_->isActive()) painter_->end();
+    paint_->SetPainter(nullptr);
+}
+
+void QtPrinterSurface::DrawLine(float x1, float y1, float x2, float y2, VbColor color) {
+    paint_->Line(State(), x1, y1, x2, y2, color);
+}
+
+void QtPrinterSurface::DrawBox(float x1, float y1, float x2, float y2, VbColor color) {
+    paint_->Box(State(), x1, y1, x2, y2, color);
+}
+
+void QtPrinterSurface::DrawArc(float x, float y, float radius, float start, float end) {
+    paint_->Arc(State(), x, y, radius, start, end);
+}
+
+void QtPrinterSurface::DrawText(float x, float y, const std::string& text, bool) { paint_->Text(State(), x, y, text); }
+
+void QtPrinterSurface::DrawPicture(const Picture& picture, float x, float y, float width, float height, float srcX,
+                                   float srcY, float srcWidth, float srcHeight) {
+    paint_->DrawPicture(*this, picture, x, y, width, height, srcX, srcY, srcWidth, srcHeight);
+}
+
+}  // namespace brv

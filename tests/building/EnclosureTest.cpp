@@ -1,0 +1,220 @@
+// Enclosure classification by ASCE 7-98/7-02 section 6.2:
+//   open:                each wall at least 80 % open, Ao >= 0.8 Ag;
+//   partially enclosed:  Ao > 1.10 Aoi, Ao > min(4 sq ft, 0.01 Ag) and Aoi / Agi <= 0.20;
+//   enclosed:            otherwise.
+// Ao and Ag are taken over all walls facing one wind direction, Aoi and Agi over the rest of the
+// envelope (the walls facing the other directions and the roof).
+#include <array>
+#include <string>
+#include <vector>
+
+#include "CoreFixture.h"
+#include "PlanTestBuildings.h"
+#include "building/modEnclosure.h"
+#include "building/modRoofAreas.h"
+#include "platform/VbConvert.h"
+
+namespace brv {
+namespace {
+
+using modEnclosure::EnclosureCells;
+using modEnclosure::EnclosureWall;
+using test::CoreFixture;
+
+// One line per row: "direction #number Ao Ag Aoi Agi label", "-" for a separator row.
+std::vector<std::string> Rows(const EnclosureCells& t, int16_t count) {
+    std::vector<std::string> rows;
+    for (int16_t r = 0; r < count; ++r) {
+        const auto& row = t[size_t(r)];
+        if (!row[0].IsNumber()) {
+            rows.push_back("-");
+            continue;
+        }
+        rows.push_back(CStr(row[0]) + " #" + CStr(row[1]) + " " + CStr(row[2]) + " " + CStr(row[3]) + " " +
+                       CStr(row[4]) + " " + CStr(row[5]) + " " + row[6].Str());
+    }
+    return rows;
+}
+
+// A table as a new building holds it: the opening areas of rows 0..99 are 0.
+EnclosureCells NewTable() {
+    EnclosureCells t{};
+    for (size_t r = 0; r < 100; ++r) t[r][2] = Variant(int16_t(0));
+    return t;
+}
+
+struct LabelCase {
+    float Ao, Ag, Aoi, Agi;
+    const char* label;
+    const char* why;
+};
+
+TEST(EnclosureLabel, BoundariesOfSection62) {
+    const LabelCase cases[] = {
+        {800, 1000, 0, 1000, "0", "Ao = 0.8 Ag: open"},
+        {799, 1000, 0, 1000, "1", "just below 0.8 Ag"},
+        {110, 1000, 100, 1000, "2", "Ao = 1.10 Aoi is not more"},
+        {109.9f, 1000, 100, 1000, "2", "just under 1.10 Aoi"},
+        {110.1f, 1000, 100, 1000, "1", "just over 1.10 Aoi; 0.01 Ag = 10 > 4, limit 4; Aoi/Agi 0.1"},
+        {2, 200, 0, 1000, "2", "limit 0.01 x 200 = 2: Ao must exceed it"},
+        {2.5f, 200, 0, 1000, "1", "over the limit 2"},
+        {4, 1000, 0, 1000, "2", "limit 4 sq ft, the smaller of 4 and 10"},
+        {5, 1000, 0, 1000, "1", "over 4 sq ft"},
+        {100, 1000, 20, 100, "1", "Aoi/Agi = 0.20 is allowed"},
+        {100, 1000, 25, 100, "2", "Aoi/Agi = 0.25 is too much"},
+        {100, 1000, 0, 0, "1", "Agi = 0: the quotient is taken as 0"},
+        {0, 0, 0, 0, "0", "no wall area at all: 0 >= 0.8 x 0"},
+    };
+    for (const LabelCase& c : cases)
+        EXPECT_EQ(modEnclosure::GetEnclClassLabel(c.Ao, c.Ag, c.Aoi, c.Agi), c.label) << c.why;
+}
+
+// A box of four walls, 40 ft (W1, W3) and 60 ft (W2, W4), eave height 10 ft: Ag 400, 600, 400, 600;
+// the roof 2400 sq ft. Rows 0, 2, 4 and 6 hold the walls of directions 1..4, rows 1, 3, 5, 7 separate.
+struct ClassCase {
+    const char* name;
+    std::array<float, 4> ao;  // openings of walls W1..W4
+    float roofAo;
+    const char* labels;  // per direction
+    int16_t buildingClass;
+};
+
+TEST(EnclosureClass, BuildingClassFromTheDirections) {
+    const std::vector<EnclosureWall> box = {
+        {0, 40, true, false, 10}, {1, 60, true, false, 10}, {2, 40, true, false, 10}, {3, 60, true, false, 10}};
+    const ClassCase cases[] = {
+        {"no openings", {0, 0, 0, 0}, 0, "2222", 2},
+        // 100 > 1.1 x 0, 100 > 4, 0 / 2400 <= 0.2
+        {"W1 a quarter open", {100, 0, 0, 0}, 0, "1222", 1},
+        // W1 is labelled open; it also meets the test of a partially enclosed building, and the others
+        // are closed: the building is partially enclosed, not enclosed.
+        {"W1 80 % open", {320, 0, 0, 0}, 0, "0222", 1},
+        {"every wall 80 % open", {320, 480, 320, 480}, 0, "0000", 0},
+        // W1: 320 is not more than 1.1 x 320 = 352 (the open W3); W3 likewise: enclosed.
+        {"W1 and W3 80 % open", {320, 0, 320, 0}, 0, "0202", 2},
+        // The roof's 200 sq ft count in Aoi of every direction: 100 <= 1.1 x 200.
+        {"W1 a quarter open under an open roof", {100, 0, 0, 0}, 200, "2222", 2},
+    };
+    for (const ClassCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EnclosureCells t = NewTable();
+        for (size_t d = 0; d < 4; ++d) t[2 * d][2] = Variant(c.ao[d]);
+        int16_t count = 0;
+        modEnclosure::FillEnclosureTable(t, count, box, c.roofAo, 2400);
+        ASSERT_EQ(count, 8);
+        std::string labels;
+        for (size_t d = 0; d < 4; ++d) labels += t[2 * d][6].Str();
+        EXPECT_EQ(labels, c.labels);
+        EXPECT_EQ(modEnclosure::BuildingEnclosureClass(t, count), c.buildingClass);
+    }
+    const EnclosureCells empty{};
+    EXPECT_EQ(modEnclosure::BuildingEnclosureClass(empty, 0), 0);  // no wall rows
+}
+
+TEST(EnclosureTableRows, EnteredAreasStayWithTheirRows) {
+    const std::vector<EnclosureWall> box = {
+        {0, 40, true, false, 10}, {1, 60, true, false, 10}, {2, 40, true, false, 10}, {3, 60, true, false, 10}};
+    EnclosureCells t = NewTable();
+    t[0][2] = Variant(25.0f);
+    t[0][3] = Variant(0.0f);     // an entered Ag of 0 takes the default 40 x 10
+    t[1][2] = Variant(7.0f);     // falls on a separator row: lost
+    t[2][2] = Variant("30");     // text as typed counts as its number
+    t[2][3] = Variant(500.0f);   // an entered Ag stays
+    t[7][6] = Variant("stale");  // an old label is cleared
+    int16_t count = 0;
+    modEnclosure::FillEnclosureTable(t, count, box, 0, 2400);
+    // d1: Ao 25, Aoi 30, Agi 500 + 400 + 600 + 2400: 25 <= 33 -> "2". d2: 30 > 1.1 x 25, 30 > 4,
+    // Aoi/Agi = 25 / 3800 -> "1".
+    EXPECT_EQ(Rows(t, count), (std::vector<std::string>{"1 #1 25 400 30 3900 2", "-", "2 #2 30 500 25 3800 1", "-",
+                                                        "3 #3 0 400 55 3900 2", "-", "4 #4 0 600 55 3700 2", "-"}));
+    EXPECT_EQ(t[1][2], Variant(""));
+    EXPECT_EQ(t[7][6], Variant(""));
+}
+
+TEST(EnclosureTableRows, AWallWithoutLengthKeepsItsRowButNoOpening) {
+    // The closing wall that a wing flush with the main corner 0 on W4 leaves: length 0, on the main W1,
+    // after the main W1 in the wall list. Areas entered at its row count nowhere.
+    const std::vector<EnclosureWall> walls = {{0, 40, true, false, 10},
+                                              {1, 60, true, false, 10},
+                                              {2, 40, true, false, 10},
+                                              {3, 60, true, false, 10},
+                                              {0, 0, true, false, 10}};
+    EnclosureCells t = NewTable();
+    t[1][2] = Variant(50.0f);
+    t[1][3] = Variant(100.0f);
+    int16_t count = 0;
+    modEnclosure::FillEnclosureTable(t, count, walls, 0, 2400);
+    EXPECT_EQ(Rows(t, count),
+              (std::vector<std::string>{"1 #1 0 400 0 4000 2", "1 #5 0 0 0 4000 2", "-", "2 #2 0 600 0 3800 2", "-",
+                                        "3 #3 0 400 0 4000 2", "-", "4 #4 0 600 0 3800 2", "-"}));
+    EXPECT_EQ(modEnclosure::BuildingEnclosureClass(t, count), 2);
+}
+
+// The two-section building of the plan outline tests: main 40 by 60 ft, eave 10 ft; a wing 20 by
+// 30 ft, eave 12 ft, on its W3 at 5 ft. Type-2 walls: 0 main W1 40, 1 main W2 60, 2 main W3 15,
+// 3 wing W2 30, 4 wing W3 20, 5 wing W4 30, 6 main W3 5, 7 main W4 60. Flat roofs: 2400 + 600 sq ft.
+class EnclosureRecords : public CoreFixture {
+protected:
+    claDataMainBdg& TwoSections() {
+        claDataMainBdg& b = test::NewBuilding(40, 60, 10);
+        test::NewSection(b, 20, 30, 12);
+        test::Attach(b, 2, 1, 2, 5);
+        return b;
+    }
+};
+
+TEST_F(EnclosureRecords, RowsAndLabelsOfATwoSectionBuilding) {
+    claDataMainBdg& b = TwoSections();
+    const float roofAg = modRoofAreas::SumSectRoofAreas(b);
+    EXPECT_EQ(roofAg, 3000.0f);
+    EnclosureCells t = NewTable();
+    t[6][2] = Variant(100.0f);  // openings in the wing's W3 (direction 3, second row)
+    modEnclosure::DetermineEnclosureClass(b, t, 0, roofAg);
+    // Ag per direction: 400; 600 + 360; 150 + 240 + 50; 360 + 600. Direction 3: 100 > 1.1 x 0, limit
+    // min(4, 4.4), 0 / 5320 -> "1"; the others: 0 <= 1.1 x 100 -> "2".
+    EXPECT_EQ(Rows(t, b.EnclosureTableCount),
+              (std::vector<std::string>{"1 #1 0 400 100 5360 2", "-", "2 #2 0 600 100 4800 2", "2 #4 0 360 100 4800 2",
+                                        "-", "3 #3 0 150 0 5320 1", "3 #5 100 240 0 5320 1", "3 #7 0 50 0 5320 1", "-",
+                                        "4 #6 0 360 100 4800 2", "4 #8 0 600 100 4800 2", "-"}));
+    EXPECT_EQ(modEnclosure::BuildingEnclosureClass(t, b.EnclosureTableCount), 1);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(EnclosureRecords, TheBuildingsClass) {
+    // One section 40 by 60 ft, eave 10 ft: rows 0, 2, 4, 6 hold W1..W4 (Ag 400, 600, 400, 600).
+    claDataMainBdg& b = test::NewBuilding(40, 60, 10);
+    EXPECT_EQ(b.GetBuildingEnclosureClass(), 2);  // no openings
+    b.SetEnclosureTable(1, 0, 2, Variant(320.0f));
+    EXPECT_EQ(b.GetBuildingEnclosureClass(), 1);  // W1 80 % open, the rest closed
+    EXPECT_EQ(b.EnclosureTable(1, 0, 6), Variant("0"));
+    b.SetEnclosureTable(1, 2, 2, Variant(480.0f));
+    b.SetEnclosureTable(1, 4, 2, Variant(320.0f));
+    b.SetEnclosureTable(1, 6, 2, Variant(480.0f));
+    EXPECT_EQ(b.GetBuildingEnclosureClass(), 0);  // every wall 80 % open
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(EnclosureRecords, LeftOutWallsAndOpenSectionsGetNoRows) {
+    claDataMainBdg& b = TwoSections();
+    EnclosureCells t = NewTable();
+    // Walls 1 and 2 left out: the others are numbered 1, 2, ... among the included walls.
+    b.SetWallCheckList(1, 1, Variant(false));
+    b.SetWallCheckList(2, 1, Variant(false));
+    modEnclosure::DetermineEnclosureClass(b, t, 0, 3000);
+    EXPECT_EQ(Rows(t, b.EnclosureTableCount),
+              (std::vector<std::string>{"1 #1 0 400 0 4610 2", "-", "2 #2 0 360 0 4650 2", "-", "3 #3 0 240 0 4720 2",
+                                        "3 #5 0 50 0 4720 2", "-", "4 #4 0 360 0 4050 2", "4 #6 0 600 0 4050 2", "-"}));
+
+    // The wing's "Enclosure is Open" box: its walls get no row; the numbers stay those of the walls.
+    b.SetWallCheckList(1, 1, Variant(true));
+    b.SetWallCheckList(2, 1, Variant(true));
+    b.SatCollection.Item(2)->SetEnclosureCheckBoxValue(1);
+    EnclosureCells fresh = NewTable();
+    modEnclosure::DetermineEnclosureClass(b, fresh, 0, 3000);
+    EXPECT_EQ(Rows(fresh, b.EnclosureTableCount),
+              (std::vector<std::string>{"1 #1 0 400 0 4400 2", "-", "2 #2 0 600 0 4200 2", "-", "3 #3 0 150 0 4600 2",
+                                        "3 #7 0 50 0 4600 2", "-", "4 #8 0 600 0 4200 2", "-"}));
+}
+
+}  // namespace
+}  // namespace brv

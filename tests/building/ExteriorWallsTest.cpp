@@ -1,0 +1,167 @@
+// Exterior walls: segments of the plan outline with their owning section and wall code. The walls of
+// the small buildings of the plan outline table are checked there; these cases cover how a segment
+// finds its section.
+#include <array>
+#include <vector>
+
+#include "CoreFixture.h"
+#include "PlanTestBuildings.h"
+#include "building/PlanData.h"
+#include "building/claDataPointList.h"
+#include "building/claDataWallList.h"
+
+namespace brv {
+namespace {
+
+using test::CoreFixture;
+using Wl = std::array<int, 3>;   // code, section, length
+using Seg = std::array<int, 4>;  // x1, y1, x2, y2
+
+std::vector<Wl> Walls(claDataMainBdg& b, int16_t type) {
+    std::vector<Wl> walls;
+    for (int16_t i = 0; i < b.WallListCount(type); ++i)
+        walls.push_back({b.WallList(type, i, 0), b.WallList(type, i, 1), b.WallList(type, i, 2)});
+    return walls;
+}
+
+std::vector<Wl> Walls(const PlanData& plan, int type) {
+    std::vector<Wl> walls;
+    for (int i = 0; i < plan.WallCount[size_t(type)]; ++i) {
+        const PlanData::Wall& w = plan.Walls[size_t(type)][size_t(i)];
+        walls.push_back({w.Code, w.Sect, w.Length});
+    }
+    return walls;
+}
+
+class ExteriorWallsRecords : public CoreFixture {};
+
+TEST_F(ExteriorWallsRecords, OneSectionGivesItsFourSidesWithTheirEnds) {
+    claDataMainBdg& b = test::NewBuilding(40, 60);
+    claDataPointList().BuildPointList(2, 0, 0, 0, 0);
+    claDataWallList().BuildWallList(2);
+    EXPECT_EQ(Walls(b, 2), (std::vector<Wl>{{0, 1, 40}, {1, 1, 60}, {2, 1, 40}, {3, 1, 60}}));
+    std::vector<Seg> segments;
+    for (int16_t i = 0; i < 4; ++i)
+        segments.push_back({b.WallList(2, i, 3), b.WallList(2, i, 4), b.WallList(2, i, 5), b.WallList(2, i, 6)});
+    EXPECT_EQ(segments, (std::vector<Seg>{{0, 0, 0, -40}, {0, -40, 60, -40}, {60, -40, 60, 0}, {60, 0, 0, 0}}));
+}
+
+TEST_F(ExteriorWallsRecords, SharedLinesGoToTheCommonSectionElseTheLowestIndex) {
+    // Two identical wings 20 by 30 on W3 at P = 5 (items 2 and 3) lie on each other. The second follows
+    // the first in the outline: ... (60,-25) (90,-25) (90,-5) (60,-5) of item 2, then the same four of
+    // item 3. A segment between two points of item 3 lies on walls of items 2 and 3 and goes to item 3,
+    // the section of its end points; (60,-5) to (60,-25), from item 2 to item 3, lies on the main W3 and
+    // on the W1 of both wings and goes to the main section, the lowest index.
+    claDataMainBdg& b = test::NewBuilding(40, 60);
+    test::NewSection(b, 20, 30);
+    test::NewSection(b, 20, 30);
+    test::Attach(b, 2, 1, 2, 5);
+    test::Attach(b, 3, 1, 2, 5);
+    claDataPointList().BuildPointList(2, 0, 0, 0, 0);
+    claDataWallList walls;
+    walls.BuildWallList(2);
+    walls.GetSectionIndexList();
+    EXPECT_EQ(Walls(b, 2), (std::vector<Wl>{{0, 1, 40},
+                                            {1, 1, 60},
+                                            {2, 1, 15},
+                                            {1, 2, 30},
+                                            {2, 2, 20},
+                                            {3, 2, 30},
+                                            {2, 1, 20},
+                                            {1, 3, 30},
+                                            {2, 3, 20},
+                                            {3, 3, 30},
+                                            {2, 1, 5},
+                                            {3, 1, 60}}));
+    EXPECT_EQ(b.SectionIndexlistCount, 2);
+}
+
+TEST_F(ExteriorWallsRecords, AnInvalidBuildingKeepsItsWalls) {
+    claDataMainBdg& b = test::NewBuilding(40, 60);
+    claDataPointList().BuildPointList(2, 0, 0, 0, 0);
+    claDataWallList().BuildWallList(2);
+    auto wing = test::NewSection(b, 20, 30);
+    test::Attach(b, 2, 1, 2, 5);
+    claDataPointList().BuildPointList(2, 0, 0, 0, 0);  // 8 points
+    wing->SetWallDimen(0, 1, 1, Variant(0.0f));        // ValidInfo "21"
+    claDataWallList().BuildWallList(2);
+    EXPECT_EQ(b.WallListCount(2), 4);
+    EXPECT_EQ(Walls(b, 2), (std::vector<Wl>{{0, 1, 40}, {1, 1, 60}, {2, 1, 40}, {3, 1, 60}}));
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// ---- Plan data alone ----
+
+class ExteriorWallsData : public CoreFixture {};
+
+TEST_F(ExteriorWallsData, CornersOfSectionsNotPlacedInThisBuildClaimNothing) {
+    // Items 2 and 3 stand on each other and are not placed; item 2 still holds corners of an earlier
+    // build, a rectangle x 60..90, y -10..10. Item 4, 20 by 30 on the main W3 at P = -5, gives the
+    // segment (60, 5)-(60, 0), which lies on no main wall; it is item 4's W1, not item 2's.
+    PlanData plan;
+    plan.Sections.push_back(test::PlanSect(40, 60));
+    plan.Sections.push_back(test::PlanSect(20, 30, 3, 2, 5));
+    plan.Sections.push_back(test::PlanSect(20, 30, 2, 2, 5));
+    plan.Sections.push_back(test::PlanSect(20, 30, 1, 2, -5));
+    plan.Sections[1].Corners[2] = {{{60, 10}, {60, -10}, {90, -10}, {90, 10}}};
+    claDataPointList().BuildPointList(plan, 2, 0, 0, 0, 0);
+    ASSERT_EQ(plan.OutlineCount[2], 8);
+    claDataWallList walls;
+    walls.BuildWallList(plan, 2);
+    walls.GetSectionIndexList(plan);
+    EXPECT_EQ(Walls(plan, 2),
+              (std::vector<Wl>{
+                  {0, 1, 40}, {1, 1, 60}, {2, 1, 25}, {1, 4, 30}, {2, 4, 20}, {3, 4, 30}, {0, 4, 5}, {3, 1, 60}}));
+    EXPECT_EQ(plan.SectionIndexlistCount, 1);
+    EXPECT_EQ(plan.SectionIndexList[1], 4);
+}
+
+TEST_F(ExteriorWallsData, ASegmentOnNoWallTakesCodeZeroAndTheLastSectionTried) {
+    // An outline point (120, -20) of item 2 off every wall: (60, -40) to (120, -20) lies on no wall.
+    PlanData plan;
+    plan.Sections.push_back(test::PlanSect(40, 60));
+    plan.Sections.push_back(test::PlanSect(20, 30, 1, 2, 5));
+    plan.Sections[0].Corners[2] = {{{0, 0}, {0, -40}, {60, -40}, {60, 0}}};
+    plan.Sections[1].Corners[2] = {{{60, -5}, {60, -25}, {90, -25}, {90, -5}}};
+    const PlanData::Point pts[] = {{0, 0, 0, 1}, {0, -40, 1, 1}, {60, -40, 2, 1}, {120, -20, 1, 2}, {60, 0, 3, 1}};
+    for (int i = 0; i < 5; ++i) plan.Outline[2][size_t(i)] = pts[i];
+    plan.OutlineCount[2] = 5;
+    claDataWallList().BuildWallList(plan, 2);
+    ASSERT_EQ(plan.WallCount[2], 5);
+    EXPECT_EQ(Walls(plan, 2)[2], (Wl{0, 2, 20}));  // code 0: the length is taken along y
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(ExteriorWallsData, DrawingWallsUseTheirOwnTolerance) {
+    // The roof outline of the main section 40 by 60 with a wing 20 by 30 on its W3 at P = 5, every
+    // overhang 2 ft, at 0.01 ft per unit (see the plan outline tests): M (300, 6200) (300, 1800)
+    // (6700, 1800), wing (6700, 3300) (9700, 3300) (9700, 5700) (6700, 5700), M (6700, 6200). The corners
+    // the sections keep are not whole numbers; the walls match them within 2 units.
+    PlanData plan;
+    plan.Sections.push_back(test::PlanSect(40, 60, 0, 0, 0, 2));
+    plan.Sections.push_back(test::PlanSect(20, 30, 1, 2, 5, 2));
+    claDataPointList().BuildPointList(plan, 1, 12000, 11400, 5000, 4000);
+    claDataWallList walls;
+    walls.BuildWallList(plan, 1);
+    EXPECT_EQ(Walls(plan, 1), (std::vector<Wl>{{0, 1, 4400},
+                                               {1, 1, 6400},
+                                               {2, 1, 1500},
+                                               {1, 2, 3000},
+                                               {2, 2, 2400},
+                                               {3, 2, 3000},
+                                               {2, 1, 500},
+                                               {3, 1, 6400}}));
+    walls.BuildWallList(plan, 0);
+    EXPECT_EQ(Walls(plan, 0), (std::vector<Wl>{{0, 1, 4000},
+                                               {1, 1, 6000},
+                                               {2, 1, 1500},
+                                               {1, 2, 3000},
+                                               {2, 2, 2000},
+                                               {3, 2, 3000},
+                                               {2, 1, 500},
+                                               {3, 1, 6000}}));
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+}  // namespace
+}  // namespace brv

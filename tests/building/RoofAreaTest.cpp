@@ -1,0 +1,90 @@
+// Roof areas of sections along the roof planes, sq ft.
+#include <algorithm>
+
+#include "CoreFixture.h"
+#include "PlanTestBuildings.h"
+#include "building/modRoofAreas.h"
+
+namespace brv {
+namespace {
+
+using test::CoreFixture;
+
+struct RoofCase {
+    const char* name;
+    int16_t shape;
+    int16_t ridge;
+    bool isMain;
+    float W1, W2, s1, s2;
+    double area;
+};
+
+// Hand calculations (S span across the ridge, L length along it; ridge 0: S = W2, L = W1):
+const RoofCase kCases[] = {
+    {"flat 30 x 20", 0, 0, true, 30, 20, 0, 0, 600.0},
+    // 30 x sqrt(20^2 + (4 x 20 / 12)^2) = 30 x 21.08185
+    {"monoslope 30 x 20 at 4:12", 1, 0, true, 30, 20, 4, 0, 632.456},
+    // ridge turned: S = 30, L = 20: 20 x sqrt(30^2 + 10^2); with one slope every shape gives
+    // W1 x W2 x sqrt(1 + (4/12)^2) = 632.456
+    {"monoslope with the ridge turned", 1, 1, true, 30, 20, 4, 0, 632.456},
+    {"gabled at 4:12", 2, 0, true, 30, 20, 4, 0, 632.456},
+    {"hipped at 4:12 all round", 3, 2, true, 30, 20, 4, 4, 632.456},
+    {"multispan of 4 at 4:12", 5, 0, true, 30, 20, 4, 4, 632.456},
+    // Planes beside the ridge at 6:12, hip ends at 12:12, 60 along the ridge, span 40: rise 10, hip depth
+    // 10, ridge 40. Two trapezoids (60 + 40) / 2 x sqrt(10^2 + 20^2) = 1118.034 and two triangles
+    // 40 x sqrt(10^2 + 10^2) / 2 = 282.843.
+    {"hipped, ends steeper than the sides", 3, 0, true, 60, 40, 6, 12, 2801.753},
+    {"the same hipped roof with the ridge along W2", 3, 1, true, 40, 60, 6, 12, 2801.753},
+    // Slope 12:12, rise 5: sloped depth 5, flat top 40 - 10 = 30, slant sqrt(50): 30 x (2 x 7.0711 + 30)
+    {"mansard", 4, 0, true, 30, 40, 12, 5, 1324.264},
+    {"mansard without rise", 4, 0, true, 30, 40, 12, 0, 1200.0},
+    // 3 spans of 20 at 6:12: rise 5 over each half span 10, six faces 30 x sqrt(125)
+    {"multispan of 3 at 6:12", 5, 0, true, 30, 60, 6, 3, 2012.461},
+    // 3 teeth of 20 at 6:12: rise 10; each a sloped face sqrt(20^2 + 10^2) and a vertical face 10, 30 long
+    {"sawtooth of 3 at 6:12", 6, 0, true, 30, 60, 6, 3, 2912.461},
+    // Arc over the span 40 with rise 10: radius (20^2 + 10^2) / 20 = 25, half angle asin(20 / 25),
+    // arc 2 x 25 x 0.9273 = 46.365, times 30
+    {"arched", 7, 0, true, 30, 40, 10, 0, 1390.943},
+    {"arched attached section (shape 4)", 4, 0, false, 30, 40, 10, 0, 1390.943},
+    // Span 30, rise 10: radius (15^2 + 10^2) / 20 = 16.25, arc 2 x 16.25 x asin(15 / 16.25), times 40
+    {"arched with the ridge along W2", 7, 1, true, 30, 40, 10, 0, 1528.807},
+    // A half circle over 20: pi x 10, times 30
+    {"arched half circle", 7, 0, true, 30, 20, 10, 0, 942.478},
+    {"arched without rise", 7, 0, true, 30, 40, 0, 0, 1200.0},
+    {"unknown shape", 8, 0, true, 30, 20, 4, 4, 0.0},
+    {"monoslope with an unknown ridge direction", 1, 4, true, 30, 20, 4, 0, 0.0},
+    {"arched with an unknown ridge direction", 7, -1, true, 30, 40, 10, 0, 0.0},
+};
+
+TEST(RoofArea, EveryShapeByHand) {
+    for (const RoofCase& c : kCases)
+        EXPECT_NEAR(modRoofAreas::SectRoofArea(c.shape, c.ridge, c.isMain, c.W1, c.W2, c.s1, c.s2), c.area,
+                    0.005 * std::max(1.0, c.area / 1000))
+            << c.name;
+}
+
+class RoofAreaRecords : public CoreFixture {};
+
+TEST_F(RoofAreaRecords, SectionsAreReadInFeetAndSummed) {
+    claDataMainBdg& b = test::NewBuilding(30, 20);
+    b.MainBuildSect->SetRoofShapeIndex(1);
+    b.MainBuildSect->SetRoofSlope(0, 1, Variant(4.0f));  // slopes as X:12
+    test::NewSection(b, 10, 10);                         // flat, 100 sq ft
+    DataContainer().SetSysofUnits(1);                    // shown in metres; the area stays in sq ft
+    EXPECT_NEAR(modRoofAreas::GetSectRoofArea(*b.MainBuildSect), 632.456, 0.005);
+    EXPECT_NEAR(modRoofAreas::SumSectRoofAreas(b), 732.456, 0.005);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(RoofAreaRecords, AFlatHipEndIsReportedAndCountsNothing) {
+    claDataMainBdg& b = test::NewBuilding(30, 20);
+    b.MainBuildSect->SetRoofShapeIndex(3);
+    b.MainBuildSect->SetRoofSlope(0, 1, Variant(4.0f));
+    EXPECT_EQ(modRoofAreas::GetSectRoofArea(*b.MainBuildSect), 0.0f);
+    ASSERT_EQ(ErrorCount(), 1u);
+    EXPECT_EQ(Boxes().Errors()[0].Prompt,
+              "Class: claDataMainBdg\nSource:   GetSectRoofArea\nDescrption:   Division by zero\n\nError:   11");
+}
+
+}  // namespace
+}  // namespace brv

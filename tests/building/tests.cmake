@@ -1,0 +1,9 @@
+list(APPEND TEST_SOURCES
+  ${dir}/PlanOutlineTest.cpp
+  ${dir}/ExteriorWallsTest.cpp
+  ${dir}/EnclosureTest.cpp
+  ${dir}/RoofAreaTest.cpp
+  ${dir}/BuildingRecordTest.cpp
+  ${dir}/ResultTablesTest.cpp
+  ${dir}/ComponentListTest.cpp
+)

@@ -1,0 +1,112 @@
+// Behaviour of the factor library outside the reference tables: who reports a failure and under
+// which name, the exposure in force read at each call, and the effective area passed by reference.
+#include <functional>
+#include <string>
+
+#include "CoreFixture.h"
+#include "factors/claCompClad_Factors.h"
+#include "factors/claMWFRS_Factors.h"
+#include "factors/claTerrainExposConst.h"
+#include "model/claDataContainer.h"
+#include "model/claDataLocal.h"
+#include "model/modGlobalVariables.h"
+
+namespace brv {
+namespace {
+
+using test::CoreFixture;
+
+class FactorsTest : public CoreFixture {};
+
+TEST_F(FactorsTest, FailuresAreReportedUnderTheClassAndProcedureNames) {
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+        const char* firstLine;
+        const char* source;
+    } cases[] = {
+        {"b_Bar(5)", [] { claTerrainExposConst().b_Bar(5); }, "Class: claTerrainExposConst", "B_Bar"},
+        {"C(5)", [] { claTerrainExposConst().C(5); }, "Class: claTerrainExposConst", "c"},
+        {"Epsilon_bar(5)", [] { claTerrainExposConst().Epsilon_bar(5); }, "Class: claTerrainExposConst",
+         " Epsilon_Bar"},
+        {"Kd row 9",
+         [] {
+             DataContainer().LocalData().SpecificStructIndex = 9;
+             claMWFRS_Factors().Getq(30, 2);
+         },
+         "Class: claVelocity_Pressure", "Kd"},
+        {"WallCp B 0", [] { claMWFRS_Factors().WallCp(1, 0, 30, 100, 0); }, "Class: claMWFRS_Factors", "WallCp"},
+        {"LowRiseCp 95 deg", [] { claMWFRS_Factors().LowRiseCp(0, 0, 95); }, "Class: claMWFRS_Factors", "LowRiseCp"},
+        {"DomedRoofCp D 0", [] { claMWFRS_Factors().DomedRoofCp(0, 45, 0, 0, 50); }, "Class: claMWFRS_Factors",
+         "DomedRoofCp"},
+        {"GCpArchedRoof span 0",
+         [] {
+             float area = 10;
+             claCompClad_Factors().GCpArchedRoof(0, 25, 0, 1, area, 30, 0);
+         },
+         "Class: claCompClad_Factors", "GCpArchedRoof"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Boxes().Reset();
+        c.call();
+        auto errors = Boxes().Errors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].Title, "Brevant 2002");
+        const std::string& prompt = errors[0].Prompt;
+        EXPECT_EQ(prompt.substr(0, prompt.find('\n')), c.firstLine);
+        EXPECT_NE(prompt.find(std::string("\nSource:   ") + c.source + "\n"), std::string::npos) << prompt;
+    }
+}
+
+TEST_F(FactorsTest, ExposureInForceIsReadAtEachCall) {
+    claTerrainExposConst t;
+    DataContainer().LocalData().ExposureIndex = 2;
+    EXPECT_EQ(t.Zg(), 900.0f);
+    DataContainer().LocalData().ExposureIndex = 0;
+    EXPECT_EQ(t.Zg(), 1500.0f);
+    EXPECT_EQ(t.Zg(3), 900.0f);
+
+    // The gust factor follows the exposure in force: exposure B gives a lower G than C here.
+    claMWFRS_Factors f;
+    DataContainer().LocalData().ExposureIndex = 2;
+    float gC = f.RigidStructGustFactor(0, 30, 100);
+    DataContainer().LocalData().ExposureIndex = 1;
+    float gB = f.RigidStructGustFactor(0, 30, 100);
+    EXPECT_NEAR(gC, 0.8628, 2e-4);  // Eq. 6-4, exposure C: z 18, Lz 442.92, Q 0.8801, Iz 0.2213
+    EXPECT_LT(gB, gC);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(FactorsTest, AreaOfZeroOrLessBecomesOneInTheCallersVariable) {
+    claCompClad_Factors cc;
+    float area = -3;
+    EXPECT_FLOAT_EQ(cc.GCpLowWalls(3, 1, 20, area), -1.10f);  // small-area value of zone 4
+    EXPECT_EQ(area, 1.0f);
+
+    // Multispan roofs keep an area of exactly 0 above 10 degrees; at 10 degrees or less the gable
+    // function they call replaces it.
+    area = 0;
+    EXPECT_FLOAT_EQ(cc.GCpMultispanRoofs(0, 20, 1, area), -1.60f);
+    EXPECT_EQ(area, 0.0f);
+    cc.GCpMultispanRoofs(0, 5, 1, area);
+    EXPECT_EQ(area, 1.0f);
+
+    // The arched and stepped roofs pass the caller's variable on to the functions they call.
+    area = 0;
+    cc.GCpArchedRoof(3, 10, 100, 1, area, 30, 0);
+    EXPECT_EQ(area, 1.0f);
+}
+
+TEST_F(FactorsTest, SuccessFlagIsOptionalAndResetEachCall) {
+    claMWFRS_Factors f;
+    bool ok = true;
+    EXPECT_EQ(f.WallCp(3, 0, 30, 100, 100, &ok), 0.0f);
+    EXPECT_FALSE(ok);
+    EXPECT_FLOAT_EQ(f.WallCp(0, 0, 30, 100, 100, &ok), 0.8f);
+    EXPECT_TRUE(ok);
+    EXPECT_FLOAT_EQ(f.WallCp(2, 0, 30, 100, 100), -0.7f);
+}
+
+}  // namespace
+}  // namespace brv

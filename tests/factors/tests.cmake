@@ -1,0 +1,4 @@
+list(APPEND TEST_SOURCES
+  ${dir}/FactorsReferenceTest.cpp
+  ${dir}/FactorsTest.cpp
+)

@@ -1,0 +1,231 @@
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "CoreFixture.h"
+#include "platform/GlobalReset.h"
+#include "platform/ProfileDocument.h"
+
+namespace brv {
+namespace {
+
+namespace fs = std::filesystem;
+using test::CoreFixture;
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+struct TempDir {
+    fs::path Path;
+    TempDir() {
+        std::random_device rd;
+        Path = fs::temp_directory_path() / ("brevant-profile-" + std::to_string(rd()) + std::to_string(rd()));
+        fs::create_directories(Path);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(Path, ec);
+    }
+    std::string File(const std::string& name) const { return (Path / name).string(); }
+};
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+const char* const kSample =
+    "orphan=0\r\n"
+    "; comment\r\n"
+    "[Brevant]\r\n"
+    "Alpha=1\r\n"
+    "  beta  =   two words   \r\n"
+    "Quoted=  \"  padded  \"  \r\n"
+    "Single='x'\r\n"
+    "Lone=\"\r\n"
+    "Inner=a \"b\" c\r\n"
+    "Empty=\r\n"
+    "  ;Hidden=9\r\n"
+    "dup=first\r\n"
+    "DUP=second\r\n"
+    "NoEquals\r\n"
+    "Eq=a=b\r\n"
+    "[ Other Section ]\r\n"
+    "gamma=3\r\n"
+    "[BREVANT]\r\n"
+    "late=4\r\n";
+
+TEST(ProfileDocument, LookupFollowsTheProfileRules) {
+    ProfileDocument doc = ProfileDocument::Parse(kSample);
+    struct Case {
+        const char* section;
+        const char* key;
+        bool found;
+        const char* value;
+    } cases[] = {
+        {"Brevant", "Alpha", true, "1"},
+        {" bREVANT\t", " ALPHA ", true, "1"},       // case and blanks of both names ignored
+        {"Brevant", "beta", true, "two words"},     // value trimmed, inner blanks kept
+        {"Brevant", "Quoted", true, "  padded  "},  // one pair of enclosing quotes dropped after trimming
+        {"Brevant", "Single", true, "x"},
+        {"Brevant", "Lone", true, "\""},  // a lone quote is no pair
+        {"Brevant", "Inner", true, "a \"b\" c"},
+        {"Brevant", "Empty", true, ""},
+        {"Brevant", "Hidden", false, ""},  // comment line
+        {"Brevant", ";Hidden", false, ""},
+        {"Brevant", "dup", true, "first"},  // first match wins
+        {"Brevant", "NoEquals", false, ""},
+        {"Brevant", "Eq", true, "a=b"},  // split at the first "="
+        {"Other Section", "Gamma", true, "3"},
+        {"Brevant", "gamma", false, ""},  // keys belong to their own section
+        {"Brevant", "late", false, ""},   // only the first section of a name is searched
+        {"", "orphan", false, ""},        // lines above the first header belong to no section
+        {"Missing", "Alpha", false, ""},
+    };
+    for (const auto& c : cases) {
+        std::string value = "unchanged";
+        EXPECT_EQ(doc.Get(c.section, c.key, value), c.found) << c.section << "/" << c.key;
+        if (c.found) {
+            EXPECT_EQ(value, c.value) << c.section << "/" << c.key;
+        }
+    }
+}
+
+TEST(ProfileDocument, SetReplacesInPlaceAppendsToTheSectionAndAddsMissingSections) {
+    ProfileDocument doc = ProfileDocument::Parse(
+        "[A]\n"
+        "; keep me\n"
+        " Key = old \n"
+        "key=second\n"
+        "\n"
+        "[B]\n"
+        "x=1\n"
+        "\n"
+        "\n");
+    doc.Set("a", "KEY", "new");        // first match replaced, its spelling kept
+    doc.Set(" B ", "y", "2");          // after the last non-blank line of B, before its blank lines
+    doc.Set("C", "z", "3\r\n[Evil]");  // a new section at the end; line breaks cannot inject lines
+    doc.Set("c", "z2", "4");
+    EXPECT_EQ(doc.Serialize(),
+              "[A]\r\n"
+              "; keep me\r\n"
+              "Key=new\r\n"
+              "key=second\r\n"
+              "\r\n"
+              "[B]\r\n"
+              "x=1\r\n"
+              "y=2\r\n"
+              "\r\n"
+              "\r\n"
+              "[C]\r\n"
+              "z=3  [Evil]\r\n"
+              "z2=4\r\n");
+    std::string v;
+    EXPECT_FALSE(doc.Get("Evil", "z", v));
+    ASSERT_TRUE(doc.Get("B", "Y", v));
+    EXPECT_EQ(v, "2");
+}
+
+TEST(ProfileDocument, Windows1252Conversions) {
+    struct Case {
+        const char* utf8;
+        const char* cp1252;
+    } cases[] = {
+        {"plain 12.5", "plain 12.5"},
+        {"caf\xC3\xA9 \xC2\xB0", "caf\xE9 \xB0"},                      // é, °
+        {"\xE2\x82\xAC \xE2\x80\x9Cq\xE2\x80\x9D", "\x80 \x93q\x94"},  // €, curly quotes
+        {"\xC2\x81", "\x81"},                                          // an undefined byte keeps its place
+        {"\xE6\x97\xA5 \xF0\x9F\x98\x80", "? ?"},                      // no 1252 code: "?"
+        {"bad \xC3 \xFF", "bad ? ?"},                                  // not UTF-8
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Utf8ToWindows1252(c.utf8), c.cp1252) << c.utf8;
+    }
+    std::string allBytes;
+    for (int b = 1; b < 256; ++b) allBytes += static_cast<char>(b);
+    EXPECT_EQ(Utf8ToWindows1252(Windows1252ToUtf8(allBytes)), allBytes);
+    EXPECT_EQ(Windows1252ToUtf8("\xE9\x80"), "\xC3\xA9\xE2\x82\xAC");
+}
+
+class ProfileFiles : public CoreFixture {
+protected:
+    TempDir Dir;
+};
+
+TEST_F(ProfileFiles, WritesStayInMemoryUntilFlushedThenOneCrLfFileInWindows1252) {
+    std::string file = Dir.File("design.brv");
+    bool found = true;
+    EXPECT_EQ(GetProfileString("Brevant", "ProjName", "dflt", file, &found), "dflt");  // missing file
+    EXPECT_FALSE(found);
+
+    WriteProfileString("Brevant", "ProjName", "Caf\xC3\xA9 \xE2\x82\xAC", file);
+    WriteProfileString("Brevant", "Width", "12.5", file);
+    WriteProfileString("Brevant", "Cut", std::string("before\0after", 12), file);
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(GetProfileString("brevant", "projname", "", file, &found), "Caf\xC3\xA9 \xE2\x82\xAC");
+    EXPECT_TRUE(found);
+
+    EXPECT_TRUE(FlushProfile(file));
+    EXPECT_EQ(ReadBytes(file), "[Brevant]\r\nProjName=Caf\xE9 \x80\r\nWidth=12.5\r\nCut=before\r\n");
+    // Nothing but the file itself is left in the folder (no temporary file).
+    EXPECT_EQ(std::distance(fs::directory_iterator(Dir.Path), fs::directory_iterator()), 1);
+}
+
+TEST_F(ProfileFiles, FileWrittenReadAndWrittenAgainIsByteIdentical) {
+    std::string first = Dir.File("first.brv");
+    std::string second = Dir.File("second.brv");
+    const std::pair<const char*, const char*> keys[] = {
+        {"FileVarify", "-11"},
+        {"ProjName", "Warehouse \xC3\xA9\xE2\x82\xAC"},
+        {"ProjComments", "line 1<CR><LF>line 2"},
+        {"LocalData.HeightIncrementList R3 C0", "42.5"},
+        {"Empty", ""},
+    };
+    for (const auto& [k, v] : keys) WriteProfileString("Brevant", k, v, first);
+    ASSERT_TRUE(FlushProfile(first));
+    ResetAllGlobals();  // a new session reads the file from disk
+    for (const auto& [k, v] : keys) {
+        bool found = false;
+        std::string value = GetProfileString("Brevant", k, "", first, &found);
+        EXPECT_TRUE(found) << k;
+        EXPECT_EQ(value, v) << k;
+        WriteProfileString("Brevant", k, value, second);
+    }
+    ASSERT_TRUE(FlushProfile(second));
+    EXPECT_EQ(ReadBytes(second), ReadBytes(first));
+
+    // A document parsed and serialized keeps every byte (LF-only input aside).
+    std::string odd = "x\r\n  [ S ] \r\n ; c\xE9\x81\r\nk = \"v\" \r\n\r\n=\r\n[\r\n";
+    EXPECT_EQ(Utf8ToWindows1252(ProfileDocument::Parse(Windows1252ToUtf8(odd)).Serialize()), odd);
+}
+
+TEST_F(ProfileFiles, AFileChangedOnDiskIsReadAgainUnlessWritesArePending) {
+    std::string file = Dir.File("shared.ini");
+    WriteBytes(file, "[S]\r\nk=1\r\n");
+    EXPECT_EQ(GetProfileString("S", "k", "", file), "1");
+    WriteBytes(file, "[S]\r\nk=22\r\n");  // someone else changes it
+    EXPECT_EQ(GetProfileString("S", "k", "", file), "22");
+    fs::remove(file);  // a writer deletes the old file before writing anew
+    EXPECT_EQ(GetProfileString("S", "k", "gone", file), "gone");
+
+    WriteProfileString("S", "mine", "x", file);
+    WriteBytes(file, "[S]\r\nk=333\r\n");  // pending writes win until flushed
+    EXPECT_EQ(GetProfileString("S", "k", "none", file), "none");
+    ASSERT_TRUE(FlushProfile(file));
+    EXPECT_EQ(ReadBytes(file), "[S]\r\nmine=x\r\n");
+}
+
+TEST_F(ProfileFiles, AFailedFlushReportsFalseAndDropsThePendingWrites) {
+    std::string file = Dir.File("no-such-folder/design.brv");
+    WriteProfileString("Brevant", "k", "v", file);
+    EXPECT_FALSE(FlushProfile(file));
+    EXPECT_EQ(GetProfileString("Brevant", "k", "none", file), "none");
+    EXPECT_TRUE(FlushProfile(file));  // nothing left to write
+    EXPECT_FALSE(fs::exists(Dir.Path / "no-such-folder"));
+}
+
+}  // namespace
+}  // namespace brv

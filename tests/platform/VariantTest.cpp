@@ -1,0 +1,118 @@
+// Variant type codes and the "=" rules the records rely on; the 1-based collection and the
+// growable Variant table.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/Collection.h"
+#include "platform/Variant.h"
+#include "platform/VariantTable.h"
+#include "platform/VbError.h"
+
+namespace brv {
+namespace {
+
+template <class F>
+int ErrorOf(F&& f) {
+    try {
+        f();
+    } catch (const VbError& e) {
+        return e.Number;
+    }
+    return 0;
+}
+
+TEST(Variant, TypeCodesAreTheVbVarTypeNumbers) {
+    struct Case {
+        Variant value;
+        int code;
+    } cases[] = {
+        {Variant(), 0}, {Variant::Null(), 1},      {int16_t{1}, 2},       {int32_t{1}, 3}, {1.0f, 4},
+        {1.0, 5},       {Variant::Currency(1), 6}, {Variant::Date(1), 7}, {"a", 8},        {std::string("a"), 8},
+        {true, 11},     {Variant::Decimal(1), 14}, {uint8_t{1}, 17},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.value.Type(), c.code);
+    EXPECT_TRUE(Variant(int16_t{1}).IsNumber());
+    EXPECT_FALSE(Variant(true).IsNumber());
+    EXPECT_EQ(Variant(true).Number(), -1.0);  // True is stored as -1
+}
+
+TEST(Variant, Equality) {
+    struct Case {
+        Variant a, b;
+        bool equal;
+        const char* why;
+    } cases[] = {
+        {Variant(), "", true, "Empty equals empty text"},
+        {Variant(), int32_t{0}, true, "Empty equals 0"},
+        {Variant(), 0.0f, true, "Empty equals a single 0"},
+        {Variant(), false, true, "Empty equals False (0)"},
+        {Variant(), Variant(), true, "Empty equals Empty"},
+        {Variant(), "0", false, "Empty is empty text against text"},
+        {Variant(), 1.0, false, "Empty is 0"},
+        {int32_t{5}, "5", false, "a number never equals a text"},
+        {"5", 5.0, false, "a number never equals a text (either side)"},
+        {int16_t{5}, 5.0, true, "numbers compare by value across types"},
+        {0.1f, 0.1, false, "a single widened to double differs from the double"},
+        {true, int32_t{-1}, true, "True is -1"},
+        {"a", "A", false, "texts compare by their characters"},
+        {"ab", "ab", true, "equal texts"},
+        {Variant::Null(), Variant::Null(), false, "Null equals nothing"},
+        {Variant::Null(), Variant(), false, "Null equals nothing"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.a == c.b, c.equal) << c.why;
+        EXPECT_EQ(c.b == c.a, c.equal) << c.why << " (swapped)";
+        EXPECT_EQ(c.a != c.b, !c.equal) << c.why;
+    }
+}
+
+TEST(Variant, CurrencyRoundsHalfToEvenAndOverflows) {
+    EXPECT_EQ(Variant::Currency(0.00005).Number(), 0.0);       // 0.5 ten-thousandths -> even 0
+    EXPECT_EQ(Variant::Currency(-0.00025).Number(), -0.0002);  // -2.5 -> even -2
+    EXPECT_EQ(ErrorOf([] { Variant::Currency(1e15); }), 6);    // beyond 922337203685477.5807
+}
+
+TEST(VariantTable, GrowsByRowsWithFixedColumns) {
+    VariantTable t(3);
+    EXPECT_EQ(t.Rows(), 0);
+    t.Set(2, 1, 7.5);
+    EXPECT_EQ(t.Rows(), 2);
+    EXPECT_TRUE(t.Get(0, 0).IsEmpty());  // new cells are empty
+    t.Set(0, 0, "a");
+    t.Set(1, 4, int32_t{1});  // growing keeps the old cells
+    EXPECT_EQ(t.Rows(), 5);
+    EXPECT_EQ(t.Get(0, 0), Variant("a"));
+    EXPECT_EQ(t.Get(2, 1), Variant(7.5));
+
+    EXPECT_EQ(ErrorOf([&] { t.Get(3, 0); }), 9);  // column outside
+    EXPECT_EQ(ErrorOf([&] { t.Set(-1, 0, 1.0); }), 9);
+    EXPECT_EQ(ErrorOf([&] { t.Get(0, 5); }), 9);  // reading beyond the rows
+    EXPECT_EQ(ErrorOf([&] { t.Set(0, -1, 1.0); }), 9);
+    // A hostile row number fails cleanly and leaves the table as it was.
+    EXPECT_EQ(ErrorOf([&] { t.Set(0, 2000000000L, 1.0); }), 7);
+    EXPECT_EQ(t.Rows(), 5);
+}
+
+TEST(Collection, OneBasedWithSubscriptErrors) {
+    Collection<int> c;
+    c.Add(std::make_shared<int>(10));
+    c.Add(std::make_shared<int>(30));
+    c.Insert(2, std::make_shared<int>(20));
+    ASSERT_EQ(c.Count(), 3);
+    EXPECT_EQ(*c.Item(1), 10);
+    EXPECT_EQ(*c.Item(2), 20);
+    EXPECT_EQ(*c.Item(3), 30);
+    EXPECT_EQ(c.IndexOf(c.Item(3).get()), 3);
+    c.Remove(1);
+    EXPECT_EQ(*c.Item(1), 20);
+    int other = 0;
+    EXPECT_EQ(c.IndexOf(&other), 0);
+    EXPECT_EQ(ErrorOf([&] { c.Item(0); }), 9);
+    EXPECT_EQ(ErrorOf([&] { c.Item(3); }), 9);
+    EXPECT_EQ(ErrorOf([&] { c.Remove(3); }), 9);
+    EXPECT_EQ(ErrorOf([&] { c.Insert(4, nullptr); }), 9);
+}
+
+}  // namespace
+}  // namespace brv

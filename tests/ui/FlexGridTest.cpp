@@ -1,0 +1,330 @@
+// The grid control: size, texts by cell and by flat index, the current cell and its events, merged
+// cells, the current cell's box in twips, and the fixed rows that stay in view.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "platform/VbError.h"
+#include "ui/FlexGrid.h"
+#include "ui/Twips.h"
+
+namespace brv {
+namespace {
+
+int32_t ErrorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const VbError& e) {
+        return e.Number;
+    }
+    return 0;
+}
+
+TEST(FlexGridTest, StartsAsTheControlDoes) {
+    FlexGrid grid;
+    EXPECT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(grid.Cols(), 2);
+    EXPECT_EQ(grid.FixedRows(), 1);
+    EXPECT_EQ(grid.FixedCols(), 1);
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.Col(), 1);
+    EXPECT_EQ(grid.Text(), "");
+}
+
+TEST(FlexGridTest, TextArrayAndTextMatrixShareTheCellsRowByRow) {
+    FlexGrid grid;
+    grid.SetCols(20);
+    grid.SetRows(1700);  // 34000 cells: flat indexes beyond the 16-bit range
+    grid.SetTextArray(1699 * 20 + 19, "last");
+    grid.SetTextMatrix(2, 3, "2,3");
+    EXPECT_EQ(grid.TextMatrix(1699, 19), "last");
+    EXPECT_EQ(grid.TextArray(2 * 20 + 3), "2,3");
+    grid.SetRow(2);
+    grid.SetCol(3);
+    EXPECT_EQ(grid.Text(), "2,3");
+    grid.SetText("z (ft)");
+    EXPECT_EQ(grid.TextMatrix(2, 3), "z (ft)");
+
+    // Growing keeps every text; a new column count lays the cells out again row by row.
+    grid.SetRows(1800);
+    EXPECT_EQ(grid.TextMatrix(1699, 19), "last");
+    EXPECT_EQ(grid.TextMatrix(1799, 19), "");
+    grid.SetCols(5);
+    EXPECT_EQ(grid.TextMatrix(2, 3), "z (ft)");
+    EXPECT_EQ(grid.TextArray(2 * 5 + 3), "z (ft)");
+    // Shrinking drops the rows below and keeps the current cell inside the grid.
+    grid.SetRow(1000);
+    grid.SetRows(3);
+    EXPECT_EQ(grid.Row(), 2);
+    grid.SetRows(10);
+    EXPECT_EQ(grid.TextMatrix(2, 3), "z (ft)");
+    EXPECT_EQ(grid.TextMatrix(5, 3), "");
+    grid.Clear();
+    EXPECT_EQ(grid.TextMatrix(2, 3), "");
+    EXPECT_EQ(grid.Rows(), 10);
+}
+
+TEST(FlexGridTest, BadCellsAndValuesRaiseTheControlsErrors) {
+    FlexGrid grid;
+    grid.SetCols(3);
+    grid.SetRows(4);
+    const struct {
+        const char* what;
+        std::function<void()> f;
+        int32_t number;
+    } cases[] = {
+        {"TextArray below", [&] { grid.TextArray(-1); }, 381},
+        {"TextArray past the end", [&] { grid.SetTextArray(12, "x"); }, 381},
+        {"TextMatrix row", [&] { grid.TextMatrix(4, 0); }, 381},
+        {"TextMatrix col", [&] { grid.SetTextMatrix(0, 3, "x"); }, 381},
+        {"ColWidth", [&] { grid.SetColWidth(3, 100); }, 381},
+        {"Row", [&] { grid.SetRow(4); }, 30009},
+        {"Col", [&] { grid.SetCol(-1); }, 30010},
+        {"Rows", [&] { grid.SetRows(-1); }, 380},
+        {"FixedRows", [&] { grid.SetFixedRows(5); }, 380},
+        {"ColAlignment", [&] { grid.SetColAlignment(0, 10); }, 380},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.f), c.number) << c.what;
+    EXPECT_EQ(grid.Rows(), 4);
+    EXPECT_EQ(grid.Cols(), 3);
+}
+
+TEST(FlexGridTest, CurrentCellChangesRaiseLeaveCellOnTheOldCellThenEnterCell) {
+    FlexGrid grid;
+    grid.SetCols(4);
+    grid.SetRows(6);
+    grid.resize(400, 300);
+    grid.show();
+    std::vector<std::string> events;
+    QObject::connect(&grid, &FlexGrid::LeaveCell, [&] {
+        events.push_back("leave " + std::to_string(grid.Row()) + "," + std::to_string(grid.Col()));
+    });
+    QObject::connect(&grid, &FlexGrid::EnterCell, [&] {
+        events.push_back("enter " + std::to_string(grid.Row()) + "," + std::to_string(grid.Col()));
+    });
+    grid.SetRow(3);
+    grid.SetRow(3);  // no change, no events
+    grid.SetCol(2);
+    EXPECT_EQ(events, (std::vector<std::string>{"leave 1,1", "enter 3,1", "leave 3,1", "enter 3,2"}));
+
+    // The keys move the current cell inside the body, never into the fixed row or column.
+    events.clear();
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_Down);
+    EXPECT_EQ(grid.Row(), 4);
+    EXPECT_EQ(events, (std::vector<std::string>{"leave 3,2", "enter 4,2"}));
+    grid.SetRow(1);
+    grid.SetCol(1);
+    QTest::keyClick(&grid, Qt::Key_Up);
+    QTest::keyClick(&grid, Qt::Key_Left);
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.Col(), 1);
+}
+
+TEST(FlexGridTest, KeysAndMouseRaiseTheControlsEvents) {
+    FlexGrid grid;
+    grid.SetCols(4);
+    grid.SetRows(6);
+    for (int c = 0; c < 4; ++c) grid.SetColWidth(c, 900);  // 60 pixels
+    grid.resize(400, 300);
+    grid.show();
+    QSignalSpy keyDown(&grid, &FlexGrid::KeyDown), keyPress(&grid, &FlexGrid::KeyPress), keyUp(&grid, &FlexGrid::KeyUp);
+    QTest::keyClick(&grid, Qt::Key_5);
+    QTest::keyClick(&grid, Qt::Key_Delete);
+    ASSERT_EQ(keyDown.count(), 2);
+    EXPECT_EQ(keyDown[1][0].value<int16_t>(), 46);
+    ASSERT_EQ(keyPress.count(), 1);  // Delete types no character
+    EXPECT_EQ(keyPress[0][0].value<int16_t>(), '5');
+    EXPECT_EQ(keyUp.count(), 2);
+
+    QSignalSpy click(&grid, &FlexGrid::Click), dblClick(&grid, &FlexGrid::DblClick);
+    QSignalSpy mouseDown(&grid, &FlexGrid::MouseDown);
+    const int rowPx = TwipsToPixels(grid.RowHeight(0));
+    const QPoint cell32(2 * 60 + 30, 3 * rowPx + rowPx / 2);  // row 3, column 2 (viewport coordinates)
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, cell32);
+    EXPECT_EQ(grid.Row(), 3);
+    EXPECT_EQ(grid.Col(), 2);
+    EXPECT_EQ(grid.MouseRow(), 3);
+    EXPECT_EQ(grid.MouseCol(), 2);
+    EXPECT_EQ(click.count(), 1);
+    ASSERT_EQ(mouseDown.count(), 1);
+    EXPECT_EQ(mouseDown[0][0].value<int16_t>(), 1);
+    const float x = mouseDown[0][2].toFloat();
+    EXPECT_FLOAT_EQ(x, PixelsToTwips(cell32.x() + grid.viewport()->x()));
+
+    // A click on the fixed row tells where it was but leaves the current cell; so does the right button.
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(90, rowPx / 2));
+    QTest::mouseClick(grid.viewport(), Qt::RightButton, Qt::NoModifier, QPoint(90, 5 * rowPx + 2));
+    EXPECT_EQ(grid.MouseRow(), 5);
+    EXPECT_EQ(grid.Row(), 3);
+    EXPECT_EQ(grid.Col(), 2);
+
+    click.clear();
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(90, 4 * rowPx + 2));
+    EXPECT_EQ(dblClick.count(), 1);
+    EXPECT_EQ(grid.Row(), 4);
+}
+
+TEST(FlexGridTest, EqualNeighboursMergeAsTheModeAndFlagsSay) {
+    // Rows 1.. of a C&C-like table: description, surface, zone, GCp; the empty row separates components.
+    const char* table[][4] = {
+        {"Wall", "Wall", "Zone", "GCp"},  // fixed row
+        {"Wall", "Wall", "4", "-1.1"},
+        {"Wall", "Wall", "4", "-1.1"},
+        {"Wall", "Wall", "5", "-1.1"},
+        {"", "", "", ""},
+        {"", "", "", ""},
+        {"Wall", "Wall", "4", "-1.1"},
+    };
+    FlexGrid grid;
+    grid.SetCols(4);
+    grid.SetRows(7);
+    grid.SetFixedCols(0);
+    for (int r = 0; r < 7; ++r)
+        for (int c = 0; c < 4; ++c) grid.SetTextMatrix(r, c, table[r][c]);
+    for (int c = 0; c < 4; ++c) grid.SetMergeCol(c, true);
+    using R = FlexGrid::CellRange;
+
+    // Free: every flagged column merges its equal, non-empty neighbours; the fixed row stays apart.
+    grid.SetMergeCells(FlexGrid::flexMergeFree);
+    EXPECT_EQ(grid.MergedRange(2, 0), (R{1, 0, 3, 1}));
+    EXPECT_EQ(grid.MergedRange(1, 2), (R{1, 2, 2, 1}));
+    EXPECT_EQ(grid.MergedRange(3, 3), (R{1, 3, 3, 1}));
+    EXPECT_EQ(grid.MergedRange(4, 0), (R{4, 0, 1, 1}));  // empty cells never merge
+    EXPECT_EQ(grid.MergedRange(0, 0), (R{0, 0, 1, 1}));  // the header above the body's "Wall"
+    EXPECT_EQ(grid.MergedRange(6, 0), (R{6, 0, 1, 1}));
+
+    // Restrict columns: a column merges only where the column to its left is merged over the same rows.
+    grid.SetMergeCells(FlexGrid::flexMergeRestrictColumns);
+    grid.SetMergeCol(2, false);
+    EXPECT_EQ(grid.MergedRange(2, 1), (R{1, 1, 3, 1}));
+    EXPECT_EQ(grid.MergedRange(2, 2), (R{2, 2, 1, 1}));
+    EXPECT_EQ(grid.MergedRange(2, 3), (R{2, 3, 1, 1}));  // its left neighbour (zone) is not merged
+
+    // A flagged row merges across; it takes precedence over the columns.
+    grid.SetMergeRow(1, true);
+    EXPECT_EQ(grid.MergedRange(1, 1), (R{1, 0, 1, 2}));
+    EXPECT_EQ(grid.MergedRange(2, 0), (R{2, 0, 2, 1}));
+
+    // Restrict rows: two cells of a row merge only where the row above is merged there too.
+    grid.SetMergeCells(FlexGrid::flexMergeRestrictRows);
+    for (int r = 0; r < 4; ++r) grid.SetMergeRow(r, true);
+    EXPECT_EQ(grid.MergedRange(0, 1), (R{0, 0, 1, 2}));
+    EXPECT_EQ(grid.MergedRange(3, 1), (R{3, 0, 1, 2}));
+    grid.SetMergeRow(2, false);
+    EXPECT_EQ(grid.MergedRange(3, 0).Cols, 1);
+
+    // A text change undoes a merge; the view draws the blocks.
+    grid.SetMergeCells(FlexGrid::flexMergeFree);
+    for (int r = 0; r < 4; ++r) grid.SetMergeRow(r, false);
+    grid.SetTextMatrix(2, 0, "Roof");
+    EXPECT_EQ(grid.MergedRange(1, 0), (R{1, 0, 1, 1}));
+    grid.Refresh();
+    EXPECT_EQ(grid.rowSpan(2, 3), 3);
+    grid.SetMergeCells(FlexGrid::flexMergeNever);
+    grid.Refresh();
+    EXPECT_EQ(grid.rowSpan(2, 3), 1);
+}
+
+TEST(FlexGridTest, CurrentCellBoxInTwipsFollowsWidthsHeightsAndScrolling) {
+    FlexGrid grid;
+    grid.SetCols(3);
+    grid.SetRows(200);
+    grid.SetColWidth(0, 1500);  // 100 px
+    grid.SetColWidth(1, 900);   // 60 px
+    grid.SetRowHeight(0, 450);  // 30 px
+    grid.resize(300, 200);
+    grid.show();
+    const int32_t frame = PixelsToTwips(grid.viewport()->x());
+    const int32_t rowTwips = grid.RowHeight(1);
+    EXPECT_EQ(grid.ColWidth(0), 1500);
+    EXPECT_EQ(grid.RowHeight(0), 450);
+
+    grid.SetRow(2);
+    grid.SetCol(2);
+    EXPECT_EQ(grid.CellLeft(), frame + 1500 + 900);
+    EXPECT_EQ(grid.CellTop(), frame + 450 + rowTwips);
+    EXPECT_EQ(grid.CellWidth(), 960);  // the default width, 64 px
+    EXPECT_EQ(grid.CellHeight(), rowTwips);
+
+    // Scrolled down, the row at the top of the body lies right under the fixed row.
+    EXPECT_EQ(grid.TopRow(), 1);
+    grid.SetTopRow(120);
+    EXPECT_EQ(grid.TopRow(), 120);
+    grid.SetRow(120);
+    EXPECT_EQ(grid.CellTop(), frame + 450);
+    // Moving up past the top brings the new row into view below the fixed row, not under it.
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_Up);
+    EXPECT_EQ(grid.Row(), 119);
+    EXPECT_EQ(grid.TopRow(), 119);
+    EXPECT_EQ(grid.CellTop(), frame + 450);
+}
+
+TEST(FlexGridTest, FixedRowAndColumnStayInViewWhileTheBodyScrolls) {
+    FlexGrid grid;
+    grid.SetCols(12);
+    grid.SetRows(300);
+    grid.SetGridLines(0);
+    for (int c = 0; c < 12; ++c) grid.SetTextMatrix(0, c, "Head");
+    for (int r = 0; r < 300; ++r) grid.SetTextMatrix(r, 0, std::to_string(r));
+    grid.resize(300, 200);
+    grid.SetTopRow(150);  // set while hidden, as a window's load does
+    grid.show();
+    EXPECT_EQ(grid.TopRow(), 150);
+    grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+    grid.Refresh();
+    const QImage shot = grid.grab().toImage();
+    const QColor button = grid.palette().color(QPalette::Button);
+    const QColor base = grid.palette().color(QPalette::Base);
+    ASSERT_NE(button, base);
+    const int x0 = grid.viewport()->x(), y0 = grid.viewport()->y();
+    const int rowPx = TwipsToPixels(grid.RowHeight(1));
+    // Header band at the top and header column at the left show the button face; the body shows the
+    // base. Points lie past the texts and off the cell edges.
+    const int x = grid.columnViewportPosition(grid.columnAt(150)) + 45;
+    EXPECT_EQ(shot.pixelColor(x0 + x, y0 + 2), button);
+    EXPECT_EQ(shot.pixelColor(x0 + 50, y0 + 5 * rowPx + 2), button);
+    EXPECT_EQ(shot.pixelColor(x0 + x, y0 + 5 * rowPx + 2), base);
+
+    // The pointer over the fixed band is over the fixed cells, whatever the scrolling.
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, rowPx + 2));
+    EXPECT_EQ(grid.MouseRow(), 150);  // the top row of the body
+    EXPECT_EQ(grid.MouseCol(), 0);
+    EXPECT_EQ(grid.Row(), 1);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, 2));
+    EXPECT_EQ(grid.MouseRow(), 0);
+    EXPECT_EQ(grid.MouseCol(), grid.columnAt(x));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, rowPx + 2));
+    EXPECT_EQ(grid.Row(), 150);
+    EXPECT_EQ(grid.Col(), grid.columnAt(x));
+}
+
+TEST(FlexGridTest, LargeTablesFillAndMergeQuickly) {
+    // A tall result table: 1000 rows by 20 columns written cell by cell through the flat index, with
+    // merging on; generous bound, it catches work that grows with the square of the cells.
+    FlexGrid grid;
+    grid.SetFixedCols(0);
+    grid.SetCols(20);
+    grid.SetMergeCells(FlexGrid::flexMergeRestrictColumns);
+    for (int c = 0; c < 3; ++c) grid.SetMergeCol(c, true);
+    grid.resize(800, 600);
+    grid.show();
+    QElapsedTimer timer;
+    timer.start();
+    grid.SetRows(1001);
+    for (int32_t r = 1; r <= 1000; ++r)
+        for (int32_t c = 0; c < 20; ++c)
+            grid.SetTextArray(r * 20 + c, c < 3 ? "Component " + std::to_string(r / 4) : std::to_string(r * c));
+    grid.Refresh();
+    QCoreApplication::processEvents();
+    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_EQ(grid.MergedRange(5, 2), (FlexGrid::CellRange{4, 2, 4, 1}));
+}
+
+}  // namespace
+}  // namespace brv

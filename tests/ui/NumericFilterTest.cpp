@@ -1,0 +1,119 @@
+// The numeric box filter on a real text box: typed keys through ValidaNumero, pasted text by the same
+// rule, character by character.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "ui/NumericFilter.h"
+
+namespace brv {
+namespace {
+
+struct Box {
+    Box(bool negatives, bool decimals, const char* text = "") {
+        edit.setText(QString::fromLatin1(text));
+        filter = NumericFilter::Install(&edit, negatives, decimals);
+        edit.show();
+        edit.setFocus();
+    }
+    QLineEdit edit;
+    NumericFilter* filter;
+};
+
+TEST(NumericFilterTest, TypedKeysPassOnlyWhereTheFilterAllows) {
+    const struct {
+        bool negatives, decimals;
+        const char* start;
+        bool selectAll;
+        const char* typed;
+        const char* result;
+    } cases[] = {
+        {false, true, "", false, "12a3 b", "123"},     // digits in, letters and blanks out
+        {false, true, "", false, "1.2.3", "1.23"},     // a second "." is refused
+        {false, false, "", false, "1.5", "15"},        // no decimals: "." never passes
+        {false, true, "", false, "-5", "5"},           // no negatives: "-" never passes
+        {true, true, "", false, "-5-", "-5"},          // one "-" only
+        {true, true, "", false, "5-", "5-"},           // wherever the caret is
+        {true, true, "-5", true, "-", "-"},            // the whole text selected is replaced
+        {true, true, "12.5", true, ".", "."},
+        {false, true, "25.0", false, "\b\b3", "253"},  // Backspace always passes
+    };
+    for (const auto& c : cases) {
+        Box box(c.negatives, c.decimals, c.start);
+        if (c.selectAll)
+            box.edit.selectAll();
+        else
+            box.edit.end(false);
+        for (const char* p = c.typed; *p; ++p) {
+            if (*p == '\b')
+                QTest::keyClick(&box.edit, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(&box.edit, QString(QLatin1Char(*p)));
+        }
+        EXPECT_EQ(box.edit.text(), QLatin1String(c.result)) << c.start << " + " << c.typed;
+    }
+}
+
+TEST(NumericFilterTest, EnterAndEditingKeysKeepTheirMeaning) {
+    Box box(false, true, "12.5");
+    QSignalSpy returned(&box.edit, &QLineEdit::returnPressed);
+    QTest::keyClick(&box.edit, Qt::Key_Return);
+    EXPECT_EQ(returned.count(), 1);
+    QTest::keyClick(&box.edit, Qt::Key_Home);
+    QTest::keyClick(&box.edit, Qt::Key_Delete);
+    EXPECT_EQ(box.edit.text(), QStringLiteral("2.5"));
+    QTest::keyClick(&box.edit, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(box.edit.selectedText(), QStringLiteral("2.5"));
+}
+
+TEST(NumericFilterTest, PastedTextPassesWhenEachCharacterWould) {
+    using modObectControls::TextBoxState;
+    const struct {
+        const char* text;
+        int selStart, selLength;
+        const char* pasted;
+        bool negatives, decimals;
+        bool accepted;
+    } cases[] = {
+        {"", 0, 0, "12.5", false, true, true},
+        {"", 0, 0, " 42\r\n", false, true, true},  // a number copied from a table
+        {"", 0, 0, "1.2.3", false, true, false},
+        {"", 0, 0, "12a", false, true, false},
+        {"", 0, 0, "1,5", false, true, false},
+        {"", 0, 0, "-3", false, true, false},
+        {"", 0, 0, "-3", true, true, true},
+        {"", 0, 0, "", false, true, false},
+        {"1.0", 3, 0, ".5", false, true, false},  // the box holds a "." already
+        {"1.0", 0, 3, "2.5", false, true, true},  // the whole text is replaced
+        {"1.0", 1, 1, ".5", false, true, false},  // part of the text selected does not count
+        {"-5", 0, 2, "-7", true, true, true},
+        {"12", 2, 0, "-", true, false, true},  // "12-": the sign's place is not looked at
+    };
+    for (const auto& c : cases) {
+        TextBoxState box{c.text, c.selStart, c.selLength};
+        EXPECT_EQ(NumericPasteAccepted(box, c.pasted, c.negatives, c.decimals), c.accepted)
+            << c.text << " <- " << c.pasted;
+    }
+}
+
+TEST(NumericFilterTest, PasteShortcutInsertsOnlyAcceptedText) {
+    Box box(false, true, "7");
+    box.edit.end(false);
+    QGuiApplication::clipboard()->setText(QStringLiteral("5.25"));
+    QTest::keySequence(&box.edit, QKeySequence::Paste);
+    EXPECT_EQ(box.edit.text(), QStringLiteral("75.25"));
+    QGuiApplication::clipboard()->setText(QStringLiteral(".5"));
+    QTest::keySequence(&box.edit, QKeySequence::Paste);
+    EXPECT_EQ(box.edit.text(), QStringLiteral("75.25"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
+    box.edit.selectAll();
+    QTest::keySequence(&box.edit, QKeySequence::Paste);
+    EXPECT_EQ(box.edit.text(), QStringLiteral("75.25"));
+}
+
+}  // namespace
+}  // namespace brv

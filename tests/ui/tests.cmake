@@ -1,0 +1,9 @@
+# Window tests: one program (test_ui) with its own main (a QApplication, offscreen by default).
+# Included from tests/CMakeLists.txt, so the paths are relative to tests/.
+list(APPEND TEST_SOURCES
+  ui/UiTestMain.cpp
+  ui/SurfaceUiTest.cpp
+  ui/MainWindowTest.cpp
+  ui/FlexGridTest.cpp
+  ui/NumericFilterTest.cpp
+)
