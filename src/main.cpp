@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <clocale>
 #include <QFont>
 
 #include "app/mdiVUDA798.h"
@@ -9,6 +10,8 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Numbers in design files and tables always use "."; QApplication adopts the user's locale.
+    std::setlocale(LC_NUMERIC, "C");
     // The windows are laid out in twips for an 8-point sans-serif face of Arial's metrics.
     QApplication::setFont(QFont(QStringLiteral("Arial"), 8));
     static brv::QtMsgBox msgBox;

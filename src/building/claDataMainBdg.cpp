@@ -11,6 +11,7 @@
 #include "model/claDataFactors.h"
 #include "model/claDataSatBdg.h"
 #include "model/modGlobalVariables.h"
+#include "model/modUnits.h"
 #include "model/modInterfaceStuff.h"
 #include "platform/ErrorReport.h"
 #include "platform/Forms.h"
@@ -20,17 +21,15 @@
 
 namespace brv {
 
+using namespace modUnits;
+
 namespace {
 
 constexpr const char* kClass = "claDataMainBdg";
-constexpr double kFtToM = 0.3048;
-constexpr double kSqFtToSqM = 0.09290304;
 constexpr int16_t kResultCols = 20;
 constexpr int16_t kCompListCols = 9;
 constexpr const char* kOpeningTooLarge = "Area of opening cannot be larger than the gross area of the surface.";
 
-bool SIInForce() { return DataContainer().SysofUnits() == 1; }
-bool ShowMetric(int16_t Convert) { return Convert == 0 && SIInForce(); }
 bool IsEmptyText(const Variant& v) { return v.IsString() && v.Str().empty(); }
 bool IsBlank(const Variant& v) { return v.IsEmpty() || IsEmptyText(v); }
 
@@ -531,6 +530,7 @@ float claDataMainBdg::TotalExtent(int16_t Convert, bool alongY) {
     claDataPointList().BuildPointList(2, 0, 0, 0, 0);
     const int16_t info = alongY ? 1 : 0;
     const int16_t count = PointCoordsListCount(2);
+    if (count == 0) return 0.0f;  // no outline yet: nothing left over from an earlier build counts
     int16_t hi = 0;
     int16_t lo = PointCoordsList(2, 1, info);
     for (int16_t i = 0; i < count; ++i) {

@@ -5,4 +5,6 @@ list(APPEND CORE_SOURCES
   src/factors/claMWFRS_FactorsBuilding.cpp
   src/factors/claMWFRS_FactorsStructures.cpp
   src/factors/claCompClad_Factors.cpp
+  src/factors/claMWFRS_StructureCalc.cpp
+  src/factors/claCompClad_DomedCalc.cpp
 )

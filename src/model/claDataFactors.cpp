@@ -3,29 +3,28 @@
 #include "model/claDataContainer.h"
 #include "model/claDataSatBdg.h"
 #include "model/modGlobalVariables.h"
+#include "model/modUnits.h"
 #include "model/modInterfaceStuff.h"
 #include "platform/ErrorReport.h"
 #include "platform/VbConvert.h"
 
 namespace brv {
 
+using namespace modUnits;
+
 namespace {
 constexpr const char* kClass = "claDataFactors";
-constexpr double kMetresPerFoot = 0.3048;
-constexpr double kCubicMetresPerCubicFoot = 0.0283168;
-constexpr double kSquareMetresPerSquareFoot = 0.09290304;
 
-bool SI() { return DataContainer().SysofUnits() == 1; }
 
 // Convert non-zero: the stored US value as it is; otherwise the value in the unit system in force,
 // shown with one decimal.
 float Display(float stored, int16_t Convert, double factor) {
     if (Convert != 0) return stored;
-    double value = SI() ? static_cast<double>(stored) * factor : static_cast<double>(stored);
+    double value = SIInForce() ? static_cast<double>(stored) * factor : static_cast<double>(stored);
     return static_cast<float>(ParseNumber(Format(value, "##0.0")));
 }
 
-float ToUS(float value, double factor) { return SI() ? CheckedSingle(static_cast<double>(value) / factor) : value; }
+float ToUS(float value, double factor) { return SIInForce() ? CheckedSingle(static_cast<double>(value) / factor) : value; }
 }  // namespace
 
 claDataFactors::claDataFactors() {
@@ -109,7 +108,7 @@ int16_t claDataFactors::KdFactorFlag() const { return kdFactorFlag_; }
 
 void claDataFactors::SetOpeningHeight(int16_t /*Convert*/, float Value) {
     TrapClass(kClass, "OpeningHeight_Let", [&] {
-        float us = ToUS(Value, kMetresPerFoot);
+        float us = ToUS(Value, kFtToM);
         Changed(Value != openingHeight_ || us != openingHeight_);
         openingHeight_ = us;
     });
@@ -117,7 +116,7 @@ void claDataFactors::SetOpeningHeight(int16_t /*Convert*/, float Value) {
 
 float claDataFactors::OpeningHeight(int16_t Convert) const {
     float result = 0;
-    TrapClass(kClass, "OpeningHeight_Get", [&] { result = Display(openingHeight_, Convert, kMetresPerFoot); });
+    TrapClass(kClass, "OpeningHeight_Get", [&] { result = Display(openingHeight_, Convert, kFtToM); });
     return result;
 }
 
@@ -140,13 +139,13 @@ float claDataFactors::NaturalFreq(int16_t Index) const {
 float claDataFactors::UnPartitionedVolume(int16_t Convert) const {
     float result = 0;
     TrapClass(kClass, "UnPartitionedVolume_Get",
-              [&] { result = Display(unPartitionedVolume_, Convert, kCubicMetresPerCubicFoot); });
+              [&] { result = Display(unPartitionedVolume_, Convert, kCuFtToCuM); });
     return result;
 }
 
 void claDataFactors::SetUnPartitionedVolume(int16_t /*Convert*/, float Value) {
     TrapClass(kClass, "UnPartitionedVolume_Let", [&] {
-        float us = ToUS(Value, kCubicMetresPerCubicFoot);
+        float us = ToUS(Value, kCuFtToCuM);
         Changed(Value != unPartitionedVolume_ || us != unPartitionedVolume_);
         unPartitionedVolume_ = us;
     });
@@ -155,13 +154,13 @@ void claDataFactors::SetUnPartitionedVolume(int16_t /*Convert*/, float Value) {
 float claDataFactors::TotalOpeningArea(int16_t Convert) const {
     float result = 0;
     TrapClass(kClass, "TotalOpeningArea_Get",
-              [&] { result = Display(totalOpeningArea_, Convert, kSquareMetresPerSquareFoot); });
+              [&] { result = Display(totalOpeningArea_, Convert, kSqFtToSqM); });
     return result;
 }
 
 void claDataFactors::SetTotalOpeningArea(int16_t /*Convert*/, float Value) {
     TrapClass(kClass, "TotalOpeningArea_Let", [&] {
-        float us = ToUS(Value, kSquareMetresPerSquareFoot);
+        float us = ToUS(Value, kSqFtToSqM);
         Changed(Value != totalOpeningArea_ || us != totalOpeningArea_);
         totalOpeningArea_ = us;
     });

@@ -10,6 +10,7 @@
 #include "model/claDataSatBdg.h"
 #include "model/claDataStructure.h"
 #include "model/modGlobalVariables.h"
+#include "model/modUnits.h"
 #include "model/modInterfaceStuff.h"
 #include "platform/ErrorReport.h"
 #include "platform/MsgBox.h"
@@ -17,13 +18,12 @@
 
 namespace brv {
 
+using namespace modUnits;
+
 namespace {
 constexpr const char* kClass = "claDataLocal";
-constexpr double kMetresPerFoot = 0.3048;
-constexpr double kMpsPerMph = 0.44704;
 constexpr long kLastRow = claDataLocal::kMaxHeightRow;
 
-bool SI() { return DataContainer().SysofUnits() == 1; }
 
 // Formats a value with a display pattern and reads the text back, as the getters hand it out.
 float Shown(double value, const char* pattern) { return static_cast<float>(ParseNumber(Format(value, pattern))); }
@@ -34,7 +34,7 @@ void RefuseLongList() {
 }
 
 // A value entered in the unit system in force, in US units (error 6 beyond the range of a single).
-float ToUS(float value, double factor) { return SI() ? CheckedSingle(static_cast<double>(value) / factor) : value; }
+float ToUS(float value, double factor) { return SIInForce() ? CheckedSingle(static_cast<double>(value) / factor) : value; }
 
 constexpr double kStandardHeights[23] = {0,   15,  20,  25,  30,  40,  50,  60,  70,  80,  90, 100,
                                          120, 140, 160, 180, 200, 250, 300, 350, 400, 450, 500};
@@ -137,17 +137,17 @@ int16_t claDataLocal::HghtLstCounter() const {
 float claDataLocal::BasicWindSpeed(int16_t ConvertFlag) const {
     float result = 0;
     TrapClass(kClass, "BasicWindSpeed_Get", [&] {
-        if (ConvertFlag != 0 || !SI())
+        if (ConvertFlag != 0 || !SIInForce())
             result = Shown(basicWindSpeed_, "##0");
         else
-            result = Shown(static_cast<double>(basicWindSpeed_) * kMpsPerMph, "##0");
+            result = Shown(static_cast<double>(basicWindSpeed_) * kMphToMps, "##0");
     });
     return result;
 }
 
 void claDataLocal::SetBasicWindSpeed(int16_t /*ConvertFlag*/, float Value) {
     TrapClass(kClass, "BasicWindSpeed_Let", [&] {
-        float us = ToUS(Value, kMpsPerMph);
+        float us = ToUS(Value, kMphToMps);
         Changed(Value != basicWindSpeed_ || us != basicWindSpeed_);
         basicWindSpeed_ = us;
     });
@@ -157,16 +157,16 @@ void claDataLocal::SetBasicWindSpeed(int16_t /*ConvertFlag*/, float Value) {
     float claDataLocal::Name(int16_t ConvertFlag) const {                              \
         float result = 0;                                                              \
         TrapClass(kClass, #Name "_Get", [&] {                                          \
-            if (ConvertFlag != 0 || !SI())                                             \
+            if (ConvertFlag != 0 || !SIInForce())                                             \
                 result = Shown(field, "###.0");                                        \
             else                                                                       \
-                result = Shown(static_cast<double>(field) * kMetresPerFoot, "###.00"); \
+                result = Shown(static_cast<double>(field) * kFtToM, "###.00"); \
         });                                                                            \
         return result;                                                                 \
     }                                                                                  \
     void claDataLocal::Set##Name(int16_t /*ConvertFlag*/, float Value) {               \
         TrapClass(kClass, #Name "_Let", [&] {                                          \
-            float us = ToUS(Value, kMetresPerFoot);                                    \
+            float us = ToUS(Value, kFtToM);                                    \
             Changed(Value != field || us != field);                                    \
             field = us;                                                                \
         });                                                                            \
@@ -180,17 +180,17 @@ BRV_LOCAL_LENGTH(TopoShape_H, topoShapeH_)
 float claDataLocal::IncrementInterval(int16_t Convert) const {
     float result = 0;
     TrapClass(kClass, "IncrementInterval_Get", [&] {
-        if (Convert != 0 || !SI())
+        if (Convert != 0 || !SIInForce())
             result = Shown(incrementInterval_, "##0.0#");
         else
-            result = Shown(static_cast<double>(incrementInterval_) * kMetresPerFoot, "##0.0#");
+            result = Shown(static_cast<double>(incrementInterval_) * kFtToM, "##0.0#");
     });
     return result;
 }
 
 void claDataLocal::SetIncrementInterval(int16_t /*Convert*/, float Value) {
     TrapClass(kClass, "IncrementInterval_Let", [&] {
-        float us = ToUS(Value, kMetresPerFoot);
+        float us = ToUS(Value, kFtToM);
         Changed(Value != incrementInterval_ || us != incrementInterval_);
         incrementInterval_ = us;
     });
@@ -202,10 +202,10 @@ float claDataLocal::HeightIncrementList(int16_t Convert, int16_t row, int16_t co
     float result = 0;
     TrapClass(kClass, "HeightIncrementList_Get", [&] {
         double stored = CellAt(row, col);
-        if (Convert != 0 || !SI() || col == 1)
+        if (Convert != 0 || !SIInForce() || col == 1)
             result = Shown(stored, "###0.0");
         else
-            result = Shown(stored * kMetresPerFoot, "###0.0");
+            result = Shown(stored * kFtToM, "###0.0");
     });
     return result;
 }
@@ -213,8 +213,8 @@ float claDataLocal::HeightIncrementList(int16_t Convert, int16_t row, int16_t co
 void claDataLocal::SetHeightIncrementList(int16_t Convert, int16_t row, int16_t col, float Value) {
     TrapClass(kClass, "HeightIncrementList_Let", [&] {
         double& cell = Cell(row, col);
-        bool plain = Convert != 0 || !SI() || col == 1;
-        double us = plain ? static_cast<double>(Value) : static_cast<double>(Value) / kMetresPerFoot;
+        bool plain = Convert != 0 || !SIInForce() || col == 1;
+        double us = plain ? static_cast<double>(Value) : static_cast<double>(Value) / kFtToM;
         float storedSingle = static_cast<float>(cell);
         // A changed cell marks the record; the results stay.
         if (Value != storedSingle || static_cast<float>(us) != storedSingle) saveNeeded_ = true;
@@ -338,7 +338,7 @@ void claDataLocal::SortList() {
 
 void claDataLocal::RemoveDuplicates() {
     TrapClass(kClass, "RemoveDuplicates", [&] {
-        const double factor = SI() ? kMetresPerFoot : 1.0;
+        const double factor = SIInForce() ? kFtToM : 1.0;
         auto shown = [&](long r) { return ParseNumber(Format(factor * Cell(r, 0), "##0.0")); };
         // Rows below a merge keep their unequal neighbours, so the scan goes on where it merged.
         long i = 0;

@@ -6,6 +6,7 @@
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
 #include "model/modGlobalVariables.h"
+#include "model/modUnits.h"
 #include "model/modInterfaceStuff.h"
 #include "platform/ErrorReport.h"
 #include "platform/VbConvert.h"
@@ -13,16 +14,15 @@
 
 namespace brv {
 
+using namespace modUnits;
+
 namespace {
 
 constexpr const char* kClass = "claDataSatBdg";
-constexpr double kFtToM = 0.3048;
 constexpr double kPi = 3.1415927;
 // 12 tan(10 degrees): the slope below which a sloped roof adds nothing to the mean roof height.
 constexpr double kTenDegreeSlope = 2.1159;
 
-bool SIInForce() { return DataContainer().SysofUnits() == 1; }
-bool ShowMetric(int16_t Convert) { return Convert == 0 && SIInForce(); }
 
 // The display rounding the section applies to lengths: "##0.0#" and back to a number.
 float RoundLength(double ft, int16_t Convert) {

@@ -6,6 +6,7 @@
 #include "model/claDataContainer.h"
 #include "model/claFormControl.h"
 #include "model/modGlobalVariables.h"
+#include "model/modUnits.h"
 #include "model/modInterfaceStuff.h"
 #include "platform/ErrorReport.h"
 #include "platform/Forms.h"
@@ -14,15 +15,14 @@
 
 namespace brv {
 
+using namespace modUnits;
+
 namespace {
 
 constexpr const char* kClass = "claDataStructure";
-constexpr double kFtToM = 0.3048;
-constexpr double kSqFtToSqM = 0.09290304;
 constexpr int16_t kMWFRSCols = 31;
 constexpr int16_t kCompCladCols = 20;
 
-bool SIInForce() { return DataContainer().SysofUnits() == 1; }
 
 // Closes a structure input window when its keeper reports it open.
 void CloseIfOpen(claFormControl& keeper, const char* name) {

@@ -22,22 +22,22 @@ namespace mwfrs {
 
 // Columns of a row (all-heights names; the low-rise and multi-section rows use the same positions).
 enum MWFRSCol : int16_t {
-    WallNumber = 0,       // wall number (Integer), roof-plane label or note text
-    SurfaceLabel = 1,     // "Windward Wall", "Roof", "Parapet", ...
-    HeightText = 2,       // height of q, a distance band, "N/A"
-    qText = 3,            // velocity pressure
-    GText = 4,            // gust effect factor
-    CpText = 5,           // pressure or force coefficient
-    GCpiValue = 6,        // internal pressure coefficient magnitude, a number
-    ExtPresText = 7,      // external pressure q G Cp
-    NetPosText = 8,       // net pressure with +GCpi
-    NetNegText = 9,       // net pressure with -GCpi
-    RowKind = 10,         // row-kind code (Integer)
-    RowSubKind = 11,      // parapet side, distance band
-    qiPosText = 12,       // qi of the +GCpi case
-    qiPosHeightText = 13, // its height
-    qiNegText = 14,       // qi of the -GCpi case
-    qiNegHeightText = 15, // its height
+    WallNumber = 0,        // wall number (Integer), roof-plane label or note text
+    SurfaceLabel = 1,      // "Windward Wall", "Roof", "Parapet", ...
+    HeightText = 2,        // height of q, a distance band, "N/A"
+    qText = 3,             // velocity pressure
+    GText = 4,             // gust effect factor
+    CpText = 5,            // pressure or force coefficient
+    GCpiValue = 6,         // internal pressure coefficient magnitude, a number
+    ExtPresText = 7,       // external pressure q G Cp
+    NetPosText = 8,        // net pressure with +GCpi
+    NetNegText = 9,        // net pressure with -GCpi
+    RowKind = 10,          // row-kind code (Integer)
+    RowSubKind = 11,       // parapet side, distance band
+    qiPosText = 12,        // qi of the +GCpi case
+    qiPosHeightText = 13,  // its height
+    qiNegText = 14,        // qi of the -GCpi case
+    qiNegHeightText = 15,  // its height
     SurfaceRef = 16,
     SectionNumber = 17,
     RoofFlag = 18,
@@ -67,8 +67,8 @@ enum MWFRSRowKind : int16_t {
 // Display factors and patterns of the rows for a unit system (0 US, 1 SI). The calculations work
 // in ft and psf; only the values put into text are converted.
 struct MWFRSUnits {
-    float LengthFactor = 1.0f;             // ft to ft or m
-    float PressureFactor = 1.0f;           // psf to psf or kPa
+    float LengthFactor = 1.0f;               // ft to ft or m
+    float PressureFactor = 1.0f;             // psf to psf or kPa
     const char* PressurePattern = "###0.0";  // "###0.00" in SI
 
     static MWFRSUnits ForSystem(int16_t SysofUnits);

@@ -1,1 +1,5 @@
-list(APPEND CORE_SOURCES)
+list(APPEND CORE_SOURCES
+  src/mwfrs/MWFRSRowWriter.cpp
+  src/mwfrs/SectRoofGeometry.cpp
+  src/mwfrs/claMWFRS_SectCalc.cpp
+)

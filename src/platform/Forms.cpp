@@ -47,8 +47,7 @@ void Forms::UnloadAll() {
     for (Form* f : copy) {
         auto& l = List();
         if (std::find(l.begin(), l.end(), f) == l.end()) continue;  // gone with an earlier one
-        f->Unload();
-        Remove(f);
+        f->Unload();  // a form leaves the registry itself; one whose unload was cancelled stays
     }
 }
 

@@ -1,6 +1,8 @@
 #include "platform/VbConvert.h"
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +13,26 @@ namespace brv {
 
 namespace {
 
+// Reads a normalised number text ("-12.5e3"); locale-independent. Out of range gives +-infinity.
+double ParseDecimal(const std::string& norm) {
+    const char* b = norm.data();
+    const char* e = b + norm.size();
+    bool neg = false;
+    if (b != e && (*b == '+' || *b == '-')) {
+        neg = *b == '-';
+        ++b;
+    }
+    double v = 0.0;
+    auto res = std::from_chars(b, e, v);
+    if (res.ec == std::errc::result_out_of_range) {
+        // from_chars leaves v alone on range errors: tell overflow from underflow by the exponent.
+        const char* x = std::find_if(b, e, [](char c) { return c == 'e' || c == 'E'; });
+        bool tiny = x != e && x + 1 != e && x[1] == '-';
+        v = tiny ? 0.0 : HUGE_VAL;
+    }
+    return neg ? -v : v;
+}
+
 // A finite, non-zero magnitude written with `sig` significant digits: digits "d1d2..." with the
 // place value of d1 being 10^exp (value = d1.d2d3... x 10^exp).
 struct DecimalDigits {
@@ -19,13 +41,22 @@ struct DecimalDigits {
 };
 
 DecimalDigits Decompose(double magnitude, int sig) {
+    // std::to_chars is locale-independent (always "."), unlike printf.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", sig - 1, magnitude);
+    auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, sig - 1);
     DecimalDigits d;
     const char* p = buf;
-    for (; *p && *p != 'e'; ++p)
+    for (; p != res.ptr && *p != 'e'; ++p)
         if (*p != '.') d.digits += *p;
-    d.exp = *p == 'e' ? std::atoi(p + 1) : 0;
+    if (p != res.ptr && *p == 'e') {
+        ++p;
+        bool neg = *p == '-';
+        if (*p == '-' || *p == '+') ++p;
+        int e = 0;
+        for (; p != res.ptr; ++p) e = e * 10 + (*p - '0');
+        d.exp = neg ? -e : e;
+    }
+    d.digits.reserve(static_cast<size_t>(sig));
     return d;
 }
 
@@ -65,8 +96,8 @@ std::string GeneralText(double v, int sig) {
 // A currency value: at most four decimals, no trailing zeros.
 std::string CurrencyText(double v) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.4f", v);
-    std::string s(buf);
+    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 4);
+    std::string s(buf, res.ptr);
     while (s.back() == '0') s.pop_back();
     if (s.back() == '.') s.pop_back();
     return s == "-0" ? "0" : s;
@@ -145,7 +176,7 @@ ParseResult TryParse(const std::string& text, double& out) {
         if (!expDigits) return ParseResult::NotNumber;
     }
     if (i != t.size()) return ParseResult::NotNumber;
-    out = std::strtod(norm.c_str(), nullptr);
+    out = ParseDecimal(norm);
     return std::isinf(out) ? ParseResult::Overflow : ParseResult::Number;
 }
 
@@ -341,7 +372,7 @@ double Val(const std::string& text) {
         }
         if (digits) norm += ex;
     }
-    double d = std::strtod(norm.c_str(), nullptr);
+    double d = ParseDecimal(norm);
     if (std::isinf(d)) Raise(vbErrOverflow);
     return d;
 }

@@ -195,9 +195,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent) {
 
 FlexGrid::~FlexGrid() = default;
 
-std::vector<QTableView*> FlexGrid::AllViews() const {
-    return {const_cast<FlexGrid*>(this), top_, left_, corner_};
-}
+std::vector<QTableView*> FlexGrid::AllViews() const { return {const_cast<FlexGrid*>(this), top_, left_, corner_}; }
 
 // ---- size ----
 
@@ -446,7 +444,8 @@ FlexGrid::CellRange FlexGrid::MergedRange(int32_t row, int32_t col) {
 }
 
 // One pass over the cells: first the rows that merge across, then the columns that merge down
-// (cells already joined across stay out of the columns' blocks).
+// (cells already joined across stay out of the columns' blocks). The restricted modes look at the row
+// above or the column to the left only within the same part (fixed or body) of the grid.
 void FlexGrid::ComputeMerges() {
     spans_.clear();
     spanOfCell_.assign(cells_.size(), -1);
@@ -469,7 +468,7 @@ void FlexGrid::ComputeMerges() {
             int32_t end = c;
             while (end + 1 < cols_ && (end + 1 < fixedCols_) == (c < fixedCols_) &&
                    joinable(Flat(r, end), Flat(r, end + 1)) &&
-                   (!restrictRows || r == 0 || joined(Flat(r - 1, end), Flat(r - 1, end + 1))))
+                   (!restrictRows || r == 0 || r == fixedRows_ || joined(Flat(r - 1, end), Flat(r - 1, end + 1))))
                 ++end;
             if (end > c) add({r, c, 1, end - c + 1});
             c = end + 1;
@@ -483,7 +482,7 @@ void FlexGrid::ComputeMerges() {
             if (spanOfCell_[Flat(r, c)] < 0) {
                 while (end + 1 < rows_ && (end + 1 < fixedRows_) == (r < fixedRows_) &&
                        spanOfCell_[Flat(end + 1, c)] < 0 && joinable(Flat(end, c), Flat(end + 1, c)) &&
-                       (!restrictCols || c == 0 || joined(Flat(end, c - 1), Flat(end + 1, c - 1))))
+                       (!restrictCols || c == 0 || c == fixedCols_ || joined(Flat(end, c - 1), Flat(end + 1, c - 1))))
                     ++end;
                 if (end > r) add({r, c, end - r + 1, 1});
             }
@@ -496,7 +495,8 @@ void FlexGrid::MarkDirty(bool merges) {
     mergesDirty_ = mergesDirty_ || merges;
     if (refreshPending_) return;
     refreshPending_ = true;
-    QMetaObject::invokeMethod(this, [this] { Refresh(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { Refresh(); }, Qt::QueuedConnection);
 }
 
 void FlexGrid::Refresh() {

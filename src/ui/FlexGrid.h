@@ -37,7 +37,8 @@ public:
     // MergeCells values. Free: equal neighbours join across rows whose MergeRow is set and down
     // columns whose MergeCol is set. RestrictRows: two cells of a row join only where the cells above
     // them are joined too. RestrictColumns: two cells of a column join only where the cells to their
-    // left are joined too. Empty cells never join; fixed and body cells never join each other.
+    // left are joined too (the first body row and column are not restricted by the fixed ones). Empty
+    // cells never join; fixed and body cells never join each other.
     enum MergeMode : int16_t {
         flexMergeNever = 0,
         flexMergeFree = 1,

@@ -4,6 +4,9 @@
 // the middle button, an input method's text) is taken only when each of its characters, typed in turn
 // in place of the selection, would pass the same filter; otherwise the box is left unchanged. Dropping
 // text on the box is switched off. Texts the program sets are not checked.
+//
+// A window that also handles a box's keys (KeyDown: Enter, Esc, arrows) installs its own event filter
+// after this one: filters installed later see the keys first, as KeyDown comes before KeyPress.
 #include <QObject>
 #include <string>
 

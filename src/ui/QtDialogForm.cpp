@@ -6,7 +6,6 @@ namespace brv {
 
 QtDialogForm::QtDialogForm(const std::string& name, QWidget* parent) : QDialog(parent), name_(name) {
     setObjectName(QString::fromStdString(name));
-    setModal(true);
     Forms::Add(this);
 }
 

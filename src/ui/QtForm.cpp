@@ -25,6 +25,7 @@ QtForm::QtForm(const std::string& name, bool mdiChild) : name_(name) {
         sub_->setAttribute(Qt::WA_DeleteOnClose);
         sub_->setWidget(this);
         MdiArea()->addSubWindow(sub_);
+        sub_->installEventFilter(this);
         connect(sub_, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
             if ((before ^ now) & (Qt::WindowMinimized | Qt::WindowMaximized)) Form_Resize();
         });
@@ -57,7 +58,14 @@ void QtForm::Unload() {
         close();
 }
 
+bool QtForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == sub_ && event->type() == QEvent::Close) frameClosing_ = true;
+    return QWidget::eventFilter(watched, event);
+}
+
 void QtForm::closeEvent(QCloseEvent* event) {
+    const bool fromFrame = frameClosing_;
+    frameClosing_ = false;
     if (!unloaded_) {
         int16_t cancel = 0;
         Form_Unload(cancel);
@@ -70,7 +78,7 @@ void QtForm::closeEvent(QCloseEvent* event) {
     }
     event->accept();
     // close() called on the window itself: its frame goes too.
-    if (sub_ && !sub_->isHidden()) QMetaObject::invokeMethod(sub_, &QWidget::close, Qt::QueuedConnection);
+    if (sub_ && !fromFrame) sub_->close();
 }
 
 void QtForm::Show() {
@@ -79,13 +87,17 @@ void QtForm::Show() {
     QWidget* outer = Outer();
     outer->show();
     outer->raise();
-    if (sub_ && MdiArea()) MdiArea()->setActiveSubWindow(sub_);
-    else activateWindow();
+    if (sub_ && MdiArea())
+        MdiArea()->setActiveSubWindow(sub_);
+    else
+        activateWindow();
 }
 
 void QtForm::SetFocus() {
-    if (sub_ && MdiArea()) MdiArea()->setActiveSubWindow(sub_);
-    else activateWindow();
+    if (sub_ && MdiArea())
+        MdiArea()->setActiveSubWindow(sub_);
+    else
+        activateWindow();
     setFocus();
 }
 
@@ -99,8 +111,12 @@ int16_t QtForm::WindowState() const {
 void QtForm::SetWindowState(int16_t state) {
     QWidget* outer = Outer();
     switch (state) {
-        case vbMinimized: outer->setWindowState((outer->windowState() & ~Qt::WindowMaximized) | Qt::WindowMinimized); break;
-        case vbMaximized: outer->setWindowState((outer->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized); break;
+        case vbMinimized:
+            outer->setWindowState((outer->windowState() & ~Qt::WindowMaximized) | Qt::WindowMinimized);
+            break;
+        case vbMaximized:
+            outer->setWindowState((outer->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+            break;
         default: outer->setWindowState(outer->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)); break;
     }
 }

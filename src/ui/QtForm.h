@@ -64,6 +64,7 @@ protected:
     virtual void Form_Unload(int16_t& cancel) { (void)cancel; }
 
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -76,6 +77,7 @@ private:
     std::string name_;
     QPointer<QMdiSubWindow> sub_;
     bool unloaded_ = false;
+    bool frameClosing_ = false;  // the close started at the frame (close box, Unload)
 };
 
 }  // namespace brv

@@ -21,7 +21,7 @@ using Pt = std::array<int, 4>;    // x, y, corner, section
 using Wl = std::array<int, 3>;    // wall code, section, length
 using XY = std::array<float, 2>;  // a placed corner
 
-struct WingSpec {
+struct Wing {
     float W1, W2;  // ft
     long parent;   // SatCollection index
     int16_t wall;  // MainConnWallIndex
@@ -30,7 +30,7 @@ struct WingSpec {
 
 struct PlanCase {
     const char* name;
-    std::vector<WingSpec> wings;  // SatCollection items 2, 3, ... in creation order
+    std::vector<Wing> wings;  // SatCollection items 2, 3, ... in creation order
     std::vector<Pt> outline;
     std::vector<Wl> walls;
     std::array<float, 4> totals;  // TotalB and TotalL for wind directions 1 and 2
@@ -104,7 +104,7 @@ const std::vector<PlanCase>& Cases() {
          {{0, 1, 40}, {1, 1, 60}, {2, 1, 40}, {3, 1, 25}, {2, 2, 20}, {3, 2, 30}, {0, 2, 20}, {3, 1, 5}},
          {60, 60, 60, 60},
          {1, 2}},
-        // On W3 at P = -5: y0 = 0 + 5, past the main corner 3. The piece (60, 5)-(60, 0) lies on no main
+        // On W3 at P = -5: y0 = 0 + 5, past the main corner 3. The segment (60, 5)-(60, 0) lies on no main
         // wall (it is below y = 0) and goes to the wing's W1.
         {"wing at a negative offset",
          {{20, 30, 1, 2, -5}},
@@ -308,7 +308,7 @@ TEST_F(PlanOutlineRecords, SmallBuildingsOutlineWallsAndTotals) {
     for (const PlanCase& c : Cases()) {
         SCOPED_TRACE(c.name);
         claDataMainBdg& b = test::NewBuilding(40, 60);
-        for (const WingSpec& w : c.wings) test::NewSection(b, w.W1, w.W2);
+        for (const Wing& w : c.wings) test::NewSection(b, w.W1, w.W2);
         for (size_t k = 0; k < c.wings.size(); ++k)
             test::Attach(b, long(k) + 2, c.wings[k].parent, c.wings[k].wall, c.wings[k].P);
 
@@ -549,6 +549,44 @@ TEST_F(PlanOutlineData, DrawingOutlinesWithAWing) {
         EXPECT_EQ(Outline(plan, 0), c.walls);
         EXPECT_EQ(ErrorCount(), 0u);
     }
+}
+
+TEST_F(PlanOutlineData, DrawingOutlinesOfAWingOnAWing) {
+    // The wing within W3 above (A) carries C, 10 by 10, on its W4 at P = 5. A's roof stops at the main
+    // roof edge, so A's wall W1 lies the main's overhang (not A's own) back from A's roof corner 1:
+    // C's roof starts at x = 8400 + (5 - 2 - 2) / S = 8500 and reaches 8500 + 1400; its lower roof edge is
+    // 5500 + (10 - 2 + 2) / S = 6500. First pass: x 4970..5064, S = 0.01. Centring: x by -1700,
+    // y 1600..6500 by -50. Walls: C from (6500 + 500, 5250 + 1000), 1000 by 1000.
+    PlanData plan;
+    plan.Sections.push_back(test::PlanSect(40, 60, 0, 0, 0, 2));
+    plan.Sections.push_back(test::PlanSect(20, 30, 1, 2, 5, 2));
+    plan.Sections.push_back(test::PlanSect(10, 10, 2, 3, 5, 2));
+    EXPECT_NEAR(claDataPointList().BuildPointList(plan, 1, 12000, 11400, 5000, 4000), 0.01f, 1e-7);
+    EXPECT_EQ(Outline(plan, 1), (std::vector<Pt>{{300, 5950, 0, 1},
+                                                 {300, 1550, 1, 1},
+                                                 {6700, 1550, 2, 1},
+                                                 {6700, 3050, 1, 2},
+                                                 {9700, 3050, 2, 2},
+                                                 {9700, 5450, 3, 2},
+                                                 {8200, 5450, 2, 3},
+                                                 {8200, 6450, 3, 3},
+                                                 {6800, 6450, 0, 3},
+                                                 {6800, 5450, 1, 3},
+                                                 {6700, 5450, 0, 2},
+                                                 {6700, 5950, 3, 1}}));
+    EXPECT_EQ(Outline(plan, 0), (std::vector<Pt>{{500, 5750, 0, 1},
+                                                 {500, 1750, 1, 1},
+                                                 {6500, 1750, 2, 1},
+                                                 {6500, 3250, 1, 2},
+                                                 {9500, 3250, 2, 2},
+                                                 {9500, 5250, 3, 2},
+                                                 {8000, 5250, 2, 3},
+                                                 {8000, 6250, 3, 3},
+                                                 {7000, 6250, 0, 3},
+                                                 {7000, 5250, 1, 3},
+                                                 {6500, 5250, 0, 2},
+                                                 {6500, 5750, 3, 1}}));
+    EXPECT_EQ(ErrorCount(), 0u);
 }
 
 TEST_F(PlanOutlineData, ABuilderUsedAgainStartsWithoutTheOffsetsOfItsLastBuild) {

@@ -1,4 +1,5 @@
 list(APPEND TEST_SOURCES
   ${dir}/FactorsReferenceTest.cpp
   ${dir}/FactorsTest.cpp
+  ${dir}/StructureCalcTest.cpp
 )

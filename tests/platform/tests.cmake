@@ -1,6 +1,7 @@
 list(APPEND TEST_SOURCES
   ${dir}/ProfileDocumentTest.cpp
   ${dir}/ErrorReportTest.cpp
+  ${dir}/FormsTest.cpp
   ${dir}/SurfaceTest.cpp
   ${dir}/ConvertTest.cpp
   ${dir}/VariantTest.cpp

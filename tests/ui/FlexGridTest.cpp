@@ -210,10 +210,11 @@ TEST(FlexGridTest, EqualNeighboursMergeAsTheModeAndFlagsSay) {
     EXPECT_EQ(grid.MergedRange(1, 1), (R{1, 0, 1, 2}));
     EXPECT_EQ(grid.MergedRange(2, 0), (R{2, 0, 2, 1}));
 
-    // Restrict rows: two cells of a row merge only where the row above is merged there too.
+    // Restrict rows: two cells of a row merge only where the row above is merged there too; the
+    // first body row answers to no fixed row.
     grid.SetMergeCells(FlexGrid::flexMergeRestrictRows);
-    for (int r = 0; r < 4; ++r) grid.SetMergeRow(r, true);
-    EXPECT_EQ(grid.MergedRange(0, 1), (R{0, 0, 1, 2}));
+    for (int r = 1; r < 4; ++r) grid.SetMergeRow(r, true);
+    EXPECT_EQ(grid.MergedRange(1, 1), (R{1, 0, 1, 2}));
     EXPECT_EQ(grid.MergedRange(3, 1), (R{3, 0, 1, 2}));
     grid.SetMergeRow(2, false);
     EXPECT_EQ(grid.MergedRange(3, 0).Cols, 1);

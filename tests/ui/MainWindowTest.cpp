@@ -19,6 +19,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/Forms.h"
 #include "ui/QtClipboard.h"
+#include "ui/QtDialogForm.h"
 #include "ui/QtDialogs.h"
 #include "ui/QtForm.h"
 #include "ui/QtMsgBox.h"
@@ -38,9 +39,8 @@ public:
         auto* button = new QPushButton(QStringLiteral("Ok"), this);
         button->setObjectName(QStringLiteral("cmdOk"));
         MoveTwips(button, 1800, 1050, 1050, 330);
-        connect(button, &QPushButton::clicked, this, [] {
-            TrapForm("frmProbe", "cmdOk_Click", [] { VbDiv(1.0, 0.0); });
-        });
+        connect(button, &QPushButton::clicked, this,
+                [] { TrapForm("frmProbe", "cmdOk_Click", [] { VbDiv(1.0, 0.0); }); });
     }
     int16_t CancelUnload = 0;
     int Unloads = 0;
@@ -187,6 +187,13 @@ TEST_F(MainWindowTest, ClosingAChildRunsFormUnloadAndLeavesTheRegistry) {
     EXPECT_EQ(Forms::Count(), 0);
     EXPECT_TRUE(main_->MdiArea()->subWindowList().isEmpty());
 
+    // The same for a window loaded but never shown.
+    form = new frmProbe;
+    form->close();
+    DeletePending();
+    EXPECT_TRUE(form.isNull());
+    EXPECT_TRUE(main_->MdiArea()->subWindowList().isEmpty());
+
     // Destroyed without closing (the main window goes first): the registry forgets it too.
     new frmProbe;
     EXPECT_EQ(Forms::Count(), 1);
@@ -218,6 +225,36 @@ TEST_F(MainWindowTest, AnErrorInAWindowHandlerIsReportedThroughTheTestService) {
     // A question from core code takes the scripted answer.
     Boxes().Answer(vbNo);
     EXPECT_EQ(MsgBox("Save Changes to Untitled before closing?", vbYesNoCancel + vbQuestion), vbNo);
+}
+
+class frmAsk : public QtDialogForm {
+public:
+    frmAsk() : QtDialogForm("frmAsk") { SetClientSize(4425, 2000); }
+    int16_t CancelUnload = 0;
+    int Unloads = 0;
+
+protected:
+    void Form_Unload(int16_t& cancel) override {
+        ++Unloads;
+        cancel = CancelUnload;
+    }
+};
+
+TEST_F(MainWindowTest, ModalDialogIsALoadedFormUntilItCloses) {
+    frmAsk dialog;
+    EXPECT_EQ(Forms::Find("frmAsk"), &dialog);
+    EXPECT_EQ(dialog.ScaleWidth(), 4425);
+    QTimer::singleShot(0, [&] {
+        dialog.CancelUnload = 1;
+        dialog.Unload();  // Form_Unload keeps it open
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(Forms::Find("frmAsk"), &dialog);
+        dialog.CancelUnload = 0;
+        dialog.Unload();
+    });
+    EXPECT_EQ(dialog.ShowModal(), QDialog::Rejected);
+    EXPECT_EQ(dialog.Unloads, 2);
+    EXPECT_EQ(Forms::Find("frmAsk"), nullptr);
 }
 
 // Runs `act` on the modal dialog that the next call opens.

@@ -32,13 +32,13 @@ TEST(NumericFilterTest, TypedKeysPassOnlyWhereTheFilterAllows) {
         const char* typed;
         const char* result;
     } cases[] = {
-        {false, true, "", false, "12a3 b", "123"},     // digits in, letters and blanks out
-        {false, true, "", false, "1.2.3", "1.23"},     // a second "." is refused
-        {false, false, "", false, "1.5", "15"},        // no decimals: "." never passes
-        {false, true, "", false, "-5", "5"},           // no negatives: "-" never passes
-        {true, true, "", false, "-5-", "-5"},          // one "-" only
-        {true, true, "", false, "5-", "5-"},           // wherever the caret is
-        {true, true, "-5", true, "-", "-"},            // the whole text selected is replaced
+        {false, true, "", false, "12a3 b", "123"},  // digits in, letters and blanks out
+        {false, true, "", false, "1.2.3", "1.23"},  // a second "." is refused
+        {false, false, "", false, "1.5", "15"},     // no decimals: "." never passes
+        {false, true, "", false, "-5", "5"},        // no negatives: "-" never passes
+        {true, true, "", false, "-5-", "-5"},       // one "-" only
+        {true, true, "", false, "5-", "5-"},        // wherever the caret is
+        {true, true, "-5", true, "-", "-"},         // the whole text selected is replaced
         {true, true, "12.5", true, ".", "."},
         {false, true, "25.0", false, "\b\b3", "253"},  // Backspace always passes
     };

@@ -1,0 +1,117 @@
+#include "factors/claCompClad_DomedCalc.h"
+
+#include <string>
+
+#include "factors/StructureCalcSupport.h"
+#include "model/claDataContainer.h"
+#include "model/claDataLocal.h"
+#include "model/claDataStructure.h"
+#include "model/modGlobalVariables.h"
+#include "platform/ErrorReport.h"
+#include "platform/VbConvert.h"
+#include "platform/VbError.h"
+
+namespace brv {
+
+using factors::CalculatingStatus;
+using factors::Need;
+using factors::NoValue;
+
+namespace {
+
+const char* const kClass = "claCompClad_DomedCalc";
+
+// GCpi magnitudes by enclosure index: 0 open, 1 partially enclosed, 2 enclosed.
+const double kGCpi[3] = {0, 0.55, 0.18};
+const int16_t kLastCol = 13;
+const int16_t kRows = 3;
+
+// The rows of the domed-roof C&C figure: angle range, angle passed for GCp, sign of GCp.
+struct DomedRow {
+    const char* label;
+    int16_t angle;
+    int16_t sign;
+};
+const DomedRow kDomedRows[kRows] = {{"0 to 60", 0, 0}, {"61 to 90", 61, 0}, {"0 to 90", 0, 1}};
+
+double Shown(const std::string& text) { return ParseNumber(text); }
+
+}  // namespace
+
+bool claCompClad_DomedCalc::GetDomedCompCladData(claDataStructure& CurrDataClass) {
+    CalculatingStatus status;
+    bool complete = false;
+    claDataStructure& s = CurrDataClass;
+    TrapClass(kClass, "GetDomedCompCladData", [&] {
+        claDataContainer& dc = DataContainer();
+        bool si = dc.SysofUnits() == 1;
+        const float Lf = si ? 0.3048f : 1.0f;
+        const float Pf = si ? 0.047893f : 1.0f;
+        const char* lengthPattern = si ? "###0.00" : "###0.0";
+        const char* pressurePattern = si ? "###0.00" : "###0.0";
+
+        // Nothing of an earlier run stays, whatever happens below.
+        for (int16_t r = 0; r < kRows; ++r)
+            for (int16_t c = 0; c <= kLastCol; ++c) s.SetCompCladTable(c, r, Variant(""));
+        s.CompCladCurrOutputCount = 0;
+
+        claDataLocal& local = dc.LocalData();
+        local.ExposureIndex = local.ExposureIndexList(0);
+        local.SpecificStructIndex = 5;  // the domed-structure row of the directionality factor
+
+        float h = s.MeanRoofHeight();
+        int16_t enclosureClass = s.EnclosureClassIndex();
+        CheckIndex(enclosureClass, 0, 1);
+        int16_t e = static_cast<int16_t>(2 - enclosureClass);  // 2 enclosed, 1 partially enclosed
+        float GCpi = static_cast<float>(kGCpi[e]);
+
+        // Every value first, so that a failure leaves no part of a row written.
+        float qh = 0, qiPos = 0, qiNeg = 0, zPos = 0, zNeg = 0, Ri = 0;
+        float GCp[kRows] = {};
+        try {
+            Need need;
+            qh = need(mwfrsFactors_.Getq(h, 1, need.ok()));
+            qiPos = need(mwfrsFactors_.Getqi(0, e, h, 1, need.ok()));
+            qiNeg = need(mwfrsFactors_.Getqi(1, e, h, 1, need.ok()));
+            zPos = need(mwfrsFactors_.Getqiz(0, e, h, need.ok()));
+            zNeg = need(mwfrsFactors_.Getqiz(1, e, h, need.ok()));
+            Ri = need(mwfrsFactors_.LargeVolumeReductFactor(e, need.ok()));
+            for (int16_t r = 0; r < kRows; ++r)
+                GCp[r] = need(compCladFactors_.GCpDomedRoof(kDomedRows[r].angle, kDomedRows[r].sign, need.ok()));
+        } catch (const NoValue&) {
+            return;
+        }
+
+        std::string hText = Format(h * Lf, lengthPattern);
+        std::string qText = Format(qh * Pf, pressurePattern);
+        std::string qiPosText = Format(qiPos * Pf, pressurePattern);
+        std::string qiNegText = Format(qiNeg * Pf, pressurePattern);
+        std::string zPosText = Format(zPos * Lf, "##0.0");
+        std::string zNegText = Format(zNeg * Lf, "##0.0");
+        for (int16_t r = 0; r < kRows; ++r) {
+            std::string gcpText = Format(GCp[r], "###0.00");
+            double external = Shown(qText) * Shown(gcpText);
+            double netPos = external - Shown(qiPosText) * GCpi * Ri;
+            double netNeg = external - Shown(qiNegText) * -GCpi * Ri;
+            s.SetCompCladTable(0, r, Variant(kDomedRows[r].label));
+            s.SetCompCladTable(1, r, Variant(hText));
+            s.SetCompCladTable(2, r, Variant(qText));
+            s.SetCompCladTable(3, r, Variant(gcpText));
+            s.SetCompCladTable(4, r, Variant(GCpi));
+            s.SetCompCladTable(5, r, Variant(Format(external, pressurePattern)));
+            s.SetCompCladTable(6, r, Variant(Format(netPos, pressurePattern)));
+            s.SetCompCladTable(7, r, Variant(Format(netNeg, pressurePattern)));
+            s.SetCompCladTable(8, r, Variant(qiPosText));
+            s.SetCompCladTable(9, r, Variant(zPosText));
+            s.SetCompCladTable(10, r, Variant(qiNegText));
+            s.SetCompCladTable(11, r, Variant(zNegText));
+            s.SetCompCladTable(12, r, Variant(kDomedRows[r].sign));
+            s.SetCompCladTable(13, r, Variant(kDomedRows[r].angle));
+        }
+        s.CompCladCurrOutputCount = kRows;
+        complete = true;
+    });
+    return complete;
+}
+
+}  // namespace brv

@@ -1,0 +1,469 @@
+#include "factors/claMWFRS_StructureCalc.h"
+
+#include <cmath>
+#include <string>
+
+#include "factors/StructureCalcSupport.h"
+#include "model/claDataContainer.h"
+#include "model/claDataFactors.h"
+#include "model/claDataLocal.h"
+#include "model/claDataStructure.h"
+#include "model/modGlobalVariables.h"
+#include "platform/ErrorReport.h"
+#include "platform/VbConvert.h"
+#include "platform/VbError.h"
+
+namespace brv {
+
+using factors::CalculatingStatus;
+using factors::Need;
+using factors::NoValue;
+
+namespace {
+
+const char* const kClass = "claMWFRS_StructureCalc";
+
+// Internal pressure coefficient magnitudes by EnclosureClassIndex: 0 enclosed, 1 partially enclosed.
+const double kGCpiValues[2] = {0.18, 0.55};
+// Columns the procedures write (0 to 18); 19 to 30 belong to nobody here.
+const int16_t kLastWrittenCol = 18;
+// Solidity ratio up to which a sign is an open sign (ASCE 7 Figure 6-22).
+const float kOpenSignLimit = 0.7f;
+
+float Ft(const Variant& v) { return CSng(v); }
+
+int16_t& Count(claDataStructure& s, int16_t dir) { return dir == 0 ? s.Wind1CurrCount : s.Wind2CurrCount; }
+
+// A number as a result row shows it: formatted by the row's pattern and read back.
+double Shown(const std::string& text) { return ParseNumber(text); }
+
+std::string Band(float zb, float zt, float lengthFactor) {
+    return Format(zb * lengthFactor, "###0.0") + " - " + Format(zt * lengthFactor, "###0.0");
+}
+
+}  // namespace
+
+// Display factors of the unit system in force; the calculations themselves run in ft, psf, lbf.
+struct claMWFRS_StructureCalc::Units {
+    float L = 1.0f;            // ft -> m
+    float P = 1.0f;            // psf -> kPa
+    float A = 1.0f;            // sq ft -> sq m
+    const char* R = "###0.0";  // pressures: psf one decimal, kPa two
+    static Units InForce() {
+        Units u;
+        if (DataContainer().SysofUnits() == 1) {
+            u.L = 0.3048f;
+            u.P = 0.047893f;
+            u.A = 0.09290304f;
+            u.R = "###0.00";
+        }
+        return u;
+    }
+};
+
+// ---------------------------------------------------------------- shared steps
+
+void claMWFRS_StructureCalc::NextRow(int16_t rows) { CurrRowIndex = CheckedInt16(double(CurrRowIndex) + rows); }
+
+// Blanks the written columns of every allocated row of a direction and shows no row of it, so that
+// nothing of an earlier run survives whatever happens to this one.
+void claMWFRS_StructureCalc::ClearDirection(claDataStructure& s, int16_t dir) {
+    int16_t last = dir == 0 ? s.Wind1MWFRSCount : s.Wind2MWFRSCount;
+    for (int16_t r = 0; r <= last; ++r)
+        for (int16_t c = 0; c <= kLastWrittenCol; ++c) s.SetMWFRSTable(dir, c, r, Variant(""));
+    Count(s, dir) = 0;
+}
+
+// Runs the rows of one direction from row 0. A failure (an error, reported under `source`, or a
+// factor without a value) ends them: the count then ends at the first row not written.
+template <class F>
+bool claMWFRS_StructureCalc::Direction(claDataStructure& s, int16_t dir, const char* source, F&& rows) {
+    CurrRowIndex = 0;
+    bool complete = true;
+    bool trapped = TrapClass(kClass, source, [&] {
+        try {
+            Need need;
+            rows(need);
+        } catch (const NoValue&) {
+            complete = false;
+        }
+    });
+    if (!trapped || !complete) Count(s, dir) = CurrRowIndex;
+    return trapped && complete;
+}
+
+// Band boundaries: 0, the heights of the (sorted) height list below Int(top), then the top itself.
+// A list height at or above Int(top) ends the copy; so does the end of the list.
+bool claMWFRS_StructureCalc::getCurrentZList(claDataStructure& s) {
+    return TrapClass(kClass, "getCurrentZList", [&] {
+        claDataLocal& local = DataContainer().LocalData();
+        float top = s.RidgeHeight();
+        float whole = std::floor(top);
+        int16_t listCount = local.HghtLstCounter();
+        std::vector<float> z;
+        int16_t offset = 0;
+        if (local.HeightIncrementList(1, 1, 0) != 0)
+            z.push_back(0);
+        else
+            offset = 1;  // the list's own 0 is the first boundary
+        for (;;) {
+            long row = static_cast<long>(z.size()) + offset;
+            if (row > listCount) break;
+            float v = local.HeightIncrementList(1, static_cast<int16_t>(row), 0);
+            if (!(whole > v)) break;
+            z.push_back(v);
+        }
+        z.push_back(top);
+        CurrentZCount = CheckedInt16(double(z.size()) - 1);
+        CurrentZList = std::move(z);
+    });
+}
+
+float claMWFRS_StructureCalc::Z(int16_t k) const { return At(CurrentZList, k); }
+
+// G of a rigid structure, or of a flexible one (natural frequency below 1 Hz with a damping ratio);
+// a user gust factor takes precedence inside both functions. The frequency tested is always index 0.
+float claMWFRS_StructureCalc::GustFactor(claDataStructure& s, int16_t dir) {
+    claDataFactors& f = DataContainer().FactorData();
+    float n1 = f.NaturalFreq(0);
+    float beta = f.Beta();
+    float h = s.MeanRoofHeight();
+    float B = s.B(1, dir);
+    Need need;
+    if (n1 != 0 && n1 < 1 && beta != 0)
+        return need(factors_.FlexStructGustFactor(dir, h, B, s.L(1, dir), 0, need.ok()));
+    return need(factors_.RigidStructGustFactor(dir, h, B, need.ok()));
+}
+
+// One force row at CurrRowIndex; the force is formed from the area, Cf, G and q as shown.
+void claMWFRS_StructureCalc::WriteForceRow(claDataStructure& s, int16_t dir, const Units& u, float zb, float zt,
+                                           float q, float G, float Cf, float Af, bool markArea, int16_t rowKind) {
+    std::string qText = Format(q * u.P, u.R);
+    std::string gText = Format(G, "###0.00");
+    std::string cfText = Format(Cf, "###0.00");
+    std::string afText = Format(Af * u.A, "###0.00");
+    double force = 1.0 * Shown(afText) * Shown(cfText) * Shown(gText) * Shown(qText);
+    int16_t r = CurrRowIndex;
+    s.SetMWFRSTable(dir, 1, r, Variant(Band(zb, zt, u.L)));
+    s.SetMWFRSTable(dir, 2, r, Variant(qText));
+    s.SetMWFRSTable(dir, 3, r, Variant(gText));
+    s.SetMWFRSTable(dir, 4, r, Variant(cfText));
+    s.SetMWFRSTable(dir, 5, r, Variant(markArea ? afText + " *" : afText));
+    s.SetMWFRSTable(dir, 6, r, Variant(Format(force, "###0.0")));
+    s.SetMWFRSTable(dir, 7, r, Variant(Format(zt * u.L, "###0.0")));
+    if (rowKind != 0) s.SetMWFRSTable(dir, 8, r, Variant(rowKind));
+    s.SetMWFRSTable(dir, 9, r, Variant(afText));
+}
+
+// ---------------------------------------------------------------- chimneys and tanks
+
+bool claMWFRS_StructureCalc::GetChimTankMWFRSData(claDataStructure& CurrChimTank) {
+    CalculatingStatus status;
+    bool complete = false;
+    TrapClass(kClass, "GetChimTankMWFRSData", [&] {
+        claDataStructure& s = CurrChimTank;
+        claDataLocal& local = DataContainer().LocalData();
+        Units u = Units::InForce();
+        local.SortList();
+        local.ExposureIndex = local.ExposureIndexList(0);  // wind direction 1 serves both indexes
+        int16_t shape = s.StructureShapeIndex();
+        int16_t lastDir = shape == 0 ? 1 : 0;  // a square section also takes the diagonal
+        for (int16_t d = 0; d <= lastDir; ++d) ClearDirection(s, d);
+        bool zOk = getCurrentZList(s);
+        local.SpecificStructIndex = shape == 0 ? 1 : 2;
+
+        complete = zOk;
+        for (int16_t d = 0; d <= lastDir && complete; ++d) {
+            complete = Direction(s, d, "GetChimTankMWFRSData", [&](Need& need) {
+                float G = GustFactor(s, d);
+                float h = s.MeanRoofHeight();
+                float width = Ft(s.StructureWidth(1));
+                int16_t rough = s.SurfaceRoughnessIndex();
+                float B = s.B(1, d);
+                for (int16_t k = 1; k <= CurrentZCount; ++k) {
+                    float zb = Z(k - 1), zt = Z(k);
+                    float q = need(factors_.Getq(zt, 2, need.ok()));
+                    // Normal to a face (d 0) or along the diagonal (d 1); round sections by band q.
+                    float Cf = need(factors_.ChimTankCf(shape, rough, h, width, q, d == 0, need.ok()));
+                    float Af = B * (zt - zb);
+                    WriteForceRow(s, d, u, zb, zt, q, G, Cf, Af, false, 0);
+                    NextRow();
+                }
+                s.SetMWFRSTable(d, 0, CurrRowIndex, Variant(""));
+                Count(s, d) = CurrRowIndex;
+            });
+        }
+    });
+    return complete;
+}
+
+// ---------------------------------------------------------------- signs
+
+bool claMWFRS_StructureCalc::GetSignMWFRSData(claDataStructure& CurrSign) {
+    CalculatingStatus status;
+    bool complete = false;
+    TrapClass(kClass, "GetSignMWFRSData", [&] {
+        claDataStructure& s = CurrSign;
+        claDataLocal& local = DataContainer().LocalData();
+        local.SortList();
+        local.ExposureIndex = local.ExposureIndexList(0);
+        // The sign row of the directionality factor serves the supports as well.
+        local.SpecificStructIndex = 3;
+        ClearDirection(s, 0);
+        Units u = Units::InForce();
+        if (!getCurrentZList(s)) return;
+
+        bool faceComputed = true;
+        complete = Direction(s, 0, "GetSignMWFRSData", [&](Need& need) {
+            float G = GustFactor(s, 0);
+            float clearance = Ft(s.SupportHeight(1));
+            float supportWidth = Ft(s.SupportWidth(1));
+            int16_t supports = s.NumSupports();
+            int16_t shape = s.StructureShapeIndex();
+            int16_t rough = s.SurfaceRoughnessIndex();
+
+            int16_t k = 0;
+            int16_t position = 0;  // solid-sign coefficient at ground level without supports
+            if (supports != 0) {
+                position = 1;
+                s.SetMWFRSTable(0, 0, CurrRowIndex, Variant("Support Calculations"));
+                s.SetMWFRSTable(0, 1, CurrRowIndex, Variant("Support Calculations"));
+                NextRow(2);
+                auto supportRow = [&](float zb, float zt) {
+                    float q = need(factors_.Getq(zt, 2, need.ok()));
+                    float Cf = need(factors_.ChimTankCf(shape, rough, clearance, supportWidth, q, true, need.ok()));
+                    float Af = static_cast<float>(supports) * supportWidth * (zt - zb);
+                    WriteForceRow(s, 0, u, zb, zt, q, G, Cf, Af, supports >= 2, 1);
+                    NextRow();
+                };
+                k = 1;
+                while (k < CurrentZCount && Z(k) < clearance) {
+                    supportRow(Z(k - 1), Z(k));
+                    ++k;
+                }
+                supportRow(Z(k - 1), clearance);
+            }
+            NextRow(2);
+            s.SetMWFRSTable(0, 2, 1, Variant(CheckedInt16(double(CurrRowIndex) + 1)));
+            s.SetMWFRSTable(0, 0, CurrRowIndex, Variant("Sign Calculations"));
+            s.SetMWFRSTable(0, 1, CurrRowIndex, Variant("Sign Calculations"));
+            NextRow(2);
+
+            if (Ft(s.StructureHeight(1)) > 0) {
+                float epsilon = s.Epsilon(1.0f);
+                int16_t round = s.RoundMembersFlag();
+                float member = Ft(s.MemberDiameter(1));
+                float faceHeight = Ft(s.StructureHeight(1));
+                float faceWidth = Ft(s.StructureWidth(1));
+                float B = s.B(0, 0);
+                auto signRow = [&](float zb, float zt) {
+                    float q = need(factors_.Getq(zt, 2, need.ok()));
+                    float Cf = epsilon <= kOpenSignLimit
+                                   ? need(factors_.OpenSignCf(epsilon, round, member, q, need.ok()))
+                                   : need(factors_.SolidSignCf(faceHeight, faceWidth, position, need.ok()));
+                    WriteForceRow(s, 0, u, zb, zt, q, G, Cf, B * (zt - zb), false, 2);
+                    NextRow();
+                };
+                // The face begins at the clearance and ends at the next boundary above it.
+                while (k < CurrentZCount && Z(k) <= clearance) ++k;
+                signRow(clearance, Z(k));
+                for (++k; k <= CurrentZCount; ++k) signRow(Z(k - 1), Z(k));
+            } else {
+                // A face of no height has no band; the table says so in place of the sign rows.
+                s.SetMWFRSTable(0, 0, CurrRowIndex, Variant("Sign height is 0: no sign forces"));
+                s.SetMWFRSTable(0, 1, CurrRowIndex, Variant("Sign height is 0: no sign forces"));
+                NextRow();
+                faceComputed = false;
+            }
+
+            NextRow(2);
+            if (supports > 1)
+                for (int16_t c = 0; c <= 2; ++c)
+                    s.SetMWFRSTable(0, c, CurrRowIndex, Variant("* total area of supports"));
+            NextRow();
+            s.Wind1CurrCount = CurrRowIndex;
+            s.SetMWFRSTable(0, 7, CurrRowIndex, Variant(""));
+        });
+        complete = complete && faceComputed;
+    });
+    return complete;
+}
+
+// ---------------------------------------------------------------- trussed towers
+
+bool claMWFRS_StructureCalc::GetTowerMWFRSData(claDataStructure& CurrTower) {
+    CalculatingStatus status;
+    bool complete = false;
+    TrapClass(kClass, "GetTowerMWFRSData", [&] {
+        claDataStructure& s = CurrTower;
+        claDataLocal& local = DataContainer().LocalData();
+        local.SpecificStructIndex = 4;
+        local.SortList();
+        local.ExposureIndex = local.ExposureIndexList(0);  // wind direction 1 serves both indexes
+        bool square = s.StructureShapeIndex() == 0;
+        ClearDirection(s, 0);
+        if (square) ClearDirection(s, 1);
+        // A failure in one direction does not keep the other from being computed.
+        bool ok0 = Direction(s, 0, "Calcs_Tower", [&](Need& need) { Calcs_Tower(s, 0, false, need); });
+        complete = ok0;
+        if (square) {
+            bool ok1 = Direction(s, 1, "Calcs_Tower", [&](Need& need) { Calcs_Tower(s, 1, true, need); });
+            complete = complete && ok1;
+        }
+    });
+    return complete;
+}
+
+// Rows of one direction: the bands in rows 0 to n - 1, an empty row n (the last shown) and the
+// empty text in column 0 of row n + 1.
+void claMWFRS_StructureCalc::Calcs_Tower(claDataStructure& s, int16_t dir, bool diagonal, Need& need) {
+    Units u = Units::InForce();
+    if (!getCurrentZList(s)) throw NoValue{};
+    float G = GustFactor(s, dir);
+    float epsilon = s.Epsilon(1.0f);
+    float Cf =
+        need(factors_.TrussedTowerCf(s.StructureShapeIndex(), epsilon, s.RoundMembersFlag() != 0, diagonal, need.ok()));
+    float B = s.B(1, dir);
+    for (int16_t k = 1; k <= CurrentZCount; ++k) {
+        float zb = Z(k - 1), zt = Z(k);
+        float q = need(factors_.Getq(zt, 2, need.ok()));
+        WriteForceRow(s, dir, u, zb, zt, q, G, Cf, epsilon * B * (zt - zb), false, 0);  // solid area of the band
+        NextRow();
+    }
+    NextRow();
+    s.SetMWFRSTable(dir, 0, CurrRowIndex, Variant(""));
+    Count(s, dir) = static_cast<int16_t>(CurrRowIndex - 1);
+}
+
+// ---------------------------------------------------------------- domed structures
+
+bool claMWFRS_StructureCalc::GetDomedMWFRSData(claDataStructure& CurrDome) {
+    CalculatingStatus status;
+    bool complete = false;
+    TrapClass(kClass, "GetDomedMWFRSData", [&] {
+        claDataStructure& s = CurrDome;
+        claDataLocal& local = DataContainer().LocalData();
+        local.SortList();
+        local.ExposureIndex = local.ExposureIndexList(0);
+        ClearDirection(s, 0);
+        ClearDirection(s, 1);
+        Units u = Units::InForce();
+        if (!getCurrentZList(s)) return;
+
+        float D = Ft(s.StructureWidth(1));
+        float f = Ft(s.StructureHeight(1));
+        float hD = Ft(s.SupportHeight(1));
+        float h = s.MeanRoofHeight();
+
+        // The drum (direction index 1): force rows up to the eave, with the round-structure row of
+        // the directionality factor.
+        bool drumOk = Direction(s, 1, "GetDomedMWFRSData", [&](Need& need) {
+            float G = GustFactor(s, 0);
+            local.SpecificStructIndex = 2;
+            float drumWidth = Ft(s.SupportWidth(1));
+            int16_t supports = s.NumSupports();
+            int16_t shape = s.StructureShapeIndex();
+            int16_t rough = s.SurfaceRoughnessIndex();
+            auto drumRow = [&](float zb, float zt) {
+                float q = need(factors_.Getq(zt, 2, need.ok()));
+                float Cf = need(factors_.ChimTankCf(shape, rough, hD, drumWidth, q, true, need.ok()));
+                float Af = static_cast<float>(supports) * drumWidth * (zt - zb);
+                WriteForceRow(s, 1, u, zb, zt, q, G, Cf, Af, supports >= 2, 1);
+            };
+            int16_t k = 1;
+            while (k < CurrentZCount && Z(k) < hD) {
+                drumRow(Z(k - 1), Z(k));
+                NextRow();
+                ++k;
+            }
+            drumRow(Z(k - 1), hD);
+            NextRow(3);  // the last drum row, then two empty rows
+            s.Wind2CurrCount = CurrRowIndex;
+            s.SetMWFRSTable(1, 7, CurrRowIndex, Variant(""));
+        });
+        if (!drumOk) return;
+
+        // The roof (direction index 0) with the buildings' row of the directionality factor.
+        complete = Direction(s, 0, "GetDomedMWFRSData", [&](Need& need) {
+            local.SpecificStructIndex = 0;
+            float G = GustFactor(s, 0);
+            int16_t enclosureClass = s.EnclosureClassIndex();
+            CheckIndex(enclosureClass, 0, 1);
+            double GCpi = kGCpiValues[enclosureClass];
+            int16_t e = static_cast<int16_t>(2 - enclosureClass);  // 2 enclosed, 1 partially enclosed
+            float qi1 = need(factors_.Getqi(0, e, h, 2, need.ok()));
+            float qi2 = need(factors_.Getqi(1, e, h, 2, need.ok()));
+            float z1 = need(factors_.Getqiz(0, e, h, need.ok()));
+            float z2 = need(factors_.Getqiz(1, e, h, need.ok()));
+            float Ri = need(factors_.LargeVolumeReductFactor(e, need.ok()));
+            std::string qi1Text = Format(qi1 * u.P, u.R);
+            std::string qi2Text = Format(qi2 * u.P, u.R);
+
+            // An angle step of 0 or less would never reach 180 degrees: the default step is used.
+            float step = s.DomedAngleIncrement();
+            if (!(step > 0)) step = 15.0f;
+
+            auto roofRow = [&](float q, float angle, int16_t designCase) {
+                float Cp = need(factors_.DomedRoofCp(designCase, angle, D, hD, f, need.ok()));
+                std::string qText = Format(q * u.P, u.R);
+                std::string gText = Format(G, "###0.00");
+                std::string cpText = Format(Cp, "###0.00");
+                double external = Shown(qText) * Shown(gText) * Shown(cpText);
+                double netPos = external - double(Ri) * GCpi * Shown(qi1Text);
+                double netNeg = external - double(Ri) * -GCpi * Shown(qi2Text);
+                int16_t r = CurrRowIndex;
+                s.SetMWFRSTable(0, 0, r, Variant("Roof"));
+                s.SetMWFRSTable(0, 1, r, Variant(Format(angle, "0.0")));
+                s.SetMWFRSTable(0, 2, r, Variant(Format(h * u.L, "###0.0")));
+                s.SetMWFRSTable(0, 3, r, Variant(qText));
+                s.SetMWFRSTable(0, 4, r, Variant(gText));
+                s.SetMWFRSTable(0, 5, r, Variant(cpText));
+                s.SetMWFRSTable(0, 6, r, Variant(static_cast<float>(GCpi)));
+                s.SetMWFRSTable(0, 7, r, Variant(Format(external, u.R)));
+                s.SetMWFRSTable(0, 8, r, Variant(Format(netPos, u.R)));
+                s.SetMWFRSTable(0, 9, r, Variant(Format(netNeg, u.R)));
+                s.SetMWFRSTable(0, 10, r, Variant(designCase));
+                s.SetMWFRSTable(0, 12, r, Variant(qi1Text));
+                s.SetMWFRSTable(0, 13, r, Variant(Format(z1 * u.L, "##0.0")));
+                s.SetMWFRSTable(0, 14, r, Variant(qi2Text));
+                s.SetMWFRSTable(0, 15, r, Variant(Format(z2 * u.L, "##0.0")));
+                s.SetMWFRSTable(0, 16, r, Variant(angle));
+                s.SetMWFRSTable(0, 18, r, Variant(int16_t{16}));
+                NextRow();
+            };
+
+            CurrRowIndex = 1;
+            s.SetMWFRSTable(0, 0, CurrRowIndex, Variant("Case A"));
+            NextRow(2);
+            float q = need(factors_.Getq(h, 2, need.ok()));
+            for (float a = 0; a <= 180; a += step) roofRow(q, a, 0);
+
+            NextRow(2);
+            s.SetMWFRSTable(0, 0, CurrRowIndex, Variant("Case B"));
+            NextRow(2);
+            q = need(factors_.Getq(h, 2, need.ok()));
+            // Case B takes a row at exactly 25 degrees, where its coefficients change, inserted into
+            // the sequence of steps when no step lands on it.
+            bool inserted = false;
+            float before = 0;
+            for (float a = 0; a <= 180;) {
+                roofRow(q, a, 1);
+                if (inserted && a == 25) {
+                    a = before + step;
+                    inserted = false;
+                } else if (a < 25 && a + step > 25) {
+                    before = a;
+                    a = 25;
+                    inserted = true;
+                } else {
+                    a += step;
+                }
+            }
+            s.Wind1CurrCount = CurrRowIndex;
+            s.SetMWFRSTable(0, 7, CurrRowIndex, Variant(""));
+        });
+    });
+    return complete;
+}
+
+}  // namespace brv

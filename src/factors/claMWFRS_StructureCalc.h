@@ -1,0 +1,72 @@
+#pragma once
+// MWFRS results of the structures that are not buildings: chimneys and tanks, signs, trussed towers
+// and domed structures. Each procedure writes display-ready rows into MWFRSTable of the structure
+// record (two wind-direction indexes of 31 columns) and the last row shown of each direction into
+// Wind1CurrCount / Wind2CurrCount.
+//
+// Force rows (chimney or tank, sign and its supports, trussed tower, drum of a dome), one per height
+// band; columns 0 to 6 shown, 7 to 9 hidden:
+//   0 header and note texts of a sign table, else empty     5 area Af "###0.00" (" *" on support and
+//   1 band "bottom - top", "###0.0" (ft or m)                  drum rows with two or more supports)
+//   2 q at the band top (psf "###0.0", kPa "###0.00")       6 force Af Cf G q "###0.0" (lbf or kN),
+//   3 G "###0.00"                                              from the texts of columns 2 to 5
+//   4 Cf "###0.00"                                          7 band top "###0.0"
+//   8 sign and drum rows: Integer 1 support/drum, 2 sign    9 area without mark "###0.00"
+// Dome-roof rows (direction index 0 of a domed structure), one per angle from the windward edge:
+//   0 "Roof", 1 angle "0.0", 2 h "###0.0", 3 q, 4 G, 5 Cp, 6 GCpi (Single), 7 q G Cp, 8 net with
+//   +GCpi, 9 net with -GCpi, 10 design case (Integer 0 A, 1 B), 12 and 14 qi of the two internal
+//   pressure cases, 13 and 15 their heights "##0.0", 16 angle (Single), 18 Integer 16; pressures
+//   "###0.0" psf or "###0.00" kPa. Products and differences are formed from the texts shown, so a
+//   printed row multiplies out.
+//
+// Each procedure returns true when its results are complete. A failure (a reported error, or a
+// factor without a value for the inputs) ends the rows of that direction; the direction's count then
+// ends at the first row not written, and no cell of an earlier run is left in the table. The status
+// text is "Calculating" while a procedure runs and "Ready" after it, whatever happened.
+//
+// Side effects kept after a run: LocalData().ExposureIndex is the exposure of wind direction 1, and
+// LocalData().SpecificStructIndex the directionality row last used (chimney or tank 1 square or 2,
+// sign 3, tower 4, domed structure 0).
+#include <cstdint>
+#include <vector>
+
+#include "factors/claMWFRS_Factors.h"
+
+namespace brv {
+
+class claDataStructure;
+namespace factors {
+class Need;
+}
+
+class claMWFRS_StructureCalc {
+public:
+    // Direction index 0 wind normal to a face; index 1 the diagonal, for a square section only.
+    bool GetChimTankMWFRSData(claDataStructure& CurrChimTank);
+    // Direction index 0: the support rows (when there are supports), then the sign rows.
+    bool GetSignMWFRSData(claDataStructure& CurrSign);
+    // Direction index 0 wind normal to a face; index 1 the diagonal, for a square tower only.
+    bool GetTowerMWFRSData(claDataStructure& CurrTower);
+    // Direction index 1 the drum rows, direction index 0 the roof rows of design Cases A and B.
+    bool GetDomedMWFRSData(claDataStructure& CurrDome);
+
+private:
+    struct Units;
+    template <class F>
+    bool Direction(claDataStructure& s, int16_t dir, const char* source, F&& rows);
+    bool getCurrentZList(claDataStructure& s);
+    float Z(int16_t k) const;
+    float GustFactor(claDataStructure& s, int16_t dir);
+    void ClearDirection(claDataStructure& s, int16_t dir);
+    void NextRow(int16_t rows = 1);
+    void WriteForceRow(claDataStructure& s, int16_t dir, const Units& u, float zb, float zt, float q, float G, float Cf,
+                       float Af, bool markArea, int16_t rowKind);
+    void Calcs_Tower(claDataStructure& s, int16_t dir, bool diagonal, factors::Need& need);
+
+    claMWFRS_Factors factors_;
+    std::vector<float> CurrentZList;  // band boundaries, ft: 0, the list heights below the top, the top
+    int16_t CurrentZCount = 0;        // index of the last entry (the top)
+    int16_t CurrRowIndex = 0;
+};
+
+}  // namespace brv

@@ -1,0 +1,105 @@
+#include "mwfrs/SectRoofGeometry.h"
+
+#include <cmath>
+
+#include "model/claDataSatBdg.h"
+#include "model/claMathFunctions.h"
+#include "platform/VbConvert.h"
+#include "platform/VbError.h"
+
+namespace brv::mwfrs {
+
+namespace {
+// 10 degrees in radians, from the single-precision constant.
+const double kTenDegrees = static_cast<double>(31.415928f) / 180.0;
+
+float F(double v) { return static_cast<float>(v); }
+
+// Width of a sloped plane of horizontal run `run` at slope s (rise per 12).
+double Sloped(double run, double s) { return std::sqrt(run * run + (run * s / 12) * (run * s / 12)); }
+}  // namespace
+
+bool WindNormalToRidge(int16_t windDir, int16_t RidgeDirect) {
+    return ((windDir % 2) + 2) % 2 == ((RidgeDirect % 2) + 2) % 2;
+}
+
+SectRoof SectRoof::Read(claDataSatBdg& sect, int16_t windDir) {
+    SectRoof r;
+    r.Shape = sect.RoofShapeIndex();
+    r.MainFlag = sect.ISMainFlag;
+    r.RidgeDirect = sect.RidgeDirect();
+    r.B = sect.B(1, windDir);
+    r.L = sect.L(1, windDir);
+    r.Row1 = CDbl(sect.RoofSlope(1, 1));
+    r.Row2 = CDbl(sect.RoofSlope(1, 2));
+    return r;
+}
+
+float EquivRoofWidth(const SectRoof& roof, int16_t windDir) {
+    const double B = roof.B;
+    // Only a roof without slope keeps the plan width outright (the test is on the bare tangent).
+    if (roof.Row1 < std::tan(kTenDegrees)) return roof.B;
+    switch (roof.Shape) {
+        case 0: return roof.B;
+        case 1: return F(Sloped(B, roof.Row1));
+        case 2: return F(2 * Sloped(B / 2, roof.Row1));
+        case 3: {
+            // Across the wind lie the planes that run along the wind: the hip ends C and D when the
+            // wind is normal to the ridge, the main planes A and B when it runs along the ridge.
+            double s = WindNormalToRidge(windDir, roof.RidgeDirect) ? roof.Row2 : roof.Row1;
+            return F(2 * Sloped(B / 2, s));
+        }
+        case 4:
+        case 7:
+            if (roof.Shape == 4 && roof.MainFlag) {
+                // Mansard: the flat top and the two steep faces of rise r.
+                double r = roof.Row2;
+                float run = F(VbDiv(r, roof.Row1 / 12));
+                return F((B - 2.0 * run) + 2 * std::sqrt(double(run) * run + r * r));
+            } else {
+                // Arch of rise r over X = B: half the central angle a, radius R; the straight distance
+                // from the springing line to the crown.
+                double rx = VbDiv(roof.Row1, B);
+                float k = F(4 * rx / (4 * rx * rx + 1));
+                claMathFunctions math;
+                float a = math.ArcSin(k);
+                float R = F(VbDiv(B, 2 * std::sin(double(a))));
+                return F(2 * double(R) * std::sin(double(a) / 2));
+            }
+        case 5: {
+            double n = roof.Row2;
+            double w = VbDiv(B, n);
+            return F(n * 2 * Sloped(w / 2, roof.Row1));
+        }
+        case 6: {
+            double n = roof.Row2;
+            double w = VbDiv(B, n);
+            return F(n * Sloped(w, roof.Row1));
+        }
+        default: return 0;
+    }
+}
+
+float WindwardRoofArea(const SectRoof& roof, float angle) {
+    claMathFunctions math;
+    const double t = std::tan(double(math.Radians(Variant(angle))));
+    const double B = roof.B, L = roof.L;
+    auto plane = [&](double run) { return B * std::sqrt((run * t) * (run * t) + run * run); };
+    switch (roof.Shape) {
+        case 1: return F(plane(L));
+        case 2:
+        case 3: return F(plane(L / 2));
+        case 4:
+            if (!roof.MainFlag) return 0;
+            {
+                double r = roof.Row2;
+                double horizontal = VbDiv(r, t);
+                return F(B * std::sqrt(r * r + horizontal * horizontal));
+            }
+        case 5: return F(plane(VbDiv(L, 2 * roof.Row2)));
+        case 6: return F(plane(VbDiv(L, roof.Row2)));
+        default: return 0;
+    }
+}
+
+}  // namespace brv::mwfrs

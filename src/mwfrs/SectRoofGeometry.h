@@ -1,0 +1,47 @@
+#pragma once
+// Roof geometry of one building section as the MWFRS roof coefficients need it: whether a wind
+// direction blows normal to the ridge, the roof width across the wind measured along the roof
+// surface, and the area of one windward roof plane. Lengths in ft, slopes as stored (rise per 12),
+// angles in degrees.
+#include <cstdint>
+
+namespace brv {
+
+class claDataSatBdg;
+
+namespace mwfrs {
+
+// Wind direction index windDir (0..3, striking wall W(windDir + 1)) blows normal to the ridge when
+// the ridge runs along the struck wall: windDir mod 2 = RidgeDirect mod 2 (RidgeDirect even: ridge
+// parallel to W1 and W3; odd: parallel to W2 and W4). For monoslope and sawtooth roofs "the ridge"
+// is the high wall W(RidgeDirect + 1).
+bool WindNormalToRidge(int16_t windDir, int16_t RidgeDirect);
+
+// The section's roof as stored, for one wind direction.
+struct SectRoof {
+    int16_t Shape = 0;        // RoofShapeIndex 0..7
+    bool MainFlag = false;    // shape 4: mansard when true, arched when false
+    int16_t RidgeDirect = 0;  // 0..3
+    float B = 0;              // length of the windward wall
+    float L = 0;              // plan dimension along the wind
+    double Row1 = 0;          // roof grid rows: slope, rise or number of spans by shape
+    double Row2 = 0;
+
+    static SectRoof Read(claDataSatBdg& sect, int16_t windDir);
+};
+
+// Roof width across the wind along the roof surface, for the area of the distance bands of a roof
+// over which the wind blows parallel to the ridge (or that is flatter than 10 degrees): B for a
+// flat roof; for a sloped roof B x sqrt(1 + (s/12)^2) taken plane by plane; a mansard's flat top
+// plus its two steep faces; an arch 2 R sin(a/2). 0 for an unknown shape. Raises error 11 on a
+// division by zero.
+float EquivRoofWidth(const SectRoof& roof, int16_t windDir);
+
+// Area (sq ft) of the windward plane of a sloped roof at `angle` degrees for a wind normal to the
+// ridge: the whole plane of a monoslope, one of the two planes of a gabled or hipped roof, the steep
+// face of a mansard, one plane of one span of a multispan or sawtooth roof; 0 for flat and arched
+// roofs.
+float WindwardRoofArea(const SectRoof& roof, float angle);
+
+}  // namespace mwfrs
+}  // namespace brv

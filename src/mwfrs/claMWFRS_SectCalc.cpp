@@ -1,0 +1,786 @@
+// MWFRS of a one-section building, all-heights method: external pressures p = q G Cp and net
+// pressures p = q G Cp - qi (GCpi) (ASCE 7-98 / 7-02 Eq. 6-17) of the walls (Figure 6-6), roofs
+// (Figures 6-6 and 6-8, and the open monoslope roofs), parapets (7-98: free-standing walls; 7-02
+// Eq. 6-20) and overhangs, for the four wind directions.
+#include "mwfrs/claMWFRS_SectCalc.h"
+
+#include <cmath>
+#include <utility>
+
+#include "building/claDataMainBdg.h"
+#include "factors/claMWFRS_Factors.h"
+#include "model/claDataContainer.h"
+#include "model/claDataFactors.h"
+#include "model/claDataLocal.h"
+#include "model/claDataSatBdg.h"
+#include "model/claMathFunctions.h"
+#include "model/modGlobalVariables.h"
+#include "mwfrs/MWFRSRowWriter.h"
+#include "mwfrs/SectRoofGeometry.h"
+#include "platform/ErrorReport.h"
+#include "platform/StatusText.h"
+#include "platform/VbConvert.h"
+#include "platform/VbError.h"
+
+namespace brv {
+
+using namespace mwfrs;
+
+namespace {
+const char* const kClass = "claMWFRS_SectCalc";
+
+// GCpi by EnclosureIndex: open, partially enclosed, enclosed (Figure 6-5).
+const double kGCpi[3] = {0, 0.55, 0.18};
+const char* const kSurfaceLabels[7] = {"Windward Wall", "Leeward Wall", "Side Wall", "Windward Roof",
+                                       "Leeward Roof",  "Parapet",      "OverHang"};
+
+const char* const kNote98 = "This is load case 1 in ASCE 7-98 Figure 6-9.  See Figure 6-9 for other cases.";
+const char* const kNote02 = "This is load case 1 in ASCE 7-02 Figure 6-9.  See Figure 6-9 for other cases.";
+const char* const kDistanceNote = "* Distance from windward edge.";
+
+// 12 tan(10 degrees): a stored slope below it is flatter than 10 degrees.
+const double kSlope10 = 12 * std::tan(static_cast<double>(31.415928f) / 180.0);
+
+// "Calculating" while the calculation runs, "Ready" on every way out.
+class StatusScope {
+public:
+    StatusScope() { SetStatusText(0, "Calculating"); }
+    ~StatusScope() {
+        try {
+            SetStatusText(0, "Ready");
+        } catch (...) {
+        }
+    }
+    StatusScope(const StatusScope&) = delete;
+    StatusScope& operator=(const StatusScope&) = delete;
+};
+
+double Number(const std::string& text) { return text.empty() ? 0.0 : ParseNumber(text); }
+
+void SetCounter(claDataMainBdg& b, int16_t windDir, int16_t value) {
+    switch (windDir) {
+        case 0: b.Wind1CurrCount = value; break;
+        case 1: b.Wind2CurrCount = value; break;
+        case 2: b.Wind3CurrCount = value; break;
+        default: b.Wind4CurrCount = value; break;
+    }
+}
+
+MWFRSRow RoofRow(const std::string& label, const std::string& surface, const std::string& height) {
+    MWFRSRow row;
+    row.Set(WallNumber, Variant(label));
+    row.Set(SurfaceLabel, Variant(surface));
+    row.Set(HeightText, Variant(height));
+    return row;
+}
+}  // namespace
+
+// What every row of one wind direction shares: the section's h, B and L, G, q at h and the
+// internal pressures. All are fixed once the exposure of the direction is set.
+struct claMWFRS_SectCalc::Direction {
+    int16_t windDir = 0;
+    claDataSatBdg* sect = nullptr;
+    MWFRSTableWriter* writer = nullptr;
+    MWFRSUnits units;
+    bool asce02 = false;
+    bool normal = false;  // wind normal to the ridge
+    int16_t enclosure = 0;
+    float h = 0, B = 0, L = 0;
+    float G = 0;
+    float qh = 0;
+    MWFRSInternal internal;
+};
+
+claMWFRS_SectCalc::claMWFRS_SectCalc() = default;
+claMWFRS_SectCalc::~claMWFRS_SectCalc() = default;
+
+claMWFRS_Factors& claMWFRS_SectCalc::Factors() {
+    if (!factors_) factors_ = std::make_unique<claMWFRS_Factors>();
+    return *factors_;
+}
+
+template <class F>
+void claMWFRS_SectCalc::Trap(const char* source, F&& body) {
+    if (!TrapClass(kClass, source, std::forward<F>(body))) complete_ = false;
+}
+
+// ------------------------------------------------------------------------------------------ driver
+
+bool claMWFRS_SectCalc::GetSectMWFRSData(claDataSatBdg& Currsect) {
+    complete_ = true;
+    StatusScope status;
+    claDataMainBdg* building = nullptr;
+    int16_t finished = 0;
+    bool ran = TrapClass(kClass, "GetSectMWFRSData", [&] {
+        claDataContainer& dc = DataContainer();
+        claCurrentStruct* current = dc.CurrentStructData();
+        building = current ? current->AsBuilding() : nullptr;
+        if (!building) Raise(vbErrObjectNotSet);
+        claDataLocal& local = dc.LocalData();
+        claDataFactors& factorData = dc.FactorData();
+        claDataSatBdg& s = Currsect;
+
+        // The sorted list holds the section's mean roof and ridge heights; read it once.
+        local.SortList();
+        heights_.clear();
+        for (int16_t r = 1; r <= local.HghtLstCounter() && r <= claDataLocal::kMaxHeightRow; ++r)
+            heights_.push_back(local.HeightIncrementList(1, r, 0));
+
+        for (int16_t windDir = 0; windDir <= 3; ++windDir) {
+            MWFRSTableWriter writer(*building, windDir);
+            DistanceNoteFlag = 0;
+            local.ExposureIndex = local.ExposureIndexList(windDir);
+
+            Direction d;
+            d.windDir = windDir;
+            d.sect = &s;
+            d.writer = &writer;
+            d.units = MWFRSUnits::ForSystem(dc.SysofUnits());
+            d.asce02 = dc.StandardType() != 0;
+            d.normal = CurrRidgeDirect(windDir, s) == 1;
+            d.enclosure = s.EnclosureIndex();
+            CheckIndex(d.enclosure, 0, 2);
+            d.h = s.MeanRoofHeight(0);
+            d.B = s.B(1, windDir);
+            d.L = s.L(1, windDir);
+            // Rigid unless a natural frequency below 1 Hz and a damping ratio are given (6.5.8).
+            bool ok = true;
+            float n1 = factorData.NaturalFreq(windDir == 1 || windDir == 3 ? 1 : 0);
+            if (n1 >= 1 || n1 == 0 || factorData.Beta() == 0)
+                d.G = Factors().RigidStructGustFactor(windDir, d.h, d.B, &ok);
+            else
+                d.G = Factors().FlexStructGustFactor(windDir, d.h, d.B, d.L, 0, &ok);
+            Check(ok);
+            d.qh = Factors().Getq(d.h, 2, &ok);
+            Check(ok);
+            float gcpi = static_cast<float>(kGCpi[d.enclosure]);
+            float ri = Factors().LargeVolumeReductFactor(d.enclosure, &ok);
+            Check(ok);
+            float qiPos = Factors().Getqi(0, d.enclosure, d.h, 2, &ok);
+            Check(ok);
+            float qiNeg = Factors().Getqi(1, d.enclosure, d.h, 2, &ok);
+            Check(ok);
+            float ziPos = Factors().Getqiz(0, d.enclosure, d.h, &ok);
+            Check(ok);
+            float ziNeg = Factors().Getqiz(1, d.enclosure, d.h, &ok);
+            Check(ok);
+            d.internal = MWFRSInternal(d.units, gcpi, ri, qiPos, ziPos, qiNeg, ziNeg);
+
+            const bool parapet = s.ParapetHeight(1) > 0;
+            for (int16_t wall = 0; wall <= 3; ++wall) {
+                int16_t surface = CurrSurface(windDir, wall);
+                if (surface == 0)
+                    Calcs_WindwardWall(d, wall);
+                else
+                    Calcs_OtherWall(d, wall);
+                if (parapet && surface != 2) Calcs_Parapet(d, wall);
+                if (Number(s.WallDimen(1, 2, static_cast<int16_t>(wall + 1))) > 0) Calcs_Overhang(d, wall);
+                writer.Blank();
+            }
+            Calcs_Roof(d);
+            writer.Blank();
+
+            if (d.asce02)
+                writer.Note(kNote02);
+            else if (s.MeanRoofHeight(0) > 60.0f)
+                writer.Note(kNote98);
+            if (DistanceNoteFlag == -1) writer.Note(kDistanceNote);
+            SetCounter(*building, windDir, writer.LastShownRow());
+            finished = static_cast<int16_t>(windDir + 1);
+        }
+    });
+    if (!ran) {
+        complete_ = false;
+        // A direction that was not finished shows no rows rather than those of an earlier run.
+        if (building)
+            for (int16_t windDir = finished; windDir <= 3; ++windDir) SetCounter(*building, windDir, -1);
+    }
+    return complete_;
+}
+
+// ------------------------------------------------------------------------------------------ helpers
+
+int16_t claMWFRS_SectCalc::CurrSurface(int16_t windDir, int16_t wall) {
+    if (windDir < 0 || windDir > 3 || wall < 0 || wall > 3) return 0;
+    switch ((wall - windDir + 4) % 4) {
+        case 0: return 0;  // the struck wall
+        case 2: return 1;  // the opposite wall
+        default: return 2;
+    }
+}
+
+int16_t claMWFRS_SectCalc::CurrRidgeDirect(int16_t windDir, claDataSatBdg& sect) {
+    int16_t result = 0;
+    Trap("CurrRidgeDirect", [&] { result = WindNormalToRidge(windDir, sect.RidgeDirect()) ? 1 : 0; });
+    return result;
+}
+
+// Heights of the windward-wall rows: the listed heights below the whole feet of the wall's top,
+// then the top itself. The top is the eave when the wind is normal to the ridge (the high wall's
+// top when the wind strikes the high wall of a monoslope or sawtooth roof), else the ridge (a
+// gable end).
+void claMWFRS_SectCalc::getCurrentZList(int16_t windDir, int16_t normal, claDataSatBdg& sect) {
+    zList_.clear();
+    Trap("getCurrentZList", [&] {
+        int16_t shape = sect.RoofShapeIndex();
+        float top;
+        if (normal != 0 && ((shape != 1 && shape != 6) || sect.RidgeDirect() != windDir))
+            top = sect.WallHeight(1);
+        else
+            top = sect.RidgeHeight();
+        const float whole = std::floor(top);
+        for (float c : heights_) {
+            if (!(whole > c)) break;
+            zList_.push_back(c);
+        }
+        zList_.push_back(top);
+    });
+}
+
+// Label of a roof plane (column 0): plane 0 the whole roof or the rows by distance, 1 the windward
+// plane, 2 the leeward plane. A and B are the planes either side of the ridge (A on the W1 side
+// when the ridge runs along W1, on the W2 side when it runs along W2), C and D the hip ends (C at
+// W2 or W1, D opposite).
+std::string claMWFRS_SectCalc::RoofLabel(claDataSatBdg& sect, int16_t windDir, int16_t plane) {
+    std::string result;
+    Trap("RoofLabel", [&] {
+        const bool normal = WindNormalToRidge(windDir, sect.RidgeDirect());
+        const bool first = windDir == 0 || windDir == 1;  // the wind strikes W1 or W2
+        auto pick = [&](const char* a, const char* b) -> std::string {
+            const char* windward = first ? a : b;
+            const char* leeward = first ? b : a;
+            return plane == 1 ? windward : leeward;
+        };
+        switch (sect.RoofShapeIndex()) {
+            case 2:
+            case 5:
+            case 4: {
+                const bool multi = sect.RoofShapeIndex() == 5;
+                if (sect.RoofShapeIndex() == 4 && !sect.ISMainFlag) {
+                    result = "A";
+                } else if (plane == 0) {
+                    result = multi ? "Ai&Bi" : "A&B";
+                } else if (normal) {
+                    result = multi ? pick("Ai", "Bi") : pick("A", "B");
+                }
+                break;
+            }
+            case 3:
+                if (plane == 0) {
+                    if (normal)
+                        result = CDbl(sect.RoofSlope(1, 1)) >= kSlope10 ? "C&D" : "All";
+                    else
+                        result = CDbl(sect.RoofSlope(1, 2)) < kSlope10 ? "All" : "A&B";
+                } else {
+                    result = normal ? pick("A", "B") : pick("C", "D");
+                }
+                break;
+            case 6: result = "Ai"; break;
+            case 0:
+            case 1:
+            case 7: result = "A"; break;
+            default: break;
+        }
+    });
+    return result;
+}
+
+float claMWFRS_SectCalc::EquivRoofWidth(int16_t windDir, claDataSatBdg& sect) {
+    float result = 0;
+    Trap("EquivRoofWidth", [&] { result = mwfrs::EquivRoofWidth(SectRoof::Read(sect, windDir), windDir); });
+    return result;
+}
+
+float claMWFRS_SectCalc::WindwardRoofArea(int16_t windDir, claDataSatBdg& sect, float angle) {
+    float result = 0;
+    Trap("WindwardRoofArea", [&] { result = mwfrs::WindwardRoofArea(SectRoof::Read(sect, windDir), angle); });
+    return result;
+}
+
+// Roof angle in degrees of a roof-grid row holding a slope (rise per 12).
+float claMWFRS_SectCalc::RoofAngle(claDataSatBdg& sect, int16_t row) {
+    claMathFunctions math;
+    return math.Degrees(Variant(math.ArcTan(CSng(sect.RoofSlope(1, row)) / 12.0f)));
+}
+
+// ------------------------------------------------------------------------------------------ walls
+
+namespace {
+// The one row of a wall of an open building: no pressures (the roof rows carry the net loads).
+MWFRSRow OpenWallRow(int16_t wall, int16_t surface) {
+    MWFRSRow row;
+    row.Set(WallNumber, Variant(static_cast<int16_t>(wall + 1)));
+    row.Set(SurfaceLabel, Variant(kSurfaceLabels[surface]));
+    row.Set(HeightText, Variant("N/A"));
+    return row;
+}
+}  // namespace
+
+void claMWFRS_SectCalc::Calcs_WindwardWall(Direction& d, int16_t wall) {
+    Trap("Calcs_WindwardWall", [&] {
+        const int16_t surface = CurrSurface(d.windDir, wall);
+        if (d.enclosure == 0) {
+            d.writer->Write(OpenWallRow(wall, surface));
+            return;
+        }
+        getCurrentZList(d.windDir, CurrRidgeDirect(d.windDir, *d.sect), *d.sect);
+        bool ok = true;
+        const float cp = Factors().WallCp(surface, d.windDir, d.h, d.L, d.B, &ok);
+        Check(ok);
+        for (float z : zList_) {
+            const float q = Factors().Getq(z, 2, &ok);
+            Check(ok);
+            MWFRSRow row;
+            row.Set(WallNumber, Variant(static_cast<int16_t>(wall + 1)));
+            row.Set(SurfaceLabel, Variant(kSurfaceLabels[surface]));
+            row.Set(HeightText, Variant(d.units.Height(z)));
+            row.SetInternal(d.units, d.internal, row.SetPressure(d.units, q, d.G, cp));
+            row.Set(RowKind, Variant(static_cast<int16_t>(kKindWindwardWall)));
+            d.writer->Write(row);
+        }
+    });
+}
+
+void claMWFRS_SectCalc::Calcs_OtherWall(Direction& d, int16_t wall) {
+    Trap("Calcs_OtherWall", [&] {
+        const int16_t surface = CurrSurface(d.windDir, wall);
+        if (d.enclosure == 0) {
+            d.writer->Write(OpenWallRow(wall, surface));
+            return;
+        }
+        bool ok = true;
+        const float cp = Factors().WallCp(surface, d.windDir, d.h, d.L, d.B, &ok);
+        Check(ok);
+        MWFRSRow row;
+        row.Set(WallNumber, Variant(static_cast<int16_t>(wall + 1)));
+        row.Set(SurfaceLabel, Variant(kSurfaceLabels[surface]));
+        row.Set(HeightText, Variant(d.units.Height(d.h)));
+        row.SetInternal(d.units, d.internal, row.SetPressure(d.units, d.qh, d.G, cp));
+        row.Set(RowKind, Variant(static_cast<int16_t>(cp == -0.7f ? kKindSideWall : kKindLeewardWall)));
+        d.writer->Write(row);
+    });
+}
+
+// ------------------------------------------------------------------------------------------ parapets
+
+void claMWFRS_SectCalc::Calcs_Parapet(Direction& d, int16_t wall) {
+    Trap("Calcs_Parapet", [&] {
+        claDataSatBdg& s = *d.sect;
+        // Top of the parapet; a mansard's parapet is a recess in its flat top.
+        const float z =
+            (s.ISMainFlag && s.RoofShapeIndex() == 4) ? s.RidgeHeight() : s.WallHeight(1) + s.ParapetHeight(1);
+        bool ok = true;
+        const float q = Factors().Getq(z, 2, &ok);
+        Check(ok);
+        const int16_t side = CurrSurface(d.windDir, wall) == 1 ? 1 : 0;  // 0 windward, 1 leeward
+        float g = d.G;
+        float coef;
+        if (d.asce02) {
+            // GCpn of Eq. 6-20 holds the gust effect factor: the row shows G as 1.00 so that it
+            // still multiplies out.
+            coef = Factors().ParapetCf_02(side, &ok);
+            g = 1.0f;
+        } else {
+            coef = Factors().ParapetCf(VbDiv(s.ParapetHeight(1), d.B), &ok);
+            if (side == 1) coef = -coef;
+        }
+        Check(ok);
+        MWFRSRow row;
+        row.Set(SurfaceLabel, Variant(kSurfaceLabels[5]));
+        row.Set(HeightText, Variant(d.units.Height(z)));
+        row.SetPressure(d.units, q, g, coef);
+        row.Set(GCpiValue, Variant(int16_t(0)));
+        row.Set(RowKind, Variant(static_cast<int16_t>(kKindParapet)));
+        row.Set(RowSubKind, Variant(side));
+        d.writer->Write(row);
+    });
+}
+
+// ------------------------------------------------------------------------------------------ overhangs
+
+namespace {
+MWFRSRow OverhangRow(int16_t wall, bool top) {
+    MWFRSRow row;
+    row.Set(WallNumber, Variant(static_cast<int16_t>(wall + 1)));
+    row.Set(SurfaceLabel, Variant(top ? "Overhang Top" : "Overhang Bot"));
+    row.Set(GCpiValue, Variant(int16_t(0)));
+    return row;
+}
+}  // namespace
+
+void claMWFRS_SectCalc::Calcs_Overhang(Direction& d, int16_t wall) {
+    Trap("Calcs_Overhang", [&] {
+        if (CurrSurface(d.windDir, wall) != 0) return;  // only the windward wall's overhang
+        claDataSatBdg& s = *d.sect;
+        switch (s.RoofShapeIndex()) {
+            case 0: Calcs_OverHangParallel(d, wall); break;
+            case 1: {
+                const float angle = RoofAngle(s, 1);
+                if (angle < 10 || !d.normal)
+                    Calcs_OverHangParallel(d, wall);
+                else if (s.RidgeDirect() == d.windDir)  // under the high wall: the roof falls away
+                    Calcs_OverHangLeeward(d, angle, wall);
+                else
+                    Calcs_OverHangWindward(d, angle, wall);
+                break;
+            }
+            case 2:
+            case 4:
+                if (s.RoofShapeIndex() == 4 && !s.ISMainFlag) {
+                    Calcs_OverHangWindwardArched(d, wall);
+                } else {
+                    const float angle = RoofAngle(s, 1);
+                    if (angle < 10 || !d.normal)
+                        Calcs_OverHangParallel(d, wall);
+                    else
+                        Calcs_OverHangWindward(d, angle, wall);
+                }
+                break;
+            case 3: {
+                // The overhang continues the plane facing the wind: A or B across the ridge, C or D
+                // at a hip end.
+                const float angle = RoofAngle(s, d.normal ? 1 : 2);
+                if (angle < 10)
+                    Calcs_OverHangParallel(d, wall);
+                else
+                    Calcs_OverHangWindward(d, angle, wall);
+                break;
+            }
+            case 7: Calcs_OverHangWindwardArched(d, wall); break;
+            default: break;  // multispan and sawtooth roofs carry no overhangs
+        }
+    });
+}
+
+void claMWFRS_SectCalc::Calcs_OverHangWindward(Direction& d, float angle, int16_t wall) {
+    Trap("Calcs_OverHangWindward", [&] {
+        claDataSatBdg& s = *d.sect;
+        const float area = WindwardRoofArea(d.windDir, s, angle);
+        bool ok = true;
+        for (int16_t posNeg = 0; posNeg <= 1; ++posNeg) {
+            const float cp = Factors().WindwardRoofCp(angle, posNeg, d.h, d.L, area, &ok);
+            Check(ok);
+            if (cp == 0) continue;
+            MWFRSRow top = OverhangRow(wall, true);
+            top.Set(HeightText, Variant(d.units.Height(d.h)));
+            top.SetPressure(d.units, d.qh, d.G, cp);
+            top.Set(RowKind, Variant(static_cast<int16_t>(kKindOverhangTop)));
+            d.writer->Write(top);
+        }
+        // The soffit takes the windward-wall pressure at the eave.
+        const float q = Factors().Getq(s.WallHeight(1), 2, &ok);
+        Check(ok);
+        MWFRSRow bottom = OverhangRow(wall, false);
+        bottom.Set(HeightText, Variant(Format(s.WallHeight(0), "###0.0")));
+        bottom.SetPressure(d.units, q, d.G, 0.8f);
+        bottom.Set(RowKind, Variant(static_cast<int16_t>(kKindOverhangBottom)));
+        d.writer->Write(bottom);
+    });
+}
+
+void claMWFRS_SectCalc::Calcs_OverHangLeeward(Direction& d, float angle, int16_t wall) {
+    Trap("Calcs_OverHangLeeward", [&] {
+        claDataSatBdg& s = *d.sect;
+        bool ok = true;
+        const float cp = Factors().LeewardRoofCp(angle, d.h, d.L, &ok);
+        Check(ok);
+        MWFRSRow top = OverhangRow(wall, true);
+        top.Set(HeightText, Variant(d.units.Height(d.h)));
+        top.SetPressure(d.units, d.qh, d.G, cp);
+        top.Set(RowKind, Variant(static_cast<int16_t>(kKindLeewardRoof)));
+        d.writer->Write(top);
+        // The soffit at the top of the high wall.
+        const float ridge = s.RidgeHeight();
+        const float q = Factors().Getq(ridge, 2, &ok);
+        Check(ok);
+        MWFRSRow bottom = OverhangRow(wall, false);
+        bottom.Set(HeightText, Variant(d.units.Height(ridge)));
+        bottom.SetPressure(d.units, q, d.G, 0.8f);
+        bottom.Set(RowKind, Variant(static_cast<int16_t>(kKindOverhangBottom)));
+        d.writer->Write(bottom);
+    });
+}
+
+namespace {
+// Area of the first distance band, 0 to h/2 from the windward edge, on a roof of width W: not more
+// than the roof itself when the roof is shorter than h/2.
+float FirstBandArea(float h, float L, float W) { return (L < h / 2 ? L : h / 2) * W; }
+}  // namespace
+
+void claMWFRS_SectCalc::Calcs_OverHangParallel(Direction& d, int16_t wall) {
+    Trap("Calcs_OverHangParallel", [&] {
+        const float area = FirstBandArea(d.h, d.L, EquivRoofWidth(d.windDir, *d.sect));
+        bool ok = true;
+        const float cp = Factors().ParallelToRidgeCp(d.h / 2, d.h, d.L, area, &ok);
+        Check(ok);
+        MWFRSRow top = OverhangRow(wall, true);
+        top.Set(HeightText, Variant(d.units.Height(d.h)));
+        top.SetPressure(d.units, d.qh, d.G, cp);
+        top.Set(RowKind, Variant(static_cast<int16_t>(kKindRoofByDistance)));
+        top.Set(RowSubKind, Variant(int16_t(0)));
+        d.writer->Write(top);
+        MWFRSRow bottom = OverhangRow(wall, false);
+        bottom.Set(HeightText, Variant(d.units.Height(d.h)));
+        bottom.SetPressure(d.units, d.qh, d.G, 0.8f);
+        bottom.Set(RowKind, Variant(static_cast<int16_t>(kKindOverhangBottom)));
+        d.writer->Write(bottom);
+    });
+}
+
+void claMWFRS_SectCalc::Calcs_OverHangWindwardArched(Direction& d, int16_t wall) {
+    Trap("Calcs_OverHangWindwardArched", [&] {
+        claDataSatBdg& s = *d.sect;
+        bool ok = true;
+        if (!d.normal) {
+            // Wind along the arch: the first distance band's coefficient, no soffit row.
+            const float area = FirstBandArea(d.h, d.L, EquivRoofWidth(d.windDir, s));
+            const float cp = Factors().ParallelToRidgeCp(d.h / 2, d.h, d.L, area, &ok);
+            Check(ok);
+            MWFRSRow top = OverhangRow(wall, true);
+            top.Set(HeightText, Variant(d.units.Height(d.h)));
+            top.SetPressure(d.units, d.qh, d.G, cp);
+            top.Set(RowKind, Variant(static_cast<int16_t>(kKindRoofByDistance)));
+            top.Set(RowSubKind, Variant(int16_t(0)));
+            d.writer->Write(top);
+            return;
+        }
+        const float r = VbDiv(CSng(s.RoofSlope(1, 1)), d.L);
+        const bool elevated = s.WallHeight(1) > 0;
+        auto write = [&](int16_t alternate) {
+            const float cp = Factors().ArchedRoofCp(r, 0, elevated, alternate, &ok);
+            Check(ok);
+            MWFRSRow top = OverhangRow(wall, true);
+            top.Set(HeightText, Variant(d.units.Height(d.h)));
+            top.SetPressure(d.units, d.qh, d.G, cp);
+            top.Set(RowKind, Variant(static_cast<int16_t>(kKindArchedWindward)));
+            d.writer->Write(top);
+        };
+        write(0);
+        if (elevated && r >= 0.2f && r < 0.3f) write(1);
+    });
+}
+
+// ------------------------------------------------------------------------------------------ roofs
+
+void claMWFRS_SectCalc::Calcs_Roof(Direction& d) {
+    Trap("Calcs_Roof", [&] {
+        claDataSatBdg& s = *d.sect;
+        const double row1 = CDbl(s.RoofSlope(1, 1));
+        const bool flat1 = row1 < kSlope10;
+        switch (s.RoofShapeIndex()) {
+            case 0: Calcs_ParallelToRidge(d); break;
+            case 1: {
+                const float angle = RoofAngle(s, 1);
+                const bool highWallStruck = s.RidgeDirect() == d.windDir;
+                if (d.enclosure == 0) {
+                    int16_t flag = (flat1 || !d.normal) ? -1 : (highWallStruck ? 1 : 0);
+                    Calcs_OpenMonoslopeRoof(d, angle, flag);
+                } else if (flat1 || !d.normal) {
+                    Calcs_ParallelToRidge(d);
+                } else if (highWallStruck) {
+                    Calcs_LeewardRoof(d, angle);
+                } else {
+                    Calcs_WindwardRoof(d, angle);
+                }
+                break;
+            }
+            case 2:
+                if (flat1 || !d.normal) {
+                    Calcs_ParallelToRidge(d);
+                } else {
+                    const float angle = RoofAngle(s, 1);
+                    Calcs_WindwardRoof(d, angle);
+                    d.writer->Blank();
+                    Calcs_LeewardRoof(d, angle);
+                }
+                break;
+            case 3: {
+                // Slopes normal to the wind: A and B when it blows normal to the ridge, the hip ends
+                // C and D when it blows along it; the rest of the roof by distance.
+                const float angle = RoofAngle(s, d.normal ? 1 : 2);
+                if (angle >= 10) {
+                    Calcs_WindwardRoof(d, angle);
+                    d.writer->Blank();
+                    Calcs_LeewardRoof(d, angle);
+                    d.writer->Blank();
+                }
+                Calcs_ParallelToRidge(d);
+                break;
+            }
+            case 4:
+                if (!s.ISMainFlag) {
+                    if (d.normal)
+                        Calcs_ArchedRoof(d);
+                    else
+                        Calcs_ParallelToRidge(d);
+                } else if (!d.normal) {
+                    Calcs_ParallelToRidge(d);
+                } else {
+                    const float angle = RoofAngle(s, 1);  // the steep lower slope
+                    if (angle < 10) {
+                        Calcs_ParallelToRidge(d);
+                    } else {
+                        Calcs_WindwardRoof(d, angle);
+                        d.writer->Blank();
+                        Calcs_LeewardRoof(d, angle);
+                    }
+                }
+                break;
+            case 5: {
+                const float angle = RoofAngle(s, 1);
+                if (!d.normal || angle < 10) {
+                    Calcs_ParallelToRidge(d);
+                } else {
+                    Calcs_WindwardRoof(d, angle);
+                    d.writer->Blank();
+                    Calcs_LeewardRoof(d, angle);
+                }
+                break;
+            }
+            case 6:
+                if (flat1 || !d.normal) {
+                    Calcs_ParallelToRidge(d);
+                } else {
+                    const float angle = RoofAngle(s, 1);
+                    if (s.RidgeDirect() == d.windDir)
+                        Calcs_LeewardRoof(d, angle);
+                    else
+                        Calcs_WindwardRoof(d, angle);
+                }
+                break;
+            case 7:
+                if (d.normal)
+                    Calcs_ArchedRoof(d);
+                else
+                    Calcs_ParallelToRidge(d);
+                break;
+            default: break;
+        }
+    });
+}
+
+void claMWFRS_SectCalc::Calcs_WindwardRoof(Direction& d, float angle) {
+    Trap("Calcs_WindwardRoof", [&] {
+        const std::string label = RoofLabel(*d.sect, d.windDir, 1);
+        const float area = WindwardRoofArea(d.windDir, *d.sect, angle);
+        bool ok = true;
+        // One row for each coefficient of Figure 6-6 that is not 0: the positive, then the negative.
+        for (int16_t posNeg = 0; posNeg <= 1; ++posNeg) {
+            const float cp = Factors().WindwardRoofCp(angle, posNeg, d.h, d.L, area, &ok);
+            Check(ok);
+            if (cp == 0) continue;
+            MWFRSRow row = RoofRow(label, kSurfaceLabels[3], d.units.Height(d.h));
+            row.SetInternal(d.units, d.internal, row.SetPressure(d.units, d.qh, d.G, cp));
+            row.Set(RowKind, Variant(static_cast<int16_t>(kKindWindwardRoof)));
+            d.writer->Write(row);
+        }
+    });
+}
+
+void claMWFRS_SectCalc::Calcs_LeewardRoof(Direction& d, float angle) {
+    Trap("Calcs_LeewardRoof", [&] {
+        bool ok = true;
+        const float cp = Factors().LeewardRoofCp(angle, d.h, d.L, &ok);
+        Check(ok);
+        MWFRSRow row = RoofRow(RoofLabel(*d.sect, d.windDir, 2), kSurfaceLabels[4], d.units.Height(d.h));
+        row.SetInternal(d.units, d.internal, row.SetPressure(d.units, d.qh, d.G, cp));
+        row.Set(RowKind, Variant(static_cast<int16_t>(kKindLeewardRoof)));
+        d.writer->Write(row);
+    });
+}
+
+// Rows by distance from the windward edge (Figure 6-6, wind parallel to the ridge or roof flatter
+// than 10 degrees): bands 0 to h/2, h/2 to h, h to 2h, beyond 2h, as far as the roof reaches.
+void claMWFRS_SectCalc::Calcs_ParallelToRidge(Direction& d) {
+    Trap("Calcs_ParallelToRidge", [&] {
+        DistanceNoteFlag = -1;
+        const float h = d.h, L = d.L;
+        if (!(h > 0)) Raise(vbErrInvalidCall);  // bands of no length would never reach the roof's end
+        const float W = EquivRoofWidth(d.windDir, *d.sect);
+        const std::string label = RoofLabel(*d.sect, d.windDir, 0);
+        const MWFRSUnits& u = d.units;
+        bool ok = true;
+        auto write = [&](const std::string& band, float horDist, float area, int16_t kind, int16_t sub, bool whole02) {
+            float cp = -0.18f;
+            if (!whole02) {
+                cp = Factors().ParallelToRidgeCp(horDist, h, L, area, &ok);
+                Check(ok);
+            }
+            MWFRSRow row = RoofRow(label, "Roof", band);
+            row.SetInternal(u, d.internal, row.SetPressure(u, d.qh, d.G, cp));
+            row.Set(RowKind, Variant(kind));
+            row.Set(RowSubKind, Variant(sub));
+            d.writer->Write(row);
+        };
+        const int16_t k6 = kKindRoofByDistance;
+        if (L <= h / 2) {
+            // The whole roof lies in the first band.
+            write("0 to " + u.Height(L) + " *", L, FirstBandArea(h, L, W), k6, 0, false);
+        } else {
+            float end = h / 2;
+            int16_t k = 0;
+            while (2 * h >= end && end <= L) {
+                std::string band =
+                    end == h / 2 ? "0 to " + u.Height(end) + " *" : u.Height(end / 2) + " to " + u.Height(end) + " *";
+                write(band, end, end * W, k6, k, false);
+                ++k;
+                end *= 2;
+            }
+            // The rest of the roof beyond the last whole band, with that band's coefficient.
+            if ((end != L && end / 2 != L) || L == 4 * h)
+                write(u.Height(end / 2) + " to " + u.Height(L) + " *", end, (end < L ? end : L) * W, k6, k, false);
+        }
+        if (DataContainer().StandardType() != 0)
+            write("0 to " + u.Height(L) + " *", 0, 0, static_cast<int16_t>(kKindRoofWhole02), 0, true);
+    });
+}
+
+// Arched roof (Figure 6-8) by quarters across the wind; r = rise / span.
+void claMWFRS_SectCalc::Calcs_ArchedRoof(Direction& d) {
+    Trap("Calcs_ArchedRoof", [&] {
+        claDataSatBdg& s = *d.sect;
+        const float r = VbDiv(CSng(s.RoofSlope(1, 1)), d.L);
+        const bool elevated = s.WallHeight(1) > 0;
+        const std::string label = RoofLabel(s, d.windDir, 0);
+        bool ok = true;
+        auto write = [&](const char* surface, int16_t section, int16_t alternate, int16_t kind) {
+            const float cp = Factors().ArchedRoofCp(r, section, elevated, alternate, &ok);
+            Check(ok);
+            MWFRSRow row = RoofRow(label, surface, d.units.Height(d.h));
+            row.SetInternal(d.units, d.internal, row.SetPressure(d.units, d.qh, d.G, cp));
+            row.Set(RowKind, Variant(kind));
+            d.writer->Write(row);
+        };
+        write("Windward Quarter", 0, 0, kKindArchedWindward);
+        if (elevated && r >= 0.2f && r < 0.3f) write("Windward Quarter", 0, 1, kKindArchedWindward);
+        write("Center Half", 1, 0, kKindArchedCenter);
+        write("Leeward Quarter", 2, 0, kKindArchedLeeward);
+    });
+}
+
+// Open building with a monoslope roof: one net-pressure row q G Cf. Flag -1: no coefficient for
+// this direction (roof under 10 degrees or wind along the ridge); 1: wind on the high wall;
+// 0: wind on the low wall.
+void claMWFRS_SectCalc::Calcs_OpenMonoslopeRoof(Direction& d, float angle, int16_t flag) {
+    Trap("Calcs_OpenMonoslopeRoof", [&] {
+        if (flag == -1) {
+            d.writer->Write(RoofRow("A", "Roof", " N/A "));
+            return;
+        }
+        bool ok = true;
+        float cf = Factors().OpenMonoslopeCf(angle, d.L, d.B, &ok);
+        Check(ok);
+        if (flag == 1) cf = -cf;
+        if (cf == 0) return;
+        MWFRSRow row = RoofRow("A", flag == 1 ? "Leeward Roof" : "Windward Roof", d.units.Height(d.h));
+        row.SetPressure(d.units, d.qh, d.G, cf);
+        row.Set(GCpiValue, Variant(int16_t(0)));
+        row.Set(RowKind, Variant(static_cast<int16_t>(flag == 1 ? kKindOpenMonoslopeHigh : kKindOpenMonoslopeLow)));
+        row.Set(SurfaceRef, Variant("A"));
+        row.Set(SectionNumber, Variant(int16_t(1)));
+        row.Set(RoofFlag, Variant(int16_t(1)));
+        d.writer->Write(row);
+    });
+}
+
+}  // namespace brv

@@ -1,0 +1,614 @@
+// Result tables of chimneys, tanks, signs, trussed towers and domed structures, and the domed-roof
+// C&C table. Expected values come from the ASCE 7-02 equations, written out below and beside each
+// case (exposure C, flat terrain, V = 90 mph, category II: I = 1.0, unless a case says otherwise).
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "CoreFixture.h"
+#include "factors/claCompClad_DomedCalc.h"
+#include "factors/claMWFRS_StructureCalc.h"
+#include "model/claDataContainer.h"
+#include "model/claDataFactors.h"
+#include "model/claDataLocal.h"
+#include "model/claDataStructure.h"
+#include "model/modGlobalVariables.h"
+#include "platform/VbConvert.h"
+
+namespace brv {
+namespace {
+
+using test::CoreFixture;
+using test::Services;
+
+// ---- independent reference values ----------------------------------------------------------
+
+// Exposure C constants of ASCE 7-02 Table 6-2.
+const double kAlpha = 9.5, kZg = 900, kC = 0.20, kEll = 500, kEpsBar = 1 / 5.0, kZmin = 15;
+
+// qz = 0.00256 Kz Kzt Kd V^2 I (Eq. 6-15), Kzt = 1, Kz = 2.01 (z / zg)^(2 / alpha) with z >= 15 ft
+// (Table 6-3, note; MWFRS and C&C alike in exposure C). Kd by Table 6-4.
+double Qz(double z, double Kd, double V = 90) {
+    double Kz = 2.01 * std::pow(std::max(z, 15.0) / kZg, 2 / kAlpha);
+    return 0.00256 * Kz * Kd * V * V * 1.0;
+}
+
+// Gust effect factor of a rigid structure, Eq. 6-4 to 6-7: z-bar = max(0.6 h, zmin),
+// Iz = c (33 / z-bar)^(1/6), Lz = l (z-bar / 33)^eps-bar, Q = sqrt(1 / (1 + 0.63 ((B + h) / Lz)^0.63)),
+// G = 0.925 (1 + 1.7 gQ Iz Q) / (1 + 1.7 gv Iz), gQ = gv = 3.4.
+double GRigid(double h, double B) {
+    double zbar = std::max(0.6 * h, kZmin);
+    double Iz = kC * std::pow(33 / zbar, 1.0 / 6);
+    double Lz = kEll * std::pow(zbar / 33, kEpsBar);
+    double Q = std::sqrt(1 / (1 + 0.63 * std::pow((B + h) / Lz, 0.63)));
+    return 0.925 * (1 + 1.7 * 3.4 * Iz * Q) / (1 + 1.7 * 3.4 * Iz);
+}
+
+const double kKdSquareChimney = 0.90, kKdRound = 0.95, kKdSign = 0.85, kKdTower = 0.85, kKdBuilding = 0.85;
+
+// ---- fixture ----------------------------------------------------------------------------------
+
+class StructureCalcTest : public CoreFixture {
+protected:
+    // A fresh design of a structure kind (1 chimney or tank, 2 sign, 3 trussed tower, 4 domed
+    // structure) on the standard height list, exposure C in all directions, category II.
+    claDataStructure& Design(int16_t kind, float V = 90) {
+        DataContainer().LoadDataClass(kind, true);
+        claDataLocal& local = DataContainer().LocalData();
+        local.SetBasicWindSpeed(1, V);
+        local.SetImportanceFactorIndex(1);
+        return *DataContainer().CurrentStructData()->AsStructure();
+    }
+    claDataStructure& Chimney(float height, float width, int16_t shape) {
+        claDataStructure& s = Design(1);
+        s.SetStructureHeight(1, Variant(height));
+        s.SetStructureWidth(1, Variant(width));
+        s.SetStructureShapeIndex(shape);
+        return s;
+    }
+    claDataStructure& Dome(float D, float f, float hD, float increment = 15, float V = 90) {
+        claDataStructure& s = Design(4, V);
+        s.SetStructureWidth(1, Variant(D));
+        s.SetStructureHeight(1, Variant(f));
+        s.SetSupportHeight(1, Variant(hD));
+        s.SetSupportWidth(1, Variant(D));  // the dome window stores the diameter as the drum width
+        s.SetNumSupports(1);
+        s.SetStructureShapeIndex(2);  // round
+        s.SetDomedAngleIncrement(increment);
+        return s;
+    }
+    claDataLocal& Local() { return DataContainer().LocalData(); }
+
+    static std::string T(claDataStructure& s, int16_t dir, int16_t col, int16_t row) {
+        return CStr(s.MWFRSTable(dir, col, row));
+    }
+    static double N(claDataStructure& s, int16_t dir, int16_t col, int16_t row) {
+        return std::stod(T(s, dir, col, row));
+    }
+    // The bands of rows first..last (column 1).
+    static std::vector<std::string> Bands(claDataStructure& s, int16_t dir, int16_t first, int16_t last) {
+        std::vector<std::string> bands;
+        for (int16_t r = first; r <= last; ++r) bands.push_back(T(s, dir, 1, r));
+        return bands;
+    }
+    // Every cell of columns 0 to 18 of the row is blank.
+    static bool Blank(claDataStructure& s, int16_t dir, int16_t row) {
+        for (int16_t c = 0; c <= 18; ++c)
+            if (!T(s, dir, c, row).empty()) return false;
+        return true;
+    }
+    // The force of a row multiplies out from its shown area, Cf, G and q.
+    static void ExpectForceFromShownValues(claDataStructure& s, int16_t dir, int16_t row) {
+        double shown = N(s, dir, 9, row) * N(s, dir, 4, row) * N(s, dir, 3, row) * N(s, dir, 2, row);
+        EXPECT_NEAR(N(s, dir, 6, row), shown, 0.0501) << "row " << row;
+    }
+};
+
+const std::vector<std::string> kStandardBandsTo35 = {"0.0 - 15.0", "15.0 - 20.0", "20.0 - 25.0", "25.0 - 30.0",
+                                                     "30.0 - 35.0"};
+
+// ---- chimneys and tanks -------------------------------------------------------------------------
+
+TEST_F(StructureCalcTest, SquareChimneyHasFaceAndDiagonalTables) {
+    claDataStructure& s = Chimney(35, 4, 0);
+    Local().SetExposureIndexList(1, 1);
+    Local().ExposureIndex = 1;  // what an earlier calculation left: wind direction 1's exposure is used
+
+    ASSERT_TRUE(claMWFRS_StructureCalc().GetChimTankMWFRSData(s));
+    EXPECT_EQ(ErrorCount(), 0u);
+    EXPECT_EQ(Local().ExposureIndex, 2);
+    EXPECT_EQ(Local().SpecificStructIndex, 1);
+
+    for (int16_t d = 0; d <= 1; ++d) {
+        SCOPED_TRACE(d);
+        EXPECT_EQ(Bands(s, d, 0, 4), kStandardBandsTo35);
+        EXPECT_EQ(d == 0 ? s.Wind1CurrCount : s.Wind2CurrCount, 5);
+        EXPECT_TRUE(Blank(s, d, 5));
+        // q at the band tops, Kd 0.90: Kz(15) = 0.849, q = 0.00256 x 0.849 x 0.90 x 8100 = 15.84;
+        // Kz(35) = 1.015, q = 18.94.
+        EXPECT_EQ(T(s, d, 2, 0), "15.8");
+        EXPECT_EQ(T(s, d, 2, 4), "18.9");
+        for (int16_t r = 0; r <= 4; ++r) EXPECT_NEAR(N(s, d, 2, r), Qz(N(s, d, 7, r), kKdSquareChimney), 0.0501);
+        EXPECT_EQ(T(s, d, 7, 0), "15.0");
+        for (int16_t r = 0; r <= 4; ++r) ExpectForceFromShownValues(s, d, r);
+    }
+    // G: h 35, z-bar 21, Iz 0.2156, Lz 456.8; B 4 gives Q 0.9392 and G 0.894; the diagonal 5.66, G 0.893.
+    EXPECT_NEAR(GRigid(35, 4), 0.8938, 1e-4);
+    EXPECT_EQ(T(s, 0, 3, 0), "0.89");
+    EXPECT_EQ(T(s, 1, 3, 0), "0.89");
+    // Cf (Figure 6-21, h/D = 35/4 = 8.75): normal to a face 1.4 + 0.6 x 1.75/18 = 1.458; along the
+    // diagonal 1.1 + 0.4 x 1.75/18 = 1.139.
+    EXPECT_EQ(T(s, 0, 4, 0), "1.46");
+    EXPECT_EQ(T(s, 1, 4, 0), "1.14");
+    // Areas of the first band: 4 x 15 = 60; the diagonal 4 sqrt(2) x 15 = 84.85.
+    EXPECT_EQ(T(s, 0, 5, 0), "60.00");
+    EXPECT_EQ(T(s, 1, 5, 0), "84.85");
+    EXPECT_EQ(T(s, 0, 9, 0), "60.00");
+    // 60.00 x 1.46 x 0.89 x 15.8 = 1231.8 lbf.
+    EXPECT_EQ(T(s, 0, 6, 0), "1231.8");
+    EXPECT_TRUE(s.MWFRSTable(0, 8, 0).Str().empty());  // no row kind on chimney rows
+}
+
+TEST_F(StructureCalcTest, RoundChimneyHasOneTableWithTheRoundKd) {
+    claDataStructure& s = Chimney(35, 4, 2);
+    s.SetSurfaceRoughnessIndex(1);  // rough
+    s.Wind2CurrCount = 7;
+    s.SetMWFRSTable(1, 1, 0, Variant("kept"));
+
+    ASSERT_TRUE(claMWFRS_StructureCalc().GetChimTankMWFRSData(s));
+    EXPECT_EQ(Local().SpecificStructIndex, 2);
+    EXPECT_EQ(s.Wind1CurrCount, 5);
+    EXPECT_EQ(Bands(s, 0, 0, 4), kStandardBandsTo35);
+    // Kd 0.95: q(15) = 0.00256 x 0.849 x 0.95 x 8100 = 16.72.
+    EXPECT_EQ(T(s, 0, 2, 0), "16.7");
+    // D sqrt(qz) = 4 x 4.09 > 2.5, rough: 0.8 + 0.1 x 1.75/18 = 0.810 (Figure 6-21).
+    EXPECT_EQ(T(s, 0, 4, 0), "0.81");
+    EXPECT_EQ(s.Wind2CurrCount, 7);
+    EXPECT_EQ(T(s, 1, 1, 0), "kept");
+}
+
+// ---- signs --------------------------------------------------------------------------------------
+
+TEST_F(StructureCalcTest, SignOnTwoSupports) {
+    claDataStructure& s = Design(2);
+    s.SetStructureHeight(1, Variant(10.0f));  // face 10 ft high, 130 ft wide, 10 ft clear of the ground
+    s.SetStructureWidth(1, Variant(130.0f));
+    s.SetSupportHeight(1, Variant(10.0f));
+    s.SetSupportWidth(1, Variant(1.0f));
+    s.SetNumSupports(2);
+    s.SetStructureShapeIndex(0);  // square supports
+    Local().SpecificStructIndex = 1;
+
+    ASSERT_TRUE(claMWFRS_StructureCalc().GetSignMWFRSData(s));
+    EXPECT_EQ(ErrorCount(), 0u);
+    EXPECT_EQ(Local().SpecificStructIndex, 3);
+
+    EXPECT_EQ(T(s, 0, 0, 0), "Support Calculations");
+    EXPECT_EQ(T(s, 0, 1, 0), "Support Calculations");
+    EXPECT_EQ(T(s, 0, 1, 2), "0.0 - 10.0");
+    EXPECT_EQ(T(s, 0, 5, 2), "20.00 *");  // 2 supports x 1 ft x 10 ft
+    EXPECT_EQ(T(s, 0, 9, 2), "20.00");
+    EXPECT_EQ(T(s, 0, 7, 2), "10.0");
+    EXPECT_EQ(s.MWFRSTable(0, 8, 2), Variant(int16_t{1}));
+    EXPECT_TRUE(Blank(s, 0, 3));
+    EXPECT_TRUE(Blank(s, 0, 4));
+    EXPECT_EQ(T(s, 0, 0, 5), "Sign Calculations");
+    EXPECT_EQ(s.MWFRSTable(0, 2, 1), Variant(int16_t{6}));
+    EXPECT_EQ(Bands(s, 0, 7, 8), (std::vector<std::string>{"10.0 - 15.0", "15.0 - 20.0"}));
+    EXPECT_EQ(s.MWFRSTable(0, 8, 7), Variant(int16_t{2}));
+    EXPECT_EQ(T(s, 0, 0, 11), "* total area of supports");
+    EXPECT_EQ(T(s, 0, 2, 11), "* total area of supports");
+    EXPECT_EQ(s.Wind1CurrCount, 12);
+
+    // The supports take the sign's Kd 0.85 too: q(10 -> 15) = 0.00256 x 0.849 x 0.85 x 8100 = 14.96.
+    EXPECT_EQ(T(s, 0, 2, 2), "15.0");
+    EXPECT_EQ(T(s, 0, 2, 8), "15.9");  // q(20): Kz 0.902, 15.90
+    // G: h = 10/2 + 10 = 15, B = 130: z-bar 15, Iz 0.2281, Lz 427.1, Q 0.8707, G 0.857.
+    EXPECT_NEAR(GRigid(15, 130), 0.857, 1e-3);
+    EXPECT_EQ(T(s, 0, 3, 2), "0.86");
+    EXPECT_EQ(T(s, 0, 3, 7), "0.86");
+    // Support Cf, square normal to a face, h/D = 10: 1.4 + 0.6 x 3/18 = 1.50; force 20 x 1.5 x 0.86 x 15 = 387.
+    EXPECT_EQ(T(s, 0, 4, 2), "1.50");
+    EXPECT_EQ(T(s, 0, 6, 2), "387.0");
+    // Solid sign above ground (Figure 6-20), B/s = 130/10 = 13: 1.3 + 0.1 x 3/6 = 1.35; area 130 x 5.
+    EXPECT_EQ(T(s, 0, 4, 7), "1.35");
+    EXPECT_EQ(T(s, 0, 5, 7), "650.00");
+    EXPECT_NEAR(N(s, 0, 6, 7), 650 * 1.35 * 0.86 * 15.0, 0.0501);
+    ExpectForceFromShownValues(s, 0, 8);
+}
+
+TEST_F(StructureCalcTest, SignAtGroundLevelOpenAndSolid) {
+    struct Case {
+        float percentSolid;
+        const char* cf;
+    } cases[] = {
+        {70, "1.60"},  // 0.7 is still an open sign, flat members, solidity > 0.29: 1.6 (Figure 6-22)
+        {71, "1.25"},  // solid sign at ground level, height / width 40/10 = 4: 1.2 + 0.1 x 1/2 (Figure 6-20)
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.percentSolid);
+        claDataStructure& s = Design(2);
+        s.SetStructureHeight(1, Variant(40.0f));
+        s.SetStructureWidth(1, Variant(10.0f));
+        s.SetEpsilon(0, c.percentSolid);
+
+        ASSERT_TRUE(claMWFRS_StructureCalc().GetSignMWFRSData(s));
+        EXPECT_TRUE(Blank(s, 0, 0));
+        EXPECT_EQ(s.MWFRSTable(0, 2, 1), Variant(int16_t{3}));
+        EXPECT_EQ(T(s, 0, 0, 2), "Sign Calculations");
+        // The list gains the sign's mean height, 20 ft; its top, 40 ft, is already there.
+        EXPECT_EQ(Bands(s, 0, 4, 8),
+                  (std::vector<std::string>{"0.0 - 15.0", "15.0 - 20.0", "20.0 - 25.0", "25.0 - 30.0", "30.0 - 40.0"}));
+        EXPECT_EQ(T(s, 0, 4, 4), c.cf);
+        EXPECT_EQ(T(s, 0, 5, 4), "150.00");  // gross area 10 x 15
+        EXPECT_TRUE(Blank(s, 0, 11));        // no note without supports
+        EXPECT_EQ(s.Wind1CurrCount, 12);
+    }
+}
+
+TEST_F(StructureCalcTest, SignFaceOfNoHeightWritesNoSignRowsAndSaysSo) {
+    claDataStructure& s = Design(2);
+    s.SetStructureHeight(1, Variant(0.0f));
+    s.SetStructureWidth(1, Variant(10.0f));
+    s.SetSupportHeight(1, Variant(10.0f));
+    s.SetSupportWidth(1, Variant(1.0f));
+    s.SetNumSupports(2);
+
+    EXPECT_FALSE(claMWFRS_StructureCalc().GetSignMWFRSData(s));
+    EXPECT_EQ(ErrorCount(), 0u);
+    EXPECT_EQ(T(s, 0, 1, 2), "0.0 - 10.0");  // the supports are computed
+    EXPECT_EQ(T(s, 0, 0, 5), "Sign Calculations");
+    EXPECT_EQ(T(s, 0, 0, 7), "Sign height is 0: no sign forces");
+    for (int16_t r = 0; r <= s.Wind1CurrCount; ++r) EXPECT_NE(s.MWFRSTable(0, 8, r), Variant(int16_t{2})) << r;
+    EXPECT_EQ(T(s, 0, 0, 10), "* total area of supports");
+    EXPECT_EQ(s.Wind1CurrCount, 11);
+}
+
+// ---- trussed towers -----------------------------------------------------------------------------
+
+TEST_F(StructureCalcTest, TrussedTowers) {
+    // 100 ft high, 10 ft wide, solidity 0.2 (Figure 6-23):
+    // square 4.0 e^2 - 5.9 e + 4.0 = 2.98; diagonal x (1 + 0.75 e) = 3.427;
+    // round members x (0.51 e^2 + 0.57) = 2.98 x 0.5904 = 1.759; triangle 3.4 e^2 - 4.7 e + 3.4 = 2.596.
+    struct Case {
+        int16_t shape;
+        int16_t roundMembers;
+        const char* cfFace;
+        const char* cfDiagonal;  // nullptr: no diagonal table
+    } cases[] = {{0, 0, "2.98", "3.43"}, {0, 1, "1.76", "2.02"}, {1, 0, "2.60", nullptr}};
+    const std::vector<std::string> bands = {"0.0 - 15.0",  "15.0 - 20.0", "20.0 - 25.0", "25.0 - 30.0",
+                                            "30.0 - 40.0", "40.0 - 50.0", "50.0 - 60.0", "60.0 - 70.0",
+                                            "70.0 - 80.0", "80.0 - 90.0", "90.0 - 100.0"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cfFace);
+        claDataStructure& s = Design(3);
+        s.SetStructureHeight(1, Variant(100.0f));
+        s.SetStructureWidth(1, Variant(10.0f));
+        s.SetEpsilon(0, 20);
+        s.SetStructureShapeIndex(c.shape);
+        s.SetRoundMembersFlag(c.roundMembers);
+        s.Wind2CurrCount = 4;
+
+        ASSERT_TRUE(claMWFRS_StructureCalc().GetTowerMWFRSData(s));
+        EXPECT_EQ(Local().SpecificStructIndex, 4);
+        int16_t lastDir = c.cfDiagonal ? 1 : 0;
+        for (int16_t d = 0; d <= lastDir; ++d) {
+            SCOPED_TRACE(d);
+            EXPECT_EQ(Bands(s, d, 0, 10), bands);
+            EXPECT_TRUE(Blank(s, d, 11));
+            EXPECT_EQ(T(s, d, 4, 0), d == 0 ? c.cfFace : c.cfDiagonal);
+            EXPECT_EQ(T(s, d, 5, 0), "30.00");  // solid area 0.2 x 10 x 15
+            // q(100), Kd 0.85: Kz 1.266, 0.00256 x 1.266 x 0.85 x 8100 = 22.31.
+            EXPECT_EQ(T(s, d, 2, 10), "22.3");
+            // G: h 100, B 10: z-bar 60, Iz 0.1810, Lz 563.5, Q 0.9035, G 0.879.
+            EXPECT_NEAR(GRigid(100, 10), 0.8793, 1e-4);
+            EXPECT_EQ(T(s, d, 3, 0), "0.88");
+            ExpectForceFromShownValues(s, d, 10);
+        }
+        EXPECT_EQ(s.Wind1CurrCount, 11);
+        EXPECT_EQ(s.Wind2CurrCount, c.cfDiagonal ? 11 : 4);
+    }
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(StructureCalcTest, TowerBelowOneHertzWithDampingTakesTheFlexibleGustFactor) {
+    // 300 ft high, 100 ft wide, V = 100 mph. Rigid (n1 = 1 Hz): z-bar 180, Iz 0.1507, Lz 702.0,
+    // Q 0.8327, G 0.853 (Eq. 6-4). Flexible (n1 = 0.5 Hz, 1 % damping): gR 4.021, V-bar z 123.76 ft/s,
+    // N1 2.836, R 0.530, Gf 0.943 (Eq. 6-8 to 6-13).
+    struct Case {
+        float n1;
+        const char* G;
+    } cases[] = {{1.0f, "0.85"}, {0.5f, "0.94"}};
+    EXPECT_NEAR(GRigid(300, 100), 0.853, 1e-3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n1);
+        claDataStructure& s = Design(3, 100);
+        s.SetStructureHeight(1, Variant(300.0f));
+        s.SetStructureWidth(1, Variant(100.0f));
+        s.SetEpsilon(0, 20);
+        DataContainer().FactorData().SetNaturalFreq(0, c.n1);
+        DataContainer().FactorData().SetBeta(1);
+        ASSERT_TRUE(claMWFRS_StructureCalc().GetTowerMWFRSData(s));
+        EXPECT_EQ(T(s, 0, 3, 0), c.G);
+        EXPECT_EQ(T(s, 1, 3, 0), c.G);
+    }
+}
+
+// ---- domed structures ---------------------------------------------------------------------------
+
+// A hemisphere, D = 100 ft, f = 50 ft, on a drum hD = 25 ft: h = 75 ft. Figure 6-7 with f/D = 0.5,
+// hD/D = 0.25: CpA = 0.8; CpB = -1.2 - (1.5 - 1.2) x 0.25/0.5 = -1.35; CpC = -0.25. On a hemisphere
+// the arc from the windward edge grows in proportion to the angle, so Cp runs linearly in the angle
+// from A (0) to B (90) and from B to C (180); Case B holds CpA up to 25 degrees and then runs to B.
+TEST_F(StructureCalcTest, DomeDrumAndRoofCases) {
+    claDataStructure& s = Dome(100, 50, 25);
+    Local().SpecificStructIndex = 5;
+
+    ASSERT_TRUE(claMWFRS_StructureCalc().GetDomedMWFRSData(s));
+    EXPECT_EQ(ErrorCount(), 0u);
+    EXPECT_EQ(Local().SpecificStructIndex, 0);
+
+    // Drum: force rows to the eave, two empty rows, the last row shown.
+    EXPECT_EQ(Bands(s, 1, 0, 2), (std::vector<std::string>{"0.0 - 15.0", "15.0 - 20.0", "20.0 - 25.0"}));
+    EXPECT_EQ(s.MWFRSTable(1, 8, 0), Variant(int16_t{1}));
+    EXPECT_EQ(s.Wind2CurrCount, 5);
+    EXPECT_TRUE(Blank(s, 1, 3));
+    EXPECT_TRUE(Blank(s, 1, 5));
+    // The drum takes the round-structure Kd 0.95: q(15) = 16.72 (with the buildings' 0.85 it would be 14.96).
+    EXPECT_EQ(T(s, 1, 2, 0), "16.7");
+    EXPECT_EQ(T(s, 1, 2, 2), "18.6");  // q(25): Kz 0.945, 0.00256 x 0.945 x 0.95 x 8100 = 18.62
+    // Round, D sqrt(qz) > 2.5, moderately smooth, h/D = 25/100 <= 1: Cf 0.5; area 1 x 100 x 15.
+    EXPECT_EQ(T(s, 1, 4, 0), "0.50");
+    EXPECT_EQ(T(s, 1, 5, 0), "1500.00");
+    // G: h 75, B 100: z-bar 45, Iz 0.1899, Lz 532.0, Q 0.8728, G 0.863.
+    EXPECT_NEAR(GRigid(75, 100), 0.8634, 1e-4);
+    EXPECT_EQ(T(s, 1, 3, 0), "0.86");
+    ExpectForceFromShownValues(s, 1, 0);
+
+    // Roof: "Case A" in row 1, rows 3 to 15 for 0, 15, ..., 180 degrees; "Case B" in row 18, rows 20
+    // to 33 with the added 25-degree row; the last row shown is 34.
+    EXPECT_EQ(T(s, 0, 0, 1), "Case A");
+    EXPECT_EQ(T(s, 0, 0, 18), "Case B");
+    EXPECT_EQ(s.Wind1CurrCount, 34);
+    for (int16_t r = 3; r <= 15; ++r) {
+        EXPECT_EQ(T(s, 0, 0, r), "Roof");
+        EXPECT_EQ(s.MWFRSTable(0, 16, r), Variant(15.0f * (r - 3))) << r;
+        EXPECT_EQ(s.MWFRSTable(0, 10, r), Variant(int16_t{0}));
+    }
+    const float caseB[] = {0, 15, 25, 30, 45, 60, 75, 90, 105, 120, 135, 150, 165, 180};
+    for (int16_t i = 0; i < 14; ++i) {
+        EXPECT_EQ(s.MWFRSTable(0, 16, 20 + i), Variant(caseB[i])) << i;
+        EXPECT_EQ(s.MWFRSTable(0, 10, 20 + i), Variant(int16_t{1}));
+    }
+    EXPECT_EQ(T(s, 0, 1, 22), "25.0");
+    EXPECT_TRUE(Blank(s, 0, 16));
+    EXPECT_TRUE(Blank(s, 0, 34));
+
+    // Cp: Case A 0 deg 0.80; 30 deg 0.8 - 2.15/3 = 0.083; 135 deg (-1.35 - 0.25)/2 = -0.80; 180 deg
+    // -0.25. Case B 25 deg 0.80; 45 deg 0.8 - 2.15 x 20/65 = 0.138; 60 deg 0.8 - 2.15 x 35/65 = -0.358.
+    EXPECT_EQ(T(s, 0, 5, 3), "0.80");
+    EXPECT_EQ(T(s, 0, 5, 5), "0.08");
+    EXPECT_EQ(T(s, 0, 5, 12), "-0.80");
+    EXPECT_EQ(T(s, 0, 5, 15), "-0.25");
+    EXPECT_EQ(T(s, 0, 5, 22), "0.80");
+    EXPECT_EQ(T(s, 0, 5, 24), "0.14");
+    EXPECT_EQ(T(s, 0, 5, 25), "-0.36");
+
+    // Row of Case A at 0 degrees: h 75; the roof takes the buildings' Kd 0.85: q(75) = 0.00256 x
+    // 1.191 x 0.85 x 8100 = 21.00; G 0.86; q G Cp = 21.0 x 0.86 x 0.80 = 14.45; enclosed, GCpi 0.18,
+    // qi = q(75): nets 14.448 - 0.18 x 21.0 = 10.67 and 14.448 + 3.78 = 18.23.
+    EXPECT_EQ(T(s, 0, 2, 3), "75.0");
+    EXPECT_EQ(T(s, 0, 3, 3), "21.0");
+    EXPECT_NEAR(Qz(75, kKdBuilding), 21.00, 0.005);
+    EXPECT_EQ(T(s, 0, 4, 3), "0.86");
+    EXPECT_EQ(s.MWFRSTable(0, 6, 3), Variant(0.18f));
+    EXPECT_EQ(T(s, 0, 7, 3), "14.4");
+    EXPECT_EQ(T(s, 0, 8, 3), "10.7");
+    EXPECT_EQ(T(s, 0, 9, 3), "18.2");
+    EXPECT_EQ(T(s, 0, 12, 3), "21.0");
+    EXPECT_EQ(T(s, 0, 13, 3), "75.0");
+    EXPECT_EQ(T(s, 0, 14, 3), "21.0");
+    EXPECT_EQ(T(s, 0, 15, 3), "75.0");
+    EXPECT_EQ(s.MWFRSTable(0, 18, 3), Variant(int16_t{16}));
+}
+
+TEST_F(StructureCalcTest, DomeAngleSteps) {
+    struct Case {
+        float step;
+        std::vector<float> caseB;
+    } cases[] = {
+        {30, {0, 25, 30, 60, 90, 120, 150, 180}},
+        {25, {0, 25, 50, 75, 100, 125, 150, 175}},
+        {12.5f, {0, 12.5f, 25, 37.5f, 50, 62.5f, 75, 87.5f, 100, 112.5f, 125, 137.5f, 150, 162.5f, 175}},
+        // A step of 0 would never reach 180 degrees: the default 15 is used.
+        {0, {0, 15, 25, 30, 45, 60, 75, 90, 105, 120, 135, 150, 165, 180}},
+        {-5, {0, 15, 25, 30, 45, 60, 75, 90, 105, 120, 135, 150, 165, 180}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        claDataStructure& s = Dome(100, 50, 25, c.step);
+        ASSERT_TRUE(claMWFRS_StructureCalc().GetDomedMWFRSData(s));
+        int16_t header = -1;
+        for (int16_t r = 0; r <= s.Wind1CurrCount && header < 0; ++r)
+            if (T(s, 0, 0, r) == "Case B") header = r;
+        ASSERT_GT(header, 0);
+        std::vector<float> angles;
+        for (int16_t r = header + 2; r < s.Wind1CurrCount; ++r) angles.push_back(CSng(s.MWFRSTable(0, 16, r)));
+        EXPECT_EQ(angles, c.caseB);
+    }
+}
+
+// ---- domed-roof components and cladding ---------------------------------------------------------
+
+TEST_F(StructureCalcTest, DomedRoofCompCladTable) {
+    // V = 100 mph; h = 75 ft; the domed structures' Kd 0.95: q(75) = 0.00256 x 1.191 x 0.95 x 10000 = 28.97.
+    claDataStructure& s = Dome(100, 50, 25, 15, 100);
+    Local().SpecificStructIndex = 0;  // whatever an earlier calculation left
+    EXPECT_NEAR(Qz(75, kKdRound, 100), 28.97, 0.005);
+
+    ASSERT_TRUE(claCompClad_DomedCalc().GetDomedCompCladData(s));
+    EXPECT_EQ(Local().SpecificStructIndex, 5);
+    EXPECT_EQ(s.CompCladCurrOutputCount, 3);
+    // GCp 0.9, 0.5, -0.9 (ASCE 7-02 Figure 6-16 ... domed roofs); enclosed GCpi 0.18, Ri 1:
+    // 29.0 x 0.9 = 26.1, 26.1 -/+ 29.0 x 0.18 (5.22) = 20.88 / 31.32; 14.5, 9.28, 19.72; -26.1, -31.32, -20.88.
+    const char* expected[3][8] = {{"0 to 60", "75.0", "29.0", "0.90", "", "26.1", "20.9", "31.3"},
+                                  {"61 to 90", "75.0", "29.0", "0.50", "", "14.5", "9.3", "19.7"},
+                                  {"0 to 90", "75.0", "29.0", "-0.90", "", "-26.1", "-31.3", "-20.9"}};
+    for (int16_t r = 0; r < 3; ++r) {
+        SCOPED_TRACE(r);
+        for (int16_t c = 0; c < 8; ++c)
+            if (c != 4) {
+                EXPECT_EQ(CStr(s.CompCladTable(c, r)), expected[r][c]) << c;
+            }
+        EXPECT_EQ(s.CompCladTable(4, r), Variant(0.18f));
+        EXPECT_EQ(CStr(s.CompCladTable(8, r)), "29.0");
+        EXPECT_EQ(CStr(s.CompCladTable(9, r)), "75.0");
+        EXPECT_EQ(CStr(s.CompCladTable(11, r)), "75.0");
+    }
+    EXPECT_EQ(s.CompCladTable(12, 2), Variant(int16_t{1}));
+    EXPECT_EQ(s.CompCladTable(13, 1), Variant(int16_t{61}));
+
+    // Partially enclosed, highest opening at 40 ft, Vi = 2 280 000 cu ft, Aog = 100 sq ft:
+    // GCpi 0.55, Ri = 0.5 (1 + 1 / sqrt(1 + 2280000 / 2280000)) = 0.8536 (Eq. 6-16);
+    // qi+ = q(40) = 0.00256 x 1.044 x 0.95 x 10000 = 25.38; row 0 nets 26.1 - 25.4 x 0.55 x 0.8536 = 14.18
+    // and 26.1 + 29.0 x 0.55 x 0.8536 = 39.71.
+    s.SetEnclosureClassIndex(1);
+    claDataFactors& f = DataContainer().FactorData();
+    f.SetOpeningHeight(1, 40);
+    f.SetUnPartitionedVolume(1, 2280000);
+    f.SetTotalOpeningArea(1, 100);
+    ASSERT_TRUE(claCompClad_DomedCalc().GetDomedCompCladData(s));
+    EXPECT_EQ(s.CompCladTable(4, 0), Variant(0.55f));
+    EXPECT_EQ(CStr(s.CompCladTable(8, 0)), "25.4");
+    EXPECT_EQ(CStr(s.CompCladTable(9, 0)), "40.0");
+    EXPECT_EQ(CStr(s.CompCladTable(6, 0)), "14.2");
+    EXPECT_EQ(CStr(s.CompCladTable(7, 0)), "39.7");
+
+    // SI: h 22.86 m, q 28.97 x 0.047893 = 1.39 kPa, 1.39 x 0.9 = 1.25; the qi heights keep one decimal.
+    DataContainer().SetSysofUnits(1);
+    ASSERT_TRUE(claCompClad_DomedCalc().GetDomedCompCladData(s));
+    EXPECT_EQ(CStr(s.CompCladTable(1, 0)), "22.86");
+    EXPECT_EQ(CStr(s.CompCladTable(2, 0)), "1.39");
+    EXPECT_EQ(CStr(s.CompCladTable(5, 0)), "1.25");
+    EXPECT_EQ(CStr(s.CompCladTable(11, 0)), "22.9");
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// ---- SI units -----------------------------------------------------------------------------------
+
+TEST_F(StructureCalcTest, ChimneyInSIUnits) {
+    claDataStructure& s = Chimney(35, 4, 0);
+    DataContainer().SetSysofUnits(1);
+
+    ASSERT_TRUE(claMWFRS_StructureCalc().GetChimTankMWFRSData(s));
+    // Bands in m (15 ft = 4.572 m, 20 ft = 6.096 m); q in kPa with two decimals: 15.84 psf x 0.047893 =
+    // 0.759; area 60 sq ft = 5.57 sq m; force in kN 5.57 x 1.46 x 0.89 x 0.76 = 5.50 (1231.8 lbf =
+    // 5.48 kN). With one decimal the q would read 0.8 and the force 5.8 kN.
+    EXPECT_EQ(T(s, 0, 1, 0), "0.0 - 4.6");
+    EXPECT_EQ(T(s, 0, 1, 1), "4.6 - 6.1");
+    EXPECT_EQ(T(s, 0, 7, 0), "4.6");
+    EXPECT_EQ(T(s, 0, 2, 0), "0.76");
+    EXPECT_EQ(T(s, 0, 5, 0), "5.57");
+    EXPECT_EQ(T(s, 0, 3, 0), "0.89");
+    EXPECT_EQ(T(s, 0, 4, 0), "1.46");
+    EXPECT_EQ(T(s, 0, 6, 0), "5.5");
+    EXPECT_EQ(T(s, 1, 5, 0), "7.88");  // 84.85 sq ft
+    for (int16_t r = 0; r <= 4; ++r) ExpectForceFromShownValues(s, 0, r);
+}
+
+// ---- failures and status text -------------------------------------------------------------------
+
+// Fills rows 0..40 of both directions with cells of an "earlier run".
+void FillWithOldCells(claDataStructure& s) {
+    for (int16_t d = 0; d <= 1; ++d)
+        for (int16_t r = 0; r <= 40; ++r)
+            for (int16_t c = 0; c <= 18; ++c) s.SetMWFRSTable(d, c, r, Variant("old"));
+    s.Wind1CurrCount = 40;
+    s.Wind2CurrCount = 40;
+}
+
+bool HoldsOldCell(claDataStructure& s, int16_t dir) {
+    for (int16_t r = 0; r <= 40; ++r)
+        for (int16_t c = 0; c <= 18; ++c)
+            if (CStr(s.MWFRSTable(dir, c, r)) == "old") return true;
+    return false;
+}
+
+TEST_F(StructureCalcTest, RoofWithoutCoefficientsLeavesNoOldCellsAndReportsIncomplete) {
+    // f/D = 0.6 is beyond Figure 6-7: the roof has no Cp. The drum is computed.
+    claDataStructure& s = Dome(100, 60, 25);
+    FillWithOldCells(s);
+
+    EXPECT_FALSE(claMWFRS_StructureCalc().GetDomedMWFRSData(s));
+    EXPECT_FALSE(HoldsOldCell(s, 0));
+    EXPECT_FALSE(HoldsOldCell(s, 1));
+    EXPECT_EQ(s.Wind2CurrCount, 5);
+    EXPECT_EQ(T(s, 1, 1, 2), "20.0 - 25.0");
+    EXPECT_EQ(T(s, 0, 0, 1), "Case A");
+    EXPECT_TRUE(Blank(s, 0, 3));
+    EXPECT_EQ(s.Wind1CurrCount, 3);  // the rows shown end at the first row not computed
+    EXPECT_EQ(Services().Status.Panels[0], "Ready");
+}
+
+TEST_F(StructureCalcTest, ErrorInARowLeavesNoOldCellsAndReportsIncomplete) {
+    // A round chimney 0.6 ft across with no valid roughness: D sqrt(qz) is 2.45 at 15 ft (the smooth
+    // row, no roughness needed) and 2.53 at 20 ft, where the roughness row is looked up and fails.
+    claDataStructure& s = Chimney(35, 0.6f, 2);
+    s.SetSurfaceRoughnessIndex(5);
+    FillWithOldCells(s);
+
+    EXPECT_FALSE(claMWFRS_StructureCalc().GetChimTankMWFRSData(s));
+    EXPECT_EQ(ErrorCount(), 1u);
+    EXPECT_FALSE(HoldsOldCell(s, 0));
+    EXPECT_EQ(T(s, 0, 1, 0), "0.0 - 15.0");
+    EXPECT_TRUE(Blank(s, 0, 1));
+    EXPECT_EQ(s.Wind1CurrCount, 1);
+    EXPECT_EQ(Services().Status.Panels[0], "Ready");
+}
+
+TEST_F(StructureCalcTest, CompCladFailureWritesNoRow) {
+    claDataStructure& s = Dome(100, 50, 25);
+    for (int16_t r = 0; r < 3; ++r)
+        for (int16_t c = 0; c <= 13; ++c) s.SetCompCladTable(c, r, Variant("old"));
+    s.CompCladCurrOutputCount = 3;
+    s.SetEnclosureClassIndex(2);  // no such enclosure for a dome
+
+    EXPECT_FALSE(claCompClad_DomedCalc().GetDomedCompCladData(s));
+    EXPECT_EQ(ErrorCount(), 1u);
+    EXPECT_EQ(s.CompCladCurrOutputCount, 0);
+    for (int16_t r = 0; r < 3; ++r)
+        for (int16_t c = 0; c <= 13; ++c) EXPECT_EQ(CStr(s.CompCladTable(c, r)), "") << r << " " << c;
+    EXPECT_EQ(Services().Status.Panels[0], "Ready");
+}
+
+TEST_F(StructureCalcTest, StatusTextIsCalculatingThenReady) {
+    struct Case {
+        const char* what;
+        int16_t kind;
+        std::function<bool(claDataStructure&)> run;
+    } cases[] = {
+        {"chimney", 1, [](claDataStructure& s) { return claMWFRS_StructureCalc().GetChimTankMWFRSData(s); }},
+        {"sign", 2, [](claDataStructure& s) { return claMWFRS_StructureCalc().GetSignMWFRSData(s); }},
+        {"tower", 3, [](claDataStructure& s) { return claMWFRS_StructureCalc().GetTowerMWFRSData(s); }},
+        {"dome", 4, [](claDataStructure& s) { return claMWFRS_StructureCalc().GetDomedMWFRSData(s); }},
+        {"dome C&C", 4, [](claDataStructure& s) { return claCompClad_DomedCalc().GetDomedCompCladData(s); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        claDataStructure& s = Design(c.kind);
+        s.SetStructureHeight(1, Variant(30.0f));
+        s.SetStructureWidth(1, Variant(100.0f));
+        s.SetSupportWidth(1, Variant(100.0f));
+        Services().Status.History.clear();
+        EXPECT_TRUE(c.run(s));
+        ASSERT_EQ(Services().Status.History.size(), 2u);
+        EXPECT_EQ(Services().Status.History[0], (std::pair<int, std::string>{0, "Calculating"}));
+        EXPECT_EQ(Services().Status.History[1], (std::pair<int, std::string>{0, "Ready"}));
+    }
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+}  // namespace
+}  // namespace brv

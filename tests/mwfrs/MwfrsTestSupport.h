@@ -1,0 +1,142 @@
+#pragma once
+// A one-section building for the MWFRS tests, hand calculations of ASCE 7 for exposure C, and
+// readers of the building's MWFRS result table.
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "CoreFixture.h"
+#include "building/claDataMainBdg.h"
+#include "model/claDataContainer.h"
+#include "model/claDataLocal.h"
+#include "model/claDataSatBdg.h"
+#include "model/modGlobalVariables.h"
+#include "mwfrs/claMWFRS_SectCalc.h"
+#include "platform/VbConvert.h"
+
+namespace brv::test {
+
+// ---- hand calculation, exposure C, V = 90 mph, category II (I = 1.0), Kd = 0.85, Kzt = 1 ----
+// Exposure C constants (ASCE 7-98 Table 6-4, 7-02 Table 6-2): alpha 9.5, zg 900 ft, c 0.20,
+// l 500 ft, epsilon-bar 1/5, zmin 15 ft.
+namespace hand {
+// Kz = 2.01 (z / zg)^(2 / alpha), z not below 15 ft (Table 6-5 note 1).
+inline double Kz(double z) { return 2.01 * std::pow((z < 15 ? 15 : z) / 900.0, 2 / 9.5); }
+// q = 0.00256 Kz Kzt Kd V^2 I (Eq. 6-15).
+inline double q(double z) { return 0.00256 * Kz(z) * 1.0 * 0.85 * 90.0 * 90.0 * 1.0; }
+// Rigid gust effect factor (Eq. 6-4 to 6-7): z-bar = 0.6 h >= zmin, Iz = c (33/z)^(1/6),
+// Lz = l (z/33)^eps, Q = sqrt(1 / (1 + 0.63 ((B + h) / Lz)^0.63)), G = 0.925 (1 + 1.7 gQ Iz Q) /
+// (1 + 1.7 gv Iz) with gQ = gv = 3.4.
+inline double G(double h, double B) {
+    double z = 0.6 * h < 15 ? 15 : 0.6 * h;
+    double iz = 0.20 * std::pow(33 / z, 1.0 / 6.0);
+    double lz = 500 * std::pow(z / 33, 0.2);
+    double Q = std::sqrt(1 / (1 + 0.63 * std::pow((B + h) / lz, 0.63)));
+    return 0.925 * (1 + 1.7 * 3.4 * iz * Q) / (1 + 1.7 * 3.4 * iz);
+}
+// A number as the table shows it: rounded half away from zero to `decimals`, no "-0".
+inline std::string Fixed(double v, int decimals) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v + std::copysign(1e-9, v));
+    std::string s = buf;
+    if (s.find_first_not_of("-0.") == std::string::npos && s[0] == '-') s.erase(0, 1);
+    return s;
+}
+// The number a shown text stands for.
+inline double Shown(double v, int decimals) { return std::stod(Fixed(v, decimals)); }
+}  // namespace hand
+
+class MwfrsFixture : public CoreFixture {
+protected:
+    void SetUp() override {
+        CoreFixture::SetUp();
+        DataContainer().LoadDataClass(0, true);
+        building_ = DataContainer().CurrentStructData()->AsBuilding();
+        building_->AddSection(building_->MainBuildSect);
+        claDataLocal& local = DataContainer().LocalData();
+        local.SetBasicWindSpeed(1, 90);
+        local.SetImportanceFactorIndex(1);  // category II
+    }
+
+    claDataMainBdg& Bdg() { return *building_; }
+    claDataSatBdg& Sect() { return *building_->MainBuildSect; }
+
+    // Walls W1 = W3 and W2 = W4 (ft), eave height (ft), a roof shape and its two grid rows.
+    void Section(float w1, float w2, float eave, int16_t shape = 0, double row1 = 0, double row2 = 0,
+                 int16_t ridge = 0) {
+        claDataSatBdg& s = Sect();
+        s.SetRoofShapeIndex(shape);
+        s.SetWallDimen(0, 1, 1, Variant(w1));
+        s.SetWallDimen(0, 1, 2, Variant(w2));
+        s.SetWallHeight(0, eave);
+        s.SetRidgeDirect(ridge);
+        if (row1 != 0) s.SetRoofSlope(0, 1, Variant(row1));
+        if (row2 != 0) s.SetRoofSlope(0, 2, Variant(row2));
+    }
+
+    bool Run() {
+        claMWFRS_SectCalc calc;
+        return calc.GetSectMWFRSData(Sect());
+    }
+
+    int16_t Count(int16_t d) {
+        switch (d) {
+            case 0: return Bdg().Wind1CurrCount;
+            case 1: return Bdg().Wind2CurrCount;
+            case 2: return Bdg().Wind3CurrCount;
+            default: return Bdg().Wind4CurrCount;
+        }
+    }
+    Variant Cell(int16_t d, int16_t c, int16_t r) { return Bdg().MWFRSTable(d, c, r); }
+    std::string T(int16_t d, int16_t c, int16_t r) { return CStr(Cell(d, c, r)); }
+    bool EmptyRow(int16_t d, int16_t r) {
+        for (int16_t c = 0; c < 20; ++c)
+            if (T(d, c, r) != "") return false;
+        return true;
+    }
+
+    // Label | surface | row kind | Cp of a row, "-" for an empty row.
+    std::string Summary(int16_t d, int16_t r) {
+        if (EmptyRow(d, r)) return "-";
+        return T(d, 0, r) + "|" + T(d, 1, r) + "|" + T(d, 10, r) + "|" + T(d, 5, r);
+    }
+    // First row after the four wall blocks (each block closes with an empty row).
+    int16_t RoofStart(int16_t d) {
+        int blanks = 0;
+        for (int16_t r = 0; r <= Count(d); ++r)
+            if (EmptyRow(d, r) && ++blanks == 4) return static_cast<int16_t>(r + 1);
+        return -1;
+    }
+    // The roof rows of direction d up to the notes, trailing empty rows dropped.
+    std::vector<std::string> RoofRows(int16_t d) {
+        std::vector<std::string> rows;
+        int16_t start = RoofStart(d);
+        if (start < 0) return rows;
+        for (int16_t r = start; r <= Count(d); ++r) {
+            std::string c0 = T(d, 0, r);
+            if (c0.rfind("This is", 0) == 0 || c0.rfind("* ", 0) == 0) break;
+            rows.push_back(Summary(d, r));
+        }
+        while (!rows.empty() && rows.back() == "-") rows.pop_back();
+        return rows;
+    }
+    // The rows of the wall block that starts with wall number `wall` (1..4), without its blank row.
+    std::vector<int16_t> WallBlock(int16_t d, int16_t wall) {
+        std::vector<int16_t> rows;
+        int block = 1;
+        for (int16_t r = 0; r <= Count(d) && block <= 4; ++r) {
+            if (EmptyRow(d, r)) {
+                ++block;
+                continue;
+            }
+            if (block == wall) rows.push_back(r);
+        }
+        return rows;
+    }
+
+private:
+    claDataMainBdg* building_ = nullptr;
+};
+
+}  // namespace brv::test

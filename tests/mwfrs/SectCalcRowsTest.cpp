@@ -1,0 +1,475 @@
+// Rows of the all-heights calculation by roof shape and ridge direction, parapets, overhangs, open
+// buildings and the run's bookkeeping (notes, counters, status text, incomplete results).
+#include <string>
+#include <vector>
+
+#include "MwfrsTestSupport.h"
+#include "model/claDataFactors.h"
+#include "platform/VbError.h"
+
+namespace brv {
+namespace {
+
+using namespace test;
+using hand::Fixed;
+using hand::Shown;
+using Rows = std::vector<std::string>;
+
+class SectCalcRowsTest : public MwfrsFixture {};
+
+// ---- roof rows by roof shape and ridge direction ----------------------------------------------
+//
+// All enclosed, ASCE 7-98. Rows are "label|surface|row kind|Cp", "-" an empty row. Coefficients of
+// ASCE 7-98 Figure 6-6 (roofs), 6-8 (arched roofs). A ridge along W2/W4 (RidgeDirect 1) turns the
+// building a quarter: the directions normal to the ridge are then 2 and 4, and the plane on the
+// W2 side is A.
+
+// Rows by distance for h/L <= 0.5 (Figure 6-6): 0 to h/2 -0.9, to h -0.9, to 2h -0.5, beyond -0.3.
+Rows Bands(const std::string& label) {
+    return {label + "|Roof|6|-0.90", label + "|Roof|6|-0.90", label + "|Roof|6|-0.50", label + "|Roof|6|-0.30"};
+}
+Rows Join(Rows a, const Rows& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+struct ShapeCase {
+    const char* name;
+    int16_t shape;
+    double row1, row2;
+    int16_t ridge;
+    float w1, w2, eave;
+    Rows dir[4];
+};
+
+// Gabled 6 in 12 (26.57 deg), span 200 ft, eave 20: rise 50, h = 45, h/L = 0.225 normal to the
+// ridge: windward +0.3 and -0.2 (the 25 and 30 deg columns agree), leeward -0.6 (>= 20 deg).
+const Rows kGabledA = {"A|Windward Roof|4|0.30", "A|Windward Roof|4|-0.20", "-", "B|Leeward Roof|5|-0.60"};
+const Rows kGabledB = {"B|Windward Roof|4|0.30", "B|Windward Roof|4|-0.20", "-", "A|Leeward Roof|5|-0.60"};
+// Hipped, planes A & B 3 in 12 (14.04 deg), C & D 1 in 12 (4.76 deg), span 200, eave 20: h = 32.5.
+// Normal to the ridge (h/L = 0.1625): windward -0.7 + 0.2 x 4.04/5 = -0.54 (the positive value
+// is 0 at 14 deg: no row), leeward -0.3 - 0.2 x 4.04/5 = -0.46; then the rest by distance ("C&D").
+// Along the ridge the C & D slope is under 10 deg: rows by distance only ("All").
+const Rows kHippedA = Join({"A|Windward Roof|4|-0.54", "-", "B|Leeward Roof|5|-0.46", "-"}, Bands("C&D"));
+const Rows kHippedB = Join({"B|Windward Roof|4|-0.54", "-", "A|Leeward Roof|5|-0.46", "-"}, Bands("C&D"));
+// Monoslope 4 in 12 (18.43 deg) over 240 ft, eave 15: h = 55, h/L = 0.23. Wind on the high wall:
+// the roof falls away, leeward -0.5 - 0.1 x 3.43/5 = -0.57. Wind on the low wall: windward
+// +0.2 x 3.43/5 = 0.14 and -0.5 + 0.2 x 3.43/5 = -0.36.
+const Rows kMonoHigh = {"A|Leeward Roof|5|-0.57"};
+const Rows kMonoLow = {"A|Windward Roof|4|0.14", "A|Windward Roof|4|-0.36"};
+// Sawtooth 6 in 12, 2 spans over 240 ft, eave 15: h = 45, h/L = 0.19.
+const Rows kSawHigh = {"Ai|Leeward Roof|5|-0.60"};
+const Rows kSawLow = {"Ai|Windward Roof|4|0.30", "Ai|Windward Roof|4|-0.20"};
+// Multispan 6 in 12, 2 spans over 240 ft, eave 15: h = 30, h/L = 0.125.
+const Rows kMultiA = {"Ai|Windward Roof|4|0.30", "Ai|Windward Roof|4|-0.20", "-", "Bi|Leeward Roof|5|-0.60"};
+const Rows kMultiB = {"Bi|Windward Roof|4|0.30", "Bi|Windward Roof|4|-0.20", "-", "Ai|Leeward Roof|5|-0.60"};
+// Mansard, lower slope 24 in 12 (63.43 deg), rise 8 ft, eave 15: h = 19. Above 60 deg the
+// windward value is 0.01 theta = 0.63 and the negative one 0 (no row); leeward -0.6.
+const Rows kMansardA = {"A|Windward Roof|4|0.63", "-", "B|Leeward Roof|5|-0.60"};
+const Rows kMansardB = {"B|Windward Roof|4|0.63", "-", "A|Leeward Roof|5|-0.60"};
+// Arch of rise 10 ft over a span of 50 ft on 20 ft walls: r = 0.2, elevated (Figure 6-8):
+// windward quarter 1.5r - 0.3 = 0.00 and the alternate 6r - 2.1 = -0.90, centre -0.7 - r = -0.90,
+// leeward quarter -0.5. Along the arch h = 25, L = 100.
+const Rows kArched = {"A|Windward Quarter|7|0.00", "A|Windward Quarter|7|-0.90", "A|Center Half|8|-0.90",
+                      "A|Leeward Quarter|9|-0.50"};
+
+TEST_F(SectCalcRowsTest, RoofRowsByShapeAndRidgeDirection) {
+    const std::vector<ShapeCase> cases = {
+        {"flat", 0, 0, 0, 0, 100, 50, 20, {Bands("A"), Bands("A"), Bands("A"), Bands("A")}},
+        {"flat ridge 2", 0, 0, 0, 1, 100, 50, 20, {Bands("A"), Bands("A"), Bands("A"), Bands("A")}},
+        {"gabled", 2, 6, 0, 0, 100, 200, 20, {kGabledA, Bands("A&B"), kGabledB, Bands("A&B")}},
+        {"gabled ridge 2", 2, 6, 0, 1, 200, 100, 20, {Bands("A&B"), kGabledA, Bands("A&B"), kGabledB}},
+        {"hipped", 3, 3, 1, 0, 100, 200, 20, {kHippedA, Bands("All"), kHippedB, Bands("All")}},
+        {"hipped ridge 2", 3, 3, 1, 1, 200, 100, 20, {Bands("All"), kHippedA, Bands("All"), kHippedB}},
+        {"monoslope", 1, 4, 0, 0, 240, 240, 15, {kMonoHigh, Bands("A"), kMonoLow, Bands("A")}},
+        {"monoslope high W2", 1, 4, 0, 1, 240, 240, 15, {Bands("A"), kMonoHigh, Bands("A"), kMonoLow}},
+        {"monoslope high W3", 1, 4, 0, 2, 240, 240, 15, {kMonoLow, Bands("A"), kMonoHigh, Bands("A")}},
+        {"sawtooth", 6, 6, 2, 0, 240, 240, 15, {kSawHigh, Bands("Ai"), kSawLow, Bands("Ai")}},
+        {"sawtooth high W4", 6, 6, 2, 3, 240, 240, 15, {Bands("Ai"), kSawLow, Bands("Ai"), kSawHigh}},
+        {"multispan", 5, 6, 2, 0, 240, 240, 15, {kMultiA, Bands("Ai&Bi"), kMultiB, Bands("Ai&Bi")}},
+        {"multispan ridge 2", 5, 6, 2, 1, 240, 240, 15, {Bands("Ai&Bi"), kMultiA, Bands("Ai&Bi"), kMultiB}},
+        {"mansard", 4, 24, 8, 0, 240, 240, 15, {kMansardA, Bands("A&B"), kMansardB, Bands("A&B")}},
+        {"mansard ridge 2", 4, 24, 8, 1, 240, 240, 15, {Bands("A&B"), kMansardA, Bands("A&B"), kMansardB}},
+        {"arched", 7, 10, 0, 0, 100, 50, 20, {kArched, Bands("A"), kArched, Bands("A")}},
+        {"arched ridge 2", 7, 10, 0, 1, 50, 100, 20, {Bands("A"), kArched, Bands("A"), kArched}},
+    };
+    for (const ShapeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Section(c.w1, c.w2, c.eave, c.shape, c.row1, c.row2, c.ridge);
+        Bdg().InitializeMWFRSTables();
+        EXPECT_TRUE(Run());
+        for (int16_t d = 0; d <= 3; ++d) EXPECT_EQ(RoofRows(d), c.dir[d]) << "direction " << d + 1;
+        // The distance note follows whenever rows by distance were written.
+        for (int16_t d = 0; d <= 3; ++d) {
+            bool byDistance = !c.dir[d].empty() && c.dir[d].back().find("|6|") != std::string::npos;
+            EXPECT_EQ(T(d, 0, Count(d) - 1) == "* Distance from windward edge.", byDistance) << "direction " << d + 1;
+        }
+    }
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// The windward wall of a gable end (wind along the ridge) reaches the ridge; an eave wall the eave.
+// A listed height at or above the whole feet of the top is replaced by the top.
+TEST_F(SectCalcRowsTest, WindwardWallHeights) {
+    // Gabled 6 in 12 over W2 = 30 ft, eave 20: rise 7.5, ridge 27.5, h = 23.75.
+    Section(40, 30, 20, 2, 6, 0, 0);
+    EXPECT_TRUE(Run());
+    auto heights = [&](int16_t d, int16_t wall) {
+        std::vector<std::string> z;
+        for (int16_t r : WallBlock(d, wall)) z.push_back(T(d, 2, r));
+        return z;
+    };
+    EXPECT_EQ(heights(0, 1), (std::vector<std::string>{"15.0", "20.0"}));
+    EXPECT_EQ(heights(1, 2), (std::vector<std::string>{"15.0", "20.0", "23.8", "25.0", "27.5"}));
+    // A top of 35.5 ft: 15, 20, 25, 30, then 35.5 in place of the listed 40.
+    DataContainer().LocalData().LoadStandList();
+    Section(40, 30, 35.5f, 0);
+    EXPECT_TRUE(Run());
+    EXPECT_EQ(heights(0, 1), (std::vector<std::string>{"15.0", "20.0", "25.0", "30.0", "35.5"}));
+    // q of each row is taken at its own height.
+    std::vector<int16_t> rows = WallBlock(0, 1);
+    EXPECT_EQ(T(0, 3, rows[3]), Fixed(hand::q(30), 1));
+}
+
+// Rows by distance from the windward edge: band texts, zones and the closing row (flat roofs, h is
+// the eave height, L = W2 for wind direction 1).
+TEST_F(SectCalcRowsTest, DistanceBands) {
+    struct Case {
+        float h, L;
+        std::vector<std::string> texts;  // band text : zone
+    };
+    const std::vector<Case> cases = {
+        {30, 100, {"0 to 15.0 *:0", "15.0 to 30.0 *:1", "30.0 to 60.0 *:2", "60.0 to 100.0 *:3"}},
+        {20, 20, {"0 to 10.0 *:0", "10.0 to 20.0 *:1"}},                     // L = h: no closing row
+        {20, 40, {"0 to 10.0 *:0", "10.0 to 20.0 *:1", "20.0 to 40.0 *:2"}},  // L = 2h
+        {20, 15, {"0 to 10.0 *:0", "10.0 to 15.0 *:1"}},                     // h/2 < L < h
+        {20, 80, {"0 to 10.0 *:0", "10.0 to 20.0 *:1", "20.0 to 40.0 *:2", "40.0 to 80.0 *:3"}},  // L = 4h
+        {20, 10, {"0 to 10.0 *:0"}},  // L = h/2: one row for the whole roof
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.h) + " / " + std::to_string(c.L));
+        Section(100, c.L, c.h);
+        Bdg().InitializeMWFRSTables();
+        EXPECT_TRUE(Run());
+        std::vector<std::string> texts;
+        for (int16_t r = RoofStart(0); !EmptyRow(0, r); ++r) texts.push_back(T(0, 2, r) + ":" + T(0, 11, r));
+        EXPECT_EQ(texts, c.texts);
+    }
+}
+
+// A roof shorter than h/2 lies wholly in the first band; the -1.3 of h/L >= 1 is reduced by the
+// area of the roof itself, L x W, not by h/2 x W, which would be more than the roof.
+TEST_F(SectCalcRowsTest, ShortRoofReducesByItsOwnArea) {
+    // Flat roof 50 ft across the wind (W1), 10 ft along it (W2), h = 40 ft (h/L = 4): area
+    // 10 x 50 = 500 sq ft, reduction 0.9 - 0.1 x 300/800 = 0.8625 (Figure 6-6 note), Cp = -1.3 x
+    // 0.8625 = -1.12 (h/2 x W = 1000 sq ft would have given 0.8 and -1.04).
+    Section(50, 10, 40);
+    DataContainer().SetStandardType(1);
+    EXPECT_TRUE(Run());
+    const Rows expected = {"A|Roof|6|-1.12", "A|Roof|16|-0.18"};
+    EXPECT_EQ(RoofRows(0), expected);
+    EXPECT_EQ(T(0, 2, RoofStart(0)), "0 to 10.0 *");
+    EXPECT_EQ(T(0, 2, RoofStart(0) + 1), "0 to 10.0 *");
+}
+
+// ---- parapets ------------------------------------------------------------------------------------
+
+TEST_F(SectCalcRowsTest, ParapetRowsOfBothEditions) {
+    // Flat box, eave 20 ft, parapet 3 ft: the parapet row takes q at its top, 23 ft:
+    // q(23) = 0.00256 x 0.9251 x 0.85 x 8100 = 16.37 -> 16.4; G (dir 1) 0.86.
+    Section(100, 50, 20);
+    Sect().SetParapetHeight(0, 3);
+    const std::string q23 = Fixed(hand::q(23), 1);
+    ASSERT_EQ(q23, "16.4");
+    struct Edition {
+        int32_t standard;
+        std::string G, windward, leeward, extWindward, extLeeward;
+    };
+    const std::vector<Edition> editions = {
+        // ASCE 7-98: solid free-standing wall coefficient, ratio 3/100 -> Cf 1.2 (Figure 6-20);
+        // leeward the same with the opposite sign. 16.4 x 0.86 x 1.2 = 16.92 -> 16.9.
+        {0, "0.86", "1.20", "-1.20", "16.9", "-16.9"},
+        // ASCE 7-02 Eq. 6-20: GCpn +1.8 windward, -1.1 leeward, G already in it (shown 1.00):
+        // 16.4 x 1.8 = 29.52 -> 29.5; 16.4 x -1.1 = -18.04 -> -18.0.
+        {1, "1.00", "1.80", "-1.10", "29.5", "-18.0"},
+    };
+    for (const Edition& e : editions) {
+        SCOPED_TRACE(e.standard);
+        DataContainer().SetStandardType(e.standard);
+        EXPECT_TRUE(Run());
+        std::vector<int16_t> windward = WallBlock(0, 1), side = WallBlock(0, 2), leeward = WallBlock(0, 3);
+        ASSERT_EQ(windward.size(), 3u);  // 15, 20, parapet
+        ASSERT_EQ(side.size(), 1u);      // a side wall has no parapet row
+        ASSERT_EQ(leeward.size(), 2u);
+        int16_t pw = windward.back(), pl = leeward.back();
+        for (int16_t r : {pw, pl}) {
+            EXPECT_EQ(T(0, 0, r), "");
+            EXPECT_EQ(T(0, 1, r), "Parapet");
+            EXPECT_EQ(T(0, 2, r), "23.0");
+            EXPECT_EQ(T(0, 3, r), q23);
+            EXPECT_EQ(T(0, 4, r), e.G);
+            EXPECT_EQ(Cell(0, 6, r).Type(), vbInteger);
+            EXPECT_EQ(T(0, 8, r), "");
+            EXPECT_EQ(T(0, 9, r), "");
+            EXPECT_EQ(T(0, 10, r), "11");
+            EXPECT_EQ(T(0, 12, r), "");
+        }
+        EXPECT_EQ(T(0, 5, pw), e.windward);
+        EXPECT_EQ(T(0, 7, pw), e.extWindward);
+        EXPECT_EQ(T(0, 11, pw), "0");
+        EXPECT_EQ(T(0, 5, pl), e.leeward);
+        EXPECT_EQ(T(0, 7, pl), e.extLeeward);
+        EXPECT_EQ(T(0, 11, pl), "1");
+        // The shown row multiplies out: q' x G' x C'.
+        EXPECT_EQ(T(0, 7, pw), Fixed(16.4 * std::stod(e.G) * std::stod(e.windward), 1));
+    }
+}
+
+// ---- overhangs -----------------------------------------------------------------------------------
+
+TEST_F(SectCalcRowsTest, OverhangsOfAFlatRoofOnlyUnderTheWindwardWall) {
+    Section(100, 50, 20);
+    for (int16_t wall = 1; wall <= 4; ++wall) Sect().SetWallDimen(0, 2, wall, Variant(2.0f));
+    EXPECT_TRUE(Run());
+    // Top: the first band's coefficient -0.9 (h/L <= 0.5), code 6 zone 0; bottom: 0.80, code 13;
+    // both at h = 20 with q(20) = 15.9.
+    for (int16_t d = 0; d <= 3; ++d) {
+        SCOPED_TRACE(d);
+        for (int16_t wall = 1; wall <= 4; ++wall) {
+            std::vector<int16_t> block = WallBlock(d, wall);
+            bool windward = wall == d + 1;
+            ASSERT_EQ(block.size(), windward ? 4u : 1u) << "wall " << wall;
+            if (!windward) continue;
+            EXPECT_EQ(Summary(d, block[2]), std::to_string(wall) + "|Overhang Top|6|-0.90");
+            EXPECT_EQ(T(d, 11, block[2]), "0");
+            EXPECT_EQ(Summary(d, block[3]), std::to_string(wall) + "|Overhang Bot|13|0.80");
+            for (int16_t r : {block[2], block[3]}) {
+                EXPECT_EQ(T(d, 2, r), "20.0");
+                EXPECT_EQ(T(d, 3, r), "15.9");
+                EXPECT_EQ(Cell(d, 6, r).Type(), vbInteger);
+                EXPECT_EQ(T(d, 8, r), "");
+                EXPECT_EQ(T(d, 12, r), "");
+            }
+            double g = Shown(hand::G(20, d % 2 == 0 ? 100 : 50), 2);
+            EXPECT_EQ(T(d, 7, block[3]), Fixed(15.9 * g * 0.8, 1));
+        }
+    }
+}
+
+TEST_F(SectCalcRowsTest, OverhangRowsFollowTheRoofPlane) {
+    struct Case {
+        const char* name;
+        int16_t shape;
+        double row1, row2;
+        int16_t ridge;
+        float w1, w2, eave;
+        int16_t wall;  // wall with the overhang (1..4), struck by direction wall - 1
+        Rows rows;     // overhang rows under that wall
+        std::string bottomHeight;
+    };
+    // Heights and q: gabled h = 45 (q 18.9), eave 20 (q 15.9); monoslope h = 55, ridge 95 (q 22.1),
+    // eave 15 (q 15.0); hipped h = 32.5; arched h = 25.
+    const std::vector<Case> cases = {
+        // Windward slope of the gabled roof: +0.3 and -0.2, then the soffit at the eave, 0.80.
+        {"gabled windward", 2, 6, 0, 0, 100, 200, 20, 1,
+         {"1|Overhang Top|12|0.30", "1|Overhang Top|12|-0.20", "1|Overhang Bot|13|0.80"}, "20.0"},
+        // Wind along the ridge: the first band, -0.9 (h/L = 0.45).
+        {"gabled along ridge", 2, 6, 0, 0, 100, 200, 20, 2,
+         {"2|Overhang Top|6|-0.90", "2|Overhang Bot|13|0.80"}, "45.0"},
+        // Under the high wall of a monoslope: the leeward slope -0.57 and the soffit at the ridge.
+        {"monoslope high wall", 1, 4, 0, 0, 240, 240, 15, 1,
+         {"1|Overhang Top|5|-0.57", "1|Overhang Bot|13|0.80"}, "95.0"},
+        {"monoslope low wall", 1, 4, 0, 0, 240, 240, 15, 3,
+         {"3|Overhang Top|12|0.14", "3|Overhang Top|12|-0.36", "3|Overhang Bot|13|0.80"}, "15.0"},
+        // Hipped with the ridge along W2: wind on W1 faces the hip end C (4.76 deg): by distance;
+        // wind on W2 faces plane A (14.04 deg): the windward slope, -0.54 only.
+        {"hipped hip end", 3, 3, 1, 1, 200, 100, 20, 1, {"1|Overhang Top|6|-0.90", "1|Overhang Bot|13|0.80"},
+         "32.5"},
+        {"hipped main plane", 3, 3, 1, 1, 200, 100, 20, 2,
+         {"2|Overhang Top|12|-0.54", "2|Overhang Bot|13|0.80"}, "20.0"},
+        // Arched: the windward quarter and its alternate, no soffit row; along the arch one band row.
+        {"arched", 7, 10, 0, 0, 100, 50, 20, 1, {"1|Overhang Top|7|0.00", "1|Overhang Top|7|-0.90"}, ""},
+        {"arched along", 7, 10, 0, 0, 100, 50, 20, 2, {"2|Overhang Top|6|-0.90"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Section(c.w1, c.w2, c.eave, c.shape, c.row1, c.row2, c.ridge);
+        for (int16_t wall = 1; wall <= 4; ++wall) Sect().SetWallDimen(0, 2, wall, Variant(0.0f));
+        // A hipped roof's overhang is entered for both opposite walls at once.
+        Sect().SetWallDimen(0, 2, c.wall, Variant(2.0f));
+        const int16_t opposite = c.shape == 3 ? static_cast<int16_t>((c.wall + 1) % 4) : int16_t(-1);
+        Bdg().InitializeMWFRSTables();
+        EXPECT_TRUE(Run());
+        const int16_t d = static_cast<int16_t>(c.wall - 1);
+        std::vector<int16_t> block = WallBlock(d, c.wall);
+        Rows rows;
+        for (int16_t r : block)
+            if (T(d, 1, r).rfind("Overhang", 0) == 0) rows.push_back(Summary(d, r));
+        EXPECT_EQ(rows, c.rows);
+        if (!c.bottomHeight.empty()) {
+            EXPECT_EQ(T(d, 2, block.back()), c.bottomHeight);
+        }
+        // No other direction has overhang rows (the overhang's wall is not windward there).
+        for (int16_t other = 0; other <= 3; ++other) {
+            if (other == d || other == opposite) continue;
+            for (int16_t r = 0; r <= Count(other); ++r)
+                EXPECT_NE(T(other, 1, r).rfind("Overhang", 0), 0u) << "direction " << other + 1;
+        }
+    }
+    // The monoslope soffit under the high wall takes q at the ridge: q(95) = 22.07 -> 22.1.
+    Section(240, 240, 15, 1, 4, 0, 0);
+    for (int16_t wall = 1; wall <= 4; ++wall) Sect().SetWallDimen(0, 2, wall, Variant(wall == 1 ? 2.0f : 0.0f));
+    Bdg().InitializeMWFRSTables();
+    EXPECT_TRUE(Run());
+    EXPECT_EQ(T(0, 3, WallBlock(0, 1).back()), Fixed(hand::q(95), 1));
+}
+
+// ---- open buildings ------------------------------------------------------------------------------
+
+TEST_F(SectCalcRowsTest, OpenSectionWallsAreNotApplicableAndRoofsCarryNoInternalPressure) {
+    Section(100, 50, 20);
+    Sect().SetEnclosureIndex(0);
+    EXPECT_TRUE(Run());
+    for (int16_t d = 0; d <= 3; ++d) {
+        for (int16_t wall = 1; wall <= 4; ++wall) {
+            std::vector<int16_t> block = WallBlock(d, wall);
+            ASSERT_EQ(block.size(), 1u);
+            int16_t r = block[0];
+            EXPECT_EQ(T(d, 0, r), std::to_string(wall));
+            EXPECT_EQ(T(d, 2, r), "N/A");
+            for (int16_t c = 3; c < 20; ++c) EXPECT_EQ(T(d, c, r), "") << c;
+        }
+        // Roof rows: GCpi 0, qi 1.0 (a placeholder) at h, both net pressures equal the external one.
+        for (int16_t r = RoofStart(d); !EmptyRow(d, r); ++r) {
+            EXPECT_EQ(Cell(d, 6, r).Number(), 0.0);
+            EXPECT_EQ(T(d, 8, r), T(d, 7, r));
+            EXPECT_EQ(T(d, 9, r), T(d, 7, r));
+            EXPECT_EQ(T(d, 12, r), "1.0");
+            EXPECT_EQ(T(d, 13, r), "20.0");
+        }
+    }
+    EXPECT_EQ(T(0, 1, 0), "Windward Wall");
+    EXPECT_EQ(T(0, 1, 4), "Leeward Wall");
+}
+
+TEST_F(SectCalcRowsTest, OpenMonoslopeRoofRows) {
+    // Open monoslope 4 in 12 (18.43 deg), high wall W1, 240 by 240 ft, eave 15: h = 55.
+    // Cf (ASCE 7-02 Figure 6-18, L/B = 1): 0.70 at 15 deg, 0.90 at 20 deg -> 0.70 + 0.2 x 3.43/5
+    // = 0.84. Wind on the high wall: -0.84 (leeward, 15); on the low wall 0.84 (windward, 14).
+    Section(240, 240, 15, 1, 4, 0, 0);
+    Sect().SetEnclosureIndex(0);
+    EXPECT_TRUE(Run());
+    EXPECT_EQ(RoofRows(0), Rows{"A|Leeward Roof|15|-0.84"});
+    EXPECT_EQ(RoofRows(2), Rows{"A|Windward Roof|14|0.84"});
+    for (int16_t d : {1, 3}) {
+        EXPECT_EQ(RoofRows(d), Rows{"A|Roof||"});
+        EXPECT_EQ(T(d, 2, RoofStart(d)), " N/A ");
+    }
+    int16_t r = RoofStart(0);
+    // q(55) = 19.67 -> 19.7; G (B = 240, h = 55) = 0.84; 19.7 x 0.84 x -0.84 = -13.9.
+    EXPECT_EQ(T(0, 3, r), Fixed(hand::q(55), 1));
+    EXPECT_EQ(T(0, 4, r), Fixed(hand::G(55, 240), 2));
+    EXPECT_EQ(T(0, 7, r), Fixed(Shown(hand::q(55), 1) * Shown(hand::G(55, 240), 2) * -0.84, 1));
+    EXPECT_EQ(Cell(0, 6, r).Type(), vbInteger);
+    EXPECT_EQ(T(0, 8, r), "");
+    EXPECT_EQ(T(0, 9, r), "");
+    EXPECT_EQ(T(0, 16, r), "A");
+    EXPECT_EQ(T(0, 17, r), "1");
+    EXPECT_EQ(T(0, 18, r), "1");
+    // Under 10 degrees every direction gets the N/A row.
+    Section(240, 240, 15, 1, 1, 0, 0);
+    Bdg().InitializeMWFRSTables();
+    EXPECT_TRUE(Run());
+    for (int16_t d = 0; d <= 3; ++d) EXPECT_EQ(RoofRows(d), Rows{"A|Roof||"});
+}
+
+TEST_F(SectCalcRowsTest, ArchSpringingFromTheGroundHasNoAlternateRow) {
+    // Eave 0: Cp of the windward quarter 1.4 r = 0.28 (Figure 6-8), centre -0.90, leeward -0.50.
+    Section(100, 50, 0, 7, 10, 0, 0);
+    EXPECT_TRUE(Run());
+    const Rows expected = {"A|Windward Quarter|7|0.28", "A|Center Half|8|-0.90", "A|Leeward Quarter|9|-0.50"};
+    EXPECT_EQ(RoofRows(0), expected);
+}
+
+// ---- notes, counters, status and incomplete results -----------------------------------------------
+
+TEST_F(SectCalcRowsTest, LoadCaseNoteUnderAsce798AboveSixtyFeet) {
+    for (float eave : {60.0f, 60.1f}) {
+        Section(100, 50, eave);
+        Bdg().InitializeMWFRSTables();
+        EXPECT_TRUE(Run());
+        bool note = T(0, 0, Count(0) - 3) ==
+                    "This is load case 1 in ASCE 7-98 Figure 6-9.  See Figure 6-9 for other cases.";
+        EXPECT_EQ(note, eave > 60) << eave;
+        EXPECT_EQ(T(0, 0, Count(0) - 1), "* Distance from windward edge.");
+    }
+}
+
+TEST_F(SectCalcRowsTest, StatusTextEndsReadyOnEveryPath) {
+    Section(100, 50, 20);
+    EXPECT_TRUE(Run());
+    const auto& history = Services().Status.History;
+    ASSERT_GE(history.size(), 2u);
+    EXPECT_EQ(history[history.size() - 2], std::make_pair(0, std::string("Calculating")));
+    EXPECT_EQ(history.back(), std::make_pair(0, std::string("Ready")));
+
+    // A current structure that is no building: reported, results incomplete, "Ready" all the same.
+    claDataSatBdg section;
+    DataContainer().LoadDataClass(1, true);
+    claMWFRS_SectCalc calc;
+    EXPECT_FALSE(calc.GetSectMWFRSData(section));
+    EXPECT_FALSE(calc.ResultsComplete());
+    ASSERT_EQ(ErrorCount(), 1u);
+    EXPECT_NE(Boxes().Errors()[0].Prompt.find("GetSectMWFRSData"), std::string::npos);
+    EXPECT_EQ(Services().Status.Panels[0], "Ready");
+}
+
+// A failing row leaves the results incomplete and never shows cells of an earlier run.
+TEST_F(SectCalcRowsTest, FailureMakesResultsIncompleteWithoutStaleCells) {
+    // An earlier, longer result in the table that the command did not blank.
+    for (int16_t d = 0; d <= 3; ++d)
+        for (int16_t r = 0; r <= 40; ++r)
+            for (int16_t c = 0; c < 20; ++c) Bdg().SetMWFRSTable(d, c, r, Variant("old"));
+    // A section of no height: the roof has no distance bands (reported), the rest is computed.
+    Section(100, 50, 0);
+    EXPECT_FALSE(Run());
+    EXPECT_GE(ErrorCount(), 1u);
+    for (int16_t d = 0; d <= 3; ++d) {
+        ASSERT_GT(Count(d), 0);
+        for (int16_t r = 0; r <= Count(d); ++r)
+            for (int16_t c = 0; c < 20; ++c) EXPECT_NE(T(d, c, r), "old") << d << "," << c << "," << r;
+    }
+    // The same on a sound section: complete, and rows 0 to the counter are all of this run.
+    for (int16_t d = 0; d <= 3; ++d)
+        for (int16_t r = 0; r <= 40; ++r)
+            for (int16_t c = 0; c < 20; ++c) Bdg().SetMWFRSTable(d, c, r, Variant("old"));
+    Section(100, 50, 20, 2, 6, 0, 0);
+    Sect().SetParapetHeight(0, 3);
+    DataContainer().SetStandardType(1);
+    size_t errors = ErrorCount();
+    EXPECT_TRUE(Run());
+    EXPECT_EQ(ErrorCount(), errors);
+    for (int16_t d = 0; d <= 3; ++d)
+        for (int16_t r = 0; r <= Count(d); ++r)
+            for (int16_t c = 0; c < 20; ++c) EXPECT_NE(T(d, c, r), "old") << d << "," << c << "," << r;
+}
+
+// The height list holds up to 800 heights, and a wall may use all of them.
+TEST_F(SectCalcRowsTest, TallWallUsesTheWholeHeightList) {
+    claDataLocal& local = DataContainer().LocalData();
+    local.LoadBlankList();
+    for (int16_t r = 1; r <= 798; ++r) local.SetHeightIncrementList(1, r, 0, static_cast<float>(r));
+    local.SetHghtLstCounter(798);
+    Section(300, 200, 700);
+    EXPECT_TRUE(Run());
+    EXPECT_EQ(ErrorCount(), 0u);
+    std::vector<int16_t> windward = WallBlock(0, 1);
+    ASSERT_EQ(windward.size(), 700u);  // 1, 2, ..., 699 and the top, 700
+    EXPECT_EQ(T(0, 2, windward[0]), "1.0");
+    EXPECT_EQ(T(0, 2, windward[600]), "601.0");
+    EXPECT_EQ(T(0, 2, windward.back()), "700.0");
+    EXPECT_EQ(T(0, 3, windward[600]), Fixed(hand::q(601), 1));
+}
+
+}  // namespace
+}  // namespace brv

@@ -1,0 +1,6 @@
+list(APPEND TEST_SOURCES
+  ${dir}/SectCalcTableTest.cpp
+  ${dir}/SectCalcRowsTest.cpp
+  ${dir}/SectRoofGeometryTest.cpp
+  ${dir}/ZzDumpTest.cpp
+)
