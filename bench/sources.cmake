@@ -1,1 +1,2 @@
 list(APPEND BENCH_SOURCES FactorsBench.cpp)
+list(APPEND BENCH_SOURCES MwfrsBench.cpp)

@@ -1,6 +1,6 @@
 #include <QApplication>
-#include <clocale>
 #include <QFont>
+#include <clocale>
 
 #include "app/mdiVUDA798.h"
 #include "ui/QtClipboard.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "factors/StructureCalcSupport.h"
 #include "model/claDataContainer.h"
@@ -68,9 +69,9 @@ void claMWFRS_StructureCalc::NextRow(int16_t rows) { CurrRowIndex = CheckedInt16
 // Blanks the written columns of every allocated row of a direction and shows no row of it, so that
 // nothing of an earlier run survives whatever happens to this one.
 void claMWFRS_StructureCalc::ClearDirection(claDataStructure& s, int16_t dir) {
-    int16_t last = dir == 0 ? s.Wind1MWFRSCount : s.Wind2MWFRSCount;
-    for (int16_t r = 0; r <= last; ++r)
-        for (int16_t c = 0; c <= kLastWrittenCol; ++c) s.SetMWFRSTable(dir, c, r, Variant(""));
+    int32_t last = dir == 0 ? s.Wind1MWFRSCount : s.Wind2MWFRSCount;
+    for (int32_t r = 0; r <= last; ++r)
+        for (int16_t c = 0; c <= kLastWrittenCol; ++c) s.SetMWFRSTable(dir, c, static_cast<int16_t>(r), Variant(""));
     Count(s, dir) = 0;
 }
 
@@ -251,7 +252,7 @@ bool claMWFRS_StructureCalc::GetSignMWFRSData(claDataStructure& CurrSign) {
 
             if (Ft(s.StructureHeight(1)) > 0) {
                 float epsilon = s.Epsilon(1.0f);
-                int16_t round = s.RoundMembersFlag();
+                int16_t roundMembers = s.RoundMembersFlag();
                 float member = Ft(s.MemberDiameter(1));
                 float faceHeight = Ft(s.StructureHeight(1));
                 float faceWidth = Ft(s.StructureWidth(1));
@@ -259,7 +260,7 @@ bool claMWFRS_StructureCalc::GetSignMWFRSData(claDataStructure& CurrSign) {
                 auto signRow = [&](float zb, float zt) {
                     float q = need(factors_.Getq(zt, 2, need.ok()));
                     float Cf = epsilon <= kOpenSignLimit
-                                   ? need(factors_.OpenSignCf(epsilon, round, member, q, need.ok()))
+                                   ? need(factors_.OpenSignCf(epsilon, roundMembers, member, q, need.ok()))
                                    : need(factors_.SolidSignCf(faceHeight, faceWidth, position, need.ok()));
                     WriteForceRow(s, 0, u, zb, zt, q, G, Cf, B * (zt - zb), false, 2);
                     NextRow();

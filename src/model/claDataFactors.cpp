@@ -3,8 +3,8 @@
 #include "model/claDataContainer.h"
 #include "model/claDataSatBdg.h"
 #include "model/modGlobalVariables.h"
-#include "model/modUnits.h"
 #include "model/modInterfaceStuff.h"
+#include "model/modUnits.h"
 #include "platform/ErrorReport.h"
 #include "platform/VbConvert.h"
 
@@ -15,7 +15,6 @@ using namespace modUnits;
 namespace {
 constexpr const char* kClass = "claDataFactors";
 
-
 // Convert non-zero: the stored US value as it is; otherwise the value in the unit system in force,
 // shown with one decimal.
 float Display(float stored, int16_t Convert, double factor) {
@@ -24,7 +23,9 @@ float Display(float stored, int16_t Convert, double factor) {
     return static_cast<float>(ParseNumber(Format(value, "##0.0")));
 }
 
-float ToUS(float value, double factor) { return SIInForce() ? CheckedSingle(static_cast<double>(value) / factor) : value; }
+float ToUS(float value, double factor) {
+    return SIInForce() ? CheckedSingle(static_cast<double>(value) / factor) : value;
+}
 }  // namespace
 
 claDataFactors::claDataFactors() {
@@ -138,8 +139,7 @@ float claDataFactors::NaturalFreq(int16_t Index) const {
 
 float claDataFactors::UnPartitionedVolume(int16_t Convert) const {
     float result = 0;
-    TrapClass(kClass, "UnPartitionedVolume_Get",
-              [&] { result = Display(unPartitionedVolume_, Convert, kCuFtToCuM); });
+    TrapClass(kClass, "UnPartitionedVolume_Get", [&] { result = Display(unPartitionedVolume_, Convert, kCuFtToCuM); });
     return result;
 }
 
@@ -153,8 +153,7 @@ void claDataFactors::SetUnPartitionedVolume(int16_t /*Convert*/, float Value) {
 
 float claDataFactors::TotalOpeningArea(int16_t Convert) const {
     float result = 0;
-    TrapClass(kClass, "TotalOpeningArea_Get",
-              [&] { result = Display(totalOpeningArea_, Convert, kSqFtToSqM); });
+    TrapClass(kClass, "TotalOpeningArea_Get", [&] { result = Display(totalOpeningArea_, Convert, kSqFtToSqM); });
     return result;
 }
 

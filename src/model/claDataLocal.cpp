@@ -1,5 +1,8 @@
 #include "model/claDataLocal.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <string>
 #include <utility>
 
@@ -10,8 +13,8 @@
 #include "model/claDataSatBdg.h"
 #include "model/claDataStructure.h"
 #include "model/modGlobalVariables.h"
-#include "model/modUnits.h"
 #include "model/modInterfaceStuff.h"
+#include "model/modUnits.h"
 #include "platform/ErrorReport.h"
 #include "platform/MsgBox.h"
 #include "platform/VbConvert.h"
@@ -24,7 +27,6 @@ namespace {
 constexpr const char* kClass = "claDataLocal";
 constexpr long kLastRow = claDataLocal::kMaxHeightRow;
 
-
 // Formats a value with a display pattern and reads the text back, as the getters hand it out.
 float Shown(double value, const char* pattern) { return static_cast<float>(ParseNumber(Format(value, pattern))); }
 float Shown(float value, const char* pattern) { return static_cast<float>(ParseNumber(Format(value, pattern))); }
@@ -34,7 +36,9 @@ void RefuseLongList() {
 }
 
 // A value entered in the unit system in force, in US units (error 6 beyond the range of a single).
-float ToUS(float value, double factor) { return SIInForce() ? CheckedSingle(static_cast<double>(value) / factor) : value; }
+float ToUS(float value, double factor) {
+    return SIInForce() ? CheckedSingle(static_cast<double>(value) / factor) : value;
+}
 
 constexpr double kStandardHeights[23] = {0,   15,  20,  25,  30,  40,  50,  60,  70,  80,  90, 100,
                                          120, 140, 160, 180, 200, 250, 300, 350, 400, 450, 500};
@@ -153,23 +157,23 @@ void claDataLocal::SetBasicWindSpeed(int16_t /*ConvertFlag*/, float Value) {
     });
 }
 
-#define BRV_LOCAL_LENGTH(Name, field)                                                  \
-    float claDataLocal::Name(int16_t ConvertFlag) const {                              \
-        float result = 0;                                                              \
-        TrapClass(kClass, #Name "_Get", [&] {                                          \
-            if (ConvertFlag != 0 || !SIInForce())                                             \
-                result = Shown(field, "###.0");                                        \
-            else                                                                       \
+#define BRV_LOCAL_LENGTH(Name, field)                                          \
+    float claDataLocal::Name(int16_t ConvertFlag) const {                      \
+        float result = 0;                                                      \
+        TrapClass(kClass, #Name "_Get", [&] {                                  \
+            if (ConvertFlag != 0 || !SIInForce())                              \
+                result = Shown(field, "###.0");                                \
+            else                                                               \
                 result = Shown(static_cast<double>(field) * kFtToM, "###.00"); \
-        });                                                                            \
-        return result;                                                                 \
-    }                                                                                  \
-    void claDataLocal::Set##Name(int16_t /*ConvertFlag*/, float Value) {               \
-        TrapClass(kClass, #Name "_Let", [&] {                                          \
+        });                                                                    \
+        return result;                                                         \
+    }                                                                          \
+    void claDataLocal::Set##Name(int16_t /*ConvertFlag*/, float Value) {       \
+        TrapClass(kClass, #Name "_Let", [&] {                                  \
             float us = ToUS(Value, kFtToM);                                    \
-            Changed(Value != field || us != field);                                    \
-            field = us;                                                                \
-        });                                                                            \
+            Changed(Value != field || us != field);                            \
+            field = us;                                                        \
+        });                                                                    \
     }
 
 BRV_LOCAL_LENGTH(TopoShape_Lh, topoShapeLh_)
@@ -321,16 +325,16 @@ void claDataLocal::SortList() {
             SetHghtLstCounter(static_cast<int16_t>(r));
         }
 
-        // Selection sort of rows 1..last by height; of equal heights the first found wins.
+        // Rows 1..last ascending by height. Equal heights are merged below with the higher flag, so
+        // their order among themselves does not matter; a stable sort keeps them as they were.
         const long last = hghtLstCounter_;
-        for (long j = 1; j <= last; ++j) {
-            long low = j;
-            for (long k = j + 1; k <= last; ++k)
-                if (Cell(k, 0) < Cell(low, 0)) low = k;
-            if (low != j) {
-                std::swap(Cell(low, 0), Cell(j, 0));
-                std::swap(Cell(low, 1), Cell(j, 1));
-            }
+        std::vector<std::pair<double, double>> rows;
+        rows.reserve(static_cast<size_t>(last));
+        for (long r = 1; r <= last; ++r) rows.emplace_back(Cell(r, 0), Cell(r, 1));
+        std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (long r = 1; r <= last; ++r) {
+            Cell(r, 0) = rows[static_cast<size_t>(r - 1)].first;
+            Cell(r, 1) = rows[static_cast<size_t>(r - 1)].second;
         }
         RemoveDuplicates();
     });

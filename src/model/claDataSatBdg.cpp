@@ -6,8 +6,8 @@
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
 #include "model/modGlobalVariables.h"
-#include "model/modUnits.h"
 #include "model/modInterfaceStuff.h"
+#include "model/modUnits.h"
 #include "platform/ErrorReport.h"
 #include "platform/VbConvert.h"
 #include "platform/VbError.h"
@@ -22,7 +22,6 @@ constexpr const char* kClass = "claDataSatBdg";
 constexpr double kPi = 3.1415927;
 // 12 tan(10 degrees): the slope below which a sloped roof adds nothing to the mean roof height.
 constexpr double kTenDegreeSlope = 2.1159;
-
 
 // The display rounding the section applies to lengths: "##0.0#" and back to a number.
 float RoundLength(double ft, int16_t Convert) {

@@ -6,8 +6,8 @@
 #include "model/claDataContainer.h"
 #include "model/claFormControl.h"
 #include "model/modGlobalVariables.h"
-#include "model/modUnits.h"
 #include "model/modInterfaceStuff.h"
+#include "model/modUnits.h"
 #include "platform/ErrorReport.h"
 #include "platform/Forms.h"
 #include "platform/VbConvert.h"
@@ -22,7 +22,6 @@ namespace {
 constexpr const char* kClass = "claDataStructure";
 constexpr int16_t kMWFRSCols = 31;
 constexpr int16_t kCompCladCols = 20;
-
 
 // Closes a structure input window when its keeper reports it open.
 void CloseIfOpen(claFormControl& keeper, const char* name) {

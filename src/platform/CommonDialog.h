@@ -7,10 +7,10 @@ namespace brv {
 
 struct FileDialogRequest {
     std::string Title;
-    std::string Filter;       // VB form: "Design Files (*.brv)|*.brv|All Files (*.*)|*.*"
-    std::string DefaultExt;   // "brv"
+    std::string Filter;      // VB form: "Design Files (*.brv)|*.brv|All Files (*.*)|*.*"
+    std::string DefaultExt;  // "brv"
     std::string InitDir;
-    std::string FileName;     // proposed name
+    std::string FileName;  // proposed name
 };
 
 struct PrinterChoice {

@@ -15,8 +15,8 @@ int DefaultAnswer(int buttons) {
     int kind = buttons & 7;
     int def = (buttons & 768) / 256;  // 0, 1 or 2
     static const int answers[6][3] = {
-        {vbOK, vbOK, vbOK},          {vbOK, vbCancel, vbCancel}, {vbAbort, vbRetry, vbIgnore},
-        {vbYes, vbNo, vbCancel},     {vbYes, vbNo, vbNo},        {vbRetry, vbCancel, vbCancel},
+        {vbOK, vbOK, vbOK},      {vbOK, vbCancel, vbCancel}, {vbAbort, vbRetry, vbIgnore},
+        {vbYes, vbNo, vbCancel}, {vbYes, vbNo, vbNo},        {vbRetry, vbCancel, vbCancel},
     };
     if (kind > 5) kind = 0;
     return answers[kind][def];

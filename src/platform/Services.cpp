@@ -62,8 +62,12 @@ void SetStatusText(int panel, const std::string& text) { Status().SetText(panel,
 std::string StatusText(int panel) { return Status().Text(panel); }
 
 void SetDialogService(DialogService* service) { gDialogs = service; }
-std::string ShowOpen(const FileDialogRequest& request) { return gDialogs ? gDialogs->ShowOpen(request) : std::string(); }
-std::string ShowSave(const FileDialogRequest& request) { return gDialogs ? gDialogs->ShowSave(request) : std::string(); }
+std::string ShowOpen(const FileDialogRequest& request) {
+    return gDialogs ? gDialogs->ShowOpen(request) : std::string();
+}
+std::string ShowSave(const FileDialogRequest& request) {
+    return gDialogs ? gDialogs->ShowSave(request) : std::string();
+}
 std::optional<PrinterChoice> ShowPrinter() { return gDialogs ? gDialogs->ShowPrinter() : std::nullopt; }
 
 void SetClipboardService(ClipboardService* service) { gClipboard = service; }

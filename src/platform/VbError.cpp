@@ -33,8 +33,7 @@ std::string VbErrorText(int32_t number) {
 }
 
 VbError::VbError(int32_t number) : Number(number), Description(VbErrorText(number)) {}
-VbError::VbError(int32_t number, std::string description)
-    : Number(number), Description(std::move(description)) {}
+VbError::VbError(int32_t number, std::string description) : Number(number), Description(std::move(description)) {}
 
 void Raise(int32_t number) { throw VbError(number); }
 void Raise(int32_t number, const std::string& description) { throw VbError(number, description); }

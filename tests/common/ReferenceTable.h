@@ -18,7 +18,7 @@ struct ReferenceCase {
     double Tolerance = 0;
     std::string Source;
 
-    double Num(const std::string& key) const;          // input as a number (0 when missing)
+    double Num(const std::string& key) const;               // input as a number (0 when missing)
     const std::string& Text(const std::string& key) const;  // input as text ("" when missing)
     bool Has(const std::string& key) const { return Inputs.count(key) != 0; }
     double ExpectedNumber() const;

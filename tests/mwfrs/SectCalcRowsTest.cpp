@@ -140,9 +140,9 @@ TEST_F(SectCalcRowsTest, DistanceBands) {
     };
     const std::vector<Case> cases = {
         {30, 100, {"0 to 15.0 *:0", "15.0 to 30.0 *:1", "30.0 to 60.0 *:2", "60.0 to 100.0 *:3"}},
-        {20, 20, {"0 to 10.0 *:0", "10.0 to 20.0 *:1"}},                     // L = h: no closing row
+        {20, 20, {"0 to 10.0 *:0", "10.0 to 20.0 *:1"}},                      // L = h: no closing row
         {20, 40, {"0 to 10.0 *:0", "10.0 to 20.0 *:1", "20.0 to 40.0 *:2"}},  // L = 2h
-        {20, 15, {"0 to 10.0 *:0", "10.0 to 15.0 *:1"}},                     // h/2 < L < h
+        {20, 15, {"0 to 10.0 *:0", "10.0 to 15.0 *:1"}},                      // h/2 < L < h
         {20, 80, {"0 to 10.0 *:0", "10.0 to 20.0 *:1", "20.0 to 40.0 *:2", "40.0 to 80.0 *:3"}},  // L = 4h
         {20, 10, {"0 to 10.0 *:0"}},  // L = h/2: one row for the whole roof
     };
@@ -271,22 +271,66 @@ TEST_F(SectCalcRowsTest, OverhangRowsFollowTheRoofPlane) {
     // eave 15 (q 15.0); hipped h = 32.5; arched h = 25.
     const std::vector<Case> cases = {
         // Windward slope of the gabled roof: +0.3 and -0.2, then the soffit at the eave, 0.80.
-        {"gabled windward", 2, 6, 0, 0, 100, 200, 20, 1,
-         {"1|Overhang Top|12|0.30", "1|Overhang Top|12|-0.20", "1|Overhang Bot|13|0.80"}, "20.0"},
+        {"gabled windward",
+         2,
+         6,
+         0,
+         0,
+         100,
+         200,
+         20,
+         1,
+         {"1|Overhang Top|12|0.30", "1|Overhang Top|12|-0.20", "1|Overhang Bot|13|0.80"},
+         "20.0"},
         // Wind along the ridge: the first band, -0.9 (h/L = 0.45).
-        {"gabled along ridge", 2, 6, 0, 0, 100, 200, 20, 2,
-         {"2|Overhang Top|6|-0.90", "2|Overhang Bot|13|0.80"}, "45.0"},
+        {"gabled along ridge",
+         2,
+         6,
+         0,
+         0,
+         100,
+         200,
+         20,
+         2,
+         {"2|Overhang Top|6|-0.90", "2|Overhang Bot|13|0.80"},
+         "45.0"},
         // Under the high wall of a monoslope: the leeward slope -0.57 and the soffit at the ridge.
-        {"monoslope high wall", 1, 4, 0, 0, 240, 240, 15, 1,
-         {"1|Overhang Top|5|-0.57", "1|Overhang Bot|13|0.80"}, "95.0"},
-        {"monoslope low wall", 1, 4, 0, 0, 240, 240, 15, 3,
-         {"3|Overhang Top|12|0.14", "3|Overhang Top|12|-0.36", "3|Overhang Bot|13|0.80"}, "15.0"},
+        {"monoslope high wall",
+         1,
+         4,
+         0,
+         0,
+         240,
+         240,
+         15,
+         1,
+         {"1|Overhang Top|5|-0.57", "1|Overhang Bot|13|0.80"},
+         "95.0"},
+        {"monoslope low wall",
+         1,
+         4,
+         0,
+         0,
+         240,
+         240,
+         15,
+         3,
+         {"3|Overhang Top|12|0.14", "3|Overhang Top|12|-0.36", "3|Overhang Bot|13|0.80"},
+         "15.0"},
         // Hipped with the ridge along W2: wind on W1 faces the hip end C (4.76 deg): by distance;
         // wind on W2 faces plane A (14.04 deg): the windward slope, -0.54 only.
-        {"hipped hip end", 3, 3, 1, 1, 200, 100, 20, 1, {"1|Overhang Top|6|-0.90", "1|Overhang Bot|13|0.80"},
-         "32.5"},
-        {"hipped main plane", 3, 3, 1, 1, 200, 100, 20, 2,
-         {"2|Overhang Top|12|-0.54", "2|Overhang Bot|13|0.80"}, "20.0"},
+        {"hipped hip end", 3, 3, 1, 1, 200, 100, 20, 1, {"1|Overhang Top|6|-0.90", "1|Overhang Bot|13|0.80"}, "32.5"},
+        {"hipped main plane",
+         3,
+         3,
+         1,
+         1,
+         200,
+         100,
+         20,
+         2,
+         {"2|Overhang Top|12|-0.54", "2|Overhang Bot|13|0.80"},
+         "20.0"},
         // Arched: the windward quarter and its alternate, no soffit row; along the arch one band row.
         {"arched", 7, 10, 0, 0, 100, 50, 20, 1, {"1|Overhang Top|7|0.00", "1|Overhang Top|7|-0.90"}, ""},
         {"arched along", 7, 10, 0, 0, 100, 50, 20, 2, {"2|Overhang Top|6|-0.90"}, ""},
@@ -398,8 +442,8 @@ TEST_F(SectCalcRowsTest, LoadCaseNoteUnderAsce798AboveSixtyFeet) {
         Section(100, 50, eave);
         Bdg().InitializeMWFRSTables();
         EXPECT_TRUE(Run());
-        bool note = T(0, 0, Count(0) - 3) ==
-                    "This is load case 1 in ASCE 7-98 Figure 6-9.  See Figure 6-9 for other cases.";
+        bool note =
+            T(0, 0, Count(0) - 3) == "This is load case 1 in ASCE 7-98 Figure 6-9.  See Figure 6-9 for other cases.";
         EXPECT_EQ(note, eave > 60) << eave;
         EXPECT_EQ(T(0, 0, Count(0) - 1), "* Distance from windward edge.");
     }

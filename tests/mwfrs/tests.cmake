@@ -2,5 +2,4 @@ list(APPEND TEST_SOURCES
   ${dir}/SectCalcTableTest.cpp
   ${dir}/SectCalcRowsTest.cpp
   ${dir}/SectRoofGeometryTest.cpp
-  ${dir}/ZzDumpTest.cpp
 )
