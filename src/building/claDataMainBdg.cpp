@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "building/CompCladInputGrid.h"
 #include "building/claDataPointList.h"
@@ -67,6 +68,9 @@ bool claDataMainBdg::AddSection(const std::shared_ptr<claDataSatBdg>& section) {
     bool added = false;
     TrapClass(kClass, "AddSection", [&] {
         if (!section) Raise(vbErrObjectNotSet);
+        // A section stands once in the building: held twice it would be placed on the plan twice
+        // and its enclosure passed on to itself.
+        if (SatCollection.IndexOf(section.get()) != 0) Raise(vbErrInvalidCall);
         if (SatCollection.Count() >= kMaxSections) {
             MsgBox("A building can have at most 25 sections: the main section and 24 attached sections.", vbExclamation,
                    "Warning");
@@ -737,7 +741,10 @@ void claDataMainBdg::InitializeEnclTable() {
 
 void claDataMainBdg::UnloadAllForms() {
     TrapClass(kClass, "UnloadAllForms", [&] {
-        for (const auto& s : SatCollection) {
+        // A copy: a closing window may change the collection (the loop must neither skip a section
+        // nor walk freed storage).
+        const std::vector<std::shared_ptr<claDataSatBdg>> sections(SatCollection.begin(), SatCollection.end());
+        for (const auto& s : sections) {
             // A section that never had a window (the main section before its window was opened)
             // reads "Opened" too; only an existing window is closed.
             Form* window = s->ParentFrom;

@@ -43,7 +43,8 @@ public:
 
     claDataMainBdg* AsBuilding() override { return this; }
 
-    // Appends a section; the 26th is refused with a message (result false). Marks the building changed.
+    // Appends a section; the 26th is refused with a message (result false), a section already held is
+    // refused as an invalid call. Marks the building changed.
     bool AddSection(const std::shared_ptr<claDataSatBdg>& section);
     // Removes the section at position index (2..count; the main section stays). Sections attached to
     // it are attached to the first other section. Marks the building changed.

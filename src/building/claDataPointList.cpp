@@ -340,11 +340,12 @@ void claDataPointList::AdjustPoint(int16_t SectIndex, int16_t Corner, int16_t Ax
     });
 }
 
-// Whether a section is Root or hangs from it through its chain of parents.
+// Whether a section is Root or hangs from it through its chain of parents. The main section hangs
+// from nothing, whatever its own attachment says.
 bool claDataPointList::InSubtree(int16_t SectIndex, int16_t Root) {
     for (int steps = 0; steps <= PlanData::kMaxSectionList; ++steps) {
         if (SectIndex == Root) return true;
-        if (SectIndex < 1 || SectIndex > plan_->SectionCount()) return false;
+        if (SectIndex <= 1 || SectIndex > plan_->SectionCount()) return false;
         SectIndex = plan_->Sect(SectIndex).Parent;
     }
     return false;

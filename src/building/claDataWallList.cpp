@@ -32,7 +32,6 @@ void claDataWallList::BuildWallList(int16_t PointType) {
         PlanData plan;
         modBuildingPlan::ReadSections(building, plan);
         modBuildingPlan::ReadOutline(building, plan, PointType);
-        modBuildingPlan::ReadWalls(building, plan, PointType);
         BuildWallList(plan, PointType);
         modBuildingPlan::WriteWalls(building, plan, PointType);
     });

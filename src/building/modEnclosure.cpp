@@ -25,6 +25,14 @@ void InitializeEnclTable(EnclosureCells& Table) {
 
 void FillEnclosureTable(EnclosureCells& Table, int16_t& Count, const std::vector<EnclosureWall>& Walls, float RoofAo,
                         float RoofAg) {
+    // The table holds 101 rows, four of them separators. A building whose walls need more is refused
+    // before anything is changed, so the table stays whole and consistent with its labels.
+    size_t rowsNeeded = 4;
+    for (const EnclosureWall& w : Walls)
+        if (w.Included && !w.SectionOpen && w.Code >= 0 && w.Code <= 3) ++rowsNeeded;
+    if (rowsNeeded > Table.size())
+        Raise(vbErrSubscript, "The openings table holds at most " + std::to_string(Table.size() - 4) +
+                                  " walls; this building has " + std::to_string(rowsNeeded - 4) + ".");
     InitializeEnclTable(Table);
     Count = 0;
     std::array<float, 4> sumAo{};

@@ -37,7 +37,8 @@ void InitializeEnclTable(EnclosureCells& Table);
 
 // Rebuilds the rows from the walls (in wall-list order) and the roof's Ao and Ag, keeping the
 // entered areas of the rows. A wall of length 0 (the closing wall a section flush with the main
-// section's corner 0 leaves) keeps its row but has no gross area and no opening.
+// section's corner 0 leaves) keeps its row but has no gross area and no opening. Walls that need
+// more than the table's 101 rows raise error 9 with a message saying so, before the table changes.
 void FillEnclosureTable(EnclosureCells& Table, int16_t& Count, const std::vector<EnclosureWall>& Walls, float RoofAo,
                         float RoofAg);
 

@@ -25,9 +25,7 @@ float ArcLength(float c, float h) {
     return 2 * radius * halfAngle;
 }
 
-}  // namespace
-
-float SectRoofArea(int16_t RoofShape, int16_t RidgeDirect, bool IsMain, float W1, float W2, float s1, float s2) {
+float ShapeArea(int16_t RoofShape, int16_t RidgeDirect, bool IsMain, float W1, float W2, float s1, float s2) {
     // Span across the ridge and length along it.
     const bool ridgeKnown = RidgeDirect >= 0 && RidgeDirect <= 3;
     const bool ridgeAlongW1 = RidgeDirect == 0 || RidgeDirect == 2;
@@ -83,6 +81,15 @@ float SectRoofArea(int16_t RoofShape, int16_t RidgeDirect, bool IsMain, float W1
         }
         default: return 0;
     }
+}
+
+}  // namespace
+
+float SectRoofArea(int16_t RoofShape, int16_t RidgeDirect, bool IsMain, float W1, float W2, float s1, float s2) {
+    // Single-precision arithmetic beyond the range of a single is an overflow, not an infinite area.
+    const float area = ShapeArea(RoofShape, RidgeDirect, IsMain, W1, W2, s1, s2);
+    if (!std::isfinite(area)) Raise(vbErrOverflow);
+    return area;
 }
 
 float GetSectRoofArea(claDataSatBdg& Sect) {

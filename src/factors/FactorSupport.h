@@ -4,10 +4,13 @@
 // Every public coefficient function runs its body through Run(): the body's errors are trapped and
 // reported with the function's own source name, and the caller's optional `ok` receives false when
 // an error was reported or the body marked its result as not computable (a value of 0 that is no
-// coefficient). Interpolation, logarithms and square roots go through claMathFunctions; the Math
-// helper below notes a failure that claMathFunctions has reported (a non-finite or empty result).
+// coefficient). A non-finite result is reported as an error too (invalid call for NaN, overflow for
+// an infinite value) and gives 0. Interpolation, logarithms and square roots go through
+// claMathFunctions; the Math helper below notes a failure that claMathFunctions has reported (a
+// non-finite or empty result).
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 #include "model/claMathFunctions.h"
 #include "platform/ErrorReport.h"
@@ -20,7 +23,15 @@ template <class R, class F>
 R Run(const char* className, const char* source, bool* ok, F&& body) {
     R result{};
     bool good = true;
-    bool trapped = TrapClass(className, source, [&] { result = body(good); });
+    bool trapped = TrapClass(className, source, [&] {
+        result = body(good);
+        if constexpr (std::is_floating_point_v<R>) {
+            // A non-finite value is no coefficient (negative or huge geometry, a bad argument):
+            // raise what the arithmetic would have raised instead of handing on inf or NaN.
+            if (std::isnan(result)) Raise(vbErrInvalidCall);
+            if (std::isinf(result)) Raise(vbErrOverflow);
+        }
+    });
     if (ok) *ok = trapped && good;
     return trapped ? result : R{};
 }

@@ -6,17 +6,7 @@
 
 namespace brv::factors {
 
-// The main window's status text while a calculation runs: "Calculating" from construction,
-// "Ready" again on every way out, an error included.
-class CalculatingStatus {
-public:
-    CalculatingStatus() { SetStatusText(0, "Calculating"); }
-    ~CalculatingStatus() {
-        TrapSilent([] { SetStatusText(0, "Ready"); });
-    }
-    CalculatingStatus(const CalculatingStatus&) = delete;
-    CalculatingStatus& operator=(const CalculatingStatus&) = delete;
-};
+using brv::CalculatingStatus;
 
 // Thrown when a factor has no value for the inputs (its success flag is false): the row being built
 // is not written and the rows of its table end there. Not a std::exception, so the error traps let

@@ -35,6 +35,13 @@ float Ft(const Variant& v) { return CSng(v); }
 
 int16_t& Count(claDataStructure& s, int16_t dir) { return dir == 0 ? s.Wind1CurrCount : s.Wind2CurrCount; }
 
+// Ends the rows shown of a direction at `row`, a row not written in this run: it is stored (empty),
+// so that a reader of rows 0 to the count finds every row in the table.
+void ShowRowsTo(claDataStructure& s, int16_t dir, int16_t row) {
+    s.SetMWFRSTable(dir, 0, row, Variant(""));
+    Count(s, dir) = row;
+}
+
 // A number as a result row shows it: formatted by the row's pattern and read back.
 double Shown(const std::string& text) { return ParseNumber(text); }
 
@@ -66,17 +73,18 @@ struct claMWFRS_StructureCalc::Units {
 
 void claMWFRS_StructureCalc::NextRow(int16_t rows) { CurrRowIndex = CheckedInt16(double(CurrRowIndex) + rows); }
 
-// Blanks the written columns of every allocated row of a direction and shows no row of it, so that
-// nothing of an earlier run survives whatever happens to this one.
+// Blanks the written columns of every allocated row of a direction and shows only its empty row 0,
+// so that nothing of an earlier run survives whatever happens to this one.
 void claMWFRS_StructureCalc::ClearDirection(claDataStructure& s, int16_t dir) {
     int32_t last = dir == 0 ? s.Wind1MWFRSCount : s.Wind2MWFRSCount;
     for (int32_t r = 0; r <= last; ++r)
         for (int16_t c = 0; c <= kLastWrittenCol; ++c) s.SetMWFRSTable(dir, c, static_cast<int16_t>(r), Variant(""));
-    Count(s, dir) = 0;
+    ShowRowsTo(s, dir, 0);
 }
 
 // Runs the rows of one direction from row 0. A failure (an error, reported under `source`, or a
-// factor without a value) ends them: the count then ends at the first row not written.
+// factor without a value) ends them: the count is then the first row not written, an empty row, so
+// the rows shown are those of this run followed by the empty last row every table ends with.
 template <class F>
 bool claMWFRS_StructureCalc::Direction(claDataStructure& s, int16_t dir, const char* source, F&& rows) {
     CurrRowIndex = 0;
@@ -89,7 +97,7 @@ bool claMWFRS_StructureCalc::Direction(claDataStructure& s, int16_t dir, const c
             complete = false;
         }
     });
-    if (!trapped || !complete) Count(s, dir) = CurrRowIndex;
+    if (!trapped || !complete) ShowRowsTo(s, dir, CurrRowIndex);
     return trapped && complete;
 }
 
@@ -270,8 +278,8 @@ bool claMWFRS_StructureCalc::GetSignMWFRSData(claDataStructure& CurrSign) {
                 signRow(clearance, Z(k));
                 for (++k; k <= CurrentZCount; ++k) signRow(Z(k - 1), Z(k));
             } else {
-                // A face of no height has no band; the table says so in place of the sign rows.
-                s.SetMWFRSTable(0, 0, CurrRowIndex, Variant("Sign height is 0: no sign forces"));
+                // A face of no height has no band; the table says so in place of the sign rows, in
+                // the column of their bands (one cell: the readers join no cells of this row).
                 s.SetMWFRSTable(0, 1, CurrRowIndex, Variant("Sign height is 0: no sign forces"));
                 NextRow();
                 faceComputed = false;

@@ -20,9 +20,11 @@
 //   printed row multiplies out.
 //
 // Each procedure returns true when its results are complete. A failure (a reported error, or a
-// factor without a value for the inputs) ends the rows of that direction; the direction's count then
-// ends at the first row not written, and no cell of an earlier run is left in the table. The status
-// text is "Calculating" while a procedure runs and "Ready" after it, whatever happened.
+// factor without a value for the inputs) ends the rows of that direction; the direction's count is
+// then the first row not written, stored empty, so the rows shown are those of this run followed by
+// an empty last row (count 0 for a direction without rows), and no cell of an earlier run is left in
+// the table. The status text is "Calculating" while a procedure runs and "Ready" after it, whatever
+// happened.
 //
 // Side effects kept after a run: LocalData().ExposureIndex is the exposure of wind direction 1, and
 // LocalData().SpecificStructIndex the directionality row last used (chimney or tank 1 square or 2,

@@ -30,6 +30,12 @@ float RoundLength(double ft, int16_t Convert) {
 
 bool IsEmptyText(const Variant& v) { return v.IsString() && v.Str().empty(); }
 
+// A length or roof entry must be a number, numeric text or empty text: anything else would be kept
+// as it is and fail every later read, so it is refused before it counts as a change.
+void RequireNumber(const Variant& v) {
+    if (!IsEmptyText(v) && !IsNumeric(v)) Raise(vbErrTypeMismatch);
+}
+
 // A roof row or wall entry read as a number; a text that is no number is a type mismatch.
 double Num(const Variant& v) { return CDbl(v); }
 
@@ -149,7 +155,11 @@ void claDataSatBdg::SetEnclosureIndex(int16_t Value) {
         claCurrentStruct* current = DataContainer().CurrentStructData();
         claDataMainBdg* bdg = current ? current->AsBuilding() : nullptr;
         if (!bdg || bdg->MainBuildSect.get() != this) return;
-        for (long k = 2; k <= bdg->SatCollection.Count(); ++k) bdg->SatCollection.Item(k)->SetEnclosureIndex(Value);
+        for (long k = 2; k <= bdg->SatCollection.Count(); ++k) {
+            const auto& section = bdg->SatCollection.Item(k);
+            // The main section held twice would pass the value on to itself without end.
+            if (section.get() != this) section->SetEnclosureIndex(Value);
+        }
         DataContainer().FactorData().CommonRoof().SetEnclosureIndex(Value);
     });
 }
@@ -255,10 +265,12 @@ void claDataSatBdg::SetRoofSlope(int16_t, int16_t row, const Variant& Value) {
     TrapClass(kClass, "RoofSlope_Let", [&] {
         CheckIndex(row, 1, 2);
         Variant& cell = roofSlope_[row - 1];
+        const int kind = RowKind(row);
+        if (kind != kRowZero && kind != kRowNone) RequireNumber(Value);
         Variant v = IsEmptyText(Value) ? Variant(int16_t(0)) : Value;
         bool store = true;
         Variant toStore;
-        switch (RowKind(row)) {
+        switch (kind) {
             case kRowZero: toStore = Variant(int16_t(0)); break;
             case kRowSlope:
                 if (DataContainer().SlopeFormat() == 0)
@@ -310,6 +322,7 @@ void claDataSatBdg::SetWallDimen(int16_t, int16_t kind, int16_t wall, const Vari
     TrapClass(kClass, "WallDimen_Let", [&] {
         CheckIndex(kind, 1, 2);
         CheckIndex(wall, 1, 4);
+        RequireNumber(Value);
         Variant& cell = wallDimen_[kind - 1][wall - 1];
         Variant v = IsEmptyText(Value) ? Variant(int16_t(0)) : Value;
         Variant toStore = SIInForce() ? Variant(Num(v) / kFtToM) : v;
@@ -325,7 +338,8 @@ void claDataSatBdg::SetWallDimen(int16_t, int16_t kind, int16_t wall, const Vari
 namespace {
 // Stores a length given in the unit system in force; true when that is a change.
 bool StoreLength(float& stored, float Value) {
-    float toStore = SIInForce() ? static_cast<float>(Value / kFtToM) : Value;
+    // Metres beyond the range of a single are an overflow (6): nothing is stored.
+    float toStore = SIInForce() ? CheckedSingle(Value / kFtToM) : Value;
     bool changed = Value != stored || toStore != stored;
     stored = toStore;
     return changed;

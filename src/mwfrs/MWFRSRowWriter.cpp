@@ -86,6 +86,11 @@ void MWFRSTableWriter::Write(const MWFRSRow& row) {
 
 void MWFRSTableWriter::Blank() { Write(MWFRSRow()); }
 
+int16_t MWFRSTableWriter::EndUnfinished() {
+    Store(MWFRSRow(), index_);
+    return index_;
+}
+
 void MWFRSTableWriter::Note(const std::string& text) {
     MWFRSRow note;
     note.Set(WallNumber, Variant(text));

@@ -125,6 +125,10 @@ public:
     void Note(const std::string& text);
     // The counter the readers use: the last shown row, Index() - 1.
     int16_t LastShownRow() const { return static_cast<int16_t>(index_ - 1); }
+    // Closes a direction that could not be finished: an empty row at the index (not advanced), so
+    // the rows written so far are followed by the empty last row every table ends with. Returns its
+    // index, the counter of such a direction (0 when nothing was written).
+    int16_t EndUnfinished();
 
 private:
     void Store(const MWFRSRow& row, int16_t at);

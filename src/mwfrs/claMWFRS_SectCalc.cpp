@@ -5,6 +5,7 @@
 #include "mwfrs/claMWFRS_SectCalc.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "building/claDataMainBdg.h"
@@ -40,20 +41,6 @@ const char* const kDistanceNote = "* Distance from windward edge.";
 
 // 12 tan(10 degrees): a stored slope below it is flatter than 10 degrees.
 const double kSlope10 = 12 * std::tan(static_cast<double>(31.415928f) / 180.0);
-
-// "Calculating" while the calculation runs, "Ready" on every way out.
-class StatusScope {
-public:
-    StatusScope() { SetStatusText(0, "Calculating"); }
-    ~StatusScope() {
-        try {
-            SetStatusText(0, "Ready");
-        } catch (...) {
-        }
-    }
-    StatusScope(const StatusScope&) = delete;
-    StatusScope& operator=(const StatusScope&) = delete;
-};
 
 double Number(const std::string& text) { return text.empty() ? 0.0 : ParseNumber(text); }
 
@@ -108,9 +95,10 @@ void claMWFRS_SectCalc::Trap(const char* source, F&& body) {
 
 bool claMWFRS_SectCalc::GetSectMWFRSData(claDataSatBdg& Currsect) {
     complete_ = true;
-    StatusScope status;
+    CalculatingStatus status;
     claDataMainBdg* building = nullptr;
-    int16_t finished = 0;
+    int16_t finished = 0;                    // directions 0 .. finished - 1 are complete
+    std::optional<MWFRSTableWriter> writer;  // the writer of the direction being computed
     bool ran = TrapClass(kClass, "GetSectMWFRSData", [&] {
         claDataContainer& dc = DataContainer();
         claCurrentStruct* current = dc.CurrentStructData();
@@ -127,14 +115,14 @@ bool claMWFRS_SectCalc::GetSectMWFRSData(claDataSatBdg& Currsect) {
             heights_.push_back(local.HeightIncrementList(1, r, 0));
 
         for (int16_t windDir = 0; windDir <= 3; ++windDir) {
-            MWFRSTableWriter writer(*building, windDir);
+            writer.emplace(*building, windDir);
             DistanceNoteFlag = 0;
             local.ExposureIndex = local.ExposureIndexList(windDir);
 
             Direction d;
             d.windDir = windDir;
             d.sect = &s;
-            d.writer = &writer;
+            d.writer = &*writer;
             d.units = MWFRSUnits::ForSystem(dc.SysofUnits());
             d.asce02 = dc.StandardType() != 0;
             d.normal = CurrRidgeDirect(windDir, s) == 1;
@@ -175,25 +163,32 @@ bool claMWFRS_SectCalc::GetSectMWFRSData(claDataSatBdg& Currsect) {
                     Calcs_OtherWall(d, wall);
                 if (parapet && surface != 2) Calcs_Parapet(d, wall);
                 if (Number(s.WallDimen(1, 2, static_cast<int16_t>(wall + 1))) > 0) Calcs_Overhang(d, wall);
-                writer.Blank();
+                writer->Blank();
             }
             Calcs_Roof(d);
-            writer.Blank();
+            writer->Blank();
 
             if (d.asce02)
-                writer.Note(kNote02);
+                writer->Note(kNote02);
             else if (s.MeanRoofHeight(0) > 60.0f)
-                writer.Note(kNote98);
-            if (DistanceNoteFlag == -1) writer.Note(kDistanceNote);
-            SetCounter(*building, windDir, writer.LastShownRow());
+                writer->Note(kNote98);
+            if (DistanceNoteFlag == -1) writer->Note(kDistanceNote);
+            SetCounter(*building, windDir, writer->LastShownRow());
             finished = static_cast<int16_t>(windDir + 1);
+            writer.reset();
         }
     });
     if (!ran) {
         complete_ = false;
-        // A direction that was not finished shows no rows rather than those of an earlier run.
+        // A direction that was not finished shows the rows written in this run, closed by an empty
+        // row as every table is; one not begun shows that empty row only (counter 0). No row of an
+        // earlier run is shown.
         if (building)
-            for (int16_t windDir = finished; windDir <= 3; ++windDir) SetCounter(*building, windDir, -1);
+            for (int16_t windDir = finished; windDir <= 3; ++windDir) {
+                if (!writer || windDir != finished) writer.emplace(*building, windDir);
+                SetCounter(*building, windDir, writer->EndUnfinished());
+                writer.reset();
+            }
     }
     return complete_;
 }

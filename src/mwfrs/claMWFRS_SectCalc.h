@@ -5,8 +5,11 @@
 //
 // The Results command creates one object per run and calls GetSectMWFRSData with the building's
 // main section, after it has blanked the table and validated the input. The result tells whether
-// every row was computed: false when an error was reported or a factor could not be formed; the
-// rows then present are correct but the table is incomplete.
+// every row was computed: false when an error was reported or a factor could not be formed (such a
+// row shows the value the factor returned). A row writer that fails ends its own rows and the run
+// goes on; a failure of the run itself ends it, and each direction it did not finish shows the rows
+// written so far followed by an empty last row (counter 0 when there are none). Rows 0 to a
+// direction's counter always belong to this run.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -5,6 +5,14 @@
 
 namespace brv {
 
+// The status bar's panels.
+enum StatusPanel : int {
+    kStatusPanelText = 0,      // "Calculating", "Ready"
+    kStatusPanelStandard = 1,  // "ASCE 7-98" / "ASCE 7-02"
+    kStatusPanelUnits = 2,     // "US" / "SI"
+    kStatusPanelSlope = 3,     // "Deg" / "X:12"
+};
+
 class StatusService {
 public:
     virtual ~StatusService() = default;
@@ -15,5 +23,20 @@ public:
 void SetStatusService(StatusService* service);
 void SetStatusText(int panel, const std::string& text);
 std::string StatusText(int panel);
+
+// The status text while a calculation runs: "Calculating" from construction, "Ready" again on every
+// way out, an error included.
+class CalculatingStatus {
+public:
+    CalculatingStatus() { SetStatusText(kStatusPanelText, "Calculating"); }
+    ~CalculatingStatus() {
+        try {
+            SetStatusText(kStatusPanelText, "Ready");
+        } catch (...) {
+        }
+    }
+    CalculatingStatus(const CalculatingStatus&) = delete;
+    CalculatingStatus& operator=(const CalculatingStatus&) = delete;
+};
 
 }  // namespace brv

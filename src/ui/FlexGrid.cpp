@@ -24,7 +24,10 @@ namespace {
 [[noreturn]] void InvalidColValue() { Raise(30010, "Invalid Col value"); }
 
 constexpr int kDefaultColPx = 64;  // 960 twips
-constexpr int kResizeGrip = 3;     // pixels either side of a column border
+// The most cells a grid holds (as many as a record's table): a hostile row or column count raises
+// out of memory instead of exhausting the machine.
+constexpr int64_t kMaxCells = int64_t{1} << 22;
+constexpr int kResizeGrip = 3;  // pixels either side of a column border
 
 bool LooksNumeric(const QString& text) {
     bool ok = false;
@@ -200,6 +203,7 @@ std::vector<QTableView*> FlexGrid::AllViews() const { return {const_cast<FlexGri
 // ---- size ----
 
 void FlexGrid::Resize(int32_t rows, int32_t cols) {
+    if (static_cast<int64_t>(rows) * cols > kMaxCells) Raise(vbErrOutOfMemory);  // the grid stays as it was
     syncing_ = true;
     if (cols != cols_) {
         std::vector<QString> cells(static_cast<size_t>(rows_) * cols);

@@ -58,7 +58,8 @@ public:
     explicit FlexGrid(QWidget* parent = nullptr);
     ~FlexGrid() override;
 
-    // Size. Growing keeps every text; new cells are empty. Errors: 380 for a negative count.
+    // Size. Growing keeps every text; new cells are empty. Errors: 380 for a negative count, 7 (out of
+    // memory) for more than 4194304 cells; the grid then stays as it was.
     int32_t Rows() const { return rows_; }
     void SetRows(int32_t rows);
     int32_t Cols() const { return cols_; }

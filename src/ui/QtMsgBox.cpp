@@ -11,6 +11,8 @@ int QtMsgBox::Show(const std::string& prompt, int buttons, const std::string& ti
     text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(QString::fromStdString(title));
+    // The prompt is plain text: a file name or a typed text holding "<" must not be taken for markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     switch (buttons & 0x70) {
         case vbCritical: box.setIcon(QMessageBox::Critical); break;

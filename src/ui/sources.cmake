@@ -1,5 +1,6 @@
 list(APPEND UI_SOURCES
   src/ui/QtMsgBox.cpp
+  src/ui/RoofGridTitles.cpp
   src/ui/Twips.cpp
   src/ui/VbKeys.cpp
   src/ui/QtForm.cpp

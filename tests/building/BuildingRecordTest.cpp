@@ -218,6 +218,11 @@ TEST_F(BuildingRecordTest, RemovingASectionReattachesItsChildren) {
     EXPECT_FALSE(b.RemoveSection(1));
     EXPECT_EQ(b.SatCount, 3);
     EXPECT_EQ(ErrorCount(), 0u);
+    // A section without children: only the building's own flag can tell of the removal.
+    HaveResults(b);
+    EXPECT_TRUE(b.RemoveSection(3));
+    EXPECT_TRUE(b.SaveNeeded());
+    EXPECT_TRUE(ResultsKept());
 }
 
 // Decision: adding and removing a section mark the building changed.
@@ -229,6 +234,13 @@ TEST_F(BuildingRecordTest, AddingASectionMarksTheBuilding) {
     wing->SetSaveNeeded(false);
     EXPECT_TRUE(b.SaveNeeded());
     EXPECT_EQ(b.SatCount, 2);
+    // A section stands in the building once.
+    EXPECT_FALSE(b.AddSection(wing));
+    EXPECT_FALSE(b.AddSection(b.MainBuildSect));
+    EXPECT_EQ(b.SatCollection.Count(), 2);
+    ASSERT_EQ(ErrorCount(), 2u);
+    EXPECT_NE(Boxes().Errors()[0].Prompt.find("Source:   AddSection"), std::string::npos);
+    EXPECT_NE(Boxes().Errors()[0].Prompt.find("Error:   5"), std::string::npos);
 }
 
 // Decision: the 26th section is refused with a message.
@@ -318,6 +330,31 @@ TEST_F(BuildingRecordTest, UnloadAllFormsClosesTheBuildingsInputWindows) {
     EXPECT_EQ(comps.Unloads, 1);
     EXPECT_EQ(site.Unloads, 0);
     EXPECT_EQ(wing->ParentFromLoaded(), "Closed");
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// A section window whose closing takes its section out of the building does not make the loop skip
+// the next section's window.
+TEST_F(BuildingRecordTest, UnloadAllFormsClosesEverySectionWindowWhenOneLeavesTheBuilding) {
+    struct LeavingWindow : FakeWindow {
+        LeavingWindow(claDataMainBdg& b, long index) : FakeWindow("frmSection"), building(b), at(index) {}
+        void Unload() override {
+            FakeWindow::Unload();
+            building.SatCollection.Remove(at);
+        }
+        claDataMainBdg& building;
+        long at;
+    };
+    claDataMainBdg& b = NewBuilding();
+    auto wing = Wing(b, b.MainBuildSect, 2, 0, 20, 30, 15);
+    auto next = Wing(b, b.MainBuildSect, 0, 0, 20, 30, 15);
+    LeavingWindow wingWindow(b, 2);
+    FakeWindow nextWindow("frmSection");
+    wing->ParentFrom = &wingWindow;
+    next->ParentFrom = &nextWindow;
+    b.UnloadAllForms();
+    EXPECT_EQ(wingWindow.Unloads, 1);
+    EXPECT_EQ(nextWindow.Unloads, 1);
     EXPECT_EQ(ErrorCount(), 0u);
 }
 

@@ -13,6 +13,7 @@
 #include "building/modEnclosure.h"
 #include "building/modRoofAreas.h"
 #include "platform/VbConvert.h"
+#include "platform/VbError.h"
 
 namespace brv {
 namespace {
@@ -148,6 +149,26 @@ TEST(EnclosureTableRows, AWallWithoutLengthKeepsItsRowButNoOpening) {
               (std::vector<std::string>{"1 #1 0 400 0 4000 2", "1 #5 0 0 0 4000 2", "-", "2 #2 0 600 0 3800 2", "-",
                                         "3 #3 0 400 0 4000 2", "-", "4 #4 0 600 0 3800 2", "-"}));
     EXPECT_EQ(modEnclosure::BuildingEnclosureClass(t, count), 2);
+}
+
+TEST(EnclosureTableRows, WallsBeyondTheTableAreRefusedWithTheTableWhole) {
+    // 101 rows hold four separators and 97 walls. With 98 walls (possible with 25 sections) the rebuild
+    // is refused before anything changes: the last table and its labels stay as they were.
+    const EnclosureWall wall{0, 10, true, false, 10};
+    EnclosureCells t = NewTable();
+    int16_t count = 0;
+    modEnclosure::FillEnclosureTable(t, count, std::vector<EnclosureWall>(97, wall), 0, 100);
+    ASSERT_EQ(count, 101);
+    const EnclosureCells before = t;
+    try {
+        modEnclosure::FillEnclosureTable(t, count, std::vector<EnclosureWall>(98, wall), 0, 100);
+        ADD_FAILURE() << "98 walls fitted";
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.Number, 9);
+        EXPECT_EQ(e.Description, "The openings table holds at most 97 walls; this building has 98.");
+    }
+    EXPECT_EQ(count, 101);
+    EXPECT_TRUE(t == before);
 }
 
 // The two-section building of the plan outline tests: main 40 by 60 ft, eave 10 ft; a wing 20 by

@@ -90,6 +90,16 @@ TEST_F(ExteriorWallsRecords, AnInvalidBuildingKeepsItsWalls) {
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
+TEST_F(ExteriorWallsRecords, AStaleWallCountDoesNotBlockTheRebuild) {
+    // A wall count beyond the table, left by whatever wrote it last, is replaced by the new walls.
+    claDataMainBdg& b = test::NewBuilding(40, 60);
+    b.SetWallListCount(2, 500);
+    claDataPointList().BuildPointList(2, 0, 0, 0, 0);
+    claDataWallList().BuildWallList(2);
+    EXPECT_EQ(Walls(b, 2), (std::vector<Wl>{{0, 1, 40}, {1, 1, 60}, {2, 1, 40}, {3, 1, 60}}));
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
 // ---- Plan data alone ----
 
 class ExteriorWallsData : public CoreFixture {};

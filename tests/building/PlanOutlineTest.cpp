@@ -423,6 +423,55 @@ TEST_F(PlanOutlineData, MoreThanTwentyFiveSectionsStopWithTheMainSectionAlone) {
     EXPECT_NE(Boxes().Errors()[0].Prompt.find("Error:   9"), std::string::npos);
 }
 
+TEST_F(PlanOutlineData, TheMainSectionsOwnAttachmentIsIgnored) {
+    // A (10 by 30) on W3 at P = 25 (y -35..-25) and B (10 by 20) on W3 at P = 5 (y -15..-5), while the
+    // main section itself names A as its parent (a cycle through the main section). B follows A along W3
+    // and goes after A's four points, before the main corner 3: the outline stays closed.
+    PlanData plan;
+    plan.Sections.push_back(test::PlanSect(40, 60));
+    plan.Sections.push_back(test::PlanSect(10, 30, 1, 2, 25));
+    plan.Sections.push_back(test::PlanSect(10, 20, 1, 2, 5));
+    plan.Sections[0].Parent = 2;
+    plan.Sections[0].ConnWall = 2;
+    claDataPointList().BuildPointList(plan, 2, 0, 0, 0, 0);
+    EXPECT_EQ(Outline(plan, 2), (std::vector<Pt>{{0, 0, 0, 1},
+                                                 {0, -40, 1, 1},
+                                                 {60, -40, 2, 1},
+                                                 {60, -35, 1, 2},
+                                                 {90, -35, 2, 2},
+                                                 {90, -25, 3, 2},
+                                                 {60, -25, 0, 2},
+                                                 {60, -15, 1, 3},
+                                                 {80, -15, 2, 3},
+                                                 {80, -5, 3, 3},
+                                                 {60, -5, 0, 3},
+                                                 {60, 0, 3, 1}}));
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(PlanOutlineData, HostileAttachmentsEndWithTheSectionsThatCanBePlaced) {
+    // Item 2 stands on itself and is never placed, silently. Item 3 names a parent wall W10: it is
+    // reported (its corners and its place in the outline) and left out. Item 4, 20 by 30 on the main
+    // W3 far beyond the wall's end (P = 1000), is placed where the offset puts it: y0 = 0 - 1000.
+    PlanData plan;
+    plan.Sections.push_back(test::PlanSect(40, 60));
+    plan.Sections.push_back(test::PlanSect(20, 30, 2, 2, 5));
+    plan.Sections.push_back(test::PlanSect(20, 30, 1, 9, 5));
+    plan.Sections.push_back(test::PlanSect(20, 30, 1, 2, 1000));
+    EXPECT_EQ(claDataPointList().BuildPointList(plan, 2, 0, 0, 0, 0), 1.0f);
+    EXPECT_EQ(Outline(plan, 2), (std::vector<Pt>{{0, 0, 0, 1},
+                                                 {0, -40, 1, 1},
+                                                 {60, -40, 2, 1},
+                                                 {60, -1020, 1, 4},
+                                                 {90, -1020, 2, 4},
+                                                 {90, -1000, 3, 4},
+                                                 {60, -1000, 0, 4},
+                                                 {60, 0, 3, 1}}));
+    ASSERT_EQ(ErrorCount(), 2u);
+    EXPECT_NE(Boxes().Errors()[0].Prompt.find("Source:   PlotPoints"), std::string::npos);
+    EXPECT_NE(Boxes().Errors()[1].Prompt.find("Source:   UpdatePointList"), std::string::npos);
+}
+
 TEST_F(PlanOutlineData, ATypeTwoBuildTouchesNoOtherType) {
     PlanData plan;
     plan.Sections.push_back(test::PlanSect(40, 60));
@@ -453,13 +502,15 @@ TEST_F(PlanOutlineData, DrawingOutlinesOfTheMainSection) {
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
-// Main section 40 by 60 and a wing 20 by 30 on its W3, overhangs 2, box 12000 by 11400 (usable 9400).
+// Main section 40 by 60 and a wing 20 by 30 on one of its walls, overhangs 2, box 12000 by 11400
+// (usable 9400) unless said otherwise.
 struct RoofCase {
     const char* name;
     int16_t wall;
     float P;
     std::vector<Pt> roof;   // type 1 after centring
     std::vector<Pt> walls;  // type 0
+    float boxY = 11400;
 };
 
 TEST_F(PlanOutlineData, DrawingOutlinesWithAWing) {
@@ -537,13 +588,41 @@ TEST_F(PlanOutlineData, DrawingOutlinesWithAWing) {
           {3500, 1500, 1, 1},
           {9500, 1500, 2, 1},
           {9500, 5500, 3, 1}}},
+        // On W4 past the end corner 0 (P = -5), box 12000 by 8900 (usable 6900). First pass: main roof
+        // x 4970..5034, y 3976..4020; the wing's roof x0 = 4970 + (-5 + 2 - 2) = 4965 to 4999, y 4016..4040;
+        // S = 69 / 6900 = 0.01. At that scale: x0 = 2000 - 500 = 1500, y0 = 6000 + (20 - 2 + 2) / S = 8000,
+        // its corner 1 keeps its own overhang (y1 = 8000 - 2400 = 5600), its corner 2 stops at the main roof
+        // edge (4900, 6000), and the main roof corner 0 moves up to meet it, (2000, 5600). Centring: x
+        // 1500..8400 by 5000 - 4950 = +50, y 1600..8000 by 4000 - 4800 = -800. The main wall outline starts
+        // from the moved point 0 with that move undone: 2050 + 200, 4800 - 200 + 400 = 5000; the wing's walls
+        // stand 5 ft (500) left of it, 2000 below.
+        {"past the end of W4",
+         3,
+         -5,
+         {{2050, 4800, 0, 1},
+          {2050, 800, 1, 1},
+          {8450, 800, 2, 1},
+          {8450, 5200, 3, 1},
+          {4950, 5200, 2, 2},
+          {4950, 7200, 3, 2},
+          {1550, 7200, 0, 2},
+          {1550, 4800, 1, 2}},
+         {{2250, 5000, 0, 1},
+          {2250, 1000, 1, 1},
+          {8250, 1000, 2, 1},
+          {8250, 5000, 3, 1},
+          {4750, 5000, 2, 2},
+          {4750, 7000, 3, 2},
+          {1750, 7000, 0, 2},
+          {1750, 5000, 1, 2}},
+         8900},
     };
     for (const RoofCase& c : cases) {
         SCOPED_TRACE(c.name);
         PlanData plan;
         plan.Sections.push_back(test::PlanSect(40, 60, 0, 0, 0, 2));
         plan.Sections.push_back(test::PlanSect(20, 30, 1, c.wall, c.P, 2));
-        const float S = claDataPointList().BuildPointList(plan, 1, 12000, 11400, 5000, 4000);
+        const float S = claDataPointList().BuildPointList(plan, 1, 12000, c.boxY, 5000, 4000);
         EXPECT_NEAR(S, 0.01f, 1e-7);
         EXPECT_EQ(Outline(plan, 1), c.roof);
         EXPECT_EQ(Outline(plan, 0), c.walls);

@@ -86,5 +86,14 @@ TEST_F(RoofAreaRecords, AFlatHipEndIsReportedAndCountsNothing) {
               "Class: claDataMainBdg\nSource:   GetSectRoofArea\nDescrption:   Division by zero\n\nError:   11");
 }
 
+TEST_F(RoofAreaRecords, AnAreaBeyondTheRangeOfASingleIsAnOverflow) {
+    // 1E+30 ft by 1E+30 ft is 1E+60 sq ft, more than a single holds: reported, and the section counts 0.
+    claDataMainBdg& b = test::NewBuilding(1e30f, 1e30f);
+    EXPECT_EQ(modRoofAreas::GetSectRoofArea(*b.MainBuildSect), 0.0f);
+    ASSERT_EQ(ErrorCount(), 1u);
+    EXPECT_EQ(Boxes().Errors()[0].Prompt,
+              "Class: claDataMainBdg\nSource:   GetSectRoofArea\nDescrption:   Overflow\n\nError:   6");
+}
+
 }  // namespace
 }  // namespace brv

@@ -35,7 +35,32 @@ TEST_F(FactorsTest, FailuresAreReportedUnderTheClassAndProcedureNames) {
              claMWFRS_Factors().Getq(30, 2);
          },
          "Class: claVelocity_Pressure", "Kd"},
+        {"importance category 5",
+         [] {
+             DataContainer().LocalData().SpecificStructIndex = 0;
+             DataContainer().LocalData().SetImportanceFactorIndex(4);
+             claMWFRS_Factors().Getq(30, 2);
+         },
+         "Class: claVelocity_Pressure", "ImportanceFactor"},
+        {"topography shape 4",
+         [] {
+             claDataLocal& local = DataContainer().LocalData();
+             local.SpecificStructIndex = 0;
+             local.SetImportanceFactorIndex(0);
+             local.ExposureIndex = 2;
+             local.SetTopoShapeIndex(4);
+             local.SetTopoShape_H(1, 40);
+             local.SetTopoShape_Lh(1, 100);
+             claMWFRS_Factors().Getq(30, 2);
+         },
+         "Class: claVelocity_Pressure", "K1"},
         {"WallCp B 0", [] { claMWFRS_Factors().WallCp(1, 0, 30, 100, 0); }, "Class: claMWFRS_Factors", "WallCp"},
+        {"ChimTankCf section 3", [] { claMWFRS_Factors().ChimTankCf(3, 0, 50, 10, 30); }, "Class: claMWFRS_Factors",
+         "ChimTankCf"},
+        {"SolidSignCf position 2", [] { claMWFRS_Factors().SolidSignCf(10, 1, 2); }, "Class: claMWFRS_Factors",
+         "SolidSignCf"},
+        {"LowRiseCp_02 surface 10", [] { claMWFRS_Factors().LowRiseCp_02(10, 10); }, "Class: claMWFRS_Factors",
+         "LowRiseCp_02"},
         {"LowRiseCp 95 deg", [] { claMWFRS_Factors().LowRiseCp(0, 0, 95); }, "Class: claMWFRS_Factors", "LowRiseCp"},
         {"DomedRoofCp D 0", [] { claMWFRS_Factors().DomedRoofCp(0, 45, 0, 0, 50); }, "Class: claMWFRS_Factors",
          "DomedRoofCp"},

@@ -260,7 +260,8 @@ TEST_F(StructureCalcTest, SignFaceOfNoHeightWritesNoSignRowsAndSaysSo) {
     EXPECT_EQ(ErrorCount(), 0u);
     EXPECT_EQ(T(s, 0, 1, 2), "0.0 - 10.0");  // the supports are computed
     EXPECT_EQ(T(s, 0, 0, 5), "Sign Calculations");
-    EXPECT_EQ(T(s, 0, 0, 7), "Sign height is 0: no sign forces");
+    EXPECT_EQ(T(s, 0, 1, 7), "Sign height is 0: no sign forces");
+    EXPECT_EQ(T(s, 0, 0, 7), "");  // one cell: the readers join no cells of this row
     for (int16_t r = 0; r <= s.Wind1CurrCount; ++r) EXPECT_NE(s.MWFRSTable(0, 8, r), Variant(int16_t{2})) << r;
     EXPECT_EQ(T(s, 0, 0, 10), "* total area of supports");
     EXPECT_EQ(s.Wind1CurrCount, 11);
@@ -311,6 +312,24 @@ TEST_F(StructureCalcTest, TrussedTowers) {
         EXPECT_EQ(s.Wind2CurrCount, c.cfDiagonal ? 11 : 4);
     }
     EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// A full list of 800 heights below the top (the list cannot take the tower's heights): the bands
+// end with the list's last height and the top, and no row past the list's count is read.
+TEST_F(StructureCalcTest, FullHeightListBelowTheTop) {
+    claDataStructure& s = Design(3);
+    s.SetStructureHeight(1, Variant(900.0f));
+    s.SetStructureWidth(1, Variant(10.0f));
+    s.SetEpsilon(0, 20);
+    s.SetStructureShapeIndex(1);
+    Local().LoadBlankList();
+    for (int16_t r = 1; r <= 800; ++r) Local().SetHeightIncrementList(1, r, 0, static_cast<float>(r));
+    Local().SetHghtLstCounter(800);
+    ASSERT_TRUE(claMWFRS_StructureCalc().GetTowerMWFRSData(s));
+    EXPECT_EQ(ErrorCount(), 0u);
+    EXPECT_EQ(s.Wind1CurrCount, 801);  // bands 0 - 1, ..., 799 - 800, 800 - 900
+    EXPECT_EQ(T(s, 0, 1, 0), "0.0 - 1.0");
+    EXPECT_EQ(T(s, 0, 1, 800), "800.0 - 900.0");
 }
 
 TEST_F(StructureCalcTest, TowerBelowOneHertzWithDampingTakesTheFlexibleGustFactor) {
@@ -566,6 +585,30 @@ TEST_F(StructureCalcTest, ErrorInARowLeavesNoOldCellsAndReportsIncomplete) {
     EXPECT_TRUE(Blank(s, 0, 1));
     EXPECT_EQ(s.Wind1CurrCount, 1);
     EXPECT_EQ(Services().Status.Panels[0], "Ready");
+}
+
+// On a record without earlier rows: the count of a failed direction, and of one not begun, is a row
+// that exists, so the readers of rows 0 to the count find every row.
+TEST_F(StructureCalcTest, FailedDirectionsEndAtAnEmptyRowThatExists) {
+    // The chimney of the test above: band 0 - 15 is written, band 15 - 20 fails.
+    claDataStructure& chimney = Chimney(35, 0.6f, 2);
+    chimney.SetSurfaceRoughnessIndex(5);
+    EXPECT_FALSE(claMWFRS_StructureCalc().GetChimTankMWFRSData(chimney));
+    EXPECT_EQ(chimney.Wind1CurrCount, 1);
+    EXPECT_TRUE(Blank(chimney, 0, 1));
+    EXPECT_EQ(ErrorCount(), 1u);  // the failure only; reading row 1 raised nothing
+
+    // A dome whose drum (D sqrt(qz) > 2.5, no valid roughness) fails on its first row: the drum
+    // shows only its empty row 0, and the roof, never begun, its empty row 0 too.
+    claDataStructure& dome = Dome(100, 50, 25);
+    dome.SetSurfaceRoughnessIndex(5);
+    EXPECT_FALSE(claMWFRS_StructureCalc().GetDomedMWFRSData(dome));
+    EXPECT_EQ(ErrorCount(), 2u);
+    for (int16_t d = 0; d <= 1; ++d) {
+        EXPECT_EQ(d == 0 ? dome.Wind1CurrCount : dome.Wind2CurrCount, 0) << d;
+        EXPECT_TRUE(Blank(dome, d, 0)) << d;
+    }
+    EXPECT_EQ(ErrorCount(), 2u);
 }
 
 TEST_F(StructureCalcTest, CompCladFailureWritesNoRow) {

@@ -198,6 +198,12 @@ TEST_F(HeightListTest, CellsConvertInSIAndMarkWithoutDiscardingResults) {
     l.SetHghtLstCounter(10);
     EXPECT_TRUE(l.SaveNeeded());
     EXPECT_TRUE(DataContainer().MWFRSCalculationsFlag);
+
+    // Metres whose feet lie beyond the range of a single: an overflow, the cell keeps 30 ft.
+    l.SetHeightIncrementList(0, 3, 0, 3e38f);
+    ASSERT_EQ(ErrorCount(), 1u);
+    EXPECT_NE(Boxes().Errors()[0].Prompt.find("Error:   6"), std::string::npos);
+    EXPECT_FLOAT_EQ(l.HeightIncrementList(1, 3, 0), 30.0f);
 }
 
 TEST_F(HeightListTest, CellsOutsideTheTableAreSubscriptErrors) {

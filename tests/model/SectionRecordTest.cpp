@@ -161,6 +161,31 @@ TEST_F(SectionRecordTest, EntryRules) {
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
+// Text that is no number, or metres beyond the range of a single, would be kept and fail every later
+// read: they are refused with the error report, nothing is stored and nothing counts as a change.
+TEST_F(SectionRecordTest, EntriesThatCannotBeLengthsAreRefused) {
+    claDataSatBdg s;
+    s.SetRoofShapeIndex(2);
+    s.SetWallDimen(0, 1, 1, Variant(30.0));
+    s.SetRoofSlope(0, 1, Variant(6.0));
+    s.SetWallHeight(0, 20);
+    HaveResults(s);
+    s.SetWallDimen(0, 1, 1, Variant("abc"));
+    s.SetRoofSlope(0, 1, Variant("6:12"));
+    DataContainer().SetSysofUnits(1);
+    s.SetWallHeight(0, 3e38f);  // 3e38 m is beyond a single in ft
+    ASSERT_EQ(ErrorCount(), 3u);
+    EXPECT_NE(Boxes().Errors()[0].Prompt.find("Source:   WallDimen_Let"), std::string::npos);
+    EXPECT_NE(Boxes().Errors()[0].Prompt.find("Error:   13"), std::string::npos);
+    EXPECT_NE(Boxes().Errors()[1].Prompt.find("Source:   RoofSlope_Let"), std::string::npos);
+    EXPECT_NE(Boxes().Errors()[2].Prompt.find("Error:   6"), std::string::npos);
+    EXPECT_FALSE(s.SaveNeeded());
+    EXPECT_EQ(s.WallDimen(1, 1, 3), "30.0");
+    EXPECT_EQ(CDbl(s.RoofSlope(1, 1)), 6.0);
+    EXPECT_FLOAT_EQ(s.WallHeight(1), 20.0f);
+    EXPECT_EQ(ErrorCount(), 3u) << "the stored values read without errors";
+}
+
 TEST_F(SectionRecordTest, FlatRoofStoresZeroYetDiscardsResults) {
     claDataSatBdg s;
     HaveResults(s);
@@ -251,6 +276,20 @@ TEST_F(SectionRecordTest, EnclosureOfTheMainSectionIsTheBuildings) {
     wing->SetEnclosureIndex(3);
     EXPECT_EQ(wing->EnclosureIndex(), 2);
     EXPECT_EQ(b.MainBuildSect->EnclosureIndex(), 1) << "an attached section passes nothing on";
+}
+
+// The main section held twice in the collection must not pass its enclosure on to itself forever.
+TEST_F(SectionRecordTest, TheMainSectionHeldTwiceDoesNotPassItsEnclosureToItself) {
+    DataContainer().LoadDataClass(0, true);
+    claDataMainBdg& b = *DataContainer().CurrentStructData()->AsBuilding();
+    auto wing = std::make_shared<claDataSatBdg>();
+    b.SatCollection.Add(b.MainBuildSect);
+    b.SatCollection.Add(b.MainBuildSect);
+    b.SatCollection.Add(wing);
+    b.MainBuildSect->SetEnclosureIndex(0);
+    EXPECT_EQ(b.MainBuildSect->EnclosureIndex(), 0);
+    EXPECT_EQ(wing->EnclosureIndex(), 0);
+    EXPECT_EQ(ErrorCount(), 0u);
 }
 
 TEST_F(SectionRecordTest, RidgeAndMeanRoofHeightsOfEveryRoofShape) {

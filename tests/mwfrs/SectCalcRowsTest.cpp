@@ -160,16 +160,16 @@ TEST_F(SectCalcRowsTest, DistanceBands) {
 // A roof shorter than h/2 lies wholly in the first band; the -1.3 of h/L >= 1 is reduced by the
 // area of the roof itself, L x W, not by h/2 x W, which would be more than the roof.
 TEST_F(SectCalcRowsTest, ShortRoofReducesByItsOwnArea) {
-    // Flat roof 50 ft across the wind (W1), 10 ft along it (W2), h = 40 ft (h/L = 4): area
-    // 10 x 50 = 500 sq ft, reduction 0.9 - 0.1 x 300/800 = 0.8625 (Figure 6-6 note), Cp = -1.3 x
-    // 0.8625 = -1.12 (h/2 x W = 1000 sq ft would have given 0.8 and -1.04).
-    Section(50, 10, 40);
+    // Flat roof 50 ft across the wind (W1), 1.5 ft along it (W2), h = 40 ft (h/L > 1): the roof's
+    // area 1.5 x 50 = 75 sq ft is at most 100 sq ft, so -1.3 is not reduced (Figure 6-6 note:
+    // factor 1.0 up to 100 sq ft); h/2 x W = 1000 sq ft would have given the factor 0.8, -1.04.
+    Section(50, 1.5f, 40);
     DataContainer().SetStandardType(1);
     EXPECT_TRUE(Run());
-    const Rows expected = {"A|Roof|6|-1.12", "A|Roof|16|-0.18"};
+    const Rows expected = {"A|Roof|6|-1.30", "A|Roof|16|-0.18"};
     EXPECT_EQ(RoofRows(0), expected);
-    EXPECT_EQ(T(0, 2, RoofStart(0)), "0 to 10.0 *");
-    EXPECT_EQ(T(0, 2, RoofStart(0) + 1), "0 to 10.0 *");
+    EXPECT_EQ(T(0, 2, RoofStart(0)), "0 to 1.5 *");
+    EXPECT_EQ(T(0, 2, RoofStart(0) + 1), "0 to 1.5 *");
 }
 
 // ---- parapets ------------------------------------------------------------------------------------
@@ -498,6 +498,31 @@ TEST_F(SectCalcRowsTest, FailureMakesResultsIncompleteWithoutStaleCells) {
             for (int16_t c = 0; c < 20; ++c) EXPECT_NE(T(d, c, r), "old") << d << "," << c << "," << r;
 }
 
+// A failure of the run itself (here a stored enclosure code no calculation knows) ends it: every
+// direction it did not finish shows an empty row and nothing of an earlier run, and a reader of rows
+// 0 to the counter finds them all in the table.
+TEST_F(SectCalcRowsTest, UnfinishedDirectionsShowAnEmptyRowOnly) {
+    Section(100, 50, 20);
+    Sect().SetEnclosureIndex(7);
+    for (bool earlier : {false, true}) {
+        SCOPED_TRACE(earlier ? "after an earlier run" : "on a new table");
+        if (earlier)
+            for (int16_t d = 0; d <= 3; ++d)
+                for (int16_t r = 0; r <= 20; ++r)
+                    for (int16_t c = 0; c < 20; ++c) Bdg().SetMWFRSTable(d, c, r, Variant("old"));
+        size_t errors = ErrorCount();
+        EXPECT_FALSE(Run());
+        ASSERT_EQ(ErrorCount(), errors + 1);
+        EXPECT_NE(Boxes().Errors().back().Prompt.find("GetSectMWFRSData"), std::string::npos);
+        for (int16_t d = 0; d <= 3; ++d) {
+            EXPECT_EQ(Count(d), 0) << d;
+            EXPECT_TRUE(EmptyRow(d, 0)) << d;
+        }
+        EXPECT_EQ(ErrorCount(), errors + 1);  // reading the rows shown raised nothing
+        EXPECT_EQ(Services().Status.Panels[0], "Ready");
+    }
+}
+
 // The height list holds up to 800 heights, and a wall may use all of them.
 TEST_F(SectCalcRowsTest, TallWallUsesTheWholeHeightList) {
     claDataLocal& local = DataContainer().LocalData();
@@ -513,6 +538,19 @@ TEST_F(SectCalcRowsTest, TallWallUsesTheWholeHeightList) {
     EXPECT_EQ(T(0, 2, windward[600]), "601.0");
     EXPECT_EQ(T(0, 2, windward.back()), "700.0");
     EXPECT_EQ(T(0, 3, windward[600]), Fixed(hand::q(601), 1));
+
+    // A full list of 800 heights below the wall's top: the list cannot take the roof heights (the
+    // list's own message says so), and the rows end with the list and the top, reading no row past
+    // the list's count.
+    for (int16_t r = 1; r <= 800; ++r) local.SetHeightIncrementList(1, r, 0, static_cast<float>(r));
+    local.SetHghtLstCounter(800);
+    Section(300, 200, 900);
+    EXPECT_TRUE(Run());
+    EXPECT_EQ(ErrorCount(), 0u);
+    windward = WallBlock(0, 1);
+    ASSERT_EQ(windward.size(), 801u);
+    EXPECT_EQ(T(0, 2, windward[799]), "800.0");
+    EXPECT_EQ(T(0, 2, windward.back()), "900.0");
 }
 
 }  // namespace

@@ -5,4 +5,5 @@ list(APPEND TEST_SOURCES
   ${dir}/SurfaceTest.cpp
   ${dir}/ConvertTest.cpp
   ${dir}/VariantTest.cpp
+  ${dir}/ServicesTest.cpp
 )

@@ -87,6 +87,9 @@ TEST(FlexGridTest, BadCellsAndValuesRaiseTheControlsErrors) {
         {"Rows", [&] { grid.SetRows(-1); }, 380},
         {"FixedRows", [&] { grid.SetFixedRows(5); }, 380},
         {"ColAlignment", [&] { grid.SetColAlignment(0, 10); }, 380},
+        // A count read from a hostile file: 2e9 rows x 3 columns would need tens of gigabytes.
+        {"Rows beyond memory", [&] { grid.SetRows(2000000000); }, 7},
+        {"Cols beyond memory", [&] { grid.SetCols(1500000); }, 7},
     };
     for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.f), c.number) << c.what;
     EXPECT_EQ(grid.Rows(), 4);

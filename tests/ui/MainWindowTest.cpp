@@ -279,6 +279,14 @@ TEST(QtMsgBoxTest, BreaksLinesAndMapsTheButtons) {
 
     WhenModalOpens<QMessageBox>([](QMessageBox* m) { QTest::keyClick(m, Qt::Key_Escape); });
     EXPECT_EQ(box.Show("Cancel me", vbOKCancel, "T"), vbCancel);
+
+    // A name that looks like markup is shown as it is, not rendered.
+    WhenModalOpens<QMessageBox>([](QMessageBox* m) {
+        EXPECT_EQ(m->textFormat(), Qt::PlainText);
+        EXPECT_EQ(m->text(), QStringLiteral("Unable to Open file /tmp/<b>Shed</b>.brv"));
+        m->button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(box.Show("Unable to Open file /tmp/<b>Shed</b>.brv", vbOKOnly, ""), vbOK);
 }
 
 TEST(QtDialogsTest, VbFiltersBecomeQtFilters) {

@@ -6,4 +6,5 @@ list(APPEND TEST_SOURCES
   ui/MainWindowTest.cpp
   ui/FlexGridTest.cpp
   ui/NumericFilterTest.cpp
+  ui/RoofGridTitlesTest.cpp
 )
