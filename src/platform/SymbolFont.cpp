@@ -1,4 +1,5 @@
 #include "platform/SymbolFont.h"
+#include "platform/Utf8.h"
 
 #include <cctype>
 #include <cstdint>
@@ -32,19 +33,6 @@ uint32_t SymbolCodePoint(unsigned char c) {
         case '^': return 0x22A5;   // perpendicular
         case '~': return 0x223C;   // tilde operator
         default: return 0;
-    }
-}
-
-void AppendUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
     }
 }
 
