@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CoreFixture.h"
+#include "TestHelpers.h"
 #include "building/claDataMainBdg.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
@@ -18,20 +19,7 @@ namespace {
 
 using test::CoreFixture;
 
-class FakeWindow : public Form {
-public:
-    explicit FakeWindow(std::string name) : name_(std::move(name)) { Forms::Add(this); }
-    ~FakeWindow() override { Forms::Remove(this); }
-    std::string Name() const override { return name_; }
-    void Unload() override {
-        ++Unloads;
-        Forms::Remove(this);
-    }
-    int Unloads = 0;
-
-private:
-    std::string name_;
-};
+using test::FakeWindow;
 
 class BuildingRecordTest : public CoreFixture {
 protected:

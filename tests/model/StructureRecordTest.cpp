@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CoreFixture.h"
+#include "TestHelpers.h"
 #include "model/claDataContainer.h"
 #include "model/claDataStructure.h"
 #include "model/claFormControl.h"
@@ -19,21 +20,7 @@ namespace {
 
 using test::CoreFixture;
 
-// A loaded window that records being closed.
-class FakeWindow : public Form {
-public:
-    explicit FakeWindow(std::string name) : name_(std::move(name)) { Forms::Add(this); }
-    ~FakeWindow() override { Forms::Remove(this); }
-    std::string Name() const override { return name_; }
-    void Unload() override {
-        ++Unloads;
-        Forms::Remove(this);
-    }
-    int Unloads = 0;
-
-private:
-    std::string name_;
-};
+using test::FakeWindow;
 
 class StructureRecordTest : public CoreFixture {
 protected:

@@ -6,22 +6,14 @@
 #include <cmath>
 #include <limits>
 
+#include "TestHelpers.h"
 #include "platform/VbConvert.h"
 #include "platform/VbError.h"
 
 namespace brv {
 namespace {
 
-// The VB error number a call raises, 0 when it raises none.
-template <class F>
-int ErrorOf(F&& f) {
-    try {
-        f();
-    } catch (const VbError& e) {
-        return e.Number;
-    }
-    return 0;
-}
+using test::ErrorOf;
 
 struct FormatCase {
     Variant value;

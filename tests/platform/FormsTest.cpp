@@ -1,24 +1,11 @@
 #include "CoreFixture.h"
+#include "TestHelpers.h"
 #include "platform/Forms.h"
 
 namespace brv {
 namespace {
 
-// A window that leaves the registry when it unloads, unless its unload is cancelled.
-class FakeForm : public Form {
-public:
-    FakeForm(std::string name, bool cancelUnload) : name_(std::move(name)), cancel_(cancelUnload) { Forms::Add(this); }
-    std::string Name() const override { return name_; }
-    void Unload() override {
-        ++Unloads;
-        if (!cancel_) Forms::Remove(this);
-    }
-    int Unloads = 0;
-
-private:
-    std::string name_;
-    bool cancel_;
-};
+using FakeForm = test::FakeWindow;
 
 class FormsTest : public test::CoreFixture {};
 

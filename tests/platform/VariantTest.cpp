@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "TestHelpers.h"
 #include "platform/Collection.h"
 #include "platform/Variant.h"
 #include "platform/VariantTable.h"
@@ -12,15 +13,7 @@
 namespace brv {
 namespace {
 
-template <class F>
-int ErrorOf(F&& f) {
-    try {
-        f();
-    } catch (const VbError& e) {
-        return e.Number;
-    }
-    return 0;
-}
+using test::ErrorOf;
 
 TEST(Variant, TypeCodesAreTheVbVarTypeNumbers) {
     struct Case {
