@@ -5,4 +5,5 @@ list(APPEND CORE_SOURCES
   src/building/modBuildingPlan.cpp
   src/building/modEnclosure.cpp
   src/building/modRoofAreas.cpp
+  src/building/RoofSurfaces.cpp
 )

@@ -6,4 +6,5 @@ list(APPEND TEST_SOURCES
   ${dir}/BuildingRecordTest.cpp
   ${dir}/ResultTablesTest.cpp
   ${dir}/ComponentListTest.cpp
+  ${dir}/RoofSurfacesTest.cpp
 )

@@ -1,0 +1,78 @@
+#include "building/RoofSurfaces.h"
+
+#include "building/claDataMainBdg.h"
+#include "model/claDataContainer.h"
+#include "model/claDataFactors.h"
+#include "model/claDataSatBdg.h"
+#include "model/modGlobalVariables.h"
+#include "platform/ProfileDocument.h"
+#include "platform/VbError.h"
+
+namespace brv {
+
+int16_t RoofSurfaceCount(int16_t RoofShapeIndex, bool IsMain) {
+    switch (RoofShapeIndex) {
+        case 0: case 1: case 5: case 6: case 7: return 1;
+        case 2: return 2;
+        case 3: return 4;
+        case 4: return IsMain ? 2 : 1;  // mansard on the main section, arched on an attached one
+        default: return 0;
+    }
+}
+
+int16_t RoofLetterCount(int16_t RoofShapeIndex, bool IsMain) {
+    return RoofShapeIndex == 5 ? 2 : RoofSurfaceCount(RoofShapeIndex, IsMain);
+}
+
+std::string RoofLetter(int32_t i) {
+    const int32_t code = 65 + i;
+    if (i < 0 || code > 255) Raise(vbErrInvalidCall);
+    // Codes above 127 are those of Windows-1252, the character set of the design files.
+    return Windows1252ToUtf8(std::string(1, static_cast<char>(static_cast<unsigned char>(code))));
+}
+
+int32_t AppendRoofSurfaces(std::vector<RoofSurface>& list, claDataSatBdg& Sect, int16_t Section, int32_t firstLetter) {
+    const int16_t shape = Sect.RoofShapeIndex();
+    const bool isMain = Sect.ISMainFlag;
+    const int16_t count = RoofSurfaceCount(shape, isMain);
+    int32_t letter = firstLetter;
+    for (int16_t plane = 0; plane < count; ++plane) {
+        RoofSurface s;
+        s.Section = Section;
+        s.Plane = plane;
+        s.FirstLetter = static_cast<int16_t>(letter);
+        if (shape == 5) {
+            s.Letters = 2;
+            s.Label = RoofLetter(letter) + "i&" + RoofLetter(letter + 1) + "i";
+        } else if (shape == 6) {
+            s.Label = RoofLetter(letter) + "i";
+        } else {
+            s.Label = RoofLetter(letter);
+        }
+        letter += s.Letters;
+        list.push_back(std::move(s));
+    }
+    return letter;
+}
+
+std::vector<RoofSurface> ListRoofSurfaces(claDataMainBdg& Building) {
+    std::vector<RoofSurface> list;
+    claDataFactors& factors = DataContainer().FactorData();
+    if (factors.CommonRoofFlag() != 0) {
+        AppendRoofSurfaces(list, factors.CommonRoof(), 0, 0);
+        return list;
+    }
+    int32_t letter = 0;
+    const long count = Building.SatCollection.Count();
+    for (long i = 1; i <= count; ++i)
+        letter = AppendRoofSurfaces(list, *Building.SatCollection.Item(i), static_cast<int16_t>(i), letter);
+    return list;
+}
+
+int32_t FirstRoofSurfaceOf(const std::vector<RoofSurface>& list, int16_t Section) {
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].Section == Section) return static_cast<int32_t>(i);
+    return -1;
+}
+
+}  // namespace brv
