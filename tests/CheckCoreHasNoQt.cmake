@@ -1,7 +1,7 @@
 # Fails when a core source or header includes Qt, or when the core library's link line names Qt.
-set(core_dirs platform model building factors mwfrs cladding app results drawing input maps reports calculators)
+# FOLDERS: the core source folders (a ;-separated list).
 set(bad "")
-foreach(dir ${core_dirs})
+foreach(dir ${FOLDERS})
   file(GLOB_RECURSE files ${SRC}/src/${dir}/*.h ${SRC}/src/${dir}/*.cpp)
   foreach(f ${files})
     get_filename_component(base ${f} NAME)
@@ -15,7 +15,7 @@ foreach(dir ${core_dirs})
     endif()
   endforeach()
 endforeach()
-foreach(dir platform model building factors mwfrs cladding app results drawing input maps reports calculators)
+foreach(dir ${FOLDERS})
   file(GLOB_RECURSE files ${SRC}/tests/${dir}/*.cpp ${SRC}/tests/${dir}/*.h)
   foreach(f ${files})
     file(STRINGS ${f} lines REGEX "#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|qt)")

@@ -6,14 +6,14 @@
 
 #include "building/CompCladInputGrid.h"
 #include "building/claDataPointList.h"
-#include "building/modEnclosure.h"
-#include "building/modRoofAreas.h"
+#include "building/Enclosure.h"
+#include "building/RoofAreas.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
 #include "model/claDataSatBdg.h"
 #include "model/modGlobalVariables.h"
 #include "model/modInterfaceStuff.h"
-#include "model/modUnits.h"
+#include "model/Units.h"
 #include "platform/ErrorReport.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
@@ -22,7 +22,7 @@
 
 namespace brv {
 
-using namespace modUnits;
+using namespace units;
 
 namespace {
 
@@ -653,7 +653,7 @@ void claDataMainBdg::SetRoofAo(int16_t, const Variant& Value) {
 Variant claDataMainBdg::RoofAg(int16_t Convert) {
     Variant result;
     TrapClass(kClass, "RoofAg_Get", [&] {
-        float gross = roofAg_ != 0 ? roofAg_ : modRoofAreas::SumSectRoofAreas(*this);
+        float gross = roofAg_ != 0 ? roofAg_ : roofareas::SumSectRoofAreas(*this);
         result = ShownArea(Convert, gross);
     });
     return result;
@@ -720,7 +720,7 @@ int16_t claDataMainBdg::GetBuildingEnclosureClass() {
     int16_t result = 0;
     TrapClass(kClass, "GetBuildingEnclosureClass", [&] {
         DetermineEnclosureClass();
-        result = modEnclosure::BuildingEnclosureClass(enclosure_, EnclosureTableCount);
+        result = enclosure::BuildingEnclosureClass(enclosure_, EnclosureTableCount);
     });
     return result;
 }
@@ -729,12 +729,12 @@ void claDataMainBdg::DetermineEnclosureClass() {
     TrapClass(kClass, "DetermineEnclosureClass", [&] {
         float ao = CSng(RoofAo(1));
         float ag = CSng(RoofAg(1));
-        modEnclosure::DetermineEnclosureClass(*this, enclosure_, ao, ag);
+        enclosure::DetermineEnclosureClass(*this, enclosure_, ao, ag);
     });
 }
 
 void claDataMainBdg::InitializeEnclTable() {
-    TrapClass(kClass, "InitializeEnclTable", [&] { modEnclosure::InitializeEnclTable(enclosure_); });
+    TrapClass(kClass, "InitializeEnclTable", [&] { enclosure::InitializeEnclTable(enclosure_); });
 }
 
 // ---- Windows ----

@@ -4,7 +4,7 @@
 
 #include "building/PlanData.h"
 #include "building/claDataMainBdg.h"
-#include "building/modBuildingPlan.h"
+#include "building/BuildingPlan.h"
 #include "platform/ErrorReport.h"
 #include "platform/VbError.h"
 
@@ -27,16 +27,16 @@ enum class Reach { End, Start, Within };
 float claDataPointList::BuildPointList(int16_t PointType, float Max_X, float Max_Y, float CenX, float CenY) {
     float result = 0;
     TrapClass(kClass, "BuildPointList", [&] {
-        claDataMainBdg& building = modBuildingPlan::CurrentBuilding();
-        if (!modBuildingPlan::IsValid(building)) return;
+        claDataMainBdg& building = buildingplan::CurrentBuilding();
+        if (!buildingplan::IsValid(building)) return;
         PlanData plan;
-        modBuildingPlan::ReadSections(building, plan);
+        buildingplan::ReadSections(building, plan);
         result = BuildPointList(plan, PointType, Max_X, Max_Y, CenX, CenY);
         if (PointType == 2) {
-            modBuildingPlan::WriteOutline(building, plan, 2);
+            buildingplan::WriteOutline(building, plan, 2);
         } else if (PointType == 1) {
-            modBuildingPlan::WriteOutline(building, plan, 1);
-            modBuildingPlan::WriteOutline(building, plan, 0);
+            buildingplan::WriteOutline(building, plan, 1);
+            buildingplan::WriteOutline(building, plan, 0);
         }
     });
     return result;

@@ -5,7 +5,7 @@
 
 #include "building/PlanData.h"
 #include "building/claDataMainBdg.h"
-#include "building/modBuildingPlan.h"
+#include "building/BuildingPlan.h"
 #include "platform/ErrorReport.h"
 #include "platform/VbError.h"
 
@@ -26,24 +26,24 @@ float Tolerance(int16_t PointType) {
 
 void claDataWallList::BuildWallList(int16_t PointType) {
     TrapClass(kClass, "BuildWallList", [&] {
-        claDataMainBdg& building = modBuildingPlan::CurrentBuilding();
-        if (!modBuildingPlan::IsValid(building)) return;
+        claDataMainBdg& building = buildingplan::CurrentBuilding();
+        if (!buildingplan::IsValid(building)) return;
         if (PointType < 0 || PointType > 2) return;
         PlanData plan;
-        modBuildingPlan::ReadSections(building, plan);
-        modBuildingPlan::ReadOutline(building, plan, PointType);
+        buildingplan::ReadSections(building, plan);
+        buildingplan::ReadOutline(building, plan, PointType);
         BuildWallList(plan, PointType);
-        modBuildingPlan::WriteWalls(building, plan, PointType);
+        buildingplan::WriteWalls(building, plan, PointType);
     });
 }
 
 void claDataWallList::GetSectionIndexList() {
     TrapClass(kClass, "GetSectionIndexList", [&] {
-        claDataMainBdg& building = modBuildingPlan::CurrentBuilding();
+        claDataMainBdg& building = buildingplan::CurrentBuilding();
         PlanData plan;
-        modBuildingPlan::ReadWalls(building, plan, 2);
+        buildingplan::ReadWalls(building, plan, 2);
         GetSectionIndexList(plan);
-        modBuildingPlan::WriteSectionIndexList(building, plan);
+        buildingplan::WriteSectionIndexList(building, plan);
     });
 }
 

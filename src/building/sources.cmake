@@ -2,8 +2,8 @@ list(APPEND CORE_SOURCES
   src/building/claDataMainBdg.cpp
   src/building/claDataPointList.cpp
   src/building/claDataWallList.cpp
-  src/building/modBuildingPlan.cpp
-  src/building/modEnclosure.cpp
-  src/building/modRoofAreas.cpp
+  src/building/BuildingPlan.cpp
+  src/building/Enclosure.cpp
+  src/building/RoofAreas.cpp
   src/building/RoofSurfaces.cpp
 )

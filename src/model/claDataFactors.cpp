@@ -4,13 +4,13 @@
 #include "model/claDataSatBdg.h"
 #include "model/modGlobalVariables.h"
 #include "model/modInterfaceStuff.h"
-#include "model/modUnits.h"
+#include "model/Units.h"
 #include "platform/ErrorReport.h"
 #include "platform/VbConvert.h"
 
 namespace brv {
 
-using namespace modUnits;
+using namespace units;
 
 namespace {
 constexpr const char* kClass = "claDataFactors";

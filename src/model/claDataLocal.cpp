@@ -14,14 +14,14 @@
 #include "model/claDataStructure.h"
 #include "model/modGlobalVariables.h"
 #include "model/modInterfaceStuff.h"
-#include "model/modUnits.h"
+#include "model/Units.h"
 #include "platform/ErrorReport.h"
 #include "platform/MsgBox.h"
 #include "platform/VbConvert.h"
 
 namespace brv {
 
-using namespace modUnits;
+using namespace units;
 
 namespace {
 constexpr const char* kClass = "claDataLocal";

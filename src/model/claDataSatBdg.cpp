@@ -7,14 +7,14 @@
 #include "model/claDataFactors.h"
 #include "model/modGlobalVariables.h"
 #include "model/modInterfaceStuff.h"
-#include "model/modUnits.h"
+#include "model/Units.h"
 #include "platform/ErrorReport.h"
 #include "platform/VbConvert.h"
 #include "platform/VbError.h"
 
 namespace brv {
 
-using namespace modUnits;
+using namespace units;
 
 namespace {
 

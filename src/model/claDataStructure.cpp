@@ -7,7 +7,7 @@
 #include "model/claFormControl.h"
 #include "model/modGlobalVariables.h"
 #include "model/modInterfaceStuff.h"
-#include "model/modUnits.h"
+#include "model/Units.h"
 #include "platform/ErrorReport.h"
 #include "platform/Forms.h"
 #include "platform/VbConvert.h"
@@ -15,7 +15,7 @@
 
 namespace brv {
 
-using namespace modUnits;
+using namespace units;
 
 namespace {
 

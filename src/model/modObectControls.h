@@ -9,10 +9,10 @@
 #include "platform/Variant.h"
 
 namespace brv {
-
 class Form;
+}  // namespace brv
 
-namespace modObectControls {
+namespace brv::modObectControls {
 
 // What the key filter needs to know of a text box: its text and its selection (in characters).
 struct TextBoxState {
@@ -55,5 +55,4 @@ std::string TruncStr(const std::string& text);
 // The error box of windows and modules ("Form:  " name ...; empty title).
 void ReportError(int32_t number, const std::string& description, const std::string& source, const std::string& name);
 
-}  // namespace modObectControls
-}  // namespace brv
+}  // namespace brv::modObectControls

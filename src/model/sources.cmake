@@ -2,7 +2,7 @@ list(APPEND CORE_SOURCES
   src/model/claIniFileControl.cpp
   src/model/claRegControl.cpp
   src/model/claMathFunctions.cpp
-  src/model/modUnits.cpp
+  src/model/Units.cpp
   src/model/modObectControls.cpp
   src/model/claDataSatBdg.cpp
   src/model/claDataStructure.cpp

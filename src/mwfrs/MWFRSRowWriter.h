@@ -15,10 +15,10 @@
 #include "platform/Variant.h"
 
 namespace brv {
-
 class claCurrentStruct;
+}  // namespace brv
 
-namespace mwfrs {
+namespace brv::mwfrs {
 
 // Columns of a row (all-heights names; the low-rise and multi-section rows use the same positions).
 enum MWFRSCol : int16_t {
@@ -139,5 +139,4 @@ private:
     int16_t index_ = 0;
 };
 
-}  // namespace mwfrs
-}  // namespace brv
+}  // namespace brv::mwfrs

@@ -6,10 +6,10 @@
 #include <cstdint>
 
 namespace brv {
-
 class claDataSatBdg;
+}  // namespace brv
 
-namespace mwfrs {
+namespace brv::mwfrs {
 
 // Wind direction index windDir (0..3, striking wall W(windDir + 1)) blows normal to the ridge when
 // the ridge runs along the struck wall: windDir mod 2 = RidgeDirect mod 2 (RidgeDirect even: ridge
@@ -43,5 +43,4 @@ float EquivRoofWidth(const SectRoof& roof, int16_t windDir);
 // roofs.
 float WindwardRoofArea(const SectRoof& roof, float angle);
 
-}  // namespace mwfrs
-}  // namespace brv
+}  // namespace brv::mwfrs

@@ -175,7 +175,7 @@ TEST_F(BuildingRecordTest, PossiblyFlexible) {
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
-// Decision: a building without plan dimensions is not flexible, and no error box appears.
+// A building without plan dimensions has no slenderness: it is not flexible, and no error box appears.
 TEST_F(BuildingRecordTest, NoPlanDimensionsIsNotFlexible) {
     claDataMainBdg& b = NewBuilding();
     b.MainBuildSect->SetWallHeight(0, 100);
@@ -185,7 +185,7 @@ TEST_F(BuildingRecordTest, NoPlanDimensionsIsNotFlexible) {
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
-// Decision: removing a section never leaves a dangling reference; its children stand on the first
+// Removing a section never leaves a dangling reference; its children stand on the first
 // other section, and the building is marked changed.
 TEST_F(BuildingRecordTest, RemovingASectionReattachesItsChildren) {
     claDataMainBdg& b = NewBuilding();
@@ -213,7 +213,7 @@ TEST_F(BuildingRecordTest, RemovingASectionReattachesItsChildren) {
     EXPECT_TRUE(ResultsKept());
 }
 
-// Decision: adding and removing a section mark the building changed.
+// Adding and removing a section change the plan, so they mark the building changed.
 TEST_F(BuildingRecordTest, AddingASectionMarksTheBuilding) {
     claDataMainBdg& b = NewBuilding();
     auto wing = std::make_shared<claDataSatBdg>();
@@ -231,7 +231,7 @@ TEST_F(BuildingRecordTest, AddingASectionMarksTheBuilding) {
     EXPECT_NE(Boxes().Errors()[0].Prompt.find("Error:   5"), std::string::npos);
 }
 
-// Decision: the 26th section is refused with a message.
+// The building holds 25 sections; the 26th is refused with a message, not by a subscript error.
 TEST_F(BuildingRecordTest, TheTwentySixthSectionIsRefused) {
     claDataMainBdg& b = NewBuilding();
     for (int k = 2; k <= 25; ++k) ASSERT_TRUE(b.AddSection(std::make_shared<claDataSatBdg>())) << k;
@@ -244,7 +244,7 @@ TEST_F(BuildingRecordTest, TheTwentySixthSectionIsRefused) {
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
-// Decision: the choice of walls and the entered opening areas are saved with the design, so a
+// The choice of walls and the entered opening areas are saved with the design, so a
 // change marks the building (and keeps the results).
 TEST_F(BuildingRecordTest, SavedChoicesOfWallsAndOpeningsMarkTheBuilding) {
     struct Case {

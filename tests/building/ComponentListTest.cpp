@@ -156,7 +156,7 @@ TEST_F(ComponentListTest, ChangesMarkTheBuildingAndDiscardResults) {
     EXPECT_TRUE(b.SaveNeeded());
 }
 
-// Decision: in SI, metres equal to the stored number of feet are a change too.
+// In SI, metres equal to the stored number of feet are a change too (10 m is not 10 ft).
 TEST_F(ComponentListTest, MetresEqualToTheStoredFeetAreAChange) {
     claDataMainBdg b;
     b.SetComponentandCladding_DataTable(0, 4, 1, Variant(10.0));  // 10 ft

@@ -10,16 +10,16 @@
 
 #include "CoreFixture.h"
 #include "PlanTestBuildings.h"
-#include "building/modEnclosure.h"
-#include "building/modRoofAreas.h"
+#include "building/Enclosure.h"
+#include "building/RoofAreas.h"
 #include "platform/VbConvert.h"
 #include "platform/VbError.h"
 
 namespace brv {
 namespace {
 
-using modEnclosure::EnclosureCells;
-using modEnclosure::EnclosureWall;
+using enclosure::EnclosureCells;
+using enclosure::EnclosureWall;
 using test::CoreFixture;
 
 // One line per row: "direction #number Ao Ag Aoi Agi label", "-" for a separator row.
@@ -67,7 +67,7 @@ TEST(EnclosureLabel, BoundariesOfSection62) {
         {0, 0, 0, 0, "0", "no wall area at all: 0 >= 0.8 x 0"},
     };
     for (const LabelCase& c : cases)
-        EXPECT_EQ(modEnclosure::GetEnclClassLabel(c.Ao, c.Ag, c.Aoi, c.Agi), c.label) << c.why;
+        EXPECT_EQ(enclosure::GetEnclClassLabel(c.Ao, c.Ag, c.Aoi, c.Agi), c.label) << c.why;
 }
 
 // A box of four walls, 40 ft (W1, W3) and 60 ft (W2, W4), eave height 10 ft: Ag 400, 600, 400, 600;
@@ -101,15 +101,15 @@ TEST(EnclosureClass, BuildingClassFromTheDirections) {
         EnclosureCells t = NewTable();
         for (size_t d = 0; d < 4; ++d) t[2 * d][2] = Variant(c.ao[d]);
         int16_t count = 0;
-        modEnclosure::FillEnclosureTable(t, count, box, c.roofAo, 2400);
+        enclosure::FillEnclosureTable(t, count, box, c.roofAo, 2400);
         ASSERT_EQ(count, 8);
         std::string labels;
         for (size_t d = 0; d < 4; ++d) labels += t[2 * d][6].Str();
         EXPECT_EQ(labels, c.labels);
-        EXPECT_EQ(modEnclosure::BuildingEnclosureClass(t, count), c.buildingClass);
+        EXPECT_EQ(enclosure::BuildingEnclosureClass(t, count), c.buildingClass);
     }
     const EnclosureCells empty{};
-    EXPECT_EQ(modEnclosure::BuildingEnclosureClass(empty, 0), 0);  // no wall rows
+    EXPECT_EQ(enclosure::BuildingEnclosureClass(empty, 0), 0);  // no wall rows
 }
 
 TEST(EnclosureTableRows, EnteredAreasStayWithTheirRows) {
@@ -123,7 +123,7 @@ TEST(EnclosureTableRows, EnteredAreasStayWithTheirRows) {
     t[2][3] = Variant(500.0f);   // an entered Ag stays
     t[7][6] = Variant("stale");  // an old label is cleared
     int16_t count = 0;
-    modEnclosure::FillEnclosureTable(t, count, box, 0, 2400);
+    enclosure::FillEnclosureTable(t, count, box, 0, 2400);
     // d1: Ao 25, Aoi 30, Agi 500 + 400 + 600 + 2400: 25 <= 33 -> "2". d2: 30 > 1.1 x 25, 30 > 4,
     // Aoi/Agi = 25 / 3800 -> "1".
     EXPECT_EQ(Rows(t, count), (std::vector<std::string>{"1 #1 25 400 30 3900 2", "-", "2 #2 30 500 25 3800 1", "-",
@@ -144,11 +144,11 @@ TEST(EnclosureTableRows, AWallWithoutLengthKeepsItsRowButNoOpening) {
     t[1][2] = Variant(50.0f);
     t[1][3] = Variant(100.0f);
     int16_t count = 0;
-    modEnclosure::FillEnclosureTable(t, count, walls, 0, 2400);
+    enclosure::FillEnclosureTable(t, count, walls, 0, 2400);
     EXPECT_EQ(Rows(t, count),
               (std::vector<std::string>{"1 #1 0 400 0 4000 2", "1 #5 0 0 0 4000 2", "-", "2 #2 0 600 0 3800 2", "-",
                                         "3 #3 0 400 0 4000 2", "-", "4 #4 0 600 0 3800 2", "-"}));
-    EXPECT_EQ(modEnclosure::BuildingEnclosureClass(t, count), 2);
+    EXPECT_EQ(enclosure::BuildingEnclosureClass(t, count), 2);
 }
 
 TEST(EnclosureTableRows, WallsBeyondTheTableAreRefusedWithTheTableWhole) {
@@ -157,11 +157,11 @@ TEST(EnclosureTableRows, WallsBeyondTheTableAreRefusedWithTheTableWhole) {
     const EnclosureWall wall{0, 10, true, false, 10};
     EnclosureCells t = NewTable();
     int16_t count = 0;
-    modEnclosure::FillEnclosureTable(t, count, std::vector<EnclosureWall>(97, wall), 0, 100);
+    enclosure::FillEnclosureTable(t, count, std::vector<EnclosureWall>(97, wall), 0, 100);
     ASSERT_EQ(count, 101);
     const EnclosureCells before = t;
     try {
-        modEnclosure::FillEnclosureTable(t, count, std::vector<EnclosureWall>(98, wall), 0, 100);
+        enclosure::FillEnclosureTable(t, count, std::vector<EnclosureWall>(98, wall), 0, 100);
         ADD_FAILURE() << "98 walls fitted";
     } catch (const VbError& e) {
         EXPECT_EQ(e.Number, 9);
@@ -186,18 +186,18 @@ protected:
 
 TEST_F(EnclosureRecords, RowsAndLabelsOfATwoSectionBuilding) {
     claDataMainBdg& b = TwoSections();
-    const float roofAg = modRoofAreas::SumSectRoofAreas(b);
+    const float roofAg = roofareas::SumSectRoofAreas(b);
     EXPECT_EQ(roofAg, 3000.0f);
     EnclosureCells t = NewTable();
     t[6][2] = Variant(100.0f);  // openings in the wing's W3 (direction 3, second row)
-    modEnclosure::DetermineEnclosureClass(b, t, 0, roofAg);
+    enclosure::DetermineEnclosureClass(b, t, 0, roofAg);
     // Ag per direction: 400; 600 + 360; 150 + 240 + 50; 360 + 600. Direction 3: 100 > 1.1 x 0, limit
     // min(4, 4.4), 0 / 5320 -> "1"; the others: 0 <= 1.1 x 100 -> "2".
     EXPECT_EQ(Rows(t, b.EnclosureTableCount),
               (std::vector<std::string>{"1 #1 0 400 100 5360 2", "-", "2 #2 0 600 100 4800 2", "2 #4 0 360 100 4800 2",
                                         "-", "3 #3 0 150 0 5320 1", "3 #5 100 240 0 5320 1", "3 #7 0 50 0 5320 1", "-",
                                         "4 #6 0 360 100 4800 2", "4 #8 0 600 100 4800 2", "-"}));
-    EXPECT_EQ(modEnclosure::BuildingEnclosureClass(t, b.EnclosureTableCount), 1);
+    EXPECT_EQ(enclosure::BuildingEnclosureClass(t, b.EnclosureTableCount), 1);
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
@@ -221,7 +221,7 @@ TEST_F(EnclosureRecords, LeftOutWallsAndOpenSectionsGetNoRows) {
     // Walls 1 and 2 left out: the others are numbered 1, 2, ... among the included walls.
     b.SetWallCheckList(1, 1, Variant(false));
     b.SetWallCheckList(2, 1, Variant(false));
-    modEnclosure::DetermineEnclosureClass(b, t, 0, 3000);
+    enclosure::DetermineEnclosureClass(b, t, 0, 3000);
     EXPECT_EQ(Rows(t, b.EnclosureTableCount),
               (std::vector<std::string>{"1 #1 0 400 0 4610 2", "-", "2 #2 0 360 0 4650 2", "-", "3 #3 0 240 0 4720 2",
                                         "3 #5 0 50 0 4720 2", "-", "4 #4 0 360 0 4050 2", "4 #6 0 600 0 4050 2", "-"}));
@@ -231,7 +231,7 @@ TEST_F(EnclosureRecords, LeftOutWallsAndOpenSectionsGetNoRows) {
     b.SetWallCheckList(2, 1, Variant(true));
     b.SatCollection.Item(2)->SetEnclosureCheckBoxValue(1);
     EnclosureCells fresh = NewTable();
-    modEnclosure::DetermineEnclosureClass(b, fresh, 0, 3000);
+    enclosure::DetermineEnclosureClass(b, fresh, 0, 3000);
     EXPECT_EQ(Rows(fresh, b.EnclosureTableCount),
               (std::vector<std::string>{"1 #1 0 400 0 4400 2", "-", "2 #2 0 600 0 4200 2", "-", "3 #3 0 150 0 4600 2",
                                         "3 #7 0 50 0 4600 2", "-", "4 #8 0 600 0 4200 2", "-"}));

@@ -3,7 +3,7 @@
 
 #include "CoreFixture.h"
 #include "PlanTestBuildings.h"
-#include "building/modRoofAreas.h"
+#include "building/RoofAreas.h"
 
 namespace brv {
 namespace {
@@ -58,7 +58,7 @@ const RoofCase kCases[] = {
 
 TEST(RoofArea, EveryShapeByHand) {
     for (const RoofCase& c : kCases)
-        EXPECT_NEAR(modRoofAreas::SectRoofArea(c.shape, c.ridge, c.isMain, c.W1, c.W2, c.s1, c.s2), c.area,
+        EXPECT_NEAR(roofareas::SectRoofArea(c.shape, c.ridge, c.isMain, c.W1, c.W2, c.s1, c.s2), c.area,
                     0.005 * std::max(1.0, c.area / 1000))
             << c.name;
 }
@@ -71,8 +71,8 @@ TEST_F(RoofAreaRecords, SectionsAreReadInFeetAndSummed) {
     b.MainBuildSect->SetRoofSlope(0, 1, Variant(4.0f));  // slopes as X:12
     test::NewSection(b, 10, 10);                         // flat, 100 sq ft
     DataContainer().SetSysofUnits(1);                    // shown in metres; the area stays in sq ft
-    EXPECT_NEAR(modRoofAreas::GetSectRoofArea(*b.MainBuildSect), 632.456, 0.005);
-    EXPECT_NEAR(modRoofAreas::SumSectRoofAreas(b), 732.456, 0.005);
+    EXPECT_NEAR(roofareas::GetSectRoofArea(*b.MainBuildSect), 632.456, 0.005);
+    EXPECT_NEAR(roofareas::SumSectRoofAreas(b), 732.456, 0.005);
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
@@ -80,7 +80,7 @@ TEST_F(RoofAreaRecords, AFlatHipEndIsReportedAndCountsNothing) {
     claDataMainBdg& b = test::NewBuilding(30, 20);
     b.MainBuildSect->SetRoofShapeIndex(3);
     b.MainBuildSect->SetRoofSlope(0, 1, Variant(4.0f));
-    EXPECT_EQ(modRoofAreas::GetSectRoofArea(*b.MainBuildSect), 0.0f);
+    EXPECT_EQ(roofareas::GetSectRoofArea(*b.MainBuildSect), 0.0f);
     ASSERT_EQ(ErrorCount(), 1u);
     EXPECT_EQ(Boxes().Errors()[0].Prompt,
               "Class: claDataMainBdg\nSource:   GetSectRoofArea\nDescrption:   Division by zero\n\nError:   11");
@@ -89,7 +89,7 @@ TEST_F(RoofAreaRecords, AFlatHipEndIsReportedAndCountsNothing) {
 TEST_F(RoofAreaRecords, AnAreaBeyondTheRangeOfASingleIsAnOverflow) {
     // 1E+30 ft by 1E+30 ft is 1E+60 sq ft, more than a single holds: reported, and the section counts 0.
     claDataMainBdg& b = test::NewBuilding(1e30f, 1e30f);
-    EXPECT_EQ(modRoofAreas::GetSectRoofArea(*b.MainBuildSect), 0.0f);
+    EXPECT_EQ(roofareas::GetSectRoofArea(*b.MainBuildSect), 0.0f);
     ASSERT_EQ(ErrorCount(), 1u);
     EXPECT_EQ(Boxes().Errors()[0].Prompt,
               "Class: claDataMainBdg\nSource:   GetSectRoofArea\nDescrption:   Overflow\n\nError:   6");

@@ -154,7 +154,7 @@ TEST_F(ContainerTest, SaveNeededAsksEveryRecordAndClearingClearsThemAll) {
     }
 }
 
-// Decision 2: the project information is saved in the design file, so editing it marks the design.
+// The project information is saved in the design file, so editing it marks the design.
 TEST_F(ContainerTest, ProjectInformationMarksTheDesignAndKeepsResults) {
     using Setter = void (claDataContainer::*)(const std::string&);
     Setter setters[] = {&claDataContainer::SetProjName, &claDataContainer::SetProjLocation,
@@ -242,7 +242,8 @@ TEST_F(ContainerTest, UnloadResultsClosesResultWindowsAndBlanksTheTables) {
     EXPECT_TRUE(Blank(b.CompCladTable(1, 2)));
 }
 
-// Decision 9: the C&C table of every structure kind is blanked, domes included.
+// Discarding results blanks the C&C table of every structure kind, domes included: a dome's old
+// C&C rows would otherwise be shown for inputs they no longer belong to.
 TEST_F(ContainerTest, UnloadResultsBlanksTheCompCladTableOfADome) {
     C().LoadDataClass(4, true);
     claCurrentStruct& dome = *C().CurrentStructData();
@@ -251,7 +252,8 @@ TEST_F(ContainerTest, UnloadResultsBlanksTheCompCladTableOfADome) {
     EXPECT_TRUE(Blank(dome.CompCladTable(3, 1)));
 }
 
-// Decision 10: closing the calculators never relies on a window leaving the collection by itself:
+// Closing the calculators never relies on a window leaving the collection by itself (a loop that did
+// would spin on a window that stays):
 // one that does not is closed once and the loop ends; one that does is not closed twice.
 TEST_F(ContainerTest, ClosingDetailWindowsEndsWhetherOrNotTheyRemoveThemselves) {
     FakeForm stays("frmDetailsMWFRS"), leaves("frmDetailsCompClad");

@@ -132,7 +132,7 @@ TEST_F(FactorsRecordTest, ChangeRule) {
     }
 }
 
-// Decision 2: the common-roof switches are saved inputs, so a change marks the record; the method
+// The common-roof switches are saved inputs, so a change marks the record; the method
 // changes the roof's plan and so also discards the results.
 TEST_F(FactorsRecordTest, CommonRoofSwitchesMarkTheRecord) {
     struct Case {
@@ -156,7 +156,7 @@ TEST_F(FactorsRecordTest, CommonRoofSwitchesMarkTheRecord) {
     EXPECT_FALSE(Factors().SaveNeeded());
 }
 
-// Decision 3: a change inside the common roof alone is a change of the factors record (and of the
+// A change inside the common roof alone is a change of the factors record (and of the
 // design); clearing the record clears it; refreshing the derived wall lengths is no change.
 TEST_F(FactorsRecordTest, TheCommonRoofsOwnChangeCounts) {
     DataContainer().LoadDataClass(0, true);

@@ -90,7 +90,7 @@ TEST_F(FormControlTest, AMaximisedWindowKeepsItsLastNormalRectangle) {
     EXPECT_EQ(restored.height, 2000);
 }
 
-// Decision 7: a window on a second screen lies beyond 32767 twips; its placement is kept, no overflow.
+// A window on a second screen lies beyond 32767 twips; its placement is kept, no overflow.
 TEST_F(FormControlTest, PositionsBeyond16BitsAreKept) {
     claFormControl keeper;
     PlacedForm w;

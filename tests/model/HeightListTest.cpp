@@ -222,7 +222,7 @@ TEST_F(HeightListTest, CellsOutsideTheTableAreSubscriptErrors) {
     EXPECT_NE(Boxes().Errors()[1].Prompt.find("HeightIncrementList_Let"), std::string::npos);
 }
 
-// Decision 7: the table holds 800 rows; a longer list is refused with a message, never by an error
+// The table holds 800 rows; a longer list is refused with a message, never by an error
 // at row 801.
 TEST_F(HeightListTest, MoreThan800RowsAreRefusedWithAMessage) {
     claDataMainBdg& b = NewBuilding();
@@ -268,7 +268,8 @@ TEST_F(HeightListTest, AFullListCanStillMergeItsGroundRow) {
     EXPECT_FLOAT_EQ(Local().HeightIncrementList(1, 799, 0), 399.5f);
 }
 
-// Decision 4: a section that the user names "CommonRoof" is an ordinary section: its own wall
+// A section that the user names "CommonRoof" is an ordinary section (the common roof is known by its
+// owner, not its name): its own wall
 // lengths and heights count, and it is not taken for the common roof.
 TEST_F(HeightListTest, ASectionNamedCommonRoofIsAnOrdinarySection) {
     claDataMainBdg& b = NewBuilding();

@@ -213,7 +213,7 @@ TEST_F(SectionRecordTest, ChangeTrackingOfTrackedSetters) {
     EXPECT_FALSE(s.SaveNeeded());
 }
 
-// Decision: in SI, metres typed equal to the stored number of feet are still a change (the value
+// In SI, metres typed equal to the stored number of feet are still a change (the value
 // converted to feet differs from the stored one).
 TEST_F(SectionRecordTest, MetresEqualToStoredFeetCountAsAChange) {
     struct Case {
@@ -242,7 +242,7 @@ TEST_F(SectionRecordTest, MetresEqualToStoredFeetCountAsAChange) {
     }
 }
 
-// Decision: a new parent section is a change of the plan: it marks and discards results.
+// A new parent section is a change of the plan: it marks and discards results.
 TEST_F(SectionRecordTest, ChangingTheParentSectionMarksAndDiscards) {
     auto parent = std::make_shared<claDataSatBdg>();
     auto other = std::make_shared<claDataSatBdg>();
@@ -309,7 +309,7 @@ TEST_F(SectionRecordTest, RidgeAndMeanRoofHeightsOfEveryRoofShape) {
         {2, false, 0, 2, 0, 23.3333f, 20, "gabled 2:12: 2 x 20 / 12 = 3.33, below 2.1159"},
         {2, false, 0, 2.1159, 0, 23.5265f, 21.76325f, "exactly 12 tan 10 deg counts as steep"},
         {2, false, 1, 6, 0, 35, 27.5f, "RidgeDirect 1: span is W1 = 60, 6 x 30 / 12 = 15"},
-        // Decision: a hipped roof rises with planes A & B (row 1), either side of the ridge.
+        // A hipped roof rises with planes A & B (row 1), either side of the ridge.
         {3, false, 0, 6, 2, 30, 25, "hipped: A & B beside the ridge rise 6 x 20 / 12 = 10"},
         {3, false, 0, 2, 6, 23.3333f, 20, "hipped with flat A & B: 2 x 20 / 12, below 10 deg"},
         {4, true, 0, 1, 8, 28, 20, "mansard at 1:12 with 8 ft rise: h = eave"},
@@ -391,7 +391,7 @@ TEST_F(SectionRecordTest, ValidInfoCodes) {
     }
 }
 
-// Decision: the common roof is recognised by its owner, not by its name.
+// The common roof is recognised by its owner, not by its name (a user may name a section anything).
 TEST_F(SectionRecordTest, CommonRoofIsKnownByItsOwnerNotItsName) {
     claDataSatBdg& roof = DataContainer().FactorData().CommonRoof();
     roof.SetWallHeight(0, 10);

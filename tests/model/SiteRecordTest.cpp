@@ -127,7 +127,7 @@ TEST_F(SiteRecordTest, InSIEveryStoredNumberThatDiffersCounts) {
     EXPECT_FALSE(ResultsKept());
 }
 
-// Decision 1: metres typed equal to the stored feet are a change (10 m is not 10 ft).
+// Metres typed equal to the stored feet are a change (10 m is not 10 ft).
 TEST_F(SiteRecordTest, MetresEqualToTheStoredFeetAreAChange) {
     Local().SetTopoShape_H(0, 10);  // 10 ft
     Units(1);

@@ -104,7 +104,7 @@ TEST_F(StructureRecordTest, InSiTheDisplayedValueEnteredAgainIsAChange) {
     EXPECT_TRUE(ResultsKept());
 }
 
-// Decision: in SI, metres typed equal to the stored number of feet are a change too.
+// In SI, metres typed equal to the stored number of feet are a change too (10 m is not 10 ft).
 TEST_F(StructureRecordTest, MetresEqualToTheStoredFeetAreAChange) {
     claDataStructure& s = Kind(1);
     s.SetStructureWidth(0, Variant(30.0f));  // 30 ft
@@ -168,7 +168,7 @@ TEST_F(StructureRecordTest, DerivedDimensionsByKind) {
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
-// Decision: a structure of no width is not flexible, and no error box appears.
+// A structure of no width has no slenderness: it is not flexible, and no division-by-zero box appears.
 TEST_F(StructureRecordTest, NoWidthIsNotFlexible) {
     for (int16_t kind : {1, 3, 4}) {
         claDataStructure& s = Kind(kind);
@@ -238,7 +238,7 @@ TEST_F(StructureRecordTest, BlankingKeepsRowsCountsAndTheColumnsBeyondTen) {
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
-// Decision: discarding results blanks the C&C table of every structure kind, domes included.
+// Discarding results blanks the C&C table of every structure kind, domes included.
 TEST_F(StructureRecordTest, DiscardingResultsBlanksTheDomesCompCladTable) {
     claDataStructure& dome = Kind(4);
     dome.SetCompCladTable(3, 4, Variant(-1.25));

@@ -1,4 +1,4 @@
-#include "building/modBuildingPlan.h"
+#include "building/BuildingPlan.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@
 #include "platform/VbConvert.h"
 #include "platform/VbError.h"
 
-namespace brv::modBuildingPlan {
+namespace brv::buildingplan {
 
 claDataMainBdg& CurrentBuilding() {
     claCurrentStruct* current = DataContainer().CurrentStructData();
@@ -110,4 +110,4 @@ void WriteSectionIndexList(claDataMainBdg& Building, const PlanData& Plan) {
     Building.SectionIndexlistCount = Plan.SectionIndexlistCount;
 }
 
-}  // namespace brv::modBuildingPlan
+}  // namespace brv::buildingplan

@@ -1,10 +1,10 @@
-#include "model/modUnits.h"
+#include "model/Units.h"
 
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
 
-namespace brv::modUnits {
+namespace brv::units {
 
 bool SIInForce() { return DataContainer().SysofUnits() == 1; }
 
-}  // namespace brv::modUnits
+}  // namespace brv::units

@@ -4,11 +4,11 @@
 #include <cstdint>
 
 namespace brv {
-
 class claDataSatBdg;
 class claDataMainBdg;
+}  // namespace brv
 
-namespace modRoofAreas {
+namespace brv::roofareas {
 
 // Roof area of a section from its roof shape, ridge direction, the lengths of walls W1 and W2 (ft) and
 // its two roof rows (rise per 12, rise in ft or number of spans, by shape). IsMain decides what shape 4
@@ -25,5 +25,4 @@ float GetSectRoofArea(claDataSatBdg& Sect);
 // while none is entered.
 float SumSectRoofAreas(claDataMainBdg& Building);
 
-}  // namespace modRoofAreas
-}  // namespace brv
+}  // namespace brv::roofareas

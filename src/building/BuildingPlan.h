@@ -4,11 +4,11 @@
 #include <cstdint>
 
 namespace brv {
-
 class claDataMainBdg;
 struct PlanData;
+}  // namespace brv
 
-namespace modBuildingPlan {
+namespace brv::buildingplan {
 
 // The design container's current structure as a building; error 91 when it is not a building.
 claDataMainBdg& CurrentBuilding();
@@ -30,5 +30,4 @@ void WriteWalls(claDataMainBdg& Building, const PlanData& Plan, int16_t PointTyp
 // Stores SectionIndexList (entries 0..SectionIndexlistCount) and SectionIndexlistCount.
 void WriteSectionIndexList(claDataMainBdg& Building, const PlanData& Plan);
 
-}  // namespace modBuildingPlan
-}  // namespace brv
+}  // namespace brv::buildingplan

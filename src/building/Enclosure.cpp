@@ -1,4 +1,4 @@
-#include "building/modEnclosure.h"
+#include "building/Enclosure.h"
 
 #include "building/claDataMainBdg.h"
 #include "building/claDataPointList.h"
@@ -7,7 +7,7 @@
 #include "platform/VbConvert.h"
 #include "platform/VbError.h"
 
-namespace brv::modEnclosure {
+namespace brv::enclosure {
 
 namespace {
 
@@ -146,4 +146,4 @@ void DetermineEnclosureClass(claDataMainBdg& Building, EnclosureCells& Table, fl
     FillEnclosureTable(Table, Building.EnclosureTableCount, walls, RoofAo, RoofAg);
 }
 
-}  // namespace brv::modEnclosure
+}  // namespace brv::enclosure

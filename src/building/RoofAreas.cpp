@@ -1,4 +1,4 @@
-#include "building/modRoofAreas.h"
+#include "building/RoofAreas.h"
 
 #include <cmath>
 
@@ -9,7 +9,7 @@
 #include "platform/VbConvert.h"
 #include "platform/VbError.h"
 
-namespace brv::modRoofAreas {
+namespace brv::roofareas {
 
 namespace {
 
@@ -110,4 +110,4 @@ float SumSectRoofAreas(claDataMainBdg& Building) {
     return sum;
 }
 
-}  // namespace brv::modRoofAreas
+}  // namespace brv::roofareas

@@ -3,7 +3,7 @@
 // mph); these factors convert for display and for the SI result tables.
 #include <cstdint>
 
-namespace brv::modUnits {
+namespace brv::units {
 
 inline constexpr double kFtToM = 0.3048;
 inline constexpr double kSqFtToSqM = 0.09290304;
@@ -16,4 +16,4 @@ bool SIInForce();
 // A getter's Convert flag asks for the display value in metric units: Convert 0 with SI in force.
 inline bool ShowMetric(int16_t Convert) { return Convert == 0 && SIInForce(); }
 
-}  // namespace brv::modUnits
+}  // namespace brv::units

@@ -16,10 +16,10 @@
 #include "platform/Variant.h"
 
 namespace brv {
-
 class claDataMainBdg;
+}  // namespace brv
 
-namespace modEnclosure {
+namespace brv::enclosure {
 
 using EnclosureCells = std::array<std::array<Variant, 8>, 101>;
 
@@ -63,5 +63,4 @@ std::vector<EnclosureWall> ReadWalls(claDataMainBdg& Building);
 // building's RoofAo(1) and RoofAg(1). Errors propagate to the caller, which reports them.
 void DetermineEnclosureClass(claDataMainBdg& Building, EnclosureCells& Table, float RoofAo, float RoofAg);
 
-}  // namespace modEnclosure
-}  // namespace brv
+}  // namespace brv::enclosure
