@@ -250,14 +250,16 @@ void claDataLocal::LoadBlankList() {
 
 void claDataLocal::LoadAutoList() {
     TrapClass(kClass, "LoadAutoList", [&] {
-        LoadBlankList();
-        if (incrementInterval_ <= 0 || numIncrement_ <= 0) return;
+        const bool intervals = incrementInterval_ > 0 && numIncrement_ > 0;
         // The list ends with a row holding 0 (merged into the ground level by SortList), so
-        // NumIncrement intervals take NumIncrement + 1 rows.
-        if (numIncrement_ + 1 > kLastRow) {
+        // NumIncrement intervals take NumIncrement + 1 rows. A count that does not fit is refused
+        // before anything is cleared, so the list the user had stays.
+        if (intervals && numIncrement_ + 1 > kLastRow) {
             RefuseLongList();
             return;
         }
+        LoadBlankList();
+        if (!intervals) return;
         Cell(0, 0) = 0;
         for (long i = 1; i <= numIncrement_; ++i) Cell(i, 0) = static_cast<float>(i) * incrementInterval_;
         hghtLstCounter_ = static_cast<int16_t>(numIncrement_ + 1);

@@ -31,9 +31,12 @@ float RoundLength(double ft, int16_t Convert) {
 bool IsEmptyText(const Variant& v) { return v.IsString() && v.Str().empty(); }
 
 // A length or roof entry must be a number, numeric text or empty text: anything else would be kept
-// as it is and fail every later read, so it is refused before it counts as a change.
+// as it is and fail every later read, so it is refused before it counts as a change. Text too large
+// for a number is an overflow (6), not a type mismatch, so the message says what is wrong.
 void RequireNumber(const Variant& v) {
-    if (!IsEmptyText(v) && !IsNumeric(v)) Raise(vbErrTypeMismatch);
+    if (IsEmptyText(v) || IsNumeric(v)) return;
+    if (v.IsString()) ParseNumber(v.Str());  // raises overflow for a number beyond a double's range
+    Raise(vbErrTypeMismatch);
 }
 
 // A roof row or wall entry read as a number; a text that is no number is a type mismatch.

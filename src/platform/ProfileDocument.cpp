@@ -13,8 +13,11 @@
 #include <sstream>
 
 #include "platform/GlobalReset.h"
+#include "platform/VbError.h"
 
 #if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -68,6 +71,28 @@ std::string OneLine(std::string_view text) {
     for (char& c : out)
         if (c == '\r' || c == '\n') c = ' ';
     return out;
+}
+
+bool IsQuote(char c) { return c == '"' || c == '\''; }
+
+// The value as written after "=": a value that the reading rules would change (blanks around it, or
+// one pair of enclosing quotes) is wrapped in double quotes, which reading drops again.
+std::string ValueText(std::string_view value) {
+    std::string text = OneLine(value);
+    if (text.empty()) return text;
+    bool padded = IsBlank(text.front()) || IsBlank(text.back());
+    bool quoted = text.size() >= 2 && IsQuote(text.front()) && text.back() == text.front();
+    return padded || quoted ? "\"" + text + "\"" : text;
+}
+
+// A section or key name that a line of the file cannot hold: a line break or NUL anywhere; in a
+// section name a "]", which ends the header early; in a key name a "=", which ends the name early,
+// or a leading ";" or "[", which make the line a comment or a header.
+bool NameFits(std::string_view name, bool isKey) {
+    if (name.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) return false;
+    if (!isKey) return name.find(']') == std::string_view::npos;
+    if (name.find('=') != std::string_view::npos) return false;
+    return name.empty() || (name.front() != ';' && name.front() != '[');
 }
 
 }  // namespace
@@ -124,9 +149,11 @@ bool ProfileDocument::Get(std::string_view section, std::string_view key, std::s
 }
 
 void ProfileDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
-    std::string secName = OneLine(Trim(section));
-    std::string keyName = OneLine(Trim(key));
-    std::string text = OneLine(value);
+    std::string secName(Trim(section));
+    std::string keyName(Trim(key));
+    if (!NameFits(secName, false)) Raise(vbErrInvalidCall, "The section name \"" + OneLine(secName) + "\" cannot be written to a profile file.");
+    if (!NameFits(keyName, true)) Raise(vbErrInvalidCall, "The key name \"" + OneLine(keyName) + "\" cannot be written to a profile file.");
+    std::string text = ValueText(value);
 
     auto sec = sectionOf_.find(Fold(secName));
     Section& s = sec != sectionOf_.end() ? sections_[sec->second] : AddSection("[" + secName + "]");
@@ -256,38 +283,95 @@ bool ReadFileBytes(const std::string& path, std::string& bytes) {
     return true;
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    std::error_code ec;
-    fs::path target(path);
-    // Write through a symbolic link to the file it names, so the link stays a link.
-    if (fs::is_symlink(target, ec)) {
-        fs::path resolved = fs::weakly_canonical(target, ec);
-        if (!ec) target = resolved;
+namespace {
+
+// The file a save to `path` writes: a symbolic link is followed to the file it names, link by link,
+// even when that file does not exist yet (a dangling link), so the link stays a link. False for a
+// chain of links too long to be anything but a loop.
+bool ResolveSaveTarget(const std::string& path, fs::path& target) {
+    constexpr int kMaxLinks = 40;  // as the system's own limit on links followed in a path
+    target = fs::path(path);
+    for (int links = 0;; ++links) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(target, ec))) return true;
+        if (links == kMaxLinks) return false;
+        fs::path next = fs::read_symlink(target, ec);
+        if (ec) return false;
+        target = next.is_absolute() ? next : target.parent_path() / next;
     }
+}
+
+enum class TempWrite { Written, Exists, Failed };
+
+// Creates `temp` exclusively (never someone else's file) with the given permissions, set before any
+// content is written so that the content is never readable by more people than the old file allowed,
+// then writes and syncs the bytes.
+TempWrite WriteTempFile(const fs::path& temp, std::string_view bytes, const fs::perms* perms) {
+#if defined(__unix__) || defined(__APPLE__)
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return errno == EEXIST ? TempWrite::Exists : TempWrite::Failed;
+    bool ok = !perms || ::fchmod(fd, static_cast<mode_t>(*perms & fs::perms::mask)) == 0;
+    while (ok && !bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+#else
+    std::FILE* f = std::fopen(temp.string().c_str(), "wbx");
+    if (!f) return errno == EEXIST ? TempWrite::Exists : TempWrite::Failed;
+    std::error_code ec;
+    if (perms) fs::permissions(temp, *perms, ec);
+    bool ok = !ec && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0;
+    ok = std::fclose(f) == 0 && ok;
+#endif
+    return ok ? TempWrite::Written : TempWrite::Failed;
+}
+
+// Makes a rename in the folder durable: the folder's entries are synced too.
+bool SyncFolder(const fs::path& dir) {
+#if defined(__unix__) || defined(__APPLE__)
+    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+#else
+    (void)dir;
+    return true;
+#endif
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
+    fs::path target;
+    if (!ResolveSaveTarget(path, target)) return false;
     fs::path dir = target.parent_path();
+    std::error_code ec;
+    // The new file gets the old one's permissions, or those of any newly created file.
+    const fs::file_status old = fs::status(target, ec);
+    const fs::perms oldPerms = old.permissions();
+    const bool keepPerms = !ec && fs::exists(old) && oldPerms != fs::perms::unknown;
     thread_local std::mt19937_64 rng{std::random_device{}()};
     for (int attempt = 0; attempt < 100; ++attempt) {
         char suffix[24];
         std::snprintf(suffix, sizeof suffix, ".%016llx", static_cast<unsigned long long>(rng()));
         fs::path temp = dir / ("." + target.filename().string() + suffix + ".tmp");
-        std::FILE* f = std::fopen(temp.c_str(), "wbx");  // exclusive: never reuse someone else's file
-        if (!f) {
-            if (errno == EEXIST) continue;
-            return false;
-        }
-        bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0;
-#if defined(__unix__) || defined(__APPLE__)
-        ok = ok && ::fsync(fileno(f)) == 0;
-#endif
-        ok = std::fclose(f) == 0 && ok;
+        TempWrite written = WriteTempFile(temp, bytes, keepPerms ? &oldPerms : nullptr);
+        if (written == TempWrite::Exists) continue;
+        bool ok = written == TempWrite::Written;
         if (ok) {
-            auto perms = fs::status(target, ec).permissions();
-            if (!ec && perms != fs::perms::unknown) fs::permissions(temp, perms, ec);
             fs::rename(temp, target, ec);
             ok = !ec;
         }
-        if (!ok) fs::remove(temp, ec);
-        return ok;
+        if (!ok) {
+            fs::remove(temp, ec);
+            return false;
+        }
+        // A save reported as done survives a power loss only once the folder's new entry is synced.
+        return SyncFolder(dir);
     }
     return false;
 }

@@ -35,8 +35,10 @@ public:
 
     // The value of the key; false when the section or the key is missing.
     bool Get(std::string_view section, std::string_view key, std::string& value) const;
-    // Replaces or appends the key. CR and LF in any of the three texts would break the file's lines;
-    // each becomes a blank.
+    // Replaces or appends the key. A name the file cannot hold (a line break or NUL; "]" in a section
+    // name; "=", or a leading ";" or "[", in a key name) raises error 5 and changes nothing. CR and LF
+    // in the value become blanks; a value with blanks around it or in enclosing quotes is written in
+    // double quotes, so that it reads back as it was given.
     void Set(std::string_view section, std::string_view key, std::string_view value);
 
     // The lines, each ended by CR LF.
@@ -63,7 +65,10 @@ std::string Utf8ToWindows1252(std::string_view text);
 
 // Whole-file helpers. ReadFileBytes is false when the file is missing or unreadable. WriteFileAtomically
 // writes a temporary file in the same folder and renames it over the target, so a reader sees either
-// the old or the new file; false (and the target untouched) on failure.
+// the old or the new file; false (and the target untouched) on failure. The temporary file has the
+// old file's permissions before any byte is written; the file and then its folder are synced, so a
+// save reported as done survives a power loss. A symbolic link at the target is followed to the file
+// it names, even one that does not exist yet; a loop of links is a failure.
 bool ReadFileBytes(const std::string& path, std::string& bytes);
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 

@@ -91,7 +91,7 @@ bool WriteSetting(const std::string& keyPath, const std::string& name, const std
     if (ec) return false;
     std::string bytes;
     ProfileDocument doc = ReadFileBytes(file, bytes) ? ProfileDocument::Parse(bytes) : ProfileDocument();
-    doc.Set(KeyParts(keyPath).back(), name, "\"" + value + "\"");
+    doc.Set(KeyParts(keyPath).back(), name, value);  // quoted by Set where reading would change it
     return WriteFileAtomically(file, doc.Serialize());
 }
 

@@ -13,7 +13,39 @@ namespace brv {
 
 namespace {
 
-// Reads a normalised number text ("-12.5e3"); locale-independent. Out of range gives +-infinity.
+// The power of ten of the leading digit of an unsigned number text ("0.0012e5" gives 2), for telling a
+// number beyond the range of a double from one too small to hold: from_chars reports both alike and
+// leaves its result alone. Saturates far beyond either range, so that a long run of digits or a huge
+// exponent cannot overflow the count. A text of zeros gives a large negative power.
+long long DecimalExponent(const char* b, const char* e) {
+    constexpr long long kFar = 1'000'000'000LL;
+    long long intDigits = 0, leadingFracZeros = 0;
+    bool nonZero = false, point = false;
+    const char* p = b;
+    for (; p != e && *p != 'e' && *p != 'E'; ++p) {
+        if (*p == '.') {
+            point = true;
+        } else if (!nonZero && *p == '0') {
+            if (point) leadingFracZeros = std::min(leadingFracZeros + 1, kFar);
+        } else {
+            nonZero = true;
+            if (!point) intDigits = std::min(intDigits + 1, kFar);
+        }
+    }
+    if (!nonZero) return -kFar;
+    long long exp = 0;
+    if (p != e) {
+        ++p;
+        bool negExp = p != e && *p == '-';
+        if (p != e && (*p == '-' || *p == '+')) ++p;
+        for (; p != e; ++p) exp = std::min(exp * 10 + (*p - '0'), kFar);
+        if (negExp) exp = -exp;
+    }
+    return (intDigits > 0 ? intDigits - 1 : -leadingFracZeros - 1) + exp;
+}
+
+// Reads a normalised number text ("-12.5e3"); locale-independent. Out of range gives +-infinity, a
+// number too small to hold gives 0: decided by the value's power of ten, not the exponent's sign.
 double ParseDecimal(const std::string& norm) {
     const char* b = norm.data();
     const char* e = b + norm.size();
@@ -24,12 +56,7 @@ double ParseDecimal(const std::string& norm) {
     }
     double v = 0.0;
     auto res = std::from_chars(b, e, v);
-    if (res.ec == std::errc::result_out_of_range) {
-        // from_chars leaves v alone on range errors: tell overflow from underflow by the exponent.
-        const char* x = std::find_if(b, e, [](char c) { return c == 'e' || c == 'E'; });
-        bool tiny = x != e && x + 1 != e && x[1] == '-';
-        v = tiny ? 0.0 : HUGE_VAL;
-    }
+    if (res.ec == std::errc::result_out_of_range) v = DecimalExponent(b, e) > 0 ? HUGE_VAL : 0.0;
     return neg ? -v : v;
 }
 

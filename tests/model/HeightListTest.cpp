@@ -234,7 +234,12 @@ TEST_F(HeightListTest, MoreThan800RowsAreRefusedWithAMessage) {
     EXPECT_EQ(ErrorCount(), 0u);
     ASSERT_EQ(Boxes().Boxes.size(), 1u);
     EXPECT_NE(Boxes().Boxes[0].Prompt.find("800"), std::string::npos);
-    EXPECT_EQ(l.HghtLstCounter(), 1);
+    // "The list was not lengthened": the refused count leaves the standard list as it was.
+    ExpectRows(Rows(), [] {
+        std::vector<Row> standard;
+        for (float h : kStandard) standard.push_back({h, 0});
+        return standard;
+    }());
 
     l.SetNumIncrement(799);  // exactly 800 rows fit
     l.LoadAutoList();

@@ -172,18 +172,21 @@ TEST_F(SectionRecordTest, EntriesThatCannotBeLengthsAreRefused) {
     HaveResults(s);
     s.SetWallDimen(0, 1, 1, Variant("abc"));
     s.SetRoofSlope(0, 1, Variant("6:12"));
+    s.SetWallDimen(0, 1, 1, Variant("1e400"));  // a number, but too large: overflow, not type mismatch
     DataContainer().SetSysofUnits(1);
     s.SetWallHeight(0, 3e38f);  // 3e38 m is beyond a single in ft
-    ASSERT_EQ(ErrorCount(), 3u);
+    ASSERT_EQ(ErrorCount(), 4u);
     EXPECT_NE(Boxes().Errors()[0].Prompt.find("Source:   WallDimen_Let"), std::string::npos);
     EXPECT_NE(Boxes().Errors()[0].Prompt.find("Error:   13"), std::string::npos);
     EXPECT_NE(Boxes().Errors()[1].Prompt.find("Source:   RoofSlope_Let"), std::string::npos);
+    EXPECT_NE(Boxes().Errors()[2].Prompt.find("Source:   WallDimen_Let"), std::string::npos);
     EXPECT_NE(Boxes().Errors()[2].Prompt.find("Error:   6"), std::string::npos);
+    EXPECT_NE(Boxes().Errors()[3].Prompt.find("Error:   6"), std::string::npos);
     EXPECT_FALSE(s.SaveNeeded());
     EXPECT_EQ(s.WallDimen(1, 1, 3), "30.0");
     EXPECT_EQ(CDbl(s.RoofSlope(1, 1)), 6.0);
     EXPECT_FLOAT_EQ(s.WallHeight(1), 20.0f);
-    EXPECT_EQ(ErrorCount(), 3u) << "the stored values read without errors";
+    EXPECT_EQ(ErrorCount(), 4u) << "the stored values read without errors";
 }
 
 TEST_F(SectionRecordTest, FlatRoofStoresZeroYetDiscardsResults) {

@@ -1,9 +1,14 @@
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "CoreFixture.h"
+#include "TestHelpers.h"
 #include "platform/GlobalReset.h"
 #include "platform/ProfileDocument.h"
 
@@ -129,6 +134,50 @@ TEST(ProfileDocument, SetReplacesInPlaceAppendsToTheSectionAndAddsMissingSection
     EXPECT_EQ(v, "2");
 }
 
+// The reading rules drop blanks around a value and one pair of enclosing quotes: values that they
+// would change are written so that they read back exactly as given.
+TEST(ProfileDocument, EveryValueReadsBackAsWritten) {
+    const std::string values[] = {"  padded comment  ", "\ttab", "trailing ", "\"quoted\"", "'single'",
+                                  "\" both \"", "\"\"", "\"", "'", "\"half", "a \"b\" c", "plain", "", "'x\""};
+    for (const std::string& v : values) {
+        ProfileDocument doc;
+        doc.Set("Brevant", "ProjComments", v);
+        std::string back;
+        ASSERT_TRUE(ProfileDocument::Parse(doc.Serialize()).Get("Brevant", "ProjComments", back)) << v;
+        EXPECT_EQ(back, v) << "written as " << doc.Serialize();
+    }
+    // Values the rules leave alone are written as they stand, as older files hold them.
+    ProfileDocument doc;
+    doc.Set("S", "k", "a \"b\" c");
+    EXPECT_EQ(doc.Serialize(), "[S]\r\nk=a \"b\" c\r\n");
+}
+
+// A name the file cannot hold would move or vanish on reload: Set refuses it and changes nothing.
+TEST(ProfileDocument, NamesTheFileCannotHoldAreRefused) {
+    struct Case {
+        std::string section, key;
+    } cases[] = {
+        {"A]B", "k"},   {"A\nB", "k"}, {"A\rB", "k"}, {std::string("A\0B", 3), "k"},
+        {"S", "a=b"},   {"S", ";k"},   {"S", " ;k"},  {"S", "[k"},
+        {"S", "k\nj"},  {"S", "k\r"},  {"S", std::string("k\0j", 3)},
+    };
+    for (const Case& c : cases) {
+        ProfileDocument doc = ProfileDocument::Parse("[S]\nk=1\n");
+        EXPECT_EQ(test::ErrorOf([&] { doc.Set(c.section, c.key, "v"); }), 5) << c.section << " / " << c.key;
+        EXPECT_EQ(doc.Serialize(), "[S]\r\nk=1\r\n");
+    }
+    // Names that only look odd are held: "=" in a section, "]" or ";" inside a key, blanks around.
+    ProfileDocument doc;
+    doc.Set("a=b", "k]; x", "1");
+    doc.Set(" [T ", "j;", "2");
+    ProfileDocument back = ProfileDocument::Parse(doc.Serialize());
+    std::string v;
+    ASSERT_TRUE(back.Get("a=b", "k]; x", v));
+    EXPECT_EQ(v, "1");
+    ASSERT_TRUE(back.Get("[T", "j;", v));
+    EXPECT_EQ(v, "2");
+}
+
 TEST(ProfileDocument, Windows1252Conversions) {
     struct Case {
         const char* utf8;
@@ -225,6 +274,82 @@ TEST_F(ProfileFiles, AFailedFlushReportsFalseAndDropsThePendingWrites) {
     EXPECT_EQ(GetProfileString("Brevant", "k", "none", file), "none");
     EXPECT_TRUE(FlushProfile(file));  // nothing left to write
     EXPECT_FALSE(fs::exists(Dir.Path / "no-such-folder"));
+}
+
+TEST_F(ProfileFiles, APaddedCommentAndQuotedNameSurviveASaveAndAnOpen) {
+    std::string file = Dir.File("design.brv");
+    WriteProfileString("Brevant", "ProjName", "\"Warehouse 7\"", file);
+    WriteProfileString("Brevant", "ProjComments", "  see sheet 2  ", file);
+    ASSERT_TRUE(FlushProfile(file));
+    ResetAllGlobals();  // a new session reads the file from disk
+    EXPECT_EQ(GetProfileString("Brevant", "ProjName", "", file), "\"Warehouse 7\"");
+    EXPECT_EQ(GetProfileString("Brevant", "ProjComments", "", file), "  see sheet 2  ");
+}
+
+// Saving through symbolic links: the link stays a link and the file it names gets the content, even
+// when that file does not exist yet; a loop of links is a failure and leaves the links alone.
+TEST_F(ProfileFiles, SavingFollowsLinksAndReportsLoops) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links;  // link -> what it names
+        std::string save;                                      // the path saved to
+        std::string written;                                   // the file that gets the bytes; "" a failure
+    } cases[] = {
+        {"dangling link", {{"d.brv", "real.brv"}}, "d.brv", "real.brv"},
+        {"link to a link", {{"a.brv", "b.brv"}, {"b.brv", "real.brv"}}, "a.brv", "real.brv"},
+        {"relative to the link's folder", {{"sub/l.brv", "../real.brv"}}, "sub/l.brv", "real.brv"},
+        {"loop of two", {{"x.brv", "y.brv"}, {"y.brv", "x.brv"}}, "x.brv", ""},
+        {"link to itself", {{"self.brv", "self.brv"}}, "self.brv", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        fs::create_directory(dir.Path / "sub");
+        for (const auto& [link, to] : c.links) fs::create_symlink(to, dir.Path / link);
+        EXPECT_EQ(WriteFileAtomically(dir.File(c.save), "new"), !c.written.empty());
+        for (const auto& [link, to] : c.links) {
+            EXPECT_TRUE(fs::is_symlink(dir.Path / link)) << link;
+            EXPECT_EQ(fs::read_symlink(dir.Path / link), fs::path(to)) << link;
+        }
+        if (!c.written.empty()) {
+            EXPECT_EQ(ReadBytes(dir.File(c.written)), "new");
+        }
+        size_t entries = 0;
+        for (const auto& e : fs::recursive_directory_iterator(dir.Path)) {
+            if (e.is_symlink() || e.is_regular_file()) ++entries;
+        }
+        EXPECT_EQ(entries, c.links.size() + (c.written.empty() ? 0 : 1)) << "no temporary file is left";
+    }
+}
+
+// The new content is never readable by more people than the old file allowed: the temporary file
+// has the old file's permissions before its first byte. A watcher looks at every temporary file that
+// holds bytes while a large save runs.
+TEST_F(ProfileFiles, TheTemporaryFileHasTheFinalPermissionsBeforeItsContent) {
+    std::string file = Dir.File("private.brv");
+    WriteBytes(file, "old");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    const std::string bytes(64 << 20, 'x');
+    std::atomic<bool> done{false};
+    std::atomic<int> seen{0}, wider{0};
+    std::thread watcher([&] {
+        while (!done) {
+            std::error_code ec;
+            for (const auto& e : fs::directory_iterator(Dir.Path, ec)) {
+                if (e.path().extension() != ".tmp") continue;
+                fs::file_status st = fs::status(e.path(), ec);
+                if (ec || fs::file_size(e.path(), ec) == 0 || ec) continue;
+                ++seen;
+                if ((st.permissions() & fs::perms::mask) != (fs::perms::owner_read | fs::perms::owner_write)) ++wider;
+            }
+        }
+    });
+    EXPECT_TRUE(WriteFileAtomically(file, bytes));
+    done = true;
+    watcher.join();
+    EXPECT_EQ(wider, 0) << "of " << seen << " looks at the temporary file";
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::mask, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::file_size(file), bytes.size());
 }
 
 }  // namespace
