@@ -17,6 +17,7 @@ void ClassCleanUp() {
         ReleaseFormControl(SignsFormControl);
         ReleaseFormControl(TrussedTowersFormControl);
         ReleaseFormControl(ChimTankFormControl);
+        ReleaseGridControl();
     });
 }
 

@@ -3,7 +3,7 @@
 namespace brv::modASCE {
 
 // Releases the design container and the keepers of the map, location, section list, factors,
-// composite sketch, height list, sign, trussed tower and chimney windows.
+// composite sketch, height list, sign, trussed tower and chimney windows, and the grid-row object.
 void ClassCleanUp();
 
 }  // namespace brv::modASCE

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "model/ClaGridControl.h"
 #include "model/claDataContainer.h"
 #include "model/claFormControl.h"
 #include "platform/GlobalReset.h"
@@ -61,6 +62,13 @@ claFormControl& KeeperAt(Keeper which) {
     return *slot;
 }
 
+std::unique_ptr<ClaGridControl>& GridControlSlot() {
+    static std::unique_ptr<ClaGridControl> grid;
+    return grid;
+}
+
+void ResetGridControl() { GridControlSlot().reset(); }
+
 }  // namespace
 
 claDataContainer& DataContainer() {
@@ -75,6 +83,19 @@ claDataContainer& DataContainer() {
 bool DataContainerExists() { return ContainerSlot() != nullptr; }
 
 void ReleaseDataContainer() { ResetContainer(); }
+
+ClaGridControl& GridControl() {
+    auto& slot = GridControlSlot();
+    if (!slot) {
+        RegisterGlobalReset(&ResetGridControl);
+        slot = std::make_unique<ClaGridControl>();
+    }
+    return *slot;
+}
+
+bool GridControlExists() { return GridControlSlot() != nullptr; }
+
+void ReleaseGridControl() { ResetGridControl(); }
 
 claFormControl& SectionListFormControl() { return KeeperAt(kSectionList); }
 claFormControl& EnclosTypeFormControl() { return KeeperAt(kEnclosType); }

@@ -5,6 +5,7 @@ namespace brv {
 
 class claDataContainer;
 class claFormControl;
+class ClaGridControl;
 
 claDataContainer& DataContainer();
 bool DataContainerExists();
@@ -28,6 +29,11 @@ claFormControl& CompCladInputFormControl();
 claFormControl& CompDrawFormControl();
 claFormControl& VelMapFormControl();
 claFormControl& DesignStartupFormControl();
+
+// The grid-row object of the height-increment list's Insert Row and Delete Row commands.
+ClaGridControl& GridControl();
+bool GridControlExists();
+void ReleaseGridControl();
 
 // Drops one keeper, named by its accessor (e.g. ReleaseFormControl(VelMapFormControl)); the next use
 // of the accessor creates a fresh keeper.

@@ -2,6 +2,7 @@
 
 #include "platform/ErrorReport.h"
 #include "platform/Forms.h"
+#include "platform/Utf8.h"
 #include "platform/VbConvert.h"
 #include "platform/VbError.h"
 
@@ -94,6 +95,80 @@ std::string Columnize(int16_t width, const Variant& text, int16_t column) {
 std::string TruncStr(const std::string& text) {
     std::string result;
     TrapForm(kModule, "TruncStr", [&] { result = text.substr(0, text.find('\0')); });
+    return result;
+}
+
+namespace {
+
+constexpr int16_t kTab = 9, kEnter = 13, kEsc = 27, kUp = 38, kDown = 40;
+
+EditKeyAction EditKey(const GridCursor& g, int16_t key, int16_t mode, bool listEditor) {
+    EditKeyAction a;
+    a.Row = g.Row;
+    a.Col = g.Col;
+    if (mode != kKeyModeColumn && mode != kKeyModeRow) return a;
+    if (key == kEsc) {
+        a.Acts = a.HideEditor = a.FocusGrid = true;
+        return a;
+    }
+    const bool next = key == kTab || key == kEnter;
+    const bool arrow = key == kUp || key == kDown;
+    if (!next && !arrow) return a;
+    if (arrow && listEditor && mode == kKeyModeRow) return a;  // the list box moves its own choice
+    a.Acts = a.FocusGrid = true;
+    a.ProcessEvents = arrow;
+    if (mode == kKeyModeColumn) {
+        if (key == kUp) {
+            if (g.Row > g.FixedRows) a.Row = g.Row - 1;
+        } else if (g.Row < g.Rows - 1) {
+            a.Row = g.Row + 1;
+        }
+    } else if (key == kUp) {
+        if (g.Col > g.FixedCols) a.Col = g.Col - 1;
+    } else if (key == kDown) {
+        if (g.Col < g.Cols - 1) a.Col = g.Col + 1;
+    } else if (g.Col < g.Cols - 1) {
+        a.Col = g.Col + 1;
+    } else if (g.Col == g.Cols - 1) {
+        // On to the first editable cell of the next row; on the last row, back to its first one.
+        a.Col = g.FixedCols;
+        if (g.Row < g.Rows - 1) a.Row = g.Row + 1;
+    }
+    return a;
+}
+
+}  // namespace
+
+EditKeyAction EditKeyCode(const GridCursor& grid, int16_t KeyCode, int16_t /*Shift*/, int16_t KeyMode) {
+    EditKeyAction result;
+    TrapForm(kModule, "EditKeyCode", [&] { result = EditKey(grid, KeyCode, KeyMode, false); });
+    return result;
+}
+
+EditKeyAction cboEditKeyCode(const GridCursor& grid, int16_t KeyCode, int16_t /*Shift*/, int16_t KeyMode) {
+    EditKeyAction result;
+    TrapForm(kModule, "EditKeyCode", [&] { result = EditKey(grid, KeyCode, KeyMode, true); });
+    return result;
+}
+
+EditorStart MSFlexGridEditStart(const std::string& cellText, int16_t KeyCode) {
+    EditorStart result;
+    TrapForm(kModule, "MSFlexGridEdit", [&] {
+        if (KeyCode >= 0 && KeyCode <= 32) {
+            result.Text = cellText;
+            result.SelStart = static_cast<int32_t>(CharCount(cellText));
+        } else {
+            if (KeyCode < 0) Raise(vbErrInvalidCall);
+            AppendUtf8(result.Text, static_cast<char32_t>(KeyCode));
+            result.SelStart = 1;
+        }
+    });
+    return result;
+}
+
+int32_t Fgi(int32_t Cols, int32_t Row, int32_t Col) {
+    int32_t result = 0;
+    TrapForm(kModule, "Fgi", [&] { result = CheckedInt32(static_cast<double>(Row) * Cols + Col); });
     return result;
 }
 

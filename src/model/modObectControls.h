@@ -52,6 +52,56 @@ std::string Columnize(int16_t width, const Variant& text, int16_t column);
 // The characters before the first NUL character; the whole text when it holds none.
 std::string TruncStr(const std::string& text);
 
+// ---- in-place grid editing ----------------------------------------------------------------------
+// A grid carries no editor of its own: a hidden text box (or list box) is moved over the current cell
+// while the user types. These rules say where the current cell goes when the editor sees a key.
+
+// What the navigation needs of a grid: its current cell, its size and its fixed header rows/columns.
+struct GridCursor {
+    int32_t Row = 0;
+    int32_t Col = 0;
+    int32_t Rows = 0;
+    int32_t Cols = 0;
+    int32_t FixedRows = 0;
+    int32_t FixedCols = 0;
+};
+
+// What the window does with a key typed into the editor, in this order: hide the editor without
+// copying its text into the cell (Esc); give the grid the focus, which copies the editor's text into
+// the cell and hides it; deliver the events that focus change queued (arrows); move the current
+// cell to Row, Col.
+struct EditKeyAction {
+    bool Acts = false;  // the key is one the editor handles; the others do nothing
+    bool HideEditor = false;
+    bool FocusGrid = false;
+    bool ProcessEvents = false;
+    int32_t Row = 0;
+    int32_t Col = 0;
+};
+
+// Key modes: 0 moves down the column (heights, wall dimensions, roof slopes, openings, exposures),
+// 1 along the row and then on to the next row (the component list).
+enum GridKeyMode : int16_t { kKeyModeColumn = 0, kKeyModeRow = 1 };
+
+// The text editor: Tab and Enter move on, Esc cancels, Up and Down move back and on (within the
+// column in mode 0, within the row in mode 1). Shift is not looked at. Errors are reported with the
+// source "EditKeyCode" and then nothing acts.
+EditKeyAction EditKeyCode(const GridCursor& grid, int16_t KeyCode, int16_t Shift, int16_t KeyMode);
+// The list editor: as EditKeyCode, but in mode 1 the arrow keys are left to the list box.
+EditKeyAction cboEditKeyCode(const GridCursor& grid, int16_t KeyCode, int16_t Shift, int16_t KeyMode);
+
+// What the editor shows when editing starts: a blank or control character (a click passes 32) opens
+// the cell's own text with the caret at its end; a typed character replaces the text.
+struct EditorStart {
+    std::string Text;
+    int32_t SelStart = 0;
+};
+EditorStart MSFlexGridEditStart(const std::string& cellText, int16_t KeyCode);
+
+// Index of a cell in the grid's flat cell array (row by row). 32-bit: result grids of large designs
+// hold more than 32767 cells, and a 16-bit index would send those cells to cell 0.
+int32_t Fgi(int32_t Cols, int32_t Row, int32_t Col);
+
 // The error box of windows and modules ("Form:  " name ...; empty title).
 void ReportError(int32_t number, const std::string& description, const std::string& source, const std::string& name);
 

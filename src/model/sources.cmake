@@ -14,4 +14,5 @@ list(APPEND CORE_SOURCES
   src/model/modGlobalVariables.cpp
   src/model/modInterfaceStuff.cpp
   src/model/modASCE.cpp
+  src/model/ClaGridControl.cpp
 )

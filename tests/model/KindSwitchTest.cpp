@@ -8,6 +8,7 @@
 #include "model/claDataLocal.h"
 #include "model/claDataSatBdg.h"
 #include "model/claDataStructure.h"
+#include "model/ClaGridControl.h"
 #include "model/modASCE.h"
 #include "model/modGlobalVariables.h"
 #include "platform/Forms.h"
@@ -139,9 +140,13 @@ TEST_F(KindSwitchTest, ClassCleanUpReleasesTheContainerAndTheListedKeepers) {
                                    CompCladInputFormControl, DesignStartupFormControl};
     for (auto k : released) k().Status = 0;
     for (auto k : kept) k().Status = 0;
+    GridControl().SelectedRow = 4;
 
     modASCE::ClassCleanUp();
     EXPECT_FALSE(DataContainerExists());
+    EXPECT_FALSE(GridControlExists());
+    EXPECT_EQ(GridControl().SelectedRow, 0);  // a fresh object on the next use
+    modASCE::ClassCleanUp();                  // a second run finds nothing left and reports nothing
     for (auto k : released) EXPECT_EQ(k().Status, 1);
     for (auto k : kept) EXPECT_EQ(k().Status, 0);
     EXPECT_EQ(ErrorCount(), 0u);

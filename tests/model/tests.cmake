@@ -12,4 +12,5 @@ list(APPEND TEST_SOURCES
   ${dir}/FormControlTest.cpp
   ${dir}/SectionRecordTest.cpp
   ${dir}/StructureRecordTest.cpp
+  ${dir}/GridEditTest.cpp
 )
