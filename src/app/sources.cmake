@@ -1,4 +1,7 @@
-list(APPEND CORE_SOURCES)
+list(APPEND CORE_SOURCES
+  src/app/MenuToolbarState.cpp
+  src/app/MainCommands.cpp
+)
 list(APPEND UI_SOURCES
   src/app/mdiVUDA798.cpp
 )

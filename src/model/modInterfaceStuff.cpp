@@ -12,6 +12,7 @@
 #include "model/modGlobalVariables.h"
 #include "platform/ErrorReport.h"
 #include "platform/Forms.h"
+#include "platform/MsgBox.h"
 
 namespace brv::modInterfaceStuff {
 
@@ -96,6 +97,20 @@ void RefreshAllData() {
             if (IsLoaded(f)) f->Refreshdata();
 
         UnloadResults();
+    });
+}
+
+void UnloadedCurrCalculators() {
+    TrapForm(kModule, "UnloadedCurrCalculators", [] {
+        FormCollection& calculators = DataContainer().CalculatorCollect();
+        if (calculators.Count() == 0) return;
+        if (MsgBox("You want to close all open Calculators?", vbYesNo) == vbNo) return;
+        // Each window leaves the collection before it closes, so the loop ends either way.
+        while (calculators.Count() > 0) {
+            Form* f = calculators.Item(calculators.Count());
+            calculators.Remove(calculators.Count());
+            if (IsLoaded(f)) f->Unload();
+        }
     });
 }
 

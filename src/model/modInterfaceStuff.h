@@ -7,5 +7,8 @@ namespace brv::modInterfaceStuff {
 void UnloadResults();
 // Refreshes every open input window and calculator, then discards the results.
 void RefreshAllData();
+// Before another design takes the place of the current one: when free calculators are open, asks
+// whether to close them all and, on Yes, closes them last opened first.
+void UnloadedCurrCalculators();
 
 }  // namespace brv::modInterfaceStuff
