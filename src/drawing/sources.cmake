@@ -1,1 +1,4 @@
-list(APPEND CORE_SOURCES)
+list(APPEND CORE_SOURCES
+  src/drawing/claDrawStructure.cpp
+  src/drawing/claDrawSectionView.cpp
+)

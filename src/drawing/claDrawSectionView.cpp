@@ -1,0 +1,834 @@
+#include "drawing/claDrawSectionView.h"
+
+#include <cmath>
+
+#include "drawing/DrawingSupport.h"
+#include "model/claDataContainer.h"
+#include "model/claDataSatBdg.h"
+#include "model/modGlobalVariables.h"
+#include "platform/ErrorReport.h"
+#include "platform/MsgBox.h"
+#include "platform/Surface.h"
+#include "platform/VbConvert.h"
+#include "platform/VbError.h"
+
+namespace brv {
+
+namespace {
+
+constexpr const char* kClass = "claDrawSectionView";
+constexpr VbColor kText = vbButtonText;  // outlines and roof lines
+constexpr const char kCR = '\r';
+
+float WallFt(claDataSatBdg& s, int16_t kind, int16_t wall) { return CSng(Variant(s.WallDimen(1, kind, wall))); }
+
+// The arcsine of the arched roof, or -1 for exactly 1 (a half circle), where the formula has no value.
+double ArcSin(double X) {
+    if (X == 1) return -1;
+    return std::atan(X / std::sqrt(1 - X * X));
+}
+
+}  // namespace
+
+// ---- Loading and scaling ----
+
+void claDrawSectionView::LoadData(claDataSatBdg& Rec, Surface& frm, const std::string& destType, float BoxW,
+                                  float BoxH, float CenX, float CenY, SectionViewHost* host) {
+    loaded_ = false;
+    TrapClass(kClass, "LoadData", [&] {
+        SectData = &Rec;
+        DrawTarget = &frm;
+        DestKind = destType;
+        host_ = host;
+        BoxWidth = BoxW;
+        BoxHeight = BoxH;
+        CenterX = CenX;
+        CenterY = CenY;
+        ThinLineWidth = 1;
+        ThickLineWidth = Window() ? 3 : 10;
+        frm.SetFontSize(8);
+
+        in_ = Input();
+        in_.W1 = WallFt(Rec, 1, 1);
+        in_.W2 = WallFt(Rec, 1, 2);
+        for (int16_t w = 1; w <= 4; ++w) in_.Overhang[size_t(w - 1)] = WallFt(Rec, 2, w);
+        in_.Shape = Rec.RoofShapeIndex();
+        in_.Main = Rec.ISMainFlag;
+        in_.Ridge = Rec.RidgeDirect();
+        in_.View = Rec.ViewModeIndex;
+        in_.ConnWall = Rec.MainConnWallIndex();
+        in_.S1 = CSng(Rec.RoofSlope(1, 1));
+        in_.S2 = CSng(Rec.RoofSlope(1, 2));
+        in_.Eave = Rec.WallHeight(1);
+        // An arch springing from the ground is drawn on a wall of 0.1 ft.
+        if (Arched() && in_.Eave == 0) in_.Eave = 0.1f;
+        in_.Parapet = Rec.ParapetHeight(1);
+        ApplyParapetRule();
+        // On paper an arch higher than half its width is drawn as the half circle the window would
+        // have corrected it to; the section itself keeps its value.
+        if (!Window() && Arched() && ArchWidthFt() / 2 < in_.S1) in_.S1 = ArchWidthFt() / 2;
+        loaded_ = true;
+    });
+}
+
+void claDrawSectionView::ApplyParapetRule() {
+    if (!in_.Main || in_.Shape == 4 || !CheckOverhangs() || in_.Parapet <= 0) return;
+    in_.Parapet = 0;
+    if (!Window()) return;  // paper draws without the parapet and leaves the section as it is
+    MsgBox("Overhangs and parapets cannot co-exist unless roof shape is mansard.", vbOKOnly, "Warning");
+    SectData->SetParapetHeight(0, 0);
+    if (host_) host_->SectionCorrected();
+}
+
+float claDrawSectionView::ArchWidthFt() const {
+    return RidgeOdd() ? in_.W1 + in_.Overhang[1] + in_.Overhang[3] : in_.W2 + in_.Overhang[0] + in_.Overhang[2];
+}
+
+// The height of the roof above the eave, ft: it scales the drawing and centres wall and roof together.
+float claDrawSectionView::ComputeRoofRise() const {
+    const float span = RidgeOdd() ? in_.W1 : in_.W2;
+    const float n = in_.S2;
+    switch (in_.Shape) {
+        case 0: return in_.Parapet;
+        case 1: return in_.S1 * span / 12;
+        case 2:
+        case 3: return in_.S1 * (span / 2) / 12;
+        case 4: return in_.Main ? in_.S2 : in_.S1;
+        case 5: return n > 0 ? in_.S1 * (span / n / 2) / 12 : 0;
+        case 6: return n > 0 ? in_.S1 * (span / n) / 12 : 0;
+        case 7: return in_.S1;
+        default: return 0;
+    }
+}
+
+bool claDrawSectionView::SetScale() {
+    bool ok = false;
+    TrapClass(kClass, "SetScale", [&] {
+        const float rise = ComputeRoofRise();
+        const float D1 = in_.W1 + in_.Overhang[1] + in_.Overhang[3];
+        const float D2 = in_.W2 + in_.Overhang[0] + in_.Overhang[2];
+        const float D3 = in_.Eave + rise;
+        if (D1 >= D2 && D1 >= D3)
+            ScaleFactor = D1 / BoxHeight;
+        else if (D2 >= D1 && D2 >= D3)
+            ScaleFactor = D2 / BoxWidth;
+        else
+            ScaleFactor = D3 / BoxHeight;
+        if (!drawing::UsableScale(ScaleFactor)) return;
+        W1Length = in_.W1 / ScaleFactor;
+        W2Length = in_.W2 / ScaleFactor;
+        EaveHeight = in_.Eave / ScaleFactor;
+        // The drop of each overhang below the eave, along its roof slope; a hipped roof's W2 and W4
+        // ends take the slope of the hipped ends.
+        const float s24 = in_.Shape == 3 ? in_.S2 : in_.S1;
+        for (int w = 1; w <= 4; ++w) {
+            const float o = in_.Overhang[size_t(w - 1)];
+            OverhangDrop[size_t(w)] = (w % 2 == 1 ? in_.S1 : s24) * o / 12 / ScaleFactor;
+            Overhang[size_t(w)] = o / ScaleFactor;
+        }
+        RoofRise = rise / ScaleFactor;
+        ParapetHgt = in_.Parapet / ScaleFactor;
+        ok = true;
+    });
+    return ok;
+}
+
+void claDrawSectionView::SetLocalViewIndex() {
+    TrapClass(kClass, "SetLocalViewIndex", [&] {
+        // The view relative to the ridge, by RidgeDirect (rows) and the requested view (columns).
+        static constexpr int16_t kLocal[4][5] = {{0, 1, 2, 3, 4}, {0, 3, 4, 2, 1}, {0, 2, 1, 4, 3}, {0, 4, 3, 1, 2}};
+        LocalViewIndex = 0;
+        if (in_.Ridge >= 0 && in_.Ridge <= 3 && in_.View >= 0 && in_.View <= 4)
+            LocalViewIndex = kLocal[in_.Ridge][in_.View];
+    });
+}
+
+void claDrawSectionView::DrawSection() {
+    TrapClass(kClass, " DrawSection", [&] {
+        if (!loaded_ || !DrawTarget) return;
+        DrawTarget->SetDrawWidth(ThinLineWidth);
+        if (in_.W1 == 0 || in_.W2 == 0 || in_.Eave == 0) return;
+        if (!SetScale()) return;
+        if (in_.Shape == 3 && (in_.S1 == 0 || in_.S2 == 0)) return;
+        SetLocalViewIndex();
+        if (LocalViewIndex == 0)
+            DrawTopView();
+        else if (LocalViewIndex <= 2)
+            DrawFrontBackView();
+        else
+            DrawRightLeftView();
+    });
+}
+
+void claDrawSectionView::DrawTopView() {
+    TrapClass(kClass, "DrawTopView", [&] {
+        switch (in_.Shape) {
+            case 0: DrawFlatRoof(); break;
+            case 1: DrawMonoslopeRoofTop(); break;
+            case 2: DrawGabledRoofTop(); break;
+            case 3: if (!CheckRoofSlopes()) DrawHippedRoofTop(); break;
+            case 4:
+                if (in_.Main) {
+                    if (!CheckMansardRoof()) DrawMansardRoofTop();
+                } else if (!CheckArchedRoof()) {
+                    DrawArchedRoofTop();
+                }
+                break;
+            case 5: DrawMultispanRoofTop(); break;
+            case 6: DrawSawtoothRoofTop(); break;
+            case 7: if (!CheckArchedRoof()) DrawArchedRoofTop(); break;
+            default: break;
+        }
+    });
+}
+
+void claDrawSectionView::DrawFrontBackView() {
+    TrapClass(kClass, "DrawFrontBackView", [&] {
+        switch (in_.Shape) {
+            case 0: DrawFlatRoof(); break;
+            case 1: DrawMonoslopeRoofFrBk(); break;
+            case 2: DrawGabledRoofFrBk(); break;
+            case 3: if (!CheckRoofSlopes()) DrawHippedRoofFrBk(); break;
+            case 4:
+                if (in_.Main) {
+                    if (!CheckMansardRoof()) DrawMansardRoofFrBk();
+                } else if (!CheckArchedRoof()) {
+                    DrawArchedRoofFrBk();
+                }
+                break;
+            case 5: DrawMultispanRoofFrBk(); break;
+            case 6: DrawSawtoothRoofFrBk(); break;
+            case 7: if (!CheckArchedRoof()) DrawArchedRoofFrBk(); break;
+            default: break;
+        }
+    });
+}
+
+void claDrawSectionView::DrawRightLeftView() {
+    TrapClass(kClass, "DrawRightLeftView", [&] {
+        switch (in_.Shape) {
+            case 0: DrawFlatRoof(); break;
+            case 1: DrawMonoslopeRoofRtLt(); break;
+            case 2: DrawGabledRoofRtLt(); break;
+            case 3: if (!CheckRoofSlopes()) DrawHippedRoofRtLt(); break;
+            case 4:
+                if (in_.Main) {
+                    if (!CheckMansardRoof()) DrawMansardRoofRtLt();
+                } else if (!CheckArchedRoof()) {
+                    DrawArchedRoofRtLt();
+                }
+                break;
+            case 5: DrawMultispanRoofRtLt(); break;
+            case 6: DrawSawtoothRoofRtLt(); break;
+            case 7: if (!CheckArchedRoof()) DrawArchedRoofRtLt(); break;
+            default: break;
+        }
+    });
+}
+
+// ---- Geometry checks ----
+
+bool claDrawSectionView::CheckOverhangs() const {
+    for (float o : in_.Overhang)
+        if (o > 0) return true;
+    return false;
+}
+
+bool claDrawSectionView::CheckRoofSlopes() {
+    bool result = false;
+    TrapClass(kClass, "CheckRoofSlopes", [&] {
+        const bool si = DataContainer().SysofUnits() == 1;
+        const std::string unit = si ? "m" : "ft";
+        const double factor = si ? 0.3048 : 1;
+        if (in_.S2 == 0 || in_.S1 == 0) return;
+        const bool alongW1 = !RidgeOdd();
+        const float span = alongW1 ? in_.W2 : in_.W1;
+        const float along = alongW1 ? in_.W1 : in_.W2;
+        const float rise = in_.S1 * (span / 2) / 12;
+        const float run = rise * 12 / in_.S2;
+        if (along / 2 >= run) return;
+        // The wall must be twice the run of the hipped ends long, in whole feet (halves to even).
+        const double L = std::nearbyint(double(2 * run)) * factor;
+        std::string text = "Based on the dimensions you have entered, it is not possible to draw the section drawing.";
+        text += kCR;
+        text += alongW1 ? "    The program is attempting to draw the hipped roof with the ridge in the vertical direction."
+                        : "    The program is attempting to draw the hipped roof with the ridge in the horizointal "
+                          "direction.";
+        text += std::string(2, kCR) + "    If this is not the desired ridge direction, please:" + kCR;
+        text += std::string("        1. Alternate the wall length dimensions or,") + kCR;
+        text += std::string("        2. Click on the rotate section buttons. (this may still require swapping the "
+                            "wall dimension first.)") +
+                kCR + kCR;
+        text += std::string("    Otherwise please either:") + kCR;
+        text += std::string("        1. Make the slope for roofs C & D larger or,") + kCR;
+        text += "        2. Make Wall 1 longer than " + CStr(L) + " " + unit + ".";
+        result = true;
+        MsgBox(text, vbOKOnly, alongW1 ? "Input Error" : "Warning");
+    });
+    return result;
+}
+
+bool claDrawSectionView::CheckMansardRoof() {
+    bool result = false;
+    TrapClass(kClass, "CheckMansardRoof", [&] {
+        if (in_.S1 == 0 || in_.S2 == 0) return;
+        const float run = in_.S2 * 12 / in_.S1;
+        if (in_.W2 / 2 >= run) return;
+        result = true;
+        MsgBox(std::string("The building width(lines 2 & 4), roof rise, and roof slope entered have created an "
+                           "impossible roof.") +
+                   kCR + "To remedy this," + kCR + "1. Increase building width, " + kCR + "2. Decrease roof rise, or" +
+                   kCR + "3. Increase roof slope",
+               vbOKOnly, "Warning");
+        if (Window() && host_) host_->FocusRoofGrid();
+    });
+    return result;
+}
+
+bool claDrawSectionView::CheckArchedRoof() {
+    bool result = false;
+    TrapClass(kClass, "CheckArchedRoof", [&] {
+        const float half = ArchWidthFt() / 2;
+        if (half >= in_.S1) return;
+        if (!Window()) {  // paper: draw the corrected arch, change nothing
+            in_.S1 = half;
+            return;
+        }
+        result = true;
+        MsgBox("The roof rise can not be more than half of the building width.", vbOKOnly, "Warning");
+        // The roof grid takes a rise in the unit system in force.
+        const double shown = DataContainer().SysofUnits() == 1 ? double(half) * 0.3048 : double(half);
+        SectData->SetRoofSlope(0, 1, Variant(shown));
+        if (host_) {
+            host_->SectionCorrected();
+            host_->FocusRoofGrid();
+        }
+    });
+    return result;
+}
+
+// ---- Helpers ----
+
+void claDrawSectionView::SolidThin() {
+    DrawTarget->SetDrawStyle(vbSolid);
+    DrawTarget->SetDrawWidth(ThinLineWidth);
+}
+
+void claDrawSectionView::Seg(float x1, float y1, float x2, float y2) { DrawTarget->Line(x1, y1, x2, y2, kText); }
+
+void claDrawSectionView::To(float x, float y) {
+    DrawTarget->Line(DrawTarget->CurrentX(), DrawTarget->CurrentY(), x, y, kText);
+}
+
+void claDrawSectionView::Label(const std::string& text, float x, float y) {
+    DrawTarget->SetCurrentX(x);
+    DrawTarget->SetCurrentY(y);
+    DrawTarget->Print(text);
+}
+
+// A letter is taken as 135 twips wide and 165 high.
+void claDrawSectionView::Centred(const std::string& text, float x, float y) { Label(text, x - 67.5f, y - 82.5f); }
+
+float claDrawSectionView::SpanTwips() const { return (RidgeOdd() ? in_.W1 : in_.W2) / ScaleFactor; }
+
+int16_t claDrawSectionView::Bays() const {
+    const int16_t n = CInt(Variant(in_.S2));
+    return n > 0 ? n : 0;
+}
+
+// ---- Outline and wall labels ----
+
+void claDrawSectionView::DrawRectangle(float vertical, float horizontal) {
+    TrapClass(kClass, "DrawRectangle", [&] {
+        Surface& s = *DrawTarget;
+        const bool elevation = LocalViewIndex != 0;
+        const float d = elevation ? RoofRise / 2 : 0;
+        const float x0 = CenterX - horizontal / 2;
+        const float x1 = x0 + horizontal;
+        const float yb = CenterY + vertical / 2 + d;
+        const float yt = yb - vertical;
+        LineX1 = {x0, x0, x1, x1};
+        LineY1 = {yb, yt, yt, yb};
+        LineX2 = {x0, x1, x1, x0};
+        LineY2 = {yt, yt, yb, yb};
+
+        if (!elevation) {
+            // The walls, inside the roof edge by the overhangs; an attached section's wall against
+            // its parent is solid and thick.
+            const int facing = (in_.ConnWall + 2) % 4;
+            const float wx0 = x0 + Overhang[1], wx1 = x1 - Overhang[3];
+            const float wyt = yt + Overhang[2], wyb = yb - Overhang[4];
+            const float px[5] = {wx0, wx0, wx1, wx1, wx0};
+            const float py[5] = {wyb, wyt, wyt, wyb, wyb};
+            for (int w = 0; w < 4; ++w) {
+                const bool party = !in_.Main && w == facing;
+                s.SetDrawStyle(party ? vbSolid : vbDot);
+                s.SetDrawWidth(party ? ThickLineWidth : ThinLineWidth);
+                s.Line(px[w], py[w], px[w + 1], py[w + 1], vbBlue);
+            }
+        }
+        SolidThin();
+        for (int i = 0; i < 4; ++i) {
+            if (i == 1 && elevation && in_.Shape != 0) {
+                // The eave line seen behind the roof.
+                s.SetDrawStyle(vbDot);
+                s.Line(LineX1[1], LineY1[1], LineX2[1], LineY2[1], vbBlue);
+                s.SetDrawStyle(vbSolid);
+                continue;
+            }
+            s.Line(LineX1[size_t(i)], LineY1[size_t(i)], LineX2[size_t(i)], LineY2[size_t(i)], kText);
+        }
+        if (elevation) {
+            s.SetDrawWidth(ThickLineWidth);
+            s.Line(x0 - 200, yb, x1 + 200, yb, kText);
+            s.SetDrawWidth(ThinLineWidth);
+            if (ParapetHgt > 0 && in_.Main && in_.Shape != 4) {
+                s.Line(x0, yt, x0, yt - ParapetHgt, kText);
+                To(x1, yt - ParapetHgt);
+                To(x1, yt);
+            }
+        }
+        // Labels are placed as if 255 twips wide and 165 high, 15 twips from the rectangle.
+        const float ym = (yt + yb) / 2 - 82.5f;
+        const float left = x0 - 270, right = x1 + 15, centre = CenterX - 127.5f;
+        switch (in_.View) {
+            case 0:
+                Label("W1", left, ym);
+                Label("W3", right, ym);
+                Label("W2", (x0 + x1) / 2 - 127.5f, yt - 180);
+                Label("W4", (x0 + x1) / 2 - 127.5f, yb + 15);
+                break;
+            case 1: Label("W1", left, ym); Label("W4", centre, ym); Label("W3", right, ym); break;
+            case 2: Label("W3", left, ym); Label("W2", centre, ym); Label("W1", right, ym); break;
+            case 3: Label("W4", left, ym); Label("W3", centre, ym); Label("W2", right, ym); break;
+            case 4: Label("W2", left, ym); Label("W1", centre, ym); Label("W4", right, ym); break;
+            default: break;
+        }
+        SolidThin();
+    });
+}
+
+// ---- Flat, monoslope and gabled roofs ----
+
+void claDrawSectionView::DrawFlatRoof() {
+    TrapClass(kClass, "DrawFlatRoof", [&] {
+        const bool flat = in_.Shape == 0;
+        const float* O = Overhang.data();
+        switch (in_.View) {
+            case 0:
+                if (CheckOverhangs()) {
+                    W1Length = W1Length + O[2] + O[4];
+                    W2Length = W2Length + O[1] + O[3];
+                }
+                DrawRectangle(W1Length, W2Length);
+                break;
+            case 1:
+                DrawRectangle(EaveHeight, W2Length);
+                if (flat) DrawOverhangsFlatRoof(O[1], O[3]);
+                break;
+            case 2:
+                DrawRectangle(EaveHeight, W2Length);
+                if (flat) DrawOverhangsFlatRoof(O[3], O[1]);
+                break;
+            case 3:
+                DrawRectangle(EaveHeight, W1Length);
+                if (flat) DrawOverhangsFlatRoof(O[4], O[2]);
+                break;
+            case 4:
+                DrawRectangle(EaveHeight, W1Length);
+                if (flat) DrawOverhangsFlatRoof(O[2], O[4]);
+                break;
+            default: break;
+        }
+    });
+}
+
+void claDrawSectionView::DrawOverhangsFlatRoof(float LeftOverhang, float RightOverhang) {
+    TrapClass(kClass, "DrawOverhangsFlatRoof", [&] {
+        SolidThin();
+        Seg(X0(), Yt(), X0() - LeftOverhang, Yt());
+        Seg(X1(), Yt(), X1() + RightOverhang, Yt());
+    });
+}
+
+void claDrawSectionView::DrawMonoGabledRtLt(float RoofHgt, float LeftOverhang, float RightOverhang,
+                                            float FrontDrop) {
+    TrapClass(kClass, "DrawMonoGabledRtLt", [&] {
+        SolidThin();
+        const float l = X0() - LeftOverhang, r = X1() + RightOverhang, yt = Yt();
+        Seg(l, yt + FrontDrop, l, yt - RoofHgt);
+        To(r, yt - RoofHgt);
+        To(r, yt + FrontDrop);
+        To(l, yt + FrontDrop);
+        // Roofs of one surface are "A" from either side; otherwise the far slope shows.
+        const bool single = in_.Shape == 1 || in_.Shape == 7 || (in_.Shape == 4 && !in_.Main);
+        Centred(single || LocalViewIndex == 4 ? "A" : "B", CenterX, yt - RoofHgt / 2);
+    });
+}
+
+void claDrawSectionView::DrawLeftViewMonoSaw(float RoofHgt) {
+    TrapClass(kClass, "DrawLeftViewMonoSaw", [&] {
+        SolidThin();
+        const float x0 = X0(), x1 = X1(), ye = Yt() + OverhangDrop[3];
+        const float top = ye - RoofHgt - OverhangDrop[1];
+        Seg(x0, ye, x0 - Overhang[2], ye);
+        To(x0 - Overhang[2], top);
+        To(x1 + Overhang[4], top);
+        To(x1 + Overhang[4], ye);
+        To(x1, ye);
+        To(x1, ye - RoofHgt);
+        Seg(x0, ye, x0, ye - RoofHgt);
+        To(x1, ye - RoofHgt);
+    });
+}
+
+void claDrawSectionView::DrawMonoslopeRoofTop() {
+    TrapClass(kClass, "DrawMonoslopeRoofTop", [&] {
+        DrawFlatRoof();
+        DrawTarget->SetFontSize(8);
+        Label("A", CenterX - 67.5f, CenterY - 82.5f);
+    });
+}
+
+void claDrawSectionView::DrawMonoslopeRoofFrBk() {
+    TrapClass(kClass, "DrawMonoslopeRoofFrBk", [&] {
+        const float Rm = SpanTwips() * in_.S1 / 12;
+        DrawFlatRoof();
+        SolidThin();
+        const float x0 = X0(), x1 = X1(), yt = Yt();
+        const float *O = Overhang.data(), *D = OverhangDrop.data();
+        if (LocalViewIndex == 1) {  // the high wall on the left
+            Seg(x0, yt, x0, yt - Rm);
+            Seg(x0 - O[1], yt - Rm - D[1], x1 + O[3], yt + D[3]);
+        } else {
+            Seg(x1, yt, x1, yt - Rm);
+            Seg(x1 + O[1], yt - Rm - D[1], x0 - O[3], yt + D[3]);
+        }
+        DrawTarget->SetFontSize(8);
+        Label("A", CenterX - 67.5f, yt - Rm);
+    });
+}
+
+void claDrawSectionView::DrawMonoslopeRoofRtLt() {
+    TrapClass(kClass, "DrawMonoslopeRoofRtLt", [&] {
+        const float Rm = SpanTwips() * in_.S1 / 12;
+        DrawFlatRoof();
+        if (LocalViewIndex == 3)
+            DrawMonoGabledRtLt(Rm, Overhang[4], Overhang[2], OverhangDrop[3]);
+        else
+            DrawLeftViewMonoSaw(Rm);
+    });
+}
+
+void claDrawSectionView::DrawGabledRoofTop() {
+    TrapClass(kClass, "DrawGabledRoofTop", [&] {
+        DrawFlatRoof();
+        SolidThin();
+        const float x0 = X0(), x1 = X1(), yt = Yt(), yb = Yb();
+        if (!RidgeOdd()) {
+            const float x = ((x0 + Overhang[1]) + (x1 - Overhang[3])) / 2;  // midway between W1 and W3
+            Seg(x, yb, x, yt);
+            Centred("A", x0 + (x1 - x0) / 4, (yt + yb) / 2);
+            Centred("B", x1 - (x1 - x0) / 4, (yt + yb) / 2);
+        } else {
+            const float y = ((yb - Overhang[4]) + (yt + Overhang[2])) / 2;  // midway between W2 and W4
+            Seg(x0, y, x1, y);
+            Centred("A", (x0 + x1) / 2, yt + (yb - yt) / 4);
+            Centred("B", (x0 + x1) / 2, yb - (yb - yt) / 4);
+        }
+    });
+}
+
+void claDrawSectionView::DrawGabledRoofFrBk() {
+    TrapClass(kClass, "DrawGabledRoofFrBk", [&] {
+        const float Rg = (SpanTwips() / 2) * in_.S1 / 12;
+        DrawFlatRoof();
+        const bool first = LocalViewIndex == 1;
+        const float Ol = Overhang[first ? 1 : 3], Dl = OverhangDrop[first ? 1 : 3];
+        const float Or = Overhang[first ? 3 : 1], Dr = OverhangDrop[first ? 3 : 1];
+        SolidThin();
+        const float x0 = X0(), x1 = X1(), yt = Yt();
+        Seg(x0 - Ol, yt + Dl, (x0 + x1) / 2, yt - Rg);
+        To(x1 + Or, yt + Dr);
+        Label(first ? "A" : "B", x0 - Ol - 135, yt + Dr - 165);
+        Label(first ? "B" : "A", x1 + Or + 25, yt + Dr - 165);
+    });
+}
+
+void claDrawSectionView::DrawGabledRoofRtLt() {
+    TrapClass(kClass, "DrawGabledRoofRtLt", [&] {
+        const float Rg = (SpanTwips() / 2) * in_.S1 / 12;
+        DrawFlatRoof();
+        if (LocalViewIndex == 3)
+            DrawMonoGabledRtLt(Rg, Overhang[4], Overhang[2], OverhangDrop[3]);
+        else
+            DrawMonoGabledRtLt(Rg, Overhang[2], Overhang[4], OverhangDrop[1]);
+    });
+}
+
+// ---- Hipped and mansard roofs ----
+
+void claDrawSectionView::DrawHippedRoofTop() {
+    TrapClass(kClass, "DrawHippedRoofTop", [&] {
+        DrawFlatRoof();
+        SolidThin();
+        const float Rh = (SpanTwips() / 2) * in_.S1 / 12;
+        const float E = Rh * 12 / in_.S2;  // depth of each hipped end
+        const float x0 = X0(), x1 = X1(), yt = Yt(), yb = Yb();
+        if (!RidgeOdd()) {
+            const float xm = x0 + (x1 - x0) / 2, ym = (yt + yb) / 2;
+            Seg(x0, yb, xm, yb - E);
+            Seg(x1, yb, xm, yb - E);
+            To(xm, yt + E);
+            Seg(x0, yt, xm, yt + E);
+            Seg(x1, yt, xm, yt + E);
+            Centred("A", x0 + (x1 - x0) / 4, ym);
+            Centred("B", x1 - (x1 - x0) / 4, ym);
+            Centred("D", xm, yb - E / 2);
+            Centred("C", xm, yt + E / 2);
+        } else {
+            const float ym = (yt + yb) / 2;
+            Seg(x0, yb, x0 + E, ym);
+            Seg(x0, yt, x0 + E, ym);
+            To(x1 - E, ym);
+            Seg(x1, yt, x1 - E, ym);
+            Seg(x1, yb, x1 - E, ym);
+            Centred("A", (x0 + x1) / 2, yt + (yb - yt) / 4);
+            Centred("B", (x0 + x1) / 2, yb - (yb - yt) / 4);
+            Centred("C", x0 + E / 2, ym);
+            Centred("D", x1 - E / 2, ym);
+        }
+    });
+}
+
+void claDrawSectionView::DrawHippedRoofFrBk() {
+    TrapClass(kClass, "DrawHippedRoofFrBk", [&] {
+        DrawGabledRoofFrBk();
+        SolidThin();
+        const float Rh = (SpanTwips() / 2) * in_.S1 / 12;
+        const float x0 = X0(), x1 = X1(), yt = Yt();
+        Seg(x1 + Overhang[3], yt + OverhangDrop[3], x0 - Overhang[1], yt + OverhangDrop[3]);
+        Centred(LocalViewIndex == 1 ? "C" : "D", (x0 + x1) / 2, yt - Rh / 2);
+    });
+}
+
+void claDrawSectionView::DrawHippedRoofRtLt() {
+    TrapClass(kClass, "DrawHippedRoofRtLt", [&] {
+        const float Rh = (SpanTwips() / 2) * in_.S1 / 12;
+        const float E = Rh * 12 / in_.S2;
+        DrawFlatRoof();
+        const bool right = LocalViewIndex == 3;
+        const float lo = Overhang[right ? 4 : 2], ld = OverhangDrop[right ? 4 : 2];
+        const float ro = Overhang[right ? 2 : 4], rd = OverhangDrop[right ? 2 : 4];
+        SolidThin();
+        const float x0 = X0(), x1 = X1(), yt = Yt();
+        Seg(x0 - lo, yt + ld, x0 + E, yt - Rh);
+        To(x1 - E, yt - Rh);
+        To(x1 + ro, yt + rd);
+        To(x0 - lo, yt + ld);
+        Centred(right ? "B" : "A", (x0 + x1) / 2, yt - Rh / 2);
+        Label(right ? "C" : "D", x0 - lo - 67.5f, yt - Rh - 82.5f);
+        Label(right ? "D" : "C", x1 + ro, yt - Rh - 82.5f);
+    });
+}
+
+void claDrawSectionView::DrawMansardRoofTop() {
+    TrapClass(kClass, "DrawMansardRoofTop", [&] {
+        if (in_.S1 == 0 || in_.S2 == 0) return;
+        const float run = in_.S2 * 12 / in_.S1 / ScaleFactor;
+        DrawFlatRoof();
+        SolidThin();
+        const float x0 = X0(), x1 = X1(), yt = Yt(), yb = Yb();
+        Seg(x0 + run, yb, x0 + run, yt);
+        Seg(x1 - run, yt, x1 - run, yb);
+        Centred("A", x0 + run / 2, (yt + yb) / 2);
+        Centred("B", x1 - run / 2, (yt + yb) / 2);
+    });
+}
+
+void claDrawSectionView::DrawMansardRoofFrBk() {
+    TrapClass(kClass, "DrawMansardRoofFrBk", [&] {
+        // Without a slope the steep faces have no run: the view stays empty, as the plan does.
+        if (in_.S1 == 0) return;
+        const float Rm = in_.S2 / ScaleFactor;
+        const float run = in_.S2 * 12 / in_.S1 / ScaleFactor;
+        const bool first = LocalViewIndex == 1;
+        const float lo = Overhang[first ? 1 : 3], ld = OverhangDrop[first ? 1 : 3];
+        const float ro = Overhang[first ? 3 : 1], rd = OverhangDrop[first ? 3 : 1];
+        DrawFlatRoof();
+        SolidThin();
+        const float x0 = X0(), x1 = X1(), yt = Yt(), P = ParapetHgt;
+        Seg(x0 - lo, yt + ld, x0 + run, yt - Rm);
+        To(x1 - run, yt - Rm);
+        To(x1 + ro, yt + rd);
+        Seg(x0 + run, yt - Rm, x0 + run, yt - Rm + P);  // the recess of the flat top
+        To(x1 - run, yt - Rm + P);
+        To(x1 - run, yt - Rm);
+        Label(first ? "A" : "B", x0 - lo - 135, yt + ld - 165);
+        Label(first ? "B" : "A", x1 + ro, yt + ld - 165);
+    });
+}
+
+void claDrawSectionView::DrawMansardRoofRtLt() {
+    TrapClass(kClass, "DrawMansardRoofRtLt", [&] {
+        const float Rm = in_.S2 / ScaleFactor;
+        DrawFlatRoof();
+        if (LocalViewIndex == 3)
+            DrawMonoGabledRtLt(Rm, Overhang[4], Overhang[2], OverhangDrop[3]);
+        else
+            DrawMonoGabledRtLt(Rm, Overhang[2], Overhang[4], OverhangDrop[1]);
+        // The recess of the flat top, hidden behind the steep face.
+        DrawTarget->SetDrawStyle(vbDot);
+        DrawTarget->SetDrawWidth(ThinLineWidth);
+        const float x0 = X0(), x1 = X1(), yt = Yt(), P = ParapetHgt;
+        Seg(x0, yt - Rm, x0, yt - Rm + P);
+        To(x1, yt - Rm + P);
+        To(x1, yt - Rm);
+    });
+}
+
+// ---- Multispan, sawtooth and arched roofs ----
+
+void claDrawSectionView::DrawMultispanRoofTop() {
+    TrapClass(kClass, "DrawMultispanRoofTop", [&] {
+        DrawFlatRoof();
+        const int16_t n = Bays();
+        if (n == 0) return;
+        SolidThin();
+        // Ridges and valleys alternate every half bay across the W2 direction.
+        const float c = (X1() - X0()) / n;
+        float x = X0();
+        for (int i = 0; i < 2 * n; ++i) {
+            x = x + c / 2;
+            Seg(x, Yb(), x, Yt());
+        }
+    });
+}
+
+void claDrawSectionView::DrawMultispanRoofFrBk() {
+    TrapClass(kClass, "DrawMultispanRoofFrBk", [&] {
+        DrawFlatRoof();
+        const int16_t n = Bays();
+        if (n == 0) return;
+        const float b = SpanTwips() / n;
+        const float rise = (b / 2) * in_.S1 / 12;
+        SolidThin();
+        float x = X0();
+        const float yt = Yt();
+        for (int i = 0; i < n; ++i) {
+            Seg(x, yt, x + b / 2, yt - rise);
+            To(x + b, yt);
+            x = x + b;
+        }
+    });
+}
+
+void claDrawSectionView::DrawMultispanRoofRtLt() {
+    TrapClass(kClass, "DrawMultispanRoofRtLt", [&] {
+        const int16_t n = Bays();
+        const float rise = n == 0 ? 0 : (SpanTwips() / n / 2) * in_.S1 / 12;
+        DrawFlatRoof();
+        if (LocalViewIndex == 3)
+            DrawMonoGabledRtLt(rise, Overhang[4], Overhang[2], OverhangDrop[3]);
+        else
+            DrawMonoGabledRtLt(rise, Overhang[2], Overhang[4], OverhangDrop[1]);
+    });
+}
+
+void claDrawSectionView::DrawSawtoothRoofTop() {
+    TrapClass(kClass, "DrawSawtoothRoofTop", [&] {
+        DrawFlatRoof();
+        const int16_t n = Bays();
+        if (n == 0) return;
+        SolidThin();
+        const float c = (X1() - X0()) / n;
+        float x = X0();
+        for (int i = 0; i < n; ++i) {
+            x = x + c;
+            Seg(x, Yb(), x, Yt());
+        }
+    });
+}
+
+void claDrawSectionView::DrawSawtoothRoofFrBk() {
+    TrapClass(kClass, "DrawSawtoothRoofFrBk", [&] {
+        DrawFlatRoof();
+        const int16_t n = Bays();
+        if (n == 0) return;
+        const float b = SpanTwips() / n;
+        const float rise = b * in_.S1 / 12;
+        SolidThin();
+        float x = X0();
+        const float yt = Yt();
+        for (int i = 0; i < n; ++i) {
+            if (LocalViewIndex == 1) {  // steep face at the left of each bay
+                Seg(x, yt, x, yt - rise);
+                To(x + b, yt);
+            } else {
+                Seg(x, yt, x + b, yt - rise);
+                To(x + b, yt);
+            }
+            x = x + b;
+        }
+    });
+}
+
+void claDrawSectionView::DrawSawtoothRoofRtLt() {
+    TrapClass(kClass, "DrawSawtoothRoofRtLt", [&] {
+        const int16_t n = Bays();
+        const float rise = n == 0 ? 0 : (SpanTwips() / n) * in_.S1 / 12;
+        DrawFlatRoof();
+        if (LocalViewIndex == 3)
+            DrawMonoGabledRtLt(rise, Overhang[4], Overhang[2], OverhangDrop[3]);
+        else
+            DrawLeftViewMonoSaw(rise);
+    });
+}
+
+void claDrawSectionView::DrawArchedRoofTop() {
+    TrapClass(kClass, "DrawArchedRoofTop", [&] { DrawMonoslopeRoofTop(); });
+}
+
+void claDrawSectionView::DrawArchedRoofFrBk() {
+    TrapClass(kClass, "DrawArchedRoofFrBk", [&] {
+        DrawFlatRoof();
+        const float L = RidgeOdd() ? Overhang[2] + W1Length + Overhang[4] : Overhang[1] + W2Length + Overhang[3];
+        const float Ra = in_.S1 / ScaleFactor;
+        const bool first = LocalViewIndex == 1;
+        const float lo = Overhang[first ? 1 : 3], Dl = OverhangDrop[first ? 1 : 3];
+        const float ro = Overhang[first ? 3 : 1];
+        const float x0 = X0(), x1 = X1(), yt = Yt();
+        // An arch of no rise (before one is entered) is its chord alone.
+        if (Ra > 0 && L > 0) {
+            const double k = double(Ra) / double(L);
+            const double X = 4 * k / (4 * std::pow(k, 2) + 1);
+            const float t = static_cast<float>(ArcSin(X));
+            float radius, start, end;
+            if (t == -1) {  // a half circle
+                radius = L / 2;
+                start = 0;
+                end = drawing::kPi;
+            } else {
+                radius = L / (2 * std::sin(t));
+                start = drawing::kPi / 2 - t;
+                end = drawing::kPi / 2 + t;
+            }
+            DrawTarget->Circle((x0 + x1) / 2, yt - Ra + radius + Dl, radius, start, end);
+        }
+        Seg(x0 - lo, yt + Dl, x1 + ro, yt + Dl);
+        Centred("A", (x0 + x1) / 2, yt - Ra / 2);
+    });
+}
+
+void claDrawSectionView::DrawArchedRoofRtLt() {
+    TrapClass(kClass, "DrawArchedRoofRtLt", [&] {
+        const float Ra = in_.S1 / ScaleFactor;
+        DrawFlatRoof();
+        if (LocalViewIndex == 3)
+            DrawMonoGabledRtLt(Ra, Overhang[4], Overhang[2], OverhangDrop[3]);
+        else
+            DrawMonoGabledRtLt(Ra, Overhang[2], Overhang[4], OverhangDrop[1]);
+    });
+}
+
+}  // namespace brv

@@ -1,0 +1,131 @@
+#pragma once
+// One rectangular building section drawn in one of five views (top, front, back, right, left): the
+// wall rectangle with its labels W1 to W4, the ground line, the parapet and the roof of its shape
+// with the letters of its surfaces, scaled into a box on a surface (twips, Y down).
+//
+//   claDrawSectionView view;
+//   view.LoadData(sect, canvas, "frmSection", 1875, 1875, 5250, 4500, &window);
+//   view.DrawSection();                       // the view given by sect.ViewModeIndex
+//
+// The target kind "frmSection" draws for the section window: thick lines 3 wide, and a section that
+// cannot be drawn as entered is corrected through its setters with a message, after which the window
+// (the host) reloads and draws again. Any other kind draws for paper: thick lines 10 wide, and the
+// same corrections are applied to the view's own copy of the values only, so printing never changes
+// the design or discards its results. Checks that only refuse (a hipped roof whose ends overlap, an
+// impossible mansard) show their message on both targets and leave the view empty.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace brv {
+
+class Surface;
+class claDataSatBdg;
+
+// The window a section view draws for, told when the view has corrected the section.
+class SectionViewHost {
+public:
+    virtual ~SectionViewHost() = default;
+    // The section was corrected: reload the controls from it and draw it again.
+    virtual void SectionCorrected() = 0;
+    // Put the keyboard focus on the roof-slope grid, where the faulty value was entered.
+    virtual void FocusRoofGrid() = 0;
+};
+
+class claDrawSectionView {
+public:
+    // Reads the section's geometry in ft; box width before height, all in twips.
+    void LoadData(claDataSatBdg& Rec, Surface& frm, const std::string& destType, float BoxW, float BoxH, float CenX,
+                  float CenY, SectionViewHost* host = nullptr);
+    // Draws the loaded section in the view of its ViewModeIndex (0 Top, 1 Front, 2 Back, 3 Right, 4 Left).
+    void DrawSection();
+
+private:
+    // The section's values as read (ft, slopes as a rise per 12); corrections for paper go here.
+    struct Input {
+        float W1 = 0, W2 = 0, Eave = 0, Parapet = 0;
+        std::array<float, 4> Overhang{};  // W1..W4
+        float S1 = 0, S2 = 0;             // roof rows 1 and 2
+        int16_t Shape = 0, Ridge = 0, View = 0, ConnWall = 0;
+        bool Main = false;
+    };
+
+    bool Window() const { return DestKind == "frmSection"; }
+    bool Arched() const { return in_.Shape == 7 || (in_.Shape == 4 && !in_.Main); }
+    bool RidgeOdd() const { return in_.Ridge == 1 || in_.Ridge == 3; }
+    float ComputeRoofRise() const;
+    float ArchWidthFt() const;
+    // Clears the parapet of a main section with overhangs unless the roof is a mansard.
+    void ApplyParapetRule();
+
+    bool SetScale();
+    void SetLocalViewIndex();
+    void DrawTopView();
+    void DrawFrontBackView();
+    void DrawRightLeftView();
+
+    bool CheckOverhangs() const;
+    bool CheckRoofSlopes();
+    bool CheckMansardRoof();
+    bool CheckArchedRoof();
+
+    void DrawRectangle(float vertical, float horizontal);
+    void DrawFlatRoof();
+    void DrawOverhangsFlatRoof(float LeftOverhang, float RightOverhang);
+    void DrawMonoGabledRtLt(float RoofHgt, float LeftOverhang, float RightOverhang, float FrontDrop);
+    void DrawLeftViewMonoSaw(float RoofHgt);
+    void DrawMonoslopeRoofTop();
+    void DrawMonoslopeRoofFrBk();
+    void DrawMonoslopeRoofRtLt();
+    void DrawGabledRoofTop();
+    void DrawGabledRoofFrBk();
+    void DrawGabledRoofRtLt();
+    void DrawHippedRoofTop();
+    void DrawHippedRoofFrBk();
+    void DrawHippedRoofRtLt();
+    void DrawMansardRoofTop();
+    void DrawMansardRoofFrBk();
+    void DrawMansardRoofRtLt();
+    void DrawMultispanRoofTop();
+    void DrawMultispanRoofFrBk();
+    void DrawMultispanRoofRtLt();
+    void DrawSawtoothRoofTop();
+    void DrawSawtoothRoofFrBk();
+    void DrawSawtoothRoofRtLt();
+    void DrawArchedRoofTop();
+    void DrawArchedRoofFrBk();
+    void DrawArchedRoofRtLt();
+
+    // Drawing helpers: solid thin lines, a polyline step from the current position, labels.
+    void SolidThin();
+    void Seg(float x1, float y1, float x2, float y2);
+    void To(float x, float y);
+    void Label(const std::string& text, float x, float y);     // top-left corner at (x, y)
+    void Centred(const std::string& text, float x, float y);   // one letter centred on (x, y)
+    float SpanTwips() const;                                  // the span across the ridge
+    int16_t Bays() const;                                     // multispan and sawtooth bays, 0 when none
+    float X0() const { return LineX1[0]; }
+    float X1() const { return LineX2[1]; }
+    float Yt() const { return LineY2[0]; }
+    float Yb() const { return LineY1[0]; }
+
+    claDataSatBdg* SectData = nullptr;
+    Surface* DrawTarget = nullptr;
+    SectionViewHost* host_ = nullptr;
+    std::string DestKind;
+    Input in_;
+    bool loaded_ = false;
+
+    float BoxWidth = 0, BoxHeight = 0, CenterX = 0, CenterY = 0;
+    float ScaleFactor = 0;
+    float W1Length = 0, W2Length = 0, EaveHeight = 0;
+    std::array<float, 5> Overhang{};      // index 1..4: OverhangW1..OverhangW4, twips
+    std::array<float, 5> OverhangDrop{};  // index 1..4
+    float RoofRise = 0, ParapetHgt = 0;
+    int16_t LocalViewIndex = 0;
+    std::array<float, 4> LineX1{}, LineY1{}, LineX2{}, LineY2{};
+    int16_t ThinLineWidth = 1;
+    int16_t ThickLineWidth = 3;
+};
+
+}  // namespace brv
