@@ -1,3 +1,4 @@
 list(APPEND TEST_SOURCES
   ${dir}/StructurePictureTest.cpp
+  ${dir}/SectionViewTest.cpp
 )

@@ -1,0 +1,647 @@
+// Section views on the section window's box (1875 x 1875 twips around (5250, 4500)) and on paper,
+// against positions worked by hand: a length of L ft spans L / s twips, s the scale in ft per twip.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "CoreFixture.h"
+#include "DrawingTestSupport.h"
+#include "drawing/claDrawSectionView.h"
+#include "model/claDataContainer.h"
+#include "model/claDataSatBdg.h"
+#include "model/modGlobalVariables.h"
+#include "platform/VbConvert.h"
+
+namespace brv {
+namespace {
+
+using test::FindSeg;
+using test::Seg;
+
+constexpr float CX = 5250, CY = 4500;  // the window box's centre
+
+struct Host : SectionViewHost {
+    void SectionCorrected() override { ++corrected; }
+    void FocusRoofGrid() override { ++focused; }
+    int corrected = 0, focused = 0;
+};
+
+// A section of W1 (walls 1 and 3) by W2 (walls 2 and 4) ft with an eave height, as the main section.
+std::shared_ptr<claDataSatBdg> Section(float W1, float W2, float eave, int16_t shape = 0, double s1 = 0,
+                                       double s2 = 0, int16_t ridge = 0, int16_t view = 0) {
+    auto s = std::make_shared<claDataSatBdg>();
+    s->ISMainFlag = true;
+    s->SetRoofShapeIndex(shape);
+    s->SetWallDimen(0, 1, 1, Variant(W1));
+    s->SetWallDimen(0, 1, 2, Variant(W2));
+    s->SetWallHeight(0, eave);
+    s->SetRoofSlope(0, 1, Variant(s1));
+    s->SetRoofSlope(0, 2, Variant(s2));
+    s->SetRidgeDirect(ridge);
+    s->ViewModeIndex = view;
+    return s;
+}
+
+void Overhangs(claDataSatBdg& s, float o1, float o2, float o3, float o4) {
+    const float o[4] = {o1, o2, o3, o4};
+    for (int16_t w = 1; w <= 4; ++w) s.SetWallDimen(0, 2, w, Variant(o[w - 1]));
+}
+
+class SectionViewTest : public test::CoreFixture {
+protected:
+    void Draw(claDataSatBdg& s, const char* target = "frmSection", float boxW = 1875, float boxH = 1875,
+              float cx = CX, float cy = CY) {
+        surface.ClearOps();
+        claDrawSectionView view;
+        view.LoadData(s, surface, target, boxW, boxH, cx, cy, &host);
+        view.DrawSection();
+    }
+    // The top-left corner of the text, or a failure.
+    ::testing::AssertionResult TextAt(const std::string& text, float x, float y, float tol = 0.01f) {
+        for (const SurfaceOp* op : surface.Find(SurfaceOpKind::Text))
+            if (op->Text == text && std::fabs(op->X1 - x) <= tol && std::fabs(op->Y1 - y) <= tol)
+                return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "no '" << text << "' at (" << x << ", " << y << ")\n"
+                                             << test::Describe(surface);
+    }
+    ::testing::AssertionResult LineAt(const Seg& s, float tol = 0.01f) {
+        if (FindSeg(surface, SurfaceOpKind::Line, s, tol)) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "no line (" << s.x1 << ", " << s.y1 << ")-(" << s.x2 << ", " << s.y2
+                                             << ")\n"
+                                             << test::Describe(surface);
+    }
+    RecordingSurface surface{SurfaceState::Window()};
+    Host host;
+};
+
+// ---- Scale, outline and wall labels ----
+
+TEST_F(SectionViewTest, ScaleTakesTheLargestExtentAgainstItsBoxSide) {
+    struct Case {
+        const char* what;
+        float W1, W2, eave, boxW, boxH;
+        int16_t view;
+        float vertical, horizontal;  // extents of the rectangle drawn, twips
+    } cases[] = {
+        // 20 by 40 ft, eave 10: the W2 extent 40 decides, 40 / 1875 ft per twip.
+        {"plan decides", 20, 40, 10, 1875, 1875, 0, 937.5f, 1875},
+        // 40 by 40: D1 and D2 tie and D1 wins, so the box height (2000) sets the scale.
+        {"tie goes to W1", 40, 40, 10, 1000, 2000, 0, 2000, 2000},
+        // Eave 100 over a 30 by 20 plan: D3 decides against the box height; front view.
+        {"height decides", 30, 20, 100, 1875, 1875, 1, 1875, 375},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto s = Section(c.W1, c.W2, c.eave, 0, 0, 0, 0, c.view);
+        Draw(*s, "frmSection", c.boxW, c.boxH);
+        // Side 0 is the left edge, side 1 the top.
+        const auto lines = surface.Find(SurfaceOpKind::Line);
+        const float x0 = CX - c.horizontal / 2;
+        const float yb = CY + c.vertical / 2;
+        EXPECT_TRUE(LineAt({x0, yb, x0, yb - c.vertical}));
+        EXPECT_TRUE(LineAt({x0, yb - c.vertical, x0 + c.horizontal, yb - c.vertical}));
+    }
+}
+
+TEST_F(SectionViewTest, OutlineGroundParapetAndLabels) {
+    // 20 by 40 ft, eave 10, 40 / 1875 ft per twip: 1 ft = 46.875 twips. x0 and x1 lie 937.5 twips
+    // either side of the centre.
+    const float x0 = CX - 937.5f, x1 = CX + 937.5f;
+    {
+        SCOPED_TRACE("top view: W1 to W4 around the plan");
+        auto s = Section(20, 40, 10);
+        Draw(*s);
+        const float yt = CY - 468.75f, yb = CY + 468.75f;
+        EXPECT_TRUE(LineAt({x0, yb, x0, yt}));
+        EXPECT_TRUE(TextAt("W1", x0 - 270, CY - 82.5f));
+        EXPECT_TRUE(TextAt("W3", x1 + 15, CY - 82.5f));
+        EXPECT_TRUE(TextAt("W2", CX - 127.5f, yt - 180));
+        EXPECT_TRUE(TextAt("W4", CX - 127.5f, yb + 15));
+        // Walls dotted and blue on the outline; no ground line in a plan.
+        const SurfaceOp* wall = FindSeg(surface, SurfaceOpKind::Line, {x0, yb, x0, yt});
+        EXPECT_EQ(wall->Color, vbBlue);
+        EXPECT_EQ(wall->Style, vbDot);
+        EXPECT_EQ(surface.CountLines(), 8);
+    }
+    {
+        SCOPED_TRACE("front view, flat roof: ground 3 wide, eave line solid");
+        auto s = Section(20, 40, 10, 0, 0, 0, 0, 1);
+        Draw(*s);
+        const float yb = CY + 234.375f, yt = yb - 468.75f;
+        const SurfaceOp* ground = FindSeg(surface, SurfaceOpKind::Line, {x0 - 200, yb, x1 + 200, yb});
+        ASSERT_NE(ground, nullptr);
+        EXPECT_EQ(ground->State.DrawWidth, 3);
+        const SurfaceOp* eave = FindSeg(surface, SurfaceOpKind::Line, {x0, yt, x1, yt});
+        EXPECT_EQ(eave->Style, vbSolid);
+        EXPECT_EQ(eave->Color, vbButtonText);
+        EXPECT_TRUE(TextAt("W1", x0 - 270, (yt + yb) / 2 - 82.5f));
+        EXPECT_TRUE(TextAt("W4", CX - 127.5f, (yt + yb) / 2 - 82.5f));
+        EXPECT_TRUE(TextAt("W3", x1 + 15, (yt + yb) / 2 - 82.5f));
+    }
+    {
+        SCOPED_TRACE("front view, gabled roof of rise 6 ft: lifted by 3 ft, eave line dotted blue");
+        auto s = Section(20, 40, 10, 2, 3.6, 0, 0, 1);  // rise 3.6 x 20 / 12 = 6 ft
+        Draw(*s);
+        const float yb = CY + 375, yt = yb - 468.75f;
+        EXPECT_TRUE(LineAt({x0 - 200, yb, x1 + 200, yb}));
+        const SurfaceOp* eave = FindSeg(surface, SurfaceOpKind::Line, {x0, yt, x1, yt});
+        EXPECT_EQ(eave->Style, vbDot);
+        EXPECT_EQ(eave->Color, vbBlue);
+    }
+    struct Labels {
+        int16_t view;
+        const char *left, *centre, *right;
+    } labels[] = {{2, "W3", "W2", "W1"}, {3, "W4", "W3", "W2"}, {4, "W2", "W1", "W4"}};
+    for (const Labels& l : labels) {
+        SCOPED_TRACE(l.view);
+        auto s = Section(20, 40, 10, 0, 0, 0, 0, l.view);
+        Draw(*s);
+        const float half = (l.view == 2 ? 937.5f : 468.75f);
+        const float ym = CY - 82.5f;  // a flat roof without parapet is not lifted
+        EXPECT_TRUE(TextAt(l.left, CX - half - 270, ym));
+        EXPECT_TRUE(TextAt(l.centre, CX - 127.5f, ym));
+        EXPECT_TRUE(TextAt(l.right, CX + half + 15, ym));
+    }
+}
+
+TEST_F(SectionViewTest, ParapetOnlyOnTheMainSectionWithoutMansard) {
+    // Gabled slope 6 on 20 by 40 with a 3 ft parapet: the parapet box of 140.625 twips over the
+    // eave line. Scale 40 / 1875; rise 10 ft; front view, yt at the centre's height.
+    struct Case {
+        const char* what;
+        int16_t shape;
+        bool main;
+        bool drawn;
+    } cases[] = {{"main, gabled", 2, true, true}, {"main, mansard", 4, true, false}, {"attached", 2, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto s = Section(20, 40, 10, c.shape, 6, c.shape == 4 ? 10 : 0, 0, 1);
+        s->ISMainFlag = c.main;
+        s->SetParapetHeight(0, 3);
+        Draw(*s);
+        const float x0 = CX - 937.5f, x1 = CX + 937.5f;
+        const float yt = c.shape == 4 ? CY - 234.375f : CY;
+        EXPECT_EQ(FindSeg(surface, SurfaceOpKind::Line, {x0, yt - 140.625f, x1, yt - 140.625f}) != nullptr, c.drawn)
+            << test::Describe(surface);
+    }
+}
+
+TEST_F(SectionViewTest, AttachedSectionWallAgainstItsParentIsSolidAndThick) {
+    for (const char* target : {"frmSection", "printer"}) {
+        SCOPED_TRACE(target);
+        auto s = Section(20, 40, 10);
+        s->ISMainFlag = false;
+        s->SetMainConnWallIndex(0);  // on the parent's W1: its own W3 faces the parent
+        Draw(*s, target);
+        const float x1 = CX + 937.5f, yt = CY - 468.75f, yb = CY + 468.75f;
+        std::vector<const SurfaceOp*> blue;
+        for (const SurfaceOp* op : surface.Find(SurfaceOpKind::Line))
+            if (op->Color == vbBlue) blue.push_back(op);
+        ASSERT_EQ(blue.size(), 4u);
+        for (const SurfaceOp* op : blue) {
+            const bool w3 = test::SameSeg(*op, {x1, yt, x1, yb});
+            EXPECT_EQ(op->Style, w3 ? vbSolid : vbDot);
+            EXPECT_EQ(op->State.DrawWidth, w3 ? (target[0] == 'f' ? 3 : 10) : 1);
+        }
+    }
+}
+
+// ---- Roof drawings, every shape in plan, end-on and side-on views ----
+
+struct RoofCase {
+    const char* what;
+    std::function<std::shared_ptr<claDataSatBdg>()> make;
+    std::vector<Seg> lines;
+    struct Text {
+        const char* text;
+        float x, y;
+    };
+    std::vector<Text> texts;
+    int lineCount = -1;  // -1: not checked
+};
+
+// 20 by 40 ft, eave 10, ridge 0 unless said: 40 / 1875 ft per twip, x0 and x1 937.5 twips either
+// side of the centre in the plan and the end-on views, 468.75 in the side-on views.
+const float X0 = CX - 937.5f, X1 = CX + 937.5f;
+const float SX0 = CX - 468.75f, SX1 = CX + 468.75f;
+
+std::vector<RoofCase> RoofCases() {
+    std::vector<RoofCase> cases;
+    // Gabled slope 6: rise 10 ft = 468.75 twips; in an elevation yt is at the centre's height.
+    cases.push_back({"gabled front", [] { return Section(20, 40, 10, 2, 6, 0, 0, 1); },
+                     {{X0, CY, CX, CY - 468.75f}, {CX, CY - 468.75f, X1, CY}},
+                     {{"A", X0 - 135, CY - 165}, {"B", X1 + 25, CY - 165}}});
+    cases.push_back({"gabled back", [] { return Section(20, 40, 10, 2, 6, 0, 0, 2); },
+                     {{X0, CY, CX, CY - 468.75f}, {CX, CY - 468.75f, X1, CY}},
+                     {{"B", X0 - 135, CY - 165}, {"A", X1 + 25, CY - 165}}});
+    cases.push_back({"gabled right", [] { return Section(20, 40, 10, 2, 6, 0, 0, 3); },
+                     {{SX0, CY, SX0, CY - 468.75f}, {SX0, CY - 468.75f, SX1, CY - 468.75f}, {SX1, CY - 468.75f, SX1, CY}},
+                     {{"B", CX - 67.5f, CY - 316.875f}}});
+    cases.push_back({"gabled left", [] { return Section(20, 40, 10, 2, 6, 0, 0, 4); },
+                     {{SX0, CY - 468.75f, SX1, CY - 468.75f}},
+                     {{"A", CX - 67.5f, CY - 316.875f}}});
+    // Gabled plan: the ridge on the centre's X; A on the W1 side, B on the W3 side.
+    cases.push_back({"gabled plan", [] { return Section(20, 40, 10, 2, 6, 0, 0, 0); },
+                     {{CX, CY + 468.75f, CX, CY - 468.75f}},
+                     {{"A", X0 + 468.75f - 67.5f, CY - 82.5f}, {"B", X1 - 468.75f - 67.5f, CY - 82.5f}}});
+    // Ridge 1: horizontal ridge at mid-height, A in the upper half (yt + 937.5 / 4).
+    cases.push_back({"gabled plan, ridge 1", [] { return Section(20, 40, 10, 2, 6, 0, 1, 0); },
+                     {{X0, CY, X1, CY}},
+                     {{"A", CX - 67.5f, CY - 468.75f + 234.375f - 82.5f}, {"B", CX - 67.5f, CY + 468.75f - 234.375f - 82.5f}}});
+    // Ridge 1: span W1 = 20, rise 5 ft = 234.375, d = 117.1875, yt = CY - 117.1875 + ... : eave 468.75
+    // with yb = CY + 234.375 + 117.1875, so yt = CY - 117.1875. Front becomes side-on (view 3) over the
+    // 40 ft wall, labelled "B"; Right becomes end-on (view 2) over the 20 ft wall, "B" left, "A" right.
+    cases.push_back({"gabled ridge 1, front", [] { return Section(20, 40, 10, 2, 6, 0, 1, 1); },
+                     {{X0, CY - 117.1875f - 234.375f, X1, CY - 117.1875f - 234.375f}},
+                     {{"B", CX - 67.5f, CY - 117.1875f - 117.1875f - 82.5f}}});
+    cases.push_back({"gabled ridge 1, right", [] { return Section(20, 40, 10, 2, 6, 0, 1, 3); },
+                     {{SX0, CY - 117.1875f, CX, CY - 351.5625f}, {CX, CY - 351.5625f, SX1, CY - 117.1875f}},
+                     {{"B", SX0 - 135, CY - 117.1875f - 165}, {"A", SX1 + 25, CY - 117.1875f - 165}}});
+    // Monoslope slope 6: rise 20 ft = 937.5, d = 468.75, yt = CY + 234.375.
+    cases.push_back({"monoslope front", [] { return Section(20, 40, 10, 1, 6, 0, 0, 1); },
+                     {{X0, CY + 234.375f, X0, CY - 703.125f}, {X0, CY - 703.125f, X1, CY + 234.375f}},
+                     {{"A", CX - 67.5f, CY - 703.125f}}});
+    cases.push_back({"monoslope right", [] { return Section(20, 40, 10, 1, 6, 0, 0, 3); },
+                     {{SX0, CY - 703.125f, SX1, CY - 703.125f}},
+                     {{"A", CX - 67.5f, CY + 234.375f - 468.75f - 82.5f}}});
+    // Left view (from the high side): the raised wall and the band above it, no label.
+    cases.push_back({"monoslope left", [] { return Section(20, 40, 10, 1, 6, 0, 0, 4); },
+                     {{SX0, CY + 234.375f, SX0, CY - 703.125f}, {SX0, CY - 703.125f, SX1, CY - 703.125f}},
+                     {}});
+    cases.push_back({"monoslope plan", [] { return Section(20, 40, 10, 1, 6, 0, 0, 0); },
+                     {},
+                     {{"A", CX - 67.5f, CY - 82.5f}}});
+    // Hipped, W1 = 40, W2 = 30, both slopes 6, ridge 0: S = 30, Rh = 7.5 ft, E = 15 ft = 703.125.
+    // Plan: x0, x1 at CX -/+ 703.125; yt, yb at CY -/+ 937.5.
+    {
+        const float hx0 = CX - 703.125f, hx1 = CX + 703.125f, yt = CY - 937.5f, yb = CY + 937.5f;
+        cases.push_back({"hipped plan", [] { return Section(40, 30, 10, 3, 6, 6, 0, 0); },
+                         {{hx0, yb, CX, CY + 234.375f},
+                          {hx1, yb, CX, CY + 234.375f},
+                          {CX, CY + 234.375f, CX, CY - 234.375f},
+                          {hx0, yt, CX, CY - 234.375f},
+                          {hx1, yt, CX, CY - 234.375f}},
+                         {{"A", hx0 + 351.5625f - 67.5f, CY - 82.5f},
+                          {"B", hx1 - 351.5625f - 67.5f, CY - 82.5f},
+                          {"D", CX - 67.5f, yb - 351.5625f - 82.5f},
+                          {"C", CX - 67.5f, yt + 351.5625f - 82.5f}}});
+        // Right view: x0, x1 at CX -/+ 937.5, yt 58.59375 above the centre.
+        const float ryt = CY - 58.59375f;
+        cases.push_back({"hipped right", [] { return Section(40, 30, 10, 3, 6, 6, 0, 3); },
+                         {{X0, ryt, X0 + 703.125f, ryt - 351.5625f},
+                          {X0 + 703.125f, ryt - 351.5625f, X1 - 703.125f, ryt - 351.5625f},
+                          {X1 - 703.125f, ryt - 351.5625f, X1, ryt}},
+                         {{"C", X0 - 67.5f, ryt - 434.0625f},
+                          {"B", CX - 67.5f, ryt - 175.78125f - 82.5f},
+                          {"D", X1, ryt - 434.0625f}}});
+        cases.push_back({"hipped front", [] { return Section(40, 30, 10, 3, 6, 6, 0, 1); },
+                         {{hx0, ryt, CX, ryt - 351.5625f}, {CX, ryt - 351.5625f, hx1, ryt}, {hx1, ryt, hx0, ryt}},
+                         {{"A", hx0 - 135, ryt - 165},
+                          {"B", hx1 + 25, ryt - 165},
+                          {"C", CX - 67.5f, ryt - 175.78125f - 82.5f}}});
+        // Hipped ends half as deep with a C & D slope of 12: E = 7.5 ft, ridge 25 ft long.
+        cases.push_back({"hipped plan, steep ends", [] { return Section(40, 30, 10, 3, 6, 12, 0, 0); },
+                         {{CX, yb - 351.5625f, CX, yt + 351.5625f}},
+                         {}});
+    }
+    // Mansard on W2 = 30 (W1 = 20), rise 10 ft, slope 12: run 10 ft. Scale 30 / 1875 (D2 = 30 wins
+    // over D3 = 20): 1 ft = 62.5 twips; breaks 625 twips inside the outline.
+    {
+        const float mx0 = CX - 937.5f, mx1 = CX + 937.5f;
+        cases.push_back({"mansard plan", [] { return Section(20, 30, 10, 4, 12, 10, 0, 0); },
+                         {{mx0 + 625, CY + 625, mx0 + 625, CY - 625}, {mx1 - 625, CY - 625, mx1 - 625, CY + 625}},
+                         {{"A", mx0 + 312.5f - 67.5f, CY - 82.5f}, {"B", mx1 - 312.5f - 67.5f, CY - 82.5f}}});
+        // Front: eave 625, rise 625, d = 312.5: yt = CY; faces rise 625 over 625, a flat top 625 wide;
+        // a 2 ft parapet hangs a 125 twip recess below the top.
+        cases.push_back({"mansard front with parapet",
+                         [] {
+                             auto s = Section(20, 30, 10, 4, 12, 10, 0, 1);
+                             s->SetParapetHeight(0, 2);
+                             return s;
+                         },
+                         {{mx0, CY, mx0 + 625, CY - 625},
+                          {mx0 + 625, CY - 625, mx1 - 625, CY - 625},
+                          {mx1 - 625, CY - 625, mx1, CY},
+                          {mx0 + 625, CY - 500, mx1 - 625, CY - 500}},
+                         {{"A", mx0 - 135, CY - 165}, {"B", mx1, CY - 165}}});
+    }
+    // Multispan, 4 spans, slope 6: b = 10 ft = 468.75, bay rise 2.5 ft = 117.1875; front yt at
+    // CY - 175.78125; the plan has 8 lines 234.375 apart, the last on the right side.
+    {
+        const float yt = CY - 175.78125f;
+        cases.push_back({"multispan front", [] { return Section(20, 40, 10, 5, 6, 4, 0, 1); },
+                         {{X0, yt, X0 + 234.375f, yt - 117.1875f}, {X0 + 234.375f, yt - 117.1875f, X0 + 468.75f, yt},
+                          {X1 - 234.375f, yt - 117.1875f, X1, yt}},
+                         {}});
+        cases.push_back({"multispan plan", [] { return Section(20, 40, 10, 5, 6, 4, 0, 0); },
+                         {{X0 + 234.375f, CY + 468.75f, X0 + 234.375f, CY - 468.75f}, {X1, CY + 468.75f, X1, CY - 468.75f}},
+                         {},
+                         8 + 8});
+        // 3.5 spans round to 4; 2.5 round to the even 2.
+        cases.push_back({"multispan 3.5 spans", [] { return Section(20, 40, 10, 5, 6, 3.5, 0, 0); }, {}, {}, 16});
+        cases.push_back({"multispan 2.5 spans", [] { return Section(20, 40, 10, 5, 6, 2.5, 0, 0); }, {}, {}, 12});
+        cases.push_back({"multispan left", [] { return Section(20, 40, 10, 5, 6, 4, 0, 4); }, {}, {{"A", CX - 67.5f, 0}}});
+    }
+    // Sawtooth, 4 spans, slope 6: bay rise 5 ft = 234.375, yt = CY - 117.1875.
+    {
+        const float yt = CY - 117.1875f;
+        cases.push_back({"sawtooth front", [] { return Section(20, 40, 10, 6, 6, 4, 0, 1); },
+                         {{X0, yt, X0, yt - 234.375f}, {X0, yt - 234.375f, X0 + 468.75f, yt}},
+                         {}});
+        cases.push_back({"sawtooth back", [] { return Section(20, 40, 10, 6, 6, 4, 0, 2); },
+                         {{X0, yt, X0 + 468.75f, yt - 234.375f}, {X0 + 468.75f, yt - 234.375f, X0 + 468.75f, yt}},
+                         {}});
+        cases.push_back({"sawtooth plan", [] { return Section(20, 40, 10, 6, 6, 4, 0, 0); },
+                         {{X0 + 468.75f, CY + 468.75f, X0 + 468.75f, CY - 468.75f}},
+                         {},
+                         8 + 4});
+    }
+    // Arched, rise 10 ft: chord from x0 to x1 at yt = CY; "A" 316.875 above yt.
+    cases.push_back({"arched front", [] { return Section(20, 40, 10, 7, 10, 0, 0, 1); },
+                     {{X0, CY, X1, CY}},
+                     {{"A", CX - 67.5f, CY - 316.875f}}});
+    cases.push_back({"arched plan", [] { return Section(20, 40, 10, 7, 10, 0, 0, 0); }, {}, {{"A", CX - 67.5f, CY - 82.5f}}});
+    cases.push_back({"arched right", [] { return Section(20, 40, 10, 7, 10, 0, 0, 3); },
+                     {{SX0, CY - 468.75f, SX1, CY - 468.75f}},
+                     {{"A", CX - 67.5f, CY - 234.375f - 82.5f}}});
+    // Flat roof with 2 ft at W1 and 3 ft at W3: D2 = 45 ft, 45 / 1875: 1 ft = 41.6667 twips; the wall
+    // is 1666.667 wide: x0 = CX - 833.333; eave lines 83.333 left and 125 right (front), swapped (back).
+    {
+        const float fx0 = CX - 833.333f, fx1 = CX + 833.333f, yt = CY - 208.333f;
+        auto make = [](int16_t view) {
+            return [view] {
+                auto s = Section(20, 40, 10, 0, 0, 0, 0, view);
+                Overhangs(*s, 2, 0, 3, 0);
+                return s;
+            };
+        };
+        cases.push_back({"flat overhangs front", make(1), {{fx0, yt, fx0 - 83.333f, yt}, {fx1, yt, fx1 + 125, yt}}, {}});
+        cases.push_back({"flat overhangs back", make(2), {{fx0, yt, fx0 - 125, yt}, {fx1, yt, fx1 + 83.333f, yt}}, {}});
+        // Plan: the outline 45 ft across (1875), the W1 wall 2 ft inside it.
+        cases.push_back({"flat overhangs plan", make(0),
+                         {{CX - 937.5f, CY + 416.667f, CX - 937.5f, CY - 416.667f},
+                          {CX - 937.5f + 83.333f, CY + 416.667f, CX - 937.5f + 83.333f, CY - 416.667f}},
+                         {}});
+    }
+    // Gabled with a 2 ft overhang at W3 only: D2 = 42 ft, 1 ft = 44.643 twips, drop 1 ft. Front: the
+    // right tip 89.286 right of x1 and 44.643 below the eave; labels moved down by the drop.
+    {
+        const float gx0 = CX - 892.857f, gx1 = CX + 892.857f;
+        const float yt = CY + 0.0f;  // eave 10 + rise 10 ft: the wall and roof centred, yt at CY
+        auto make = [](int16_t view) {
+            return [view] {
+                auto s = Section(20, 40, 10, 2, 6, 0, 0, view);
+                Overhangs(*s, 0, 0, 2, 0);
+                return s;
+            };
+        };
+        cases.push_back({"gabled overhang front", make(1),
+                         {{CX, yt - 446.429f, gx1 + 89.286f, yt + 44.643f}},
+                         {{"A", gx0 - 135, yt + 44.643f - 165}, {"B", gx1 + 89.286f + 25, yt + 44.643f - 165}}});
+        cases.push_back({"gabled overhang back", make(2),
+                         {{gx0 - 89.286f, yt + 44.643f, CX, yt - 446.429f}},
+                         {{"B", gx0 - 89.286f - 135, yt - 165}, {"A", gx1 + 25, yt - 165}}});
+    }
+    return cases;
+}
+
+TEST_F(SectionViewTest, RoofShapesInEveryView) {
+    for (const RoofCase& c : RoofCases()) {
+        SCOPED_TRACE(c.what);
+        auto s = c.make();
+        Draw(*s);
+        for (const Seg& l : c.lines) EXPECT_TRUE(LineAt(l, 0.01f));
+        for (const RoofCase::Text& t : c.texts) {
+            if (t.y == 0) {  // position not checked: the letter alone
+                EXPECT_NE(surface.FindText(t.text), nullptr) << test::Describe(surface);
+                continue;
+            }
+            EXPECT_TRUE(TextAt(t.text, t.x, t.y, 0.01f));
+        }
+        if (c.lineCount >= 0) {
+            EXPECT_EQ(surface.CountLines(), c.lineCount) << test::Describe(surface);
+        }
+        EXPECT_TRUE(Boxes().Boxes.empty());
+    }
+}
+
+TEST_F(SectionViewTest, ArchIsACircleThroughItsEnds) {
+    struct Case {
+        const char* what;
+        double rise;
+        float cy, radius, start, end;
+    } cases[] = {
+        // Rise 10 over 40: k = 0.25, X = 0.8, radius 25 ft = 1171.875; yt = CY, centre 703.125 below.
+        {"rise 10", 10, CY + 703.125f, 1171.875f, 0.6435011f, 2.4980916f},
+        // Rise 20, half of 40: a half circle of radius 937.5 about the chord's middle, 234.375 below
+        // the centre point.
+        {"rise 20", 20, CY + 234.375f, 937.5f, 0, 3.1415927f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto s = Section(20, 40, 10, 7, c.rise, 0, 0, 1);
+        Draw(*s);
+        const auto arcs = surface.Find(SurfaceOpKind::Arc);
+        ASSERT_EQ(arcs.size(), 1u);
+        EXPECT_NEAR(arcs[0]->X1, CX, 0.01f);
+        EXPECT_NEAR(arcs[0]->Y1, c.cy, 0.01f);
+        EXPECT_NEAR(arcs[0]->R, c.radius, 0.01f);
+        EXPECT_NEAR(arcs[0]->Start, c.start, 1e-6f);
+        EXPECT_NEAR(arcs[0]->End, c.end, 1e-6f);
+    }
+}
+
+// ---- Geometry checks ----
+
+TEST_F(SectionViewTest, HippedRoofWhoseEndsOverlapIsRefusedWithItsMessage) {
+    struct Case {
+        const char* what;
+        float W1, W2;
+        double s2;
+        int16_t ridge;
+        int16_t units;
+        const char* title;  // "" when drawn without a message
+        const char* last;   // the message's last line
+    } cases[] = {
+        // Ridge along W1: rise 7.5 ft over the 30 ft span; run 15 ft <= 20: drawn.
+        {"fits", 40, 30, 6, 0, 0, "", ""},
+        // C & D slope 4: run 22.5 > 20; L = 45 ft, in SI 45 x 0.3048 = 13.716 m.
+        {"ridge W1", 40, 30, 4, 0, 0, "Input Error", "        2. Make Wall 1 longer than 45 ft."},
+        {"ridge W1, SI", 40, 30, 4, 0, 1, "Input Error", "        2. Make Wall 1 longer than 13.716 m."},
+        // Ridge 1: span W1 = 40, rise 10, run 30 > W2 / 2 = 15; L = 60.
+        {"ridge W2", 40, 30, 4, 1, 0, "Warning", "        2. Make Wall 1 longer than 60 ft."},
+        // Twice the run 12.5 rounds to the even 12, 13.5 to 14 (equal slopes: run = span / 2).
+        {"12.5", 10, 12.5f, 6, 0, 0, "Input Error", "        2. Make Wall 1 longer than 12 ft."},
+        {"13.5", 10, 13.5f, 6, 0, 0, "Input Error", "        2. Make Wall 1 longer than 14 ft."},
+        // Half the length equal to the run is drawable: W1 = 30, run 15.
+        {"equal", 30, 30, 6, 0, 0, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Boxes().Reset();
+        DataContainer().SetSysofUnits(0);
+        auto s = Section(c.W1, c.W2, 10, 3, 6, c.s2, c.ridge, 0);
+        DataContainer().SetSysofUnits(c.units);
+        Draw(*s);
+        if (c.title[0] == 0) {
+            EXPECT_TRUE(Boxes().Boxes.empty());
+            EXPECT_GT(surface.CountLines(), 8);
+            continue;
+        }
+        ASSERT_EQ(Boxes().Boxes.size(), 1u);
+        const std::string& text = Boxes().Boxes[0].Prompt;
+        EXPECT_EQ(Boxes().Boxes[0].Title, c.title);
+        EXPECT_EQ(text.substr(text.rfind('\r') + 1), c.last);
+        EXPECT_NE(text.find(c.ridge == 0 ? "vertical direction." : "horizointal direction."), std::string::npos);
+        EXPECT_TRUE(surface.Ops().empty());
+        EXPECT_FALSE(s->ParapetHeight(1) != 0);  // nothing of the section was touched
+    }
+}
+
+TEST_F(SectionViewTest, MansardThatCannotFitIsRefused) {
+    struct Case {
+        const char* what;
+        float W1, W2;
+        double slope;
+        int16_t ridge;
+        bool refused;
+    } cases[] = {
+        {"run 10 on 30", 20, 30, 12, 0, false},
+        {"run 20 on 30", 20, 30, 6, 0, true},
+        {"W2 decides, ridge 0", 100, 20, 6, 0, true},
+        {"W2 decides, ridge 1", 100, 20, 6, 1, true},
+        {"run 15 on 30: equality fits", 20, 30, 8, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Boxes().Reset();
+        host = Host();
+        auto s = Section(c.W1, c.W2, 10, 4, c.slope, 10, c.ridge, 1);
+        Draw(*s);
+        EXPECT_EQ(Boxes().Boxes.size(), c.refused ? 1u : 0u);
+        EXPECT_EQ(host.focused, c.refused ? 1 : 0);
+        EXPECT_EQ(surface.Ops().empty(), c.refused);
+    }
+}
+
+TEST_F(SectionViewTest, ArchTooHighIsCorrectedOnTheWindow) {
+    struct Case {
+        const char* what;
+        int16_t units;
+        float overhang;   // at W1 and W3
+        bool corrected;
+        double shown;     // the rise as the roof grid then shows it
+    } cases[] = {
+        {"US", 0, 0, true, 15},
+        {"SI", 1, 0, true, 4.57},
+        {"overhangs widen the span to 32 ft", 0, 1, false, 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Boxes().Reset();
+        host = Host();
+        DataContainer().SetSysofUnits(0);
+        auto s = Section(20, 30, 10, 7, 16, 0, 0, 1);
+        Overhangs(*s, c.overhang, 0, c.overhang, 0);
+        DataContainer().SetSysofUnits(c.units);
+        Draw(*s);
+        EXPECT_EQ(Boxes().Boxes.size(), c.corrected ? 1u : 0u);
+        if (c.corrected) {
+            EXPECT_EQ(Boxes().Boxes[0].Prompt, "The roof rise can not be more than half of the building width.");
+            EXPECT_EQ(Boxes().Boxes[0].Title, "Warning");
+            EXPECT_NEAR(CSng(s->RoofSlope(1, 1)), 15.f, 1e-4f);
+            EXPECT_EQ(host.corrected, 1);
+            EXPECT_EQ(host.focused, 1);
+            // The view that found the fault leaves the drawing to the window's redraw.
+            EXPECT_TRUE(surface.Find(SurfaceOpKind::Arc).empty());
+        }
+        EXPECT_NEAR(CDbl(Variant(Format(CDbl(s->RoofSlope(0, 1)), "##0.0#"))), c.shown, 1e-9);
+    }
+    DataContainer().SetSysofUnits(0);
+}
+
+TEST_F(SectionViewTest, ParapetWithOverhangsIsClearedOnTheWindow) {
+    struct Case {
+        const char* what;
+        int16_t shape;
+        bool main;
+        bool warned;
+    } cases[] = {{"gabled main", 2, true, true}, {"mansard main", 4, true, false}, {"attached", 2, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Boxes().Reset();
+        host = Host();
+        auto s = Section(20, 40, 10, c.shape, 6, 10, 0, 1);
+        s->ISMainFlag = c.main;
+        s->SetParapetHeight(0, 3);
+        Overhangs(*s, 2, 0, 0, 0);
+        Draw(*s);
+        ASSERT_EQ(Boxes().Boxes.size(), c.warned ? 1u : 0u);
+        if (c.warned) {
+            EXPECT_EQ(Boxes().Boxes[0].Prompt, "Overhangs and parapets cannot co-exist unless roof shape is mansard.");
+            EXPECT_EQ(Boxes().Boxes[0].Title, "Warning");
+        }
+        EXPECT_EQ(s->ParapetHeight(1), c.warned ? 0.f : 3.f);
+        EXPECT_EQ(host.corrected, c.warned ? 1 : 0);
+    }
+}
+
+// Printing a report draws every section; a section that the window would correct is drawn
+// corrected on paper, but the design is left as it is: no message in the middle of the report, no
+// change, no results discarded.
+TEST_F(SectionViewTest, PaperDrawsCorrectionsOnACopyAndChangesNothing) {
+    auto parapet = Section(20, 40, 10, 2, 6, 0, 0, 1);
+    parapet->SetParapetHeight(0, 3);
+    Overhangs(*parapet, 2, 0, 0, 0);
+    auto arch = Section(20, 40, 10, 7, 30, 0, 0, 1);  // rise 30 over a 40 ft span
+    for (auto* s : {parapet.get(), arch.get()}) s->SetSaveNeeded(false);
+    DataContainer().MWFRSCalculationsFlag = true;
+
+    Draw(*parapet, "printer", 1700, 1700, 7300, 8200);
+    EXPECT_EQ(parapet->ParapetHeight(1), 3.f);
+    // D2 = 42 ft: 1700 / 42 twips per ft; no parapet box above the eave line.
+    for (const SurfaceOp* op : surface.Find(SurfaceOpKind::Line)) EXPECT_FALSE(op->Y1 == op->Y2 && op->Y1 < 8200 - 300);
+
+    Draw(*arch, "printer", 1700, 1700, 7300, 8200);
+    EXPECT_EQ(CSng(arch->RoofSlope(1, 1)), 30.f);
+    // Drawn as the half circle of the corrected rise 20 ft: start 0, end pi.
+    const auto arcs = surface.Find(SurfaceOpKind::Arc);
+    ASSERT_EQ(arcs.size(), 1u);
+    EXPECT_EQ(arcs[0]->Start, 0.f);
+    EXPECT_NEAR(arcs[0]->R, 850.f, 0.01f);  // 20 ft at 40 / 1700 ft per twip
+
+    EXPECT_TRUE(Boxes().Boxes.empty());
+    EXPECT_FALSE(parapet->SaveNeeded());
+    EXPECT_FALSE(arch->SaveNeeded());
+    EXPECT_TRUE(DataContainer().MWFRSCalculationsFlag);
+    EXPECT_EQ(host.corrected, 0);
+}
+
+TEST_F(SectionViewTest, DegenerateGeometryDrawsWhatItCanSilently) {
+    struct Case {
+        const char* what;
+        std::function<std::shared_ptr<claDataSatBdg>()> make;
+        bool anything;
+    } cases[] = {
+        {"wall length 0", [] { return Section(0, 40, 10, 2, 6, 0, 0, 1); }, false},
+        {"eave 0", [] { return Section(20, 40, 0, 2, 6, 0, 0, 1); }, false},
+        {"hipped slope 0", [] { return Section(40, 30, 10, 3, 6, 0, 0, 0); }, false},
+        {"mansard slope 0, front", [] { return Section(20, 30, 10, 4, 0, 10, 0, 1); }, false},
+        {"mansard rise 0, plan", [] { return Section(20, 30, 10, 4, 12, 0, 0, 0); }, false},
+        {"mansard rise 0, front", [] { return Section(20, 30, 10, 4, 12, 0, 0, 1); }, true},
+        {"arch rise 0", [] { return Section(20, 40, 10, 7, 0, 0, 0, 1); }, true},
+        {"arch springing from the ground", [] { return Section(20, 40, 0, 7, 10, 0, 0, 1); }, true},
+        {"gabled slope 0", [] { return Section(20, 40, 10, 2, 0, 0, 0, 1); }, true},
+        {"unknown shape", [] { return Section(20, 40, 10, 9, 0, 0, 0, 1); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto s = c.make();
+        Draw(*s);
+        EXPECT_EQ(!surface.Ops().empty(), c.anything) << test::Describe(surface);
+    }
+    EXPECT_TRUE(Boxes().Boxes.empty());
+}
+
+}  // namespace
+}  // namespace brv
