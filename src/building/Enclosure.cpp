@@ -19,20 +19,20 @@ float Single(double v) { return static_cast<float>(v); }
 }  // namespace
 
 void InitializeEnclTable(EnclosureCells& Table) {
-    for (size_t r = 0; r < 100; ++r)
+    for (size_t r = 0; r < Table.size(); ++r)
         for (size_t c : {0, 1, 4, 5, 6}) Table[r][c] = Variant("");
 }
 
 void FillEnclosureTable(EnclosureCells& Table, int16_t& Count, const std::vector<EnclosureWall>& Walls, float RoofAo,
                         float RoofAg) {
-    // The table holds 101 rows, four of them separators. A building whose walls need more is refused
-    // before anything is changed, so the table stays whole and consistent with its labels.
-    size_t rowsNeeded = 4;
+    // A building whose walls need more rows than the table holds is refused before anything is
+    // changed, so the table stays whole and consistent with its labels.
+    size_t walls = 0;
     for (const EnclosureWall& w : Walls)
-        if (w.Included && !w.SectionOpen && w.Code >= 0 && w.Code <= 3) ++rowsNeeded;
-    if (rowsNeeded > Table.size())
-        Raise(vbErrSubscript, "The openings table holds at most " + std::to_string(Table.size() - 4) +
-                                  " walls; this building has " + std::to_string(rowsNeeded - 4) + ".");
+        if (w.Included && !w.SectionOpen && w.Code >= 0 && w.Code <= 3) ++walls;
+    if (walls > size_t(kMaxEnclosureWalls))
+        Raise(vbErrSubscript, "The openings table holds at most " + std::to_string(kMaxEnclosureWalls) +
+                                  " walls; this building has " + std::to_string(walls) + ".");
     InitializeEnclTable(Table);
     Count = 0;
     std::array<float, 4> sumAo{};

@@ -2,7 +2,7 @@
 // Enclosure classification of a building by the definitions of ASCE 7-98/7-02 section 6.2, from the
 // areas of openings entered per exterior wall and for the roof.
 //
-// The openings table (EnclosureTable of the building, 101 rows by 8 columns): for wind directions 1..4
+// The openings table (EnclosureTable of the building, 105 rows by 8 columns): for wind directions 1..4
 // in turn one row per included exterior wall facing that direction whose section is not marked open,
 // then an empty separator row. Columns: 0 direction, 1 the wall's number among the included walls,
 // 2 Ao and 3 Ag as entered (Ag defaults to wall length × eave height), 4 Aoi and 5 Agi of the rest of
@@ -21,7 +21,11 @@ class claDataMainBdg;
 
 namespace brv::enclosure {
 
-using EnclosureCells = std::array<std::array<Variant, 8>, 101>;
+// The table holds every exterior wall of the largest building (25 sections, up to 100 exterior walls),
+// the four separator rows and the row one past the last, which the design file writes too.
+constexpr int16_t kMaxEnclosureWalls = 100;
+constexpr int16_t kEnclosureRows = kMaxEnclosureWalls + 5;
+using EnclosureCells = std::array<std::array<Variant, 8>, kEnclosureRows>;
 
 // One type-2 exterior wall as the openings table sees it.
 struct EnclosureWall {
@@ -32,13 +36,13 @@ struct EnclosureWall {
     float EaveHeight = 0;      // its section's eave height, ft
 };
 
-// Columns 0, 1, 4, 5 and 6 of rows 0..99 become ""; the entered areas stay.
+// Columns 0, 1, 4, 5 and 6 of every row become ""; the entered areas stay.
 void InitializeEnclTable(EnclosureCells& Table);
 
 // Rebuilds the rows from the walls (in wall-list order) and the roof's Ao and Ag, keeping the
 // entered areas of the rows. A wall of length 0 (the closing wall a section flush with the main
 // section's corner 0 leaves) keeps its row but has no gross area and no opening. Walls that need
-// more than the table's 101 rows raise error 9 with a message saying so, before the table changes.
+// more than the table's rows (more than 100 walls) raise error 9 with a message saying so, before the table changes.
 void FillEnclosureTable(EnclosureCells& Table, int16_t& Count, const std::vector<EnclosureWall>& Walls, float RoofAo,
                         float RoofAg);
 

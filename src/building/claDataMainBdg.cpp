@@ -38,10 +38,8 @@ bool IsBlank(const Variant& v) { return v.IsEmpty() || IsEmptyText(v); }
 
 claDataMainBdg::claDataMainBdg() {
     TrapClass(kClass, "Class_Initialize", [&] {
-        for (int r = 0; r <= 99; ++r) {
-            enclosure_[size_t(r)][2] = Variant(int16_t(0));
-            wallCheck_[size_t(r)][1] = -1.0f;
-        }
+        for (int r = 0; r <= 99; ++r) wallCheck_[size_t(r)][1] = -1.0f;
+        for (auto& row : enclosure_) row[2] = Variant(int16_t(0));
         MainBuildSect = std::make_shared<claDataSatBdg>();
         MainBuildSect->SetSectionName("Main Section");
         MainBuildSect->SetEnclosureIndex(2);
@@ -671,7 +669,7 @@ void claDataMainBdg::SetRoofAg(int16_t, const Variant& Value) {
 Variant claDataMainBdg::EnclosureTable(int16_t Convert, int16_t row, int16_t col) {
     Variant result;
     TrapClass(kClass, "EnclosureTable_Get", [&] {
-        CheckIndex(row, 0, 100);
+        CheckIndex(row, 0, enclosure::kEnclosureRows - 1);
         CheckIndex(col, 0, 7);
         const Variant& cell = enclosure_[size_t(row)][size_t(col)];
         if (col == 0 || col == 1 || col == 6 || Convert != 0 || !IsNumeric(cell)) {
@@ -686,7 +684,7 @@ Variant claDataMainBdg::EnclosureTable(int16_t Convert, int16_t row, int16_t col
 
 void claDataMainBdg::SetEnclosureTable(int16_t, int16_t row, int16_t col, const Variant& Value) {
     TrapClass(kClass, "EnclosureTable_Let", [&] {
-        CheckIndex(row, 0, 100);
+        CheckIndex(row, 0, enclosure::kEnclosureRows - 1);
         CheckIndex(col, 0, 7);
         if (!IsNumeric(Value) || IsEmptyText(Value) || (col != 2 && col != 3)) return;
         auto& r = enclosure_[size_t(row)];
@@ -706,7 +704,7 @@ bool claDataMainBdg::EnclosureCalculationFlag() {
     bool result = false;
     TrapClass(kClass, "EnclosureCalculationFlag", [&] {
         for (int16_t r = 0; r < EnclosureTableCount; ++r) {
-            CheckIndex(r, 0, 100);
+            CheckIndex(r, 0, enclosure::kEnclosureRows - 1);
             const Variant& a = enclosure_[size_t(r)][2];
             if (IsNumeric(a) && !IsEmptyText(a) && CDbl(a) != 0) result = true;
         }

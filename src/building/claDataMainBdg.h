@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "building/Enclosure.h"
 #include "model/claCurrentStruct.h"
 #include "platform/Collection.h"
 #include "platform/Variant.h"
@@ -92,7 +93,7 @@ public:
     bool PossiblyFlexible() override;
 
     // Enclosure classification: the roof's openings and gross area (sq ft; a gross area of 0 means
-    // the sum of the sections' roof areas) and the openings table (101 rows by 8 columns).
+    // the sum of the sections' roof areas) and the openings table (105 rows by 8 columns).
     Variant RoofAo(int16_t Convert);
     void SetRoofAo(int16_t Convert, const Variant& Value);
     Variant RoofAg(int16_t Convert);
@@ -132,7 +133,7 @@ private:
     std::array<std::array<std::array<float, 11>, 101>, 3> walls_{};
     std::array<std::array<float, 3>, 101> wallCheck_{};
     std::array<int16_t, 26> sectionIndexList_{};
-    std::array<std::array<Variant, 8>, 101> enclosure_{};
+    enclosure::EnclosureCells enclosure_{};
     float roofAo_ = 0;
     float roofAg_ = 0;
 };

@@ -40,7 +40,7 @@ std::vector<std::string> Rows(const EnclosureCells& t, int16_t count) {
 // A table as a new building holds it: the opening areas of rows 0..99 are 0.
 EnclosureCells NewTable() {
     EnclosureCells t{};
-    for (size_t r = 0; r < 100; ++r) t[r][2] = Variant(int16_t(0));
+    for (auto& row : t) row[2] = Variant(int16_t(0));
     return t;
 }
 
@@ -152,22 +152,22 @@ TEST(EnclosureTableRows, AWallWithoutLengthKeepsItsRowButNoOpening) {
 }
 
 TEST(EnclosureTableRows, WallsBeyondTheTableAreRefusedWithTheTableWhole) {
-    // 101 rows hold four separators and 97 walls. With 98 walls (possible with 25 sections) the rebuild
-    // is refused before anything changes: the last table and its labels stay as they were.
+    // The table holds 100 walls and four separators. With 101 walls the rebuild is refused before
+    // anything changes: the last table and its labels stay as they were.
     const EnclosureWall wall{0, 10, true, false, 10};
     EnclosureCells t = NewTable();
     int16_t count = 0;
-    enclosure::FillEnclosureTable(t, count, std::vector<EnclosureWall>(97, wall), 0, 100);
-    ASSERT_EQ(count, 101);
+    enclosure::FillEnclosureTable(t, count, std::vector<EnclosureWall>(100, wall), 0, 100);
+    ASSERT_EQ(count, 104);
     const EnclosureCells before = t;
     try {
-        enclosure::FillEnclosureTable(t, count, std::vector<EnclosureWall>(98, wall), 0, 100);
-        ADD_FAILURE() << "98 walls fitted";
+        enclosure::FillEnclosureTable(t, count, std::vector<EnclosureWall>(101, wall), 0, 100);
+        ADD_FAILURE() << "101 walls fitted";
     } catch (const VbError& e) {
         EXPECT_EQ(e.Number, 9);
-        EXPECT_EQ(e.Description, "The openings table holds at most 97 walls; this building has 98.");
+        EXPECT_EQ(e.Description, "The openings table holds at most 100 walls; this building has 101.");
     }
-    EXPECT_EQ(count, 101);
+    EXPECT_EQ(count, 104);
     EXPECT_TRUE(t == before);
 }
 
@@ -212,6 +212,37 @@ TEST_F(EnclosureRecords, TheBuildingsClass) {
     b.SetEnclosureTable(1, 4, 2, Variant(320.0f));
     b.SetEnclosureTable(1, 6, 2, Variant(480.0f));
     EXPECT_EQ(b.GetBuildingEnclosureClass(), 0);  // every wall 80 % open
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// The largest building the program accepts: 25 sections, a main section 1000 ft square with six
+// 10 by 10 ft wings on each wall, none at a corner. Each wing adds its three free walls and splits its
+// parent's wall once more: 4 + 24 x 4 = 100 exterior walls, which the table holds with its four
+// separators; the design file also writes the row one past the last (row 104).
+TEST_F(EnclosureRecords, TheLargestBuildingGetsItsClassification) {
+    claDataMainBdg& b = test::NewBuilding(1000, 1000, 10);
+    for (int16_t wall = 0; wall < 4; ++wall) {
+        for (int k = 0; k < 6; ++k) {
+            test::NewSection(b, 10, 10, 10);
+            test::Attach(b, b.SatCollection.Count(), 1, wall, 100.0f + 150.0f * float(k));
+        }
+    }
+    ASSERT_EQ(b.SatCollection.Count(), 25);
+    // One wing's outer wall W3 (Ag 10 x 10 = 100 sq ft) half open: 50 > 1.1 x 0 and > min(4, 1);
+    // Aoi 0: partially enclosed.
+    b.DetermineEnclosureClass();
+    ASSERT_EQ(b.EnclosureTableCount, 104);
+    int16_t row = -1;
+    for (int16_t r = 0; r < b.EnclosureTableCount && row < 0; ++r)
+        if (CDbl(b.EnclosureTable(1, r, 3)) == 100.0) row = r;
+    ASSERT_GE(row, 0);
+    b.SetEnclosureTable(1, row, 2, Variant(50.0f));
+    EXPECT_EQ(b.GetBuildingEnclosureClass(), 1);
+    EXPECT_EQ(b.EnclosureTableCount, 104);
+    int16_t wallRows = 0;
+    for (int16_t r = 0; r < b.EnclosureTableCount; ++r) wallRows += b.EnclosureTable(1, r, 0).IsNumber() ? 1 : 0;
+    EXPECT_EQ(wallRows, 100);
+    EXPECT_EQ(b.EnclosureTable(1, 104, 2), Variant(int16_t(0)));  // the row past the last is there
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
