@@ -2,4 +2,6 @@ list(APPEND TEST_SOURCES
   ${dir}/SectCalcTableTest.cpp
   ${dir}/SectCalcRowsTest.cpp
   ${dir}/SectRoofGeometryTest.cpp
+  ${dir}/LowSectCalcTest.cpp
+  ${dir}/MultiSectCalcTest.cpp
 )

@@ -1,0 +1,506 @@
+// MWFRS of a one-section building, low-rise method: p = qh [(GCpf) - (GCpi)] (ASCE 7-98 / 7-02
+// Eq. 6-18) with GCpf of Figure 6-10, for the four reference corners of the section.
+#include "mwfrs/claMWFRS_LowSectCalc.h"
+
+#include <optional>
+#include <utility>
+
+#include "building/claDataMainBdg.h"
+#include "factors/claMWFRS_Factors.h"
+#include "model/claDataContainer.h"
+#include "model/claDataLocal.h"
+#include "model/claDataSatBdg.h"
+#include "model/claMathFunctions.h"
+#include "model/modGlobalVariables.h"
+#include "mwfrs/MWFRSRowWriter.h"
+#include "platform/ErrorReport.h"
+#include "platform/StatusText.h"
+#include "platform/VbConvert.h"
+#include "platform/VbError.h"
+
+namespace brv {
+
+using namespace mwfrs;
+
+namespace {
+const char* const kClass = "claMWFRS_LowSectCalc";
+
+// GCpi by EnclosureIndex: open, partially enclosed, enclosed (Figure 6-5).
+const float kGCpi[3] = {0, 0.55f, 0.18f};
+
+// Columns of a low-rise row; 0 holds the block headers.
+enum LowRiseCol : int16_t {
+    kHeader = 0,
+    kSurface = 1,  // wall "1".."4" or roof plane "A", "B"
+    kZone = 2,     // zone label, "OH Top 2E", "OH Bot "
+    kHeight = 3,   // mean roof height
+    kq = 4,        // qh
+    kGCpf = 5,
+    kGCpiText = 6,  // Ri GCpi as text
+    kExt = 7,
+    kNetPos = 8,
+    kNetNeg = 9,
+    kCode = 10,   // zone code (case B zones + 10; 200 the underside of an overhang)
+    kAngle = 11,  // roof slope as shown, where the coefficients used it; else 0
+    kCase = 12,   // ASCE 7-02 load case: 0 transverse, 1 longitudinal
+};
+
+// Zones of Figure 6-10 in the order the factor library indexes them.
+const char* const kCaseAZones[8] = {"1", "2", "3", "4", "1E", "2E", "3E", "4E"};
+const char* const kCaseBZones[12] = {"1", "2", "3", "4", "5", "6", "1E", "2E", "3E", "4E", "5E", "6E"};
+const char* const kZones02[10] = {"1", "2", "3", "4", "5", "6", "1E", "2E", "3E", "4E"};
+
+// Row code of column 10 for the underside of an overhang.
+const int16_t kOverhangBottomCode = 200;
+// Case B zone rows carry their zone index plus this in column 10.
+const int16_t kCaseBCodeOffset = 10;
+
+// Under ASCE 7-98 load case A, zone 2 turns from suction to pressure at 20 + 10 x 0.69 / 0.90
+// degrees; up to that angle the windward plane also carries a zone 3 row.
+const float kZone2SignChange = 27.66666f;
+
+template <size_t N>
+int16_t ZoneIndex(const char* const (&labels)[N], const std::string& label) {
+    for (size_t i = 0; i < N; ++i)
+        if (label == labels[i]) return static_cast<int16_t>(i);
+    Raise(vbErrSubscript);
+}
+
+// One entry of a zone list: a surface (wall "1".."4", roof plane "A" or "B", or "" for an empty
+// row) and a zone, nullptr for a row that only names its surface.
+struct Entry {
+    const char* surface;
+    const char* zone;
+};
+
+// ASCE 7-98 load case A, by reference corner; corners 1 and 3 by the roof angle (steep: above
+// kZone2SignChange). The wind strikes W(d) (W4 for d = 0).
+const Entry kCaseA[4][12] = {
+    {{"1", nullptr}, {"2", "4E"}, {"2", "4"}, {"3", nullptr}, {"4", "1E"}, {"4", "1"}, {"A", "2E"}, {"A", "2"},
+     {"A", "3E"}, {"A", "3"}, {"B", "2"}, {"B", "3"}},
+    {{"1", "1E"}, {"1", "1"}, {"2", nullptr}, {"3", "4E"}, {"3", "4"}, {"4", nullptr}, {"A", "2E"}, {"A", "2"},
+     {"A", "3"}, {"B", "3E"}, {"B", "3"}, {"", nullptr}},
+    {{"1", nullptr}, {"2", "1E"}, {"2", "1"}, {"3", nullptr}, {"4", "4E"}, {"4", "4"}, {"A", "2"}, {"A", "3"},
+     {"B", "2E"}, {"B", "2"}, {"B", "3E"}, {"B", "3"}},
+    {{"1", "4E"}, {"1", "4"}, {"2", nullptr}, {"3", "1E"}, {"3", "1"}, {"4", nullptr}, {"A", "3E"}, {"A", "3"},
+     {"B", "2E"}, {"B", "2"}, {"B", "3"}, {"", nullptr}},
+};
+const Entry kCaseASteep[4][12] = {
+    {},
+    {{"1", "1E"}, {"1", "1"}, {"2", nullptr}, {"3", "4E"}, {"3", "4"}, {"4", nullptr}, {"A", "2E"}, {"A", "2"},
+     {"B", "3E"}, {"B", "3"}, {"", nullptr}, {"", nullptr}},
+    {},
+    {{"1", "4E"}, {"1", "4"}, {"2", nullptr}, {"3", "1E"}, {"3", "1"}, {"4", nullptr}, {"A", "3E"}, {"A", "3"},
+     {"B", "2E"}, {"B", "2"}, {"", nullptr}, {"", nullptr}},
+};
+
+// ASCE 7-98 load case B, by reference corner: the wind strikes W(d+1) (zones 5 and 5E).
+const Entry kCaseB[4][14] = {
+    {{"1", "5E"}, {"1", "5"}, {"2", "4E"}, {"2", "4"}, {"3", "6E"}, {"3", "6"}, {"4", "1E"}, {"4", "1"}, {"A", "2E"},
+     {"A", "2"}, {"A", "3E"}, {"A", "3"}, {"B", "2"}, {"B", "3"}},
+    {{"1", "1E"}, {"1", "1"}, {"2", "5E"}, {"2", "5"}, {"3", "4E"}, {"3", "4"}, {"4", "6E"}, {"4", "6"}, {"A", "2E"},
+     {"A", "2"}, {"B", "3E"}, {"B", "3"}, {"", nullptr}, {"", nullptr}},
+    {{"1", "6E"}, {"1", "6"}, {"2", "1E"}, {"2", "1"}, {"3", "5E"}, {"3", "5"}, {"4", "4E"}, {"4", "4"}, {"A", "2"},
+     {"A", "3"}, {"B", "2E"}, {"B", "2"}, {"B", "3E"}, {"B", "3"}},
+    {{"1", "4E"}, {"1", "4"}, {"2", "6E"}, {"2", "6"}, {"3", "1E"}, {"3", "1"}, {"4", "5E"}, {"4", "5"}, {"A", "3E"},
+     {"A", "3"}, {"B", "2E"}, {"B", "2"}, {"", nullptr}, {"", nullptr}},
+};
+
+// ASCE 7-98 overhang rows: after entry `after` of a case's list, the wall `wall` (the last entry of
+// that wall) gets "OH Top " rows of two roof zones and the "OH Bot " row. The wall with zone 1 takes
+// roof zones 2E and 2, the other wall at the corner 2E and 3E.
+struct OverhangAt {
+    int16_t after;
+    int16_t wall;
+    const char* zone1;
+    const char* zone2;
+};
+const OverhangAt kCaseAOverhangs[4][2] = {
+    {{0, 1, "2E", "3E"}, {5, 4, "2E", "2"}},
+    {{1, 1, "2E", "2"}, {2, 2, "2E", "3E"}},
+    {{2, 2, "2E", "2"}, {3, 3, "2E", "3E"}},
+    {{4, 3, "2E", "2"}, {5, 4, "2E", "3E"}},
+};
+const OverhangAt kCaseBOverhangs[4][2] = {
+    {{1, 1, "2E", "3E"}, {7, 4, "2E", "2"}},
+    {{1, 1, "2E", "2"}, {3, 2, "2E", "3E"}},
+    {{3, 2, "2E", "2"}, {5, 3, "2E", "3E"}},
+    {{5, 3, "2E", "2"}, {7, 4, "2E", "3E"}},
+};
+
+// ASCE 7-02 transverse case, by reference corner: the eave wall at the corner is windward.
+const Entry kTrans[4][10] = {
+    {{"1", "1"}, {"1", "1E"}, {"2", "6"}, {"3", "4"}, {"3", "4E"}, {"4", "5"}, {"A", "2"}, {"A", "2E"}, {"B", "3"},
+     {"B", "3E"}},
+    {{"1", "1"}, {"1", "1E"}, {"2", "5"}, {"3", "4"}, {"3", "4E"}, {"4", "6"}, {"A", "2"}, {"A", "2E"}, {"B", "3"},
+     {"B", "3E"}},
+    {{"1", "4"}, {"1", "4E"}, {"2", "5"}, {"3", "1"}, {"3", "1E"}, {"4", "6"}, {"A", "3"}, {"A", "3E"}, {"B", "2"},
+     {"B", "2E"}},
+    {{"1", "4"}, {"1", "4E"}, {"2", "6"}, {"3", "1"}, {"3", "1E"}, {"4", "5"}, {"A", "3"}, {"A", "3E"}, {"B", "2"},
+     {"B", "2E"}},
+};
+// ASCE 7-02 longitudinal case: the end wall at the corner is windward; the roof plane next to the
+// corner carries 2, 2E, 3 and 3E.
+const Entry kLong[4][12] = {
+    {{"1", "5"}, {"2", "4"}, {"2", "4E"}, {"3", "6"}, {"4", "1"}, {"4", "1E"}, {"A", "2"}, {"A", "2E"}, {"A", "3"},
+     {"A", "3E"}, {"B", "2"}, {"B", "3"}},
+    {{"1", "5"}, {"2", "1"}, {"2", "1E"}, {"3", "6"}, {"4", "4"}, {"4", "4E"}, {"A", "2"}, {"A", "2E"}, {"A", "3"},
+     {"A", "3E"}, {"B", "2"}, {"B", "3"}},
+    {{"1", "6"}, {"2", "1"}, {"2", "1E"}, {"3", "5"}, {"4", "4"}, {"4", "4E"}, {"A", "2"}, {"A", "3"}, {"B", "2"},
+     {"B", "2E"}, {"B", "3"}, {"B", "3E"}},
+    {{"1", "6"}, {"2", "4"}, {"2", "4E"}, {"3", "5"}, {"4", "1"}, {"4", "1E"}, {"A", "2"}, {"A", "3"}, {"B", "2"},
+     {"B", "2E"}, {"B", "3"}, {"B", "3E"}},
+};
+
+bool IsWall(const char* surface) { return surface[0] >= '1' && surface[0] <= '4' && surface[1] == '\0'; }
+
+void SetCounter(claDataMainBdg& b, int16_t windDir, int16_t value) {
+    switch (windDir) {
+        case 0: b.Wind1CurrCount = value; break;
+        case 1: b.Wind2CurrCount = value; break;
+        case 2: b.Wind3CurrCount = value; break;
+        default: b.Wind4CurrCount = value; break;
+    }
+}
+}  // namespace
+
+// What every row of one load-case block shares.
+struct claMWFRS_LowSectCalc::Block {
+    int16_t dir = 0;    // wind direction index: the reference corner of the section
+    int16_t t = 0;      // the corner in the frame of the zone tables (ridge parallel to W1 and W3)
+    bool turn = false;  // the ridge runs parallel to W2 and W4: table wall k is real wall k + 1
+    claDataSatBdg* sect = nullptr;
+    MWFRSTableWriter* writer = nullptr;
+    MWFRSUnits units;
+    float h = 0;      // mean roof height, ft
+    float qh = 0;     // velocity pressure at h for the exposure of the block, psf
+    float GCpi = 0;   // magnitude of GCpi
+    float Ri = 1;     // reduction of GCpi for a large volume
+    float theta = 0;  // roof angle, degrees
+    Variant slopeText;
+    bool longitudinal = false;  // ASCE 7-02: the block being written
+};
+
+claMWFRS_LowSectCalc::claMWFRS_LowSectCalc() = default;
+claMWFRS_LowSectCalc::~claMWFRS_LowSectCalc() = default;
+
+claMWFRS_Factors& claMWFRS_LowSectCalc::Factors() {
+    if (!factors_) factors_ = std::make_unique<claMWFRS_Factors>();
+    return *factors_;
+}
+
+template <class F>
+void claMWFRS_LowSectCalc::Trap(const char* source, F&& body) {
+    if (!TrapClass(kClass, source, std::forward<F>(body))) complete_ = false;
+}
+
+int16_t claMWFRS_LowSectCalc::RealWall(const Block& b, int16_t tableWall) const {
+    return b.turn ? static_cast<int16_t>(tableWall % 4 + 1) : tableWall;
+}
+
+bool claMWFRS_LowSectCalc::HasOverhang(const Block& b, int16_t tableWall) {
+    const std::string text = b.sect->WallDimen(1, 2, RealWall(b, tableWall));
+    return !text.empty() && ParseNumber(text) > 0;
+}
+
+// The block's wind strikes table wall `tableWall`: its exposure gives qh.
+void claMWFRS_LowSectCalc::SetExposure(Block& b, int16_t tableWall) {
+    claDataLocal& local = DataContainer().LocalData();
+    local.ExposureIndex = local.ExposureIndexList(static_cast<int16_t>(RealWall(b, tableWall) - 1));
+    bool ok = true;
+    b.qh = Factors().Getq(b.h, 1, &ok);
+    Check(ok);
+}
+
+// ------------------------------------------------------------------------------------------ driver
+
+bool claMWFRS_LowSectCalc::GetLowRiseSectMWFRSData(claDataSatBdg& Currsect) {
+    complete_ = true;
+    CalculatingStatus status;
+    claDataMainBdg* building = nullptr;
+    int16_t finished = 0;  // directions 0 .. finished - 1 are complete
+    std::optional<MWFRSTableWriter> writer;
+    bool ran = TrapClass(kClass, "GetLowRiseSectMWFRSData", [&] {
+        claDataContainer& dc = DataContainer();
+        claCurrentStruct* current = dc.CurrentStructData();
+        building = current ? current->AsBuilding() : nullptr;
+        if (!building) Raise(vbErrObjectNotSet);
+        claDataLocal& local = dc.LocalData();
+        local.SortList();
+        const bool asce02 = dc.StandardType() != 0;
+        claDataSatBdg& s = Currsect;
+
+        Block b;
+        b.sect = &s;
+        b.units = MWFRSUnits::ForSystem(dc.SysofUnits());
+        b.turn = s.RidgeDirect() % 2 != 0;
+        b.h = s.MeanRoofHeight(0);
+        const int16_t enclosure = s.EnclosureIndex();
+        CheckIndex(enclosure, 0, 2);
+        b.GCpi = kGCpi[enclosure];
+        bool ok = true;
+        b.Ri = Factors().LargeVolumeReductFactor(enclosure, &ok);
+        Check(ok);
+        claMathFunctions math;
+        b.theta = math.Degrees(Variant(math.ArcTan(CSng(s.RoofSlope(1, 1)) / 12.0f)));
+        b.slopeText = s.RoofSlope(0, 1);
+
+        for (int16_t dir = 0; dir <= 3; ++dir) {
+            writer.emplace(*building, dir);
+            b.dir = dir;
+            b.t = b.turn ? static_cast<int16_t>((dir + 3) % 4) : dir;
+            b.writer = &*writer;
+            MWFRSRow header;
+            header.Set(kHeader, Variant(asce02 ? "Transverse" : "Case A"));
+            writer->Write(header);
+            if (asce02)
+                Calcs_Trans(b);
+            else
+                Calcs_CaseA(b);
+            writer->Blank();
+            header.Set(kHeader, Variant(asce02 ? "Longitudinal" : "Case B"));
+            writer->Write(header);
+            if (asce02)
+                Calcs_Long(b);
+            else
+                Calcs_CaseB(b);
+            writer->Blank();  // the closing row
+            SetCounter(*building, dir, writer->LastShownRow());
+            finished = static_cast<int16_t>(dir + 1);
+            writer.reset();
+        }
+        // The site keeps the exposure of wind direction 4, as after an all-heights run.
+        local.ExposureIndex = local.ExposureIndexList(3);
+    });
+    if (!ran) {
+        complete_ = false;
+        if (building)
+            for (int16_t dir = finished; dir <= 3; ++dir) {
+                if (!writer || dir != finished) writer.emplace(*building, dir);
+                SetCounter(*building, dir, writer->EndUnfinished());
+                writer.reset();
+            }
+    }
+    return complete_;
+}
+
+// ------------------------------------------------------------------------------------------ rows
+
+namespace {
+// Columns 1 to 9 of a zone row: p = qh GCpf and qh (GCpf -/+ Ri GCpi), from the unrounded qh and
+// GCpf.
+MWFRSRow ZoneRow(const MWFRSUnits& u, const std::string& surface, const std::string& zone, float h, float qh,
+                 float GCpf, float GCpi, float Ri) {
+    MWFRSRow row;
+    row.Set(kSurface, Variant(surface));
+    row.Set(kZone, Variant(zone));
+    row.Set(kHeight, Variant(u.Height(h)));
+    row.Set(kq, Variant(u.Pressure(qh)));
+    row.Set(kGCpf, Variant(Format(GCpf, "###0.00")));
+    const float internal = Ri * GCpi;
+    row.Set(kGCpiText, Variant(Format(internal, "0.00")));
+    const float external = qh * GCpf;
+    row.Set(kExt, Variant(u.Pressure(external)));
+    row.Set(kNetPos, Variant(u.Pressure(external - qh * GCpi * Ri)));
+    row.Set(kNetNeg, Variant(u.Pressure(external + qh * GCpi * Ri)));
+    return row;
+}
+
+// An overhang row: "OH Top " with a roof zone's GCpf, or "OH Bot " with 0.8; no internal pressure.
+MWFRSRow OverhangRow(const MWFRSUnits& u, const std::string& wall, const std::string& label, float h, float qh,
+                     float coef) {
+    MWFRSRow row;
+    row.Set(kSurface, Variant(wall));
+    row.Set(kZone, Variant(label));
+    row.Set(kHeight, Variant(u.Height(h)));
+    row.Set(kq, Variant(u.Pressure(qh)));
+    row.Set(kGCpf, Variant(Format(coef, "###0.00")));
+    row.Set(kGCpiText, Variant("0.00"));
+    row.Set(kExt, Variant(u.Pressure(qh * coef)));
+    return row;
+}
+
+MWFRSRow BottomRow(const MWFRSUnits& u, const std::string& wall, float h, float qh) {
+    MWFRSRow row = OverhangRow(u, wall, "OH Bot ", h, qh, 0.8f);
+    row.Set(kCode, Variant(kOverhangBottomCode));
+    row.Set(kAngle, Variant(int16_t(0)));
+    return row;
+}
+}  // namespace
+
+void claMWFRS_LowSectCalc::Calcs_CaseA(Block& b) {
+    Trap("Calcs_CaseA", [&] {
+        const int16_t t = b.t;
+        const bool normal = t == 1 || t == 3;  // the wind strikes an eave wall
+        const float theta = normal ? b.theta : 0.0f;
+        const Entry* list = (normal && theta > kZone2SignChange) ? kCaseASteep[t] : kCaseA[t];
+        SetExposure(b, t == 0 ? 4 : t);
+        for (int16_t k = 0; k < 12; ++k) {
+            const Entry& e = list[k];
+            const std::string surface = IsWall(e.surface) ? std::to_string(RealWall(b, int16_t(e.surface[0] - '0')))
+                                                          : std::string(e.surface);
+            if (e.zone) {
+                const int16_t z = ZoneIndex(kCaseAZones, e.zone);
+                bool ok = true;
+                const float GCpf = Factors().LowRiseCp(0, z, theta, &ok);
+                Check(ok);
+                MWFRSRow row = ZoneRow(b.units, surface, e.zone, b.h, b.qh, GCpf, b.GCpi, b.Ri);
+                row.Set(kCode, Variant(z));
+                row.Set(kAngle, normal ? b.slopeText : Variant(int16_t(0)));
+                b.writer->Write(row);
+            } else {
+                MWFRSRow row;
+                row.Set(kSurface, Variant(surface));
+                b.writer->Write(row);
+            }
+            for (const OverhangAt& o : kCaseAOverhangs[t])
+                if (o.after == k && HasOverhang(b, o.wall))
+                    Calcs_CaseAOverhangs(b, o.wall, ZoneIndex(kCaseAZones, o.zone1), ZoneIndex(kCaseAZones, o.zone2));
+        }
+    });
+}
+
+void claMWFRS_LowSectCalc::Calcs_CaseB(Block& b) {
+    Trap("Calcs_CaseB", [&] {
+        const int16_t t = b.t;
+        SetExposure(b, static_cast<int16_t>(t + 1));
+        for (int16_t k = 0; k < 14; ++k) {
+            const Entry& e = kCaseB[t][k];
+            const std::string surface = IsWall(e.surface) ? std::to_string(RealWall(b, int16_t(e.surface[0] - '0')))
+                                                          : std::string(e.surface);
+            if (e.zone) {
+                const int16_t z = ZoneIndex(kCaseBZones, e.zone);
+                bool ok = true;
+                const float GCpf = Factors().LowRiseCp(1, z, 0, &ok);
+                Check(ok);
+                MWFRSRow row = ZoneRow(b.units, surface, e.zone, b.h, b.qh, GCpf, b.GCpi, b.Ri);
+                row.Set(kCode, Variant(static_cast<int16_t>(z + kCaseBCodeOffset)));
+                row.Set(kAngle, Variant(int16_t(0)));
+                b.writer->Write(row);
+            } else {
+                MWFRSRow row;
+                row.Set(kSurface, Variant(surface));
+                b.writer->Write(row);
+            }
+            for (const OverhangAt& o : kCaseBOverhangs[t])
+                if (o.after == k && HasOverhang(b, o.wall))
+                    Calcs_CaseBOverhangs(b, o.wall, ZoneIndex(kCaseBZones, o.zone1), ZoneIndex(kCaseBZones, o.zone2));
+        }
+    });
+}
+
+void claMWFRS_LowSectCalc::Calcs_CaseAOverhangs(Block& b, int16_t wall, int16_t zone1, int16_t zone2) {
+    Trap("Calcs_CaseAOverhangs", [&] {
+        const bool normal = b.t == 1 || b.t == 3;
+        const float theta = normal ? b.theta : 0.0f;
+        const std::string label = std::to_string(RealWall(b, wall));
+        for (int16_t z : {zone1, zone2}) {
+            bool ok = true;
+            const float GCpf = Factors().LowRiseCp(0, z, theta, &ok);
+            Check(ok);
+            MWFRSRow row = OverhangRow(b.units, label, std::string("OH Top ") + kCaseAZones[z], b.h, b.qh, GCpf);
+            row.Set(kCode, Variant(z));
+            row.Set(kAngle, normal ? b.slopeText : Variant(int16_t(0)));
+            b.writer->Write(row);
+        }
+        b.writer->Write(BottomRow(b.units, label, b.h, b.qh));
+    });
+}
+
+void claMWFRS_LowSectCalc::Calcs_CaseBOverhangs(Block& b, int16_t wall, int16_t zone1, int16_t zone2) {
+    Trap("Calcs_CaseBOverhangs", [&] {
+        const std::string label = std::to_string(RealWall(b, wall));
+        for (int16_t z : {zone1, zone2}) {
+            bool ok = true;
+            const float GCpf = Factors().LowRiseCp(1, z, 0, &ok);
+            Check(ok);
+            MWFRSRow row = OverhangRow(b.units, label, std::string("OH Top ") + kCaseBZones[z], b.h, b.qh, GCpf);
+            row.Set(kCode, Variant(static_cast<int16_t>(z + kCaseBCodeOffset)));
+            row.Set(kAngle, Variant(int16_t(0)));
+            b.writer->Write(row);
+        }
+        b.writer->Write(BottomRow(b.units, label, b.h, b.qh));
+    });
+}
+
+void claMWFRS_LowSectCalc::Calcs_Trans(Block& b) {
+    Trap("Calcs_Trans", [&] {
+        // The eave wall at the corner (W1 or W3) is windward.
+        b.longitudinal = false;
+        SetExposure(b, (b.t == 0 || b.t == 1) ? 1 : 3);
+        for (const Entry& e : kTrans[b.t]) {
+            const int16_t z = ZoneIndex(kZones02, e.zone);
+            bool ok = true;
+            const float GCpf = Factors().LowRiseCp_02(z, b.theta, &ok);
+            Check(ok);
+            const std::string surface = IsWall(e.surface) ? std::to_string(RealWall(b, int16_t(e.surface[0] - '0')))
+                                                          : std::string(e.surface);
+            MWFRSRow row = ZoneRow(b.units, surface, e.zone, b.h, b.qh, GCpf, b.GCpi, b.Ri);
+            row.Set(kCode, Variant(z));
+            row.Set(kAngle, b.slopeText);
+            row.Set(kCase, Variant(int16_t(0)));
+            b.writer->Write(row);
+            if (IsWall(e.surface) && HasOverhang(b, int16_t(e.surface[0] - '0')))
+                Calcs_Overhangs_02(b, z, int16_t(e.surface[0] - '0'));
+        }
+    });
+}
+
+void claMWFRS_LowSectCalc::Calcs_Long(Block& b) {
+    Trap("Calcs_Long", [&] {
+        // The end wall at the corner (W2 or W4) is windward; the roof angle is taken as 0.
+        b.longitudinal = true;
+        SetExposure(b, (b.t == 0 || b.t == 3) ? 4 : 2);
+        for (const Entry& e : kLong[b.t]) {
+            const int16_t z = ZoneIndex(kZones02, e.zone);
+            bool ok = true;
+            const float GCpf = Factors().LowRiseCp_02(z, 0, &ok);
+            Check(ok);
+            const std::string surface = IsWall(e.surface) ? std::to_string(RealWall(b, int16_t(e.surface[0] - '0')))
+                                                          : std::string(e.surface);
+            MWFRSRow row = ZoneRow(b.units, surface, e.zone, b.h, b.qh, GCpf, b.GCpi, b.Ri);
+            row.Set(kCode, Variant(z));
+            row.Set(kAngle, Variant(int16_t(0)));
+            row.Set(kCase, Variant(int16_t(1)));
+            b.writer->Write(row);
+            if (IsWall(e.surface) && HasOverhang(b, int16_t(e.surface[0] - '0')))
+                Calcs_Overhangs_02(b, z, int16_t(e.surface[0] - '0'));
+        }
+    });
+}
+
+// Overhangs of the windward wall (zones 1 and 1E) continue the windward roof edge (zones 2 and 2E);
+// the overhang of the wall with zone 5 lies beside the end zones 2E and 3E.
+void claMWFRS_LowSectCalc::Calcs_Overhangs_02(Block& b, int16_t zone, int16_t wall) {
+    Trap("Calcs_Overhangs_02", [&] {
+        const int16_t z1 = ZoneIndex(kZones02, "1"), z1E = ZoneIndex(kZones02, "1E"), z5 = ZoneIndex(kZones02, "5");
+        if (zone == z1) {
+            Calcs_Overhangs_02Pair(b, ZoneIndex(kZones02, "2"), wall);
+        } else if (zone == z1E) {
+            Calcs_Overhangs_02Pair(b, ZoneIndex(kZones02, "2E"), wall);
+        } else if (zone == z5) {
+            Calcs_Overhangs_02Pair(b, ZoneIndex(kZones02, "2E"), wall);
+            Calcs_Overhangs_02Pair(b, ZoneIndex(kZones02, "3E"), wall);
+        }
+    });
+}
+
+// The "OH Top " row of a roof zone and the "OH Bot " row under it, in the case of the block being
+// written (the transverse case with the roof angle, the longitudinal one with 0 degrees).
+void claMWFRS_LowSectCalc::Calcs_Overhangs_02Pair(Block& b, int16_t roofZone, int16_t wall) {
+    Trap(b.longitudinal ? "Calcs_Overhangs_02Long" : "Calcs_Overhangs_02Trans", [&] {
+        const float theta = b.longitudinal ? 0.0f : b.theta;
+        bool ok = true;
+        const float GCpf = Factors().LowRiseCp_02(roofZone, theta, &ok);
+        Check(ok);
+        const std::string label = std::to_string(RealWall(b, wall));
+        MWFRSRow top = OverhangRow(b.units, label, std::string("OH Top ") + kZones02[roofZone], b.h, b.qh, GCpf);
+        top.Set(kCode, Variant(roofZone));
+        top.Set(kAngle, b.longitudinal ? Variant(int16_t(0)) : b.slopeText);
+        top.Set(kCase, Variant(int16_t(b.longitudinal ? 1 : 0)));
+        b.writer->Write(top);
+        b.writer->Write(BottomRow(b.units, label, b.h, b.qh));
+    });
+}
+
+}  // namespace brv

@@ -1,0 +1,839 @@
+// MWFRS of a building of several sections, all-heights method: p = q G Cp - qi (GCpi) (ASCE 7-98 /
+// 7-02 Eq. 6-17) over the exterior walls (Figure 6-6) and the roofs of the sections or the common
+// roof (Figures 6-6 and 6-8, open monoslope roofs), with parapets and overhangs.
+#include "mwfrs/claMWFRS_MultiSectCalc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "building/claDataMainBdg.h"
+#include "building/claDataPointList.h"
+#include "building/claDataWallList.h"
+#include "factors/claMWFRS_Factors.h"
+#include "model/claDataContainer.h"
+#include "model/claDataFactors.h"
+#include "model/claDataLocal.h"
+#include "model/claDataSatBdg.h"
+#include "model/claMathFunctions.h"
+#include "model/modGlobalVariables.h"
+#include "mwfrs/MWFRSRowWriter.h"
+#include "mwfrs/SectRoofGeometry.h"
+#include "platform/ErrorReport.h"
+#include "platform/StatusText.h"
+#include "platform/Utf8.h"
+#include "platform/VbConvert.h"
+#include "platform/VbError.h"
+
+namespace brv {
+
+using namespace mwfrs;
+
+namespace {
+const char* const kClass = "claMWFRS_MultiSectCalc";
+
+// GCpi by EnclosureIndex: open, partially enclosed, enclosed (Figure 6-5).
+const float kGCpi[3] = {0, 0.55f, 0.18f};
+const char* const kSurfaceLabels[7] = {"Windward Wall", "Leeward Wall", "Side Wall", "Windward Roof",
+                                       "Leeward Roof",  "Parapet",      "OverHang"};
+
+const char* const kNote98 = "This is load case 1 in ASCE 7-98 Figure 6-9.  See Figure 6-9 for other cases.";
+const char* const kNote02 = "This is load case 1 in ASCE 7-02 Figure 6-9.  See Figure 6-9 for other cases.";
+const char* const kDistanceNote = "* Distance from windward edge.";
+
+// A stored slope (rise per 12) under this counts as a roof flatter than 10 degrees.
+const double kFlatSlope = 2.115624;
+// Roof angles from 10 degrees on take the coefficients of sloped roofs.
+const float kSteep = 10.0f;
+
+// Where the building is higher than this (ft), ASCE 7-98 asks for the other load cases of Figure 6-9.
+const float kLoadCaseNoteHeight = 60.0f;
+
+void SetCounter(claDataMainBdg& b, int16_t windDir, int16_t value) {
+    switch (windDir) {
+        case 0: b.Wind1CurrCount = value; break;
+        case 1: b.Wind2CurrCount = value; break;
+        case 2: b.Wind3CurrCount = value; break;
+        default: b.Wind4CurrCount = value; break;
+    }
+}
+
+float SlopeAngle(double slope) {
+    claMathFunctions math;
+    return math.Degrees(Variant(math.ArcTan(static_cast<float>(slope / 12))));
+}
+
+double Number(const std::string& text) { return text.empty() ? 0.0 : ParseNumber(text); }
+
+Variant I16(int v) { return Variant(static_cast<int16_t>(v)); }
+}  // namespace
+
+struct claMWFRS_MultiSectCalc::Direction {
+    int16_t windDir = 0;
+    MWFRSTableWriter* writer = nullptr;
+    MWFRSUnits units;
+    bool asce02 = false;
+    float h = 0;   // the building's highest mean roof height, ft
+    float B = 0;   // the building's extent normal to the wind, ft
+    float L = 0;   // and along it
+    float G = 0;   // gust effect factor of the building for this direction
+    float qh = 0;  // q at h, psf
+    MWFRSInternal internal[3];  // by EnclosureIndex
+};
+
+struct claMWFRS_MultiSectCalc::Wall {
+    claDataSatBdg* sect = nullptr;
+    int16_t index = 0;   // W1..W4 of its section as 0..3
+    int16_t number = 0;  // among the walls that take part in the loads, from 1
+    int16_t sectNo = 0;  // the section's index in SatCollection
+    int16_t surface = 0;  // 0 windward, 1 leeward, 2 side wall
+};
+
+claMWFRS_MultiSectCalc::claMWFRS_MultiSectCalc() = default;
+claMWFRS_MultiSectCalc::~claMWFRS_MultiSectCalc() = default;
+
+claMWFRS_Factors& claMWFRS_MultiSectCalc::Factors() {
+    if (!factors_) factors_ = std::make_unique<claMWFRS_Factors>();
+    return *factors_;
+}
+
+template <class F>
+void claMWFRS_MultiSectCalc::Trap(const char* source, F&& body) {
+    if (!TrapClass(kClass, source, std::forward<F>(body))) complete_ = false;
+}
+
+void claMWFRS_MultiSectCalc::NextLetter() { RoofLetterCount = CheckedInt16(static_cast<double>(RoofLetterCount) + 1); }
+
+// ------------------------------------------------------------------------------------------ driver
+
+bool claMWFRS_MultiSectCalc::GetMultiSectMWFRSData(claDataMainBdg& Rec) {
+    complete_ = false;
+    bool valid = false;
+    TrapClass(kClass, "GetMultiMWFRSData", [&] { valid = Rec.ValidInfo() == "0"; });
+    if (!valid) return false;
+    complete_ = true;
+    CalculatingStatus status;
+    claDataMainBdg& building = Rec;
+    int16_t finished = 0;
+    std::optional<MWFRSTableWriter> writer;
+    bool ran = TrapClass(kClass, "GetMultiMWFRSData", [&] {
+        claDataContainer& dc = DataContainer();
+        claDataLocal& local = dc.LocalData();
+        claDataFactors& factorData = dc.FactorData();
+
+        claDataPointList().BuildPointList(2, 0, 0, 0, 0);
+        claDataWallList walls;
+        walls.BuildWallList(2);
+        walls.GetSectionIndexList();
+
+        // The listed heights, rows 1 to the list's count, read once.
+        heights_.clear();
+        for (int16_t r = 1; r <= local.HghtLstCounter() && r <= claDataLocal::kMaxHeightRow; ++r)
+            heights_.push_back(local.HeightIncrementList(1, r, 0));
+        std::sort(heights_.begin(), heights_.end());
+
+        const bool common = factorData.CommonRoofFlag() != 0;
+        // A common roof laid as one rectangle over the plan reaches beyond every wall.
+        const bool commonOverAll = factorData.CommonRoofMethod() == 0 && factorData.CommonRoofFlag() == 1;
+        const float h = building.HighestBuildingMRH(1);
+
+        for (int16_t windDir = 0; windDir <= 3; ++windDir) {
+            writer.emplace(building, windDir);
+            RoofLetterCount = 0;
+            DistanceNoteFlag = 0;
+            local.ExposureIndex = local.ExposureIndexList(windDir);
+
+            Direction d;
+            d.windDir = windDir;
+            d.writer = &*writer;
+            d.units = MWFRSUnits::ForSystem(dc.SysofUnits());
+            d.asce02 = dc.StandardType() != 0;
+            d.h = h;
+            d.B = building.TotalB(1, windDir);
+            d.L = building.TotalL(1, windDir);
+            // Rigid unless a natural frequency below 1 Hz and a damping ratio are given (6.5.8).
+            bool ok = true;
+            float n1 = factorData.NaturalFreq(windDir == 1 || windDir == 3 ? 1 : 0);
+            if (n1 >= 1 || n1 == 0 || factorData.Beta() == 0)
+                d.G = Factors().RigidStructGustFactor(windDir, d.h, d.B, &ok);
+            else
+                d.G = Factors().FlexStructGustFactor(windDir, d.h, d.B, d.L, 0, &ok);
+            Check(ok);
+            d.qh = Factors().Getq(d.h, 2, &ok);
+            Check(ok);
+            for (int16_t e = 0; e <= 2; ++e) {
+                const float ri = Factors().LargeVolumeReductFactor(e, &ok);
+                const float qiPos = Factors().Getqi(0, e, d.h, 2, &ok);
+                const float qiNeg = Factors().Getqi(1, e, d.h, 2, &ok);
+                const float ziPos = Factors().Getqiz(0, e, d.h, &ok);
+                const float ziNeg = Factors().Getqiz(1, e, d.h, &ok);
+                d.internal[e] = MWFRSInternal(d.units, kGCpi[e], ri, qiPos, ziPos, qiNeg, ziNeg);
+            }
+            Check(ok);
+
+            int16_t leftOut = 0;
+            const int16_t wallCount = building.WallListCount(2);
+            for (int16_t w = 0; w < wallCount; ++w) {
+                if (!CBool(building.WallCheckList(w, 1))) {
+                    ++leftOut;
+                    continue;
+                }
+                Wall wall;
+                wall.sectNo = building.WallList(2, w, 1);
+                wall.sect = building.SatCollection.Item(wall.sectNo).get();
+                wall.index = building.WallList(2, w, 0);
+                wall.number = CheckedInt16(static_cast<double>(w) - leftOut + 1);
+                wall.surface = CurrSurface(windDir, wall.index);
+                claDataSatBdg& s = *wall.sect;
+                if (wall.surface == 0)
+                    Calcs_WindwardWall(d, wall);
+                else
+                    Calcs_OtherWall(d, wall);
+                if (s.ParapetHeight(1) > 0 && wall.surface != 2) Calcs_Parapet(d, wall);
+                if (commonOverAll || Number(s.WallDimen(1, 2, static_cast<int16_t>(wall.index + 1))) > 0)
+                    Calcs_Overhang(d, wall);
+                writer->Blank();
+            }
+
+            if (common) {
+                Calcs_Roof(d, factorData.CommonRoof(), 0);
+            } else {
+                for (int16_t k = 0; k <= building.SectionIndexlistCount; ++k) {
+                    const int16_t n = building.SectionIndexList(k);
+                    Calcs_Roof(d, *building.SatCollection.Item(n), n);
+                    writer->Blank();
+                }
+            }
+
+            if (d.asce02)
+                writer->Note(kNote02);
+            else if (h > kLoadCaseNoteHeight)
+                writer->Note(kNote98);
+            if (DistanceNoteFlag == -1) writer->Note(kDistanceNote);
+            SetCounter(building, windDir, writer->LastShownRow());
+            finished = static_cast<int16_t>(windDir + 1);
+            writer.reset();
+        }
+    });
+    if (!ran) {
+        complete_ = false;
+        for (int16_t windDir = finished; windDir <= 3; ++windDir) {
+            if (!writer || windDir != finished) writer.emplace(building, windDir);
+            SetCounter(building, windDir, writer->EndUnfinished());
+            writer.reset();
+        }
+    }
+    return complete_;
+}
+
+// ------------------------------------------------------------------------------------------ helpers
+
+int16_t claMWFRS_MultiSectCalc::CurrSurface(int16_t windDir, int16_t wall) {
+    if (windDir < 0 || windDir > 3 || wall < 0 || wall > 3) return 0;
+    switch ((wall - windDir + 4) % 4) {
+        case 0: return 0;  // the struck wall
+        case 2: return 1;  // the opposite wall
+        default: return 2;
+    }
+}
+
+// Heights of the windward-wall rows of a section: the listed heights below the whole feet of the
+// wall's top, then the top itself. The top is the eave when the wind is normal to the ridge (the
+// high wall's top when it strikes the high wall of a monoslope or sawtooth roof), else the ridge.
+void claMWFRS_MultiSectCalc::getCurrentZList(int16_t windDir, bool normal, claDataSatBdg& sect) {
+    zList_.clear();
+    Trap("getCurrentZList", [&] {
+        const int16_t shape = sect.RoofShapeIndex();
+        float top;
+        if (normal && ((shape != 1 && shape != 6) || sect.RidgeDirect() != windDir))
+            top = sect.WallHeight(1);
+        else
+            top = sect.RidgeHeight();
+        const float whole = std::floor(top);
+        for (float c : heights_) {
+            if (!(whole > c)) break;
+            zList_.push_back(c);
+        }
+        zList_.push_back(top);
+    });
+}
+
+// The running plane letter of the direction (kind 1), or the label of a roof's rows that stand for
+// several planes (any other kind): "A&B" for two planes, "Ai&Bi" and "Ai" for the spans of multispan
+// and sawtooth roofs. Letters run on past "Z" with the following characters.
+std::string claMWFRS_MultiSectCalc::RoofLabel(claDataSatBdg& sect, int16_t kind) {
+    std::string result;
+    Trap("RoofLabel", [&] {
+        auto letter = [&](int k) {
+            std::string s;
+            AppendUtf8(s, static_cast<char32_t>(64 + k));
+            return s;
+        };
+        const int k = RoofLetterCount;
+        if (kind == 1) {
+            result = letter(k);
+            return;
+        }
+        const int16_t shape = sect.RoofShapeIndex();
+        if (shape == 2 || shape == 3 || (shape == 4 && sect.ISMainFlag))
+            result = letter(k) + "&" + letter(k + 1);
+        else if (shape == 5)
+            result = letter(k) + "i&" + letter(k + 1) + "i";
+        else if (shape == 6)
+            result = letter(k) + "i";
+        else if (shape == 0 || shape == 1 || shape == 4 || shape == 7)
+            result = letter(k);
+    });
+    return result;
+}
+
+float claMWFRS_MultiSectCalc::EquivRoofWidth(int16_t windDir, claDataSatBdg& sect) {
+    float result = 0;
+    Trap("EquivRoofWidth", [&] { result = mwfrs::EquivRoofWidth(SectRoof::Read(sect, windDir), windDir); });
+    return result;
+}
+
+float claMWFRS_MultiSectCalc::WindwardRoofArea(int16_t windDir, claDataSatBdg& sect, float angle) {
+    float result = 0;
+    Trap("WindwardRoofArea", [&] { result = mwfrs::WindwardRoofArea(SectRoof::Read(sect, windDir), angle); });
+    return result;
+}
+
+// ------------------------------------------------------------------------------------------ walls
+
+namespace {
+MWFRSRow WallRow(int16_t number, const char* surface, int16_t index, int16_t sectNo) {
+    MWFRSRow row;
+    row.Set(WallNumber, Variant(number));
+    row.Set(SurfaceLabel, Variant(surface));
+    row.Set(SurfaceRef, Variant(index));
+    row.Set(SectionNumber, Variant(sectNo));
+    row.Set(RoofFlag, I16(0));
+    return row;
+}
+}  // namespace
+
+void claMWFRS_MultiSectCalc::Calcs_WindwardWall(Direction& d, const Wall& w) {
+    Trap("Calcs_WindwardWall", [&] {
+        claDataSatBdg& s = *w.sect;
+        getCurrentZList(d.windDir, WindNormalToRidge(d.windDir, s.RidgeDirect()), s);
+        const int16_t e = s.EnclosureIndex();
+        CheckIndex(e, 0, 2);
+        if (e == 0) {
+            // An open section: the roof rows carry its net loads.
+            MWFRSRow row = WallRow(w.number, kSurfaceLabels[w.surface], w.index, w.sectNo);
+            row.Set(HeightText, Variant("N/A"));
+            d.writer->Write(row);
+            return;
+        }
+        bool ok = true;
+        const float cp = Factors().WallCp(w.surface, d.windDir, d.h, d.L, d.B, &ok);
+        Check(ok);
+        MWFRSRow row = WallRow(w.number, kSurfaceLabels[w.surface], w.index, w.sectNo);
+        row.Set(RowKind, I16(kKindWindwardWall));
+        for (float z : zList_) {
+            const float q = Factors().Getq(z, 2, &ok);
+            Check(ok);
+            row.Set(HeightText, Variant(d.units.Height(z)));
+            row.SetInternal(d.units, d.internal[e], row.SetPressure(d.units, q, d.G, cp));
+            d.writer->Write(row);
+        }
+    });
+}
+
+void claMWFRS_MultiSectCalc::Calcs_OtherWall(Direction& d, const Wall& w) {
+    Trap("Calcs_OtherWall", [&] {
+        claDataSatBdg& s = *w.sect;
+        const int16_t e = s.EnclosureIndex();
+        CheckIndex(e, 0, 2);
+        MWFRSRow row = WallRow(w.number, kSurfaceLabels[w.surface], w.index, w.sectNo);
+        if (e == 0) {
+            row.Set(HeightText, Variant("N/A"));
+            d.writer->Write(row);
+            return;
+        }
+        bool ok = true;
+        const float cp = Factors().WallCp(w.surface, d.windDir, d.h, d.L, d.B, &ok);
+        Check(ok);
+        row.Set(HeightText, Variant(d.units.Height(d.h)));
+        row.SetInternal(d.units, d.internal[e], row.SetPressure(d.units, d.qh, d.G, cp));
+        row.Set(RowKind, I16(cp == -0.7f ? kKindSideWall : kKindLeewardWall));
+        d.writer->Write(row);
+    });
+}
+
+// Parapet of a windward or leeward wall, at the parapet top: ASCE 7-98 as a solid free-standing wall
+// (Cf by B / height, Figure 6-18 / Table 6-9), ASCE 7-02 Eq. 6-20 with GCpn, whose G the row shows
+// as 1.00 so that it multiplies out.
+void claMWFRS_MultiSectCalc::Calcs_Parapet(Direction& d, const Wall& w) {
+    Trap("Calcs_Parapet", [&] {
+        claDataSatBdg& s = *w.sect;
+        const float z =
+            (s.ISMainFlag && s.RoofShapeIndex() == 4) ? s.RidgeHeight() : s.WallHeight(1) + s.ParapetHeight(1);
+        bool ok = true;
+        const float q = Factors().Getq(z, 2, &ok);
+        Check(ok);
+        const int16_t side = w.surface == 1 ? 1 : 0;
+        float g = d.G;
+        float coef;
+        if (d.asce02) {
+            coef = Factors().ParapetCf_02(side, &ok);
+            g = 1.0f;
+        } else {
+            coef = Factors().ParapetCf(std::max(1.0f, VbDiv(d.B, s.ParapetHeight(1))), &ok);
+            if (side == 1) coef = -coef;
+        }
+        Check(ok);
+        MWFRSRow row = WallRow(w.number, kSurfaceLabels[5], w.index, w.sectNo);
+        row.Set(HeightText, Variant(d.units.Height(z)));
+        row.SetPressure(d.units, q, g, coef);
+        row.Set(GCpiValue, I16(0));
+        row.Set(RowKind, I16(kKindParapet));
+        row.Set(RowSubKind, Variant(side));
+        d.writer->Write(row);
+    });
+}
+
+// ------------------------------------------------------------------------------------------ overhangs
+
+namespace {
+MWFRSRow OverhangRow(int16_t number, bool top, int16_t index, int16_t sectNo) {
+    MWFRSRow row = WallRow(number, top ? "Overhang Top" : "Overhang Bot", index, sectNo);
+    row.Set(GCpiValue, I16(0));
+    return row;
+}
+}  // namespace
+
+// Only the overhang of a windward wall is loaded: its top by the roof slope above it, its underside
+// by the windward-wall pressure at its height (Cp 0.8).
+void claMWFRS_MultiSectCalc::Calcs_Overhang(Direction& d, const Wall& w) {
+    Trap("Calcs_Overhang", [&] {
+        if (w.surface != 0) return;
+        claDataSatBdg& s = *w.sect;
+        const bool normal = WindNormalToRidge(d.windDir, s.RidgeDirect());
+        auto angle = [&](int16_t row) { return SlopeAngle(CDbl(s.RoofSlope(1, row))); };
+        switch (s.RoofShapeIndex()) {
+            case 0: Calcs_OverHangParallel(d, w); break;
+            case 1: {
+                const float a = angle(1);
+                const int16_t r = s.RidgeDirect();
+                if (a < kSteep || !normal)
+                    Calcs_OverHangParallel(d, w);
+                else if (r == d.windDir)  // under the high wall: the roof falls away from the wind
+                    Calcs_OverHangLeeward(d, a, w);
+                else
+                    Calcs_OverHangWindward(d, a, w);
+                break;
+            }
+            case 2: {
+                const float a = angle(1);
+                if (a >= kSteep && normal)
+                    Calcs_OverHangWindward(d, a, w);
+                else
+                    Calcs_OverHangParallel(d, w);
+                break;
+            }
+            case 3: {
+                // The overhang continues the plane facing the wind: A or B across the ridge, the hip
+                // ends C or D along it.
+                const float a = angle(normal ? 1 : 2);
+                if (a >= kSteep)
+                    Calcs_OverHangWindward(d, a, w);
+                else
+                    Calcs_OverHangParallel(d, w);
+                break;
+            }
+            case 4:
+                if (!s.ISMainFlag) {
+                    Calcs_OverHangWindwardArched(d, w);
+                } else {
+                    const float a = angle(1);
+                    if (a >= kSteep && normal)
+                        Calcs_OverHangWindward(d, a, w);
+                    else
+                        Calcs_OverHangParallel(d, w);
+                }
+                break;
+            case 7: Calcs_OverHangWindwardArched(d, w); break;
+            default: break;  // multispan and sawtooth roofs carry no overhangs
+        }
+    });
+}
+
+namespace {
+// The underside of an overhang at height z (ft): q at z, Cp 0.8.
+MWFRSRow BottomRow(const MWFRSUnits& u, int16_t number, int16_t index, int16_t sectNo, float z, float q, float G) {
+    MWFRSRow row = OverhangRow(number, false, index, sectNo);
+    row.Set(HeightText, Variant(u.Height(z)));
+    row.SetPressure(u, q, G, 0.8f);
+    row.Set(RowKind, I16(kKindOverhangBottom));
+    return row;
+}
+}  // namespace
+
+void claMWFRS_MultiSectCalc::Calcs_OverHangWindward(Direction& d, float angle, const Wall& w) {
+    Trap("Calcs_OverHangWindward", [&] {
+        claDataSatBdg& s = *w.sect;
+        bool ok = true;
+        for (int16_t posNeg = 0; posNeg <= 1; ++posNeg) {
+            const float area = WindwardRoofArea(d.windDir, s, angle);
+            const float cp = Factors().WindwardRoofCp(angle, posNeg, d.h, d.L, area, &ok);
+            Check(ok);
+            if (cp == 0) continue;
+            MWFRSRow top = OverhangRow(w.number, true, w.index, w.sectNo);
+            top.Set(HeightText, Variant(d.units.Height(d.h)));
+            top.SetPressure(d.units, d.qh, d.G, cp);
+            top.Set(RowKind, I16(kKindOverhangTop));
+            d.writer->Write(top);
+        }
+        const float eave = s.WallHeight(1);
+        const float q = Factors().Getq(eave, 2, &ok);
+        Check(ok);
+        d.writer->Write(BottomRow(d.units, w.number, w.index, w.sectNo, eave, q, d.G));
+    });
+}
+
+// Top of the overhang by the first distance band's coefficient (0 to h/2 from the windward edge).
+void claMWFRS_MultiSectCalc::Calcs_OverHangParallel(Direction& d, const Wall& w) {
+    Trap("Calcs_OverHangParallel", [&] {
+        const float width = EquivRoofWidth(d.windDir, *w.sect);
+        const float area = d.h * width / 2;
+        bool ok = true;
+        const float cp = Factors().ParallelToRidgeCp(d.h / 2, d.h, d.L, area, &ok);
+        Check(ok);
+        MWFRSRow top = OverhangRow(w.number, true, w.index, w.sectNo);
+        top.Set(HeightText, Variant(d.units.Height(d.h)));
+        top.SetPressure(d.units, d.qh, d.G, cp);
+        top.Set(RowKind, I16(kKindRoofByDistance));
+        top.Set(RowSubKind, I16(0));
+        d.writer->Write(top);
+        d.writer->Write(BottomRow(d.units, w.number, w.index, w.sectNo, d.h, d.qh, d.G));
+    });
+}
+
+// Overhang of the high wall of a monoslope struck by the wind: its top takes the leeward slope's
+// coefficient, its underside the pressure at the top of the high wall.
+void claMWFRS_MultiSectCalc::Calcs_OverHangLeeward(Direction& d, float angle, const Wall& w) {
+    Trap("Calcs_OverHangLeeward", [&] {
+        claDataSatBdg& s = *w.sect;
+        bool ok = true;
+        const float cp = Factors().LeewardRoofCp(angle, d.h, d.L, &ok);
+        Check(ok);
+        MWFRSRow top = OverhangRow(w.number, true, w.index, w.sectNo);
+        top.Set(HeightText, Variant(d.units.Height(d.h)));
+        top.SetPressure(d.units, d.qh, d.G, cp);
+        top.Set(RowKind, I16(kKindLeewardRoof));
+        top.Set(RowSubKind, I16(0));
+        top.Set(RoofAngle, Variant(angle));  // the calculators read a leeward row's angle here
+        d.writer->Write(top);
+        const float ridge = s.RidgeHeight();
+        const float q = Factors().Getq(ridge, 2, &ok);
+        Check(ok);
+        d.writer->Write(BottomRow(d.units, w.number, w.index, w.sectNo, ridge, q, d.G));
+    });
+}
+
+// Overhang under an arched roof: normal to the ridge the windward quarter's coefficients (Figure
+// 6-8, with the alternate row for 0.2 <= r <= 0.3), along it the first distance band's.
+void claMWFRS_MultiSectCalc::Calcs_OverHangWindwardArched(Direction& d, const Wall& w) {
+    Trap("Calcs_OverHangWindwardArched", [&] {
+        claDataSatBdg& s = *w.sect;
+        bool ok = true;
+        auto top = [&](float cp, int16_t kind) {
+            MWFRSRow row = OverhangRow(w.number, true, w.index, w.sectNo);
+            row.Set(HeightText, Variant(d.units.Height(d.h)));
+            row.SetPressure(d.units, d.qh, d.G, cp);
+            row.Set(RowKind, I16(kind));
+            if (kind == kKindRoofByDistance) row.Set(RowSubKind, I16(0));
+            d.writer->Write(row);
+        };
+        if (WindNormalToRidge(d.windDir, s.RidgeDirect())) {
+            const float r = VbDiv(CSng(s.RoofSlope(1, 1)), s.L(1, d.windDir));
+            const bool elevated = s.WallHeight(1) > 0;
+            float cp = Factors().ArchedRoofCp(r, 0, elevated, 0, &ok);
+            Check(ok);
+            top(cp, kKindArchedWindward);
+            if (elevated && r >= 0.2f && r <= 0.3f) {
+                cp = Factors().ArchedRoofCp(r, 0, elevated, 1, &ok);
+                Check(ok);
+                top(cp, kKindArchedWindward);
+            }
+            const float eave = s.WallHeight(1);
+            const float q = Factors().Getq(eave, 2, &ok);
+            Check(ok);
+            d.writer->Write(BottomRow(d.units, w.number, w.index, w.sectNo, eave, q, d.G));
+        } else {
+            const float area = d.h * EquivRoofWidth(d.windDir, s) / 2;
+            const float cp = Factors().ParallelToRidgeCp(d.h / 2, d.h, d.L, area, &ok);
+            Check(ok);
+            top(cp, kKindRoofByDistance);
+            d.writer->Write(BottomRow(d.units, w.number, w.index, w.sectNo, d.h, d.qh, d.G));
+        }
+    });
+}
+
+// ------------------------------------------------------------------------------------------ roofs
+
+// Routes one roof by shape, wind direction and slope to its row writers; one empty row separates
+// the row groups of one roof. A slope just under 10 degrees on a sloped-roof branch is taken as 10.
+void claMWFRS_MultiSectCalc::Calcs_Roof(Direction& d, claDataSatBdg& s, int16_t n) {
+    Trap("Calcs_Roof", [&] {
+        const int16_t shape = s.RoofShapeIndex();
+        const double s1 = CDbl(s.RoofSlope(1, 1));
+        const bool flat1 = s1 < kFlatSlope;
+        const bool normal = WindNormalToRidge(d.windDir, s.RidgeDirect());
+        const bool firstWindward = d.windDir == 0 || d.windDir == 1;
+        auto sloped = [&](double slope) { return std::max(kSteep, SlopeAngle(slope)); };
+        // A pair of planes normal to the wind: the first plane named is windward for directions 1
+        // and 2, leeward for 3 and 4; it is written first.
+        auto pair = [&](float angle, const char* first, const char* second) {
+            if (firstWindward)
+                Calcs_WindwardRoof(d, angle, s, n, first);
+            else
+                Calcs_LeewardRoof(d, angle, s, n, first);
+            d.writer->Blank();
+            if (firstWindward)
+                Calcs_LeewardRoof(d, angle, s, n, second);
+            else
+                Calcs_WindwardRoof(d, angle, s, n, second);
+        };
+        switch (shape) {
+            case 0: Calcs_ParallelToRidge(d, s, n, "A"); break;
+            case 1: {
+                const bool open = s.EnclosureIndex() == 0;
+                const bool highWallStruck = s.RidgeDirect() == d.windDir;
+                if (!normal || flat1) {
+                    if (open)
+                        Calcs_OpenMonoslopeRoof(d, 0, -1, s, n, "A");
+                    else
+                        Calcs_ParallelToRidge(d, s, n, "A");
+                } else if (open) {
+                    Calcs_OpenMonoslopeRoof(d, SlopeAngle(s1), highWallStruck ? 1 : 0, s, n, "A");
+                } else if (highWallStruck) {
+                    Calcs_LeewardRoof(d, sloped(s1), s, n, "A");
+                } else {
+                    Calcs_WindwardRoof(d, sloped(s1), s, n, "A");
+                }
+                break;
+            }
+            case 2:
+                if (flat1 || !normal)
+                    Calcs_ParallelToRidge(d, s, n, "A&B");
+                else
+                    pair(sloped(s1), "A", "B");
+                break;
+            case 3: {
+                // The pair of planes facing the struck wall takes the windward and leeward rows with
+                // its own slope: A and B (row 1) across the ridge, the hip ends C and D (row 2)
+                // along it; the other pair takes the rows by distance.
+                const float angle = SlopeAngle(CDbl(s.RoofSlope(1, normal ? 1 : 2)));
+                if (angle < kSteep) {
+                    Calcs_ParallelToRidge(d, s, n, "A&B&C&D");
+                } else if (normal) {
+                    pair(angle, "A", "B");
+                    d.writer->Blank();
+                    Calcs_ParallelToRidge(d, s, n, "C&D");
+                } else {
+                    Calcs_ParallelToRidge(d, s, n, "A&B");
+                    d.writer->Blank();
+                    pair(angle, "C", "D");
+                }
+                break;
+            }
+            case 4:
+                if (!s.ISMainFlag) {
+                    if (normal)
+                        Calcs_ArchedRoof(d, s, n, "A");
+                    else
+                        Calcs_ParallelToRidge(d, s, n, "A");
+                } else if (flat1 || !normal) {
+                    Calcs_ParallelToRidge(d, s, n, "A&B");
+                } else {
+                    pair(sloped(s1), "A", "B");
+                }
+                break;
+            case 5:
+                if (flat1 || !normal)
+                    Calcs_ParallelToRidge(d, s, n, "Ai&Bi");
+                else
+                    pair(sloped(s1), "Ai", "Bi");
+                break;
+            case 6:
+                if (flat1 || !normal)
+                    Calcs_ParallelToRidge(d, s, n, "Ai");
+                else if (s.RidgeDirect() == d.windDir)
+                    Calcs_LeewardRoof(d, sloped(s1), s, n, "Ai");
+                else
+                    Calcs_WindwardRoof(d, sloped(s1), s, n, "Ai");
+                break;
+            case 7:
+                if (normal)
+                    Calcs_ArchedRoof(d, s, n, "A");
+                else
+                    Calcs_ParallelToRidge(d, s, n, "A");
+                break;
+            default: break;
+        }
+    });
+}
+
+namespace {
+MWFRSRow RoofRow(const std::string& label, const char* surface, const char* plane, int16_t sectNo) {
+    MWFRSRow row;
+    row.Set(WallNumber, Variant(label));
+    row.Set(SurfaceLabel, Variant(surface));
+    row.Set(SurfaceRef, Variant(plane));
+    row.Set(SectionNumber, Variant(sectNo));
+    row.Set(RoofFlag, I16(1));
+    return row;
+}
+}  // namespace
+
+// A windward plane normal to the ridge: a row for each coefficient of the pair in Figure 6-6 that
+// is not 0 (h/L by the section's own length, the -1.3 value reduced by the plane's area).
+void claMWFRS_MultiSectCalc::Calcs_WindwardRoof(Direction& d, float angle, claDataSatBdg& s, int16_t n,
+                                                const char* plane) {
+    Trap("Calcs_WindwardRoof", [&] {
+        const int16_t e = s.EnclosureIndex();
+        CheckIndex(e, 0, 2);
+        const float L = s.L(1, d.windDir);
+        const float area = WindwardRoofArea(d.windDir, s, angle);
+        NextLetter();
+        const std::string label = RoofLabel(s, 1);
+        bool ok = true;
+        for (int16_t posNeg = 0; posNeg <= 1; ++posNeg) {
+            const float cp = Factors().WindwardRoofCp(angle, posNeg, d.h, L, area, &ok);
+            Check(ok);
+            if (cp == 0) continue;
+            MWFRSRow row = RoofRow(label, kSurfaceLabels[3], plane, n);
+            row.Set(HeightText, Variant(d.units.Height(d.h)));
+            row.SetInternal(d.units, d.internal[e], row.SetPressure(d.units, d.qh, d.G, cp));
+            row.Set(RowKind, I16(kKindWindwardRoof));
+            row.Set(RoofAngle, Variant(angle));
+            d.writer->Write(row);
+        }
+    });
+}
+
+void claMWFRS_MultiSectCalc::Calcs_LeewardRoof(Direction& d, float angle, claDataSatBdg& s, int16_t n,
+                                               const char* plane) {
+    Trap("Calcs_LeewardRoof", [&] {
+        const int16_t e = s.EnclosureIndex();
+        CheckIndex(e, 0, 2);
+        NextLetter();
+        bool ok = true;
+        const float cp = Factors().LeewardRoofCp(angle, d.h, s.L(1, d.windDir), &ok);
+        Check(ok);
+        MWFRSRow row = RoofRow(RoofLabel(s, 1), kSurfaceLabels[4], plane, n);
+        row.Set(HeightText, Variant(d.units.Height(d.h)));
+        row.SetInternal(d.units, d.internal[e], row.SetPressure(d.units, d.qh, d.G, cp));
+        row.Set(RowKind, I16(kKindLeewardRoof));
+        row.Set(RoofAngle, Variant(angle));
+        d.writer->Write(row);
+    });
+}
+
+// Rows by distance from the windward edge (Figure 6-6, wind along the ridge or a roof flatter than
+// 10 degrees): bands 0 to h/2, h/2 to h, h to 2h as far as the section's length L reaches, then the
+// rest of the roof with the coefficient of the band it lies in. ASCE 7-02 adds -0.18 over the
+// whole roof.
+void claMWFRS_MultiSectCalc::Calcs_ParallelToRidge(Direction& d, claDataSatBdg& s, int16_t n, const char* plane) {
+    Trap("Calcs_ParallelToRidge", [&] {
+        DistanceNoteFlag = -1;
+        const float h = d.h;
+        if (!(h > 0)) Raise(vbErrInvalidCall);  // bands of no length would never reach the roof's end
+        const int16_t e = s.EnclosureIndex();
+        CheckIndex(e, 0, 2);
+        const float L = s.L(1, d.windDir);
+        NextLetter();
+        const std::string label = RoofLabel(s, 2);
+        const MWFRSUnits& u = d.units;
+        bool ok = true;
+        auto write = [&](const std::string& band, float cp, int16_t kind, int16_t sub) {
+            MWFRSRow row = RoofRow(label, "Roof", plane, n);
+            row.Set(HeightText, Variant(band));
+            row.SetInternal(u, d.internal[e], row.SetPressure(u, d.qh, d.G, cp));
+            row.Set(RowKind, Variant(kind));
+            row.Set(RowSubKind, Variant(sub));
+            d.writer->Write(row);
+        };
+        auto coefficient = [&](float x) {
+            const float area = x * EquivRoofWidth(d.windDir, s);
+            const float cp = Factors().ParallelToRidgeCp(x, h, L, area, &ok);
+            Check(ok);
+            return cp;
+        };
+        float x = h / 2;
+        int16_t k = 0;
+        while (x <= 2 * h && x <= L) {
+            const std::string band = k == 0 ? "0 to " + u.Height(x) + " *" : u.Height(x / 2) + " to " + u.Height(x) + " *";
+            write(band, coefficient(x), kKindRoofByDistance, k);
+            ++k;
+            x *= 2;
+        }
+        if (!(k > 0 && x / 2 == L)) {
+            const std::string band = (k == 0 ? std::string("0") : u.Height(x / 2)) + " to " + u.Height(L) + " *";
+            write(band, coefficient(x), kKindRoofByDistance, k);
+        }
+        if (d.asce02) write("0 to " + u.Height(L) + " *", -0.18f, kKindRoofWhole02, 0);
+        const int16_t shape = s.RoofShapeIndex();
+        if (shape == 2 || shape == 3 || shape == 5 || (shape == 4 && s.ISMainFlag)) NextLetter();
+    });
+}
+
+// Arched roof (Figure 6-8) by quarters across the wind, r = rise / span; each part its own letter.
+void claMWFRS_MultiSectCalc::Calcs_ArchedRoof(Direction& d, claDataSatBdg& s, int16_t n, const char* plane) {
+    Trap("Calcs_ArchedRoof", [&] {
+        const int16_t e = s.EnclosureIndex();
+        CheckIndex(e, 0, 2);
+        const float r = VbDiv(CSng(s.RoofSlope(1, 1)), s.L(1, d.windDir));
+        const bool elevated = s.WallHeight(1) > 0;
+        bool ok = true;
+        auto write = [&](const char* surface, int16_t part, int16_t alternate, int16_t kind) {
+            const float cp = Factors().ArchedRoofCp(r, part, elevated, alternate, &ok);
+            Check(ok);
+            MWFRSRow row = RoofRow(RoofLabel(s, 1), surface, plane, n);
+            row.Set(HeightText, Variant(d.units.Height(d.h)));
+            row.SetInternal(d.units, d.internal[e], row.SetPressure(d.units, d.qh, d.G, cp));
+            row.Set(RowKind, I16(kind));
+            d.writer->Write(row);
+        };
+        NextLetter();
+        write("Windward Quarter", 0, 0, kKindArchedWindward);
+        if (elevated && r >= 0.2f && r <= 0.3f) write("Windward Quarter", 0, 1, kKindArchedWindward);
+        NextLetter();
+        write("Center Half", 1, 0, kKindArchedCenter);
+        NextLetter();
+        write("Leeward Quarter", 2, 0, kKindArchedLeeward);
+    });
+}
+
+// Monoslope roof of an open section: one net-pressure row q G Cf. Flag -1: no coefficient for this
+// direction (roof under 10 degrees or wind along the ridge); 1: wind on the high wall; 0: on the low.
+void claMWFRS_MultiSectCalc::Calcs_OpenMonoslopeRoof(Direction& d, float angle, int16_t flag, claDataSatBdg& s,
+                                                     int16_t n, const char* plane) {
+    Trap("Calcs_OpenMonoslopeRoof", [&] {
+        NextLetter();
+        const std::string label = RoofLabel(s, 1);
+        if (flag == -1) {
+            MWFRSRow row = RoofRow(label, "Roof", plane, n);
+            row.Set(HeightText, Variant(" N/A "));
+            d.writer->Write(row);
+            return;
+        }
+        bool ok = true;
+        float cf = Factors().OpenMonoslopeCf(angle, s.L(1, d.windDir), s.B(1, d.windDir), &ok);
+        Check(ok);
+        if (flag == 1) cf = -cf;
+        if (cf == 0) return;
+        MWFRSRow row = RoofRow(label, flag == 1 ? "Leeward Roof" : "Windward Roof", plane, n);
+        row.Set(HeightText, Variant(d.units.Height(d.h)));
+        row.SetPressure(d.units, d.qh, d.G, cf);
+        row.Set(GCpiValue, I16(0));
+        row.Set(RowKind, I16(flag == 1 ? kKindOpenMonoslopeHigh : kKindOpenMonoslopeLow));
+        d.writer->Write(row);
+    });
+}
+
+}  // namespace brv
