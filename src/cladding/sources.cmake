@@ -1,1 +1,4 @@
-list(APPEND CORE_SOURCES)
+list(APPEND CORE_SOURCES
+  src/cladding/claCompClad_MultiSectCalc.cpp
+  src/cladding/ComponentListRules.cpp
+)

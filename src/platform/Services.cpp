@@ -58,6 +58,7 @@ ClipboardService& Clip() { return gClipboard ? *gClipboard : gDefaultClipboard; 
 }  // namespace
 
 void SetStatusService(StatusService* service) { gStatus = service; }
+void PaintPendingWindows() { Status().PaintPending(); }
 void SetStatusText(int panel, const std::string& text) { Status().SetText(panel, text); }
 std::string StatusText(int panel) { return Status().Text(panel); }
 

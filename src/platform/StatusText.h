@@ -18,17 +18,25 @@ public:
     virtual ~StatusService() = default;
     virtual void SetText(int panel, const std::string& text) = 0;
     virtual std::string Text(int panel) const = 0;
+    // Paints what waits to be painted (the text just written) at once. Only painting: no user input
+    // is handled, so nothing the user does can run in the middle of a calculation.
+    virtual void PaintPending() {}
 };
 
 void SetStatusService(StatusService* service);
 void SetStatusText(int panel, const std::string& text);
 std::string StatusText(int panel);
+// PaintPending of the service in force.
+void PaintPendingWindows();
 
 // The status text while a calculation runs: "Calculating" from construction, "Ready" again on every
 // way out, an error included.
 class CalculatingStatus {
 public:
-    CalculatingStatus() { SetStatusText(kStatusPanelText, "Calculating"); }
+    CalculatingStatus() {
+        SetStatusText(kStatusPanelText, "Calculating");
+        PaintPendingWindows();
+    }
     ~CalculatingStatus() {
         try {
             SetStatusText(kStatusPanelText, "Ready");

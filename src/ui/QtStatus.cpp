@@ -1,5 +1,7 @@
 #include "ui/QtStatus.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 
 namespace brv {
@@ -16,6 +18,12 @@ void QtStatus::SetText(int panel, const std::string& text) {
     const auto i = static_cast<size_t>(panel);
     texts_[i] = text;
     if (labels_[i]) labels_[i]->setText(QString::fromStdString(text));
+}
+
+void QtStatus::PaintPending() {
+    // Posted update requests are paint events only; user input stays queued.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    if (labels_[0]) labels_[0]->repaint();
 }
 
 std::string QtStatus::Text(int panel) const {

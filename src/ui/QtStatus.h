@@ -17,6 +17,7 @@ public:
     void SetPanels(const std::array<QLabel*, 4>& panels);
     void SetText(int panel, const std::string& text) override;
     std::string Text(int panel) const override;
+    void PaintPending() override;
 
 private:
     std::array<QPointer<QLabel>, 4> labels_;

@@ -40,7 +40,9 @@ class RecordingStatus : public StatusService {
 public:
     void SetText(int panel, const std::string& text) override;
     std::string Text(int panel) const override;
+    void PaintPending() override { ++Paints; }
     std::vector<std::pair<int, std::string>> History;
+    int Paints = 0;  // times pending painting was asked for
     std::string Panels[4];
 };
 

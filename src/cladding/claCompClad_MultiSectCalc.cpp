@@ -1,0 +1,653 @@
+// Components and cladding of a building: walls (ASCE 7 Figure 6-11A, h <= 60 ft; Figure 6-17,
+// h > 60 ft), parapets (ASCE 7-02 6.5.12.4.4), roofs of buildings over 60 ft (Figure 6-17), gable,
+// hip and mansard roofs (Figures 6-11B to 6-11D), monoslope roofs (Figures 6-14A and 6-14B),
+// multispan gable roofs (Figure 6-13), sawtooth roofs (Figure 6-15) and arched roofs (Figure 6-8
+// with Note 4: 0.87 Cp inside, the gable values at the edges).
+#include "cladding/claCompClad_MultiSectCalc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "building/claDataMainBdg.h"
+#include "building/claDataPointList.h"
+#include "building/claDataWallList.h"
+#include "cladding/ComponentListRules.h"
+#include "factors/claCompClad_Factors.h"
+#include "factors/claMWFRS_Factors.h"
+#include "model/claDataContainer.h"
+#include "model/claDataFactors.h"
+#include "model/claDataLocal.h"
+#include "model/claDataSatBdg.h"
+#include "model/modGlobalVariables.h"
+#include "platform/ErrorReport.h"
+#include "platform/MsgBox.h"
+#include "platform/StatusText.h"
+#include "platform/VbConvert.h"
+#include "platform/VbError.h"
+
+namespace brv {
+
+using mwfrs::MWFRSRow;
+
+namespace {
+const char* const kClass = "claCompClad_MultisectCalc";
+const char* const kCoefPattern = "###0.00";
+
+// GCpi by enclosure code: open, partially enclosed, enclosed (Figure 6-5).
+const float kGCpiTable[3] = {0.0f, 0.55f, 0.18f};
+
+enum Col : int16_t {
+    kDesc = 0, kSurface = 1, kZone = 2, kZ = 3, kQ = 4, kGCp = 5, kGCpi = 6, kExt = 7, kNetPos = 8, kNetNeg = 9,
+    kZoneIndex = 10, kArea = 11, kQiPos = 12, kZiPos = 13, kQiNeg = 14, kZiNeg = 15, kSign = 16, kSection = 17,
+    kOverhang = 18, kSpan = 19
+};
+
+Variant Int(int v) { return Variant(static_cast<int16_t>(v)); }
+
+double Number(const std::string& text) { return text.empty() ? 0.0 : ParseNumber(text); }
+
+bool ZoneChosen(int16_t value, int16_t zone) { return value < 0 || value > 2 || value == zone; }
+}  // namespace
+
+// What the rows of one component (or of one parapet's back surface) share: the component's texts,
+// its area, the height of q with q and the internal pressures, and the section's roof values.
+struct claCompClad_MultiSectCalc::Zone {
+    claDataSatBdg* sect = nullptr;
+    bool parapet = false;  // the back surface of a parapet: only the suction row of one zone
+    std::string desc;
+    Variant surface;
+    Variant area;     // effective area in display units (column 11)
+    float A = 0;      // effective area in sq ft for the coefficient functions
+    int16_t value = 0;  // the component's zone choice
+    float z = 0;
+    std::string zText, qText;
+    mwfrs::MWFRSInternal in;
+    int16_t parapetFlag = 0;  // a parapet of 3 ft or more stands along the roof edge
+    float angle = 0;
+};
+
+claCompClad_MultiSectCalc::claCompClad_MultiSectCalc() = default;
+claCompClad_MultiSectCalc::~claCompClad_MultiSectCalc() = default;
+
+claMWFRS_Factors& claCompClad_MultiSectCalc::Factors() {
+    if (!factors_) factors_ = std::make_unique<claMWFRS_Factors>();
+    return *factors_;
+}
+
+claCompClad_Factors& claCompClad_MultiSectCalc::CCFactors() {
+    if (!ccFactors_) ccFactors_ = std::make_unique<claCompClad_Factors>();
+    return *ccFactors_;
+}
+
+template <class F>
+void claCompClad_MultiSectCalc::Trap(const char* source, F&& body) {
+    if (!TrapClass(kClass, source, std::forward<F>(body))) complete_ = false;
+}
+
+// ------------------------------------------------------------------------------------------ driver
+
+bool claCompClad_MultiSectCalc::GetMultiSectCompCladData(claDataMainBdg& Rec) {
+    complete_ = true;
+    bdg_ = &Rec;
+    RowCounter = 0;
+    // An invalid building is not calculated; the results command has named what is missing.
+    if (CDbl(Variant(Rec.ValidInfo())) != 0) {
+        complete_ = false;
+        return complete_;
+    }
+    CalculatingStatus status;
+    bool ran = TrapClass(kClass, "GetMultiCompCladData", [&] {
+        claDataContainer& dc = DataContainer();
+        claDataLocal& local = dc.LocalData();
+        units_ = mwfrs::MWFRSUnits::ForSystem(dc.SysofUnits());
+
+        // Parapets are C&C components of ASCE 7-02 only: under ASCE 7-98 they are walls.
+        for (const std::string& message : ParapetsToWalls(Rec)) MsgBox(message, vbOKOnly);
+
+        local.SortList();
+        heights_.clear();
+        for (int16_t r = 1; r <= local.HghtLstCounter() && r <= claDataLocal::kMaxHeightRow; ++r)
+            heights_.push_back(local.HeightIncrementList(1, r, 0));
+        HighestMRH = Rec.HighestBuildingMRH(1);
+        HighestRidge = Rec.HighestBuildingRidge(1);
+        getCurrentZList();
+
+        claDataPointList().BuildPointList(2, 0, 0, 0, 0);
+        claDataWallList walls;
+        walls.BuildWallList(2);
+        walls.GetSectionIndexList();
+        roofSurfaces_ = ListRoofSurfaces(Rec);
+
+        // Every C&C velocity pressure takes the exposure of highest index among the four wind
+        // directions (D before C before B).
+        int16_t exposure = 0;
+        for (int16_t d = 0; d <= 3; ++d) exposure = std::max(exposure, local.ExposureIndexList(d));
+        local.ExposureIndex = exposure;
+
+        // The wall rows over 60 ft list q at the heights of ZList: form them once for all components.
+        zText_.clear();
+        qText_.clear();
+        if (HighestMRH > 60.0f)
+            for (float z : ZList) {
+                bool ok = true;
+                float q = Factors().Getq(z, 1, &ok);
+                Check(ok);
+                zText_.push_back(Format(z * units_.LengthFactor, units_.PressurePattern));
+                qText_.push_back(units_.Pressure(q));
+            }
+
+        const int16_t count = Rec.CompCladDataCurrCount;
+        for (int16_t r = 1; r <= count - 1; ++r) {
+            const int16_t kind = CInt(Rec.ComponentandCladding_DataTable(1, 1, r));
+            const int16_t label = CInt(Rec.ComponentandCladding_DataTable(1, 2, r));
+            switch (kind) {
+                case 0: Calcs_Walls(r, Rec.WallCheckListIndexConv(label)); break;
+                case 1: Calcs_Roof(r, label); break;
+                case 2: Calcs_Parapets(r, Rec.WallCheckListIndexConv(label)); break;
+                default: break;
+            }
+        }
+    });
+    if (!ran) complete_ = false;
+    // The rows written are followed by the empty row every table ends with (a run that failed
+    // ends with such a row too, after the rows it wrote), and the count names that row.
+    TrapClass(kClass, "GetMultiCompCladData", [&] {
+        if (!ran) {
+            Blank();
+            RowCounter -= 1;
+        }
+        Rec.CompCladCurrOutputCount = CheckedInt16(static_cast<double>(RowCounter) - 1);
+    });
+    return complete_;
+}
+
+// ------------------------------------------------------------------------------------------ helpers
+
+claDataSatBdg& claCompClad_MultiSectCalc::GetCurrSect(int16_t RoofFlag, int16_t LabelIndex) {
+    claDataMainBdg& b = *bdg_;
+    // A surface that no longer exists falls back to the main section.
+    CurrSectIndex = 1;
+    if (RoofFlag != 0) {
+        // The stored index is the position in the editor's list of roof surfaces.
+        if (LabelIndex >= 0 && LabelIndex < static_cast<long>(roofSurfaces_.size()) &&
+            roofSurfaces_[static_cast<size_t>(LabelIndex)].Section > 0)
+            CurrSectIndex = roofSurfaces_[static_cast<size_t>(LabelIndex)].Section;
+    } else if (LabelIndex >= 0 && LabelIndex < b.WallListCount(2)) {
+        CurrSectIndex = b.WallList(2, LabelIndex, 1);
+    }
+    if (CurrSectIndex < 1 || CurrSectIndex > b.SatCollection.Count()) CurrSectIndex = 1;
+    return *b.SatCollection.Item(CurrSectIndex);
+}
+
+double claCompClad_MultiSectCalc::GetAngle(claDataSatBdg& sect) {
+    const int16_t shape = sect.RoofShapeIndex();
+    auto slope = [&](int16_t row) { return CDbl(sect.RoofSlope(1, row)); };
+    const bool arched = shape == 7 || (shape == 4 && !sect.ISMainFlag);
+    if (arched) {
+        const int16_t ridge = sect.RidgeDirect();
+        double span;
+        if (ridge == 1 || ridge == 3)
+            span = Number(sect.WallDimen(1, 1, 1));
+        else if (ridge == 0 || ridge == 2)
+            span = Number(sect.WallDimen(1, 1, 2));
+        else
+            return 0;
+        const double ratio = VbDiv(slope(1), span);
+        const double s = std::min(1.0, 4 * ratio / (1 + 4 * ratio * ratio));
+        return std::asin(s) * 180 / 3.1415927;
+    }
+    double s = 0;
+    switch (shape) {
+        case 1: case 2: case 4: case 5: case 6: s = slope(1); break;
+        case 3: s = std::max(slope(1), slope(2)); break;
+        default: break;
+    }
+    return std::atan(s / 12) * 180 / 3.1415927;
+}
+
+// The heights of the wall rows over 60 ft: the listed heights below the whole feet of the highest
+// ridge, then the ridge itself.
+void claCompClad_MultiSectCalc::getCurrentZList() {
+    ZList.clear();
+    const float whole = std::floor(HighestRidge);
+    for (float h : heights_) {
+        if (!(h < whole)) break;
+        ZList.push_back(h);
+    }
+    ZList.push_back(HighestRidge);
+}
+
+void claCompClad_MultiSectCalc::OpenSectionMessage(int16_t row, claDataSatBdg& sect, const char* reason) {
+    MsgBox("Compenent and Cladding Calculations could not be performed for " +
+               CStr(bdg_->ComponentandCladding_DataTable(1, 0, row)) + "\r" + "  becuase Section " +
+               sect.SectionName() + reason,
+           vbOKOnly);
+}
+
+claCompClad_MultiSectCalc::Zone claCompClad_MultiSectCalc::SetUpRoof(claDataSatBdg& sect, int16_t row, int16_t mode) {
+    claDataMainBdg& b = *bdg_;
+    Zone c;
+    c.sect = &sect;
+    c.parapet = mode != 0;
+    c.desc = CStr(b.ComponentandCladding_DataTable(1, 0, row));
+    c.surface = b.ComponentandCladding_DataTable(1, 7, row);
+    c.area = b.ComponentandCladding_DataTable(0, 6, row);
+    c.A = CSng(b.ComponentandCladding_DataTable(1, 6, row));
+    c.value = CInt(b.ComponentandCladding_DataTable(1, 3, row));
+    c.parapetFlag = sect.ParapetHeight(1) >= 3.0f ? 1 : 0;
+
+    // Roofs and walls take q at h; the back of a parapet at the top of the parapet, with the GCpi
+    // of the parapet's own enclosure.
+    c.z = c.parapet ? sect.WallHeight(1) + sect.ParapetHeight(1) : HighestMRH;
+    const int16_t code = c.parapet ? sect.ParapetEnclosureIndex() : sect.EnclosureIndex();
+    CheckIndex(code, 0, 2);
+    const int16_t E = sect.EnclosureIndex();
+    bool ok = true;
+    const float q = Factors().Getq(c.z, 1, &ok);
+    Check(ok);
+    // A parapet's net pressure is qp (GCp - GCpi) (ASCE 7-02 Eq. 6-24): on an open section, where
+    // the internal pressure of the building would be taken as 1 psf, qi is qp as well.
+    const bool qiIsqp = c.parapet && E == 0;
+    const float qiPos = qiIsqp ? q : Factors().Getqi(0, E, c.z, 1, &ok);
+    Check(ok);
+    const float qiNeg = qiIsqp ? q : Factors().Getqi(1, E, c.z, 1, &ok);
+    Check(ok);
+    const float ziPos = Factors().Getqiz(0, E, c.z, &ok);
+    Check(ok);
+    const float ziNeg = Factors().Getqiz(1, E, c.z, &ok);
+    Check(ok);
+    const float Ri = Factors().LargeVolumeReductFactor(E, &ok);
+    Check(ok);
+    c.in = mwfrs::MWFRSInternal(units_, kGCpiTable[code], Ri, qiPos, ziPos, qiNeg, ziNeg);
+    c.zText = Format(c.z * units_.LengthFactor, units_.PressurePattern);
+    c.qText = units_.Pressure(q);
+    c.angle = static_cast<float>(GetAngle(sect));
+    return c;
+}
+
+MWFRSRow claCompClad_MultiSectCalc::PressureRow(const Zone& c, const Variant& zoneLabel, float GCp, int16_t zoneIndex,
+                                                 int16_t sign) {
+    return PressureRow(c, c.zText, c.qText, zoneLabel, GCp, zoneIndex, sign);
+}
+
+MWFRSRow claCompClad_MultiSectCalc::PressureRow(const Zone& c, const std::string& zText, const std::string& qText,
+                                                 const Variant& zoneLabel, float GCp, int16_t zoneIndex, int16_t sign) {
+    MWFRSRow r;
+    r.Set(kDesc, Variant(c.desc));
+    r.Set(kSurface, c.surface);
+    r.Set(kZone, zoneLabel);
+    r.Set(kZ, Variant(zText));
+    r.Set(kQ, Variant(qText));
+    std::string g = Format(GCp, kCoefPattern);
+    const double external = Number(qText) * Number(g);
+    r.Set(kGCp, Variant(std::move(g)));
+    r.Set(kExt, Variant(Format(external, units_.PressurePattern)));
+    r.SetInternal(units_, c.in, external);
+    r.Set(kZoneIndex, Int(zoneIndex));
+    r.Set(kArea, c.area);
+    r.Set(kSign, Int(sign));
+    r.Set(kSection, Int(CurrSectIndex));
+    r.Set(kOverhang, Int(0));
+    return r;
+}
+
+void claCompClad_MultiSectCalc::Write(const MWFRSRow& row) {
+    // The table's rows are numbered by 16-bit integers: past row 32767 an overflow (6).
+    const int16_t at = CheckedInt16(static_cast<double>(RowCounter));
+    for (int16_t col = 0; col < mwfrs::kMWFRSCols; ++col) bdg_->SetCompCladTable(col, at, row.Cell(col));
+    RowCounter += 1;
+}
+
+// The blank row after a component, written as empty cells so that no cell of an earlier run stays.
+void claCompClad_MultiSectCalc::Blank() { Write(MWFRSRow()); }
+
+// ------------------------------------------------------------------------------------------ walls
+
+void claCompClad_MultiSectCalc::Calcs_Walls(int16_t row, int16_t wall) {
+    Trap("Calcs_Walls", [&] {
+        claDataFactors& f = DataContainer().FactorData();
+        claDataSatBdg* sect;
+        if (f.CommonRoofFlag() != 0) {
+            sect = &f.CommonRoof();
+            CurrSectIndex = 0;
+        } else {
+            sect = &GetCurrSect(0, wall);
+        }
+        const int16_t E = sect->EnclosureIndex();
+        if (E == 0) {
+            OpenSectionMessage(row, *sect, " is classified as open");
+            return;
+        }
+        Zone c = SetUpRoof(*sect, row, 0);
+        const bool high = HighestMRH > 60.0f;
+        // A monoslope of 3 to 10 degrees lists walls 4 and 5 at positions 5 and 6 of its zone list;
+        // the coefficients are those of zones 4 and 5.
+        const int16_t shift = !high && sect->RoofShapeIndex() == 1 && c.angle > 3.0f && c.angle <= 10.0f ? 2 : 0;
+        for (int16_t n = 0; n <= 1; ++n) {
+            if ((c.value == 0 && n == 1) || (c.value == 1 && n == 0)) continue;
+            const int16_t i = static_cast<int16_t>(3 + n + shift);
+            const Variant zone = Int(4 + n);
+            bool ok = true;
+            if (high) {
+                float A = c.A;
+                const float pos = CCFactors().GcpHighWalls(i, 0, A, &ok);
+                Check(ok);
+                // The positive pressure at every listed height up to the ridge, the suction at h.
+                for (size_t k = 0; k < ZList.size(); ++k) Write(PressureRow(c, zText_[k], qText_[k], zone, pos, i, 0));
+                A = c.A;
+                const float neg = CCFactors().GcpHighWalls(i, 1, A, &ok);
+                Check(ok);
+                Write(PressureRow(c, zone, neg, i, 1));
+            } else {
+                for (int16_t sign = 0; sign <= 1; ++sign) {
+                    float A = c.A;
+                    const float g = CCFactors().GCpLowWalls(i, sign, c.angle, A, &ok);
+                    Check(ok);
+                    Write(PressureRow(c, zone, g, i, sign));
+                }
+            }
+        }
+        Blank();
+    });
+}
+
+// ------------------------------------------------------------------------------------------ parapets
+
+void claCompClad_MultiSectCalc::Calcs_Parapets(int16_t row, int16_t wall) {
+    Trap("Calcs_Parapets", [&] {
+        claDataFactors& f = DataContainer().FactorData();
+        claDataSatBdg* sect;
+        if (f.CommonRoofFlag() != 0) {
+            sect = &f.CommonRoof();
+            CurrSectIndex = 0;
+        } else {
+            sect = &GetCurrSect(0, wall);
+        }
+        if (sect->ParapetHeight(1) == 0) {
+            OpenSectionMessage(row, *sect, " has a parapet height equal to zero");
+            return;
+        }
+        const int16_t section = CurrSectIndex;
+        Zone c = SetUpRoof(*sect, row, -1);
+        // The branch follows the height of the parapet's top, not a mean roof height.
+        const bool high = c.z > 60.0f;
+        const int16_t shift = !high && sect->RoofShapeIndex() == 1 && c.angle > 3.0f && c.angle <= 10.0f ? 2 : 0;
+        // Columns 13 and 15 give the heights of qi by the main section's enclosure.
+        bool ok = true;
+        const int16_t Emain = bdg_->MainBuildSect->EnclosureIndex();
+        const std::string ziPos = units_.qiHeight(Factors().Getqiz(0, Emain, c.z, &ok));
+        Check(ok);
+        const std::string ziNeg = units_.qiHeight(Factors().Getqiz(1, Emain, c.z, &ok));
+        Check(ok);
+        auto wallRow = [&](const char* label, int16_t i, int16_t sign) {
+            float A = c.A;
+            const float g = high ? CCFactors().GcpHighWalls(i, sign, A, &ok)
+                                 : CCFactors().GCpLowWalls(i, sign, c.angle, A, &ok);
+            Check(ok);
+            MWFRSRow r = PressureRow(c, Int(i == 3 || i == 5 ? 4 : 5), g, i, 0);
+            r.Set(kSurface, Variant(label));
+            r.Set(kZiPos, Variant(ziPos));
+            r.Set(kZiNeg, Variant(ziNeg));
+            Write(r);
+        };
+        for (int16_t n = 0; n <= 1; ++n) {
+            if ((c.value == 0 && n == 1) || (c.value == 1 && n == 0)) continue;
+            const int16_t i = static_cast<int16_t>(3 + n + shift);
+            // Load case A: the positive wall pressure on the front, the roof edge (zone 2) or corner
+            // (zone 3) suction on the back. Load case B: the wall suction on the front, the positive
+            // wall pressure on the back.
+            wallRow("Front (A)", i, 0);
+            const int32_t before = RowCounter;
+            const int16_t roofZone = static_cast<int16_t>(i - 2);
+            if (high)
+                Calcs_HighRoof(*sect, row, -1, roofZone);
+            else
+                RoofByShape(*sect, row, -1, roofZone);
+            CurrSectIndex = section;
+            // The last suction row the roof wrote is the back of the parapet (none: nothing to name).
+            if (RowCounter > before)
+                bdg_->SetCompCladTable(kSurface, CheckedInt16(static_cast<double>(RowCounter) - 1), Variant("Back (A)"));
+            wallRow("Front (B)", i, 1);
+            wallRow("Back (B)", i, 0);
+        }
+        Blank();
+    });
+}
+
+// ------------------------------------------------------------------------------------------ roofs
+
+void claCompClad_MultiSectCalc::Calcs_Roof(int16_t row, int16_t label) {
+    Trap("Calcs_Roof", [&] {
+        claDataFactors& f = DataContainer().FactorData();
+        claDataSatBdg* sect;
+        if (f.CommonRoofFlag() != 0) {
+            sect = &f.CommonRoof();
+            CurrSectIndex = 0;
+        } else {
+            sect = &GetCurrSect(1, label);
+        }
+        if (sect->EnclosureIndex() == 0) {
+            OpenSectionMessage(row, *sect, " is classified as open");
+            return;
+        }
+        // Over 60 ft every roof takes the rules of Figure 6-17, whatever its shape.
+        if (HighestMRH > 60.0f)
+            Calcs_HighRoof(*sect, row, 0, 0);
+        else
+            RoofByShape(*sect, row, 0, 0);
+        Blank();
+    });
+}
+
+void claCompClad_MultiSectCalc::RoofByShape(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone) {
+    switch (sect.RoofShapeIndex()) {
+        case 0: case 2: case 3: Calcs_GabledRoof(sect, row, mode, zone); break;
+        case 1: Calcs_MonoSlopedRoof(sect, row, mode, zone); break;
+        case 4:
+            // Shape 4 is a mansard on the main section (and the common roof), an arch elsewhere.
+            if (sect.ISMainFlag)
+                Calcs_GabledRoof(sect, row, mode, zone);
+            else
+                Calcs_ArchedRoof(sect, row, mode, zone);
+            break;
+        case 5: Calcs_MultiSpanRoof(sect, row, mode, zone); break;
+        case 6: Calcs_SawtoothRoof(sect, row, mode, zone); break;
+        case 7: Calcs_ArchedRoof(sect, row, mode, zone); break;
+        default: break;
+    }
+}
+
+void claCompClad_MultiSectCalc::Calcs_HighRoof(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone) {
+    Trap("Calcs_HighRoof", [&] {
+        Zone c = SetUpRoof(sect, row, mode);
+        auto coef = [&](int16_t k, int16_t sign) {
+            float A = c.A;
+            bool ok = true;
+            const float g = CSng(CCFactors().GCpHighRoof(k, c.angle, sign, A, 0, c.parapetFlag, &ok));
+            Check(ok);
+            return g;
+        };
+        if (c.parapet) {
+            Write(PressureRow(c, Int(zone + 1), coef(zone, 1), zone, 1));
+            return;
+        }
+        for (int16_t k = 0; k <= 2; ++k) {
+            if (!ZoneChosen(c.value, k)) continue;
+            Write(PressureRow(c, Int(k + 1), coef(k, 0), k, 0));
+            Write(PressureRow(c, Int(k + 1), coef(k, 1), k, 1));
+        }
+    });
+}
+
+void claCompClad_MultiSectCalc::Calcs_GabledRoof(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone) {
+    Trap("Calcs_GabledRoof", [&] {
+        Zone c = SetUpRoof(sect, row, mode);
+        bool overhang = false;
+        for (int16_t w = 1; w <= 4; ++w)
+            if (Number(sect.WallDimen(1, 2, w)) > 0) overhang = true;
+        auto coef = [&](int16_t k, int16_t sign, int16_t overhangFlag) {
+            float A = c.A;
+            bool ok = true;
+            const float g = CCFactors().GCpLowGabledRoofs(k, c.angle, sign, A, overhangFlag, c.parapetFlag, &ok);
+            Check(ok);
+            return g;
+        };
+        if (c.parapet) {
+            Write(PressureRow(c, Int(zone + 1), coef(zone, 1, 0), zone, 1));
+            return;
+        }
+        for (int16_t k = 0; k <= 2; ++k) {
+            if (!ZoneChosen(c.value, k)) continue;
+            Write(PressureRow(c, Int(k + 1), coef(k, 0, 0), k, 0));
+            Write(PressureRow(c, Int(k + 1), coef(k, 1, 0), k, 1));
+            if (!overhang) continue;
+            // The overhang: the coefficient of its lower surface included (Figure 6-11B note), no
+            // internal pressure.
+            MWFRSRow r;
+            const std::string g = Format(coef(k, 1, 1), kCoefPattern);
+            r.Set(kDesc, Variant(c.desc));
+            r.Set(kSurface, c.surface);
+            r.Set(kZone, Int(k + 1));
+            r.Set(kZ, Variant(c.zText));
+            r.Set(kQ, Variant(c.qText));
+            r.Set(kGCp, Variant(g));
+            r.Set(kGCpi, Int(0));
+            r.Set(kExt, Variant(Format(Number(c.qText) * Number(g), units_.PressurePattern)));
+            r.Set(kZoneIndex, Int(k));
+            r.Set(kArea, c.area);
+            r.Set(kQiPos, Variant(c.in.qiPos));
+            r.Set(kZiPos, Int(0));
+            r.Set(kQiNeg, Int(0));
+            r.Set(kZiNeg, Int(0));
+            r.Set(kSign, Int(1));
+            r.Set(kSection, Int(CurrSectIndex));
+            r.Set(kOverhang, Int(1));
+            Write(r);
+        }
+    });
+}
+
+void claCompClad_MultiSectCalc::Calcs_MonoSlopedRoof(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone) {
+    Trap("Calcs_MonoSlopedRoof", [&] {
+        Zone c = SetUpRoof(sect, row, mode);
+        // From 3 to 10 degrees Figure 6-14A has five zones; otherwise three.
+        const bool five = c.angle > 3.0f && c.angle <= 10.0f;
+        static const char* const kFive[5] = {"1", "2", "2'", "3", "3'"};
+        static const char* const kThree[3] = {"1", "2", "3"};
+        const int16_t last = five ? 4 : 2;
+        auto label = [&](int16_t k) {
+            CheckIndex(k, 0, last);
+            return Variant(five ? kFive[k] : kThree[k]);
+        };
+        auto coef = [&](int16_t k, int16_t sign) {
+            float A = c.A;
+            bool ok = true;
+            const float g = CCFactors().GCpMonoslopedRoofs(k, c.angle, sign, A, &ok);
+            Check(ok);
+            return g;
+        };
+        if (c.parapet) {
+            Write(PressureRow(c, label(zone), coef(zone, 1), zone, 1));
+            return;
+        }
+        for (int16_t k = 0; k <= last; ++k) {
+            // A zone choice takes every label of its zone number ("2" and "2'", "3" and "3'").
+            bool chosen;
+            if (c.value < 0 || c.value > 2)
+                chosen = true;
+            else if (!five || c.value == 0)
+                chosen = k == c.value;
+            else
+                chosen = c.value == 1 ? (k == 1 || k == 2) : (k == 3 || k == 4);
+            if (!chosen) continue;
+            Write(PressureRow(c, label(k), coef(k, 0), k, 0));
+            Write(PressureRow(c, label(k), coef(k, 1), k, 1));
+        }
+    });
+}
+
+void claCompClad_MultiSectCalc::Calcs_MultiSpanRoof(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone) {
+    Trap("Calcs_MultiSpanRoof", [&] {
+        Zone c = SetUpRoof(sect, row, mode);
+        auto coef = [&](int16_t k, int16_t sign) {
+            float A = c.A;
+            bool ok = true;
+            const float g = CCFactors().GCpMultispanRoofs(k, c.angle, sign, A, &ok);
+            Check(ok);
+            return g;
+        };
+        if (c.parapet) {
+            Write(PressureRow(c, Int(zone + 1), coef(zone, 1), zone, 1));
+            return;
+        }
+        for (int16_t k = 0; k <= 2; ++k) {
+            if (!ZoneChosen(c.value, k)) continue;
+            Write(PressureRow(c, Int(k + 1), coef(k, 0), k, 0));
+            Write(PressureRow(c, Int(k + 1), coef(k, 1), k, 1));
+        }
+    });
+}
+
+void claCompClad_MultiSectCalc::Calcs_SawtoothRoof(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone) {
+    Trap("Calcs_SawtoothRoof", [&] {
+        Zone c = SetUpRoof(sect, row, mode);
+        // Zone 3 of Figure 6-15 differs between the first span (A) and the other spans.
+        auto write = [&](int16_t k, int16_t sign, int16_t span) {
+            float A = c.A;
+            bool ok = true;
+            const float g = CCFactors().GcpSawtoothRoofs(k, c.angle, sign, span, A, &ok);
+            Check(ok);
+            const Variant label = k == 2 ? Variant(span == 0 ? "3 (A)" : "3 (n)") : Int(k + 1);
+            MWFRSRow r = PressureRow(c, label, g, k, sign);
+            r.Set(kSpan, Int(span));
+            Write(r);
+        };
+        for (int16_t k = 0; k <= 2; ++k) {
+            if (c.parapet ? k != zone : !ZoneChosen(c.value, k)) continue;
+            if (!c.parapet) {
+                write(k, 0, 0);
+                if (k == 2) write(k, 0, 1);
+            }
+            write(k, 1, 0);
+            if (k == 2) write(k, 1, 1);
+        }
+    });
+}
+
+void claCompClad_MultiSectCalc::Calcs_ArchedRoof(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone) {
+    Trap("Calcs_ArchedRoof", [&] {
+        Zone c = SetUpRoof(sect, row, mode);
+        static const char* const kLabels[5] = {"1 (Wind)", "1 (Cen)", "1 (Lee)", "2", "3"};
+        const int16_t ground = sect.WallHeight(1) <= 0 ? 1 : 0;  // the arch springs from the ground
+        const int16_t ridge = sect.RidgeDirect();
+        float span = 0;
+        if (ridge == 0 || ridge == 2)
+            span = static_cast<float>(Number(sect.WallDimen(1, 1, 2)));
+        else if (ridge == 1 || ridge == 3)
+            span = static_cast<float>(Number(sect.WallDimen(1, 1, 1)));
+        const float rise = CSng(sect.RoofSlope(1, 1));
+        auto write = [&](int16_t k, int16_t sign) {
+            float A = c.A;
+            bool ok = true;
+            const float g = CCFactors().GCpArchedRoof(k, rise, span, sign, A, HighestMRH, ground, &ok);
+            Check(ok);
+            Write(PressureRow(c, Variant(kLabels[k]), g, k, sign));
+        };
+        int16_t from = 0, to = 4;
+        if (c.parapet) {
+            from = to = zone == 1 ? 3 : 4;
+        } else if (c.value == 0) {
+            to = 2;
+        } else if (c.value == 1 || c.value == 2) {
+            from = to = static_cast<int16_t>(c.value + 2);
+        }
+        for (int16_t k = from; k <= to; ++k) {
+            // The centre half and the leeward quarter have suction only: one row each.
+            if (!c.parapet) write(k, 0);
+            if (k == 0 || k == 3 || k == 4) write(k, 1);
+        }
+    });
+}
+
+}  // namespace brv

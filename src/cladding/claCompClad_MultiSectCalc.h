@@ -1,0 +1,105 @@
+#pragma once
+// Components and cladding of a building (ASCE 7-98 / 7-02, 6.5.12.4): the pressures of every
+// component of the building's component list, written into its C&C result table.
+//
+// One row per zone, sign of GCp and height; one blank row after each component. Columns 0 to 9 are
+// shown (description, surface, zone, z, q, GCp, GCpi, external pressure, net pressures with +GCpi
+// and -GCpi); columns 10 to 19 hold what the calculators of a double-clicked cell need (zone index,
+// area, qi and their heights, sign, section number, overhang flag, sawtooth span). The pressures of
+// a row are computed from its shown values: p = q GCp and p = q GCp - Ri GCpi qi (Eq. 6-22, 6-23).
+//
+// The results command creates one object per run and calls GetMultiSectCompCladData after it has
+// blanked the table and checked the input. The result tells whether every row was computed. A
+// component whose rows fail ends there and the run goes on with the next component; a failure of
+// the run itself ends it with the rows written so far, followed by the empty row every table ends
+// with. Rows 0 to CompCladCurrOutputCount always belong to this run.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "building/RoofSurfaces.h"
+#include "mwfrs/MWFRSRowWriter.h"
+#include "platform/Variant.h"
+
+namespace brv {
+
+class claDataMainBdg;
+class claDataSatBdg;
+class claMWFRS_Factors;
+class claCompClad_Factors;
+
+class claCompClad_MultiSectCalc {
+public:
+    claCompClad_MultiSectCalc();
+    ~claCompClad_MultiSectCalc();
+    claCompClad_MultiSectCalc(const claCompClad_MultiSectCalc&) = delete;
+    claCompClad_MultiSectCalc& operator=(const claCompClad_MultiSectCalc&) = delete;
+
+    // Computes every component of Rec's component list into Rec's C&C table and sets
+    // CompCladCurrOutputCount (the index of the blank row after the last component; -1 when no row
+    // was written). An invalid building is left alone. Shows "Calculating" while it runs and "Ready"
+    // afterwards, whatever happens. Returns ResultsComplete().
+    bool GetMultiSectCompCladData(claDataMainBdg& Rec);
+    // False when the last run was refused, reported an error or met a value it could not form.
+    bool ResultsComplete() const { return complete_; }
+
+    // The roof angle of a section in degrees: the slope of a flat, monoslope, gabled, multispan,
+    // sawtooth or mansard roof, the steeper slope of a hipped roof, the spring-line angle of an arch
+    // arcsin((4 r / b) / (1 + 4 (r / b)^2)) for rise r over span b.
+    static double GetAngle(claDataSatBdg& sect);
+
+private:
+    struct Zone;      // the values all rows of one roof call share
+    using Row = mwfrs::MWFRSRow;
+
+    // Helpers of the row writers.
+    claDataSatBdg& GetCurrSect(int16_t RoofFlag, int16_t LabelIndex);
+    void getCurrentZList();
+    void OpenSectionMessage(int16_t row, claDataSatBdg& sect, const char* reason);
+    Zone SetUpRoof(claDataSatBdg& sect, int16_t row, int16_t mode);
+    // A row of q and GCp with the internal pressures of c; q at c's height, or at zText with qText.
+    Row PressureRow(const Zone& c, const Variant& zoneLabel, float GCp, int16_t zoneIndex, int16_t sign);
+    Row PressureRow(const Zone& c, const std::string& zText, const std::string& qText, const Variant& zoneLabel,
+                    float GCp, int16_t zoneIndex, int16_t sign);
+    void Write(const Row& row);
+    void Blank();
+
+    // Row writers; each traps its own errors.
+    void Calcs_Walls(int16_t row, int16_t wall);
+    void Calcs_Parapets(int16_t row, int16_t wall);
+    void Calcs_Roof(int16_t row, int16_t label);
+    void RoofByShape(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone);
+    void Calcs_HighRoof(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone);
+    void Calcs_GabledRoof(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone);
+    void Calcs_MonoSlopedRoof(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone);
+    void Calcs_MultiSpanRoof(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone);
+    void Calcs_SawtoothRoof(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone);
+    void Calcs_ArchedRoof(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone);
+
+    template <class F>
+    void Trap(const char* source, F&& body);
+    // Takes the `ok` of a factor function: a value it could not form makes the results incomplete.
+    void Check(bool ok) {
+        if (!ok) complete_ = false;
+    }
+    claMWFRS_Factors& Factors();
+    claCompClad_Factors& CCFactors();
+
+    claDataMainBdg* bdg_ = nullptr;
+    std::unique_ptr<claMWFRS_Factors> factors_;
+    std::unique_ptr<claCompClad_Factors> ccFactors_;
+    mwfrs::MWFRSUnits units_;
+    float HighestMRH = 0;   // ft: h of every C&C rule, and the switch to the rules over 60 ft
+    float HighestRidge = 0;  // ft: top of ZList
+    std::vector<float> heights_;  // the sorted height list (ft)
+    std::vector<float> ZList;     // heights of the wall rows over 60 ft (ft)
+    std::vector<std::string> zText_, qText_;  // ZList's heights and q shown, formed once per run
+    std::vector<float> qZ_;
+    std::vector<RoofSurface> roofSurfaces_;  // the building's roof surfaces, in the editor's order
+    int32_t RowCounter = 0;
+    int16_t CurrSectIndex = 0;
+    bool complete_ = true;
+};
+
+}  // namespace brv

@@ -1,0 +1,239 @@
+// C&C result rows checked against hand calculations from ASCE 7 (Figures 6-11 to 6-17, Figure 6-8,
+// Eq. 6-22 and 6-24). Site of every case: V = 90 mph, exposure C, category II, Kd = 0.85, Kzt = 1,
+// so q(z) = 0.00256 Kz (0.85) 90^2 with Kz = 2.01 (z / 900)^(2 / 9.5), z >= 15 ft (Table 6-3):
+//   q(15) = 14.96, q(20) = 15.90, q(23) = 16.39, q(24) = 16.52, q(25) = 16.66, q(30) = 17.31,
+//   q(40) = 18.39, q(50) = 19.28, q(60) = 20.03, q(65.5) = 20.41, q(66) = 20.44, q(66.5) = 20.47,
+//   q(74) = 20.94 psf.
+// A row shows q to 0.1 psf; the pressures are formed from the shown values:
+//   ext = q GCp, net+ = ext - GCpi qi, net- = ext + GCpi qi (enclosed: GCpi 0.18, qi = q(h)).
+// The coefficients run straight in log10 A between the figures' area bounds; for A = 100 sq ft
+// between 10 and 500 the fraction is 1 / log10(50) = 0.5886, between 20 and 500 it is 0.5, and for
+// A = 20 between 10 and 500 (walls) 0.1772, between 10 and 100 (roofs) 0.3010.
+#include <string>
+#include <vector>
+
+#include "CladTestSupport.h"
+#include "model/claDataFactors.h"
+
+namespace brv {
+namespace {
+
+class CompCladRows : public test::CladFixture {
+protected:
+    // A gabled section 60 by 24 ft, slope 2:12 (9.46 degrees): h is the eave height (roof angle
+    // of 10 degrees or less).
+    void Gabled30() { Section(60, 24, 30, 2, 2); }
+    // The row whose column 2 and sign (column 16) match, columns 2 to 9; "" when none.
+    std::string Find(const std::string& zone, int sign) {
+        for (int16_t r = 0; r <= Last(); ++r)
+            if (C(2, r) == zone && C(16, r) == std::to_string(sign)) return Row(r, 2, 9);
+        return "";
+    }
+};
+
+TEST_F(CompCladRows, WallOfALowGabledBuildingFigure611A) {
+    // h = 30 ft, q = 17.3, qi = 17.3, GCpi qi = 3.114. A = 100 sq ft; roof angle 9.46 <= 10, so 0.9
+    // times the coefficients (note 5):
+    //   +GCp (zones 4, 5) = 0.9 (1.0 - 0.3 x 0.5886) = 0.741 -> 0.74: ext 12.802, net 9.688, 15.916
+    //   zone 4 -GCp = 0.9 (-1.1 + 0.3 x 0.5886) = -0.831 -> -0.83: ext -14.359, -17.473, -11.245
+    //   zone 5 -GCp = 0.9 (-1.4 + 0.6 x 0.5886) = -0.942 -> -0.94: ext -16.262, -19.376, -13.148
+    Gabled30();
+    Component("Stud", 0, 0, 2, 100, "1");
+    ASSERT_TRUE(RunCC());
+    EXPECT_EQ(Rows(), (std::vector<std::string>{
+                          "1|4|30.0|17.3|0.74|0.18|12.8|9.7|15.9",
+                          "1|4|30.0|17.3|-0.83|0.18|-14.4|-17.5|-11.2",
+                          "1|5|30.0|17.3|0.74|0.18|12.8|9.7|15.9",
+                          "1|5|30.0|17.3|-0.94|0.18|-16.3|-19.4|-13.1",
+                          "-",
+                      }));
+    // Hidden columns: zone index, area, qi+ and its height, qi- and its height, sign, section,
+    // overhang flag.
+    EXPECT_EQ(Row(3, 10, 18), "4|100|17.3|30.0|17.3|30.0|1|1|0");
+    EXPECT_EQ(Last(), 4);
+}
+
+TEST_F(CompCladRows, RoofZonesOfALowGabledBuildingFigure611B) {
+    // ASCE 7-98, roof angle 9.46 <= 10 degrees (Figure 6-5B there, 6-11B in 7-02), A = 20 sq ft:
+    //   +GCp = 0.3 - 0.1 x 0.3010 = 0.27 (all zones): ext 4.671, net 1.557, 7.785
+    //   zone 1: -1.0 + 0.1 x 0.3010 = -0.97: ext -16.781, -19.895, -13.667
+    //   zone 2: -1.8 + 0.7 x 0.3010 = -1.59: ext -27.507, -30.621, -24.393
+    //   zone 3: -2.8 + 1.7 x 0.3010 = -2.29: ext -39.617, -42.731, -36.503
+    Gabled30();
+    Component("Deck", 1, 1, 3, 20, "B");
+    ASSERT_TRUE(RunCC());
+    EXPECT_EQ(Rows(), (std::vector<std::string>{
+                          "B|1|30.0|17.3|0.27|0.18|4.7|1.6|7.8",
+                          "B|1|30.0|17.3|-0.97|0.18|-16.8|-19.9|-13.7",
+                          "B|2|30.0|17.3|0.27|0.18|4.7|1.6|7.8",
+                          "B|2|30.0|17.3|-1.59|0.18|-27.5|-30.6|-24.4",
+                          "B|3|30.0|17.3|0.27|0.18|4.7|1.6|7.8",
+                          "B|3|30.0|17.3|-2.29|0.18|-39.6|-42.7|-36.5",
+                          "-",
+                      }));
+}
+
+TEST_F(CompCladRows, TallBuildingWallPerHeightAndRoofFigure617) {
+    // A flat roof at 65.5 ft: h = 65.5, q(h) = 20.4, GCpi qi = 3.672. The heights of the sorted
+    // standard list (its 0 ft row is the ground row 0, which the list rows after it do not repeat)
+    // below the ridge's whole feet (65), then the ridge: 15, 20, 25, 30, 40, 50, 60, 65.5.
+    // Wall zone 4, A = 100: +GCp = 0.9 - 0.3 x 0.5 = 0.75 at each height with q(z);
+    // -GCp = -0.9 + 0.2 x 0.5 = -0.80 at h: ext -16.32, net -19.992, -12.648.
+    // Roof, theta <= 10: +GCp 0; -GCp zone 1 -1.4 + 0.5 x 0.5886 = -1.11, zone 2 -2.3 + 0.7 x 0.5886
+    // = -1.89, zone 3 -3.2 + 0.9 x 0.5886 = -2.67.
+    Section(100, 100, 65.5f);
+    Component("Panel", 0, 0, 0, 100, "1");
+    Component("Roof", 1, 0, 3, 100, "A");
+    ASSERT_TRUE(RunCC());
+    EXPECT_EQ(Rows(2, 9), (std::vector<std::string>{
+                              // z, q(z), 0.75, ext = 0.75 q, ext - 3.672, ext + 3.672
+                              "4|15.0|15.0|0.75|0.18|11.3|7.6|14.9",
+                              "4|20.0|15.9|0.75|0.18|11.9|8.3|15.6",
+                              "4|25.0|16.7|0.75|0.18|12.5|8.9|16.2",
+                              "4|30.0|17.3|0.75|0.18|13.0|9.3|16.6",
+                              "4|40.0|18.4|0.75|0.18|13.8|10.1|17.5",
+                              "4|50.0|19.3|0.75|0.18|14.5|10.8|18.1",
+                              "4|60.0|20.0|0.75|0.18|15.0|11.3|18.7",
+                              "4|65.5|20.4|0.75|0.18|15.3|11.6|19.0",
+                              "4|65.5|20.4|-0.80|0.18|-16.3|-20.0|-12.6",
+                              "-",
+                              "1|65.5|20.4|0.00|0.18|0.0|-3.7|3.7",
+                              "1|65.5|20.4|-1.11|0.18|-22.6|-26.3|-19.0",
+                              "2|65.5|20.4|0.00|0.18|0.0|-3.7|3.7",
+                              "2|65.5|20.4|-1.89|0.18|-38.6|-42.2|-34.9",
+                              "3|65.5|20.4|0.00|0.18|0.0|-3.7|3.7",
+                              "3|65.5|20.4|-2.67|0.18|-54.5|-58.1|-50.8",
+                              "-",
+                          }));
+}
+
+TEST_F(CompCladRows, ShownValuesMultiplyOut) {
+    // Wall zone 5 of a flat building over 60 ft, the negative row at h (Figure 6-17):
+    // - h = 66 ft: q = 20.44 shows 20.4; A = 20: GCp -1.80; ext = 20.4 x -1.80 = -36.72 -> -36.7
+    //   (20.44 x -1.80 = -36.79 would show -36.8).
+    // - h = 66.5 ft: q = 20.47 shows 20.5; A = 175.6: GCp = -1.8 + 0.8 log(175.6/20)/log(25) = -1.26;
+    //   ext -25.83, net -25.83 - 0.18 x 20.5 = -29.52, -25.83 + 3.69 = -22.14.
+    struct Case {
+        float h;
+        double area;
+        const char* row;
+    } cases[] = {
+        {66.0f, 20, "5|66.0|20.4|-1.80|0.18|-36.7|-40.4|-33.0"},
+        {66.5f, 175.6, "5|66.5|20.5|-1.26|0.18|-25.8|-29.5|-22.1"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Section(100, 100, c.h);
+        Component("Panel", 0, 0, 1, c.area);
+        ASSERT_TRUE(RunCC());
+        EXPECT_EQ(Find("5", 1), c.row) << c.h;
+    }
+}
+
+TEST_F(CompCladRows, ParapetsLowAndTall) {
+    // ASCE 7-02 6.5.12.4.4, enclosed section, parapet enclosure "Enclosed" (GCpi 0.18), A = 20 sq ft
+    // (low) and 100 sq ft (tall). q, qi at the parapet top.
+    // Low: eave 20 + parapet 4 = 24 ft, q = 16.5, GCpi qi = 2.97, roof angle 0 (0.9 on walls):
+    //   wall + 0.9 (1.0 - 0.3 x 0.1772) = 0.85: ext 14.025, net 11.055, 16.995
+    //   wall zone 4 - 0.9 (-1.1 + 0.3 x 0.1772) = -0.94: ext -15.51, -18.48, -12.54
+    //   back (A): roof zone 2 -1.8 + 0.7 x 0.3010 = -1.59: ext -26.235, -29.205, -23.265
+    // Tall: eave 70 + parapet 4 = 74 ft, q = 20.9, GCpi qi = 3.762, zone 5 (Figure 6-17):
+    //   wall + 0.75: ext 15.675, net 11.913, 19.437; wall zone 5 - -1.40: ext -29.26, -33.022, -25.498
+    //   back (A): roof zone 3, which a parapet of 3 ft or more makes zone 2: -1.89:
+    //   ext -39.501, -43.263, -35.739
+    DataContainer().SetStandardType(1);
+    struct Case {
+        float eave;
+        int16_t zone;
+        double area;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {20, 0, 20,
+         {"Front (A)|4|24.0|16.5|0.85|0.18|14.0|11.1|17.0", "Back (A)|2|24.0|16.5|-1.59|0.18|-26.2|-29.2|-23.3",
+          "Front (B)|4|24.0|16.5|-0.94|0.18|-15.5|-18.5|-12.5", "Back (B)|4|24.0|16.5|0.85|0.18|14.0|11.1|17.0", "-"}},
+        {70, 1, 100,
+         {"Front (A)|5|74.0|20.9|0.75|0.18|15.7|11.9|19.4", "Back (A)|3|74.0|20.9|-1.89|0.18|-39.5|-43.3|-35.7",
+          "Front (B)|5|74.0|20.9|-1.40|0.18|-29.3|-33.0|-25.5", "Back (B)|5|74.0|20.9|0.75|0.18|15.7|11.9|19.4", "-"}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        DataContainer().SetStandardType(1);
+        Section(100, 100, c.eave);
+        Sect().SetParapetHeight(0, 4);
+        Sect().SetParapetEnclosureIndex(2);
+        Component("Parapet", 2, 0, c.zone, c.area);
+        ASSERT_TRUE(RunCC());
+        EXPECT_EQ(Rows(), c.rows) << c.eave;
+    }
+}
+
+TEST_F(CompCladRows, ParapetOfAnOpenSectionTakesQiAtTheParapetTop) {
+    // p = qp (GCp - GCpi) (ASCE 7-02 Eq. 6-24): on an open section qi is qp = 16.5 at 24 ft, not the
+    // 1 psf an open building's internal pressure would take. Front (A): ext 14.025, net 14.025 -
+    // 0.18 x 16.5 = 11.055, 16.995.
+    DataContainer().SetStandardType(1);
+    Section(100, 100, 20);
+    Sect().SetEnclosureIndex(0);
+    Sect().SetParapetHeight(0, 4);
+    Sect().SetParapetEnclosureIndex(2);
+    Component("Parapet", 2, 0, 0, 20);
+    ASSERT_TRUE(RunCC());
+    EXPECT_EQ(Row(0, 1, 9), "Front (A)|4|24.0|16.5|0.85|0.18|14.0|11.1|17.0");
+    EXPECT_EQ(C(12, 0), "16.5");
+    EXPECT_EQ(C(12, 1), "16.5");  // the back (A) row of the roof too
+    EXPECT_EQ(C(14, 3), "16.5");
+}
+
+TEST_F(CompCladRows, OneRowOfEveryRoofShape) {
+    // ASCE 7-02, eave 20 ft, A = 10 sq ft. Slopes of 10 degrees or less take h = eave = 20 ft, q = 15.9,
+    // GCpi qi = 2.862. 2:12 is 9.46 degrees, in the band over 7 degrees of Figure 6-11C (zone 1 -0.9,
+    // zone 2 -1.7, zone 3 -2.6 at 10 sq ft); multispan (Figure 6-13) and sawtooth (Figure 6-15) roofs
+    // of 10 degrees or less take the gable values. A monoslope of 0.5:12 (2.39 degrees) takes those
+    // of Figure 6-11B (zone 3 -2.8). The arch: rise 6 over span 24, r = 0.25 on walls, h = 20 + 6 / 2
+    // = 23, q = 16.4; centre half 0.87 (-0.7 - r) = -0.83 (Figure 6-8, Figure 6-11 note 4):
+    // ext -13.612, net -16.564, -10.660.
+    struct Case {
+        const char* what;
+        int16_t shape;
+        double row1, row2;
+        int16_t zone;
+        const char* label;
+        int sign;
+        const char* row;
+    } cases[] = {
+        {"hipped", 3, 2, 1, 0, "1", 1, "1|20.0|15.9|-0.90|0.18|-14.3|-17.2|-11.4"},
+        {"mansard", 4, 2, 1, 1, "2", 1, "2|20.0|15.9|-1.70|0.18|-27.0|-29.9|-24.2"},
+        {"monoslope", 1, 0.5, 0, 2, "3", 1, "3|20.0|15.9|-2.80|0.18|-44.5|-47.4|-41.7"},
+        {"multispan", 5, 2, 3, 2, "3", 1, "3|20.0|15.9|-2.60|0.18|-41.3|-44.2|-38.5"},
+        {"sawtooth", 6, 2, 3, 2, "3 (A)", 1, "3 (A)|20.0|15.9|-2.60|0.18|-41.3|-44.2|-38.5"},
+        {"arched", 7, 6, 0, 0, "1 (Cen)", 0, "1 (Cen)|23.0|16.4|-0.83|0.18|-13.6|-16.6|-10.7"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        DataContainer().SetStandardType(1);
+        Section(60, 24, 20, c.shape, c.row1, c.row2);
+        Component("Roof", 1, 0, c.zone, 10);
+        ASSERT_TRUE(RunCC()) << c.what;
+        EXPECT_EQ(Find(c.label, c.sign), c.row) << c.what;
+    }
+}
+
+TEST_F(CompCladRows, SIRows) {
+    // The 30 ft building in SI: z = 30 x 0.3048 = 9.144 -> 9.14 m; q = 17.313 x 0.047893 = 0.829
+    // -> 0.83 kPa; zone 4 +0.74: ext 0.614, net 0.614 - 0.18 x 0.83 = 0.465, 0.763; -0.83: ext
+    // -0.689, -0.838, -0.540. Area 100 sq ft = 9.290304 sq m; qi heights keep one decimal.
+    Gabled30();
+    Component("Stud", 0, 0, 0, 100, "1");
+    DataContainer().SetSysofUnits(1);
+    ASSERT_TRUE(RunCC());
+    EXPECT_EQ(Rows(), (std::vector<std::string>{
+                          "1|4|9.14|0.83|0.74|0.18|0.61|0.46|0.76",
+                          "1|4|9.14|0.83|-0.83|0.18|-0.69|-0.84|-0.54",
+                          "-",
+                      }));
+    EXPECT_NEAR(CDbl(Bdg().CompCladTable(11, 0)), 9.290304, 1e-9);
+    EXPECT_EQ(C(12, 0) + " " + C(13, 0), "0.83 9.1");
+}
+
+}  // namespace
+}  // namespace brv
