@@ -1,4 +1,5 @@
 list(APPEND CORE_SOURCES
   src/drawing/claDrawStructure.cpp
   src/drawing/claDrawSectionView.cpp
+  src/drawing/claDrawComposite.cpp
 )

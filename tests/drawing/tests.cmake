@@ -1,4 +1,5 @@
 list(APPEND TEST_SOURCES
   ${dir}/StructurePictureTest.cpp
   ${dir}/SectionViewTest.cpp
+  ${dir}/CompositePlanTest.cpp
 )

@@ -1,0 +1,412 @@
+#include "drawing/claDrawComposite.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "building/claDataMainBdg.h"
+#include "building/claDataPointList.h"
+#include "building/claDataWallList.h"
+#include "drawing/DrawingSupport.h"
+#include "model/claDataContainer.h"
+#include "model/claDataFactors.h"
+#include "model/claDataSatBdg.h"
+#include "model/modGlobalVariables.h"
+#include "platform/ErrorReport.h"
+#include "platform/Surface.h"
+#include "platform/VbConvert.h"
+#include "platform/VbError.h"
+
+namespace brv {
+
+namespace {
+
+constexpr const char* kClass = "claDrawComposite";
+
+float WallFt(claDataSatBdg& s, int16_t wall) { return CSng(Variant(s.WallDimen(1, 1, wall))); }
+
+struct Triangle {
+    float x, y, angle;
+};
+
+}  // namespace
+
+void claDrawComposite::DrawComposite(Surface& frm, const std::string& dstName, claDataMainBdg& Rec, float Max_X,
+                                     float Max_Y, float CenX, float CenY) {
+    TrapClass(kClass, "DrawComposite", [&] {
+        DrawTarget = &frm;
+        BldgData = &Rec;
+        DestKind = dstName;
+        claDataContainer& dc = DataContainer();
+
+        if (Val(Rec.ValidInfo()) != 0 || CheckCommonHippedRoof() == 1) {
+            if (Window()) frm.Cls();
+            frm.SetCurrentX(CenX - 500);
+            frm.SetCurrentY(CenY);
+            frm.Print(" Unable to draw ");
+            return;
+        }
+
+        // Wind directions 1 to 4 blow from the sides of walls 1 to 4: square to the walls for the all
+        // heights method, from the corners otherwise.
+        const bool square = dc.MWFRSMethodIndex == 1;
+        if (Window()) {
+            frm.Cls();
+            frm.SetDrawWidth(1);
+            const Triangle t[4] = {square ? Triangle{900, CenY, 180} : Triangle{900, Max_Y - 650, 135},
+                           square ? Triangle{CenX, 900, 270} : Triangle{900, 900, 225},
+                           square ? Triangle{Max_X - 700, CenY, 0} : Triangle{Max_X - 700, 900, 315},
+                           square ? Triangle{CenX, Max_Y - 650, 90} : Triangle{Max_X - 700, Max_Y - 650, 45}};
+            for (int d = 0; d < 4; ++d) DrawTriangle(frm, t[d].angle, t[d].x, t[d].y, 350, 500, CStr(d + 1));
+        } else {
+            frm.SetDrawWidth(3);
+            if (Max_Y > 9500) {  // the composite drawing page; the title page gets none
+                const Triangle t[4] = {square ? Triangle{600, CenY, 180} : Triangle{700, 13500, 135},
+                                       square ? Triangle{CenX, 2500, 270} : Triangle{700, 2500, 225},
+                                       square ? Triangle{10750, CenY, 0} : Triangle{10750, 2500, 315},
+                                       square ? Triangle{CenX, 13500, 90} : Triangle{10750, 13500, 45}};
+                for (int d = 0; d < 4; ++d) DrawTriangle(frm, t[d].angle, t[d].x, t[d].y, 400, 500, CStr(d + 1));
+            }
+        }
+        frm.SetFontName("arial");
+        frm.SetFontSize(8);
+
+        scalefactor_ = claDataPointList().BuildPointList(1, Max_X, Max_Y, CenX, CenY);
+        if (!drawing::UsableScale(scalefactor_)) return;
+        claDataWallList walls;
+        walls.BuildWallList(0);
+        walls.BuildWallList(1);
+
+        // Walls left out of the loads disappear; the others are numbered without gaps.
+        int16_t excluded = 0;
+        const int16_t count = Rec.WallListCount(1);
+        for (int16_t i = 0; i < count; ++i) {
+            if (CBool(Rec.WallCheckList(i, 1))) {
+                DrawWall(0, i, CStr(int32_t(i - excluded + 1)));
+                DrawWall(1, i, "");
+            } else {
+                ++excluded;
+            }
+        }
+
+        claDataPointList().BuildPointList(2, 0, 0, 0, 0);
+        walls.BuildWallList(2);
+
+        if (dc.PrintTitlePageFlag) return;
+        surfaces_ = ListRoofSurfaces(Rec);
+        if (dc.FactorData().CommonRoofFlag() == 1) {
+            DrawCommonRoofLines();
+            return;
+        }
+        walls.GetSectionIndexList();
+        RoofLetterIndex = 0;
+        for (int16_t h = 0; h <= Rec.SectionIndexlistCount; ++h) {
+            const int16_t index = Rec.SectionIndexList(h);
+            DrawRoofLines(*Rec.SatCollection.Item(index), index);
+        }
+    });
+}
+
+void claDrawComposite::DrawWall(int16_t PointType, int16_t WallIndex, const std::string& label) {
+    Surface& s = *DrawTarget;
+    claDataMainBdg& b = *BldgData;
+    const float x1 = b.WallList(PointType, WallIndex, 3), y1 = b.WallList(PointType, WallIndex, 4);
+    const float x2 = b.WallList(PointType, WallIndex, 5), y2 = b.WallList(PointType, WallIndex, 6);
+    s.SetDrawWidth(1);
+    if (PointType == 0) {
+        s.SetDrawStyle(vbDot);
+        s.Line(x1, y1, x2, y2, vbBlue);
+        if (DataContainer().PrintTitlePageFlag) return;
+        // The number stands just inside the wall line of its section's side.
+        switch (b.WallList(0, WallIndex, 0)) {
+            case 0: s.SetCurrentX(x1 + 75); s.SetCurrentY((y1 + y2) / 2 - 120); break;
+            case 1: s.SetCurrentX((x1 + x2) / 2 - 50); s.SetCurrentY(y1 + 50); break;
+            case 2: s.SetCurrentX(x1 - ReSizeLabel(label)); s.SetCurrentY((y1 + y2) / 2 - 120); break;
+            case 3: s.SetCurrentX((x1 + x2) / 2 - 50); s.SetCurrentY(y1 - 240); break;
+            default: break;
+        }
+        s.Print(label);
+    } else if (PointType == 1) {
+        s.SetDrawStyle(vbSolid);
+        s.Line(x1, y1, x2, y2, vbWindowText);
+    }
+}
+
+// The room a wall number at size 8 needs left of a W3 wall, twips.
+float claDrawComposite::ReSizeLabel(const std::string& label) {
+    float result = 0;
+    TrapClass(kClass, "ReSizeLabel", [&] { result = static_cast<float>(label.size()) * 60 + 50; });
+    return result;
+}
+
+void claDrawComposite::DrawTriangle(Surface& s, float angle, float X, float Y, float base, float length,
+                                    const std::string& label) {
+    TrapClass(kClass, "DrawTriangle", [&] {
+        const float deg = drawing::kPi / 180;
+        const float L = std::sqrt(length * length + base * base);
+        const float c = std::atan((base / 2) / length) / deg;  // half the apex angle, degrees
+        const float p1x = X + L * std::cos((angle - c) * deg), p1y = Y + L * std::sin((angle - c) * deg);
+        const float p2x = X + L * std::cos((angle + c) * deg), p2y = Y + L * std::sin((angle + c) * deg);
+        s.Line(X, Y, p1x, p1y, vbWindowText);
+        s.Line(p1x, p1y, p2x, p2y, vbWindowText);
+        s.Line(p2x, p2y, X, Y, vbWindowText);
+        const float g = (L / 2) / std::sin((90 - c) * deg);
+        s.SetCurrentX(X + g * std::cos(angle * deg) - 30);
+        s.SetCurrentY(Y + g * std::sin(angle * deg) - 120);
+        s.SetFontSize(10);
+        s.Print(label);
+    });
+}
+
+// 1 when the hip ends of a hipped common roof would overlap and leave no ridge (a pyramid, with the
+// ends meeting exactly, can be drawn).
+int16_t claDrawComposite::CheckCommonHippedRoof() {
+    claDataFactors& f = DataContainer().FactorData();
+    if (f.CommonRoofFlag() == 0) return 0;
+    claDataSatBdg& roof = f.CommonRoof();
+    const float s1 = CSng(roof.RoofSlope(1, 1)), s2 = CSng(roof.RoofSlope(1, 2));
+    if (roof.RoofShapeIndex() != 3 || s1 == 0 || s2 == 0) return 0;
+    const bool odd = roof.RidgeDirect() == 1 || roof.RidgeDirect() == 3;
+    const float across = WallFt(roof, odd ? 1 : 2), along = WallFt(roof, odd ? 2 : 1);
+    const float rise = (across / 2) * s1 / 12;
+    const float run = rise * 12 / s2;
+    return run > along / 2 ? 1 : 0;
+}
+
+std::vector<std::string> claDrawComposite::SurfaceLabels(int16_t sectionIndex) const {
+    std::vector<std::string> labels;
+    const int32_t first = FirstRoofSurfaceOf(surfaces_, sectionIndex);
+    if (first < 0) return labels;
+    for (size_t i = size_t(first); i < surfaces_.size() && surfaces_[i].Section == sectionIndex; ++i)
+        labels.push_back(surfaces_[i].Label);
+    return labels;
+}
+
+void claDrawComposite::DrawRoofLines(claDataSatBdg& section, int16_t sectionIndex) {
+    TrapClass(kClass, "DrawRoofLines", [&] {
+        Surface& t = *DrawTarget;
+        t.SetDrawStyle(vbSolid);
+        t.SetDrawWidth(1);
+        t.SetFontSize(8);
+        const float s = scalefactor_;
+        const int16_t shape = section.RoofShapeIndex();
+        const bool main = section.ISMainFlag;
+        const bool odd = section.RidgeDirect() % 2 != 0;
+        const float L1 = WallFt(section, 1), L2 = WallFt(section, 2);
+        const float S1 = CSng(section.RoofSlope(1, 1)), S2 = CSng(section.RoofSlope(1, 2));
+        auto px = [&](int16_t type, int16_t corner) { return section.PointCoords(type, corner, 0); };
+        auto py = [&](int16_t type, int16_t corner) { return section.PointCoords(type, corner, 1); };
+        const float xW1 = px(0, 0), xW3 = px(0, 2), yW2 = py(0, 1), yW4 = py(0, 0);
+        const float xE1 = px(1, 0), xE3 = px(1, 2), yE2 = py(1, 1), yE4 = py(1, 0);
+        const float xM = xW1 + L2 / (2 * s), yM = yW2 + L1 / (2 * s);
+        const bool mansard = shape == 4 && main;
+
+        // Ridge, hip, break and span lines: on a building of one section only.
+        if (BldgData->SatCount == 1 && main) {
+            auto line = [&](float x1, float y1, float x2, float y2) { t.Line(x1, y1, x2, y2); };
+            if (shape == 2) {
+                if (odd)
+                    line(xE1, yM, xE3, yM);
+                else
+                    line(xM, yE4, xM, yE2);
+            } else if (shape == 3) {
+                if (odd) {
+                    const float d = L1 * S1 / S2 / 2;
+                    const float Px = xW1 + d / s, Qx = xW3 - d / s;
+                    line(xE1, yE2, Px, yM);
+                    line(xE1, yE4, Px, yM);
+                    line(xE3, yE2, Qx, yM);
+                    line(xE3, yE4, Qx, yM);
+                    line(Px, yM, Qx, yM);
+                } else {
+                    const float d = L2 * S1 / S2 / 2;
+                    const float Ty = yW2 + d / s, By = yW4 - d / s;
+                    line(xE1, yE2, xM, Ty);
+                    line(xM, Ty, xE3, yE2);
+                    line(xE1, yE4, xM, By);
+                    line(xM, By, xE3, yE4);
+                    line(xM, Ty, xM, By);
+                }
+            } else if (mansard) {
+                const float r = 12 * S2 / S1;
+                line(xW1 + r / s, yE2, xW1 + r / s, yE4);
+                line(xW3 - r / s, yE2, xW3 - r / s, yE4);
+            } else if (shape == 5 || shape == 6) {
+                const int32_t n = CLng(Variant(S2));
+                const int32_t lines = shape == 5 ? 2 * n - 1 : n - 1;
+                const float step = shape == 5 ? L2 / (2 * float(n) * s) : L2 / (float(n) * s);
+                for (int32_t i = 1; i <= lines; ++i) line(xW1 + float(i) * step, yE2, xW1 + float(i) * step, yE4);
+            }
+        }
+
+        // Letters: each text's top-left corner, the plane's reference point raised by 82 twips.
+        struct Place {
+            float x, y;
+        };
+        std::vector<Place> places;
+        if (shape == 2 || shape == 3) {
+            if (odd)
+                places = {{xM, yW2 + L1 / (4 * s) - 82}, {xM, yW4 - L1 / (4 * s) - 82}};
+            else
+                places = {{xW1 + L2 / (4 * s), yM - 82}, {xW1 + 3 * L2 / (4 * s), yM - 82}};
+            if (shape == 3) {
+                if (odd) {
+                    places.push_back({xW1 + L2 / (4 * s) - 50, yM - 82});
+                    places.push_back({xW1 + 3 * L2 / (4 * s) - 50, yM - 82});
+                } else {
+                    places.push_back({xM - 50, yW2 + L2 * S1 / S2 / (4 * s) - 82});
+                    places.push_back({xM - 50, yW4 - L2 * S1 / S2 / (4 * s) - 82});
+                }
+            }
+        } else if (mansard) {
+            const float r = 12 * S2 / S1;
+            places = {{xW1 + r / (2 * s), yM - 82}, {xW3 - r / (2 * s), yM - 82}};
+        } else if (shape >= 0 && shape <= 7) {
+            places = {{xM, yM - 82}};
+        }
+        const std::vector<std::string> labels = SurfaceLabels(sectionIndex);
+        for (size_t k = 0; k < places.size() && k < labels.size(); ++k) {
+            t.SetCurrentX(places[k].x);
+            t.SetCurrentY(places[k].y);
+            t.Print(labels[k]);
+        }
+        RoofLetterIndex = static_cast<int16_t>(RoofLetterIndex + RoofLetterCount(shape, main));
+    });
+}
+
+void claDrawComposite::DrawCommonRoofLines() {
+    TrapClass(kClass, "DrawRoofLines", [&] {
+        Surface& t = *DrawTarget;
+        claDataFactors& f = DataContainer().FactorData();
+        claDataSatBdg& roof = f.CommonRoof();
+        t.SetDrawStyle(vbDash);
+        t.SetDrawWidth(1);
+        const float oldSize = std::round(t.FontSize());
+        t.SetFontSize(16);
+        VbColor lineColor = vbWindowText;
+        const VbColor oldFore = t.ForeColor();
+        if (Window()) {
+            lineColor = vb3DHighlight;
+            t.SetForeColor(vb3DHighlight);
+        }
+
+        claDataMainBdg& b = *BldgData;
+        const int16_t count = b.PointCoordsListCount(1);
+        float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+        for (int16_t i = 0; i < count; ++i) {
+            const float x = b.PointCoordsList(1, i, 0), y = b.PointCoordsList(1, i, 1);
+            xmin = i == 0 ? x : std::min(xmin, x);
+            xmax = i == 0 ? x : std::max(xmax, x);
+            ymin = i == 0 ? y : std::min(ymin, y);
+            ymax = i == 0 ? y : std::max(ymax, y);
+        }
+        const float Wd = xmax - xmin, H = ymax - ymin, xc = (xmin + xmax) / 2, yc = (ymin + ymax) / 2;
+        const int16_t shape = roof.RoofShapeIndex();
+        const bool ridge1 = roof.RidgeDirect() == 1;
+        const float S1 = CSng(roof.RoofSlope(1, 1)), S2 = CSng(roof.RoofSlope(1, 2));
+        auto line = [&](float x1, float y1, float x2, float y2) { t.Line(x1, y1, x2, y2, lineColor); };
+        const bool rectangle = f.CommonRoofMethod() == 0;
+
+        if (rectangle) {
+            if (shape == 2) {
+                if (ridge1)
+                    line(xmin, yc, xmax, yc);
+                else
+                    line(xc, ymax, xc, ymin);
+            } else if (shape == 3) {
+                if (ridge1) {
+                    const float d = S1 / S2 * H / 2;
+                    line(xmin, ymax, xmin + d, yc);
+                    line(xmin + d, yc, xmin, ymin);
+                    line(xmax, ymax, xmax - d, yc);
+                    line(xmax - d, yc, xmax, ymin);
+                    line(xmin + d, yc, xmax - d, yc);
+                } else {
+                    const float e = S1 / S2 * Wd / 2;
+                    line(xmin, ymin, xc, ymin + e);
+                    line(xc, ymin + e, xmax, ymin);
+                    line(xmin, ymax, xc, ymax - e);
+                    line(xc, ymax - e, xmax, ymax);
+                    line(xc, ymin + e, xc, ymax - e);
+                }
+            } else if (shape == 4) {
+                const float r = 12 * S2 / S1 / scalefactor_;
+                if (ridge1) {
+                    line(xmin, ymin + r, xmax, ymin + r);
+                    line(xmax, ymax - r, xmin, ymax - r);
+                } else {
+                    line(xmin + r, ymin, xmin + r, ymax);
+                    line(xmax - r, ymin, xmax - r, ymax);
+                }
+            } else if (shape == 5 || shape == 6) {
+                const int32_t n = CLng(Variant(S2));
+                const int32_t parts = shape == 5 ? 2 * n : n;
+                for (int32_t i = 1; i < parts; ++i) {
+                    if (ridge1) {
+                        const float y = ymin + float(i) * H / float(parts);
+                        line(xmin, y, xmax, y);
+                    } else {
+                        const float x = xmin + float(i) * Wd / float(parts);
+                        line(x, ymin, x, ymax);
+                    }
+                }
+            }
+        }
+
+        // Letters, the same for both methods.
+        struct Place {
+            float x, y;
+        };
+        std::vector<Place> places;
+        switch (shape) {
+            case 2:
+                if (ridge1)
+                    places = {{xc, ymin + H / 4 - 82}, {xc, ymax - H / 4 - 82}};
+                else
+                    places = {{xmin + Wd / 4 - 82, yc - 82}, {xmax - Wd / 4 - 82, yc - 82}};
+                break;
+            case 3:
+                if (ridge1)
+                    places = {{xc - 100, ymin + H / 4 - 120},
+                              {xc - 100, ymax - H / 4 - 120},
+                              {xmin + S1 / S2 * H / 4 - 100, yc - 120},
+                              {xmax - S1 / S2 * H / 4 - 100, yc - 120}};
+                else
+                    places = {{xmin + Wd / 4 - 100, yc - 120},
+                              {xmax - Wd / 4 - 100, yc - 120},
+                              {xc - 100, ymin + S1 / S2 * Wd / 4 - 120},
+                              {xc - 100, ymax - S1 / S2 * Wd / 4 - 120}};
+                break;
+            case 4: {
+                const float r = 12 * S2 / S1 / scalefactor_;
+                if (ridge1)
+                    places = {{xc - 100, ymin + r / 2 - 120}, {xc - 100, ymax - r / 2 - 120}};
+                else
+                    places = {{xmin + r / 2 - 100, yc - 120}, {xmax - r / 2 - 100, yc - 120}};
+                break;
+            }
+            case 5: places = {{xc - 400, yc - 120}}; break;
+            case 6: places = {{xc - 120, yc - 120}}; break;
+            case 0:
+            case 1:
+            case 7: places = {{xc - 100, yc - 120}}; break;
+            default: break;
+        }
+        const std::vector<std::string> labels = SurfaceLabels(0);
+        for (size_t k = 0; k < places.size() && k < labels.size(); ++k) {
+            t.SetCurrentX(places[k].x);
+            t.SetCurrentY(places[k].y);
+            t.Print(labels[k]);
+        }
+
+        if (rectangle) {
+            line(xmin, ymax, xmin, ymin);
+            line(xmin, ymin, xmax, ymin);
+            line(xmax, ymin, xmax, ymax);
+            line(xmax, ymax, xmin, ymax);
+        }
+        t.SetFontSize(oldSize);
+        if (Window()) t.SetForeColor(oldFore);
+    });
+}
+
+}  // namespace brv

@@ -1,0 +1,53 @@
+#pragma once
+// The composite building plan: every section of the building seen from above, with the exterior
+// walls that take part in the loads (dotted blue, numbered in outline order), the roof edge (solid),
+// the four wind-direction triangles and the roof lines and surface letters of the sections or of
+// the common roof. The building assembly lays the outline out in the box; this class draws it.
+//
+//   claDrawComposite().DrawComposite(canvas, "frmCompDraw", building, W - 1050, H - 700,
+//                                    (W - 1050) / 2, (H - 700) / 2);
+//
+// The target kind "frmCompDraw" draws for the composite sketch window (cleared first); anything else
+// draws for paper. The letters are those of the building's one roof-surface list, the names the
+// component list offers and the C&C calculation uses.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "building/RoofSurfaces.h"
+
+namespace brv {
+
+class Surface;
+class claDataMainBdg;
+class claDataSatBdg;
+
+class claDrawComposite {
+public:
+    // Box width (Max_X) before height (Max_Y), centre (CenX, CenY), all in twips.
+    void DrawComposite(Surface& frm, const std::string& dstName, claDataMainBdg& Rec, float Max_X, float Max_Y,
+                       float CenX, float CenY);
+
+    // Feet of plan per twip of the drawing in progress.
+    float Scalefactor() const { return scalefactor_; }
+
+private:
+    bool Window() const { return DestKind == "frmCompDraw"; }
+    void DrawWall(int16_t PointType, int16_t WallIndex, const std::string& label);
+    float ReSizeLabel(const std::string& label);
+    void DrawTriangle(Surface& s, float angle, float X, float Y, float base, float length, const std::string& label);
+    int16_t CheckCommonHippedRoof();
+    void DrawRoofLines(claDataSatBdg& section, int16_t sectionIndex);
+    void DrawCommonRoofLines();
+    // The labels of a roof's surfaces in the shared list (the common roof is section 0).
+    std::vector<std::string> SurfaceLabels(int16_t sectionIndex) const;
+
+    Surface* DrawTarget = nullptr;
+    claDataMainBdg* BldgData = nullptr;
+    std::string DestKind;
+    float scalefactor_ = 0;
+    int16_t RoofLetterIndex = 0;
+    std::vector<RoofSurface> surfaces_;
+};
+
+}  // namespace brv

@@ -1,0 +1,319 @@
+// The composite building plan on a recording surface: walls, roof edge, wind triangles, wall
+// numbers, roof lines and surface letters, against positions worked by hand from the box.
+//
+// The report's composite page passes a box of 10000 x 10000 twips centred at (5700, 7700); the
+// larger plan extent is fitted to 10000 - 2000 = 8000 twips and centred there.
+#include <memory>
+
+#include "../building/PlanTestBuildings.h"
+#include "CoreFixture.h"
+#include "DrawingTestSupport.h"
+#include "building/claDataMainBdg.h"
+#include "drawing/claDrawComposite.h"
+#include "model/claDataContainer.h"
+#include "model/claDataFactors.h"
+#include "model/claDataSatBdg.h"
+#include "model/modGlobalVariables.h"
+
+namespace brv {
+namespace {
+
+using test::FindSeg;
+using test::Seg;
+
+void Roof(claDataSatBdg& s, int16_t shape, double s1 = 0, double s2 = 0, int16_t ridge = 0) {
+    s.SetRoofShapeIndex(shape);
+    s.SetRoofSlope(0, 1, Variant(s1));
+    s.SetRoofSlope(0, 2, Variant(s2));
+    s.SetRidgeDirect(ridge);
+}
+
+class CompositePlanTest : public test::CoreFixture {
+protected:
+    void Page(claDataMainBdg& b) {
+        page.ClearOps();
+        claDrawComposite().DrawComposite(page, "printer", b, 10000, 10000, 5700, 7700);
+    }
+    ::testing::AssertionResult TextAt(const RecordingSurface& s, const std::string& text, float x, float y,
+                                      float tol = 1.0f) {
+        for (const SurfaceOp* op : s.Find(SurfaceOpKind::Text))
+            if (op->Text == text && std::fabs(op->X1 - x) <= tol && std::fabs(op->Y1 - y) <= tol)
+                return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "no '" << text << "' at (" << x << ", " << y << ")\n"
+                                             << test::Describe(s);
+    }
+    // Lines drawn in a colour and style, as the plan draws walls (dotted blue), roof edges (solid
+    // window text) and roof lines.
+    int Count(const RecordingSurface& s, VbColor color, int16_t style) {
+        int n = 0;
+        for (const SurfaceOp* op : s.Find(SurfaceOpKind::Line))
+            if (op->Color == color && op->Style == style) ++n;
+        return n;
+    }
+    RecordingSurface page;
+    RecordingSurface window{SurfaceState::Window()};
+};
+
+// An L of three sections: the main section 40 ft (W1) by 60 ft (W2), a 20 by 30 ft wing flush with
+// its bottom on the main section's W3, and a second 20 by 30 ft wing on that wing's W3. The far wing
+// is created first (SatCollection 2) and the near one second (3), so the plan meets the near wing
+// first. Plan: x 0..120 ft, y -40..0 ft; 120 ft over 8000 twips: s = 0.015 ft per twip; x from
+// 5700 - 4000 = 1700 to 9700, y from 7700 - 1333.33 = 6366.67 to 9033.33.
+claDataMainBdg& LBuilding() {
+    claDataMainBdg& b = test::NewBuilding(40, 60);
+    test::NewSection(b, 20, 30);  // 2: far wing
+    test::NewSection(b, 20, 30);  // 3: near wing
+    test::Attach(b, 3, 1, 2, 0);
+    test::Attach(b, 2, 3, 2, 0);
+    Roof(*b.SatCollection.Item(1), 2, 6);        // gabled: A, B
+    Roof(*b.SatCollection.Item(2), 3, 6, 6);     // hipped: C, D, E, F
+    Roof(*b.SatCollection.Item(3), 0);           // flat: G
+    return b;
+}
+
+TEST_F(CompositePlanTest, LShapedBuildingOnTheReportPage) {
+    claDataMainBdg& b = LBuilding();
+    DataContainer().MWFRSMethodIndex = 1;
+    Page(b);
+    ASSERT_EQ(ErrorCount(), 0u) << test::Describe(page);
+    EXPECT_TRUE(page.Find(SurfaceOpKind::Cls).empty());
+
+    // Nine exterior walls, each dotted blue with its roof edge solid over it (no overhangs).
+    EXPECT_EQ(Count(page, vbBlue, vbDot), 9);
+    EXPECT_NE(FindSeg(page, SurfaceOpKind::Line, {1700, 9033.33f, 1700, 6366.67f}, 1), nullptr);
+    EXPECT_NE(FindSeg(page, SurfaceOpKind::Line, {7700, 7700, 9700, 7700}, 1), nullptr);  // far wing's W2
+    // Wall 1, the main section's W1, numbered 75 twips inside it at mid-height less 120.
+    EXPECT_TRUE(TextAt(page, "1", 1775, 7580));
+    // Wall 2, its W2: 50 left of the middle, 50 below the line.
+    EXPECT_TRUE(TextAt(page, "2", 3650, 6416.67f));
+    // Wall 6, the far wing's W3 at x 9700: one character, 110 twips to its left.
+    EXPECT_TRUE(TextAt(page, "6", 9590, 8366.67f - 120));
+    // Wall 9, the main section's W4: 240 above the line.
+    EXPECT_TRUE(TextAt(page, "9", 3650, 9033.33f - 240));
+
+    // Wind from the sides (all heights method), printer places, base 400, length 500: direction 1's
+    // apex at (600, 7700) pointing right at the plan. Side L = sqrt(500² + 400²) = 640.312, half
+    // apex angle atan(200 / 500) = 21.801°: P1 = (600 + L cos 158.199°, 7700 + L sin 158.199°)
+    // = (5.49, 7937.80); label at g = 320.156 / cos 21.801° = 344.82 from the apex: (225.18, 7580).
+    const SurfaceOp* side = FindSeg(page, SurfaceOpKind::Line, {600, 7700, 5.49f, 7937.80f}, 0.05f);
+    ASSERT_NE(side, nullptr) << test::Describe(page);
+    EXPECT_EQ(side->Color, vbWindowText);
+    EXPECT_EQ(side->State.DrawWidth, 3);
+    EXPECT_TRUE(TextAt(page, "1", 225.18f, 7580, 0.05f));
+    const SurfaceOp* label = page.FindText("1");
+    EXPECT_EQ(label->State.FontSize, 10);
+
+    // Letters of three sections: no roof lines, each section lettered from the shared roof list
+    // (SatCollection order), whatever order the plan meets the sections in: the plan meets the near
+    // wing (3) before the far one (2), yet the near wing is "G", as the component list names it.
+    ASSERT_EQ(b.SectionIndexList(1), 3);
+    ASSERT_EQ(b.SectionIndexList(2), 2);
+    EXPECT_TRUE(TextAt(page, "A", 2700, 7618));     // main, W1 side: 1700 + 60 / (4 s)
+    EXPECT_TRUE(TextAt(page, "B", 4700, 7618));
+    EXPECT_TRUE(TextAt(page, "C", 8200, 8284.67f)); // far wing, hipped, W1 side
+    EXPECT_TRUE(TextAt(page, "D", 9200, 8284.67f));
+    EXPECT_TRUE(TextAt(page, "E", 8650, 8118));     // hip end at W2: 30 x 6 / 6 / (4 s) = 500 below
+    EXPECT_TRUE(TextAt(page, "F", 8650, 8451.33f));
+    EXPECT_TRUE(TextAt(page, "G", 6700, 8284.67f)); // near wing, flat, at its centre
+    EXPECT_EQ(page.FindText("A")->State.FontSize, 8);
+    EXPECT_EQ(page.FindText("A")->State.FontName, "arial");
+}
+
+TEST_F(CompositePlanTest, ExcludedWallVanishesAndLaterWallsRenumber) {
+    claDataMainBdg& b = LBuilding();
+    b.SetWallCheckList(4, 1, Variant(false));  // the fifth wall, the far wing's W2
+    Page(b);
+    EXPECT_EQ(Count(page, vbBlue, vbDot), 8);
+    EXPECT_EQ(Count(page, vbWindowText, vbSolid), 8 + 12);  // roof edges and the triangles' sides
+    EXPECT_EQ(FindSeg(page, SurfaceOpKind::Line, {7700, 7700, 9700, 7700}, 1), nullptr);
+    EXPECT_TRUE(TextAt(page, "5", 9590, 8366.67f - 120));  // the far wing's W3, once "6"
+    EXPECT_EQ(page.FindText("9"), nullptr);
+}
+
+// One section of 40 ft (W1) by 100 ft (W2): s = 100 / 8000 = 0.0125; x 1700..9700, y 6100..9300,
+// centre (5700, 7700).
+TEST_F(CompositePlanTest, OneSectionRoofLinesAndLetters) {
+    struct Case {
+        const char* what;
+        int16_t shape;
+        double s1, s2;
+        int16_t ridge;
+        std::vector<Seg> lines;
+        std::vector<std::tuple<const char*, float, float>> letters;
+    } cases[] = {
+        {"flat", 0, 0, 0, 0, {}, {{"A", 5700, 7618}}},
+        {"monoslope", 1, 4, 0, 0, {}, {{"A", 5700, 7618}}},
+        {"gabled, ridge along W1", 2, 6, 0, 0, {{5700, 9300, 5700, 6100}}, {{"A", 3700, 7618}, {"B", 7700, 7618}}},
+        {"gabled, ridge along W2", 2, 6, 0, 1, {{1700, 7700, 9700, 7700}}, {{"A", 5700, 6818}, {"B", 5700, 8418}}},
+        // Hip ends 40 x 6 / 6 / 2 = 20 ft = 1600 twips deep: P = (3300, 7700), Q = (8100, 7700); the
+        // end letters at a quarter and three quarters of the length, 50 to the left.
+        {"hipped, ridge along W2", 3, 6, 6, 1,
+         {{1700, 6100, 3300, 7700}, {1700, 9300, 3300, 7700}, {9700, 6100, 8100, 7700}, {9700, 9300, 8100, 7700},
+          {3300, 7700, 8100, 7700}},
+         {{"A", 5700, 6818}, {"B", 5700, 8418}, {"C", 3650, 7618}, {"D", 7650, 7618}}},
+        // Mansard slope 12, rise 10: run 10 ft = 800 twips inside each of W1 and W3.
+        {"mansard", 4, 12, 10, 1, {{2500, 6100, 2500, 9300}, {8900, 6100, 8900, 9300}},
+         {{"A", 2100, 7618}, {"B", 9300, 7618}}},
+        // 3 spans: 2n - 1 = 5 lines every 100 / 6 ft = 1333.33 twips; 2 for a sawtooth.
+        {"multispan", 5, 4, 3, 0, {{3033.33f, 6100, 3033.33f, 9300}, {8366.67f, 6100, 8366.67f, 9300}},
+         {{"Ai&Bi", 5700, 7618}}},
+        {"sawtooth", 6, 4, 3, 0, {{4366.67f, 6100, 4366.67f, 9300}, {7033.33f, 6100, 7033.33f, 9300}},
+         {{"Ai", 5700, 7618}}},
+        {"arched", 7, 10, 0, 0, {}, {{"A", 5700, 7618}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        claDataMainBdg& b = test::NewBuilding(40, 100);
+        Roof(*b.MainBuildSect, c.shape, c.s1, c.s2, c.ridge);
+        Page(b);
+        // Roof lines: solid, one wide, in the page's fore colour (black).
+        int roofLines = 0;
+        for (const SurfaceOp* op : page.Find(SurfaceOpKind::Line))
+            if (op->Color == vbBlack) ++roofLines;
+        EXPECT_EQ(roofLines, c.shape == 5 ? 5 : c.shape == 6 ? 2 : int(c.lines.size())) << test::Describe(page);
+        for (const Seg& l : c.lines) {
+            const SurfaceOp* op = FindSeg(page, SurfaceOpKind::Line, l, 1);
+            ASSERT_NE(op, nullptr) << test::Describe(page);
+            EXPECT_EQ(op->Style, vbSolid);
+            EXPECT_EQ(op->State.DrawWidth, 1);
+        }
+        for (const auto& [text, x, y] : c.letters) EXPECT_TRUE(TextAt(page, text, x, y));
+        EXPECT_EQ(ErrorCount(), 0u);
+    }
+}
+
+TEST_F(CompositePlanTest, HippedRoofWithRidgeAlongW1) {
+    // 100 ft (W1) by 40 ft (W2): s = 0.0125; x 4100..7300, y 3700..11700. Hip ends 40 x 6 / 6 / 2 =
+    // 20 ft = 1600 twips: T = (5700, 5300), B = (5700, 10100).
+    claDataMainBdg& b = test::NewBuilding(100, 40);
+    Roof(*b.MainBuildSect, 3, 6, 6, 0);
+    Page(b);
+    for (const Seg& l : {Seg{4100, 3700, 5700, 5300}, Seg{5700, 5300, 7300, 3700}, Seg{4100, 11700, 5700, 10100},
+                         Seg{5700, 10100, 7300, 11700}, Seg{5700, 5300, 5700, 10100}})
+        EXPECT_NE(FindSeg(page, SurfaceOpKind::Line, l, 1), nullptr) << test::Describe(page);
+    EXPECT_TRUE(TextAt(page, "A", 4900, 7618));
+    EXPECT_TRUE(TextAt(page, "B", 6500, 7618));
+    EXPECT_TRUE(TextAt(page, "C", 5650, 4418));
+    EXPECT_TRUE(TextAt(page, "D", 5650, 10818));
+}
+
+TEST_F(CompositePlanTest, WindowTrianglesTitlePageAndUnableToDraw) {
+    claDataMainBdg& b = test::NewBuilding(40, 100);
+    {
+        SCOPED_TRACE("window, low-rise method: diagonal triangles at the corners");
+        DataContainer().MWFRSMethodIndex = 0;
+        claDrawComposite().DrawComposite(window, "frmCompDraw", b, 6375, 5690, 3187.5f, 2845);
+        EXPECT_EQ(window.Ops().front().Kind, SurfaceOpKind::Cls);
+        // Direction 1 from the bottom-left corner: apex (900, 5690 - 650), pointing at 135°; base 350,
+        // length 500: L = sqrt(372500) = 610.328, c = atan(175 / 500) = 19.290°; P1 at 115.710°:
+        // (900 - 610.328 x 0.433810, 5040 + 610.328 x 0.901002) = (635.23, 5589.91).
+        const SurfaceOp* side = FindSeg(window, SurfaceOpKind::Line, {900, 5040, 635.23f, 5589.91f}, 0.05f);
+        ASSERT_NE(side, nullptr) << test::Describe(window);
+        EXPECT_EQ(side->State.DrawWidth, 1);
+        EXPECT_NE(window.FindText("4"), nullptr);
+    }
+    {
+        SCOPED_TRACE("title page: walls and roof edge only");
+        DataContainer().PrintTitlePageFlag = true;
+        page.ClearOps();
+        claDrawComposite().DrawComposite(page, "printer", b, 6000, 6000, 5700, 6000);
+        DataContainer().PrintTitlePageFlag = false;
+        EXPECT_TRUE(page.Find(SurfaceOpKind::Text).empty());
+        EXPECT_EQ(Count(page, vbBlue, vbDot), 4);
+        EXPECT_EQ(page.CountLines(), 8);
+        // The larger extent, 100 ft, spans 6000 - 2000 = 4000 twips.
+        EXPECT_NE(FindSeg(page, SurfaceOpKind::Line, {3700, 5200, 7700, 5200}, 1), nullptr) << test::Describe(page);
+    }
+    {
+        SCOPED_TRACE("a section without a wall length");
+        b.MainBuildSect->SetWallDimen(0, 1, 2, Variant(0.0));
+        window.ClearOps();
+        claDrawComposite().DrawComposite(window, "frmCompDraw", b, 6375, 5690, 3187.5f, 2845);
+        ASSERT_EQ(window.Ops().size(), 2u);
+        EXPECT_EQ(window.Ops()[0].Kind, SurfaceOpKind::Cls);
+        EXPECT_TRUE(TextAt(window, " Unable to draw ", 2687.5f, 2845, 0.01f));
+    }
+    EXPECT_TRUE(Boxes().Boxes.empty());
+}
+
+// The common roof over a building of one section 40 by 100 ft: the roof-edge rectangle x 1700..9700,
+// y 6100..9300 (Wd 8000, H 3200, centre (5700, 7700)).
+class CommonRoofTest : public CompositePlanTest {
+protected:
+    claDataSatBdg& Common(int16_t method, int16_t shape, double s1 = 0, double s2 = 0, int16_t ridge = 0) {
+        claDataFactors& f = DataContainer().FactorData();
+        f.SetCommonRoofFlag(1);
+        f.SetCommonRoofMethod(method);
+        claDataSatBdg& roof = f.CommonRoof();
+        roof.SetWallHeight(0, 10);
+        Roof(roof, shape, s1, s2, ridge);
+        return roof;
+    }
+};
+
+TEST_F(CommonRoofTest, RectangleOverThePlanWithItsLinesAndLetters) {
+    claDataMainBdg& b = test::NewBuilding(40, 100);
+    // Hipped, ridge along W2, equal slopes: hip ends H / 2 = 1600 twips deep. "C" and "D" at a quarter of
+    // the depth in from the short sides, 100 to the left and 120 up.
+    Common(0, 3, 6, 6, 1);
+    Page(b);
+    for (const Seg& l : {Seg{1700, 9300, 3300, 7700}, Seg{3300, 7700, 1700, 6100}, Seg{9700, 9300, 8100, 7700},
+                         Seg{8100, 7700, 9700, 6100}, Seg{3300, 7700, 8100, 7700}, Seg{1700, 9300, 1700, 6100},
+                         Seg{9700, 9300, 1700, 9300}}) {
+        // Dashed, in the window-text colour on paper (the walls under the rectangle are dotted blue).
+        bool found = false;
+        for (const SurfaceOp* op : page.Find(SurfaceOpKind::Line))
+            found = found || (test::SameSeg(*op, l, 1) && op->Style == vbDash && op->Color == vbWindowText);
+        EXPECT_TRUE(found) << l.x1 << ", " << l.y1 << "\n" << test::Describe(page);
+    }
+    EXPECT_TRUE(TextAt(page, "A", 5600, 6100 + 800 - 120));
+    EXPECT_TRUE(TextAt(page, "B", 5600, 9300 - 800 - 120));
+    EXPECT_TRUE(TextAt(page, "C", 2400, 7580));
+    EXPECT_TRUE(TextAt(page, "D", 8800, 7580));
+    // Letters at 16 points in the page's own colour; the size goes back to 8 afterwards.
+    EXPECT_EQ(page.FindText("C")->State.FontSize, 16);
+    EXPECT_EQ(page.FindText("C")->State.ForeColor, vbBlack);
+    // The sections get no letters: only the four above and the wall numbers.
+    EXPECT_EQ(page.FindText("E"), nullptr);
+}
+
+TEST_F(CommonRoofTest, FollowingTheOutlineOnTheWindow) {
+    claDataMainBdg& b = test::NewBuilding(40, 100);
+    Common(1, 2, 6, 0, 0);
+    window.SetForeColor(vbButtonText);
+    claDrawComposite().DrawComposite(window, "frmCompDraw", b, 6375, 5690, 3187.5f, 2845);
+    EXPECT_EQ(Count(window, vb3DHighlight, vbDash), 0);  // no ridge, no rectangle
+    ASSERT_NE(window.FindText("A"), nullptr);
+    EXPECT_EQ(window.FindText("A")->State.ForeColor, vb3DHighlight);
+    EXPECT_EQ(window.FindText("A")->State.FontSize, 16);
+    EXPECT_NE(window.FindText("B"), nullptr);
+    EXPECT_EQ(window.ForeColor(), vbButtonText);
+    EXPECT_EQ(window.FontSize(), 8);
+    EXPECT_EQ(window.DrawStyle(), vbDash);
+}
+
+TEST_F(CommonRoofTest, LabelsAreThoseOfTheSharedRoofList) {
+    claDataMainBdg& b = test::NewBuilding(40, 100);
+    // A multispan common roof is one surface named as the component list names it.
+    Common(0, 5, 4, 3);
+    Page(b);
+    EXPECT_TRUE(TextAt(page, "Ai&Bi", 5300, 7580));
+    EXPECT_EQ(page.FindText("Ai & Bi"), nullptr);
+    // Flat: the dashed rectangle and "A" near the centre.
+    Common(0, 0);
+    Page(b);
+    EXPECT_TRUE(TextAt(page, "A", 5600, 7580));
+    EXPECT_EQ(Count(page, vbWindowText, vbDash), 4);
+}
+
+TEST_F(CommonRoofTest, OverlappingHipEndsCannotBeDrawn) {
+    // Ridge along W1 (ridge 0): across 100 ft, rise 25 ft, run 25 ft with equal slopes > 40 / 2.
+    claDataMainBdg& b = test::NewBuilding(40, 100);
+    Common(0, 3, 6, 6, 0);
+    Page(b);
+    EXPECT_TRUE(TextAt(page, " Unable to draw ", 5200, 7700, 0.01f));
+    EXPECT_EQ(page.CountLines(), 0);
+}
+
+}  // namespace
+}  // namespace brv
