@@ -267,6 +267,8 @@ void claDataContainer::LoadDataClass(int16_t StructIndex, bool Initial) {
             }
             if (specific >= 0) {
                 LocalData().SpecificStructIndex = specific;
+                // A domed structure is designed by ASCE 7-02 only (the earlier edition has no dome rules).
+                if (StructIndex == 4) SetStandardType(1);
                 if (StructIndex == 0)
                     currentStruct_ = std::make_shared<claDataMainBdg>();
                 else

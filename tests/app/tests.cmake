@@ -1,3 +1,5 @@
 list(APPEND TEST_SOURCES
   ${dir}/MainCommandsTest.cpp
+  ${dir}/DesignFileTest.cpp
+  ${dir}/FileCommandsTest.cpp
 )

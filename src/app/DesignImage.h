@@ -1,0 +1,93 @@
+#pragma once
+// Every input of a design as the design file holds it: lengths in ft, areas in sq ft, volumes in
+// cu ft, speeds in mph, roof slopes as a rise per 12. The writer fills one from the design and writes
+// it out; the reader fills one from a file, checks it whole and only then rebuilds the design from it,
+// so a bad file never leaves a half-read design.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace brv {
+
+// A section of a building, or the common roof.
+struct DesignSectionImage {
+    int16_t EnclosureFormLoaded = 1;
+    int16_t EnclosureIndex = 0;
+    bool ISMainFlag = false;
+    int16_t MainConnWallIndex = 0;
+    float MainWallPosition = 0;
+    float ParapetHeight = 0;
+    int16_t RidgeDirect = 0;
+    int16_t RoofShapeIndex = 0;
+    int16_t SatConnWallIndex = 0;
+    std::string SectionName;
+    float WallHeight = 0;
+    int16_t ParentFromLoaded = 1;
+    std::array<std::array<float, 4>, 2> WallDimen{};  // [kind 1..2 - 1][wall 1..4 - 1]
+    std::array<float, 2> RoofSlope{};                 // rows 1 and 2
+    int16_t ConnToIndex = 0;                          // parent's position from 1; 0 none
+    int16_t ParapetEnclosureIndex = 0;
+};
+
+struct DesignImage {
+    // Layout version: -11 the current layout, -1 the older one; other non-zero values open without
+    // the component list and the natural frequencies.
+    int16_t FileVarify = -11;
+    std::string ProjName, ProjLocation, ProjDesigner, ProjDate, ProjComments;
+    int16_t SlopeFormat = 1;
+    int16_t StructureIndex = 0;
+    int16_t SysofUnits = 0;
+    int16_t StandardType = 0;
+
+    // Site.
+    float BasicWindSpeed = 0;
+    std::array<int16_t, 4> ExposureIndexList{};
+    float VelMapX = 0, VelMapY = 0;
+    int16_t HghtLstCounter = 0;
+    std::vector<std::array<float, 3>> HeightList;  // rows 0..HghtLstCounter, when IncrementIndex is not 0
+    int16_t ImportanceFactorIndex = 0;
+    int16_t IncrementIndex = 0;
+    float IncrementInterval = 0;
+    int16_t MapIndex = 0;
+    int16_t NumIncrement = 0;
+    int16_t SpecificStructIndex = 0;
+    int16_t SiteStructureIndex = 0;
+    float TopoShape_H = 0, TopoShape_x = 0, TopoShape_Lh = 0;
+    int16_t TopoShapeIndex = 0;
+    int16_t UserAutoIndex = 0;
+
+    // Optional factors.
+    float Beta = 0, GustFactor = 0;
+    int16_t KdFactorFlag = 0;
+    std::array<float, 2> NaturalFreq{};
+    bool NaturalFreqRead = true;  // false: the file's version carries none
+    float OpeningHeight = 0, TotalOpeningArea = 0, UnPartitionedVolume = 0;
+
+    // Chimney or tank, sign, trussed tower, domed structure.
+    float Epsilon = 0, MemberDiameter = 0;
+    int16_t NumSupports = 0;
+    float OpenArea = 0;
+    int16_t SurfaceRoughnessIndex = 0, RoundMembersFlag = 0;
+    float SolidArea = 0, StructureHeight = 0;
+    int16_t StructureShapeIndex = 0;
+    float StructureWidth = 0, SupportHeight = 0, SupportWidth = 0;
+    int16_t EnclosureClassIndex = 0;
+    float DomedAngleIncrement = 15;
+
+    // Building.
+    int16_t SatCount = 0;
+    int16_t EnclosureTableCount = 0;
+    std::vector<std::array<std::string, 2>> EnclosureRows;  // rows 0..k: openings Ao, gross area Ag
+    float RoofAg = 0, RoofAo = 0;
+    int16_t CommonRoofMethod = 0, CommonRoofFlag = 0;
+    DesignSectionImage CommonRoof;
+    int16_t CompCladDataCurrCount = 1;
+    bool ComponentsRead = true;  // false: the file's version carries none
+    std::vector<std::array<std::string, 9>> Components;  // rows 0..m - 1
+    int16_t WallCheckListCount = 0;
+    std::vector<float> WallCheckList;
+    std::vector<DesignSectionImage> Sections;
+};
+
+}  // namespace brv

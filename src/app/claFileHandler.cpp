@@ -1,0 +1,343 @@
+#include "app/claFileHandler.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "app/modDesignFile.h"
+#include "model/claRegControl.h"
+#include "platform/CommonDialog.h"
+#include "platform/ErrorReport.h"
+#include "platform/GlobalReset.h"
+#include "platform/MsgBox.h"
+#include "platform/ProfileDocument.h"
+#include "platform/StatusText.h"
+#include "platform/VbError.h"
+
+namespace brv {
+
+namespace {
+
+constexpr const char* kClass = "claFileHandler";
+constexpr const char* kCaptionNew = "Brevant 2002 NW -- ";
+
+std::unique_ptr<claFileHandler>& Instance() {
+    static std::unique_ptr<claFileHandler> handler;
+    return handler;
+}
+
+void ResetHandler() { Instance().reset(); }
+
+void Refuse(const std::string& name) { MsgBox("Unable to Open file " + name, vbOKOnly); }
+
+// The design file's text as a profile document; false when the file cannot be read.
+bool ReadDocument(const std::string& file, ProfileDocument& doc) {
+    std::string bytes;
+    if (file.empty() || !ReadFileBytes(file, bytes)) return false;
+    doc = ProfileDocument::Parse(Windows1252ToUtf8(bytes));
+    return true;
+}
+
+}  // namespace
+
+claFileHandler& FileHandler() {
+    if (!Instance()) {
+        RegisterGlobalReset(&ResetHandler);
+        Instance() = std::make_unique<claFileHandler>();
+    }
+    return *Instance();
+}
+
+void ReleaseFileHandler() { ResetHandler(); }
+
+claFileHandler::claFileHandler() { GetRecentFiles(); }
+
+// ---- the save question and names ----------------------------------------------------------------
+
+int16_t claFileHandler::CheckSave(const std::string& name) {
+    int16_t result = 0;
+    TrapClass(kClass, "CheckSave", [&] {
+        Beep();
+        result = static_cast<int16_t>(
+            MsgBox("Save Changes to " + name + " before closing?\n", vbYesNoCancel + vbQuestion, "Brevant 2002"));
+    });
+    return result;
+}
+
+std::string claFileHandler::CheckForExtraFileExtension(const std::string& name) {
+    auto endsInBrv = [](const std::string& s) { return s.size() >= 4 && s.compare(s.size() - 4, 4, ".brv") == 0; };
+    if (!endsInBrv(name)) return name + ".brv";
+    std::string stem = name.substr(0, name.size() - 4);
+    return endsInBrv(stem) ? stem : name;
+}
+
+std::string claFileHandler::GetNewDesignFileName() {
+    std::string result;
+    TrapClass(kClass, "GetNewDesignFileName", [&] {
+        if (newDesignCounter_ == 32767) Raise(vbErrOverflow);
+        ++newDesignCounter_;
+        generatedName_ = "Design" + std::to_string(newDesignCounter_) + ".brv";
+        result = generatedName_;
+    });
+    return result;
+}
+
+void claFileHandler::SetCaption(FileCommandsHost* Parent, const std::string& caption) {
+    caption_ = caption;
+    if (Parent) Parent->SetCaption(caption);
+}
+
+bool claFileHandler::SaveAfterYes(FileCommandsHost* Parent) {
+    bool saved = OpenFileName != generatedName_ ? SaveData(Parent, OpenFileName) : FileSaveAs(Parent);
+    if (saved) SaveNeeded = false;
+    return saved;
+}
+
+// ---- the commands -------------------------------------------------------------------------------
+
+int16_t claFileHandler::FileNew(FileCommandsHost* Parent) {
+    int16_t answer = 0;
+    TrapClass(kClass, "FileNew", [&] {
+        if (SaveNeeded) {
+            answer = CheckSave(OpenFileName);
+            // A save that did not happen (cancelled or failed) must not let the design go.
+            if (answer == vbCancel || (answer == vbYes && !SaveAfterYes(Parent))) {
+                answer = vbCancel;
+                return;
+            }
+        }
+        OpenFileName = GetNewDesignFileName();
+        SetCaption(Parent, kCaptionNew + OpenFileName);
+        SaveNeeded = false;
+    });
+    return answer;
+}
+
+int16_t claFileHandler::FileOpen(FileCommandsHost* Parent) {
+    int16_t answer = 0;
+    if (SaveNeeded) {
+        answer = CheckSave(OpenFileName);
+        if (answer == vbCancel || (answer == vbYes && !SaveAfterYes(Parent))) return vbCancel;
+    }
+    for (;;) {
+        FileDialogRequest request;
+        request.Filter = kFilter;
+        std::string name = ShowOpen(request);
+        if (name.empty()) return answer;
+        if (FileVersion(name) == 0) {
+            Refuse(name);
+            continue;
+        }
+        if (OpenChecked(Parent, name, kCaptionNew)) return answer;
+    }
+}
+
+int16_t claFileHandler::FileRecentOpen(FileCommandsHost* Parent, int16_t RecentFileIndex) {
+    int16_t answer = 0;
+    if (SaveNeeded) {
+        answer = CheckSave(OpenFileName);
+        if (answer == vbCancel || (answer == vbYes && !SaveAfterYes(Parent))) return vbCancel;
+    }
+    std::string name = RecentFileIndex >= 0 && RecentFileIndex <= 3 ? recent_[size_t(RecentFileIndex)] : "";
+    if (FileVersion(name) == 0) {
+        Refuse(name);
+        FileOpen(Parent);
+        return answer;
+    }
+    if (!OpenChecked(Parent, name, kCaptionNew)) FileOpen(Parent);
+    return answer;
+}
+
+int16_t claFileHandler::FileCommandLineOpen(FileCommandsHost* Parent, const std::string& FILENAME) {
+    if (FileVersion(FILENAME) == 0) {
+        Refuse(FILENAME);
+        FileOpen(Parent);
+        return 0;
+    }
+    if (!OpenChecked(Parent, FILENAME, "Brevant 2002 -- ")) FileOpen(Parent);
+    return 0;
+}
+
+bool claFileHandler::OpenChecked(FileCommandsHost* Parent, const std::string& name, const char* captionPrefix) {
+    if (!LoadData(Parent, name)) return false;
+    OpenFileName = name;
+    SetCaption(Parent, captionPrefix + OpenFileName);
+    SetRecentFilesList(OpenFileName);
+    UndateRecentFileMenu(Parent);
+    SaveNeeded = false;
+    return true;
+}
+
+bool claFileHandler::FileSave(FileCommandsHost* Parent) {
+    if (OpenFileName != generatedName_) {
+        if (!SaveData(Parent, OpenFileName)) return false;
+        SaveNeeded = false;
+        return true;
+    }
+    FileDialogRequest request;
+    request.Filter = kFilter;
+    request.FileName = OpenFileName;
+    std::string name = ShowSave(request);
+    if (name.empty() || !SaveData(Parent, name)) return false;
+    OpenFileName = name;
+    SetCaption(Parent, kCaptionNew + OpenFileName);
+    SaveNeeded = false;
+    return true;
+}
+
+bool claFileHandler::FileSaveAs(FileCommandsHost* Parent) {
+    FileDialogRequest request;
+    request.Filter = kFilter;
+    request.FileName = OpenFileName;
+    std::string chosen = ShowSave(request);
+    if (chosen.empty()) return false;
+    std::string name = CheckForExtraFileExtension(chosen);
+    if (!SaveData(Parent, name)) return false;
+    OpenFileName = name;
+    SetCaption(Parent, kCaptionNew + OpenFileName);
+    SetRecentFilesList(OpenFileName);
+    UndateRecentFileMenu(Parent);
+    SaveNeeded = false;
+    return true;
+}
+
+int16_t claFileHandler::FileEnd(FileCommandsHost* Parent, int16_t EndFlag) {
+    int16_t result = 0;
+    TrapClass(kClass, "FileEnd", [&] {
+        if (!SaveNeeded) {
+            EndProgramFlag = true;
+            if (EndFlag != 1 && Parent) Parent->EndProgram();
+            return;
+        }
+        result = CheckSave(OpenFileName);
+        switch (result) {
+            case vbYes:
+                // The program ends only when the design was saved; a cancelled or failed save keeps
+                // it running with the design.
+                EndProgramFlag = SaveAfterYes(Parent);
+                if (!EndProgramFlag) result = vbCancel;
+                break;
+            case vbNo:
+                EndProgramFlag = true;
+                if (EndFlag != 1 && Parent) Parent->EndProgram();
+                break;
+            default: EndProgramFlag = false; break;
+        }
+    });
+    return result;
+}
+
+// ---- reading and writing ------------------------------------------------------------------------
+
+int16_t claFileHandler::FileVersion(const std::string& FILENAME) {
+    ProfileDocument doc;
+    if (!ReadDocument(FILENAME, doc)) return 0;
+    return modDesignFile::FileVersion(doc);
+}
+
+bool claFileHandler::LoadData(FileCommandsHost*, const std::string& FILENAME) {
+    SetStatusText(kStatusPanelText, "Opening File - " + FILENAME);
+    ProfileDocument doc;
+    DesignImage image;
+    std::string fault;
+    // Every value is read and checked before the design is touched.
+    if (!ReadDocument(FILENAME, doc) || !modDesignFile::ReadDesign(doc, image, fault)) {
+        Refuse(FILENAME);
+        SetStatusText(kStatusPanelText, "Ready");
+        return false;
+    }
+    bool ok = TrapClass(kClass, "LoadData", [&] { modDesignFile::ApplyDesign(image); });
+    if (ok) SetStatusText(kStatusPanelText, "Ready");
+    return ok;
+}
+
+bool claFileHandler::SaveData(FileCommandsHost*, const std::string& FILENAME) {
+    bool written = false;
+    TrapClass(kClass, "SaveData", [&] {
+        SetStatusText(kStatusPanelText, "Saving File - " + FILENAME);
+        std::string text = modDesignFile::DesignText(modDesignFile::CaptureDesign());
+        if (!WriteFileAtomically(FILENAME, Utf8ToWindows1252(text))) {
+            MsgBox("Unable to Save file " + FILENAME, vbOKOnly);
+            return;
+        }
+        written = true;
+        SetStatusText(kStatusPanelText, "Ready");
+    });
+    return written;
+}
+
+// ---- the recent-file list -----------------------------------------------------------------------
+
+void claFileHandler::GetRecentFiles() {
+    TrapClass(kClass, "GetRecentFiles", [&] {
+        claRegControl reg;
+        for (int i = 0; i <= 3; ++i) {
+            std::string v = reg.GetKeyValue(HKEY_LOCAL_MACHINE, kRecentFilesKey, std::to_string(i));
+            recent_[size_t(i)] = v.substr(0, v.find('\0'));
+        }
+    });
+}
+
+void claFileHandler::SetRecentFiles() {
+    TrapClass(kClass, "SetRecentFiles", [&] {
+        claRegControl reg;
+        for (int i = 0; i <= 3; ++i)
+            reg.SetKeyValue(HKEY_LOCAL_MACHINE, kRecentFilesKey, REG_SZ, std::to_string(i), recent_[size_t(i)]);
+    });
+}
+
+void claFileHandler::RemoveDuplicates() {
+    for (bool again = true; again;) {
+        again = false;
+        for (size_t i = 0; i <= 4 && !again; ++i)
+            for (size_t j = i + 1; j <= 4 && !again; ++j)
+                if (!recent_[i].empty() && recent_[j] == recent_[i]) {
+                    for (size_t k = j; k < 4; ++k) recent_[k] = recent_[k + 1];
+                    recent_[4].clear();
+                    again = true;
+                }
+    }
+}
+
+void claFileHandler::SetRecentFilesList(const std::string& name) {
+    TrapClass(kClass, "RecentFilesList_let", [&] {
+        for (size_t i = 4; i >= 1; --i) recent_[i] = recent_[i - 1];
+        recent_[0] = name;
+        RemoveDuplicates();
+        SetRecentFiles();
+    });
+}
+
+const std::string& claFileHandler::RecentFileSlot(int16_t index) const {
+    static const std::string none;
+    return index >= 0 && index <= 5 ? recent_[size_t(index)] : none;
+}
+
+std::string claFileHandler::TruncatedName(const std::string& path) {
+    const size_t L = path.size();
+    if (L <= 30) return path;
+    // The platform's separator: the name keeps its last folders after the leftmost separator among
+    // the last 30 characters but one.
+    const char sep = static_cast<char>(std::filesystem::path::preferred_separator);
+    const std::string lead = std::string("..") + sep;
+    for (size_t pos = L - 31; pos <= L - 2; ++pos)
+        if (path[pos] == sep) return lead + path.substr(pos + 1);
+    return lead + path;
+}
+
+std::string claFileHandler::RecentFilesList(int16_t index) {
+    std::string result;
+    TrapClass(kClass, "RecentFilesList_get", [&] { result = TruncatedName(RecentFileSlot(index)); });
+    return result;
+}
+
+void claFileHandler::UndateRecentFileMenu(FileCommandsHost* Parent) {
+    TrapClass(kClass, "UndateRecentFileMenu", [&] {
+        if (!Parent) return;
+        for (int16_t i = 0; i <= 3; ++i) {
+            std::string name = RecentFilesList(i);
+            Parent->SetRecentFileItem(i, name.empty() ? "" : "&" + std::to_string(i + 1) + "   " + name);
+        }
+    });
+}
+
+}  // namespace brv

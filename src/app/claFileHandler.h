@@ -1,0 +1,92 @@
+#pragma once
+// The design-file handler: the name of the current design file, the change flag as the file commands
+// see it, the File commands (New, Open, a recent file, Save, Save As, the check before the program
+// ends), the design file's reader and writer and the recent-file list. One global instance, reached
+// through FileHandler().
+//
+// The commands that ask the save question return 0 (nothing to save), 6 (Yes), 7 (No) or 2 (Cancel;
+// the caller stops, nothing has changed). Callers copy claDataContainer.SaveNeeded into SaveNeeded
+// before a command and, unless it returned 2, copy SaveNeeded back afterwards.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace brv {
+
+// What the file commands need of the main window.
+class FileCommandsHost {
+public:
+    virtual ~FileCommandsHost() = default;
+    virtual void SetCaption(const std::string& caption) = 0;
+    // Item 0..3 of the recent-file menu: shown with this caption, hidden when it is empty.
+    virtual void SetRecentFileItem(int16_t index, const std::string& caption) = 0;
+    // Ends the program at once (Exit with nothing to save, or No).
+    virtual void EndProgram() {}
+};
+
+class claFileHandler {
+public:
+    static constexpr const char* kRecentFilesKey = "Software\\Marrowby, Inc\\Brevant 2002\\1.0.0\\Recent Files";
+    static constexpr const char* kFilter = "Design (*.brv)|*.brv";
+
+    claFileHandler();
+
+    bool SaveNeeded = false;
+    std::string OpenFileName;
+    bool EndProgramFlag = false;
+
+    int16_t FileCommandLineOpen(FileCommandsHost* Parent, const std::string& FILENAME);
+    // EndFlag 0: the Exit command; 1: the main window is closing.
+    int16_t FileEnd(FileCommandsHost* Parent, int16_t EndFlag);
+    int16_t FileNew(FileCommandsHost* Parent);
+    int16_t FileOpen(FileCommandsHost* Parent);
+    int16_t FileRecentOpen(FileCommandsHost* Parent, int16_t RecentFileIndex);
+    // True when the design was written (or nothing was asked of the user and nothing failed).
+    bool FileSave(FileCommandsHost* Parent);
+    bool FileSaveAs(FileCommandsHost* Parent);
+
+    // Replaces the current design by the file's. A file that cannot be read or holds values the model
+    // cannot take is refused with "Unable to Open file " & name; the design stays as it was. True when
+    // the design was replaced.
+    bool LoadData(FileCommandsHost* Parent, const std::string& FILENAME);
+    // Writes the design: a temporary file beside the target, renamed over it, so the old file survives
+    // any failure. False (after a message) when nothing was written.
+    bool SaveData(FileCommandsHost* Parent, const std::string& FILENAME);
+    // The version key of a file: 0 when it is no design file (missing, unreadable, key missing or 0).
+    static int16_t FileVersion(const std::string& FILENAME);
+
+    void UndateRecentFileMenu(FileCommandsHost* Parent);
+    // The display name of recent-file slot 0..5 (a long path shortened to its last folders).
+    std::string RecentFilesList(int16_t index);
+    // Adds a name at the top of the list and stores the list.
+    void SetRecentFilesList(const std::string& name);
+    // The full path held in slot 0..5.
+    const std::string& RecentFileSlot(int16_t index) const;
+    // The caption last given to the main window.
+    const std::string& Caption() const { return caption_; }
+    // The display name of a path.
+    static std::string TruncatedName(const std::string& path);
+    static std::string CheckForExtraFileExtension(const std::string& name);
+
+private:
+    int16_t CheckSave(const std::string& name);
+    std::string GetNewDesignFileName();
+    // Yes to the save question: save to the file, or Save As for a new design never saved.
+    bool SaveAfterYes(FileCommandsHost* Parent);
+    // Opens a file whose version was checked: load, caption, recent list, SaveNeeded.
+    bool OpenChecked(FileCommandsHost* Parent, const std::string& name, const char* captionPrefix);
+    void SetCaption(FileCommandsHost* Parent, const std::string& caption);
+    void GetRecentFiles();
+    void SetRecentFiles();
+    void RemoveDuplicates();
+
+    int16_t newDesignCounter_ = 0;
+    std::string generatedName_;
+    std::array<std::string, 6> recent_;
+    std::string caption_;
+};
+
+claFileHandler& FileHandler();
+void ReleaseFileHandler();
+
+}  // namespace brv

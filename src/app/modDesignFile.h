@@ -1,0 +1,52 @@
+#pragma once
+// The design file (".brv"): a profile-format text file with the one section "Brevant", one key a
+// value, Windows-1252 on disk. This module turns the design held by the container into the file's
+// text and back:
+//
+//   CaptureDesign  the design's inputs, as the records' getters give them in US units
+//   DesignText     the file's text (UTF-8 inside, CR LF lines), keys in their fixed order
+//   ReadDesign     a file's values, every count, code and parent link checked before anything is used
+//   ApplyDesign    a fresh design of the file's kind, rebuilt from checked values
+//
+// Reading a value takes the whole text after "="; numbers take "." or a lone "," as the decimal point;
+// key names match without regard to case.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "app/DesignImage.h"
+
+namespace brv {
+class ProfileDocument;
+}
+
+namespace brv::modDesignFile {
+
+inline constexpr const char* kSection = "Brevant";
+// Limits of the model that a file must keep to.
+inline constexpr int16_t kMaxSections = 25;
+inline constexpr int16_t kMaxEnclosureRow = 100;
+inline constexpr int16_t kMaxWallCheckRows = 101;
+inline constexpr int16_t kMaxHeightRow = 800;
+inline constexpr int16_t kMaxComponentRows = 2000;
+
+// The inputs of the current design (error 91 when there is no design).
+DesignImage CaptureDesign();
+// The file's text: the section header, then key=value lines, each ended by CR LF.
+std::string DesignText(const DesignImage& image);
+
+// The version key of a design file's text: 0 when it is missing, not a number or 0 (no design file).
+int16_t FileVersion(const ProfileDocument& doc);
+// Reads and checks every value. False, with the reason in `fault`, when the file is no design file or
+// holds a count, code, parent link or number the model cannot take; `image` is then of no use.
+bool ReadDesign(const ProfileDocument& doc, DesignImage& image, std::string& fault);
+// Replaces the current design by the one read: a fresh design of the file's kind, the values given
+// to the records through their setters with US units and rise-in-12 slopes in force, and the file's
+// unit system, slope format and edition set last.
+void ApplyDesign(const DesignImage& image);
+
+// Test seam: called with each key as the writer forms its line (a test throws from it to interrupt a
+// save at any key). Empty by default.
+void SetKeyWriteHook(std::function<void(const std::string& key)> hook);
+
+}  // namespace brv::modDesignFile

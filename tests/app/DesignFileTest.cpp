@@ -1,0 +1,336 @@
+// The design file: round trips, the key spellings, the version table, refused files and saves that
+// fail part-way.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <regex>
+#include <vector>
+
+#include "AppTestSupport.h"
+#include "DesignBuilders.h"
+#include "app/modDesignFile.h"
+#include "platform/VbConvert.h"
+#include "platform/VbError.h"
+
+namespace brv::test {
+namespace {
+
+struct Kind {
+    const char* Name;
+    std::function<void()> Build;
+};
+
+void SiDegrees() {
+    ThreeSectionChain();
+    DataContainer().SetSysofUnits(1);
+    DataContainer().SetSlopeFormat(0);
+}
+
+const std::vector<Kind>& Kinds() {
+    static const std::vector<Kind> kinds = {
+        {"OneSection", [] { OneSectionBuilding(); }},
+        {"ThreeSectionChain", [] { ThreeSectionChain(); }},
+        {"SiDegrees", SiDegrees},
+        {"Chimney", [] { Chimney(); }},
+        {"Sign", [] { Sign(); }},
+        {"Tower", [] { Tower(); }},
+        {"Dome", [] { Dome(); }},
+    };
+    return kinds;
+}
+
+// Replaces the line of a key ("Key=old") by another line; the key must be there.
+std::string Edit(std::string text, const std::string& key, const std::string& line) {
+    size_t at = text.find("\r\n" + key + "=");
+    EXPECT_NE(at, std::string::npos) << key;
+    if (at == std::string::npos) return text;
+    size_t end = text.find("\r\n", at + 2);
+    return text.replace(at + 2, end - at - 2, line);
+}
+
+std::string DropLines(std::string text, const std::string& prefix) {
+    std::string out;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find("\r\n", pos);
+        std::string line = text.substr(pos, end - pos);
+        if (line.rfind(prefix, 0) != 0) out += line + "\r\n";
+        pos = end + 2;
+    }
+    return out;
+}
+
+class DesignFileTest : public AppFixture {};
+
+// The fixtures of tests/fixtures are the writer's own output for the designs above; set
+// BREVANT_WRITE_FIXTURES=1 to write them again after a deliberate change of the format.
+TEST_F(DesignFileTest, WriteReadWriteIsByteIdenticalForEveryKind) {
+    for (const Kind& kind : Kinds()) {
+        SCOPED_TRACE(kind.Name);
+        ResetServicesAndGlobals();
+        kind.Build();
+        std::string first = Save("first.brv");
+        ASSERT_TRUE(FileHandler().LoadData(&Host, Path("first.brv")));
+        std::string second = Save("second.brv");
+        EXPECT_EQ(first, second);
+        EXPECT_TRUE(Boxes().Boxes.empty()) << Boxes().Boxes.front().Prompt;
+
+        std::string fixture = std::string(BREVANT_TEST_DATA_DIR) + "/fixtures/" + kind.Name + ".brv";
+        if (std::getenv("BREVANT_WRITE_FIXTURES")) Put(fixture, first);
+        EXPECT_EQ(Bytes(fixture), first) << "fixture " << fixture << " differs from the writer's output";
+    }
+}
+
+TEST_F(DesignFileTest, ReadingRestoresWhatTheFileHolds) {
+    ThreeSectionChain();
+    DataContainer().SetSysofUnits(1);
+    DataContainer().SetSlopeFormat(0);
+    std::string wall = Building().SatCollection.Item(2)->WallDimen(0, 1, 1);
+    Save("chain.brv");
+    ReleaseDataContainer();
+    ASSERT_TRUE(FileHandler().LoadData(&Host, Path("chain.brv")));
+
+    claDataContainer& c = DataContainer();
+    claDataMainBdg& b = Building();
+    EXPECT_EQ(c.SysofUnits(), 1);
+    EXPECT_EQ(c.SlopeFormat(), 0);
+    EXPECT_EQ(b.SatCollection.Item(2)->WallDimen(0, 1, 1), wall);
+    ASSERT_EQ(b.SatCollection.Count(), 3);
+    EXPECT_EQ(b.MainBuildSect, b.SatCollection.Item(1));
+    EXPECT_EQ(b.SatCollection.Item(1)->SectConnTo(), nullptr);
+    EXPECT_EQ(b.SatCollection.Item(2)->SectConnTo(), b.SatCollection.Item(1));
+    EXPECT_EQ(b.SatCollection.Item(3)->SectConnTo(), b.SatCollection.Item(2));
+    EXPECT_EQ(b.SatCollection.Item(3)->SectionName(), "Porch");
+    // Texts keep their line breaks, blanks at their ends and quotes.
+    EXPECT_EQ(c.ProjComments(), "First line\r\nSecond line");
+    EXPECT_EQ(c.ProjLocation(), " Dock 7 ");
+    EXPECT_EQ(c.ProjName(), "Warehouse \"North\"");
+    EXPECT_EQ(c.ProjDesigner(), "A. Müller");
+    // Inputs that change results and have keys of their own now.
+    EXPECT_EQ(b.SatCollection.Item(2)->ParapetEnclosureIndex(), 1);
+    EXPECT_EQ(c.FactorData().CommonRoof().ParapetEnclosureIndex(), 2);
+    EXPECT_FLOAT_EQ(c.FactorData().NaturalFreq(0), 0.8f);
+    EXPECT_FLOAT_EQ(c.FactorData().NaturalFreq(1), 1.25f);
+    EXPECT_EQ(c.LocalData().HghtLstCounter(), 3);
+    EXPECT_FLOAT_EQ(c.LocalData().HeightIncrementList(1, 3, 0), 30);
+    EXPECT_TRUE(c.LocalData().ListEditFlag);
+    EXPECT_EQ(b.CompCladDataCurrCount, 3);
+    EXPECT_EQ(CStr(b.ComponentandCladding_DataTable(1, 0, 2)), "Purlin");
+    EXPECT_EQ(CStr(b.ComponentandCladding_DataTable(1, 0, 3)), "");
+    EXPECT_EQ(CStr(b.EnclosureTable(1, 0, 2)), "12");
+}
+
+TEST_F(DesignFileTest, DiskHoldsWindows1252AndTheKeysAsTheFormatSpellsThem) {
+    ThreeSectionChain();
+    std::string text = Save("chain.brv");
+    EXPECT_EQ(text.rfind("[Brevant]\r\nFileVarify=-11\r\nProjName=\"Warehouse \"North\"\"\r\n", 0), 0u);
+    EXPECT_NE(text.find("ProjDesigner=A. M\xFCller\r\n"), std::string::npos);
+    EXPECT_NE(text.find("ProjComments=First line<CR><LF>Second line\r\n"), std::string::npos);
+    for (const char* line :
+         {"\r\nSlopeFormat=1\r\nStructureIndex=0\r\nSysofUnits=0\r\nStandardType=0\r\n",
+          "\r\nLocalData.ExposureIndexlist1=1\r\n", "\r\nLocalData.HghtLstCounter=3\r\n",
+          "\r\nLocalData.HeightIncrementList R3 C0=30\r\n", "\r\nFactorData.KdFactorFlag =1\r\n",
+          "\r\nFactorData.NaturalFreq1=1.25\r\n", "\r\nCurrentStructData.SatCount=3\r\n",
+          "\r\nCurrentStructData.EnclosureTable R0=12\r\nCurrentStructData.EnclosureTable C3R0=",
+          "\r\nCommonRoofFlagMethod=1\r\nCommonRoofFlag=1\r\nCommonRoof.EnclosureIndex=",
+          "\r\nCommonRoof.SectionName=CommonRoof\r\n", "\r\nCommonRoof.WallDimen C1 R1=",
+          "\r\nCommonRoof.WallDimen C2 R1=0\r\nCommonRoof.WallDimen C1 R2=", "\r\nCommonRoof.RoofSlope R1=3\r\n",
+          "\r\nCurrentStructData.CompCladDataCurrCount=3\r\n",
+          "\r\nCurrentStructData.ComponentandCladding_DataTable C0R2=Purlin\r\n",
+          "\r\nCurrentStructData.CWallCheckList R0C1=-1\r\n",
+          "\r\nCurrentStructData.SatCollection.Item1.EnclosureFormLoaded=1\r\n",
+          "\r\nCurrentStructData.SatCollection.Item1.ISMainFlag=True\r\n",
+          "\r\nCurrentStructData.SatCollection.Item2.ParentFromLoaded=1\r\n",
+          "\r\nCurrentStructData.SatCollection.Item3CurrSectConnToIndex=2\r\n",
+          "\r\nCurrentStructData.SatCollection.Item1CurrSectConnToIndex=0\r\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    // The height list is written only when it is the user's own.
+    ResetServicesAndGlobals();
+    SetSettingsRoot(Path("config"));
+    Dome();
+    text = Save("dome.brv");
+    EXPECT_EQ(text.find("HghtLstCounter"), std::string::npos);
+    EXPECT_NE(text.find("\r\nCurrentStructData.StructureWidt=100\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\nCurrentStructData.OpenArea=0\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\nCurrentStructData.DomedAngleIncrement=10\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("SatCount"), std::string::npos);
+}
+
+TEST_F(DesignFileTest, VersionTableDecidesWhatIsRead) {
+    ThreeSectionChain();
+    const std::string current = Save("chain.brv");
+    // The older layout: one natural frequency, components of five columns.
+    std::string older = DropLines(Edit(current, "FileVarify", "FileVarify=-1"), "FactorData.NaturalFreq");
+    older = DropLines(older, "CurrentStructData.ComponentandCladding_DataTable");
+    older += "FactorData.NaturalFreq=0.9\r\n";
+    const char* cells[2][5] = {{"Stud", "0", "0", "25", "Wall"}, {"Purlin", "1", "0", "50", "Roof A"}};
+    for (int row = 1; row <= 2; ++row)
+        for (int col = 0; col < 5; ++col)
+            older += "CurrentStructData.ComponentandCladding_DataTable C" + std::to_string(col) + "R" +
+                     std::to_string(row) + "=" + cells[row - 1][col] + "\r\n";
+    Put(Path("older.brv"), older);
+    ASSERT_TRUE(FileHandler().LoadData(&Host, Path("older.brv")));
+    claDataMainBdg& b = Building();
+    EXPECT_EQ(b.CompCladDataCurrCount, 3);
+    EXPECT_EQ(CStr(b.ComponentandCladding_DataTable(1, 0, 2)), "Purlin");
+    EXPECT_EQ(CStr(b.ComponentandCladding_DataTable(1, 3, 2)), "-1");
+    EXPECT_EQ(CStr(b.ComponentandCladding_DataTable(1, 4, 2)), "");
+    EXPECT_EQ(CStr(b.ComponentandCladding_DataTable(1, 6, 2)), "50");
+    EXPECT_EQ(CStr(b.ComponentandCladding_DataTable(1, 7, 2)), "Roof A");
+    EXPECT_FLOAT_EQ(DataContainer().FactorData().NaturalFreq(0), 0.9f);
+    EXPECT_FLOAT_EQ(DataContainer().FactorData().NaturalFreq(1), 0.9f);
+
+    // Another non-zero version opens without components and natural frequencies.
+    Put(Path("v5.brv"), Edit(current, "FileVarify", "FileVarify=5"));
+    ASSERT_TRUE(FileHandler().LoadData(&Host, Path("v5.brv")));
+    EXPECT_EQ(Building().CompCladDataCurrCount, 1);
+    EXPECT_EQ(DataContainer().FactorData().NaturalFreq(0), 0);
+    EXPECT_EQ(Building().SatCollection.Count(), 3);
+
+    // 0, a missing key or no number: no design file.
+    struct Refused {
+        const char* Name;
+        std::string Text;
+    };
+    for (const Refused& r : {Refused{"zero", Edit(current, "FileVarify", "FileVarify=0")},
+                             Refused{"missing", DropLines(current, "FileVarify")},
+                             Refused{"text", Edit(current, "FileVarify", "FileVarify=abc")}}) {
+        SCOPED_TRACE(r.Name);
+        Put(Path("bad.brv"), r.Text);
+        EXPECT_EQ(claFileHandler::FileVersion(Path("bad.brv")), 0);
+        EXPECT_FALSE(FileHandler().LoadData(&Host, Path("bad.brv")));
+    }
+    EXPECT_EQ(claFileHandler::FileVersion(Path("chain.brv")), -11);
+}
+
+TEST_F(DesignFileTest, KeysMatchWithoutCaseAndNumbersTakeEitherDecimalPoint) {
+    OneSectionBuilding();
+    std::string text = Save("a.brv");
+    text = Edit(text, "LocalData.ExposureIndexlist0", "localdata.exposureindexlist0=0");
+    text = Edit(text, "LocalData.TopoShape_H", "LocalData.TopoShape_H=80,5");
+    text = Edit(text, "LocalData.TopoShape_x", "LocalData.TopoShape_x=12.25");
+    std::string comments(600, 'x');
+    text = Edit(text, "ProjComments", "ProjComments=" + comments + "<cr><Lf>end");
+    Put(Path("a.brv"), text);
+    ASSERT_TRUE(FileHandler().LoadData(&Host, Path("a.brv")));
+    claDataLocal& l = DataContainer().LocalData();
+    EXPECT_EQ(l.ExposureIndexList(0), 0);
+    EXPECT_FLOAT_EQ(l.TopoShape_H(1), 80.5f);
+    EXPECT_FLOAT_EQ(l.TopoShape_x(1), 12.3f);  // the getter shows one decimal
+    // The whole value is read, however long.
+    EXPECT_EQ(DataContainer().ProjComments(), comments + "\r\nend");
+}
+
+TEST_F(DesignFileTest, DomedStructureUsesAsce702WhenNewOrOpened) {
+    DataContainer().LoadDataClass(4, true);
+    EXPECT_EQ(DataContainer().StandardType(), 1);
+    Dome();
+    std::string text = Edit(Save("dome.brv"), "StandardType", "StandardType=0");
+    Put(Path("dome.brv"), text);
+    OneSectionBuilding();
+    DataContainer().SetStandardType(0);
+    ASSERT_TRUE(FileHandler().LoadData(&Host, Path("dome.brv")));
+    EXPECT_EQ(DataContainer().StructureIndex(), 4);
+    EXPECT_EQ(DataContainer().StandardType(), 1);
+    EXPECT_FLOAT_EQ(Structure().DomedAngleIncrement(), 10);
+}
+
+// A file whose counts, codes or links the model cannot take is refused whole: the design in memory
+// stays as it was, and nothing is added to the recent list.
+TEST_F(DesignFileTest, BadFilesAreRefusedBeforeTheDesignIsTouched) {
+    ThreeSectionChain();
+    const std::string good = Save("chain.brv");
+    const std::string P = "CurrentStructData.SatCollection.Item";
+    struct Case {
+        const char* Name;
+        std::string Text;
+    };
+    std::string ring = Edit(Edit(good, P + "2CurrSectConnToIndex", P + "2CurrSectConnToIndex=3"),
+                            P + "3CurrSectConnToIndex", P + "3CurrSectConnToIndex=2");
+    std::vector<Case> cases = {
+        {"26 sections", Edit(good, "CurrentStructData.SatCount", "CurrentStructData.SatCount=26")},
+        {"no section", Edit(good, "CurrentStructData.SatCount", "CurrentStructData.SatCount=0")},
+        {"own parent", Edit(good, P + "3CurrSectConnToIndex", P + "3CurrSectConnToIndex=3")},
+        {"ring of parents", ring},
+        {"parent beyond", Edit(good, P + "3CurrSectConnToIndex", P + "3CurrSectConnToIndex=4")},
+        {"main with parent", Edit(good, P + "1CurrSectConnToIndex", P + "1CurrSectConnToIndex=2")},
+        {"roof shape", Edit(good, P + "1.RoofShapeIndex", P + "1.RoofShapeIndex=8")},
+        {"attached mansard-only shape", Edit(good, P + "2.RoofShapeIndex", P + "2.RoofShapeIndex=5")},
+        {"exposure", Edit(good, "LocalData.ExposureIndexlist2", "LocalData.ExposureIndexlist2=4")},
+        {"structure kind", Edit(good, "StructureIndex", "StructureIndex=5")},
+        {"long height list", Edit(good, "LocalData.HghtLstCounter", "LocalData.HghtLstCounter=801")},
+        {"no component row", Edit(good, "CurrentStructData.CompCladDataCurrCount",
+                                  "CurrentStructData.CompCladDataCurrCount=0")},
+        {"zone not a code", Edit(good, "CurrentStructData.ComponentandCladding_DataTable C3R1",
+                                 "CurrentStructData.ComponentandCladding_DataTable C3R1=2.5")},
+        {"empty flag", Edit(good, P + "1.ISMainFlag", P + "1.ISMainFlag=")},
+        {"beyond a single", Edit(good, "LocalData.BasicWindSpeed", "LocalData.BasicWindSpeed=1e40")},
+        {"beyond an integer", Edit(good, "SlopeFormat", "SlopeFormat=40000")},
+        {"enclosure rows", Edit(good, "CurrentStructData.EnclosureTableCount",
+                                "CurrentStructData.EnclosureTableCount=101")},
+    };
+    OneSectionBuilding();
+    DataContainer().SetProjName("Keep");
+    claCurrentStruct* before = DataContainer().CurrentStructData();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Boxes().Reset();
+        Put(Path("bad.brv"), c.Text);
+        Services().Dialogs.OpenAnswers = {Path("bad.brv"), ""};
+        EXPECT_EQ(FileHandler().FileOpen(&Host), 0);
+        ASSERT_EQ(Boxes().Boxes.size(), 1u);
+        EXPECT_EQ(Boxes().Boxes[0].Prompt, "Unable to Open file " + Path("bad.brv"));
+        EXPECT_EQ(DataContainer().CurrentStructData(), before);
+        EXPECT_EQ(DataContainer().ProjName(), "Keep");
+        EXPECT_EQ(FileHandler().RecentFileSlot(0), "");
+        EXPECT_EQ(Host.Caption, "");
+    }
+    // The dome's angle step of 0 would make its table endless.
+    Dome();
+    Put(Path("dome.brv"), Edit(Save("dome.brv"), "CurrentStructData.DomedAngleIncrement",
+                               "CurrentStructData.DomedAngleIncrement=0"));
+    EXPECT_FALSE(FileHandler().LoadData(&Host, Path("dome.brv")));
+}
+
+// However far the writer got, the old file is intact and the design still counts as unsaved.
+TEST_F(DesignFileTest, SaveInterruptedAtAnyPointLeavesTheOldFile) {
+    Sign();
+    const std::string old = Save("design.brv");
+    ThreeSectionChain();
+    FileHandler().OpenFileName = Path("design.brv");
+    int keys = 0;
+    modDesignFile::SetKeyWriteHook([&](const std::string&) { ++keys; });
+    modDesignFile::DesignText(modDesignFile::CaptureDesign());
+    ASSERT_GT(keys, 200);
+    for (int failAt = 1; failAt <= keys; failAt += 7) {
+        int seen = 0;
+        modDesignFile::SetKeyWriteHook([&](const std::string&) {
+            if (++seen == failAt) throw VbError(61, "Disk full");
+        });
+        Boxes().Reset();
+        FileHandler().SaveNeeded = true;
+        EXPECT_FALSE(FileHandler().FileSave(&Host));
+        EXPECT_EQ(Bytes(Path("design.brv")), old) << "failed at key " << failAt;
+        EXPECT_TRUE(FileHandler().SaveNeeded);
+        EXPECT_EQ(ErrorCount(), 1u);
+    }
+    modDesignFile::SetKeyWriteHook(nullptr);
+    // No temporary file is left behind.
+    int files = 0;
+    for (auto& e : std::filesystem::directory_iterator(dir_)) files += e.is_regular_file();
+    EXPECT_EQ(files, 1);
+    // A folder that cannot be written: reported, nothing changes.
+    Boxes().Reset();
+    Services().Dialogs.SaveAnswers = {Path("missing/design.brv")};
+    EXPECT_FALSE(FileHandler().FileSaveAs(&Host));
+    ASSERT_EQ(Boxes().Boxes.size(), 1u);
+    EXPECT_EQ(Boxes().Boxes[0].Prompt, "Unable to Save file " + Path("missing/design.brv"));
+    EXPECT_EQ(FileHandler().OpenFileName, Path("design.brv"));
+    EXPECT_EQ(FileHandler().RecentFileSlot(0), "");
+    EXPECT_EQ(Host.Caption, "");
+    EXPECT_TRUE(FileHandler().SaveNeeded);
+}
+
+}  // namespace
+}  // namespace brv::test

@@ -1,0 +1,190 @@
+// The file commands as a state machine over the scripted dialogs and message boxes, and the
+// recent-file list.
+#include <gtest/gtest.h>
+
+#include "AppTestSupport.h"
+#include "DesignBuilders.h"
+#include "platform/MsgBox.h"
+
+namespace brv::test {
+namespace {
+
+class FileCommandsTest : public AppFixture {
+protected:
+    claFileHandler& H() { return FileHandler(); }
+    const std::string kQuestion = "Save Changes to ";
+    std::string Question(const std::string& name) { return kQuestion + name + " before closing?\n"; }
+};
+
+TEST_F(FileCommandsTest, NewNamesDesignsInTurnAndAsksBeforeDroppingChanges) {
+    EXPECT_EQ(H().FileNew(&Host), 0);
+    EXPECT_EQ(H().OpenFileName, "Design1.brv");
+    EXPECT_EQ(Host.Caption, "Brevant 2002 NW -- Design1.brv");
+    // Cancel at the question changes nothing.
+    H().SaveNeeded = true;
+    Boxes().Answer(vbCancel);
+    EXPECT_EQ(H().FileNew(&Host), vbCancel);
+    ASSERT_EQ(Boxes().Boxes.size(), 1u);
+    EXPECT_EQ(Boxes().Boxes[0].Prompt, Question("Design1.brv"));
+    EXPECT_EQ(Boxes().Boxes[0].Buttons, vbYesNoCancel + vbQuestion);
+    EXPECT_EQ(Boxes().Boxes[0].Title, "Brevant 2002");
+    EXPECT_EQ(Boxes().Beeps, 1);
+    EXPECT_EQ(H().OpenFileName, "Design1.brv");
+    EXPECT_TRUE(H().SaveNeeded);
+    Boxes().Answer(vbNo);
+    EXPECT_EQ(H().FileNew(&Host), vbNo);
+    EXPECT_EQ(H().OpenFileName, "Design2.brv");
+    EXPECT_FALSE(H().SaveNeeded);
+}
+
+TEST_F(FileCommandsTest, YesSavesANewDesignThroughSaveAsAndAFailedSaveKeepsTheDesign) {
+    OneSectionBuilding();
+    H().FileNew(&Host);
+    H().SaveNeeded = true;
+    // Yes on a design never saved shows the save dialog; its Cancel stops the command.
+    Boxes().Answer(vbYes);
+    Services().Dialogs.SaveAnswers = {""};
+    EXPECT_EQ(H().FileNew(&Host), vbCancel);
+    EXPECT_EQ(H().OpenFileName, "Design1.brv");
+    EXPECT_TRUE(H().SaveNeeded);
+    // Yes, then a name: saved under the name with ".brv" added, then the new design.
+    Boxes().Answer(vbYes);
+    Services().Dialogs.SaveAnswers = {Path("mine")};
+    EXPECT_EQ(H().FileNew(&Host), vbYes);
+    EXPECT_EQ(claFileHandler::FileVersion(Path("mine.brv")), -11);
+    EXPECT_EQ(H().OpenFileName, "Design2.brv");
+    EXPECT_EQ(H().RecentFileSlot(0), Path("mine.brv"));
+    EXPECT_EQ(Services().Dialogs.Requests.back().Filter, "Design (*.brv)|*.brv");
+}
+
+TEST_F(FileCommandsTest, OpenRefusesNonDesignFilesAndComesBackToTheDialog) {
+    OneSectionBuilding();
+    H().SaveData(&Host, Path("good.brv"));
+    Put(Path("notes.brv"), "[Brevant]\r\nProjName=x\r\n");
+    H().FileNew(&Host);
+    H().SaveNeeded = true;
+    Boxes().Answer(vbNo);
+    Services().Dialogs.OpenAnswers = {Path("notes.brv"), Path("good.brv")};
+    EXPECT_EQ(H().FileOpen(&Host), vbNo);
+    ASSERT_EQ(Boxes().Boxes.size(), 2u);
+    EXPECT_EQ(Boxes().Boxes[1].Prompt, "Unable to Open file " + Path("notes.brv"));
+    EXPECT_EQ(H().OpenFileName, Path("good.brv"));
+    EXPECT_EQ(Host.Caption, "Brevant 2002 NW -- " + Path("good.brv"));
+    EXPECT_EQ(H().RecentFileSlot(0), Path("good.brv"));
+    EXPECT_EQ(Host.Items[0], "&1   " + claFileHandler::TruncatedName(Path("good.brv")));
+    EXPECT_FALSE(H().SaveNeeded);
+    EXPECT_EQ(StatusText(kStatusPanelText), "Ready");
+
+    // No, then Cancel in the dialog: nothing is loaded and the design stays unsaved.
+    H().SaveNeeded = true;
+    Boxes().Answer(vbNo);
+    Services().Dialogs.OpenAnswers = {""};
+    EXPECT_EQ(H().FileOpen(&Host), vbNo);
+    EXPECT_TRUE(H().SaveNeeded);
+    EXPECT_EQ(H().OpenFileName, Path("good.brv"));
+}
+
+TEST_F(FileCommandsTest, RecentFileThatIsGoneGivesTheMessageThenTheOpenDialog) {
+    OneSectionBuilding();
+    H().SaveData(&Host, Path("a.brv"));
+    H().SetRecentFilesList(Path("gone.brv"));
+    Services().Dialogs.OpenAnswers = {Path("a.brv")};
+    EXPECT_EQ(H().FileRecentOpen(&Host, 0), 0);
+    EXPECT_EQ(Boxes().Boxes[0].Prompt, "Unable to Open file " + Path("gone.brv"));
+    EXPECT_EQ(H().OpenFileName, Path("a.brv"));
+    EXPECT_EQ(H().RecentFileSlot(0), Path("a.brv"));
+    EXPECT_EQ(H().RecentFileSlot(1), Path("gone.brv"));
+}
+
+TEST_F(FileCommandsTest, SaveAndSaveAs) {
+    OneSectionBuilding();
+    H().FileNew(&Host);
+    // Save of a new design takes the name as typed, and leaves the recent list alone.
+    Services().Dialogs.SaveAnswers = {Path("plain")};
+    EXPECT_TRUE(H().FileSave(&Host));
+    EXPECT_EQ(Services().Dialogs.Requests.back().FileName, "Design1.brv");
+    EXPECT_EQ(H().OpenFileName, Path("plain"));
+    EXPECT_EQ(claFileHandler::FileVersion(Path("plain")), -11);
+    EXPECT_EQ(H().RecentFileSlot(0), "");
+    // A design with a file is saved without a dialog.
+    size_t requests = Services().Dialogs.Requests.size();
+    H().SaveNeeded = true;
+    EXPECT_TRUE(H().FileSave(&Host));
+    EXPECT_EQ(Services().Dialogs.Requests.size(), requests);
+    EXPECT_FALSE(H().SaveNeeded);
+    // Save As adds the extension and the recent entry.
+    Services().Dialogs.SaveAnswers = {Path("x.brv.brv")};
+    EXPECT_TRUE(H().FileSaveAs(&Host));
+    EXPECT_EQ(H().OpenFileName, Path("x.brv"));
+    EXPECT_EQ(H().RecentFileSlot(0), Path("x.brv"));
+    struct Case {
+        const char* In;
+        const char* Out;
+    };
+    for (const Case& c : {Case{"a", "a.brv"}, Case{"a.brv", "a.brv"}, Case{"a.brv.brv", "a.brv"},
+                          Case{"a.BRV", "a.BRV.brv"}, Case{"", ".brv"}})
+        EXPECT_EQ(claFileHandler::CheckForExtraFileExtension(c.In), c.Out) << c.In;
+}
+
+TEST_F(FileCommandsTest, EndOfProgram) {
+    OneSectionBuilding();
+    H().FileNew(&Host);
+    // Nothing to save: Exit ends at once; closing the window leaves the ending to the caller.
+    EXPECT_EQ(H().FileEnd(&Host, 0), 0);
+    EXPECT_EQ(Host.Ends, 1);
+    EXPECT_EQ(H().FileEnd(&Host, 1), 0);
+    EXPECT_EQ(Host.Ends, 1);
+    EXPECT_TRUE(H().EndProgramFlag);
+    H().SaveNeeded = true;
+    Boxes().Answer(vbCancel);
+    EXPECT_EQ(H().FileEnd(&Host, 0), vbCancel);
+    EXPECT_FALSE(H().EndProgramFlag);
+    Boxes().Answer(vbNo);
+    EXPECT_EQ(H().FileEnd(&Host, 0), vbNo);
+    EXPECT_EQ(Host.Ends, 2);
+    // Yes on a design never saved, and the Save As cancelled: the program keeps running.
+    Boxes().Answer(vbYes);
+    Services().Dialogs.SaveAnswers = {""};
+    EXPECT_EQ(H().FileEnd(&Host, 1), vbCancel);
+    EXPECT_FALSE(H().EndProgramFlag);
+    EXPECT_TRUE(H().SaveNeeded);
+    Boxes().Answer(vbYes);
+    Services().Dialogs.SaveAnswers = {Path("end")};
+    EXPECT_EQ(H().FileEnd(&Host, 1), vbYes);
+    EXPECT_TRUE(H().EndProgramFlag);
+    EXPECT_FALSE(H().SaveNeeded);
+    EXPECT_EQ(Host.Ends, 2);
+}
+
+TEST_F(FileCommandsTest, RecentListKeepsFourNewestAndSurvivesTheRun) {
+    for (const char* name : {"/d/a.brv", "/d/b.brv", "/d/c.brv", "/d/d.brv"}) H().SetRecentFilesList(name);
+    // Item 3 comes to the top; the others move down; item 4 stays.
+    H().SetRecentFilesList("/d/b.brv");
+    EXPECT_EQ(H().RecentFileSlot(0), "/d/b.brv");
+    EXPECT_EQ(H().RecentFileSlot(1), "/d/d.brv");
+    EXPECT_EQ(H().RecentFileSlot(2), "/d/c.brv");
+    EXPECT_EQ(H().RecentFileSlot(3), "/d/a.brv");
+    // Case counts; a fifth file pushes the oldest out.
+    H().SetRecentFilesList("/d/B.brv");
+    EXPECT_EQ(H().RecentFileSlot(3), "/d/c.brv");
+    // Kept between runs.
+    ReleaseFileHandler();
+    EXPECT_EQ(H().RecentFileSlot(0), "/d/B.brv");
+    EXPECT_EQ(H().RecentFileSlot(3), "/d/c.brv");
+    H().UndateRecentFileMenu(&Host);
+    EXPECT_EQ(Host.Items[1], "&2   /d/b.brv");
+    // Shortened with the platform's separator after the leftmost one among the last 30 characters but one.
+    std::string p38 = "/ab/cdefghijklm/opqrstu/wxyz0123456.brv";
+    p38.erase(0, 1);  // 38 characters, separators at positions 3, 15 and 23
+    EXPECT_EQ(claFileHandler::TruncatedName(std::string(30, 'x')), std::string(30, 'x'));
+    EXPECT_EQ(claFileHandler::TruncatedName(p38), "../opqrstu/wxyz0123456.brv");
+    EXPECT_EQ(claFileHandler::TruncatedName(std::string(31, 'y')), "../" + std::string(31, 'y'));
+    ReleaseFileHandler();
+    SetSettingsRoot(Path("empty"));
+    RecordingHost fresh;
+    H().UndateRecentFileMenu(&fresh);
+    for (int16_t i = 0; i < 4; ++i) EXPECT_EQ(fresh.Items[i], "");
+}
+
+}  // namespace
+}  // namespace brv::test
