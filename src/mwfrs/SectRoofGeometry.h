@@ -40,7 +40,7 @@ float EquivRoofWidth(const SectRoof& roof, int16_t windDir);
 // Area (sq ft) of the windward plane of a sloped roof at `angle` degrees for a wind normal to the
 // ridge: the whole plane of a monoslope, one of the two planes of a gabled or hipped roof, the steep
 // face of a mansard, one plane of one span of a multispan or sawtooth roof; 0 for flat and arched
-// roofs.
+// roofs. An angle under 10 degrees is taken as 10, as the roof coefficients take it.
 float WindwardRoofArea(const SectRoof& roof, float angle);
 
 }  // namespace brv::mwfrs

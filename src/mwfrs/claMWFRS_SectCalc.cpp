@@ -4,6 +4,7 @@
 // Eq. 6-20) and overhangs, for the four wind directions.
 #include "mwfrs/claMWFRS_SectCalc.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -376,7 +377,8 @@ void claMWFRS_SectCalc::Calcs_Parapet(Direction& d, int16_t wall) {
             coef = Factors().ParapetCf_02(side, &ok);
             g = 1.0f;
         } else {
-            coef = Factors().ParapetCf(VbDiv(s.ParapetHeight(1), d.B), &ok);
+            // A free-standing wall by the ratio of its length to its height (at least 1).
+            coef = Factors().ParapetCf(std::max(1.0f, VbDiv(d.B, s.ParapetHeight(1))), &ok);
             if (side == 1) coef = -coef;
         }
         Check(ok);
@@ -551,7 +553,7 @@ void claMWFRS_SectCalc::Calcs_OverHangWindwardArched(Direction& d, int16_t wall)
             d.writer->Write(top);
         };
         write(0);
-        if (elevated && r >= 0.2f && r < 0.3f) write(1);
+        if (elevated && r >= 0.2f && r <= 0.3f) write(1);  // Figure 6-8 note: 0.2 <= r <= 0.3
     });
 }
 
@@ -747,7 +749,7 @@ void claMWFRS_SectCalc::Calcs_ArchedRoof(Direction& d) {
             d.writer->Write(row);
         };
         write("Windward Quarter", 0, 0, kKindArchedWindward);
-        if (elevated && r >= 0.2f && r < 0.3f) write("Windward Quarter", 0, 1, kKindArchedWindward);
+        if (elevated && r >= 0.2f && r <= 0.3f) write("Windward Quarter", 0, 1, kKindArchedWindward);
         write("Center Half", 1, 0, kKindArchedCenter);
         write("Leeward Quarter", 2, 0, kKindArchedLeeward);
     });

@@ -186,9 +186,10 @@ TEST_F(SectCalcRowsTest, ParapetRowsOfBothEditions) {
         std::string G, windward, leeward, extWindward, extLeeward;
     };
     const std::vector<Edition> editions = {
-        // ASCE 7-98: solid free-standing wall coefficient, ratio 3/100 -> Cf 1.2 (Figure 6-20);
-        // leeward the same with the opposite sign. 16.4 x 0.86 x 1.2 = 16.92 -> 16.9.
-        {0, "0.86", "1.20", "-1.20", "16.9", "-16.9"},
+        // ASCE 7-98: solid free-standing wall coefficient by the ratio of length to height,
+        // 100 / 3 = 33.3 (Figure 6-20): 1.85 + 3.33 / 10 x (2.0 - 1.85) = 1.90; leeward the same
+        // with the opposite sign. 16.4 x 0.86 x 1.90 = 26.80 -> 26.8.
+        {0, "0.86", "1.90", "-1.90", "26.8", "-26.8"},
         // ASCE 7-02 Eq. 6-20: GCpn +1.8 windward, -1.1 leeward, G already in it (shown 1.00):
         // 16.4 x 1.8 = 29.52 -> 29.5; 16.4 x -1.1 = -18.04 -> -18.0.
         {1, "1.00", "1.80", "-1.10", "29.5", "-18.0"},
@@ -433,6 +434,22 @@ TEST_F(SectCalcRowsTest, ArchSpringingFromTheGroundHasNoAlternateRow) {
     EXPECT_TRUE(Run());
     const Rows expected = {"A|Windward Quarter|7|0.28", "A|Center Half|8|-0.90", "A|Leeward Quarter|9|-0.50"};
     EXPECT_EQ(RoofRows(0), expected);
+}
+
+// Figure 6-8 gives the windward quarter's alternate 6r - 2.1 for 0.2 <= r <= 0.3, the upper limit
+// included. Rise 15 ft over a span of 50 ft: r = 0.3; 2.75 r - 0.7 = 0.125 -> 0.13, the alternate
+// 6 x 0.3 - 2.1 = -0.30, centre -0.7 - 0.3 = -1.00; the overhang under the windward quarter the same.
+TEST_F(SectCalcRowsTest, ArchAtRiseToSpanPointThreeKeepsTheAlternateRow) {
+    Section(100, 50, 20, 7, 15, 0, 0);
+    Sect().SetWallDimen(0, 2, 1, Variant(2.0f));
+    EXPECT_TRUE(Run());
+    const Rows expected = {"A|Windward Quarter|7|0.13", "A|Windward Quarter|7|-0.30", "A|Center Half|8|-1.00",
+                           "A|Leeward Quarter|9|-0.50"};
+    EXPECT_EQ(RoofRows(0), expected);
+    Rows overhang;
+    for (int16_t r : WallBlock(0, 1))
+        if (T(0, 1, r) == "Overhang Top") overhang.push_back(Summary(0, r));
+    EXPECT_EQ(overhang, (Rows{"1|Overhang Top|7|0.13", "1|Overhang Top|7|-0.30"}));
 }
 
 // ---- notes, counters, status and incomplete results -----------------------------------------------

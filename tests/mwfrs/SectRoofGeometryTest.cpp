@@ -74,6 +74,13 @@ TEST(SectRoofGeometry, WindwardRoofArea) {
     EXPECT_EQ(WindwardRoofArea(Roof(0, 0), 30), 0.0f);
     EXPECT_EQ(WindwardRoofArea(Roof(7, 10), 30), 0.0f);
     EXPECT_EQ(WindwardRoofArea(Roof(4, 10, 0, 0, 100, 50, false), 30), 0.0f);
+    // A slope just under 10 degrees (2.1157 in 12 is 9.998 deg) counts as 10 degrees, as in the
+    // coefficients: the gabled plane 100 x 25 / cos 10 = 2538.6 sq ft.
+    const float at10 = WindwardRoofArea(Roof(2, 0), 10);
+    EXPECT_NEAR(at10, 100 * 25 / std::cos(10 * 3.14159265358979 / 180), 0.1);
+    EXPECT_EQ(WindwardRoofArea(Roof(2, 0), 9.998f), at10);
+    // A mansard face thus never divides by a zero slope.
+    EXPECT_NEAR(WindwardRoofArea(Roof(4, 0, 8), 0), 100 * std::sqrt(64 + 64 / std::pow(std::tan(10 * 3.14159265358979 / 180), 2)), 1);
 }
 
 TEST(SectRoofGeometry, ZeroSpansAreADivisionError) {
