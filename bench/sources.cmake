@@ -1,2 +1,3 @@
 list(APPEND BENCH_SOURCES FactorsBench.cpp)
 list(APPEND BENCH_SOURCES MwfrsBench.cpp)
+list(APPEND BENCH_SOURCES CompCladBench.cpp)

@@ -33,6 +33,8 @@ using mwfrs::MWFRSRow;
 namespace {
 const char* const kClass = "claCompClad_MultisectCalc";
 const char* const kCoefPattern = "###0.00";
+// The table's rows are numbered by 16-bit integers.
+const int32_t kLastRow = 32767;
 
 // GCpi by enclosure code: open, partially enclosed, enclosed (Figure 6-5).
 const float kGCpiTable[3] = {0.0f, 0.55f, 0.18f};
@@ -91,6 +93,7 @@ bool claCompClad_MultiSectCalc::GetMultiSectCompCladData(claDataMainBdg& Rec) {
     complete_ = true;
     bdg_ = &Rec;
     RowCounter = 0;
+    lastBlank_ = false;
     // An invalid building is not calculated; the results command has named what is missing.
     if (CDbl(Variant(Rec.ValidInfo())) != 0) {
         complete_ = false;
@@ -141,25 +144,35 @@ bool claCompClad_MultiSectCalc::GetMultiSectCompCladData(claDataMainBdg& Rec) {
         for (int16_t r = 1; r <= count - 1; ++r) {
             const int16_t kind = CInt(Rec.ComponentandCladding_DataTable(1, 1, r));
             const int16_t label = CInt(Rec.ComponentandCladding_DataTable(1, 2, r));
+            const int32_t start = RowCounter;
             switch (kind) {
                 case 0: Calcs_Walls(r, Rec.WallCheckListIndexConv(label)); break;
                 case 1: Calcs_Roof(r, label); break;
                 case 2: Calcs_Parapets(r, Rec.WallCheckListIndexConv(label)); break;
                 default: break;
             }
+            // A component that failed half way is closed by its blank row all the same, so the
+            // next component's rows stay apart from its rows.
+            if (RowCounter > start) CloseRows();
+            // A full table takes no more rows: its error has been reported once.
+            if (RowCounter > kLastRow) break;
         }
     });
     if (!ran) complete_ = false;
     // The rows written are followed by the empty row every table ends with (a run that failed
     // ends with such a row too, after the rows it wrote), and the count names that row.
     TrapClass(kClass, "GetMultiCompCladData", [&] {
-        if (!ran) {
-            Blank();
-            RowCounter -= 1;
-        }
-        Rec.CompCladCurrOutputCount = CheckedInt16(static_cast<double>(RowCounter) - 1);
+        CloseRows();
+        Rec.CompCladCurrOutputCount = static_cast<int16_t>(RowCounter - 1);
     });
     return complete_;
+}
+
+void claCompClad_MultiSectCalc::CloseRows() {
+    if (RowCounter == 0 || lastBlank_) return;
+    // A full table gives its last row to the closing blank row.
+    if (RowCounter > kLastRow) RowCounter = kLastRow;
+    Blank();
 }
 
 // ------------------------------------------------------------------------------------------ helpers
@@ -297,10 +310,14 @@ void claCompClad_MultiSectCalc::Write(const MWFRSRow& row) {
     const int16_t at = CheckedInt16(static_cast<double>(RowCounter));
     for (int16_t col = 0; col < mwfrs::kMWFRSCols; ++col) bdg_->SetCompCladTable(col, at, row.Cell(col));
     RowCounter += 1;
+    lastBlank_ = false;
 }
 
 // The blank row after a component, written as empty cells so that no cell of an earlier run stays.
-void claCompClad_MultiSectCalc::Blank() { Write(MWFRSRow()); }
+void claCompClad_MultiSectCalc::Blank() {
+    Write(MWFRSRow());
+    lastBlank_ = true;
+}
 
 // ------------------------------------------------------------------------------------------ walls
 

@@ -64,6 +64,8 @@ private:
                     float GCp, int16_t zoneIndex, int16_t sign);
     void Write(const Row& row);
     void Blank();
+    // Ends the rows written so far with a blank row, unless the last row written is one.
+    void CloseRows();
 
     // Row writers; each traps its own errors.
     void Calcs_Walls(int16_t row, int16_t wall);
@@ -97,7 +99,8 @@ private:
     std::vector<std::string> zText_, qText_;  // ZList's heights and q shown, formed once per run
     std::vector<float> qZ_;
     std::vector<RoofSurface> roofSurfaces_;  // the building's roof surfaces, in the editor's order
-    int32_t RowCounter = 0;
+    int32_t RowCounter = 0;  // the row the next row goes to
+    bool lastBlank_ = false;  // the last row written is a blank row
     int16_t CurrSectIndex = 0;
     bool complete_ = true;
 };

@@ -1,3 +1,4 @@
 list(APPEND TEST_SOURCES
   ${dir}/CompCladRowsTest.cpp
+  ${dir}/CompCladDriverTest.cpp
 )

@@ -1,0 +1,269 @@
+// The C&C driver: the order of components and blank rows, the count, which section a component
+// loads, the exposure, the switch at 60 ft, the roof angle, the failure paths and the size limits.
+#include <string>
+#include <vector>
+
+#include "../building/PlanTestBuildings.h"
+#include "CladTestSupport.h"
+#include "building/claDataPointList.h"
+#include "building/claDataWallList.h"
+#include "model/claDataFactors.h"
+#include "platform/StatusText.h"
+
+namespace brv {
+namespace {
+
+class CompCladDriver : public test::CladFixture {
+protected:
+    // Column 2 | column 16 of every row, "-" for a blank row.
+    std::vector<std::string> Shape() { return Rows(2, 2); }
+    std::vector<std::string> Signs() {
+        std::vector<std::string> out;
+        for (int16_t r = 0; r <= Last(); ++r) out.push_back(Row(r, 2, 2) == "-" ? "-" : C(2, r) + " " + C(16, r));
+        return out;
+    }
+};
+
+TEST_F(CompCladDriver, ComponentsInListOrderEachFollowedByOneBlankRow) {
+    Section(60, 24, 20);
+    Component("W", 0, 0, 0, 10);
+    Component("unset", -1, 0, 0, 10);  // a kind that is not set: no rows, no blank row
+    Component("R", 1, 0, 1, 10);
+    ASSERT_TRUE(RunCC());
+    EXPECT_EQ(Shape(), (std::vector<std::string>{"4", "4", "-", "2", "2", "-"}));
+    EXPECT_EQ(Last(), 5);
+    EXPECT_EQ(C(0, 3), "R");
+}
+
+TEST_F(CompCladDriver, OpenSectionGivesAMessageAndNoRows) {
+    Section(60, 24, 20);
+    Sect().SetEnclosureIndex(0);
+    Sect().SetSectionName("Main Section");
+    Component("Deck", 1, 0, 3, 10);
+    EXPECT_TRUE(RunCC());
+    EXPECT_EQ(Last(), -1);
+    ASSERT_EQ(Boxes().Boxes.size(), 1u);
+    EXPECT_EQ(Boxes().Boxes[0].Prompt,
+              "Compenent and Cladding Calculations could not be performed for Deck\r  becuase Section Main Section "
+              "is classified as open");
+}
+
+TEST_F(CompCladDriver, ParapetOfZeroHeightGivesAMessageAndNoRows) {
+    DataContainer().SetStandardType(1);
+    Section(60, 24, 20);
+    Sect().SetSectionName("Main Section");
+    Component("P", 2, 0, 2, 10);
+    Component("W", 0, 0, 0, 10);
+    EXPECT_TRUE(RunCC());
+    EXPECT_EQ(Shape(), (std::vector<std::string>{"4", "4", "-"}));
+    ASSERT_EQ(Boxes().Boxes.size(), 1u);
+    EXPECT_EQ(Boxes().Boxes[0].Prompt,
+              "Compenent and Cladding Calculations could not be performed for P\r  becuase Section Main Section has "
+              "a parapet height equal to zero");
+}
+
+TEST_F(CompCladDriver, EveryQTakesTheExposureOfHighestIndex) {
+    // Exposures B, C, D, C: every row takes D. Kz(30) = 2.01 (30 / 700)^(2 / 11.5) = 1.162
+    // (Table 6-3: 1.16), q = 0.00256 x 1.162 x 0.85 x 90^2 = 20.48 -> 20.5.
+    claDataLocal& local = DataContainer().LocalData();
+    const int16_t exposures[4] = {1, 2, 3, 2};
+    for (int16_t d = 0; d < 4; ++d) local.SetExposureIndexList(d, exposures[d]);
+    Section(60, 24, 30);
+    Component("W", 0, 0, 0, 10);
+    ASSERT_TRUE(RunCC());
+    EXPECT_EQ(C(4, 0), "20.5");
+    EXPECT_EQ(local.ExposureIndex, 3);
+}
+
+TEST_F(CompCladDriver, SixtyFeetIsLowAboveIsTall) {
+    // A wall component of zone 4: two rows at h up to 60 ft; above, one positive row per height of
+    // the list below the ridge's whole feet (15 .. 50, 6 heights) and the ridge, then the negative
+    // row at h.
+    struct Case {
+        float h;
+        size_t rows;
+    } cases[] = {{60.0f, 2}, {60.01f, 6 + 1 + 1}};
+    for (const Case& c : cases) {
+        SetUp();
+        Section(100, 100, c.h);
+        Component("W", 0, 0, 0, 10);
+        ASSERT_TRUE(RunCC());
+        EXPECT_EQ(static_cast<size_t>(Last()), c.rows) << c.h;
+    }
+}
+
+TEST_F(CompCladDriver, TallWallRowsEndAtTheRidge) {
+    // Ridge 70 ft: the listed 70 is not below 70, so the heights end 60, 70 (the ridge itself).
+    Section(100, 100, 70);
+    Component("W", 0, 0, 0, 10);
+    ASSERT_TRUE(RunCC());
+    const int16_t n = Last();
+    EXPECT_EQ(C(3, n - 3) + " " + C(3, n - 2) + " " + C(3, n - 1), "60.0 70.0 70.0");
+    EXPECT_EQ(C(16, n - 2) + C(16, n - 1), "01");
+}
+
+TEST_F(CompCladDriver, RoofLabelNamesTheSectionThatTheEditorListed) {
+    // A multispan main section (one editor item "Ai&Bi"), section 2 on W3 with a flat roof ("C") and
+    // section 3 on W2 with a gabled roof ("D", "E"). The plan meets W2 before W3, so the plan order
+    // of the sections is 1, 3, 2 and counts two positions for the multispan roof; the editor's
+    // positions are 0 "Ai&Bi" (section 1), 1 "C" (section 2), 2 "D" and 3 "E" (section 3).
+    claDataMainBdg& b = Bdg();
+    Section(40, 60, 20);
+    test::NewSection(b, 20, 30, 20);
+    test::NewSection(b, 20, 30, 20);
+    test::Attach(b, 2, 1, 2, 5);
+    test::Attach(b, 3, 1, 1, 5);
+    b.SatCollection.Item(1)->SetRoofShapeIndex(5);
+    b.SatCollection.Item(1)->SetRoofSlope(0, 1, Variant(2.0));
+    b.SatCollection.Item(1)->SetRoofSlope(0, 2, Variant(3.0));
+    b.SatCollection.Item(3)->SetRoofShapeIndex(2);
+    b.SatCollection.Item(3)->SetRoofSlope(0, 1, Variant(2.0));
+    Sect().SetEnclosureIndex(2);  // the building's enclosure, passed on to the attached sections
+    for (int16_t label = 0; label <= 4; ++label) Component("R" + std::to_string(label), 1, label, 0, 10);
+    ASSERT_TRUE(RunCC());
+    ASSERT_EQ(b.SectionIndexList(1), 3);
+    std::string sections;
+    for (int16_t r = 0; r <= Last(); ++r)
+        if (C(16, r) == "0") sections += C(17, r);
+    // Label 4 does not exist: the main section.
+    EXPECT_EQ(sections, "12331");
+}
+
+TEST_F(CompCladDriver, CommonRoofCarriesEveryComponent) {
+    claDataMainBdg& b = Bdg();
+    Section(40, 60, 20);
+    test::NewSection(b, 20, 30, 20);
+    test::Attach(b, 2, 1, 2, 5);
+    claDataFactors& f = DataContainer().FactorData();
+    f.SetCommonRoofFlag(1);
+    f.CommonRoof().SetWallHeight(0, 25);
+    Sect().SetEnclosureIndex(2);  // the building's enclosure, passed on to the common roof
+    Component("W", 0, 5, 0, 10);
+    Component("R", 1, 0, 0, 10);
+    ASSERT_TRUE(RunCC());
+    EXPECT_EQ(Shape(), (std::vector<std::string>{"4", "4", "-", "1", "1", "-"}));
+    for (int16_t r : {0, 1, 3, 4}) EXPECT_EQ(C(17, r), "0");
+    EXPECT_EQ(C(3, 0), "25.0");  // h of the common roof
+}
+
+TEST_F(CompCladDriver, RoofAngle) {
+    struct Case {
+        int16_t shape;
+        double row1, row2;
+        float w2;
+        double degrees;
+    } cases[] = {
+        {3, 6, 8, 24, 33.690},  // hipped: the steeper slope, atan(8 / 12)
+        {7, 10, 0, 40, 53.130},  // arch: arcsin((4 x 10 / 40) / (1 + 4 (10 / 40)^2)) = arcsin(0.8)
+        {7, 20, 0, 40, 90.0},    // rise of half the span
+        {0, 0, 0, 24, 0.0},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Section(60, c.w2, 20, c.shape, c.row1, c.row2);
+        DataContainer().SetSlopeFormat(0);  // the angle is taken from the stored slopes
+        EXPECT_NEAR(claCompClad_MultiSectCalc::GetAngle(Sect()), c.degrees, 1e-3) << c.shape;
+    }
+}
+
+TEST_F(CompCladDriver, RowShapesOfTheRoofWriters) {
+    // Zone "(All)" under ASCE 7-02: the order of the rows and their zone labels and signs.
+    struct Case {
+        const char* what;
+        int16_t shape;
+        double row1, row2;
+        float overhang;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"gabled with overhang", 2, 6, 0, 2,
+         {"1 0", "1 1", "1 1", "2 0", "2 1", "2 1", "3 0", "3 1", "3 1", "-"}},
+        {"monoslope 1:12", 1, 1, 0, 0,
+         {"1 0", "1 1", "2 0", "2 1", "2' 0", "2' 1", "3 0", "3 1", "3' 0", "3' 1", "-"}},
+        {"sawtooth", 6, 6, 3, 0, {"1 0", "1 1", "2 0", "2 1", "3 (A) 0", "3 (n) 0", "3 (A) 1", "3 (n) 1", "-"}},
+        {"arched", 7, 6, 0, 0,
+         {"1 (Wind) 0", "1 (Wind) 1", "1 (Cen) 0", "1 (Lee) 0", "2 0", "2 1", "3 0", "3 1", "-"}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        DataContainer().SetStandardType(1);
+        Section(60, 24, 20, c.shape, c.row1, c.row2);
+        if (c.overhang > 0) Sect().SetWallDimen(0, 2, 1, Variant(c.overhang));
+        Component("R", 1, 0, 3, 10);
+        ASSERT_TRUE(RunCC()) << c.what;
+        EXPECT_EQ(Signs(), c.rows) << c.what;
+    }
+}
+
+TEST_F(CompCladDriver, OverhangRowHasNoInternalPressure) {
+    // Gabled 6:12 (26.57 degrees, ASCE 7-02 band over 7 to 27): zone 2 overhang -2.2 at 10 sq ft
+    // (Figure 6-11C); h = 20 + 6 / 2 = 23, q = 16.4: ext 16.4 x -2.2 = -36.08.
+    DataContainer().SetStandardType(1);
+    Section(60, 24, 20, 2, 6);
+    Sect().SetWallDimen(0, 2, 1, Variant(2.0));
+    Component("R", 1, 0, 1, 10);
+    ASSERT_TRUE(RunCC());
+    EXPECT_EQ(Row(2, 2, 18), "2|23.0|16.4|-2.20|0|-36.1|||1|10|16.4|0|0|0|1|1|1");
+}
+
+TEST_F(CompCladDriver, ParapetsOfASCE798AreWalls) {
+    // ASCE 7-98 has no C&C rule for parapets: the component becomes a wall, with a message.
+    Section(60, 24, 20);
+    Sect().SetParapetHeight(0, 4);
+    Component("Cap", 2, 0, 0, 10);
+    ASSERT_TRUE(RunCC());
+    EXPECT_EQ(CInt(Bdg().ComponentandCladding_DataTable(1, 1, 1)), 0);
+    EXPECT_EQ(Shape(), (std::vector<std::string>{"4", "4", "-"}));
+    EXPECT_EQ(C(1, 0), "S");  // the wall's own surface, not a parapet face
+    ASSERT_EQ(Boxes().Boxes.size(), 1u);
+    EXPECT_EQ(Boxes().Boxes[0].Prompt, "Component Cap cannot be designed as a parapet using ASCE 7-98");
+}
+
+TEST_F(CompCladDriver, StatusIsPaintedAndReadyAfterwards) {
+    Section(60, 24, 20);
+    Component("W", 0, 0, 0, 10);
+    ASSERT_TRUE(RunCC());
+    EXPECT_EQ(test::Services().Status.Paints, 1);
+    EXPECT_EQ(StatusText(kStatusPanelText), "Ready");
+}
+
+TEST_F(CompCladDriver, ASecondRunLeavesNoRowOfTheFirst) {
+    // The table is not blanked between the runs: every row up to the count is this run's.
+    Section(60, 24, 20);
+    Component("A", 0, 0, 2, 10);
+    Component("B", 1, 0, 3, 10);
+    ASSERT_TRUE(RunCC());
+    Bdg().CompCladDataCurrCount = 2;
+    Bdg().SetComponentandCladding_DataTable(1, 3, 1, Variant(int16_t(0)));
+    ASSERT_TRUE(RunCC());
+    EXPECT_EQ(Rows(0, 19).size(), 3u);
+    EXPECT_EQ(Row(2, 0, 19), "-");
+}
+
+TEST_F(CompCladDriver, LongHeightListsAndAFullTable) {
+    // 798 listed heights (0.5 to 399 ft) under a 400 ft flat roof: 798 + 1 positive rows per wall
+    // zone. Twenty wall components of both zones need 20 x 1601 = 32020 rows; the twenty-first
+    // would pass the table's last row (32767): its overflow is reported once, the run stops, the
+    // rows written so far stay and the last row of the table closes them as a blank row.
+    claDataLocal& local = DataContainer().LocalData();
+    local.SetIncrementIndex(1);
+    local.SetHghtLstCounter(798);
+    for (int16_t r = 1; r <= 798; ++r) local.SetHeightIncrementList(1, r, 0, 0.5f * r);
+    Section(100, 100, 400);
+    for (int i = 0; i < 20; ++i) Component("W" + std::to_string(i), 0, 0, 2, 100);
+    ASSERT_TRUE(RunCC());
+    EXPECT_EQ(Last(), 32019);
+    EXPECT_EQ(C(3, 797), "399.0");
+    EXPECT_EQ(C(3, 798), "400.0");
+    EXPECT_EQ(ErrorCount(), 0u);
+
+    for (int i = 0; i < 3; ++i) Component("X" + std::to_string(i), 0, 0, 2, 100);
+    EXPECT_FALSE(RunCC());
+    EXPECT_EQ(ErrorCount(), 1u);
+    EXPECT_EQ(Last(), 32767);
+    EXPECT_EQ(Row(32767, 0, 19), "-");
+    EXPECT_EQ(C(0, 32766), "X0");
+    EXPECT_EQ(StatusText(kStatusPanelText), "Ready");
+}
+
+}  // namespace
+}  // namespace brv
