@@ -13,6 +13,7 @@
 #include "model/claDataSatBdg.h"
 #include "model/modGlobalVariables.h"
 #include "model/modInterfaceStuff.h"
+#include "model/RecordChanges.h"
 #include "model/Units.h"
 #include "platform/ErrorReport.h"
 #include "platform/Forms.h"
@@ -51,13 +52,8 @@ claDataMainBdg::claDataMainBdg() {
         tableBound_.fill(-1);
         SetComponentandCladding_DataTable(0, 0, 1, Variant(""));
         CompCladDataCurrCount = 1;
-        saveNeeded_ = false;
+        changes_.Clear();
     });
-}
-
-void claDataMainBdg::MarkChanged(bool discard) {
-    saveNeeded_ = true;
-    if (discard) modInterfaceStuff::UnloadResults();
 }
 
 // ---- Sections ----
@@ -78,7 +74,7 @@ bool claDataMainBdg::AddSection(const std::shared_ptr<claDataSatBdg>& section) {
         bool joiningMain = SatCollection.Count() == 0 && section == MainBuildSect;
         SatCollection.Add(section);
         SatCount = CheckedInt16(static_cast<double>(SatCollection.Count()));
-        if (!joiningMain) MarkChanged(false);
+        if (!joiningMain) changes_.MarkChanged(OnChange::Keep);
         added = true;
     });
     return added;
@@ -96,7 +92,7 @@ bool claDataMainBdg::RemoveSection(long index) {
         const std::shared_ptr<claDataSatBdg>& first = SatCollection.Item(1);
         for (const auto& s : SatCollection)
             if (s->SectConnTo() == gone) s->SetSectConnTo(first);
-        MarkChanged(false);
+        changes_.MarkChanged(OnChange::Keep);
         removed = true;
     });
     return removed;
@@ -105,7 +101,7 @@ bool claDataMainBdg::RemoveSection(long index) {
 bool claDataMainBdg::SaveNeeded() {
     bool result = false;
     TrapClass(kClass, "SaveNeeded_Get", [&] {
-        if (saveNeeded_) {
+        if (changes_.SaveNeeded()) {
             result = true;
             return;
         }
@@ -120,7 +116,7 @@ bool claDataMainBdg::SaveNeeded() {
 
 void claDataMainBdg::SetSaveNeeded(bool) {
     TrapClass(kClass, "SaveNeeded_Let", [&] {
-        saveNeeded_ = false;
+        changes_.Clear();
         for (const auto& s : SatCollection) s->SetSaveNeeded(false);
         // The main section belongs to the building before it joins SatCollection too.
         if (MainBuildSect) MainBuildSect->SetSaveNeeded(false);
@@ -252,7 +248,7 @@ void claDataMainBdg::SetWallCheckList(int16_t WallIndex, int16_t InfoIndex, cons
         float v = CSng(Value);
         float& cell = wallCheck_[size_t(WallIndex)][size_t(InfoIndex)];
         // The choice of walls is saved with the design.
-        if (InfoIndex == 1 && v != cell) MarkChanged(false);
+        if (InfoIndex == 1 && v != cell) changes_.MarkChanged(OnChange::Keep);
         cell = v;
     });
 }
@@ -374,8 +370,8 @@ void claDataMainBdg::SetComponentandCladding_DataTable(int16_t, int16_t col, int
         // text clears the cell in either system.
         Variant toStore = Value;
         if ((length || area) && si && !IsEmptyText(Value))
-            toStore = Variant(CDbl(Value) / static_cast<double>(length ? 0.3048f : 0.09290304f));
-        if (Value != cell || toStore != cell) MarkChanged(true);
+            toStore = Variant(CDbl(Value) / static_cast<double>(static_cast<float>(length ? kFtToM : kSqFtToSqM)));
+        if (Value != cell || toStore != cell) changes_.MarkChanged();
         t.Set(col, row, toStore);
         if (length) {
             // A typed span or width replaces an entered area by the derived one.
@@ -623,23 +619,17 @@ Variant ShownArea(int16_t Convert, float sqft) {
     if (Convert != 0) return Variant(sqft);
     return Variant(Format(SIInForce() ? static_cast<double>(sqft) * kSqFtToSqM : static_cast<double>(sqft), "##0.0"));
 }
-// An entered area in sq ft.
-float EnteredArea(const Variant& Value) { return SIInForce() ? CheckedSingle(CDbl(Value) / kSqFtToSqM) : CSng(Value); }
 }  // namespace
 
 Variant claDataMainBdg::RoofAo(int16_t Convert) {
-    Variant result;
-    TrapClass(kClass, "RoofAo_Get", [&] { result = ShownArea(Convert, roofAo_); });
-    return result;
+    return changes_.Get("RoofAo_Get", [&] { return ShownArea(Convert, roofAo_); });
 }
 
+// The roof's openings and gross area are saved with the design; text that is no number is ignored.
 void claDataMainBdg::SetRoofAo(int16_t, const Variant& Value) {
+    if (!IsNumeric(Value) || IsEmptyText(Value)) return;
+    changes_.SetUS("RoofAo_Let", roofAo_, Value, kSqFtToSqM, OnChange::Keep);
     TrapClass(kClass, "RoofAo_Let", [&] {
-        if (!IsNumeric(Value) || IsEmptyText(Value)) return;
-        float v = EnteredArea(Value);
-        // The roof's openings are saved with the design.
-        if (Value != Variant(roofAo_) || v != roofAo_) MarkChanged(false);
-        roofAo_ = v;
         float gross = CSng(RoofAg(1));
         if (roofAo_ > gross) {
             MsgBox(kOpeningTooLarge, vbOKOnly);
@@ -649,21 +639,14 @@ void claDataMainBdg::SetRoofAo(int16_t, const Variant& Value) {
 }
 
 Variant claDataMainBdg::RoofAg(int16_t Convert) {
-    Variant result;
-    TrapClass(kClass, "RoofAg_Get", [&] {
-        float gross = roofAg_ != 0 ? roofAg_ : roofareas::SumSectRoofAreas(*this);
-        result = ShownArea(Convert, gross);
+    return changes_.Get("RoofAg_Get", [&] {
+        return ShownArea(Convert, roofAg_ != 0 ? roofAg_ : roofareas::SumSectRoofAreas(*this));
     });
-    return result;
 }
 
 void claDataMainBdg::SetRoofAg(int16_t, const Variant& Value) {
-    TrapClass(kClass, "RoofAg_Let", [&] {
-        if (!IsNumeric(Value) || IsEmptyText(Value)) return;
-        float v = EnteredArea(Value);
-        if (Value != Variant(roofAg_) || v != roofAg_) MarkChanged(false);
-        roofAg_ = v;
-    });
+    if (!IsNumeric(Value) || IsEmptyText(Value)) return;
+    changes_.SetUS("RoofAg_Let", roofAg_, Value, kSqFtToSqM, OnChange::Keep);
 }
 
 Variant claDataMainBdg::EnclosureTable(int16_t Convert, int16_t row, int16_t col) {
@@ -691,7 +674,7 @@ void claDataMainBdg::SetEnclosureTable(int16_t, int16_t row, int16_t col, const 
         if (col == 2 && !IsNumeric(r[3])) return;  // a separator row takes no openings
         Variant v = SIInForce() ? Variant(CDbl(Value) / kSqFtToSqM) : Value;
         // The entered areas are saved with the design.
-        if (Value != r[size_t(col)] || v != r[size_t(col)]) MarkChanged(false);
+        if (Value != r[size_t(col)] || v != r[size_t(col)]) changes_.MarkChanged(OnChange::Keep);
         r[size_t(col)] = v;
         if (col == 2 && CSng(r[3]) < CSng(r[2])) {
             r[2] = r[3];

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "building/Enclosure.h"
+#include "model/RecordChanges.h"
 #include "model/claCurrentStruct.h"
 #include "platform/Collection.h"
 #include "platform/Variant.h"
@@ -117,11 +118,9 @@ public:
 
 private:
     void ReDimArray(int16_t table, int16_t row);
-    // Marks the building changed; with discard true the results are discarded too.
-    void MarkChanged(bool discard);
     float TotalExtent(int16_t Convert, bool alongY);
 
-    bool saveNeeded_ = false;
+    RecordChanges changes_{"claDataMainBdg"};
     bool enclosureLatch_ = false;
     bool compCladInputFlag_ = false;
     std::array<int16_t, 6> tableBound_{-1, -1, -1, -1, -1, -1};

@@ -10,8 +10,10 @@
 // non-finite or empty result).
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <type_traits>
 
+#include "model/Units.h"
 #include "model/claMathFunctions.h"
 #include "platform/ErrorReport.h"
 #include "platform/Variant.h"
@@ -21,19 +23,19 @@ namespace brv::factors {
 
 template <class R, class F>
 R Run(const char* className, const char* source, bool* ok, F&& body) {
-    R result{};
     bool good = true;
-    bool trapped = TrapClass(className, source, [&] {
-        result = body(good);
+    std::optional<R> result = TrapClassOptional(className, source, [&] {
+        R value = body(good);
         if constexpr (std::is_floating_point_v<R>) {
             // A non-finite value is no coefficient (negative or huge geometry, a bad argument):
             // raise what the arithmetic would have raised instead of handing on inf or NaN.
-            if (std::isnan(result)) Raise(vbErrInvalidCall);
-            if (std::isinf(result)) Raise(vbErrOverflow);
+            if (std::isnan(value)) Raise(vbErrInvalidCall);
+            if (std::isinf(value)) Raise(vbErrOverflow);
         }
+        return value;
     });
-    if (ok) *ok = trapped && good;
-    return trapped ? result : R{};
+    if (ok) *ok = result && good;
+    return result.value_or(R{});
 }
 
 class Math {
@@ -73,8 +75,6 @@ private:
 };
 
 // A value rounded through a display pattern and read back, as the results show it.
-inline float Rounded(double value, const char* pattern) {
-    return static_cast<float>(ParseNumber(Format(value, pattern)));
-}
+inline float Rounded(double value, const char* pattern) { return units::Shown(value, pattern); }
 
 }  // namespace brv::factors

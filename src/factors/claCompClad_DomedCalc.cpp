@@ -5,6 +5,7 @@
 #include "factors/StructureCalcSupport.h"
 #include "model/claDataContainer.h"
 #include "model/claDataLocal.h"
+#include "model/Units.h"
 #include "model/claDataStructure.h"
 #include "model/modGlobalVariables.h"
 #include "platform/ErrorReport.h"
@@ -44,11 +45,8 @@ bool claCompClad_DomedCalc::GetDomedCompCladData(claDataStructure& CurrDataClass
     claDataStructure& s = CurrDataClass;
     TrapClass(kClass, "GetDomedCompCladData", [&] {
         claDataContainer& dc = DataContainer();
-        bool si = dc.SysofUnits() == 1;
-        const float Lf = si ? 0.3048f : 1.0f;
-        const float Pf = si ? 0.047893f : 1.0f;
-        const char* lengthPattern = si ? "###0.00" : "###0.0";
-        const char* pressurePattern = si ? "###0.00" : "###0.0";
+        const units::DisplayUnits& u = units::DisplayUnits::ForSystem(dc.SysofUnits());
+        const char* pressurePattern = u.PressurePattern;
 
         // Nothing of an earlier run stays, whatever happens below.
         for (int16_t r = 0; r < kRows; ++r)
@@ -82,12 +80,12 @@ bool claCompClad_DomedCalc::GetDomedCompCladData(claDataStructure& CurrDataClass
             return;
         }
 
-        std::string hText = Format(h * Lf, lengthPattern);
-        std::string qText = Format(qh * Pf, pressurePattern);
-        std::string qiPosText = Format(qiPos * Pf, pressurePattern);
-        std::string qiNegText = Format(qiNeg * Pf, pressurePattern);
-        std::string zPosText = Format(zPos * Lf, "##0.0");
-        std::string zNegText = Format(zNeg * Lf, "##0.0");
+        std::string hText = u.CCHeight(h);
+        std::string qText = u.Pressure(qh);
+        std::string qiPosText = u.Pressure(qiPos);
+        std::string qiNegText = u.Pressure(qiNeg);
+        std::string zPosText = u.qiHeight(zPos);
+        std::string zNegText = u.qiHeight(zNeg);
         for (int16_t r = 0; r < kRows; ++r) {
             std::string gcpText = Format(GCp[r], "###0.00");
             double external = Shown(qText) * Shown(gcpText);

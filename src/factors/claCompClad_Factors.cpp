@@ -98,7 +98,7 @@ const Line kHighWallZone5 = {-1.8, -2.5445, 0.5723, 500, -1.0};
 const Line kHighRoofNeg[3] = {
     {-1.4, -1.6943, 0.2943, 500, -0.9}, {-2.3, -2.712, 0.4119, 500, -1.6}, {-3.2, -3.7297, 0.5298, 500, -2.3}};
 
-const float kPi = 3.1415927f;
+const float kPi = claMathFunctions::kPi;
 }  // namespace
 
 float claCompClad_Factors::GCpLowWalls(int16_t ZoneIndex, int16_t PosNegFlag, float angle, float& Area, bool* ok) {

@@ -99,7 +99,7 @@ const double kMono[5][7] = {
     {0.90, 1.00, 1.20, 1.30, 1.20, 1.10, 1.00},
 };
 
-const float kPi = 3.1415927f;
+const float kPi = claMathFunctions::kPi;
 }  // namespace
 
 // ---------------------------------------------------------------- walls and roofs of all heights

@@ -8,6 +8,7 @@
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
 #include "model/claDataLocal.h"
+#include "model/Units.h"
 #include "model/claDataStructure.h"
 #include "model/modGlobalVariables.h"
 #include "platform/ErrorReport.h"
@@ -45,29 +46,7 @@ void ShowRowsTo(claDataStructure& s, int16_t dir, int16_t row) {
 // A number as a result row shows it: formatted by the row's pattern and read back.
 double Shown(const std::string& text) { return ParseNumber(text); }
 
-std::string Band(float zb, float zt, float lengthFactor) {
-    return Format(zb * lengthFactor, "###0.0") + " - " + Format(zt * lengthFactor, "###0.0");
-}
-
 }  // namespace
-
-// Display factors of the unit system in force; the calculations themselves run in ft, psf, lbf.
-struct claMWFRS_StructureCalc::Units {
-    float L = 1.0f;            // ft -> m
-    float P = 1.0f;            // psf -> kPa
-    float A = 1.0f;            // sq ft -> sq m
-    const char* R = "###0.0";  // pressures: psf one decimal, kPa two
-    static Units InForce() {
-        Units u;
-        if (DataContainer().SysofUnits() == 1) {
-            u.L = 0.3048f;
-            u.P = 0.047893f;
-            u.A = 0.09290304f;
-            u.R = "###0.00";
-        }
-        return u;
-    }
-};
 
 // ---------------------------------------------------------------- shared steps
 
@@ -145,21 +124,21 @@ float claMWFRS_StructureCalc::GustFactor(claDataStructure& s, int16_t dir) {
 }
 
 // One force row at CurrRowIndex; the force is formed from the area, Cf, G and q as shown.
-void claMWFRS_StructureCalc::WriteForceRow(claDataStructure& s, int16_t dir, const Units& u, float zb, float zt,
+void claMWFRS_StructureCalc::WriteForceRow(claDataStructure& s, int16_t dir, const units::DisplayUnits& u, float zb, float zt,
                                            float q, float G, float Cf, float Af, bool markArea, int16_t rowKind) {
-    std::string qText = Format(q * u.P, u.R);
+    std::string qText = u.Pressure(q);
     std::string gText = Format(G, "###0.00");
     std::string cfText = Format(Cf, "###0.00");
-    std::string afText = Format(Af * u.A, "###0.00");
+    std::string afText = u.Area(Af);
     double force = 1.0 * Shown(afText) * Shown(cfText) * Shown(gText) * Shown(qText);
     int16_t r = CurrRowIndex;
-    s.SetMWFRSTable(dir, 1, r, Variant(Band(zb, zt, u.L)));
+    s.SetMWFRSTable(dir, 1, r, Variant(u.Band(zb, zt)));
     s.SetMWFRSTable(dir, 2, r, Variant(qText));
     s.SetMWFRSTable(dir, 3, r, Variant(gText));
     s.SetMWFRSTable(dir, 4, r, Variant(cfText));
     s.SetMWFRSTable(dir, 5, r, Variant(markArea ? afText + " *" : afText));
-    s.SetMWFRSTable(dir, 6, r, Variant(Format(force, "###0.0")));
-    s.SetMWFRSTable(dir, 7, r, Variant(Format(zt * u.L, "###0.0")));
+    s.SetMWFRSTable(dir, 6, r, Variant(u.Force(force)));
+    s.SetMWFRSTable(dir, 7, r, Variant(u.Height(zt)));
     if (rowKind != 0) s.SetMWFRSTable(dir, 8, r, Variant(rowKind));
     s.SetMWFRSTable(dir, 9, r, Variant(afText));
 }
@@ -172,7 +151,7 @@ bool claMWFRS_StructureCalc::GetChimTankMWFRSData(claDataStructure& CurrChimTank
     TrapClass(kClass, "GetChimTankMWFRSData", [&] {
         claDataStructure& s = CurrChimTank;
         claDataLocal& local = DataContainer().LocalData();
-        Units u = Units::InForce();
+        const units::DisplayUnits& u = units::DisplayUnits::InForce();
         local.SortList();
         local.ExposureIndex = local.ExposureIndexList(0);  // wind direction 1 serves both indexes
         int16_t shape = s.StructureShapeIndex();
@@ -219,7 +198,7 @@ bool claMWFRS_StructureCalc::GetSignMWFRSData(claDataStructure& CurrSign) {
         // The sign row of the directionality factor serves the supports as well.
         local.SpecificStructIndex = 3;
         ClearDirection(s, 0);
-        Units u = Units::InForce();
+        const units::DisplayUnits& u = units::DisplayUnits::InForce();
         if (!getCurrentZList(s)) return;
 
         bool faceComputed = true;
@@ -326,7 +305,7 @@ bool claMWFRS_StructureCalc::GetTowerMWFRSData(claDataStructure& CurrTower) {
 // Rows of one direction: the bands in rows 0 to n - 1, an empty row n (the last shown) and the
 // empty text in column 0 of row n + 1.
 void claMWFRS_StructureCalc::Calcs_Tower(claDataStructure& s, int16_t dir, bool diagonal, Need& need) {
-    Units u = Units::InForce();
+    const units::DisplayUnits& u = units::DisplayUnits::InForce();
     if (!getCurrentZList(s)) throw NoValue{};
     float G = GustFactor(s, dir);
     float epsilon = s.Epsilon(1.0f);
@@ -356,7 +335,7 @@ bool claMWFRS_StructureCalc::GetDomedMWFRSData(claDataStructure& CurrDome) {
         local.ExposureIndex = local.ExposureIndexList(0);
         ClearDirection(s, 0);
         ClearDirection(s, 1);
-        Units u = Units::InForce();
+        const units::DisplayUnits& u = units::DisplayUnits::InForce();
         if (!getCurrentZList(s)) return;
 
         float D = Ft(s.StructureWidth(1));
@@ -405,8 +384,8 @@ bool claMWFRS_StructureCalc::GetDomedMWFRSData(claDataStructure& CurrDome) {
             float z1 = need(factors_.Getqiz(0, e, h, need.ok()));
             float z2 = need(factors_.Getqiz(1, e, h, need.ok()));
             float Ri = need(factors_.LargeVolumeReductFactor(e, need.ok()));
-            std::string qi1Text = Format(qi1 * u.P, u.R);
-            std::string qi2Text = Format(qi2 * u.P, u.R);
+            std::string qi1Text = u.Pressure(qi1);
+            std::string qi2Text = u.Pressure(qi2);
 
             // An angle step of 0 or less would never reach 180 degrees: the default step is used.
             float step = s.DomedAngleIncrement();
@@ -414,7 +393,7 @@ bool claMWFRS_StructureCalc::GetDomedMWFRSData(claDataStructure& CurrDome) {
 
             auto roofRow = [&](float q, float angle, int16_t designCase) {
                 float Cp = need(factors_.DomedRoofCp(designCase, angle, D, hD, f, need.ok()));
-                std::string qText = Format(q * u.P, u.R);
+                std::string qText = u.Pressure(q);
                 std::string gText = Format(G, "###0.00");
                 std::string cpText = Format(Cp, "###0.00");
                 double external = Shown(qText) * Shown(gText) * Shown(cpText);
@@ -423,19 +402,19 @@ bool claMWFRS_StructureCalc::GetDomedMWFRSData(claDataStructure& CurrDome) {
                 int16_t r = CurrRowIndex;
                 s.SetMWFRSTable(0, 0, r, Variant("Roof"));
                 s.SetMWFRSTable(0, 1, r, Variant(Format(angle, "0.0")));
-                s.SetMWFRSTable(0, 2, r, Variant(Format(h * u.L, "###0.0")));
+                s.SetMWFRSTable(0, 2, r, Variant(u.Height(h)));
                 s.SetMWFRSTable(0, 3, r, Variant(qText));
                 s.SetMWFRSTable(0, 4, r, Variant(gText));
                 s.SetMWFRSTable(0, 5, r, Variant(cpText));
                 s.SetMWFRSTable(0, 6, r, Variant(static_cast<float>(GCpi)));
-                s.SetMWFRSTable(0, 7, r, Variant(Format(external, u.R)));
-                s.SetMWFRSTable(0, 8, r, Variant(Format(netPos, u.R)));
-                s.SetMWFRSTable(0, 9, r, Variant(Format(netNeg, u.R)));
+                s.SetMWFRSTable(0, 7, r, Variant(Format(external, u.PressurePattern)));
+                s.SetMWFRSTable(0, 8, r, Variant(Format(netPos, u.PressurePattern)));
+                s.SetMWFRSTable(0, 9, r, Variant(Format(netNeg, u.PressurePattern)));
                 s.SetMWFRSTable(0, 10, r, Variant(designCase));
                 s.SetMWFRSTable(0, 12, r, Variant(qi1Text));
-                s.SetMWFRSTable(0, 13, r, Variant(Format(z1 * u.L, "##0.0")));
+                s.SetMWFRSTable(0, 13, r, Variant(u.qiHeight(z1)));
                 s.SetMWFRSTable(0, 14, r, Variant(qi2Text));
-                s.SetMWFRSTable(0, 15, r, Variant(Format(z2 * u.L, "##0.0")));
+                s.SetMWFRSTable(0, 15, r, Variant(u.qiHeight(z2)));
                 s.SetMWFRSTable(0, 16, r, Variant(angle));
                 s.SetMWFRSTable(0, 18, r, Variant(int16_t{16}));
                 NextRow();

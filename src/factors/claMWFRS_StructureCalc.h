@@ -37,6 +37,9 @@
 namespace brv {
 
 class claDataStructure;
+namespace units {
+struct DisplayUnits;
+}  // namespace units
 namespace factors {
 class Need;
 }
@@ -53,7 +56,6 @@ public:
     bool GetDomedMWFRSData(claDataStructure& CurrDome);
 
 private:
-    struct Units;
     template <class F>
     bool Direction(claDataStructure& s, int16_t dir, const char* source, F&& rows);
     bool getCurrentZList(claDataStructure& s);
@@ -61,7 +63,7 @@ private:
     float GustFactor(claDataStructure& s, int16_t dir);
     void ClearDirection(claDataStructure& s, int16_t dir);
     void NextRow(int16_t rows = 1);
-    void WriteForceRow(claDataStructure& s, int16_t dir, const Units& u, float zb, float zt, float q, float G, float Cf,
+    void WriteForceRow(claDataStructure& s, int16_t dir, const units::DisplayUnits& u, float zb, float zt, float q, float G, float Cf,
                        float Af, bool markArea, int16_t rowKind);
     void Calcs_Tower(claDataStructure& s, int16_t dir, bool diagonal, factors::Need& need);
 

@@ -4,6 +4,7 @@
 #include "model/claDataSatBdg.h"
 #include "model/modGlobalVariables.h"
 #include "model/modInterfaceStuff.h"
+#include "model/RecordChanges.h"
 #include "model/Units.h"
 #include "platform/ErrorReport.h"
 #include "platform/VbConvert.h"
@@ -19,18 +20,12 @@ constexpr const char* kClass = "claDataFactors";
 // shown with one decimal.
 float Display(float stored, int16_t Convert, double factor) {
     if (Convert != 0) return stored;
-    double value = SIInForce() ? static_cast<double>(stored) * factor : static_cast<double>(stored);
-    return static_cast<float>(ParseNumber(Format(value, "##0.0")));
-}
-
-float ToUS(float value, double factor) {
-    return SIInForce() ? CheckedSingle(static_cast<double>(value) / factor) : value;
+    return Shown(SIInForce() ? static_cast<double>(stored) * factor : static_cast<double>(stored), "##0.0");
 }
 }  // namespace
 
 claDataFactors::claDataFactors() {
     TrapClass(kClass, "Class_Initialize", [&] {
-        saveNeeded_ = false;
         commonRoof_ = std::make_shared<claDataSatBdg>();
         commonRoof_->ISMainFlag = true;
         commonRoof_->SetRidgeDirect(0);
@@ -42,12 +37,6 @@ claDataFactors::claDataFactors() {
 
 claDataFactors::~claDataFactors() = default;
 
-void claDataFactors::Changed(bool differs) {
-    if (!differs) return;
-    saveNeeded_ = true;
-    modInterfaceStuff::UnloadResults();
-}
-
 void claDataFactors::SetCommonRoof(std::shared_ptr<claDataSatBdg> Value) {
     TrapClass(kClass, "CommonRoof_Set", [&] {
         if (!Value) Raise(vbErrObjectNotSet);
@@ -55,79 +44,41 @@ void claDataFactors::SetCommonRoof(std::shared_ptr<claDataSatBdg> Value) {
     });
 }
 
+// The method changes the roof's plan and so the loads; the flag is a saved input.
 void claDataFactors::SetCommonRoofMethod(int16_t Value) {
-    TrapClass(kClass, "CommonRoofMethod_Let", [&] {
-        // The method changes the roof's plan and so the loads.
-        Changed(Value != commonRoofMethod_);
-        commonRoofMethod_ = Value;
-    });
+    changes_.Set("CommonRoofMethod_Let", commonRoofMethod_, Value);
 }
-
 void claDataFactors::SetCommonRoofFlag(int16_t Value) {
-    TrapClass(kClass, "CommonRoofFlag_Let", [&] {
-        if (Value != commonRoofFlag_) saveNeeded_ = true;
-        commonRoofFlag_ = Value;
-    });
+    changes_.Set("CommonRoofFlag_Let", commonRoofFlag_, Value, OnChange::Keep);
 }
 
 void claDataFactors::SetSaveNeeded(bool /*Value*/) {
     TrapClass(kClass, "SaveNeeded_Let", [&] {
-        saveNeeded_ = false;
+        changes_.Clear();
         if (commonRoof_) commonRoof_->SetSaveNeeded(false);
     });
 }
 
 bool claDataFactors::SaveNeeded() const {
-    bool result = false;
-    TrapClass(kClass, "SaveNeeded_Get", [&] { result = saveNeeded_ || (commonRoof_ && commonRoof_->SaveNeeded()); });
-    return result;
+    return changes_.Get("SaveNeeded_Get", [&] { return changes_.SaveNeeded() || (commonRoof_ && commonRoof_->SaveNeeded()); });
 }
 
-void claDataFactors::SetGustFactor(float Value) {
-    TrapClass(kClass, "GustFactor_Let", [&] {
-        Changed(Value != gustFactor_);
-        gustFactor_ = Value;
-    });
-}
+void claDataFactors::SetGustFactor(float Value) { changes_.Set("GustFactor_Let", gustFactor_, Value); }
 float claDataFactors::GustFactor() const { return gustFactor_; }
-
-void claDataFactors::SetBeta(float Value) {
-    TrapClass(kClass, "Beta_Let", [&] {
-        Changed(Value != beta_);
-        beta_ = Value;
-    });
-}
+void claDataFactors::SetBeta(float Value) { changes_.Set("Beta_Let", beta_, Value); }
 float claDataFactors::Beta() const { return beta_; }
-
-void claDataFactors::SetKdFactorFlag(int16_t Value) {
-    TrapClass(kClass, "KdFactorFlag_Let", [&] {
-        Changed(Value != kdFactorFlag_);
-        kdFactorFlag_ = Value;
-    });
-}
+void claDataFactors::SetKdFactorFlag(int16_t Value) { changes_.Set("KdFactorFlag_Let", kdFactorFlag_, Value); }
 int16_t claDataFactors::KdFactorFlag() const { return kdFactorFlag_; }
 
-void claDataFactors::SetOpeningHeight(int16_t /*Convert*/, float Value) {
-    TrapClass(kClass, "OpeningHeight_Let", [&] {
-        float us = ToUS(Value, kFtToM);
-        Changed(Value != openingHeight_ || us != openingHeight_);
-        openingHeight_ = us;
-    });
+void claDataFactors::SetOpeningHeight(int16_t, float Value) {
+    changes_.SetUS("OpeningHeight_Let", openingHeight_, Value, kFtToM);
 }
-
 float claDataFactors::OpeningHeight(int16_t Convert) const {
-    float result = 0;
-    TrapClass(kClass, "OpeningHeight_Get", [&] { result = Display(openingHeight_, Convert, kFtToM); });
-    return result;
+    return changes_.Get("OpeningHeight_Get", [&] { return Display(openingHeight_, Convert, kFtToM); });
 }
 
 void claDataFactors::SetNaturalFreq(int16_t Index, float Value) {
-    TrapClass(kClass, "NaturalFreq_Let", [&] {
-        CheckIndex(Index, 0, 2);
-        float& entry = naturalFreq_[static_cast<size_t>(Index)];
-        Changed(Value != entry);
-        entry = Value;
-    });
+    changes_.Set("NaturalFreq_Let", [&]() -> float& { return At(naturalFreq_, Index); }, Value);
 }
 
 float claDataFactors::NaturalFreq(int16_t Index) const {
@@ -138,31 +89,17 @@ float claDataFactors::NaturalFreq(int16_t Index) const {
 }
 
 float claDataFactors::UnPartitionedVolume(int16_t Convert) const {
-    float result = 0;
-    TrapClass(kClass, "UnPartitionedVolume_Get", [&] { result = Display(unPartitionedVolume_, Convert, kCuFtToCuM); });
-    return result;
+    return changes_.Get("UnPartitionedVolume_Get", [&] { return Display(unPartitionedVolume_, Convert, kCuFtToCuM); });
 }
-
-void claDataFactors::SetUnPartitionedVolume(int16_t /*Convert*/, float Value) {
-    TrapClass(kClass, "UnPartitionedVolume_Let", [&] {
-        float us = ToUS(Value, kCuFtToCuM);
-        Changed(Value != unPartitionedVolume_ || us != unPartitionedVolume_);
-        unPartitionedVolume_ = us;
-    });
+void claDataFactors::SetUnPartitionedVolume(int16_t, float Value) {
+    changes_.SetUS("UnPartitionedVolume_Let", unPartitionedVolume_, Value, kCuFtToCuM);
 }
 
 float claDataFactors::TotalOpeningArea(int16_t Convert) const {
-    float result = 0;
-    TrapClass(kClass, "TotalOpeningArea_Get", [&] { result = Display(totalOpeningArea_, Convert, kSqFtToSqM); });
-    return result;
+    return changes_.Get("TotalOpeningArea_Get", [&] { return Display(totalOpeningArea_, Convert, kSqFtToSqM); });
 }
-
-void claDataFactors::SetTotalOpeningArea(int16_t /*Convert*/, float Value) {
-    TrapClass(kClass, "TotalOpeningArea_Let", [&] {
-        float us = ToUS(Value, kSqFtToSqM);
-        Changed(Value != totalOpeningArea_ || us != totalOpeningArea_);
-        totalOpeningArea_ = us;
-    });
+void claDataFactors::SetTotalOpeningArea(int16_t, float Value) {
+    changes_.SetUS("TotalOpeningArea_Let", totalOpeningArea_, Value, kSqFtToSqM);
 }
 
 }  // namespace brv

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "model/RecordChanges.h"
+
 namespace brv {
 
 class claDataSatBdg;
@@ -48,12 +50,10 @@ public:
     void SetTotalOpeningArea(int16_t Convert, float Value);
 
 private:
-    void Changed(bool differs);
-
     std::shared_ptr<claDataSatBdg> commonRoof_;
     int16_t commonRoofMethod_ = 0;
     int16_t commonRoofFlag_ = 0;
-    bool saveNeeded_ = false;
+    RecordChanges changes_{"claDataFactors"};
     float gustFactor_ = 0;
     float beta_ = 0;
     int16_t kdFactorFlag_ = 0;

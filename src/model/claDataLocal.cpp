@@ -14,6 +14,7 @@
 #include "model/claDataStructure.h"
 #include "model/modGlobalVariables.h"
 #include "model/modInterfaceStuff.h"
+#include "model/RecordChanges.h"
 #include "model/Units.h"
 #include "platform/ErrorReport.h"
 #include "platform/MsgBox.h"
@@ -27,17 +28,8 @@ namespace {
 constexpr const char* kClass = "claDataLocal";
 constexpr long kLastRow = claDataLocal::kMaxHeightRow;
 
-// Formats a value with a display pattern and reads the text back, as the getters hand it out.
-float Shown(double value, const char* pattern) { return static_cast<float>(ParseNumber(Format(value, pattern))); }
-float Shown(float value, const char* pattern) { return static_cast<float>(ParseNumber(Format(value, pattern))); }
-
 void RefuseLongList() {
     MsgBox("The height list can hold at most 800 heights. The list was not lengthened.", vbExclamation);
-}
-
-// A value entered in the unit system in force, in US units (error 6 beyond the range of a single).
-float ToUS(float value, double factor) {
-    return SIInForce() ? CheckedSingle(static_cast<double>(value) / factor) : value;
 }
 
 constexpr double kStandardHeights[23] = {0,   15,  20,  25,  30,  40,  50,  60,  70,  80,  90, 100,
@@ -48,7 +40,7 @@ claDataLocal::claDataLocal() : list_(static_cast<size_t>(kLastRow + 1) * 4, 0.0)
     TrapClass(kClass, "Class_Initialize", [&] {
         for (int k = 0; k < 4; ++k) exposureIndexList_[static_cast<size_t>(k)] = 2;  // exposure C
         LoadStandList();
-        saveNeeded_ = false;
+        changes_.Clear();
     });
 }
 
@@ -64,57 +56,34 @@ double claDataLocal::CellAt(long row, long col) const {
     return list_[static_cast<size_t>(row) * 4 + static_cast<size_t>(col)];
 }
 
-void claDataLocal::Changed(bool differs) {
-    if (!differs) return;
-    saveNeeded_ = true;
-    modInterfaceStuff::UnloadResults();
-}
-
 // ---- flags and codes -----------------------------------------------------------------------------
 
-void claDataLocal::SetSaveNeeded(bool /*Value*/) {
-    TrapClass(kClass, "SaveNeeded_Let", [&] { saveNeeded_ = false; });
+void claDataLocal::SetSaveNeeded(bool) { changes_.Clear(); }
+bool claDataLocal::SaveNeeded() const { return changes_.SaveNeeded(); }
+
+int16_t claDataLocal::MapIndex() const { return mapIndex_; }
+void claDataLocal::SetMapIndex(int16_t Value) { changes_.Set("MapIndex_Let", mapIndex_, Value); }
+int16_t claDataLocal::TopoShapeIndex() const { return topoShapeIndex_; }
+void claDataLocal::SetTopoShapeIndex(int16_t Value) { changes_.Set("TopoShapeIndex_Let", topoShapeIndex_, Value); }
+int16_t claDataLocal::ImportanceFactorIndex() const { return importanceFactorIndex_; }
+void claDataLocal::SetImportanceFactorIndex(int16_t Value) {
+    changes_.Set("ImportanceFactorIndex_Let", importanceFactorIndex_, Value);
 }
-bool claDataLocal::SaveNeeded() const { return saveNeeded_; }
-
-#define BRV_LOCAL_INT16(Name, field)                              \
-    void claDataLocal::Set##Name(int16_t Value) {                 \
-        TrapClass(kClass, #Name "_Let", [&] {                     \
-            Changed(Value != field);                              \
-            field = Value;                                        \
-        });                                                       \
-    }                                                             \
-    int16_t claDataLocal::Name() const {                          \
-        int16_t result = 0;                                       \
-        TrapClass(kClass, #Name "_Get", [&] { result = field; }); \
-        return result;                                            \
-    }
-
-BRV_LOCAL_INT16(MapIndex, mapIndex_)
-BRV_LOCAL_INT16(TopoShapeIndex, topoShapeIndex_)
-BRV_LOCAL_INT16(ImportanceFactorIndex, importanceFactorIndex_)
-BRV_LOCAL_INT16(StructureIndex, structureIndex_)
-BRV_LOCAL_INT16(IncrementIndex, incrementIndex_)
-BRV_LOCAL_INT16(UserAutoIndex, userAutoIndex_)
-BRV_LOCAL_INT16(NumIncrement, numIncrement_)
-#undef BRV_LOCAL_INT16
+int16_t claDataLocal::StructureIndex() const { return structureIndex_; }
+void claDataLocal::SetStructureIndex(int16_t Value) { changes_.Set("StructureIndex_Let", structureIndex_, Value); }
+int16_t claDataLocal::IncrementIndex() const { return incrementIndex_; }
+void claDataLocal::SetIncrementIndex(int16_t Value) { changes_.Set("IncrementIndex_Let", incrementIndex_, Value); }
+int16_t claDataLocal::UserAutoIndex() const { return userAutoIndex_; }
+void claDataLocal::SetUserAutoIndex(int16_t Value) { changes_.Set("UserAutoIndex_Let", userAutoIndex_, Value); }
+int16_t claDataLocal::NumIncrement() const { return numIncrement_; }
+void claDataLocal::SetNumIncrement(int16_t Value) { changes_.Set("NumIncrement_Let", numIncrement_, Value); }
 
 void claDataLocal::SetExposureIndexList(int16_t WindDir, int16_t Value) {
-    TrapClass(kClass, "ExposureIndexList_Let", [&] {
-        CheckIndex(WindDir, 0, 4);
-        int16_t& entry = exposureIndexList_[static_cast<size_t>(WindDir)];
-        Changed(Value != entry);
-        entry = Value;
-    });
+    changes_.Set("ExposureIndexList_Let", [&]() -> int16_t& { return At(exposureIndexList_, WindDir); }, Value);
 }
 
 int16_t claDataLocal::ExposureIndexList(int16_t WindDir) const {
-    int16_t result = 0;
-    TrapClass(kClass, "ExposureIndexlist_Get", [&] {
-        CheckIndex(WindDir, 0, 4);
-        result = exposureIndexList_[static_cast<size_t>(WindDir)];
-    });
-    return result;
+    return changes_.Get("ExposureIndexlist_Get", [&] { return At(exposureIndexList_, WindDir); });
 }
 
 void claDataLocal::SetHghtLstCounter(int16_t Value) {
@@ -124,94 +93,58 @@ void claDataLocal::SetHghtLstCounter(int16_t Value) {
             return;
         }
         CheckIndex(Value, 0, kLastRow);
-        if (Value != hghtLstCounter_) saveNeeded_ = true;  // the results stay
+        if (Value != hghtLstCounter_) changes_.MarkChanged(OnChange::Keep);
         hghtLstCounter_ = Value;
     });
 }
 
-int16_t claDataLocal::HghtLstCounter() const {
-    int16_t result = 0;
-    TrapClass(kClass, "HghtLstCounter_Get", [&] { result = hghtLstCounter_; });
-    return result;
-}
+int16_t claDataLocal::HghtLstCounter() const { return hghtLstCounter_; }
 
 // ---- values with units ---------------------------------------------------------------------------
 // A change is a value passed that differs from the stored US value, or whose US value differs from it.
 
+// The stored value shown in the unit system in force (Convert non-zero: in US units), each system
+// with its own pattern.
+namespace {
+float ShownIn(float stored, int16_t Convert, double factor, const char* usPattern, const char* siPattern) {
+    if (Convert != 0 || !SIInForce()) return Shown(stored, usPattern);
+    return Shown(static_cast<double>(stored) * factor, siPattern);
+}
+}  // namespace
+
 float claDataLocal::BasicWindSpeed(int16_t ConvertFlag) const {
-    float result = 0;
-    TrapClass(kClass, "BasicWindSpeed_Get", [&] {
-        if (ConvertFlag != 0 || !SIInForce())
-            result = Shown(basicWindSpeed_, "##0");
-        else
-            result = Shown(static_cast<double>(basicWindSpeed_) * kMphToMps, "##0");
-    });
-    return result;
+    return changes_.Get("BasicWindSpeed_Get", [&] { return ShownIn(basicWindSpeed_, ConvertFlag, kMphToMps, "##0", "##0"); });
 }
-
-void claDataLocal::SetBasicWindSpeed(int16_t /*ConvertFlag*/, float Value) {
-    TrapClass(kClass, "BasicWindSpeed_Let", [&] {
-        float us = ToUS(Value, kMphToMps);
-        Changed(Value != basicWindSpeed_ || us != basicWindSpeed_);
-        basicWindSpeed_ = us;
-    });
+void claDataLocal::SetBasicWindSpeed(int16_t, float Value) {
+    changes_.SetUS("BasicWindSpeed_Let", basicWindSpeed_, Value, kMphToMps);
 }
-
-#define BRV_LOCAL_LENGTH(Name, field)                                          \
-    float claDataLocal::Name(int16_t ConvertFlag) const {                      \
-        float result = 0;                                                      \
-        TrapClass(kClass, #Name "_Get", [&] {                                  \
-            if (ConvertFlag != 0 || !SIInForce())                              \
-                result = Shown(field, "###.0");                                \
-            else                                                               \
-                result = Shown(static_cast<double>(field) * kFtToM, "###.00"); \
-        });                                                                    \
-        return result;                                                         \
-    }                                                                          \
-    void claDataLocal::Set##Name(int16_t /*ConvertFlag*/, float Value) {       \
-        TrapClass(kClass, #Name "_Let", [&] {                                  \
-            float us = ToUS(Value, kFtToM);                                    \
-            Changed(Value != field || us != field);                            \
-            field = us;                                                        \
-        });                                                                    \
-    }
-
-BRV_LOCAL_LENGTH(TopoShape_Lh, topoShapeLh_)
-BRV_LOCAL_LENGTH(TopoShape_x, topoShapeX_)
-BRV_LOCAL_LENGTH(TopoShape_H, topoShapeH_)
-#undef BRV_LOCAL_LENGTH
-
+float claDataLocal::TopoShape_Lh(int16_t ConvertFlag) const {
+    return changes_.Get("TopoShape_Lh_Get", [&] { return ShownIn(topoShapeLh_, ConvertFlag, kFtToM, "###.0", "###.00"); });
+}
+void claDataLocal::SetTopoShape_Lh(int16_t, float Value) { changes_.SetUS("TopoShape_Lh_Let", topoShapeLh_, Value, kFtToM); }
+float claDataLocal::TopoShape_x(int16_t ConvertFlag) const {
+    return changes_.Get("TopoShape_x_Get", [&] { return ShownIn(topoShapeX_, ConvertFlag, kFtToM, "###.0", "###.00"); });
+}
+void claDataLocal::SetTopoShape_x(int16_t, float Value) { changes_.SetUS("TopoShape_x_Let", topoShapeX_, Value, kFtToM); }
+float claDataLocal::TopoShape_H(int16_t ConvertFlag) const {
+    return changes_.Get("TopoShape_H_Get", [&] { return ShownIn(topoShapeH_, ConvertFlag, kFtToM, "###.0", "###.00"); });
+}
+void claDataLocal::SetTopoShape_H(int16_t, float Value) { changes_.SetUS("TopoShape_H_Let", topoShapeH_, Value, kFtToM); }
 float claDataLocal::IncrementInterval(int16_t Convert) const {
-    float result = 0;
-    TrapClass(kClass, "IncrementInterval_Get", [&] {
-        if (Convert != 0 || !SIInForce())
-            result = Shown(incrementInterval_, "##0.0#");
-        else
-            result = Shown(static_cast<double>(incrementInterval_) * kFtToM, "##0.0#");
-    });
-    return result;
+    return changes_.Get("IncrementInterval_Get",
+                        [&] { return ShownIn(incrementInterval_, Convert, kFtToM, "##0.0#", "##0.0#"); });
 }
-
-void claDataLocal::SetIncrementInterval(int16_t /*Convert*/, float Value) {
-    TrapClass(kClass, "IncrementInterval_Let", [&] {
-        float us = ToUS(Value, kFtToM);
-        Changed(Value != incrementInterval_ || us != incrementInterval_);
-        incrementInterval_ = us;
-    });
+void claDataLocal::SetIncrementInterval(int16_t, float Value) {
+    changes_.SetUS("IncrementInterval_Let", incrementInterval_, Value, kFtToM);
 }
 
 // ---- the height list -----------------------------------------------------------------------------
 
 float claDataLocal::HeightIncrementList(int16_t Convert, int16_t row, int16_t col) const {
-    float result = 0;
-    TrapClass(kClass, "HeightIncrementList_Get", [&] {
+    return changes_.Get("HeightIncrementList_Get", [&] {
         double stored = CellAt(row, col);
-        if (Convert != 0 || !SIInForce() || col == 1)
-            result = Shown(stored, "###0.0");
-        else
-            result = Shown(stored * kFtToM, "###0.0");
+        return Shown(Convert != 0 || !SIInForce() || col == 1 ? stored : stored * kFtToM, "###0.0");
     });
-    return result;
 }
 
 void claDataLocal::SetHeightIncrementList(int16_t Convert, int16_t row, int16_t col, float Value) {
@@ -223,7 +156,7 @@ void claDataLocal::SetHeightIncrementList(int16_t Convert, int16_t row, int16_t 
         CheckedSingle(us);
         float storedSingle = static_cast<float>(cell);
         // A changed cell marks the record; the results stay.
-        if (Value != storedSingle || static_cast<float>(us) != storedSingle) saveNeeded_ = true;
+        if (Value != storedSingle || static_cast<float>(us) != storedSingle) changes_.MarkChanged(OnChange::Keep);
         cell = us;
     });
 }

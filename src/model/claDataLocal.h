@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/RecordChanges.h"
+
 namespace brv {
 
 class claDataLocal {
@@ -72,13 +74,11 @@ private:
     void RemoveListRow(int16_t row, int16_t count);
     std::vector<double> GetSectMRHList();
     std::vector<double> GetSectRHList();
-    // Marks the change and discards results when the value passed or its US value differs.
-    void Changed(bool differs);
     // Checked access to the list table: error 9 outside rows 0..800 or columns 0..3.
     double& Cell(long row, long col);
     double CellAt(long row, long col) const;
 
-    bool saveNeeded_ = false;
+    RecordChanges changes_{"claDataLocal"};
     int16_t mapIndex_ = 0;
     std::array<int16_t, 5> exposureIndexList_{};
     int16_t topoShapeIndex_ = 0;

@@ -4,9 +4,11 @@
 
 #include "building/claDataMainBdg.h"
 #include "model/claDataContainer.h"
+#include "model/claMathFunctions.h"
 #include "model/claDataFactors.h"
 #include "model/modGlobalVariables.h"
 #include "model/modInterfaceStuff.h"
+#include "model/RecordChanges.h"
 #include "model/Units.h"
 #include "platform/ErrorReport.h"
 #include "platform/VbConvert.h"
@@ -19,7 +21,7 @@ using namespace units;
 namespace {
 
 constexpr const char* kClass = "claDataSatBdg";
-constexpr double kPi = 3.1415927;
+constexpr double kPi = claMathFunctions::kPi;
 // 12 tan(10 degrees): the slope below which a sloped roof adds nothing to the mean roof height.
 constexpr double kTenDegreeSlope = 2.1159;
 
@@ -62,11 +64,6 @@ claDataSatBdg::claDataSatBdg() {
     });
 }
 
-void claDataSatBdg::MarkChanged() {
-    saveNeeded_ = true;
-    modInterfaceStuff::UnloadResults();
-}
-
 bool claDataSatBdg::IsCommonRoof() const {
     if (!DataContainerExists() || !DataContainer().FactorDataExists()) return false;
     return &DataContainer().FactorData().CommonRoof() == this;
@@ -90,7 +87,7 @@ int claDataSatBdg::RowKind(int16_t row) const {
 
 void claDataSatBdg::SetSectConnTo(const std::shared_ptr<claDataSatBdg>& Value) {
     TrapClass(kClass, "SectConnTo_Let", [&] {
-        if (Value.get() != sectConnTo_.lock().get()) MarkChanged();
+        if (Value.get() != sectConnTo_.lock().get()) changes_.MarkChanged();
         sectConnTo_ = Value;
     });
 }
@@ -132,15 +129,10 @@ std::string claDataSatBdg::ValidInfo() {
 }
 
 int16_t claDataSatBdg::EnclosureCheckBoxValue() { return enclosureCheckBox_; }
-void claDataSatBdg::SetEnclosureCheckBoxValue(int16_t Value) {
-    TrapClass(kClass, "EnclosureCheckBoxValue_Let", [&] {
-        if (Value != enclosureCheckBox_) MarkChanged();
-        enclosureCheckBox_ = Value;
-    });
-}
+void claDataSatBdg::SetEnclosureCheckBoxValue(int16_t Value) { changes_.Set("EnclosureCheckBoxValue_Let", enclosureCheckBox_, Value); }
 
-bool claDataSatBdg::SaveNeeded() { return saveNeeded_; }
-void claDataSatBdg::SetSaveNeeded(bool) { saveNeeded_ = false; }
+bool claDataSatBdg::SaveNeeded() { return changes_.SaveNeeded(); }
+void claDataSatBdg::SetSaveNeeded(bool) { changes_.Clear(); }
 
 int16_t claDataSatBdg::EnclosureIndex() {
     if (enclosureCheckBox_ == 1) return 0;
@@ -149,10 +141,9 @@ int16_t claDataSatBdg::EnclosureIndex() {
 }
 
 void claDataSatBdg::SetEnclosureIndex(int16_t Value) {
+    changes_.Set("EnclosureIndex_Let", enclosureIndex_, Value);
+    if (!ISMainFlag) return;
     TrapClass(kClass, "EnclosureIndex_Let", [&] {
-        if (Value != enclosureIndex_) MarkChanged();
-        enclosureIndex_ = Value;
-        if (!ISMainFlag) return;
         // The main section's enclosure is the building's: pass it on to the attached sections and
         // the common roof.
         claCurrentStruct* current = DataContainer().CurrentStructData();
@@ -168,46 +159,23 @@ void claDataSatBdg::SetEnclosureIndex(int16_t Value) {
 }
 
 int16_t claDataSatBdg::ParapetEnclosureIndex() { return parapetEnclosureIndex_; }
-void claDataSatBdg::SetParapetEnclosureIndex(int16_t Value) {
-    TrapClass(kClass, "ParapetEnclosureIndex_Let", [&] {
-        if (Value != parapetEnclosureIndex_) MarkChanged();
-        parapetEnclosureIndex_ = Value;
-    });
-}
+void claDataSatBdg::SetParapetEnclosureIndex(int16_t Value) { changes_.Set("ParapetEnclosureIndex_Let", parapetEnclosureIndex_, Value); }
 
 int16_t claDataSatBdg::SatConnWallIndex() { return satConnWallIndex_; }
-void claDataSatBdg::SetSatConnWallIndex(int16_t Value) {
-    TrapClass(kClass, "SatConnWallIndex_Let", [&] {
-        if (Value != satConnWallIndex_) MarkChanged();
-        satConnWallIndex_ = Value;
-    });
-}
+void claDataSatBdg::SetSatConnWallIndex(int16_t Value) { changes_.Set("SatConnWallIndex_Let", satConnWallIndex_, Value); }
 
 int16_t claDataSatBdg::MainConnWallIndex() { return mainConnWallIndex_; }
-void claDataSatBdg::SetMainConnWallIndex(int16_t Value) {
-    TrapClass(kClass, "MainConnWallIndex_Let", [&] {
-        if (Value != mainConnWallIndex_) MarkChanged();
-        mainConnWallIndex_ = Value;
-    });
-}
+void claDataSatBdg::SetMainConnWallIndex(int16_t Value) { changes_.Set("MainConnWallIndex_Let", mainConnWallIndex_, Value); }
 
 int16_t claDataSatBdg::RidgeDirect() { return ridgeDirect_; }
-void claDataSatBdg::SetRidgeDirect(int16_t Value) {
-    TrapClass(kClass, "RidgeDirect_Let", [&] {
-        if (Value != ridgeDirect_) MarkChanged();
-        ridgeDirect_ = Value;
-    });
-}
+void claDataSatBdg::SetRidgeDirect(int16_t Value) { changes_.Set("RidgeDirect_Let", ridgeDirect_, Value); }
 
 int16_t claDataSatBdg::RoofShapeIndex() { return roofShapeIndex_; }
 void claDataSatBdg::SetRoofShapeIndex(int16_t Value) {
-    TrapClass(kClass, "RoofShapeIndex_Let", [&] {
-        if (Value != roofShapeIndex_) MarkChanged();
-        roofShapeIndex_ = Value;
-        // Multispan and sawtooth roofs have no overhangs.
-        if (Value == 5 || Value == 6)
-            for (auto& v : wallDimen_[1]) v = Variant(int16_t(0));
-    });
+    changes_.Set("RoofShapeIndex_Let", roofShapeIndex_, Value);
+    // Multispan and sawtooth roofs have no overhangs.
+    if (roofShapeIndex_ == 5 || roofShapeIndex_ == 6)
+        for (auto& v : wallDimen_[1]) v = Variant(int16_t(0));
 }
 
 float claDataSatBdg::PointCoords(int16_t PointType, int16_t Corner, int16_t Coord) {
@@ -286,7 +254,7 @@ void claDataSatBdg::SetRoofSlope(int16_t, int16_t row, const Variant& Value) {
             default: store = false; break;
         }
         // A change is the value as passed, or as it would be stored, differing from the stored value.
-        if (Value != cell || (store && toStore != cell)) MarkChanged();
+        if (Value != cell || (store && toStore != cell)) changes_.MarkChanged();
         if (store) cell = toStore;
     });
 }
@@ -295,12 +263,7 @@ std::string claDataSatBdg::ParentFromLoaded() { return parentFromLoaded_ == 0 ? 
 void claDataSatBdg::SetParentFromLoaded(int16_t Value) { parentFromLoaded_ = Value; }
 
 std::string claDataSatBdg::SectionName() { return sectionName_; }
-void claDataSatBdg::SetSectionName(const std::string& Value) {
-    TrapClass(kClass, "SectionName_Let", [&] {
-        if (Value != sectionName_) MarkChanged();
-        sectionName_ = Value;
-    });
-}
+void claDataSatBdg::SetSectionName(const std::string& Value) { changes_.Set("SectionName_Let", sectionName_, Value); }
 
 std::string claDataSatBdg::WallDimen(int16_t Convert, int16_t kind, int16_t wall) {
     std::string result;
@@ -329,7 +292,7 @@ void claDataSatBdg::SetWallDimen(int16_t, int16_t kind, int16_t wall, const Vari
         Variant& cell = wallDimen_[kind - 1][wall - 1];
         Variant v = IsEmptyText(Value) ? Variant(int16_t(0)) : Value;
         Variant toStore = SIInForce() ? Variant(Num(v) / kFtToM) : v;
-        if (Value != cell || toStore != cell) MarkChanged();
+        if (Value != cell || toStore != cell) changes_.MarkChanged();
         cell = toStore;
         if (roofShapeIndex_ == 5 || roofShapeIndex_ == 6) wallDimen_[1][wall - 1] = Variant(int16_t(0));
         int facing = (wall + 1) % 4;  // W1<->W3, W2<->W4, 0-based
@@ -338,46 +301,21 @@ void claDataSatBdg::SetWallDimen(int16_t, int16_t kind, int16_t wall, const Vari
     });
 }
 
-namespace {
-// Stores a length given in the unit system in force; true when that is a change.
-bool StoreLength(float& stored, float Value) {
-    // Metres beyond the range of a single are an overflow (6): nothing is stored.
-    float toStore = SIInForce() ? CheckedSingle(Value / kFtToM) : Value;
-    bool changed = Value != stored || toStore != stored;
-    stored = toStore;
-    return changed;
-}
-}  // namespace
-
 float claDataSatBdg::WallHeight(int16_t Convert) {
-    float result = 0;
-    TrapClass(kClass, "WallHeight_Get", [&] { result = RoundLength(wallHeight_, Convert); });
-    return result;
+    return changes_.Get("WallHeight_Get", [&] { return RoundLength(wallHeight_, Convert); });
 }
-void claDataSatBdg::SetWallHeight(int16_t, float Value) {
-    TrapClass(kClass, "WallHeight_Let", [&] {
-        if (StoreLength(wallHeight_, Value)) MarkChanged();
-    });
-}
+void claDataSatBdg::SetWallHeight(int16_t, float Value) { changes_.SetUS("WallHeight_Let", wallHeight_, Value, kFtToM); }
 float claDataSatBdg::ParapetHeight(int16_t Convert) {
-    float result = 0;
-    TrapClass(kClass, "ParapetHeight_Get", [&] { result = RoundLength(parapetHeight_, Convert); });
-    return result;
+    return changes_.Get("ParapetHeight_Get", [&] { return RoundLength(parapetHeight_, Convert); });
 }
 void claDataSatBdg::SetParapetHeight(int16_t, float Value) {
-    TrapClass(kClass, "ParapetHeight_Let", [&] {
-        if (StoreLength(parapetHeight_, Value)) MarkChanged();
-    });
+    changes_.SetUS("ParapetHeight_Let", parapetHeight_, Value, kFtToM);
 }
 float claDataSatBdg::MainWallPosition(int16_t Convert) {
-    float result = 0;
-    TrapClass(kClass, "MainWallPosition_Get", [&] { result = RoundLength(mainWallPosition_, Convert); });
-    return result;
+    return changes_.Get("MainWallPosition_Get", [&] { return RoundLength(mainWallPosition_, Convert); });
 }
 void claDataSatBdg::SetMainWallPosition(int16_t, float Value) {
-    TrapClass(kClass, "MainWallPosition_Let", [&] {
-        if (StoreLength(mainWallPosition_, Value)) MarkChanged();
-    });
+    changes_.SetUS("MainWallPosition_Let", mainWallPosition_, Value, kFtToM);
 }
 
 // ---- Derived heights, plan dimensions and row titles ----

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/RecordChanges.h"
 #include "platform/Variant.h"
 
 namespace brv {
@@ -111,11 +112,10 @@ private:
     struct RoofData;
     RoofData ReadRoof();
     float RoofRise(const RoofData& d) const;
-    void MarkChanged();
     // Kind of a roof row for the current shape: 0 fixed zero (flat), 1 slope, 2 rise, 3 spans.
     int RowKind(int16_t row) const;
 
-    bool saveNeeded_ = false;
+    RecordChanges changes_{"claDataSatBdg"};
     int16_t enclosureIndex_ = 0;
     int16_t enclosureCheckBox_ = 0;
     int16_t parapetEnclosureIndex_ = 0;

@@ -7,6 +7,7 @@
 #include "model/claFormControl.h"
 #include "model/modGlobalVariables.h"
 #include "model/modInterfaceStuff.h"
+#include "model/RecordChanges.h"
 #include "model/Units.h"
 #include "platform/ErrorReport.h"
 #include "platform/Forms.h"
@@ -33,133 +34,74 @@ void CloseIfOpen(claFormControl& keeper, const char* name) {
 
 claDataStructure::claDataStructure() = default;
 
-void claDataStructure::MarkChanged() {
-    saveNeeded_ = true;
-    modInterfaceStuff::UnloadResults();
-}
-
-bool claDataStructure::SaveNeeded() { return saveNeeded_; }
-void claDataStructure::SetSaveNeeded(bool) { saveNeeded_ = false; }
-
-template <class T>
-void claDataStructure::SetCode(const char* source, T& field, T Value) {
-    TrapClass(kClass, source, [&] {
-        if (Value != field) MarkChanged();
-        field = Value;
-    });
-}
+bool claDataStructure::SaveNeeded() { return changes_.SaveNeeded(); }
+void claDataStructure::SetSaveNeeded(bool) { changes_.Clear(); }
 
 int16_t claDataStructure::EnclosureClassIndex() { return enclosureClassIndex_; }
-void claDataStructure::SetEnclosureClassIndex(int16_t Value) {
-    SetCode("EnclosureClassIndex_Let", enclosureClassIndex_, Value);
-}
+void claDataStructure::SetEnclosureClassIndex(int16_t Value) { changes_.Set("EnclosureClassIndex_Let", enclosureClassIndex_, Value); }
 int16_t claDataStructure::StructureShapeIndex() { return structureShapeIndex_; }
-void claDataStructure::SetStructureShapeIndex(int16_t Value) {
-    SetCode("StructureShapeIndex_Let", structureShapeIndex_, Value);
-}
+void claDataStructure::SetStructureShapeIndex(int16_t Value) { changes_.Set("StructureShapeIndex_Let", structureShapeIndex_, Value); }
 int16_t claDataStructure::RoundMembersFlag() { return roundMembersFlag_; }
-void claDataStructure::SetRoundMembersFlag(int16_t Value) { SetCode("RoundMembersFlag_Let", roundMembersFlag_, Value); }
+void claDataStructure::SetRoundMembersFlag(int16_t Value) { changes_.Set("RoundMembersFlag_Let", roundMembersFlag_, Value); }
 int16_t claDataStructure::NumSupports() { return numSupports_; }
-void claDataStructure::SetNumSupports(int16_t Value) { SetCode("NumSupports_Let", numSupports_, Value); }
+void claDataStructure::SetNumSupports(int16_t Value) { changes_.Set("NumSupports_Let", numSupports_, Value); }
 int16_t claDataStructure::SurfaceRoughnessIndex() { return surfaceRoughnessIndex_; }
-void claDataStructure::SetSurfaceRoughnessIndex(int16_t Value) {
-    SetCode("SurfaceRoughnessIndex_Let", surfaceRoughnessIndex_, Value);
-}
+void claDataStructure::SetSurfaceRoughnessIndex(int16_t Value) { changes_.Set("SurfaceRoughnessIndex_Let", surfaceRoughnessIndex_, Value); }
 
 // ---- Lengths and areas ----
 
-Variant claDataStructure::GetLength(const char* source, int16_t Convert, LengthField field, double factor) {
-    Variant result;
-    TrapClass(kClass, source, [&] {
-        float ft = this->*field;
-        if (Convert != 0)
-            result = Variant(ft);
-        else
-            result = Variant(SIInForce() ? Format(static_cast<double>(ft) * factor, "###0.0") : Format(ft, "###0.0"));
-    });
-    return result;
+namespace {
+// Convert non-zero: the stored number; zero: the display text in the unit system in force.
+Variant ShownLength(float stored, int16_t Convert, double factor) {
+    if (Convert != 0) return Variant(stored);
+    return Variant(SIInForce() ? Format(static_cast<double>(stored) * factor, "###0.0") : Format(stored, "###0.0"));
 }
-
-void claDataStructure::SetLength(const char* source, const Variant& Value, LengthField field, double factor) {
-    TrapClass(kClass, source, [&] {
-        float& stored = this->*field;
-        float toStore = SIInForce() ? CheckedSingle(CDbl(Value) / factor) : CSng(Value);
-        // A change is the value as passed, or as it is stored, differing from the stored value.
-        if (Value != Variant(stored) || toStore != stored) MarkChanged();
-        stored = toStore;
-    });
-}
+}  // namespace
 
 Variant claDataStructure::StructureHeight(int16_t Convert) {
-    return GetLength("StructureHeight_Get", Convert, &claDataStructure::structureHeight_, kFtToM);
+    return changes_.Get("StructureHeight_Get", [&] { return ShownLength(structureHeight_, Convert, kFtToM); });
 }
-void claDataStructure::SetStructureHeight(int16_t, const Variant& Value) {
-    SetLength("StructureHeight_Let", Value, &claDataStructure::structureHeight_, kFtToM);
-}
+void claDataStructure::SetStructureHeight(int16_t, const Variant& Value) { changes_.SetUS("StructureHeight_Let", structureHeight_, Value, kFtToM); }
 Variant claDataStructure::StructureWidth(int16_t Convert) {
-    return GetLength("StructureWidth_Get", Convert, &claDataStructure::structureWidth_, kFtToM);
+    return changes_.Get("StructureWidth_Get", [&] { return ShownLength(structureWidth_, Convert, kFtToM); });
 }
-void claDataStructure::SetStructureWidth(int16_t, const Variant& Value) {
-    SetLength("StructureWidth_Let", Value, &claDataStructure::structureWidth_, kFtToM);
-}
+void claDataStructure::SetStructureWidth(int16_t, const Variant& Value) { changes_.SetUS("StructureWidth_Let", structureWidth_, Value, kFtToM); }
 Variant claDataStructure::SupportHeight(int16_t Convert) {
-    return GetLength("SupportHeight_Get", Convert, &claDataStructure::supportHeight_, kFtToM);
+    return changes_.Get("SupportHeight_Get", [&] { return ShownLength(supportHeight_, Convert, kFtToM); });
 }
-void claDataStructure::SetSupportHeight(int16_t, const Variant& Value) {
-    SetLength("SupportHeight_Let", Value, &claDataStructure::supportHeight_, kFtToM);
-}
+void claDataStructure::SetSupportHeight(int16_t, const Variant& Value) { changes_.SetUS("SupportHeight_Let", supportHeight_, Value, kFtToM); }
 Variant claDataStructure::SupportWidth(int16_t Convert) {
-    return GetLength("SupportWidth_Get", Convert, &claDataStructure::supportWidth_, kFtToM);
+    return changes_.Get("SupportWidth_Get", [&] { return ShownLength(supportWidth_, Convert, kFtToM); });
 }
-void claDataStructure::SetSupportWidth(int16_t, const Variant& Value) {
-    SetLength("SupportWidth_Let", Value, &claDataStructure::supportWidth_, kFtToM);
-}
+void claDataStructure::SetSupportWidth(int16_t, const Variant& Value) { changes_.SetUS("SupportWidth_Let", supportWidth_, Value, kFtToM); }
 Variant claDataStructure::MemberDiameter(int16_t Convert) {
-    return GetLength("MemberDiameter_Get", Convert, &claDataStructure::memberDiameter_, kFtToM);
+    return changes_.Get("MemberDiameter_Get", [&] { return ShownLength(memberDiameter_, Convert, kFtToM); });
 }
-void claDataStructure::SetMemberDiameter(int16_t, const Variant& Value) {
-    SetLength("MemberDiameter_Let", Value, &claDataStructure::memberDiameter_, kFtToM);
-}
+void claDataStructure::SetMemberDiameter(int16_t, const Variant& Value) { changes_.SetUS("MemberDiameter_Let", memberDiameter_, Value, kFtToM); }
 Variant claDataStructure::OpenArea(int16_t Convert) {
-    return GetLength("OpenArea_Get", Convert, &claDataStructure::openArea_, kSqFtToSqM);
+    return changes_.Get("OpenArea_Get", [&] { return ShownLength(openArea_, Convert, kSqFtToSqM); });
 }
-void claDataStructure::SetOpenArea(int16_t, const Variant& Value) {
-    SetLength("OpenArea_Let", Value, &claDataStructure::openArea_, kSqFtToSqM);
-}
+void claDataStructure::SetOpenArea(int16_t, const Variant& Value) { changes_.SetUS("OpenArea_Let", openArea_, Value, kSqFtToSqM); }
 Variant claDataStructure::SolidArea(int16_t Convert) {
-    return GetLength("SolidArea_Get", Convert, &claDataStructure::solidArea_, kSqFtToSqM);
+    return changes_.Get("SolidArea_Get", [&] { return ShownLength(solidArea_, Convert, kSqFtToSqM); });
 }
-void claDataStructure::SetSolidArea(int16_t, const Variant& Value) {
-    SetLength("SolidArea_Let", Value, &claDataStructure::solidArea_, kSqFtToSqM);
-}
+void claDataStructure::SetSolidArea(int16_t, const Variant& Value) { changes_.SetUS("SolidArea_Let", solidArea_, Value, kSqFtToSqM); }
 
 float claDataStructure::Epsilon(float Convert) {
-    float result = 0;
-    TrapClass(kClass, "Epsilon_Get", [&] {
-        if (Convert != 0)
-            result = epsilon_;
-        else
-            result = CSng(Variant(Format(static_cast<double>(epsilon_) * 100, "##0.0")));
+    return changes_.Get("Epsilon_Get", [&] {
+        return Convert != 0 ? epsilon_ : CSng(Variant(Format(static_cast<double>(epsilon_) * 100, "##0.0")));
     });
-    return result;
 }
-
+// Entered as a percentage; more than 100 % is a solid face.
 void claDataStructure::SetEpsilon(float, float Value) {
-    TrapClass(kClass, "Epsilon_Let", [&] {
-        float toStore = Value > 100 ? 1.0f : static_cast<float>(Value / 100.0);
-        if (Value != epsilon_ || toStore != epsilon_) MarkChanged();
-        epsilon_ = toStore;
-    });
+    changes_.Store("Epsilon_Let", epsilon_, Value, [&] { return Value > 100 ? 1.0f : static_cast<float>(Value / 100.0); });
 }
 
 float claDataStructure::DomedAngleIncrement() {
-    float result = 0;
-    TrapClass(kClass, "DomedAngleIncrement_Get",
-              [&] { result = CSng(Variant(Format(domedAngleIncrement_, "##0.0"))); });
-    return result;
+    return changes_.Get("DomedAngleIncrement_Get", [&] { return CSng(Variant(Format(domedAngleIncrement_, "##0.0"))); });
 }
 void claDataStructure::SetDomedAngleIncrement(float Value) {
-    SetCode("DomedAngleIncrement_Let", domedAngleIncrement_, Value);
+    changes_.Set("DomedAngleIncrement_Let", domedAngleIncrement_, Value);
 }
 
 // ---- Derived dimensions ----

@@ -4,6 +4,7 @@
 // two wind directions (31 columns) and the C&C results of a domed roof (20 columns) are kept here.
 #include <cstdint>
 
+#include "model/RecordChanges.h"
 #include "model/claCurrentStruct.h"
 #include "platform/Variant.h"
 #include "platform/VariantTable.h"
@@ -75,16 +76,10 @@ public:
     void SetCompCladTable(int16_t col, int16_t row, const Variant& Value) override;
 
 private:
-    using LengthField = float claDataStructure::*;
-    Variant GetLength(const char* source, int16_t Convert, LengthField field, double factor);
-    void SetLength(const char* source, const Variant& Value, LengthField field, double factor);
-    template <class T>
-    void SetCode(const char* source, T& field, T Value);
-    void MarkChanged();
     void ReDimArray(int16_t table, int16_t row);
     int16_t& TableCount(int16_t table);
 
-    bool saveNeeded_ = false;
+    RecordChanges changes_{"claDataStructure"};
     int16_t enclosureClassIndex_ = 0;
     int16_t structureShapeIndex_ = 0;
     int16_t roundMembersFlag_ = 0;

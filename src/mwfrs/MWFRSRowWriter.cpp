@@ -7,24 +7,8 @@
 namespace brv::mwfrs {
 
 namespace {
-const char* const kHeightPattern = "###0.0";
-const char* const kqiHeightPattern = "##0.0";
 const char* const kCoefPattern = "#0.00";
 }  // namespace
-
-MWFRSUnits MWFRSUnits::ForSystem(int16_t SysofUnits) {
-    MWFRSUnits u;
-    if (SysofUnits == 1) {
-        u.LengthFactor = 0.3048f;
-        u.PressureFactor = 0.047893f;
-        u.PressurePattern = "###0.00";
-    }
-    return u;
-}
-
-std::string MWFRSUnits::Height(float ft) const { return Format(ft * LengthFactor, kHeightPattern); }
-std::string MWFRSUnits::qiHeight(float ft) const { return Format(ft * LengthFactor, kqiHeightPattern); }
-std::string MWFRSUnits::Pressure(float psf) const { return Format(psf * PressureFactor, PressurePattern); }
 
 MWFRSInternal::MWFRSInternal(const MWFRSUnits& units, float GCpi_, float Ri_, float qiPos_, float ziPos, float qiNeg_,
                              float ziNeg)

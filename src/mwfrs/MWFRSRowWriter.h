@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/Units.h"
 #include "platform/Variant.h"
 
 namespace brv {
@@ -64,19 +65,9 @@ enum MWFRSRowKind : int16_t {
     kKindRoofWhole02 = 16,        // the ASCE 7-02 -0.18 row over the whole roof
 };
 
-// Display factors and patterns of the rows for a unit system (0 US, 1 SI). The calculations work
-// in ft and psf; only the values put into text are converted.
-struct MWFRSUnits {
-    float LengthFactor = 1.0f;               // ft to ft or m
-    float PressureFactor = 1.0f;             // psf to psf or kPa
-    const char* PressurePattern = "###0.0";  // "###0.00" in SI
-
-    static MWFRSUnits ForSystem(int16_t SysofUnits);
-
-    std::string Height(float ft) const;    // "###0.0"
-    std::string qiHeight(float ft) const;  // "##0.0"
-    std::string Pressure(float psf) const;
-};
+// Display factors and patterns of the rows: the units module's one table (ForSystem(0 US, 1 SI)).
+// The calculations work in ft and psf; only the values put into text are converted.
+using MWFRSUnits = units::DisplayUnits;
 
 // The internal-pressure terms of a section, formatted once for all rows of a wind direction.
 struct MWFRSInternal {

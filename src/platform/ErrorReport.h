@@ -1,19 +1,25 @@
 #pragma once
-// The two error reporters and the trap helper every public procedure uses at its boundary.
+// The two error reporters and the trap every public procedure uses at its boundary.
 //
-//   float claMathFunctions::Ln(float x) {
-//       float result = 0;
-//       TrapClass("claMathFunctions", "Ln", [&] { result = ...; });
-//       return result;
+//   float claMathFunctions::Log10(float x) {
+//       return TrapClass(kClass, "Log10", [&] { return ...; });
+//   }
+//   void claDataLocal::LoadStandList() {
+//       TrapClass(kClass, "LoadStandList", [&] { ...; });
 //   }
 //
 // The body runs; a VbError (or any other exception, mapped to a VB error number) is reported in a
-// critical message box and swallowed, and the procedure returns what its result held.
+// critical message box and swallowed. A body that returns a value gives that value, or the type's
+// empty value (0, "", an Empty Variant) when an error was reported; a body that returns nothing
+// gives true when it ran to the end. TrapClassOptional tells a reported error apart from a value.
 #include <cstdint>
 #include <exception>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "platform/VbError.h"
 
@@ -35,32 +41,61 @@ void ReportClassError(const std::string& className, int32_t number, const std::s
 // The VB error that an exception stands for.
 VbError ToVbError(const std::exception& e);
 
-template <class F>
-bool TrapClass(const char* className, const char* source, F&& body) {
+namespace detail {
+// Runs the body; on an error calls report(number, description) and gives nothing.
+template <class Report, class F>
+auto Trap(Report&& report, F&& body) {
+    using R = std::invoke_result_t<F&>;
+    using Out = std::conditional_t<std::is_void_v<R>, bool, std::optional<R>>;
     try {
-        body();
-        return true;
+        if constexpr (std::is_void_v<R>) {
+            body();
+            return Out(true);
+        } else {
+            return Out(body());
+        }
     } catch (const VbError& e) {
-        ReportClassError(className, e.Number, e.Description, source);
+        report(e.Number, e.Description);
     } catch (const std::exception& e) {
         VbError v = ToVbError(e);
-        ReportClassError(className, v.Number, v.Description, source);
+        report(v.Number, v.Description);
     }
-    return false;
+    return Out{};
 }
 
+template <class Out>
+auto ValueOrEmpty(Out&& out) {
+    if constexpr (std::is_same_v<std::decay_t<Out>, bool>)
+        return out;
+    else
+        return std::move(out).value_or(typename std::decay_t<Out>::value_type{});
+}
+}  // namespace detail
+
+// Classes: the report names the class ("Class: name").
 template <class F>
-bool TrapForm(const char* name, const char* source, F&& body) {
-    try {
-        body();
-        return true;
-    } catch (const VbError& e) {
-        ReportError(e.Number, e.Description, source, name);
-    } catch (const std::exception& e) {
-        VbError v = ToVbError(e);
-        ReportError(v.Number, v.Description, source, name);
-    }
-    return false;
+auto TrapClassOptional(const char* className, const char* source, F&& body) {
+    return detail::Trap(
+        [&](int32_t number, const std::string& description) {
+            ReportClassError(className, number, description, source);
+        },
+        body);
+}
+template <class F>
+auto TrapClass(const char* className, const char* source, F&& body) {
+    return detail::ValueOrEmpty(TrapClassOptional(className, source, std::forward<F>(body)));
+}
+
+// Windows and modules: the report names the form or module ("Form:  name").
+template <class F>
+auto TrapFormOptional(const std::string& name, const char* source, F&& body) {
+    return detail::Trap(
+        [&](int32_t number, const std::string& description) { ReportError(number, description, source, name); },
+        body);
+}
+template <class F>
+auto TrapForm(const std::string& name, const char* source, F&& body) {
+    return detail::ValueOrEmpty(TrapFormOptional(name, source, std::forward<F>(body)));
 }
 
 // A trap that reports nothing (the few procedures that swallow their errors silently).

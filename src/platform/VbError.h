@@ -51,13 +51,9 @@ float CheckedSingle(double v);
 inline void CheckIndex(long index, long lo, long hi) {
     if (index < lo || index > hi) Raise(vbErrSubscript);
 }
-template <class T>
-T& At(std::vector<T>& v, long index) {
-    CheckIndex(index, 0, static_cast<long>(v.size()) - 1);
-    return v[static_cast<size_t>(index)];
-}
-template <class T>
-const T& At(const std::vector<T>& v, long index) {
+// A vector's or array's element by a 0-based index: error 9 outside it.
+template <class C>
+auto& At(C& v, long index) {
     CheckIndex(index, 0, static_cast<long>(v.size()) - 1);
     return v[static_cast<size_t>(index)];
 }
