@@ -78,12 +78,35 @@ protected:
                                                 "|" + T(d, 10, r));
         return rows;
     }
-    // The rows of direction d whose column 18 is 1 (roof rows) as "label|plane|surface|Cp".
+    // The rows of direction d whose column 18 is 1 (roof rows) as "label|plane|surface|Cp|section",
+    // and the roof angle of column 19 when there is one.
     std::vector<std::string> RoofRows(int16_t d) {
         std::vector<std::string> rows;
-        for (int16_t r = 0; r <= Count(d); ++r)
-            if (T(d, 18, r) == "1") rows.push_back(T(d, 0, r) + "|" + T(d, 16, r) + "|" + T(d, 1, r) + "|" + T(d, 5, r));
+        for (int16_t r = 0; r <= Count(d); ++r) {
+            if (T(d, 18, r) != "1") continue;
+            std::string row = T(d, 0, r) + "|" + T(d, 16, r) + "|" + T(d, 1, r) + "|" + T(d, 5, r) + "|" + T(d, 17, r);
+            if (T(d, 19, r) != "") row += "|" + Format(Cell(d, 19, r), "0.0");
+            rows.push_back(row);
+        }
         return rows;
+    }
+    // The wall-type rows (column 18 is 0) as "number|surface|Cp|kind".
+    std::vector<std::string> WallRows(int16_t d) {
+        std::vector<std::string> rows;
+        for (int16_t r = 0; r <= Count(d); ++r)
+            if (T(d, 18, r) == "0") rows.push_back(T(d, 0, r) + "|" + T(d, 1, r) + "|" + T(d, 5, r) + "|" + T(d, 10, r));
+        return rows;
+    }
+    // The L of AnLOfTwoFlatSections.
+    void LBuilding() {
+        Section(40, 60, 20);
+        Wing(20, 30, 12, 1, 2, 5);
+    }
+    // Fills the first rows of every direction with text of an earlier run.
+    void StaleTable() {
+        for (int16_t d = 0; d <= 3; ++d)
+            for (int16_t r = 0; r <= 60; ++r)
+                for (int16_t c = 0; c < 20; ++c) Bdg().SetMWFRSTable(d, c, r, Variant("old"));
     }
 };
 
@@ -133,6 +156,353 @@ TEST_F(MultiSectCalcTest, AnLOfTwoFlatSections) {
     EXPECT_EQ(T(d, 0, 27), "* Distance from windward edge.");
     EXPECT_EQ(Count(d), 28);
     EXPECT_TRUE(EmptyRow(d, 28));
+}
+
+
+// A T: the flat main section with a gabled wing (6 in 12, ridge parallel to its W1 and W3) on its W3
+// at 10 ft. h = 20 ft (the wing's mean roof height is 12 + 7.5 / 2 = 15.75 ft).
+//   Wind direction 1 blows normal to the wing's ridge: theta = 26.565 deg, h/L = 20 / 30 = 0.667.
+//   Figure 6-6 windward, between 25 and 30 deg (t = 0.313) and h/L 0.5 and 1.0 (u = 0.333):
+//     h/L 0.5: -0.3 + 0.313 x 0.1 = -0.269 and 0.2; h/L 1.0: -0.5 + 0.313 x 0.2 = -0.437 and
+//     0 + 0.313 x 0.2 = 0.063; so -0.269 + 0.333 (-0.168) = -0.32 and 0.2 + 0.333 (-0.137) = 0.15
+//   leeward, 20 deg and more: -0.6.
+//   Wind direction 2 runs along the ridge: the wing's rows by distance over L = 20 ft, h/L = 1:
+//     0 to 10 ft: -1.3 reduced by the area 10 x 33.54 (the roof width 2 sqrt(15^2 + 7.5^2)) =
+//     335 sq ft: 0.9 - 135 / 800 x 0.1 = 0.883, so -1.15; 10 to 20 ft: -0.7.
+//   The main roof of direction 2 (L = 40 ft): -0.9, -0.9, -0.5, ending exactly at L.
+TEST_F(MultiSectCalcTest, ATWithAGabledWing) {
+    Section(40, 60, 20);
+    Wing(20, 30, 12, 1, 2, 10, 2, 6);
+    EXPECT_TRUE(RunMulti());
+    EXPECT_EQ(ErrorCount(), 0u);
+    EXPECT_EQ(RoofRows(0), (std::vector<std::string>{
+                               "A|A|Roof|-0.90|1", "A|A|Roof|-0.90|1", "A|A|Roof|-0.50|1", "A|A|Roof|-0.30|1",
+                               "B|A|Windward Roof|0.15|2|26.6", "B|A|Windward Roof|-0.32|2|26.6",
+                               "C|B|Leeward Roof|-0.60|2|26.6"}));
+    EXPECT_EQ(RoofRows(1), (std::vector<std::string>{"A|A|Roof|-0.90|1", "A|A|Roof|-0.90|1", "A|A|Roof|-0.50|1",
+                                                     "B&C|A&B|Roof|-1.15|2", "B&C|A&B|Roof|-0.70|2"}));
+    // Direction 3: the wing's plane A is now leeward and written first.
+    std::vector<std::string> d2 = RoofRows(2);
+    ASSERT_EQ(d2.size(), 7u);
+    EXPECT_EQ(d2[4], "B|A|Leeward Roof|-0.60|2|26.6");
+    EXPECT_EQ(d2[5].substr(0, 18), "C|B|Windward Roof|");
+    // One empty row between the wing's two planes, one after each section's roof.
+    int16_t r = 0;
+    while (T(0, 1, r) != "Windward Roof") ++r;
+    EXPECT_TRUE(EmptyRow(0, static_cast<int16_t>(r + 2)));
+    EXPECT_EQ(T(0, 1, r + 3), "Leeward Roof");
+    EXPECT_TRUE(EmptyRow(0, static_cast<int16_t>(r + 4)));
+    EXPECT_EQ(T(0, 0, r + 5), "* Distance from windward edge.");
+}
+
+// A common roof over the L, laid as one rectangle over the plan (method 0): the roof rows are the
+// common roof's alone (section number 0, no empty row after them), and every windward wall gets
+// overhang rows though no section has an overhang. Flat common roof, eave 25 ft: h = 25 ft; the roof
+// by distance over the plan's 90 ft: 0 to 12.5 to 25 to 50 to 90 ft, h/L 0.28: -0.9, -0.9, -0.5, -0.3.
+TEST_F(MultiSectCalcTest, ABuildingUnderACommonRoof) {
+    LBuilding();
+    claDataFactors& f = DataContainer().FactorData();
+    f.SetCommonRoofFlag(1);
+    f.SetCommonRoofMethod(0);
+    f.CommonRoof().SetWallHeight(0, 25);
+    EXPECT_TRUE(RunMulti());
+    EXPECT_EQ(ErrorCount(), 0u);
+    EXPECT_EQ(RoofRows(0), (std::vector<std::string>{"A|A|Roof|-0.90|0", "A|A|Roof|-0.90|0", "A|A|Roof|-0.50|0",
+                                                     "A|A|Roof|-0.30|0"}));
+    EXPECT_EQ(T(0, 2, Count(0) - 5), "0 to 12.5 *");
+    EXPECT_EQ(T(0, 2, Count(0) - 2), "50.0 to 90.0 *");  // no empty row after the roof
+    EXPECT_EQ(T(0, 0, Count(0) - 1), "* Distance from windward edge.");
+    // The windward wall (main W1, wall 1) ends with the overhang rows of the flat roof: the first
+    // band's coefficient (h/L <= 0.5: -0.9) and the underside at h, 0.80.
+    std::vector<std::string> walls = WallRows(0);
+    ASSERT_GE(walls.size(), 5u);
+    EXPECT_EQ(walls[3], "1|Overhang Top|-0.90|6");
+    EXPECT_EQ(walls[4], "1|Overhang Bot|0.80|13");
+    // Direction 3 strikes three walls: the wing's W3 and the two parts of the main W3 beside it.
+    int tops = 0;
+    for (const std::string& w : WallRows(2)) tops += w.find("Overhang Top") != std::string::npos;
+    EXPECT_EQ(tops, 3);
+    // Laid along the outline (method 1), a wall without an overhang has none.
+    f.SetCommonRoofMethod(1);
+    EXPECT_TRUE(RunMulti());
+    for (const std::string& w : WallRows(0)) EXPECT_EQ(w.find("Overhang"), std::string::npos) << w;
+}
+
+// A hipped main section (planes A and B at 6 in 12, the hip ends C and D at 12 in 12, ridge parallel
+// to W1) with a flat wing. For each wind direction the pair of planes facing the struck wall takes
+// the windward and leeward rows with its own slope, the other pair the rows by distance.
+//   h = 20 + 15 / 2 = 27.5 ft (rise 6/12 x 30 ft).
+//   Direction 1 (on W1, across the ridge): A and B at 26.6 deg, then C&D by distance.
+//   Direction 2 (on W2, at a hip end): A&B by distance, then C and D at 45 deg; windward at 45 deg
+//     with h/L = 27.5 / 40 = 0.69 (Figure 6-6): 0.4 at h/L 0.5, 0.3 at 1.0, so
+//     0.4 - 0.375 x 0.1 = 0.36, and no negative value; leeward -0.6.
+TEST_F(MultiSectCalcTest, AHippedMainSectionWithAWing) {
+    Section(40, 60, 20, 3, 6, 12);
+    Wing(20, 30, 12, 1, 2, 5);
+    EXPECT_TRUE(RunMulti());
+    EXPECT_EQ(ErrorCount(), 0u);
+    std::vector<std::string> d0 = RoofRows(0);
+    ASSERT_GE(d0.size(), 4u);
+    EXPECT_EQ(d0[0].substr(0, 20), "A|A|Windward Roof|0.");
+    EXPECT_EQ(d0[0].substr(d0[0].size() - 7), "|1|26.6");
+    EXPECT_EQ(d0[2], "B|B|Leeward Roof|-0.60|1|26.6");
+    EXPECT_EQ(d0[3].substr(0, 14), "C&D|C&D|Roof|-");
+    EXPECT_EQ(d0.back().substr(0, 6), "E|A|Ro");  // the wing follows with the next letter
+    std::vector<std::string> d1 = RoofRows(1);
+    std::vector<std::string> loaded;
+    for (const std::string& row : d1)
+        if (row.find("ward Roof") != std::string::npos) loaded.push_back(row);
+    EXPECT_EQ(loaded, (std::vector<std::string>{"C|C|Windward Roof|0.36|1|45.0", "D|D|Leeward Roof|-0.60|1|45.0"}));
+    EXPECT_EQ(d1[0].substr(0, 13), "A&B|A&B|Roof|");
+    // A hip pair flatter than 10 degrees puts the whole roof by distance (labelled with two letters,
+    // as a hipped roof's rows by distance are).
+    Section(40, 60, 20, 3, 6, 1);
+    EXPECT_TRUE(RunMulti());
+    EXPECT_EQ(RoofRows(1)[0].substr(0, 18), "A&B|A&B&C&D|Roof|-");
+    EXPECT_EQ(RoofRows(0)[0].substr(0, 18), "A|A|Windward Roof|");
+}
+
+// Parapets (3 ft on the main section of the L) on the windward and leeward walls, none on side
+// walls, at the parapet top z = 23 ft: q(23) = 16.37 psf.
+//   ASCE 7-98: a solid free-standing wall by length over height, B / hp = 40 / 3 = 13.3 (Figure
+//   6-20): 1.5 + 3.3 / 10 x 0.25 = 1.58, leeward -1.58; G of the building (0.86).
+//   ASCE 7-02 Eq. 6-20: GCpn +1.8 and -1.1, G shown as 1.00.
+TEST_F(MultiSectCalcTest, ParapetsOfBothEditions) {
+    LBuilding();
+    Sect().SetParapetHeight(0, 3);
+    const double q23 = hand::q(23), G = hand::G(20, 40);
+    struct Edition {
+        int32_t standard;
+        double G, windward, leeward;
+    };
+    for (const Edition& e : {Edition{0, G, 1.5 + (40.0 / 3 - 10) / 10 * 0.25, 0}, Edition{1, 1.0, 1.8, -1.1}}) {
+        SCOPED_TRACE(e.standard);
+        const double leeward = e.standard == 0 ? -e.windward : e.leeward;
+        DataContainer().SetStandardType(e.standard);
+        EXPECT_TRUE(RunMulti());
+        std::vector<int16_t> rows;
+        for (int16_t r = 0; r <= Count(0); ++r)
+            if (T(0, 1, r) == "Parapet") rows.push_back(r);
+        // Main W1 (windward) and the two parts of main W3 (leeward); the wing has no parapet.
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_EQ(T(0, 0, rows[0]), "1");
+        EXPECT_EQ(T(0, 0, rows[1]), "3");
+        EXPECT_EQ(T(0, 0, rows[2]), "7");
+        for (size_t k = 0; k < rows.size(); ++k) {
+            const int16_t r = rows[k];
+            const double c = k == 0 ? e.windward : leeward;
+            EXPECT_EQ(T(0, 2, r), "23.0");
+            EXPECT_EQ(T(0, 3, r), Fixed(q23, 1));
+            EXPECT_EQ(T(0, 4, r), Fixed(e.G, 2));
+            EXPECT_EQ(T(0, 5, r), Fixed(c, 2));
+            EXPECT_EQ(T(0, 7, r), Fixed(Shown(q23, 1) * Shown(e.G, 2) * Shown(c, 2), 1));
+            EXPECT_EQ(T(0, 8, r), "");
+            EXPECT_EQ(T(0, 10, r), "11");
+            EXPECT_EQ(T(0, 11, r), k == 0 ? "0" : "1");
+            EXPECT_EQ(T(0, 12, r), "");
+        }
+    }
+}
+
+// Overhangs of windward walls only. The main section gabled (6 in 12, ridge parallel to W1) with an
+// overhang on W1; an arched wing (rise 9 ft over its 30 ft span, r = 0.3) with an overhang on its W3.
+//   Main: h = 20 + 15 / 2 = 27.5 ft; direction 1, theta 26.6 deg, h over the plan's L = 90 ft 0.31,
+//   Figure 6-6 between h/L 0.25 and 0.5 (u = 0.22): 0.3 + 0.22 (0.2 - 0.3) = 0.28 and
+//   -0.2 + 0.22 (-0.269 + 0.2) = -0.22; the underside at the eave, 20 ft, 0.80.
+//   Wing, direction 3 (on its W3, across its ridge): the windward quarter 2.75 x 0.3 - 0.7 = 0.13 and
+//   the alternate 6 x 0.3 - 2.1 = -0.30 (Figure 6-8, 0.2 <= r <= 0.3), then the underside at the
+//   wing's eave, 12 ft, 0.80, as under any other roof.
+TEST_F(MultiSectCalcTest, OverhangsUnderSlopedAndArchedRoofs) {
+    Section(40, 60, 20, 2, 6);
+    Sect().SetWallDimen(0, 2, 1, Variant(2.0f));
+    claDataSatBdg& wing = Wing(20, 30, 12, 1, 2, 5, 7, 9);
+    wing.SetWallDimen(0, 2, 3, Variant(2.0f));
+    EXPECT_TRUE(RunMulti());
+    EXPECT_EQ(ErrorCount(), 0u);
+    std::vector<std::string> over;
+    for (const std::string& w : WallRows(0))
+        if (w.find("Overhang") != std::string::npos) over.push_back(w);
+    EXPECT_EQ(over, (std::vector<std::string>{"1|Overhang Top|0.28|12", "1|Overhang Top|-0.22|12",
+                                              "1|Overhang Bot|0.80|13"}));
+    int16_t bot = 0;
+    while (T(0, 1, bot) != "Overhang Bot") ++bot;
+    EXPECT_EQ(T(0, 2, bot), "20.0");
+    EXPECT_EQ(T(0, 3, bot), Fixed(hand::q(20), 1));
+    EXPECT_EQ(T(0, 8, bot), "");
+    over.clear();
+    for (const std::string& w : WallRows(2))
+        if (w.find("Overhang") != std::string::npos) over.push_back(w);
+    EXPECT_EQ(over, (std::vector<std::string>{"5|Overhang Top|0.13|7", "5|Overhang Top|-0.30|7",
+                                              "5|Overhang Bot|0.80|13"}));
+    bot = 0;
+    while (T(2, 1, bot) != "Overhang Bot") ++bot;
+    EXPECT_EQ(T(2, 2, bot), "12.0");
+    EXPECT_EQ(T(2, 17, bot), "2");
+    EXPECT_EQ(T(2, 16, bot), "2");
+    // Leeward and side walls carry no overhang rows, whatever their overhang.
+    for (int16_t d : {1, 3})
+        for (const std::string& w : WallRows(d)) EXPECT_EQ(w.find("Overhang"), std::string::npos) << d << w;
+    // The arched wing's own roof keeps its alternate row at r = 0.3 too; its letters follow the main
+    // roof's A and B.
+    std::vector<std::string> roof = RoofRows(2);
+    std::vector<std::string> arch(roof.end() - 4, roof.end());
+    EXPECT_EQ(arch, (std::vector<std::string>{"C|A|Windward Quarter|0.13|2", "C|A|Windward Quarter|-0.30|2",
+                                              "D|A|Center Half|-1.00|2", "E|A|Leeward Quarter|-0.50|2"}));
+}
+
+// An open wing with a monoslope roof (3 in 12, high wall W1): its walls carry "N/A" rows only, its
+// roof a net force coefficient row without internal pressure: on the high wall (direction 1) as a
+// leeward roof, on the low wall (direction 3) as a windward roof with the same magnitude, and " N/A "
+// with the wind along its ridge.
+TEST_F(MultiSectCalcTest, AnOpenSection) {
+    Section(40, 60, 20);
+    claDataSatBdg& wing = Wing(20, 30, 12, 1, 2, 5, 1, 3);
+    wing.SetEnclosureIndex(0);
+    EXPECT_TRUE(RunMulti());
+    EXPECT_EQ(ErrorCount(), 0u);
+    for (int16_t d = 0; d <= 3; ++d)
+        for (int16_t r = 0; r <= Count(d); ++r)
+            if (T(d, 17, r) == "2" && T(d, 18, r) == "0") {
+                EXPECT_EQ(T(d, 2, r), "N/A");
+                EXPECT_EQ(T(d, 3, r), "");
+            }
+    auto roofRow = [&](int16_t d) {
+        int16_t r = 0;
+        while (!(T(d, 17, r) == "2" && T(d, 18, r) == "1")) ++r;
+        return r;
+    };
+    const int16_t high = roofRow(0), low = roofRow(2);
+    EXPECT_EQ(T(0, 1, high), "Leeward Roof");
+    EXPECT_EQ(T(0, 10, high), "15");
+    EXPECT_EQ(T(2, 1, low), "Windward Roof");
+    EXPECT_EQ(T(2, 10, low), "14");
+    const double cf = std::stod(T(2, 5, low));
+    EXPECT_GT(cf, 0);
+    EXPECT_EQ(T(0, 5, high), Fixed(-cf, 2));
+    EXPECT_EQ(T(2, 7, low), Fixed(std::stod(T(2, 3, low)) * std::stod(T(2, 4, low)) * cf, 1));
+    for (int16_t c : {8, 9, 12, 13, 14, 15}) EXPECT_EQ(T(2, c, low), "") << c;
+    EXPECT_EQ(Cell(2, 6, low).Number(), 0);
+    const int16_t along = roofRow(1);
+    EXPECT_EQ(T(1, 1, along), "Roof");
+    EXPECT_EQ(T(1, 2, along), " N/A ");
+    EXPECT_EQ(T(1, 3, along), "");
+}
+
+// Three sections, so the walls that take part are chosen: a wall left out gets no rows and no empty
+// row, and the walls that take part keep consecutive numbers in outline order.
+TEST_F(MultiSectCalcTest, WallsLeftOutOfTheLoads) {
+    LBuilding();
+    Wing(20, 30, 12, 1, 0, 5);  // a second wing on the main W1
+    EXPECT_TRUE(RunMulti());
+    const size_t all = WallRows(1).size();
+    const int16_t walls = Bdg().WallListCount(2);
+    ASSERT_GE(walls, 10);
+    Bdg().SetWallCheckList(1, 1, Variant(0));
+    Bdg().SetWallCheckList(4, 1, Variant(0));
+    EXPECT_TRUE(RunMulti());
+    std::vector<std::string> numbers;
+    int16_t blanks = 0;
+    for (int16_t r = 0; r <= Count(1); ++r) {
+        if (EmptyRow(1, r)) {
+            ++blanks;
+            continue;
+        }
+        if (T(1, 18, r) != "0") break;
+        if (numbers.empty() || numbers.back() != T(1, 0, r)) numbers.push_back(T(1, 0, r));
+    }
+    std::vector<std::string> expected;
+    for (int k = 1; k <= walls - 2; ++k) expected.push_back(std::to_string(k));
+    EXPECT_EQ(numbers, expected);
+    EXPECT_EQ(blanks, walls - 2);
+    EXPECT_LT(WallRows(1).size(), all);
+    // All walls left out: the roofs and notes start at row 0.
+    for (int16_t w = 0; w < walls; ++w) Bdg().SetWallCheckList(w, 1, Variant(0));
+    EXPECT_TRUE(RunMulti());
+    EXPECT_EQ(T(1, 18, 0), "1");
+}
+
+// The windward wall walks the height list's rows 1 to its count only, then its top: with the list
+// 0, 10 ft (count 2) and stray values in the rows after it, a wall of 30 ft gets 0, 10 and 30.
+TEST_F(MultiSectCalcTest, TheHeightWalkReadsTheListUpToItsCount) {
+    LBuilding();
+    Sect().SetWallHeight(0, 30);
+    claDataLocal& local = DataContainer().LocalData();
+    local.LoadBlankList();
+    for (int16_t r = 1; r <= 6; ++r) local.SetHeightIncrementList(1, r, 0, r == 2 ? 10.0f : r > 2 ? 5.0f : 0.0f);
+    local.SetHghtLstCounter(2);
+    EXPECT_TRUE(RunMulti());
+    EXPECT_EQ(ErrorCount(), 0u);
+    std::vector<std::string> z;
+    for (int16_t r = 0; T(0, 1, r) == "Windward Wall"; ++r) z.push_back(T(0, 2, r));
+    EXPECT_EQ(z, (std::vector<std::string>{"0.0", "10.0", "30.0"}));
+}
+
+// A gabled roof of 2.1157 in 12 (9.998 deg) is sloped for the roof dispatch (not under 2.115624):
+// its windward and leeward rows take 10 degrees, as the coefficients do.
+TEST_F(MultiSectCalcTest, ASlopeJustUnderTenDegreesIsTakenAsTen) {
+    Section(40, 60, 20, 2, 2.1157);
+    Wing(20, 30, 12, 1, 2, 5);
+    EXPECT_TRUE(RunMulti());
+    EXPECT_EQ(ErrorCount(), 0u);
+    std::vector<std::string> rows = RoofRows(0);
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[0].substr(rows[0].size() - 5), "|10.0");
+    EXPECT_NE(rows[0].find("Windward Roof"), std::string::npos);
+}
+
+// A building without valid geometry is left alone: no rows, no counts, no status text.
+TEST_F(MultiSectCalcTest, AnInvalidBuildingIsNotComputed) {
+    LBuilding();
+    Sect().SetWallHeight(0, 0);
+    claMWFRS_MultiSectCalc calc;
+    EXPECT_FALSE(calc.GetMultiSectMWFRSData(Bdg()));
+    EXPECT_FALSE(calc.ResultsComplete());
+    EXPECT_TRUE(Services().Status.History.empty());
+    for (int16_t d = 0; d <= 3; ++d) EXPECT_EQ(Count(d), 0);
+}
+
+// A common roof flag other than 1 (from a design file) skips the common roof's checks but still
+// puts h at its mean roof height, here 0: the roof by distance has no bands (the doubling distance
+// would never reach the roof's end) and reports it; the run ends "Ready", incomplete, with every row
+// shown belonging to this run.
+TEST_F(MultiSectCalcTest, NoDistanceBandsWithoutHeight) {
+    LBuilding();
+    DataContainer().FactorData().SetCommonRoofFlag(2);
+    StaleTable();
+    claMWFRS_MultiSectCalc calc;
+    EXPECT_FALSE(calc.GetMultiSectMWFRSData(Bdg()));
+    EXPECT_GE(ErrorCount(), 1u);
+    EXPECT_NE(Boxes().Errors()[0].Prompt.find("Calcs_ParallelToRidge"), std::string::npos);
+    for (int16_t d = 0; d <= 3; ++d) {
+        EXPECT_TRUE(RoofRows(d).empty());
+        for (int16_t r = 0; r <= Count(d); ++r)
+            for (int16_t c = 0; c < 20; ++c) EXPECT_NE(T(d, c, r), "old") << d << "," << c << "," << r;
+    }
+    EXPECT_EQ(Services().Status.Panels[0], "Ready");
+}
+
+// ASCE 7-02: the load-case note and the distance note close every direction; ASCE 7-98 writes the
+// load-case note only above 60 ft. Exposure per wind direction: direction 2 in exposure B takes
+// q at 20 ft of B (Table 6-5 case 2: Kz = 2.01 (20/1200)^(2/7) = 0.62): 11.0 psf.
+TEST_F(MultiSectCalcTest, NotesAndExposurePerDirection) {
+    LBuilding();
+    DataContainer().SetStandardType(1);
+    DataContainer().LocalData().SetExposureIndexList(1, 1);
+    EXPECT_TRUE(RunMulti());
+    for (int16_t d = 0; d <= 3; ++d) {
+        EXPECT_EQ(T(d, 0, Count(d) - 3),
+                  "This is load case 1 in ASCE 7-02 Figure 6-9.  See Figure 6-9 for other cases.");
+        EXPECT_EQ(T(d, 0, Count(d) - 1), "* Distance from windward edge.");
+        EXPECT_TRUE(EmptyRow(d, Count(d)));
+        EXPECT_TRUE(EmptyRow(d, static_cast<int16_t>(Count(d) - 2)));
+    }
+    int16_t r = 0;
+    while (T(1, 1, r) != "Leeward Wall") ++r;
+    EXPECT_EQ(T(1, 3, r), Fixed(0.00256 * 2.01 * std::pow(20.0 / 1200, 2 / 7.0) * 0.85 * 8100, 1));
+    r = 0;
+    while (T(0, 1, r) != "Leeward Wall") ++r;
+    EXPECT_EQ(T(0, 3, r), Fixed(hand::q(20), 1));
+    EXPECT_EQ(DataContainer().LocalData().ExposureIndex, 2);  // direction 4's
 }
 
 }  // namespace
