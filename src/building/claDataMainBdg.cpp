@@ -483,8 +483,8 @@ bool claDataMainBdg::CompCladInputFlag() {
     return result;
 }
 
-int16_t claDataMainBdg::CheckCompCladInputData() {
-    int16_t result = 0;
+claDataMainBdg::CompCladInputFault claDataMainBdg::FindCompCladInputFault() {
+    CompCladInputFault fault;
     TrapClass(kClass, "CheckCompCladInputData", [&] {
         int16_t last = LastCompCladInputIndex();
         auto unset = [](const Variant& v) { return IsNumeric(v) && CDbl(v) == -1; };
@@ -509,15 +509,27 @@ int16_t claDataMainBdg::CheckCompCladInputData() {
                 }
             }
             if (!message) continue;
-            MsgBox(message + CStr(ComponentandCladding_DataTable(1, 0, r)), vbOKOnly);
-            if (Form* form = Forms::Load("frmCompCladInput")) {
-                form->SetWindowState(vbNormal);
-                form->SetFocus();
-                if (auto* grid = dynamic_cast<CompCladInputGrid*>(form)) grid->SelectGridCell(gridCol, r);
-            }
-            result = 1;
+            fault.Row = r;
+            fault.GridCol = gridCol;
+            fault.Message = message + CStr(ComponentandCladding_DataTable(1, 0, r));
             return;
         }
+    });
+    return fault;
+}
+
+int16_t claDataMainBdg::CheckCompCladInputData() {
+    int16_t result = 0;
+    TrapClass(kClass, "CheckCompCladInputData", [&] {
+        const CompCladInputFault fault = FindCompCladInputFault();
+        if (fault.Row == 0) return;
+        MsgBox(fault.Message, vbOKOnly);
+        if (Form* form = Forms::Load("frmCompCladInput")) {
+            form->SetWindowState(vbNormal);
+            form->SetFocus();
+            if (auto* grid = dynamic_cast<CompCladInputGrid*>(form)) grid->SelectGridCell(fault.GridCol, fault.Row);
+        }
+        result = 1;
     });
     return result;
 }

@@ -109,6 +109,16 @@ public:
     void InitializeEnclTable();
 
     void UnloadAllForms() override;
+    // The first incomplete component of the list: its row, the grid column of the cell to fill in
+    // and the message naming it. Row 0 when every component is complete.
+    struct CompCladInputFault {
+        int16_t Row = 0;
+        int16_t GridCol = 0;
+        std::string Message;
+    };
+    CompCladInputFault FindCompCladInputFault();
+    // Shows the fault's message, and the component list window puts its cursor on the cell; 1 when
+    // a component is incomplete, 0 when none is.
     int16_t CheckCompCladInputData();
 
     // Tables numbered as the growth operation knows them: 0..3 MWFRS directions, 4 component list,

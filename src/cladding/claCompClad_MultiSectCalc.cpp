@@ -9,6 +9,7 @@
 #include <cmath>
 #include <utility>
 
+#include "building/BuildingPlan.h"
 #include "building/claDataMainBdg.h"
 #include "building/claDataPointList.h"
 #include "building/claDataWallList.h"
@@ -94,8 +95,9 @@ bool claCompClad_MultiSectCalc::GetMultiSectCompCladData(claDataMainBdg& Rec) {
     bdg_ = &Rec;
     RowCounter = 0;
     lastBlank_ = false;
+    bool valid = false;
     // An invalid building is not calculated; the results command has named what is missing.
-    if (CDbl(Variant(Rec.ValidInfo())) != 0) {
+    if (!TrapSilent([&] { valid = buildingplan::IsValid(Rec); }) || !valid) {
         complete_ = false;
         return complete_;
     }
@@ -142,15 +144,19 @@ bool claCompClad_MultiSectCalc::GetMultiSectCompCladData(claDataMainBdg& Rec) {
 
         const int16_t count = Rec.CompCladDataCurrCount;
         for (int16_t r = 1; r <= count - 1; ++r) {
-            const int16_t kind = CInt(Rec.ComponentandCladding_DataTable(1, 1, r));
-            const int16_t label = CInt(Rec.ComponentandCladding_DataTable(1, 2, r));
             const int32_t start = RowCounter;
-            switch (kind) {
-                case 0: Calcs_Walls(r, Rec.WallCheckListIndexConv(label)); break;
-                case 1: Calcs_Roof(r, label); break;
-                case 2: Calcs_Parapets(r, Rec.WallCheckListIndexConv(label)); break;
-                default: break;
-            }
+            // A component whose kind or label is no small number (a damaged design file) ends
+            // alone, reported; the run goes on.
+            Trap("GetMultiCompCladData", [&] {
+                const int16_t kind = CInt(Rec.ComponentandCladding_DataTable(1, 1, r));
+                const int16_t label = CInt(Rec.ComponentandCladding_DataTable(1, 2, r));
+                switch (kind) {
+                    case 0: Calcs_Walls(r, Rec.WallCheckListIndexConv(label)); break;
+                    case 1: Calcs_Roof(r, label); break;
+                    case 2: Calcs_Parapets(r, Rec.WallCheckListIndexConv(label)); break;
+                    default: break;
+                }
+            });
             // A component that failed half way is closed by its blank row all the same, so the
             // next component's rows stay apart from its rows.
             if (RowCounter > start) CloseRows();

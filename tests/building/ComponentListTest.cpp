@@ -241,6 +241,11 @@ TEST_F(ComponentListTest, CompletenessMessages) {
         Component(b, 2, "Purlin", c.flag, c.surface, c.zone, c.span, c.width);
         Component(b, 3, "Broken", none, none, none, Variant(0.0), Variant(0.0));  // after the first: not reached
         b.SetComponentandCladding_DataTable(0, 0, 3, Variant(c.message ? "Broken" : ""));
+        const claDataMainBdg::CompCladInputFault fault = b.FindCompCladInputFault();
+        EXPECT_EQ(fault.Row, c.message ? 2 : 0);
+        EXPECT_EQ(fault.GridCol, c.gridCol);
+        EXPECT_EQ(fault.Message, c.message ? std::string(c.message) + "Purlin" : "");
+        EXPECT_TRUE(Boxes().Boxes.empty()) << "finding the fault shows nothing";
         int16_t result = b.CheckCompCladInputData();
         if (!c.message) {
             EXPECT_EQ(result, 0);

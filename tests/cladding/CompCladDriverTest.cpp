@@ -35,6 +35,18 @@ TEST_F(CompCladDriver, ComponentsInListOrderEachFollowedByOneBlankRow) {
     EXPECT_EQ(C(0, 3), "R");
 }
 
+TEST_F(CompCladDriver, AnIncompleteBuildingIsLeftAlone) {
+    // Its validity code names the section and the value ("1" and a letter): nothing is computed,
+    // nothing is said (the command has said it), the status bar is not touched.
+    Section(0, 24, 20);
+    Component("W", 0, 0, 0, 10);
+    Bdg().CompCladCurrOutputCount = 7;
+    EXPECT_FALSE(RunCC());
+    EXPECT_EQ(Bdg().CompCladCurrOutputCount, 7);
+    EXPECT_TRUE(Boxes().Boxes.empty());
+    EXPECT_TRUE(test::Services().Status.History.empty());
+}
+
 TEST_F(CompCladDriver, OpenSectionGivesAMessageAndNoRows) {
     Section(60, 24, 20);
     Sect().SetEnclosureIndex(0);
