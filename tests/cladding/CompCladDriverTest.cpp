@@ -251,6 +251,14 @@ TEST_F(CompCladDriver, ASecondRunLeavesNoRowOfTheFirst) {
     EXPECT_EQ(Row(2, 0, 19), "-");
 }
 
+TEST_F(CompCladDriver, FiveHundredComponents) {
+    Section(60, 24, 20);
+    for (int i = 0; i < 500; ++i) Component("C" + std::to_string(i), static_cast<int16_t>(i % 2), 0, 0, 10);
+    ASSERT_TRUE(RunCC());
+    EXPECT_EQ(Last(), 1499);  // two rows and a blank row each
+    EXPECT_EQ(C(0, 1497) + " " + C(2, 1497), "C499 1");
+}
+
 TEST_F(CompCladDriver, LongHeightListsAndAFullTable) {
     // 798 listed heights (0.5 to 399 ft) under a 400 ft flat roof: 798 + 1 positive rows per wall
     // zone. Twenty wall components of both zones need 20 x 1601 = 32020 rows; the twenty-first
