@@ -76,16 +76,21 @@ void claDrawComposite::DrawComposite(Surface& frm, const std::string& dstName, c
         walls.BuildWallList(0);
         walls.BuildWallList(1);
 
-        // Walls left out of the loads disappear; the others are numbered without gaps.
+        // Walls left out of the loads disappear with their roof edge; the others are numbered without
+        // gaps. Overhangs can give the roof edge more segments than the walls have: each outline is
+        // drawn over its own count, so no wall is numbered that does not exist.
         int16_t excluded = 0;
-        const int16_t count = Rec.WallListCount(1);
-        for (int16_t i = 0; i < count; ++i) {
-            if (CBool(Rec.WallCheckList(i, 1))) {
-                DrawWall(0, i, CStr(int32_t(i - excluded + 1)));
-                DrawWall(1, i, "");
-            } else {
-                ++excluded;
+        const int16_t wallCount = Rec.WallListCount(0);
+        const int16_t edgeCount = Rec.WallListCount(1);
+        for (int16_t i = 0; i < std::max(wallCount, edgeCount); ++i) {
+            const bool included = CBool(Rec.WallCheckList(i, 1));
+            if (i < wallCount) {
+                if (included)
+                    DrawWall(0, i, CStr(int32_t(i - excluded + 1)));
+                else
+                    ++excluded;
             }
+            if (i < edgeCount && (included || i >= wallCount)) DrawWall(1, i, "");
         }
 
         claDataPointList().BuildPointList(2, 0, 0, 0, 0);

@@ -65,7 +65,18 @@ QPaintDevice* QtSurfacePainter::Device() const {
     return metricsDevice_;
 }
 
+// The drawings and reports name "Arial"; it is drawn in the installed face with Arial's metrics,
+// chosen once here so that no font configuration on the machine can pick another.
+static void SubstituteArialOnce() {
+    static const bool done = [] {
+        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+        return true;
+    }();
+    (void)done;
+}
+
 QFont QtSurfacePainter::Font(const SurfaceState& state, QPaintDevice* device) const {
+    SubstituteArialOnce();
     QFont font(IsSymbolFont(state.FontName) ? QStringLiteral("Arial") : QString::fromStdString(state.FontName));
     // Qt draws a point size at dpi / 72 pixels a point; the em wanted is the size times 20 twips.
     double dpi = device ? device->logicalDpiY() : 96.0;

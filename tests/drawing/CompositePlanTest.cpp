@@ -130,6 +130,23 @@ TEST_F(CompositePlanTest, ExcludedWallVanishesAndLaterWallsRenumber) {
     EXPECT_EQ(page.FindText("9"), nullptr);
 }
 
+// With overhangs on the main section only, the roof edge has a segment more than the walls (the
+// main section's W3 edge steps out past the wing). Each outline is drawn over its own segments: the
+// walls stay nine, numbered 1 to 9, and nothing is drawn at the page's corner for a tenth.
+TEST_F(CompositePlanTest, RoofEdgeWithMoreSegmentsThanWallsNumbersOnlyTheWalls) {
+    claDataMainBdg& b = LBuilding();
+    for (int16_t w = 1; w <= 4; ++w) b.MainBuildSect->SetWallDimen(0, 2, w, Variant(2.0));
+    Page(b);
+    ASSERT_EQ(b.WallListCount(0), 9);
+    ASSERT_GT(b.WallListCount(1), 9);
+    EXPECT_EQ(Count(page, vbBlue, vbDot), 9);
+    EXPECT_NE(page.FindText("9"), nullptr);
+    EXPECT_EQ(page.FindText("10"), nullptr);
+    for (const SurfaceOp* op : page.Find(SurfaceOpKind::Line))
+        EXPECT_FALSE(op->X1 == 0 && op->Y1 == 0) << test::Describe(page);
+    EXPECT_EQ(Count(page, vbWindowText, vbSolid), b.WallListCount(1) + 12);
+}
+
 // One section of 40 ft (W1) by 100 ft (W2): s = 100 / 8000 = 0.0125; x 1700..9700, y 6100..9300,
 // centre (5700, 7700).
 TEST_F(CompositePlanTest, OneSectionRoofLinesAndLetters) {

@@ -7,4 +7,5 @@ list(APPEND TEST_SOURCES
   ui/FlexGridTest.cpp
   ui/NumericFilterTest.cpp
   ui/RoofGridTitlesTest.cpp
+  ui/DrawingImageTest.cpp
 )
