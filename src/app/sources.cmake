@@ -3,6 +3,7 @@ list(APPEND CORE_SOURCES
   src/app/MainCommands.cpp
   src/app/modDesignFile.cpp
   src/app/claFileHandler.cpp
+  src/app/GeometryMessage.cpp
 )
 list(APPEND UI_SOURCES
   src/app/mdiVUDA798.cpp

@@ -92,38 +92,43 @@ void claDataSatBdg::SetSectConnTo(const std::shared_ptr<claDataSatBdg>& Value) {
     });
 }
 
+// The first check that fails: "1" / "2" a length of walls 1 & 3 / 2 & 4 that is 0 or negative (not
+// checked on the common roof, whose lengths follow the plan), "3" an eave height that is 0 or negative,
+// "4" / "5" a first / second roof row of 0 where the shape needs it, or a negative rise, "6" a negative
+// overhang, "7" a negative parapet height; "0" when every check passes. Negative sizes would run the
+// calculations into invalid calls and partial tables, so they stop a calculation as a 0 does.
 std::string claDataSatBdg::ValidInfo() {
     std::string result;
     TrapClass(kClass, "ValidInfo", [&] {
-        auto isZero = [](const Variant& v) { return IsNumeric(v) && CDbl(v) == 0.0; };
-        if (!IsCommonRoof()) {
-            if (isZero(Variant(WallDimen(1, 1, 1)))) {
-                result = "1";
-                return;
-            }
-            if (isZero(Variant(WallDimen(1, 1, 2)))) {
-                result = "2";
-                return;
-            }
-        }
-        if (WallHeight(1) == 0) {
-            result = "3";
-            return;
-        }
+        auto number = [](const Variant& v) { return IsNumeric(v) ? CDbl(v) : 1.0; };
+        auto isZero = [&](const Variant& v) { return number(v) == 0.0; };
+        auto notPositive = [&](const Variant& v) { return number(v) <= 0.0; };
+        auto fails = [&](int16_t row) {
+            const Variant v = RoofSlope(1, row);
+            return isZero(v) || (RowKind(row) == kRowRise && number(v) < 0);
+        };
         int16_t shape = roofShapeIndex_;
         bool oneRow = shape == 2 || shape == 7 || (shape == 4 && !ISMainFlag);
         bool twoRows = shape == 3 || shape == 5 || shape == 6 || (shape == 4 && ISMainFlag);
-        if (oneRow || twoRows) {
-            if (isZero(RoofSlope(1, 1))) {
-                result = "4";
-                return;
-            }
-        }
-        if (twoRows && isZero(RoofSlope(1, 2))) {
+        bool negativeOverhang = false;
+        for (int16_t wall = 1; wall <= 4; ++wall)
+            if (number(Variant(WallDimen(1, 2, wall))) < 0) negativeOverhang = true;
+        if (!IsCommonRoof() && notPositive(Variant(WallDimen(1, 1, 1))))
+            result = "1";
+        else if (!IsCommonRoof() && notPositive(Variant(WallDimen(1, 1, 2))))
+            result = "2";
+        else if (WallHeight(1) <= 0)
+            result = "3";
+        else if ((oneRow || twoRows) && fails(1))
+            result = "4";
+        else if (twoRows && fails(2))
             result = "5";
-            return;
-        }
-        result = "0";
+        else if (negativeOverhang)
+            result = "6";
+        else if (ParapetHeight(1) < 0)
+            result = "7";
+        else
+            result = "0";
     });
     return result;
 }

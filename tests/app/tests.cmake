@@ -2,4 +2,5 @@ list(APPEND TEST_SOURCES
   ${dir}/MainCommandsTest.cpp
   ${dir}/DesignFileTest.cpp
   ${dir}/FileCommandsTest.cpp
+  ${dir}/GeometryMessageTest.cpp
 )

@@ -1,0 +1,105 @@
+// The geometry check before a calculation: a size that is 0, or negative, stops the results commands
+// with a message naming the value and the section.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "CoreFixture.h"
+#include "app/GeometryMessage.h"
+#include "building/claDataMainBdg.h"
+#include "model/claDataContainer.h"
+#include "model/claDataFactors.h"
+#include "model/claDataSatBdg.h"
+#include "model/modGlobalVariables.h"
+#include "mwfrs/claMWFRS_MultiSectCalc.h"
+
+namespace brv {
+namespace {
+
+class GeometryMessageTest : public test::CoreFixture {
+protected:
+    // A valid building: main section 40 by 60 ft, eave 20 ft, flat roof; a 20 by 30 ft wing with an
+    // arched roof (rise 5 ft) on the main section's wall 3.
+    claDataMainBdg& Building() {
+        DataContainer().LoadDataClass(0, true);
+        claDataMainBdg& b = *DataContainer().CurrentStructData()->AsBuilding();
+        Size(*b.MainBuildSect, 40, 60, 20);
+        b.AddSection(b.MainBuildSect);
+        auto wing = std::make_shared<claDataSatBdg>();
+        wing->SetSectionName("Wing");
+        Size(*wing, 20, 30, 12);
+        wing->SetRoofShapeIndex(4);
+        wing->SetRoofSlope(0, 1, Variant(5.0));
+        b.AddSection(wing);
+        wing->SetSectConnTo(b.MainBuildSect);
+        wing->SetMainConnWallIndex(2);
+        wing->SetMainWallPosition(0, 10);
+        return b;
+    }
+    static void Size(claDataSatBdg& s, double w1, double w2, float eave) {
+        s.SetWallDimen(0, 1, 1, Variant(w1));
+        s.SetWallDimen(0, 1, 2, Variant(w2));
+        s.SetWallHeight(0, eave);
+    }
+};
+
+std::string Message(const std::string& what, const std::string& value, const std::string& place) {
+    return "You must enter " + what + " for " + value + " on " + place + ",\rbefore the design calculations can be performed.";
+}
+
+TEST_F(GeometryMessageTest, ZeroAndNegativeSizesStopTheCalculationWithAMessage) {
+    struct Case {
+        const char* name;
+        std::function<void(claDataMainBdg&)> edit;
+        const char* code;
+        std::string message;
+    } cases[] = {
+        {"valid", [](claDataMainBdg&) {}, "0", ""},
+        {"eave -20 ft", [](claDataMainBdg& b) { b.MainBuildSect->SetWallHeight(0, -20); }, "13",
+         Message("a positive value", "the eave height", "section Main Section")},
+        {"eave 0", [](claDataMainBdg& b) { b.MainBuildSect->SetWallHeight(0, 0); }, "13",
+         Message("a non zero value", "the eave height", "section Main Section")},
+        {"negative wall length", [](claDataMainBdg& b) { b.MainBuildSect->SetWallDimen(0, 1, 3, Variant("-40")); },
+         "11", Message("a positive value", "walls 1 & 3", "section Main Section")},
+        {"wing wall 2 of 0", [](claDataMainBdg& b) { b.SatCollection.Item(2)->SetWallDimen(0, 1, 4, Variant(0.0)); },
+         "22", Message("a non zero value", "walls 2 & 4", "section Wing")},
+        {"negative arch rise", [](claDataMainBdg& b) { b.SatCollection.Item(2)->SetRoofSlope(0, 1, Variant(-5.0)); },
+         "24", Message("a positive value", "rise", "section Wing")},
+        {"negative mansard rise",
+         [](claDataMainBdg& b) {
+             b.MainBuildSect->SetRoofShapeIndex(4);
+             b.MainBuildSect->SetRoofSlope(0, 1, Variant(6.0));
+             b.MainBuildSect->SetRoofSlope(0, 2, Variant(-4.0));
+         },
+         "15", Message("a positive value", "rise", "section Main Section")},
+        {"negative overhang", [](claDataMainBdg& b) { b.MainBuildSect->SetWallDimen(0, 2, 3, Variant(-2.0)); }, "16",
+         Message("a value of 0 or more", "the overhangs", "section Main Section")},
+        {"negative parapet", [](claDataMainBdg& b) { b.SatCollection.Item(2)->SetParapetHeight(0, -3); }, "27",
+         Message("a value of 0 or more", "the parapet height", "section Wing")},
+        {"common roof eave -10",
+         [](claDataMainBdg&) {
+             claDataFactors& f = DataContainer().FactorData();
+             f.SetCommonRoofFlag(1);
+             f.CommonRoof().SetWallHeight(0, -10);
+         },
+         "3", Message("a positive value", "the eave height", "the Common Roof")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        claDataMainBdg& b = Building();
+        c.edit(b);
+        EXPECT_EQ(b.ValidInfo(), c.code);
+        EXPECT_EQ(GeometryMessage(b), c.message);
+        // The calculation of a building that fails the check does not start: no row is written.
+        b.InitializeMWFRSTables();
+        const bool complete = claMWFRS_MultiSectCalc().GetMultiSectMWFRSData(b);
+        EXPECT_EQ(complete, c.message.empty());
+        if (!c.message.empty()) {
+            EXPECT_EQ(b.Wind1CurrCount, 0);
+        }
+    }
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+}  // namespace
+}  // namespace brv

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets of tests/fuzz with clang (AddressSanitizer, UndefinedBehaviorSanitizer)
+# in build-fuzz and runs each for a bounded time. A target's corpus lives in build-fuzz/corpus/NAME and
+# is seeded from its folder under tests/fixtures where it names one; inputs that fail are saved in
+# build-fuzz/crashes/NAME/ and reproduce with `build-fuzz/tests/fuzz/NAME FILE`.
+#
+#   tools/fuzz.sh [SECONDS] [TARGET ...]   SECONDS per target (default $FUZZ_SECONDS, else 60);
+#                                          the named targets only (default: every target)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-${FUZZ_SECONDS:-60}}
+shift $(( $# > 0 ? 1 : 0 ))
+build=build-fuzz
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" \
+      -DBREVANT_FUZZ=ON -DBREVANT_BUILD_UI=OFF -DBREVANT_BUILD_TESTS=OFF -DBREVANT_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)"
+
+status=0
+while IFS=$'\t' read -r name exe seeds; do
+  [ -n "$name" ] || continue
+  if [ $# -gt 0 ] && [[ " $* " != *" $name "* ]]; then continue; fi
+  corpus=$build/corpus/$name
+  crashes=$build/crashes/$name/
+  mkdir -p "$corpus" "$crashes"
+  dirs=("$corpus")
+  if [ -n "$seeds" ] && [ -d "tests/fixtures/$seeds" ]; then dirs+=("tests/fixtures/$seeds"); fi
+  echo "== $name: ${seconds} s"
+  # -timeout: one input running this long is a hang; -rss_limit_mb: memory beyond this is a fault.
+  if "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=2048 -artifact_prefix="$crashes" \
+            -print_final_stats=1 "${dirs[@]}" >"$build/$name.log" 2>&1; then
+    grep -E "^stat::number_of_executed_units|^Done" "$build/$name.log" || true
+  else
+    echo "!! $name failed; input saved in $crashes"
+    tail -n 60 "$build/$name.log"
+    status=1
+  fi
+done <"$build/fuzz-targets.txt"
+exit $status
