@@ -206,6 +206,34 @@ TEST_F(CompCladDriver, RowShapesOfTheRoofWriters) {
     }
 }
 
+TEST_F(CompCladDriver, MonoslopeOfThreeToTenDegreesShiftsTheWallZoneIndexes) {
+    // 1:12 is 4.76 degrees: the walls keep zones 4 and 5 (column 2) and their coefficients, with the
+    // positions 5 and 6 of the monoslope zone list in column 10; the parapet's back takes the roof
+    // zones "3" and "3'" (indexes 3 and 4). At 0.5:12 (2.39 degrees) nothing shifts.
+    struct Case {
+        double slope;
+        int16_t kind;
+        std::vector<std::string> rows;  // column 1 | 2 | 10
+    } cases[] = {
+        {1, 0, {"S|4|5", "S|4|5", "S|5|6", "S|5|6", "-"}},
+        {0.5, 0, {"S|4|3", "S|4|3", "S|5|4", "S|5|4", "-"}},
+        {1, 2,
+         {"Front (A)|4|5", "Back (A)|3|3", "Front (B)|4|5", "Back (B)|4|5", "Front (A)|5|6", "Back (A)|3'|4",
+          "Front (B)|5|6", "Back (B)|5|6", "-"}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        DataContainer().SetStandardType(1);
+        Section(60, 24, 20, 1, c.slope);
+        Sect().SetParapetHeight(0, 3);
+        Component("C", c.kind, 0, 2, 10);
+        ASSERT_TRUE(RunCC());
+        std::vector<std::string> rows;
+        for (int16_t r = 0; r <= Last(); ++r) rows.push_back(Row(r, 1, 2) == "-" ? "-" : Row(r, 1, 2) + "|" + C(10, r));
+        EXPECT_EQ(rows, c.rows) << c.slope;
+    }
+}
+
 TEST_F(CompCladDriver, OverhangRowHasNoInternalPressure) {
     // Gabled 6:12 (26.57 degrees, ASCE 7-02 band over 7 to 27): zone 2 overhang -2.2 at 10 sq ft
     // (Figure 6-11C); h = 20 + 6 / 2 = 23, q = 16.4: ext 16.4 x -2.2 = -36.08.
