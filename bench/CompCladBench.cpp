@@ -146,7 +146,7 @@ const std::vector<RowInput>& Input() {
 void FormatOnly(const std::vector<RowInput>& in) {
     claDataMainBdg& b = Building();
     b.InitializeCompCladTables();
-    MWFRSUnits units = MWFRSUnits::ForSystem(0);
+    const units::DisplayUnits& units = units::DisplayUnits::ForSystem(0);
     int16_t at = 0;
     // The internal pressures are laid out once per component, as the calculation does.
     MWFRSInternal internal;
@@ -157,7 +157,7 @@ void FormatOnly(const std::vector<RowInput>& in) {
             row.Set(0, r.c0);
             row.Set(1, r.c1);
             row.Set(2, r.c2);
-            row.Set(3, Variant(Format(CSng(Variant(r.z)), units.PressurePattern)));
+            row.Set(3, Variant(units.CCHeight(CSng(Variant(r.z)))));
             std::string q = units.Pressure(r.q);
             std::string g = Format(r.GCp, "###0.00");
             const double external = ParseNumber(q) * ParseNumber(g);

@@ -105,7 +105,7 @@ bool claCompClad_MultiSectCalc::GetMultiSectCompCladData(claDataMainBdg& Rec) {
     bool ran = TrapClass(kClass, "GetMultiCompCladData", [&] {
         claDataContainer& dc = DataContainer();
         claDataLocal& local = dc.LocalData();
-        units_ = mwfrs::MWFRSUnits::ForSystem(dc.SysofUnits());
+        units_ = units::DisplayUnits::ForSystem(dc.SysofUnits());
 
         // Parapets are C&C components of ASCE 7-02 only: under ASCE 7-98 they are walls.
         for (const std::string& message : ParapetsToWalls(Rec)) MsgBox(message, vbOKOnly);
@@ -138,7 +138,7 @@ bool claCompClad_MultiSectCalc::GetMultiSectCompCladData(claDataMainBdg& Rec) {
                 bool ok = true;
                 float q = Factors().Getq(z, 1, &ok);
                 Check(ok);
-                zText_.push_back(Format(z * units_.LengthFactor, units_.PressurePattern));
+                zText_.push_back(units_.CCHeight(z));
                 qText_.push_back(units_.Pressure(q));
             }
 
@@ -279,7 +279,7 @@ claCompClad_MultiSectCalc::Zone claCompClad_MultiSectCalc::SetUpRoof(claDataSatB
     const float Ri = Factors().LargeVolumeReductFactor(E, &ok);
     Check(ok);
     c.in = mwfrs::MWFRSInternal(units_, kGCpiTable[code], Ri, qiPos, ziPos, qiNeg, ziNeg);
-    c.zText = Format(c.z * units_.LengthFactor, units_.PressurePattern);
+    c.zText = units_.CCHeight(c.z);
     c.qText = units_.Pressure(q);
     c.angle = static_cast<float>(GetAngle(sect));
     return c;

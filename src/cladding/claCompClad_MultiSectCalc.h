@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "building/RoofSurfaces.h"
+#include "model/Units.h"
 #include "mwfrs/MWFRSRowWriter.h"
 #include "platform/Variant.h"
 
@@ -91,7 +92,7 @@ private:
     claDataMainBdg* bdg_ = nullptr;
     std::unique_ptr<claMWFRS_Factors> factors_;
     std::unique_ptr<claCompClad_Factors> ccFactors_;
-    mwfrs::MWFRSUnits units_;
+    units::DisplayUnits units_;
     float HighestMRH = 0;   // ft: h of every C&C rule, and the switch to the rules over 60 ft
     float HighestRidge = 0;  // ft: top of ZList
     std::vector<float> heights_;  // the sorted height list (ft)
