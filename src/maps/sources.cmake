@@ -1,1 +1,8 @@
-list(APPEND CORE_SOURCES)
+list(APPEND CORE_SOURCES
+  src/maps/claMap_Calculations.cpp
+  src/maps/MapTablesUS.cpp
+  src/maps/MapTablesAlaska.cpp
+  src/maps/claMap_VUDA798_US.cpp
+  src/maps/claMap_VUDA798_Alaska.cpp
+  src/maps/StateOutline.cpp
+)

@@ -1,0 +1,4 @@
+list(APPEND TEST_SOURCES
+  ${dir}/MapCalculationsTest.cpp
+  ${dir}/MapLookupTest.cpp
+)
