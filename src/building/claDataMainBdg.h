@@ -42,6 +42,10 @@ public:
     int16_t Wind3CurrCount = 0;
     int16_t Wind4CurrCount = 0;
     int16_t CompCladDataCurrCount = 1;
+    // The number of exterior walls when walls were last left out of the loads (0: not known, as
+    // after opening a design). The exclusions name walls by index, so they only hold while the
+    // building keeps that many walls.
+    int16_t WallCheckWallCount = 0;
 
     claDataMainBdg* AsBuilding() override { return this; }
 

@@ -2,4 +2,5 @@ list(APPEND CORE_SOURCES
   src/drawing/claDrawStructure.cpp
   src/drawing/claDrawSectionView.cpp
   src/drawing/claDrawComposite.cpp
+  src/drawing/CompositeWallList.cpp
 )

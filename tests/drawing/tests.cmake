@@ -2,4 +2,5 @@ list(APPEND TEST_SOURCES
   ${dir}/StructurePictureTest.cpp
   ${dir}/SectionViewTest.cpp
   ${dir}/CompositePlanTest.cpp
+  ${dir}/CompositeWallListTest.cpp
 )
