@@ -53,6 +53,18 @@ TEST_F(CompCladRows, WallOfALowGabledBuildingFigure611A) {
     EXPECT_EQ(Last(), 4);
 }
 
+TEST_F(CompCladRows, PartiallyEnclosedWithAnOpeningHeight) {
+    // GCpi 0.55; qi+ at the highest opening, 70 ft: q(70) = 17.6256 x 2.01 (70 / 900)^(2 / 9.5) =
+    // 20.69 -> 20.7; qi- at h = 30 ft: 17.3. Zone 4 +0.74: ext 12.802, net 12.802 - 0.55 x 20.7 =
+    // 1.417, 12.802 + 0.55 x 17.3 = 22.317.
+    Gabled30();
+    Sect().SetEnclosureIndex(1);
+    DataContainer().FactorData().SetOpeningHeight(1, 70);
+    Component("Stud", 0, 0, 0, 100, "1");
+    ASSERT_TRUE(RunCC());
+    EXPECT_EQ(Row(0, 2, 15), "4|30.0|17.3|0.74|0.55|12.8|1.4|22.3|3|100|20.7|70.0|17.3|30.0");
+}
+
 TEST_F(CompCladRows, RoofZonesOfALowGabledBuildingFigure611B) {
     // ASCE 7-98, roof angle 9.46 <= 10 degrees (Figure 6-5B there, 6-11B in 7-02), A = 20 sq ft:
     //   +GCp = 0.3 - 0.1 x 0.3010 = 0.27 (all zones): ext 4.671, net 1.557, 7.785
