@@ -54,13 +54,11 @@ claFileHandler::claFileHandler() { GetRecentFiles(); }
 // ---- the save question and names ----------------------------------------------------------------
 
 int16_t claFileHandler::CheckSave(const std::string& name) {
-    int16_t result = 0;
-    TrapClass(kClass, "CheckSave", [&] {
+    return TrapClass(kClass, "CheckSave", [&]() -> int16_t {
         Beep();
-        result = static_cast<int16_t>(
+        return static_cast<int16_t>(
             MsgBox("Save Changes to " + name + " before closing?\n", vbYesNoCancel + vbQuestion, "Brevant 2002"));
     });
-    return result;
 }
 
 std::string claFileHandler::CheckForExtraFileExtension(const std::string& name) {
@@ -71,14 +69,12 @@ std::string claFileHandler::CheckForExtraFileExtension(const std::string& name) 
 }
 
 std::string claFileHandler::GetNewDesignFileName() {
-    std::string result;
-    TrapClass(kClass, "GetNewDesignFileName", [&] {
+    return TrapClass(kClass, "GetNewDesignFileName", [&]() -> std::string {
         if (newDesignCounter_ == 32767) Raise(vbErrOverflow);
         ++newDesignCounter_;
         generatedName_ = "Design" + std::to_string(newDesignCounter_) + ".brv";
-        result = generatedName_;
+        return generatedName_;
     });
-    return result;
 }
 
 void claFileHandler::SetCaption(FileCommandsHost* Parent, const std::string& caption) {
@@ -201,12 +197,12 @@ bool claFileHandler::FileSaveAs(FileCommandsHost* Parent) {
 }
 
 int16_t claFileHandler::FileEnd(FileCommandsHost* Parent, int16_t EndFlag) {
-    int16_t result = 0;
-    TrapClass(kClass, "FileEnd", [&] {
+    return TrapClass(kClass, "FileEnd", [&]() -> int16_t {
+        int16_t result = 0;
         if (!SaveNeeded) {
             EndProgramFlag = true;
             if (EndFlag != 1 && Parent) Parent->EndProgram();
-            return;
+            return result;
         }
         result = CheckSave(OpenFileName);
         switch (result) {
@@ -222,8 +218,8 @@ int16_t claFileHandler::FileEnd(FileCommandsHost* Parent, int16_t EndFlag) {
                 break;
             default: EndProgramFlag = false; break;
         }
+        return result;
     });
-    return result;
 }
 
 // ---- reading and writing ------------------------------------------------------------------------
@@ -325,9 +321,8 @@ std::string claFileHandler::TruncatedName(const std::string& path) {
 }
 
 std::string claFileHandler::RecentFilesList(int16_t index) {
-    std::string result;
-    TrapClass(kClass, "RecentFilesList_get", [&] { result = TruncatedName(RecentFileSlot(index)); });
-    return result;
+    return TrapClass(kClass, "RecentFilesList_get",
+                     [&]() -> std::string { return TruncatedName(RecentFileSlot(index)); });
 }
 
 void claFileHandler::UndateRecentFileMenu(FileCommandsHost* Parent) {

@@ -93,15 +93,13 @@ float SectRoofArea(int16_t RoofShape, int16_t RidgeDirect, bool IsMain, float W1
 }
 
 float GetSectRoofArea(claDataSatBdg& Sect) {
-    float result = 0;
-    TrapClass("claDataMainBdg", "GetSectRoofArea", [&] {
+    return TrapClass("claDataMainBdg", "GetSectRoofArea", [&]() -> float {
         const float W1 = CSng(Variant(Sect.WallDimen(1, 1, 1)));
         const float W2 = CSng(Variant(Sect.WallDimen(1, 1, 2)));
         const float s1 = CSng(Sect.RoofSlope(1, 1));
         const float s2 = CSng(Sect.RoofSlope(1, 2));
-        result = SectRoofArea(Sect.RoofShapeIndex(), Sect.RidgeDirect(), Sect.ISMainFlag, W1, W2, s1, s2);
+        return SectRoofArea(Sect.RoofShapeIndex(), Sect.RidgeDirect(), Sect.ISMainFlag, W1, W2, s1, s2);
     });
-    return result;
 }
 
 float SumSectRoofAreas(claDataMainBdg& Building) {

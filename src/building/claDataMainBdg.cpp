@@ -99,19 +99,16 @@ bool claDataMainBdg::RemoveSection(long index) {
 }
 
 bool claDataMainBdg::SaveNeeded() {
-    bool result = false;
-    TrapClass(kClass, "SaveNeeded_Get", [&] {
+    return TrapClass(kClass, "SaveNeeded_Get", [&]() -> bool {
         if (changes_.SaveNeeded()) {
-            result = true;
-            return;
+            return true;
         }
         for (const auto& s : SatCollection)
             if (s->SaveNeeded()) {
-                result = true;
-                return;
+                return true;
             }
+        return false;
     });
-    return result;
 }
 
 void claDataMainBdg::SetSaveNeeded(bool) {
@@ -124,37 +121,31 @@ void claDataMainBdg::SetSaveNeeded(bool) {
 }
 
 std::string claDataMainBdg::ValidInfo() {
-    std::string result;
-    TrapClass(kClass, "ValidInfo", [&] {
+    return TrapClass(kClass, "ValidInfo", [&]() -> std::string {
         for (long k = 1; k <= SatCollection.Count(); ++k) {
             std::string code = SatCollection.Item(k)->ValidInfo();
             if (Val(code) != 0) {
-                result = CStr(static_cast<int32_t>(k)) + code;
-                return;
+                return CStr(static_cast<int32_t>(k)) + code;
             }
         }
         claDataFactors& factors = DataContainer().FactorData();
         if (factors.CommonRoofFlag() == 1) {
             std::string code = factors.CommonRoof().ValidInfo();
             if (Val(code) != 0) {
-                result = code;
-                return;
+                return code;
             }
         }
-        result = "0";
+        return "0";
     });
-    return result;
 }
 
 // ---- Plan outline and exterior walls (stored here, built by claDataPointList / claDataWallList) ----
 
 int16_t claDataMainBdg::PointCoordsListCount(int16_t PointType) {
-    int16_t result = 0;
-    TrapClass(kClass, "PointCoordsListCount_Get", [&] {
+    return TrapClass(kClass, "PointCoordsListCount_Get", [&]() -> int16_t {
         CheckIndex(PointType, 0, 3);
-        result = pointCount_[size_t(PointType)];
+        return pointCount_[size_t(PointType)];
     });
-    return result;
 }
 
 void claDataMainBdg::SetPointCoordsListCount(int16_t PointType, int16_t Value) {
@@ -165,14 +156,12 @@ void claDataMainBdg::SetPointCoordsListCount(int16_t PointType, int16_t Value) {
 }
 
 int16_t claDataMainBdg::PointCoordsList(int16_t PointType, int16_t PointIndex, int16_t InfoIndex) {
-    int16_t result = 0;
-    TrapClass(kClass, "PointCoordsList_Get", [&] {
-        if (PointType < 0 || PointType > 2) return;
+    return TrapClass(kClass, "PointCoordsList_Get", [&]() -> int16_t {
+        if (PointType < 0 || PointType > 2) return 0;
         CheckIndex(PointIndex, 0, 100);
         CheckIndex(InfoIndex, 0, 10);
-        result = CheckedInt16(points_[size_t(PointType)][size_t(PointIndex)][size_t(InfoIndex)]);
+        return CheckedInt16(points_[size_t(PointType)][size_t(PointIndex)][size_t(InfoIndex)]);
     });
-    return result;
 }
 
 void claDataMainBdg::SetPointCoordsList(int16_t PointType, int16_t PointIndex, int16_t InfoIndex, int16_t Value) {
@@ -185,12 +174,10 @@ void claDataMainBdg::SetPointCoordsList(int16_t PointType, int16_t PointIndex, i
 }
 
 int16_t claDataMainBdg::WallListCount(int16_t PointType) {
-    int16_t result = 0;
-    TrapClass(kClass, "WallListCount_Get", [&] {
+    return TrapClass(kClass, "WallListCount_Get", [&]() -> int16_t {
         CheckIndex(PointType, 0, 3);
-        result = wallCount_[size_t(PointType)];
+        return wallCount_[size_t(PointType)];
     });
-    return result;
 }
 
 void claDataMainBdg::SetWallListCount(int16_t PointType, int16_t Value) {
@@ -201,14 +188,12 @@ void claDataMainBdg::SetWallListCount(int16_t PointType, int16_t Value) {
 }
 
 int16_t claDataMainBdg::WallList(int16_t PointType, int16_t WallIndex, int16_t InfoIndex) {
-    int16_t result = 0;
-    TrapClass(kClass, "WallList_Get", [&] {
-        if (PointType < 0 || PointType > 2) return;
+    return TrapClass(kClass, "WallList_Get", [&]() -> int16_t {
+        if (PointType < 0 || PointType > 2) return 0;
         CheckIndex(WallIndex, 0, 100);
         CheckIndex(InfoIndex, 0, 10);
-        result = CheckedInt16(walls_[size_t(PointType)][size_t(WallIndex)][size_t(InfoIndex)]);
+        return CheckedInt16(walls_[size_t(PointType)][size_t(WallIndex)][size_t(InfoIndex)]);
     });
-    return result;
 }
 
 void claDataMainBdg::SetWallList(int16_t PointType, int16_t WallIndex, int16_t InfoIndex, int16_t Value) {
@@ -221,24 +206,23 @@ void claDataMainBdg::SetWallList(int16_t PointType, int16_t WallIndex, int16_t I
 }
 
 Variant claDataMainBdg::WallCheckList(int16_t WallIndex, int16_t InfoIndex) {
-    Variant result;
-    TrapClass(kClass, "WallCheckList_Get", [&] {
+    return TrapClass(kClass, "WallCheckList_Get", [&]() -> Variant {
+        Variant result;
         CheckIndex(WallIndex, 0, 100);
         if (InfoIndex == 0 || InfoIndex == 1) {
             result = Variant(wallCheck_[size_t(WallIndex)][size_t(InfoIndex)]);
         } else if (InfoIndex == 2) {
             // The wall's number among the included walls.
             if (wallCheck_[size_t(WallIndex)][1] == 0) {
-                result = Variant("");
-                return;
+                return Variant("");
             }
             int leftOut = 0;
             for (int j = 0; j <= WallIndex; ++j)
                 if (wallCheck_[size_t(j)][1] == 0) ++leftOut;
             result = Variant(static_cast<int16_t>(WallIndex + 1 - leftOut));
         }
+        return result;
     });
-    return result;
 }
 
 void claDataMainBdg::SetWallCheckList(int16_t WallIndex, int16_t InfoIndex, const Variant& Value) {
@@ -269,12 +253,10 @@ int16_t claDataMainBdg::WallCheckListIndexConv(int16_t CurrIndex) {
 }
 
 int16_t claDataMainBdg::SectionIndexList(int16_t Index) {
-    int16_t result = 0;
-    TrapClass(kClass, "SectionIndexList_Get", [&] {
+    return TrapClass(kClass, "SectionIndexList_Get", [&]() -> int16_t {
         CheckIndex(Index, 0, 25);
-        result = sectionIndexList_[size_t(Index)];
+        return sectionIndexList_[size_t(Index)];
     });
-    return result;
 }
 
 void claDataMainBdg::SetSectionIndexList(int16_t Index, int16_t Value) {
@@ -300,14 +282,12 @@ void claDataMainBdg::ReDimArray(int16_t table, int16_t row) {
 }
 
 Variant claDataMainBdg::MWFRSTable(int16_t WindDir, int16_t col, int16_t row) {
-    Variant result;
-    if (WindDir < 0 || WindDir > 3) return result;
-    TrapClass(kClass, "MWFRSTable_Get", [&] {
+    if (WindDir < 0 || WindDir > 3) return Variant();
+    return TrapClass(kClass, "MWFRSTable_Get", [&]() -> Variant {
         CheckIndex(col, 0, kResultCols - 1);
         CheckIndex(row, 0, tableBound_[size_t(WindDir)]);
-        result = tables_[size_t(WindDir)].Get(col, row);
+        return tables_[size_t(WindDir)].Get(col, row);
     });
-    return result;
 }
 
 void claDataMainBdg::SetMWFRSTable(int16_t WindDir, int16_t col, int16_t row, const Variant& Value) {
@@ -321,13 +301,11 @@ void claDataMainBdg::SetMWFRSTable(int16_t WindDir, int16_t col, int16_t row, co
 }
 
 Variant claDataMainBdg::CompCladTable(int16_t col, int16_t row) {
-    Variant result;
-    TrapClass(kClass, "ComponentandCladding_CalcTableGet", [&] {
+    return TrapClass(kClass, "ComponentandCladding_CalcTableGet", [&]() -> Variant {
         CheckIndex(col, 0, kResultCols - 1);
         CheckIndex(row, 0, tableBound_[kCompCladTable]);
-        result = tables_[kCompCladTable].Get(col, row);
+        return tables_[kCompCladTable].Get(col, row);
     });
-    return result;
 }
 
 void claDataMainBdg::SetCompCladTable(int16_t col, int16_t row, const Variant& Value) {
@@ -396,10 +374,10 @@ void claDataMainBdg::SetComponentandCladding_DataTable(int16_t, int16_t col, int
 }
 
 Variant claDataMainBdg::ComponentandCladding_DataTable(int16_t Convert, int16_t col, int16_t row) {
-    Variant result;
-    TrapClass(kClass, "ComponentandCladding_DataTable_Get", [&] {
+    return TrapClass(kClass, "ComponentandCladding_DataTable_Get", [&]() -> Variant {
+        Variant result;
         CheckIndex(row, 0, tableBound_[kCompListTable]);
-        if (col < 0 || col >= kCompListCols) return;
+        if (col < 0 || col >= kCompListCols) return result;
         const VariantTable& t = tables_[kCompListTable];
         const Variant& cell = t.Get(col, row);
         switch (col) {
@@ -448,26 +426,24 @@ Variant claDataMainBdg::ComponentandCladding_DataTable(int16_t Convert, int16_t 
             }
             default: break;
         }
+        return result;
     });
-    return result;
 }
 
 int16_t claDataMainBdg::LastCompCladInputIndex() {
-    int16_t result = 0;
-    TrapClass(kClass, "LastCompCladInputIndex", [&] {
-        if (CompCladDataCurrCount < 1) return;
+    return TrapClass(kClass, "LastCompCladInputIndex", [&]() -> int16_t {
+        int16_t result = 0;
+        if (CompCladDataCurrCount < 1) return result;
         for (int16_t r = 1; r <= CompCladDataCurrCount; ++r) {
             result = r;
-            if (IsBlank(ComponentandCladding_DataTable(0, 0, r))) return;
+            if (IsBlank(ComponentandCladding_DataTable(0, 0, r))) return result;
         }
-        result = CompCladDataCurrCount;
+        return CompCladDataCurrCount;
     });
-    return result;
 }
 
 bool claDataMainBdg::CompCladInputFlag() {
-    bool result = false;
-    TrapClass(kClass, "CompCladInputFlag", [&] {
+    return TrapClass(kClass, "CompCladInputFlag", [&]() -> bool {
         int16_t last = LastCompCladInputIndex();
         bool found = false;
         for (int16_t r = 1; r <= last; ++r) {
@@ -478,9 +454,8 @@ bool claDataMainBdg::CompCladInputFlag() {
             found = true;
         }
         if (!found) compCladInputFlag_ = false;
-        result = found;
+        return found;
     });
-    return result;
 }
 
 claDataMainBdg::CompCladInputFault claDataMainBdg::FindCompCladInputFault() {
@@ -553,20 +528,15 @@ float claDataMainBdg::TotalExtent(int16_t Convert, bool alongY) {
 }
 
 float claDataMainBdg::TotalB(int16_t Convert, int16_t WindDir) {
-    float result = 0;
-    TrapClass(kClass, "TotalB", [&] { result = TotalExtent(Convert, WindDir == 0 || WindDir == 2); });
-    return result;
+    return TrapClass(kClass, "TotalB", [&]() -> float { return TotalExtent(Convert, WindDir == 0 || WindDir == 2); });
 }
 
 float claDataMainBdg::TotalL(int16_t Convert, int16_t WindDir) {
-    float result = 0;
-    TrapClass(kClass, "TotalL", [&] { result = TotalExtent(Convert, WindDir == 1 || WindDir == 3); });
-    return result;
+    return TrapClass(kClass, "TotalL", [&]() -> float { return TotalExtent(Convert, WindDir == 1 || WindDir == 3); });
 }
 
 float claDataMainBdg::HighestBuildingMRH(int16_t Convert) {
-    float result = 0;
-    TrapClass(kClass, "HighestBuildingMRH", [&] {
+    return TrapClass(kClass, "HighestBuildingMRH", [&]() -> float {
         float h = 0;
         claDataFactors& factors = DataContainer().FactorData();
         if (factors.CommonRoofFlag() != 0) {
@@ -577,14 +547,12 @@ float claDataMainBdg::HighestBuildingMRH(int16_t Convert) {
                 if (v > h) h = v;
             }
         }
-        result = ShowMetric(Convert) ? static_cast<float>(h * kFtToM) : h;
+        return ShowMetric(Convert) ? static_cast<float>(h * kFtToM) : h;
     });
-    return result;
 }
 
 float claDataMainBdg::HighestBuildingRidge(int16_t Convert) {
-    float result = 0;
-    TrapClass(kClass, "HighestBuildingRidge", [&] {
+    return TrapClass(kClass, "HighestBuildingRidge", [&]() -> float {
         float h = 0;
         claDataFactors& factors = DataContainer().FactorData();
         if (factors.CommonRoofFlag() != 0) {
@@ -595,14 +563,12 @@ float claDataMainBdg::HighestBuildingRidge(int16_t Convert) {
                 if (v > h) h = v;
             }
         }
-        result = ShowMetric(Convert) ? static_cast<float>(h * kFtToM) : h;
+        return ShowMetric(Convert) ? static_cast<float>(h * kFtToM) : h;
     });
-    return result;
 }
 
 bool claDataMainBdg::PossiblyFlexible() {
-    bool result = false;
-    TrapClass(kClass, "PossiblyFlexible", [&] {
+    return TrapClass(kClass, "PossiblyFlexible", [&]() -> bool {
         double height = 0;
         double least = 0;
         if (SatCollection.Count() == 1) {
@@ -617,10 +583,9 @@ bool claDataMainBdg::PossiblyFlexible() {
             height = HighestBuildingMRH(1);
         }
         // A building without plan dimensions has no slenderness: not flexible.
-        if (least == 0) return;
-        result = static_cast<float>(height / least) >= 4;
+        if (least == 0) return false;
+        return static_cast<float>(height / least) >= 4;
     });
-    return result;
 }
 
 // ---- Enclosure openings ----
@@ -662,19 +627,16 @@ void claDataMainBdg::SetRoofAg(int16_t, const Variant& Value) {
 }
 
 Variant claDataMainBdg::EnclosureTable(int16_t Convert, int16_t row, int16_t col) {
-    Variant result;
-    TrapClass(kClass, "EnclosureTable_Get", [&] {
+    return TrapClass(kClass, "EnclosureTable_Get", [&]() -> Variant {
         CheckIndex(row, 0, enclosure::kEnclosureRows - 1);
         CheckIndex(col, 0, 7);
         const Variant& cell = enclosure_[size_t(row)][size_t(col)];
         if (col == 0 || col == 1 || col == 6 || Convert != 0 || !IsNumeric(cell)) {
-            result = cell;
-            return;
+            return cell;
         }
         double a = CDbl(cell);
-        result = Variant(Format(SIInForce() ? a * kSqFtToSqM : a, "##0.0"));
+        return Variant(Format(SIInForce() ? a * kSqFtToSqM : a, "##0.0"));
     });
-    return result;
 }
 
 void claDataMainBdg::SetEnclosureTable(int16_t, int16_t row, int16_t col, const Variant& Value) {
@@ -696,8 +658,8 @@ void claDataMainBdg::SetEnclosureTable(int16_t, int16_t row, int16_t col, const 
 }
 
 bool claDataMainBdg::EnclosureCalculationFlag() {
-    bool result = false;
-    TrapClass(kClass, "EnclosureCalculationFlag", [&] {
+    return TrapClass(kClass, "EnclosureCalculationFlag", [&]() -> bool {
+        bool result = false;
         for (int16_t r = 0; r < EnclosureTableCount; ++r) {
             CheckIndex(r, 0, enclosure::kEnclosureRows - 1);
             const Variant& a = enclosure_[size_t(r)][2];
@@ -705,17 +667,15 @@ bool claDataMainBdg::EnclosureCalculationFlag() {
         }
         if (result && !enclosureLatch_) DataContainer().ResetPrintOptionsflag = true;
         enclosureLatch_ = result;
+        return result;
     });
-    return result;
 }
 
 int16_t claDataMainBdg::GetBuildingEnclosureClass() {
-    int16_t result = 0;
-    TrapClass(kClass, "GetBuildingEnclosureClass", [&] {
+    return TrapClass(kClass, "GetBuildingEnclosureClass", [&]() -> int16_t {
         DetermineEnclosureClass();
-        result = enclosure::BuildingEnclosureClass(enclosure_, EnclosureTableCount);
+        return enclosure::BuildingEnclosureClass(enclosure_, EnclosureTableCount);
     });
-    return result;
 }
 
 void claDataMainBdg::DetermineEnclosureClass() {

@@ -25,10 +25,10 @@ enum class Reach { End, Start, Within };
 }  // namespace
 
 float claDataPointList::BuildPointList(int16_t PointType, float Max_X, float Max_Y, float CenX, float CenY) {
-    float result = 0;
-    TrapClass(kClass, "BuildPointList", [&] {
+    return TrapClass(kClass, "BuildPointList", [&]() -> float {
+        float result = 0;
         claDataMainBdg& building = buildingplan::CurrentBuilding();
-        if (!buildingplan::IsValid(building)) return;
+        if (!buildingplan::IsValid(building)) return result;
         PlanData plan;
         buildingplan::ReadSections(building, plan);
         result = BuildPointList(plan, PointType, Max_X, Max_Y, CenX, CenY);
@@ -38,8 +38,8 @@ float claDataPointList::BuildPointList(int16_t PointType, float Max_X, float Max
             buildingplan::WriteOutline(building, plan, 1);
             buildingplan::WriteOutline(building, plan, 0);
         }
+        return result;
     });
-    return result;
 }
 
 float claDataPointList::BuildPointList(PlanData& plan, int16_t PointType, float Max_X, float Max_Y, float CenX,

@@ -138,9 +138,7 @@ void claDrawComposite::DrawWall(int16_t PointType, int16_t WallIndex, const std:
 
 // The room a wall number at size 8 needs left of a W3 wall, twips.
 float claDrawComposite::ReSizeLabel(const std::string& label) {
-    float result = 0;
-    TrapClass(kClass, "ReSizeLabel", [&] { result = static_cast<float>(label.size()) * 60 + 50; });
-    return result;
+    return TrapClass(kClass, "ReSizeLabel", [&]() -> float { return static_cast<float>(label.size()) * 60 + 50; });
 }
 
 void claDrawComposite::DrawTriangle(Surface& s, float angle, float X, float Y, float base, float length,

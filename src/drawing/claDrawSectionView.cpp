@@ -235,18 +235,18 @@ bool claDrawSectionView::CheckOverhangs() const {
 }
 
 bool claDrawSectionView::CheckRoofSlopes() {
-    bool result = false;
-    TrapClass(kClass, "CheckRoofSlopes", [&] {
+    return TrapClass(kClass, "CheckRoofSlopes", [&]() -> bool {
+        bool result = false;
         const bool si = DataContainer().SysofUnits() == 1;
         const std::string unit = si ? "m" : "ft";
         const double factor = si ? 0.3048 : 1;
-        if (in_.S2 == 0 || in_.S1 == 0) return;
+        if (in_.S2 == 0 || in_.S1 == 0) return result;
         const bool alongW1 = !RidgeOdd();
         const float span = alongW1 ? in_.W2 : in_.W1;
         const float along = alongW1 ? in_.W1 : in_.W2;
         const float rise = in_.S1 * (span / 2) / 12;
         const float run = rise * 12 / in_.S2;
-        if (along / 2 >= run) return;
+        if (along / 2 >= run) return result;
         // The wall must be twice the run of the hipped ends long, in whole feet (halves to even).
         const double L = std::nearbyint(double(2 * run)) * factor;
         std::string text = "Based on the dimensions you have entered, it is not possible to draw the section drawing.";
@@ -264,16 +264,16 @@ bool claDrawSectionView::CheckRoofSlopes() {
         text += "        2. Make Wall 1 longer than " + CStr(L) + " " + unit + ".";
         result = true;
         MsgBox(text, vbOKOnly, alongW1 ? "Input Error" : "Warning");
+        return result;
     });
-    return result;
 }
 
 bool claDrawSectionView::CheckMansardRoof() {
-    bool result = false;
-    TrapClass(kClass, "CheckMansardRoof", [&] {
-        if (in_.S1 == 0 || in_.S2 == 0) return;
+    return TrapClass(kClass, "CheckMansardRoof", [&]() -> bool {
+        bool result = false;
+        if (in_.S1 == 0 || in_.S2 == 0) return result;
         const float run = in_.S2 * 12 / in_.S1;
-        if (in_.W2 / 2 >= run) return;
+        if (in_.W2 / 2 >= run) return result;
         result = true;
         MsgBox(std::string("The building width(lines 2 & 4), roof rise, and roof slope entered have created an "
                            "impossible roof.") +
@@ -281,18 +281,18 @@ bool claDrawSectionView::CheckMansardRoof() {
                    kCR + "3. Increase roof slope",
                vbOKOnly, "Warning");
         if (Window() && host_) host_->FocusRoofGrid();
+        return result;
     });
-    return result;
 }
 
 bool claDrawSectionView::CheckArchedRoof() {
-    bool result = false;
-    TrapClass(kClass, "CheckArchedRoof", [&] {
+    return TrapClass(kClass, "CheckArchedRoof", [&]() -> bool {
+        bool result = false;
         const float half = ArchWidthFt() / 2;
-        if (half >= in_.S1) return;
+        if (half >= in_.S1) return result;
         if (!Window()) {  // paper: draw the corrected arch, change nothing
             in_.S1 = half;
-            return;
+            return result;
         }
         result = true;
         MsgBox("The roof rise can not be more than half of the building width.", vbOKOnly, "Warning");
@@ -303,8 +303,8 @@ bool claDrawSectionView::CheckArchedRoof() {
             host_->SectionCorrected();
             host_->FocusRoofGrid();
         }
+        return result;
     });
-    return result;
 }
 
 // ---- Helpers ----

@@ -23,9 +23,7 @@ const double kZmin[4] = {60, 30, 15, 7};
 }  // namespace
 
 int16_t claTerrainExposConst::ExposureIndex() {
-    int16_t result = 0;
-    TrapClass(kClass, "ExposureIndex", [&] { result = DataContainer().LocalData().ExposureIndex; });
-    return result;
+    return TrapClass(kClass, "ExposureIndex", [&]() -> int16_t { return DataContainer().LocalData().ExposureIndex; });
 }
 
 float claTerrainExposConst::Pick(const char* source, const double (&table)[4], int16_t Index, bool* ok) {

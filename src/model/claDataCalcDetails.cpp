@@ -17,12 +17,10 @@ void Put(std::array<float, N>& a, const char* source, int16_t index, float value
 
 template <size_t N>
 float Get(const std::array<float, N>& a, const char* source, int16_t index) {
-    float result = 0;
-    TrapClass(kClass, source, [&] {
+    return TrapClass(kClass, source, [&]() -> float {
         CheckIndex(index, 0, static_cast<long>(N) - 1);
-        result = a[static_cast<size_t>(index)];
+        return a[static_cast<size_t>(index)];
     });
-    return result;
 }
 }  // namespace
 

@@ -140,13 +140,11 @@ void claDataContainer::SetProjComments(const std::string& Value) {
 }
 
 int16_t claDataContainer::DesignPrintOptions(int16_t row, int16_t col) const {
-    int16_t result = 0;
-    TrapClass(kClass, "DesignPrintOptions", [&] {
+    return TrapClass(kClass, "DesignPrintOptions", [&]() -> int16_t {
         CheckIndex(row, 0, 30);
         CheckIndex(col, 0, 2);
-        result = printOptions_[static_cast<size_t>(row) * 3 + static_cast<size_t>(col)];
+        return printOptions_[static_cast<size_t>(row) * 3 + static_cast<size_t>(col)];
     });
-    return result;
 }
 
 void claDataContainer::SetDesignPrintOptions(int16_t row, int16_t col, int16_t Value) {
@@ -158,12 +156,10 @@ void claDataContainer::SetDesignPrintOptions(int16_t row, int16_t col, int16_t V
 }
 
 bool claDataContainer::SaveNeeded() {
-    bool result = false;
-    TrapClass(kClass, "SaveNeeded_get", [&] {
-        result = saveNeeded_ || FactorData().SaveNeeded() || LocalData().SaveNeeded() ||
-                 (currentStruct_ && currentStruct_->SaveNeeded());
+    return TrapClass(kClass, "SaveNeeded_get", [&]() -> bool {
+        return saveNeeded_ || FactorData().SaveNeeded() || LocalData().SaveNeeded() ||
+               (currentStruct_ && currentStruct_->SaveNeeded());
     });
-    return result;
 }
 
 void claDataContainer::SetSaveNeeded(bool /*Value*/) {
@@ -176,15 +172,14 @@ void claDataContainer::SetSaveNeeded(bool /*Value*/) {
 }
 
 Form* claDataContainer::MWFRSOutFroms(int16_t Index) const {
-    Form* result = nullptr;
-    TrapClass(kClass, "MWFRSOutFroms_Get", [&] {
+    return TrapClass(kClass, "MWFRSOutFroms_Get", [&]() -> Form* {
         CheckIndex(Index, 0, 4);
         Form* stored = mwfrsOutForms_[static_cast<size_t>(Index)];
         // A window that has been closed since is no longer there to hand out.
         const auto& loaded = Forms::All();
-        if (stored && std::find(loaded.begin(), loaded.end(), stored) != loaded.end()) result = stored;
+        if (stored && std::find(loaded.begin(), loaded.end(), stored) != loaded.end()) return stored;
+        return nullptr;
     });
-    return result;
 }
 
 void claDataContainer::SetMWFRSOutFroms(int16_t Index, Form* Value) {
@@ -196,9 +191,7 @@ void claDataContainer::SetMWFRSOutFroms(int16_t Index, Form* Value) {
 }
 
 int32_t claDataContainer::StandardType() const {
-    int32_t result = 0;
-    TrapClass(kClass, "StandardType_Get", [&] { result = standardType_; });
-    return result;
+    return TrapClass(kClass, "StandardType_Get", [&]() -> int32_t { return standardType_; });
 }
 
 void claDataContainer::SetStandardType(int32_t Value) {
@@ -228,9 +221,7 @@ void claDataContainer::SetSlopeFormat(int16_t Value) {
 }
 
 int16_t claDataContainer::StructureIndex() const {
-    int16_t result = 0;
-    TrapClass(kClass, "StructureIndex_Get", [&] { result = structureIndex_; });
-    return result;
+    return TrapClass(kClass, "StructureIndex_Get", [&]() -> int16_t { return structureIndex_; });
 }
 
 void claDataContainer::SetStructureIndex(int16_t Value) {

@@ -98,8 +98,7 @@ void claDataSatBdg::SetSectConnTo(const std::shared_ptr<claDataSatBdg>& Value) {
 // overhang, "7" a negative parapet height; "0" when every check passes. Negative sizes would run the
 // calculations into invalid calls and partial tables, so they stop a calculation as a 0 does.
 std::string claDataSatBdg::ValidInfo() {
-    std::string result;
-    TrapClass(kClass, "ValidInfo", [&] {
+    return TrapClass(kClass, "ValidInfo", [&]() -> std::string {
         auto number = [](const Variant& v) { return IsNumeric(v) ? CDbl(v) : 1.0; };
         auto isZero = [&](const Variant& v) { return number(v) == 0.0; };
         auto notPositive = [&](const Variant& v) { return number(v) <= 0.0; };
@@ -114,23 +113,22 @@ std::string claDataSatBdg::ValidInfo() {
         for (int16_t wall = 1; wall <= 4; ++wall)
             if (number(Variant(WallDimen(1, 2, wall))) < 0) negativeOverhang = true;
         if (!IsCommonRoof() && notPositive(Variant(WallDimen(1, 1, 1))))
-            result = "1";
+            return "1";
         else if (!IsCommonRoof() && notPositive(Variant(WallDimen(1, 1, 2))))
-            result = "2";
+            return "2";
         else if (WallHeight(1) <= 0)
-            result = "3";
+            return "3";
         else if ((oneRow || twoRows) && fails(1))
-            result = "4";
+            return "4";
         else if (twoRows && fails(2))
-            result = "5";
+            return "5";
         else if (negativeOverhang)
-            result = "6";
+            return "6";
         else if (ParapetHeight(1) < 0)
-            result = "7";
+            return "7";
         else
-            result = "0";
+            return "0";
     });
-    return result;
 }
 
 int16_t claDataSatBdg::EnclosureCheckBoxValue() { return enclosureCheckBox_; }
@@ -184,14 +182,12 @@ void claDataSatBdg::SetRoofShapeIndex(int16_t Value) {
 }
 
 float claDataSatBdg::PointCoords(int16_t PointType, int16_t Corner, int16_t Coord) {
-    float result = 0;
-    TrapClass(kClass, "PointCoords_Get", [&] {
-        if (PointType < 0 || PointType > 2) return;
+    return TrapClass(kClass, "PointCoords_Get", [&]() -> float {
+        if (PointType < 0 || PointType > 2) return 0;
         CheckIndex(Corner, 0, 4);
         CheckIndex(Coord, 0, 2);
-        result = pointCoords_[PointType][Corner][Coord];
+        return pointCoords_[PointType][Corner][Coord];
     });
-    return result;
 }
 
 void claDataSatBdg::SetPointCoords(int16_t PointType, int16_t Corner, int16_t Coord, float Value) {
@@ -204,8 +200,8 @@ void claDataSatBdg::SetPointCoords(int16_t PointType, int16_t Corner, int16_t Co
 }
 
 Variant claDataSatBdg::RoofSlope(int16_t Convert, int16_t row) {
-    Variant result;
-    TrapClass(kClass, "RoofSlope_Get", [&] {
+    return TrapClass(kClass, "RoofSlope_Get", [&]() -> Variant {
+        Variant result;
         CheckIndex(row, 1, 2);
         Variant& cell = roofSlope_[row - 1];
         switch (RowKind(row)) {
@@ -233,8 +229,8 @@ Variant claDataSatBdg::RoofSlope(int16_t Convert, int16_t row) {
                 break;
             default: result = cell; break;
         }
+        return result;
     });
-    return result;
 }
 
 void claDataSatBdg::SetRoofSlope(int16_t, int16_t row, const Variant& Value) {
@@ -271,8 +267,7 @@ std::string claDataSatBdg::SectionName() { return sectionName_; }
 void claDataSatBdg::SetSectionName(const std::string& Value) { changes_.Set("SectionName_Let", sectionName_, Value); }
 
 std::string claDataSatBdg::WallDimen(int16_t Convert, int16_t kind, int16_t wall) {
-    std::string result;
-    TrapClass(kClass, "WallDimen_Get", [&] {
+    return TrapClass(kClass, "WallDimen_Get", [&]() -> std::string {
         CheckIndex(kind, 1, 2);
         CheckIndex(wall, 1, 4);
         if (kind == 1 && IsCommonRoof()) {
@@ -284,9 +279,8 @@ std::string claDataSatBdg::WallDimen(int16_t Convert, int16_t kind, int16_t wall
             wallDimen_[0][wall - 1] = Variant(extent);
         }
         double ft = Num(wallDimen_[kind - 1][wall - 1]);
-        result = Format(ShowMetric(Convert) ? ft * kFtToM : ft, "##0.0#");
+        return Format(ShowMetric(Convert) ? ft * kFtToM : ft, "##0.0#");
     });
-    return result;
 }
 
 void claDataSatBdg::SetWallDimen(int16_t, int16_t kind, int16_t wall, const Variant& Value) {
@@ -352,8 +346,7 @@ float claDataSatBdg::RoofRise(const RoofData& d) const {
 }
 
 float claDataSatBdg::MeanRoofHeight(int16_t Convert) {
-    float result = 0;
-    TrapClass(kClass, "MeanRoofHeight", [&] {
+    return TrapClass(kClass, "MeanRoofHeight", [&]() -> float {
         RoofData d = ReadRoof();
         double rise = 0;
         switch (d.shape) {
@@ -375,37 +368,34 @@ float claDataSatBdg::MeanRoofHeight(int16_t Convert) {
         }
         double h = d.e + rise;
         if (Convert == -1 && SIInForce()) h *= kFtToM;
-        result = static_cast<float>(h);
+        return static_cast<float>(h);
     });
-    return result;
 }
 
 float claDataSatBdg::RidgeHeight() {
-    float result = 0;
-    TrapClass(kClass, "RidgeHeight", [&] {
+    return TrapClass(kClass, "RidgeHeight", [&]() -> float {
         RoofData d = ReadRoof();
-        result = static_cast<float>(d.e + RoofRise(d));
+        return static_cast<float>(d.e + RoofRise(d));
     });
-    return result;
 }
 
 float claDataSatBdg::B(int16_t Convert, int16_t CurWindDir) {
-    float result = 0;
-    TrapClass(kClass, "B", [&] {
+    return TrapClass(kClass, "B", [&]() -> float {
+        float result = 0;
         std::string t = WallDimen(Convert, 1, static_cast<int16_t>(CurWindDir + 1));
         if (!t.empty()) result = CSng(Variant(t));
+        return result;
     });
-    return result;
 }
 
 float claDataSatBdg::L(int16_t Convert, int16_t CurWindDir) {
-    float result = 0;
-    TrapClass(kClass, "L", [&] {
+    return TrapClass(kClass, "L", [&]() -> float {
+        float result = 0;
         int16_t wall = (CurWindDir == 0 || CurWindDir == 2) ? 2 : 1;
         std::string t = WallDimen(Convert, 1, wall);
         if (!t.empty()) result = CSng(Variant(t));
+        return result;
     });
-    return result;
 }
 
 RoofGridTitles claDataSatBdg::RowHeaderTitles() {

@@ -107,8 +107,8 @@ void claDataStructure::SetDomedAngleIncrement(float Value) {
 // ---- Derived dimensions ----
 
 float claDataStructure::B(int16_t, int16_t WindDir) {
-    float result = 0;
-    TrapClass(kClass, "B", [&] {
+    return TrapClass(kClass, "B", [&]() -> float {
+        float result = 0;
         switch (DataContainer().StructureIndex()) {
             case 1:
                 // Diagonal wind on a square chimney or tank meets its diagonal.
@@ -122,13 +122,13 @@ float claDataStructure::B(int16_t, int16_t WindDir) {
             case 4: result = structureWidth_; break;
             default: break;
         }
+        return result;
     });
-    return result;
 }
 
 float claDataStructure::L(int16_t Convert, int16_t WindDir) {
-    float result = 0;
-    TrapClass(kClass, "L", [&] {
+    return TrapClass(kClass, "L", [&]() -> float {
+        float result = 0;
         switch (DataContainer().StructureIndex()) {
             case 1: result = B(Convert, WindDir); break;
             case 2: result = supportWidth_ == 0 ? 1.0f : supportWidth_; break;
@@ -136,13 +136,13 @@ float claDataStructure::L(int16_t Convert, int16_t WindDir) {
             case 4: result = structureWidth_; break;
             default: break;
         }
+        return result;
     });
-    return result;
 }
 
 float claDataStructure::MeanRoofHeight() {
-    float result = 0;
-    TrapClass(kClass, "MeanRoofHeight", [&] {
+    return TrapClass(kClass, "MeanRoofHeight", [&]() -> float {
+        float result = 0;
         switch (DataContainer().StructureIndex()) {
             case 1:
             case 3: result = structureHeight_; break;
@@ -150,13 +150,13 @@ float claDataStructure::MeanRoofHeight() {
             case 4: result = structureHeight_ + supportHeight_; break;
             default: break;
         }
+        return result;
     });
-    return result;
 }
 
 float claDataStructure::RidgeHeight() {
-    float result = 0;
-    TrapClass(kClass, "RidgeHeight", [&] {
+    return TrapClass(kClass, "RidgeHeight", [&]() -> float {
+        float result = 0;
         switch (DataContainer().StructureIndex()) {
             case 1:
             case 3: result = structureHeight_; break;
@@ -164,18 +164,16 @@ float claDataStructure::RidgeHeight() {
             case 4: result = structureHeight_ + supportHeight_; break;
             default: break;
         }
+        return result;
     });
-    return result;
 }
 
 float claDataStructure::PercentOpenings(float Convert) {
-    float result = 0;
-    TrapClass(kClass, "PercentOpenings", [&] {
-        if (structureHeight_ == 0 || structureWidth_ == 0) return;
+    return TrapClass(kClass, "PercentOpenings", [&]() -> float {
+        if (structureHeight_ == 0 || structureWidth_ == 0) return 0;
         double face = static_cast<double>(structureHeight_) * structureWidth_;
-        result = static_cast<float>(Convert != 0 ? openArea_ / face : openArea_ * 100.0 / face);
+        return static_cast<float>(Convert != 0 ? openArea_ / face : openArea_ * 100.0 / face);
     });
-    return result;
 }
 
 // A structure of no width has no slenderness to speak of: it is not flexible (no division by 0).
@@ -247,14 +245,12 @@ void claDataStructure::ReDimArray(int16_t table, int16_t row) {
 }
 
 Variant claDataStructure::MWFRSTable(int16_t WindDir, int16_t col, int16_t row) {
-    Variant result;
-    if (WindDir != 0 && WindDir != 1) return result;
-    TrapClass(kClass, "MWFRSTable_Get", [&] {
+    if (WindDir != 0 && WindDir != 1) return Variant();
+    return TrapClass(kClass, "MWFRSTable_Get", [&]() -> Variant {
         CheckIndex(col, 0, kMWFRSCols - 1);
         CheckIndex(row, 0, TableCount(WindDir));
-        result = mwfrs_[WindDir].Get(col, row);
+        return mwfrs_[WindDir].Get(col, row);
     });
-    return result;
 }
 
 void claDataStructure::SetMWFRSTable(int16_t WindDir, int16_t col, int16_t row, const Variant& Value) {
@@ -268,13 +264,11 @@ void claDataStructure::SetMWFRSTable(int16_t WindDir, int16_t col, int16_t row, 
 }
 
 Variant claDataStructure::CompCladTable(int16_t col, int16_t row) {
-    Variant result;
-    TrapClass(kClass, "CompCladTable_Get", [&] {
+    return TrapClass(kClass, "CompCladTable_Get", [&]() -> Variant {
         CheckIndex(col, 0, kCompCladCols - 1);
         CheckIndex(row, 0, compCladTableCount_);
-        result = compClad_.Get(col, row);
+        return compClad_.Get(col, row);
     });
-    return result;
 }
 
 void claDataStructure::SetCompCladTable(int16_t col, int16_t row, const Variant& Value) {

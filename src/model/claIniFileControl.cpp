@@ -78,13 +78,11 @@ double InRange(double v, double limit) {
 
 Variant claIniFileControl::LoadSingValFromFile(const std::string& Name, const std::string& FILENAME,
                                                const std::string& SingValName, int16_t Datatype) {
-    Variant result;
-    TrapClass(kClass, "LoadSingValFromFile", [&] {
+    return TrapClass(kClass, "LoadSingValFromFile", [&]() -> Variant {
         std::string text = GetProfileString(Name, SingValName, "", FILENAME);
         if (text.empty()) text = GetProfileString("Brevant", SingValName, "", FILENAME);
-        result = ConvertDataType(Variant(text), Datatype);
+        return ConvertDataType(Variant(text), Datatype);
     });
-    return result;
 }
 
 void claIniFileControl::WriteSingValToFile(const std::string& Name, const std::string& FILENAME,
@@ -97,8 +95,8 @@ void claIniFileControl::WriteSingValToFile(const std::string& Name, const std::s
 }
 
 Variant claIniFileControl::ConvertDataType(const Variant& value, int16_t dataType) {
-    Variant result;
-    TrapClass(kClass, "ConvertDataType", [&] {
+    return TrapClass(kClass, "ConvertDataType", [&]() -> Variant {
+        Variant result;
         const int16_t zero = 0;
         switch (dataType) {
             case 0:
@@ -144,14 +142,12 @@ Variant claIniFileControl::ConvertDataType(const Variant& value, int16_t dataTyp
             case 17: result = Variant(CByte(NumberText(value))); break;
             default: result = Variant(); break;
         }
+        return result;
     });
-    return result;
 }
 
 std::string claIniFileControl::TruncStr(const std::string& text) {
-    std::string result;
-    TrapClass(kClass, "TruncStr", [&] { result = text.substr(0, text.find('\0')); });
-    return result;
+    return TrapClass(kClass, "TruncStr", [&]() -> std::string { return text.substr(0, text.find('\0')); });
 }
 
 }  // namespace brv

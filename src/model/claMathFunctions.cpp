@@ -82,13 +82,11 @@ float claMathFunctions::LinearInterpol(float HI, float HIx, float LO, float LOx,
 }
 
 Variant claMathFunctions::Sqrt(const Variant& Value) {
-    Variant result;
-    TrapClass(kClass, "Sqrt", [&] {
+    return TrapClass(kClass, "Sqrt", [&]() -> Variant {
         double v = CDbl(Value);
         if (v < 0.0) Raise(vbErrInvalidCall);
-        result = Variant(std::pow(v, 0.5));
+        return Variant(std::pow(v, 0.5));
     });
-    return result;
 }
 
 float claMathFunctions::DoubleLinInter(float ColLO, float ColNU, float ColHI, float RowLO, float RowNU, float RowHI,

@@ -18,13 +18,11 @@ std::string OpenKey(int32_t root, const std::string& keyPath) {
 }  // namespace
 
 std::string claRegControl::GetKeyValue(int32_t hKeyHandle, const std::string& ValueName, const std::string& KeyName) {
-    std::string result;
-    TrapClass(kClass, "GetKeyValue", [&] {
+    return TrapClass(kClass, "GetKeyValue", [&]() -> std::string {
         std::string key = OpenKey(hKeyHandle, ValueName);
         int32_t type = REG_SZ;
-        result = RegistryQueryValue(key, KeyName, type);
+        return RegistryQueryValue(key, KeyName, type);
     });
-    return result;
 }
 
 void claRegControl::SetKeyValue(int32_t hKeyHandle, const std::string& KeyPath, int32_t ValueDataType,
@@ -38,8 +36,8 @@ void claRegControl::SetKeyValue(int32_t hKeyHandle, const std::string& KeyPath, 
 
 std::string claRegControl::RegistryQueryValue(const std::string& keyPath, const std::string& valueName,
                                               int32_t& valueType) {
-    std::string result;
-    TrapClass(kClass, "RegistryQueryValue", [&] {
+    return TrapClass(kClass, "RegistryQueryValue", [&]() -> std::string {
+        std::string result;
         std::string value;
         if (!keyPath.empty() && ReadSetting(keyPath, valueName, value)) {
             valueType = REG_SZ;
@@ -47,8 +45,8 @@ std::string claRegControl::RegistryQueryValue(const std::string& keyPath, const 
         } else {
             result = std::string(1, '\0');
         }
+        return result;
     });
-    return result;
 }
 
 }  // namespace brv

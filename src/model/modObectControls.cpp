@@ -81,21 +81,19 @@ void CenterChild(Form* form, double screenWidth, double screenHeight) {
 }
 
 std::string Columnize(int16_t width, const Variant& text, int16_t column) {
-    std::string result;
-    TrapForm(kModule, "Columnize", [&] {
+    return TrapForm(kModule, "Columnize", [&]() -> std::string {
+        std::string result;
         int16_t n = CheckedInt16(static_cast<double>(width) - column);
         if (n > 5)
             result = JoinText(text) + std::string(static_cast<size_t>(n), ' ');
         else
             result = LeftChars(JoinText(text), 20) + "...   ";
+        return result;
     });
-    return result;
 }
 
 std::string TruncStr(const std::string& text) {
-    std::string result;
-    TrapForm(kModule, "TruncStr", [&] { result = text.substr(0, text.find('\0')); });
-    return result;
+    return TrapForm(kModule, "TruncStr", [&]() -> std::string { return text.substr(0, text.find('\0')); });
 }
 
 namespace {
@@ -140,20 +138,16 @@ EditKeyAction EditKey(const GridCursor& g, int16_t key, int16_t mode, bool listE
 }  // namespace
 
 EditKeyAction EditKeyCode(const GridCursor& grid, int16_t KeyCode, int16_t /*Shift*/, int16_t KeyMode) {
-    EditKeyAction result;
-    TrapForm(kModule, "EditKeyCode", [&] { result = EditKey(grid, KeyCode, KeyMode, false); });
-    return result;
+    return TrapForm(kModule, "EditKeyCode", [&]() -> EditKeyAction { return EditKey(grid, KeyCode, KeyMode, false); });
 }
 
 EditKeyAction cboEditKeyCode(const GridCursor& grid, int16_t KeyCode, int16_t /*Shift*/, int16_t KeyMode) {
-    EditKeyAction result;
-    TrapForm(kModule, "EditKeyCode", [&] { result = EditKey(grid, KeyCode, KeyMode, true); });
-    return result;
+    return TrapForm(kModule, "EditKeyCode", [&]() -> EditKeyAction { return EditKey(grid, KeyCode, KeyMode, true); });
 }
 
 EditorStart MSFlexGridEditStart(const std::string& cellText, int16_t KeyCode) {
-    EditorStart result;
-    TrapForm(kModule, "MSFlexGridEdit", [&] {
+    return TrapForm(kModule, "MSFlexGridEdit", [&]() -> EditorStart {
+        EditorStart result;
         if (KeyCode >= 0 && KeyCode <= 32) {
             result.Text = cellText;
             result.SelStart = static_cast<int32_t>(CharCount(cellText));
@@ -162,14 +156,12 @@ EditorStart MSFlexGridEditStart(const std::string& cellText, int16_t KeyCode) {
             AppendUtf8(result.Text, static_cast<char32_t>(KeyCode));
             result.SelStart = 1;
         }
+        return result;
     });
-    return result;
 }
 
 int32_t Fgi(int32_t Cols, int32_t Row, int32_t Col) {
-    int32_t result = 0;
-    TrapForm(kModule, "Fgi", [&] { result = CheckedInt32(static_cast<double>(Row) * Cols + Col); });
-    return result;
+    return TrapForm(kModule, "Fgi", [&]() -> int32_t { return CheckedInt32(static_cast<double>(Row) * Cols + Col); });
 }
 
 void ReportError(int32_t number, const std::string& description, const std::string& source, const std::string& name) {
