@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "building/CompCladInputGrid.h"
-#include "building/claDataPointList.h"
 #include "building/Enclosure.h"
 #include "building/RoofAreas.h"
+#include "building/claDataPointList.h"
+#include "model/RecordChanges.h"
+#include "model/Units.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
 #include "model/claDataSatBdg.h"
 #include "model/modGlobalVariables.h"
 #include "model/modInterfaceStuff.h"
-#include "model/RecordChanges.h"
-#include "model/Units.h"
 #include "platform/ErrorReport.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
@@ -616,9 +616,8 @@ void claDataMainBdg::SetRoofAo(int16_t, const Variant& Value) {
 }
 
 Variant claDataMainBdg::RoofAg(int16_t Convert) {
-    return changes_.Get("RoofAg_Get", [&] {
-        return ShownArea(Convert, roofAg_ != 0 ? roofAg_ : roofareas::SumSectRoofAreas(*this));
-    });
+    return changes_.Get(
+        "RoofAg_Get", [&] { return ShownArea(Convert, roofAg_ != 0 ? roofAg_ : roofareas::SumSectRoofAreas(*this)); });
 }
 
 void claDataMainBdg::SetRoofAg(int16_t, const Variant& Value) {

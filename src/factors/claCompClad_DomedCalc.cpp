@@ -3,9 +3,9 @@
 #include <string>
 
 #include "factors/StructureCalcSupport.h"
+#include "model/Units.h"
 #include "model/claDataContainer.h"
 #include "model/claDataLocal.h"
-#include "model/Units.h"
 #include "model/claDataStructure.h"
 #include "model/modGlobalVariables.h"
 #include "platform/ErrorReport.h"

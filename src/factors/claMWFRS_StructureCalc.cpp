@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "factors/StructureCalcSupport.h"
+#include "model/Units.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
 #include "model/claDataLocal.h"
-#include "model/Units.h"
 #include "model/claDataStructure.h"
 #include "model/modGlobalVariables.h"
 #include "platform/ErrorReport.h"
@@ -124,8 +124,9 @@ float claMWFRS_StructureCalc::GustFactor(claDataStructure& s, int16_t dir) {
 }
 
 // One force row at CurrRowIndex; the force is formed from the area, Cf, G and q as shown.
-void claMWFRS_StructureCalc::WriteForceRow(claDataStructure& s, int16_t dir, const units::DisplayUnits& u, float zb, float zt,
-                                           float q, float G, float Cf, float Af, bool markArea, int16_t rowKind) {
+void claMWFRS_StructureCalc::WriteForceRow(claDataStructure& s, int16_t dir, const units::DisplayUnits& u, float zb,
+                                           float zt, float q, float G, float Cf, float Af, bool markArea,
+                                           int16_t rowKind) {
     std::string qText = u.Pressure(q);
     std::string gText = Format(G, "###0.00");
     std::string cfText = Format(Cf, "###0.00");

@@ -63,8 +63,8 @@ private:
     float GustFactor(claDataStructure& s, int16_t dir);
     void ClearDirection(claDataStructure& s, int16_t dir);
     void NextRow(int16_t rows = 1);
-    void WriteForceRow(claDataStructure& s, int16_t dir, const units::DisplayUnits& u, float zb, float zt, float q, float G, float Cf,
-                       float Af, bool markArea, int16_t rowKind);
+    void WriteForceRow(claDataStructure& s, int16_t dir, const units::DisplayUnits& u, float zb, float zt, float q,
+                       float G, float Cf, float Af, bool markArea, int16_t rowKind);
     void Calcs_Tower(claDataStructure& s, int16_t dir, bool diagonal, factors::Need& need);
 
     claMWFRS_Factors factors_;

@@ -60,20 +60,23 @@ public:
     // A value stored as passed.
     template <class Field, class T>
     void Set(const char* source, Field&& field, const T& Value, OnChange results = OnChange::Discard) {
-        Store(source, std::forward<Field>(field), Value, [&] { return Value; }, results);
+        Store(
+            source, std::forward<Field>(field), Value, [&] { return Value; }, results);
     }
 
     // A value entered in the unit system in force, stored in US units (factor: US to SI).
     template <class Field>
     void SetUS(const char* source, Field&& field, float Value, double factor, OnChange results = OnChange::Discard) {
-        Store(source, std::forward<Field>(field), Value, [&] { return units::ToUS(Value, factor); }, results);
+        Store(
+            source, std::forward<Field>(field), Value, [&] { return units::ToUS(Value, factor); }, results);
     }
     // The same for a value passed as a Variant (a number or numeric text).
     template <class Field>
     void SetUS(const char* source, Field&& field, const Variant& Value, double factor,
                OnChange results = OnChange::Discard) {
-        Store(source, std::forward<Field>(field), Value,
-              [&] { return units::SIInForce() ? CheckedSingle(CDbl(Value) / factor) : CSng(Value); }, results);
+        Store(
+            source, std::forward<Field>(field), Value,
+            [&] { return units::SIInForce() ? CheckedSingle(CDbl(Value) / factor) : CSng(Value); }, results);
     }
 
 private:

@@ -1,11 +1,11 @@
 #include "model/claDataFactors.h"
 
+#include "model/RecordChanges.h"
+#include "model/Units.h"
 #include "model/claDataContainer.h"
 #include "model/claDataSatBdg.h"
 #include "model/modGlobalVariables.h"
 #include "model/modInterfaceStuff.h"
-#include "model/RecordChanges.h"
-#include "model/Units.h"
 #include "platform/ErrorReport.h"
 #include "platform/VbConvert.h"
 
@@ -60,7 +60,8 @@ void claDataFactors::SetSaveNeeded(bool /*Value*/) {
 }
 
 bool claDataFactors::SaveNeeded() const {
-    return changes_.Get("SaveNeeded_Get", [&] { return changes_.SaveNeeded() || (commonRoof_ && commonRoof_->SaveNeeded()); });
+    return changes_.Get("SaveNeeded_Get",
+                        [&] { return changes_.SaveNeeded() || (commonRoof_ && commonRoof_->SaveNeeded()); });
 }
 
 void claDataFactors::SetGustFactor(float Value) { changes_.Set("GustFactor_Let", gustFactor_, Value); }
@@ -78,7 +79,8 @@ float claDataFactors::OpeningHeight(int16_t Convert) const {
 }
 
 void claDataFactors::SetNaturalFreq(int16_t Index, float Value) {
-    changes_.Set("NaturalFreq_Let", [&]() -> float& { return At(naturalFreq_, Index); }, Value);
+    changes_.Set(
+        "NaturalFreq_Let", [&]() -> float& { return At(naturalFreq_, Index); }, Value);
 }
 
 float claDataFactors::NaturalFreq(int16_t Index) const {

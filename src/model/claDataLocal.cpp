@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "building/claDataMainBdg.h"
+#include "model/RecordChanges.h"
+#include "model/Units.h"
 #include "model/claCurrentStruct.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
@@ -14,8 +16,6 @@
 #include "model/claDataStructure.h"
 #include "model/modGlobalVariables.h"
 #include "model/modInterfaceStuff.h"
-#include "model/RecordChanges.h"
-#include "model/Units.h"
 #include "platform/ErrorReport.h"
 #include "platform/MsgBox.h"
 #include "platform/VbConvert.h"
@@ -79,7 +79,8 @@ int16_t claDataLocal::NumIncrement() const { return numIncrement_; }
 void claDataLocal::SetNumIncrement(int16_t Value) { changes_.Set("NumIncrement_Let", numIncrement_, Value); }
 
 void claDataLocal::SetExposureIndexList(int16_t WindDir, int16_t Value) {
-    changes_.Set("ExposureIndexList_Let", [&]() -> int16_t& { return At(exposureIndexList_, WindDir); }, Value);
+    changes_.Set(
+        "ExposureIndexList_Let", [&]() -> int16_t& { return At(exposureIndexList_, WindDir); }, Value);
 }
 
 int16_t claDataLocal::ExposureIndexList(int16_t WindDir) const {
@@ -113,23 +114,33 @@ float ShownIn(float stored, int16_t Convert, double factor, const char* usPatter
 }  // namespace
 
 float claDataLocal::BasicWindSpeed(int16_t ConvertFlag) const {
-    return changes_.Get("BasicWindSpeed_Get", [&] { return ShownIn(basicWindSpeed_, ConvertFlag, kMphToMps, "##0", "##0"); });
+    return changes_.Get("BasicWindSpeed_Get",
+                        [&] { return ShownIn(basicWindSpeed_, ConvertFlag, kMphToMps, "##0", "##0"); });
 }
 void claDataLocal::SetBasicWindSpeed(int16_t, float Value) {
     changes_.SetUS("BasicWindSpeed_Let", basicWindSpeed_, Value, kMphToMps);
 }
 float claDataLocal::TopoShape_Lh(int16_t ConvertFlag) const {
-    return changes_.Get("TopoShape_Lh_Get", [&] { return ShownIn(topoShapeLh_, ConvertFlag, kFtToM, "###.0", "###.00"); });
+    return changes_.Get("TopoShape_Lh_Get",
+                        [&] { return ShownIn(topoShapeLh_, ConvertFlag, kFtToM, "###.0", "###.00"); });
 }
-void claDataLocal::SetTopoShape_Lh(int16_t, float Value) { changes_.SetUS("TopoShape_Lh_Let", topoShapeLh_, Value, kFtToM); }
+void claDataLocal::SetTopoShape_Lh(int16_t, float Value) {
+    changes_.SetUS("TopoShape_Lh_Let", topoShapeLh_, Value, kFtToM);
+}
 float claDataLocal::TopoShape_x(int16_t ConvertFlag) const {
-    return changes_.Get("TopoShape_x_Get", [&] { return ShownIn(topoShapeX_, ConvertFlag, kFtToM, "###.0", "###.00"); });
+    return changes_.Get("TopoShape_x_Get",
+                        [&] { return ShownIn(topoShapeX_, ConvertFlag, kFtToM, "###.0", "###.00"); });
 }
-void claDataLocal::SetTopoShape_x(int16_t, float Value) { changes_.SetUS("TopoShape_x_Let", topoShapeX_, Value, kFtToM); }
+void claDataLocal::SetTopoShape_x(int16_t, float Value) {
+    changes_.SetUS("TopoShape_x_Let", topoShapeX_, Value, kFtToM);
+}
 float claDataLocal::TopoShape_H(int16_t ConvertFlag) const {
-    return changes_.Get("TopoShape_H_Get", [&] { return ShownIn(topoShapeH_, ConvertFlag, kFtToM, "###.0", "###.00"); });
+    return changes_.Get("TopoShape_H_Get",
+                        [&] { return ShownIn(topoShapeH_, ConvertFlag, kFtToM, "###.0", "###.00"); });
 }
-void claDataLocal::SetTopoShape_H(int16_t, float Value) { changes_.SetUS("TopoShape_H_Let", topoShapeH_, Value, kFtToM); }
+void claDataLocal::SetTopoShape_H(int16_t, float Value) {
+    changes_.SetUS("TopoShape_H_Let", topoShapeH_, Value, kFtToM);
+}
 float claDataLocal::IncrementInterval(int16_t Convert) const {
     return changes_.Get("IncrementInterval_Get",
                         [&] { return ShownIn(incrementInterval_, Convert, kFtToM, "##0.0#", "##0.0#"); });

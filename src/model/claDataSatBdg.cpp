@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "building/claDataMainBdg.h"
-#include "model/claDataContainer.h"
-#include "model/claMathFunctions.h"
-#include "model/claDataFactors.h"
-#include "model/modGlobalVariables.h"
-#include "model/modInterfaceStuff.h"
 #include "model/RecordChanges.h"
 #include "model/Units.h"
+#include "model/claDataContainer.h"
+#include "model/claDataFactors.h"
+#include "model/claMathFunctions.h"
+#include "model/modGlobalVariables.h"
+#include "model/modInterfaceStuff.h"
 #include "platform/ErrorReport.h"
 #include "platform/VbConvert.h"
 #include "platform/VbError.h"
@@ -132,7 +132,9 @@ std::string claDataSatBdg::ValidInfo() {
 }
 
 int16_t claDataSatBdg::EnclosureCheckBoxValue() { return enclosureCheckBox_; }
-void claDataSatBdg::SetEnclosureCheckBoxValue(int16_t Value) { changes_.Set("EnclosureCheckBoxValue_Let", enclosureCheckBox_, Value); }
+void claDataSatBdg::SetEnclosureCheckBoxValue(int16_t Value) {
+    changes_.Set("EnclosureCheckBoxValue_Let", enclosureCheckBox_, Value);
+}
 
 bool claDataSatBdg::SaveNeeded() { return changes_.SaveNeeded(); }
 void claDataSatBdg::SetSaveNeeded(bool) { changes_.Clear(); }
@@ -162,13 +164,19 @@ void claDataSatBdg::SetEnclosureIndex(int16_t Value) {
 }
 
 int16_t claDataSatBdg::ParapetEnclosureIndex() { return parapetEnclosureIndex_; }
-void claDataSatBdg::SetParapetEnclosureIndex(int16_t Value) { changes_.Set("ParapetEnclosureIndex_Let", parapetEnclosureIndex_, Value); }
+void claDataSatBdg::SetParapetEnclosureIndex(int16_t Value) {
+    changes_.Set("ParapetEnclosureIndex_Let", parapetEnclosureIndex_, Value);
+}
 
 int16_t claDataSatBdg::SatConnWallIndex() { return satConnWallIndex_; }
-void claDataSatBdg::SetSatConnWallIndex(int16_t Value) { changes_.Set("SatConnWallIndex_Let", satConnWallIndex_, Value); }
+void claDataSatBdg::SetSatConnWallIndex(int16_t Value) {
+    changes_.Set("SatConnWallIndex_Let", satConnWallIndex_, Value);
+}
 
 int16_t claDataSatBdg::MainConnWallIndex() { return mainConnWallIndex_; }
-void claDataSatBdg::SetMainConnWallIndex(int16_t Value) { changes_.Set("MainConnWallIndex_Let", mainConnWallIndex_, Value); }
+void claDataSatBdg::SetMainConnWallIndex(int16_t Value) {
+    changes_.Set("MainConnWallIndex_Let", mainConnWallIndex_, Value);
+}
 
 int16_t claDataSatBdg::RidgeDirect() { return ridgeDirect_; }
 void claDataSatBdg::SetRidgeDirect(int16_t Value) { changes_.Set("RidgeDirect_Let", ridgeDirect_, Value); }
@@ -303,7 +311,9 @@ void claDataSatBdg::SetWallDimen(int16_t, int16_t kind, int16_t wall, const Vari
 float claDataSatBdg::WallHeight(int16_t Convert) {
     return changes_.Get("WallHeight_Get", [&] { return RoundLength(wallHeight_, Convert); });
 }
-void claDataSatBdg::SetWallHeight(int16_t, float Value) { changes_.SetUS("WallHeight_Let", wallHeight_, Value, kFtToM); }
+void claDataSatBdg::SetWallHeight(int16_t, float Value) {
+    changes_.SetUS("WallHeight_Let", wallHeight_, Value, kFtToM);
+}
 float claDataSatBdg::ParapetHeight(int16_t Convert) {
     return changes_.Get("ParapetHeight_Get", [&] { return RoundLength(parapetHeight_, Convert); });
 }

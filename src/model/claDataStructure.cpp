@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/RecordChanges.h"
+#include "model/Units.h"
 #include "model/claDataContainer.h"
 #include "model/claFormControl.h"
 #include "model/modGlobalVariables.h"
 #include "model/modInterfaceStuff.h"
-#include "model/RecordChanges.h"
-#include "model/Units.h"
 #include "platform/ErrorReport.h"
 #include "platform/Forms.h"
 #include "platform/VbConvert.h"
@@ -38,15 +38,23 @@ bool claDataStructure::SaveNeeded() { return changes_.SaveNeeded(); }
 void claDataStructure::SetSaveNeeded(bool) { changes_.Clear(); }
 
 int16_t claDataStructure::EnclosureClassIndex() { return enclosureClassIndex_; }
-void claDataStructure::SetEnclosureClassIndex(int16_t Value) { changes_.Set("EnclosureClassIndex_Let", enclosureClassIndex_, Value); }
+void claDataStructure::SetEnclosureClassIndex(int16_t Value) {
+    changes_.Set("EnclosureClassIndex_Let", enclosureClassIndex_, Value);
+}
 int16_t claDataStructure::StructureShapeIndex() { return structureShapeIndex_; }
-void claDataStructure::SetStructureShapeIndex(int16_t Value) { changes_.Set("StructureShapeIndex_Let", structureShapeIndex_, Value); }
+void claDataStructure::SetStructureShapeIndex(int16_t Value) {
+    changes_.Set("StructureShapeIndex_Let", structureShapeIndex_, Value);
+}
 int16_t claDataStructure::RoundMembersFlag() { return roundMembersFlag_; }
-void claDataStructure::SetRoundMembersFlag(int16_t Value) { changes_.Set("RoundMembersFlag_Let", roundMembersFlag_, Value); }
+void claDataStructure::SetRoundMembersFlag(int16_t Value) {
+    changes_.Set("RoundMembersFlag_Let", roundMembersFlag_, Value);
+}
 int16_t claDataStructure::NumSupports() { return numSupports_; }
 void claDataStructure::SetNumSupports(int16_t Value) { changes_.Set("NumSupports_Let", numSupports_, Value); }
 int16_t claDataStructure::SurfaceRoughnessIndex() { return surfaceRoughnessIndex_; }
-void claDataStructure::SetSurfaceRoughnessIndex(int16_t Value) { changes_.Set("SurfaceRoughnessIndex_Let", surfaceRoughnessIndex_, Value); }
+void claDataStructure::SetSurfaceRoughnessIndex(int16_t Value) {
+    changes_.Set("SurfaceRoughnessIndex_Let", surfaceRoughnessIndex_, Value);
+}
 
 // ---- Lengths and areas ----
 
@@ -61,31 +69,45 @@ Variant ShownLength(float stored, int16_t Convert, double factor) {
 Variant claDataStructure::StructureHeight(int16_t Convert) {
     return changes_.Get("StructureHeight_Get", [&] { return ShownLength(structureHeight_, Convert, kFtToM); });
 }
-void claDataStructure::SetStructureHeight(int16_t, const Variant& Value) { changes_.SetUS("StructureHeight_Let", structureHeight_, Value, kFtToM); }
+void claDataStructure::SetStructureHeight(int16_t, const Variant& Value) {
+    changes_.SetUS("StructureHeight_Let", structureHeight_, Value, kFtToM);
+}
 Variant claDataStructure::StructureWidth(int16_t Convert) {
     return changes_.Get("StructureWidth_Get", [&] { return ShownLength(structureWidth_, Convert, kFtToM); });
 }
-void claDataStructure::SetStructureWidth(int16_t, const Variant& Value) { changes_.SetUS("StructureWidth_Let", structureWidth_, Value, kFtToM); }
+void claDataStructure::SetStructureWidth(int16_t, const Variant& Value) {
+    changes_.SetUS("StructureWidth_Let", structureWidth_, Value, kFtToM);
+}
 Variant claDataStructure::SupportHeight(int16_t Convert) {
     return changes_.Get("SupportHeight_Get", [&] { return ShownLength(supportHeight_, Convert, kFtToM); });
 }
-void claDataStructure::SetSupportHeight(int16_t, const Variant& Value) { changes_.SetUS("SupportHeight_Let", supportHeight_, Value, kFtToM); }
+void claDataStructure::SetSupportHeight(int16_t, const Variant& Value) {
+    changes_.SetUS("SupportHeight_Let", supportHeight_, Value, kFtToM);
+}
 Variant claDataStructure::SupportWidth(int16_t Convert) {
     return changes_.Get("SupportWidth_Get", [&] { return ShownLength(supportWidth_, Convert, kFtToM); });
 }
-void claDataStructure::SetSupportWidth(int16_t, const Variant& Value) { changes_.SetUS("SupportWidth_Let", supportWidth_, Value, kFtToM); }
+void claDataStructure::SetSupportWidth(int16_t, const Variant& Value) {
+    changes_.SetUS("SupportWidth_Let", supportWidth_, Value, kFtToM);
+}
 Variant claDataStructure::MemberDiameter(int16_t Convert) {
     return changes_.Get("MemberDiameter_Get", [&] { return ShownLength(memberDiameter_, Convert, kFtToM); });
 }
-void claDataStructure::SetMemberDiameter(int16_t, const Variant& Value) { changes_.SetUS("MemberDiameter_Let", memberDiameter_, Value, kFtToM); }
+void claDataStructure::SetMemberDiameter(int16_t, const Variant& Value) {
+    changes_.SetUS("MemberDiameter_Let", memberDiameter_, Value, kFtToM);
+}
 Variant claDataStructure::OpenArea(int16_t Convert) {
     return changes_.Get("OpenArea_Get", [&] { return ShownLength(openArea_, Convert, kSqFtToSqM); });
 }
-void claDataStructure::SetOpenArea(int16_t, const Variant& Value) { changes_.SetUS("OpenArea_Let", openArea_, Value, kSqFtToSqM); }
+void claDataStructure::SetOpenArea(int16_t, const Variant& Value) {
+    changes_.SetUS("OpenArea_Let", openArea_, Value, kSqFtToSqM);
+}
 Variant claDataStructure::SolidArea(int16_t Convert) {
     return changes_.Get("SolidArea_Get", [&] { return ShownLength(solidArea_, Convert, kSqFtToSqM); });
 }
-void claDataStructure::SetSolidArea(int16_t, const Variant& Value) { changes_.SetUS("SolidArea_Let", solidArea_, Value, kSqFtToSqM); }
+void claDataStructure::SetSolidArea(int16_t, const Variant& Value) {
+    changes_.SetUS("SolidArea_Let", solidArea_, Value, kSqFtToSqM);
+}
 
 float claDataStructure::Epsilon(float Convert) {
     return changes_.Get("Epsilon_Get", [&] {
@@ -94,11 +116,13 @@ float claDataStructure::Epsilon(float Convert) {
 }
 // Entered as a percentage; more than 100 % is a solid face.
 void claDataStructure::SetEpsilon(float, float Value) {
-    changes_.Store("Epsilon_Let", epsilon_, Value, [&] { return Value > 100 ? 1.0f : static_cast<float>(Value / 100.0); });
+    changes_.Store("Epsilon_Let", epsilon_, Value,
+                   [&] { return Value > 100 ? 1.0f : static_cast<float>(Value / 100.0); });
 }
 
 float claDataStructure::DomedAngleIncrement() {
-    return changes_.Get("DomedAngleIncrement_Get", [&] { return CSng(Variant(Format(domedAngleIncrement_, "##0.0"))); });
+    return changes_.Get("DomedAngleIncrement_Get",
+                        [&] { return CSng(Variant(Format(domedAngleIncrement_, "##0.0"))); });
 }
 void claDataStructure::SetDomedAngleIncrement(float Value) {
     changes_.Set("DomedAngleIncrement_Let", domedAngleIncrement_, Value);

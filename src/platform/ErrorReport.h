@@ -90,8 +90,7 @@ auto TrapClass(const char* className, const char* source, F&& body) {
 template <class F>
 auto TrapFormOptional(const std::string& name, const char* source, F&& body) {
     return detail::Trap(
-        [&](int32_t number, const std::string& description) { ReportError(number, description, source, name); },
-        body);
+        [&](int32_t number, const std::string& description) { ReportError(number, description, source, name); }, body);
 }
 template <class F>
 auto TrapForm(const std::string& name, const char* source, F&& body) {
