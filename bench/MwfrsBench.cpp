@@ -18,6 +18,7 @@
 #include "mwfrs/MWFRSRowWriter.h"
 #include "mwfrs/claMWFRS_SectCalc.h"
 #include "platform/VbConvert.h"
+#include "TableReplay.h"
 
 namespace {
 
@@ -58,103 +59,34 @@ void Calculate() {
     calc.GetSectMWFRSData(*Building().MainBuildSect);
 }
 
-// One row of the computed table, as numbers and texts to lay out again.
-struct RowInput {
-    bool blank = true;
-    bool pressure = false, internal = false;
-    Variant c0, c1, c2, kind, sub;
-    float q = 0, G = 0, Cp = 0;
-};
-
-struct TableInput {
-    std::vector<RowInput> rows[4];
-    int16_t count[4] = {};
-    MWFRSInternal internal[4];
-};
-
-const TableInput& Input() {
-    static TableInput in;
+const bench::TableInput& Input() {
+    static bench::TableInput in;
     static bool done = false;
     if (done) return in;
     done = true;
     SetUpDesign();
     Calculate();
-    claDataMainBdg& b = Building();
-    MWFRSUnits units = MWFRSUnits::ForSystem(0);
-    for (int16_t d = 0; d <= 3; ++d) {
-        in.count[d] = d == 0   ? b.Wind1CurrCount
-                      : d == 1 ? b.Wind2CurrCount
-                      : d == 2 ? b.Wind3CurrCount
-                               : b.Wind4CurrCount;
-        for (int16_t r = 0; r <= in.count[d]; ++r) {
-            RowInput row;
-            auto text = [&](int16_t c) { return CStr(b.MWFRSTable(d, c, r)); };
-            row.blank = text(0).empty() && text(1).empty();
-            row.c0 = b.MWFRSTable(d, 0, r);
-            row.c1 = b.MWFRSTable(d, 1, r);
-            row.c2 = b.MWFRSTable(d, 2, r);
-            row.kind = b.MWFRSTable(d, 10, r);
-            row.sub = b.MWFRSTable(d, 11, r);
-            row.pressure = !text(3).empty();
-            row.internal = !text(12).empty();
-            if (row.pressure) {
-                row.q = CSng(Variant(text(3)));
-                row.G = CSng(Variant(text(4)));
-                row.Cp = CSng(Variant(text(5)));
-            }
-            if (row.internal && in.internal[d].qiPos.empty())
-                in.internal[d] = MWFRSInternal(units, static_cast<float>(b.MWFRSTable(d, 6, r).Number()), 1.0f,
-                                               CSng(Variant(text(12))), CSng(Variant(text(13))),
-                                               CSng(Variant(text(14))), CSng(Variant(text(15))));
-            in.rows[d].push_back(row);
-        }
-    }
+    in = bench::Capture(Building());
     return in;
 }
 
-// The table of Input() laid out and stored again, without computing a factor.
-void FormatOnly(const TableInput& in) {
-    claDataMainBdg& b = Building();
-    b.InitializeMWFRSTables();
-    MWFRSUnits units = MWFRSUnits::ForSystem(0);
-    for (int16_t d = 0; d <= 3; ++d) {
-        MWFRSTableWriter writer(b, d);
-        for (const RowInput& in_row : in.rows[d]) {
-            if (in_row.blank) {
-                writer.Blank();
-                continue;
-            }
-            MWFRSRow row;
-            row.Set(WallNumber, in_row.c0);
-            row.Set(SurfaceLabel, in_row.c1);
-            row.Set(HeightText, in_row.c2);
-            if (in_row.pressure) {
-                double e = row.SetPressure(units, in_row.q, in_row.G, in_row.Cp);
-                if (in_row.internal) row.SetInternal(units, in.internal[d], e);
-            }
-            row.Set(RowKind, in_row.kind);
-            row.Set(RowSubKind, in_row.sub);
-            writer.Write(row);
-        }
-    }
-}
+void FormatOnly(const bench::TableInput& in) { bench::Replay(Building(), in); }
 
 void BM_WholeCalculation(benchmark::State& state) {
     SetUpDesign();
     for (auto _ : state) Calculate();
-    state.counters["rows"] = static_cast<double>(Building().Wind1CurrCount + Building().Wind2CurrCount +
-                                                 Building().Wind3CurrCount + Building().Wind4CurrCount + 4);
+    state.counters["rows"] = static_cast<double>(bench::TableRows(Building()));
 }
 BENCHMARK(BM_WholeCalculation)->Unit(benchmark::kMillisecond);
 
 void BM_FormatOnly(benchmark::State& state) {
-    const TableInput& in = Input();
+    const bench::TableInput& in = Input();
     for (auto _ : state) FormatOnly(in);
 }
 BENCHMARK(BM_FormatOnly)->Unit(benchmark::kMillisecond);
 
 void BM_WholeOverFormatOnly(benchmark::State& state) {
-    const TableInput& in = Input();
+    const bench::TableInput& in = Input();
     using Clock = std::chrono::steady_clock;
     double whole = 0, format = 0;
     for (auto _ : state) {

@@ -4,8 +4,10 @@
 #include "mwfrs/claMWFRS_MultiSectCalc.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 #include "building/claDataMainBdg.h"
@@ -80,6 +82,8 @@ struct claMWFRS_MultiSectCalc::Direction {
     float G = 0;   // gust effect factor of the building for this direction
     float qh = 0;  // q at h, psf
     MWFRSInternal internal[3];  // by EnclosureIndex
+    // Windward-wall rows by height and enclosure (the wall's own cells left blank).
+    std::unordered_map<uint64_t, MWFRSRow> windwardRows;
 };
 
 struct claMWFRS_MultiSectCalc::Wall {
@@ -330,13 +334,27 @@ void claMWFRS_MultiSectCalc::Calcs_WindwardWall(Direction& d, const Wall& w) {
         bool ok = true;
         const float cp = Factors().WallCp(w.surface, d.windDir, d.h, d.L, d.B, &ok);
         Check(ok);
-        MWFRSRow row = WallRow(w.number, kSurfaceLabels[w.surface], w.index, w.sectNo);
-        row.Set(RowKind, I16(kKindWindwardWall));
         for (float z : zList_) {
-            const float q = Factors().Getq(z, 2, &ok);
-            Check(ok);
-            row.Set(HeightText, Variant(d.units.Height(z)));
-            row.SetInternal(d.units, d.internal[e], row.SetPressure(d.units, q, d.G, cp));
+            // Within a direction a windward row depends only on its height and the section's
+            // enclosure (G, Cp and the internal pressures are the building's): walls of one height
+            // list share their rows, computed once.
+            const uint64_t key = (uint64_t(std::bit_cast<uint32_t>(z)) << 2) | uint64_t(e);
+            auto found = d.windwardRows.find(key);
+            if (found == d.windwardRows.end()) {
+                const float q = Factors().Getq(z, 2, &ok);
+                Check(ok);
+                MWFRSRow row;
+                row.Set(HeightText, Variant(d.units.Height(z)));
+                row.SetInternal(d.units, d.internal[e], row.SetPressure(d.units, q, d.G, cp));
+                row.Set(RowKind, I16(kKindWindwardWall));
+                found = d.windwardRows.emplace(key, std::move(row)).first;
+            }
+            MWFRSRow row = found->second;
+            row.Set(WallNumber, Variant(w.number));
+            row.Set(SurfaceLabel, Variant(kSurfaceLabels[w.surface]));
+            row.Set(SurfaceRef, Variant(w.index));
+            row.Set(SectionNumber, Variant(w.sectNo));
+            row.Set(RoofFlag, I16(0));
             d.writer->Write(row);
         }
     });

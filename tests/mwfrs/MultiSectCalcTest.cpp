@@ -156,6 +156,19 @@ TEST_F(MultiSectCalcTest, AnLOfTwoFlatSections) {
     EXPECT_EQ(T(d, 0, 27), "* Distance from windward edge.");
     EXPECT_EQ(Count(d), 28);
     EXPECT_TRUE(EmptyRow(d, 28));
+
+    // Wind direction 3 strikes three walls: both parts of the main W3 up to its eave (0, 15, 20 ft)
+    // and the wing's W3 up to its own eave (0, 12 ft), each row naming its own wall and section.
+    std::vector<std::string> windward;
+    for (int16_t r = 0; r <= Count(2); ++r)
+        if (T(2, 1, r) == "Windward Wall")
+            windward.push_back(T(2, 0, r) + "|" + T(2, 2, r) + "|" + T(2, 3, r) + "|" + T(2, 16, r) + "|" +
+                               T(2, 17, r));
+    const std::string q15 = Fixed(hand::q(15), 1), q12 = Fixed(hand::q(12), 1), q20 = Fixed(qh, 1);
+    EXPECT_EQ(windward, (std::vector<std::string>{
+                            "3|0.0|" + q15 + "|2|1", "3|15.0|" + q15 + "|2|1", "3|20.0|" + q20 + "|2|1",
+                            "5|0.0|" + q15 + "|2|2", "5|12.0|" + q12 + "|2|2", "7|0.0|" + q15 + "|2|1",
+                            "7|15.0|" + q15 + "|2|1", "7|20.0|" + q20 + "|2|1"}));
 }
 
 
