@@ -349,6 +349,7 @@ void claDataMainBdg::SetComponentandCladding_DataTable(int16_t, int16_t col, int
         Variant toStore = Value;
         if ((length || area) && si && !IsEmptyText(Value))
             toStore = Variant(CDbl(Value) / static_cast<double>(static_cast<float>(length ? kFtToM : kSqFtToSqM)));
+        if (col >= 1 && col <= 6) RecordChanges::RequireUsable(toStore);  // the codes, lengths and area
         if (Value != cell || toStore != cell) changes_.MarkChanged();
         t.Set(col, row, toStore);
         if (length) {
@@ -646,6 +647,7 @@ void claDataMainBdg::SetEnclosureTable(int16_t, int16_t row, int16_t col, const 
         auto& r = enclosure_[size_t(row)];
         if (col == 2 && !IsNumeric(r[3])) return;  // a separator row takes no openings
         Variant v = SIInForce() ? Variant(CDbl(Value) / kSqFtToSqM) : Value;
+        RecordChanges::RequireUsable(v);
         // The entered areas are saved with the design.
         if (Value != r[size_t(col)] || v != r[size_t(col)]) changes_.MarkChanged(OnChange::Keep);
         r[size_t(col)] = v;

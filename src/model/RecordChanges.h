@@ -44,6 +44,14 @@ public:
         return TrapClass(className_, source, std::forward<F>(body));
     }
 
+    // The one rule for every number a record stores: a value that is not finite, or beyond the range
+    // of a single (the type of every input), would reach the results as "Infinity" or fail every later
+    // read; it is refused with an overflow (6) and the stored value is kept. A Variant is checked by
+    // the number it holds or its text reads as; other values pass. Setters that store without Store
+    // call it on the value they are about to store.
+    static void RequireUsable(double value);
+    static void RequireUsable(const Variant& value);
+
     // The one store path. `field` is the stored value, or a callable giving a reference to it (an
     // indexed entry whose index is checked inside the trap); `toStore` gives the value to store.
     template <class Field, class P, class Conv>
@@ -52,6 +60,8 @@ public:
         TrapClass(className_, source, [&] {
             auto& stored = Ref(field);
             auto value = toStore();
+            using V = std::decay_t<decltype(value)>;
+            if constexpr (std::is_floating_point_v<V> || std::is_same_v<V, Variant>) RequireUsable(value);
             if (Differs(passed, stored) || Differs(value, stored)) MarkChanged(results);
             stored = value;
         });

@@ -164,7 +164,7 @@ void claDataLocal::SetHeightIncrementList(int16_t Convert, int16_t row, int16_t 
         bool plain = Convert != 0 || !SIInForce() || col == 1;
         double us = plain ? static_cast<double>(Value) : static_cast<double>(Value) / kFtToM;
         // Metres whose feet lie beyond the range of a single are an overflow (6): nothing is stored.
-        CheckedSingle(us);
+        RecordChanges::RequireUsable(us);
         float storedSingle = static_cast<float>(cell);
         // A changed cell marks the record; the results stay.
         if (Value != storedSingle || static_cast<float>(us) != storedSingle) changes_.MarkChanged(OnChange::Keep);

@@ -262,6 +262,7 @@ void claDataSatBdg::SetRoofSlope(int16_t, int16_t row, const Variant& Value) {
             case kRowSpans: toStore = Num(v) < 2 ? Variant(int16_t(2)) : v; break;
             default: store = false; break;
         }
+        if (store) RecordChanges::RequireUsable(toStore);
         // A change is the value as passed, or as it would be stored, differing from the stored value.
         if (Value != cell || (store && toStore != cell)) changes_.MarkChanged();
         if (store) cell = toStore;
@@ -299,6 +300,7 @@ void claDataSatBdg::SetWallDimen(int16_t, int16_t kind, int16_t wall, const Vari
         Variant& cell = wallDimen_[kind - 1][wall - 1];
         Variant v = IsEmptyText(Value) ? Variant(int16_t(0)) : Value;
         Variant toStore = SIInForce() ? Variant(Num(v) / kFtToM) : v;
+        RecordChanges::RequireUsable(toStore);
         if (Value != cell || toStore != cell) changes_.MarkChanged();
         cell = toStore;
         if (roofShapeIndex_ == 5 || roofShapeIndex_ == 6) wallDimen_[1][wall - 1] = Variant(int16_t(0));

@@ -13,4 +13,5 @@ list(APPEND TEST_SOURCES
   ${dir}/SectionRecordTest.cpp
   ${dir}/StructureRecordTest.cpp
   ${dir}/GridEditTest.cpp
+  ${dir}/RefusedValuesTest.cpp
 )

@@ -1,0 +1,139 @@
+// Every record setter refuses a number that is not finite, or lies beyond the range of a single (the
+// type of every input): an overflow (6) is reported, the stored value stays and nothing counts as a
+// change. Stored, such a value would come out as "Infinity" in the results or fail every later read.
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "CoreFixture.h"
+#include "building/claDataMainBdg.h"
+#include "model/claDataContainer.h"
+#include "model/claDataFactors.h"
+#include "model/claDataLocal.h"
+#include "model/claDataSatBdg.h"
+#include "model/claDataStructure.h"
+#include "model/modGlobalVariables.h"
+#include "platform/VbConvert.h"
+
+namespace brv {
+namespace {
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+class RefusedValuesTest : public test::CoreFixture {};
+
+// A building whose main section is 40 by 60 ft, eave 20 ft, with a monoslope roof (slope 2 in 12),
+// and a 20 by 30 ft section with an arched roof of rise 5 ft on its wall 3; or a chimney 50 ft high.
+struct Design {
+    claDataMainBdg* b = nullptr;
+    claDataSatBdg* wing = nullptr;
+    claDataStructure* chimney = nullptr;
+    static Design Building() {
+        Design d;
+        DataContainer().LoadDataClass(0, true);
+        DataContainer().SetSlopeFormat(1);  // slopes as X in 12
+        d.b = DataContainer().CurrentStructData()->AsBuilding();
+        claDataSatBdg& main = *d.b->MainBuildSect;
+        main.SetWallDimen(0, 1, 1, Variant(40.0));
+        main.SetWallDimen(0, 1, 2, Variant(60.0));
+        main.SetWallHeight(0, 20);
+        main.SetRoofShapeIndex(1);
+        main.SetRoofSlope(0, 1, Variant(2.0));
+        d.b->AddSection(d.b->MainBuildSect);
+        auto wing = std::make_shared<claDataSatBdg>();
+        wing->SetWallDimen(0, 1, 1, Variant(20.0));
+        wing->SetWallDimen(0, 1, 2, Variant(30.0));
+        wing->SetWallHeight(0, 12);
+        wing->SetRoofShapeIndex(4);
+        wing->SetRoofSlope(0, 1, Variant(5.0));
+        d.b->AddSection(wing);
+        wing->SetSectConnTo(d.b->MainBuildSect);
+        wing->SetMainConnWallIndex(2);
+        wing->SetMainWallPosition(0, 10);
+        d.wing = wing.get();
+        d.b->SetComponentandCladding_DataTable(0, 6, 1, Variant(20.0));
+        d.b->DetermineEnclosureClass();
+        DataContainer().LocalData().SetBasicWindSpeed(1, 90);
+        DataContainer().LocalData().SetTopoShape_Lh(1, 100);
+        return d;
+    }
+    static Design Chimney() {
+        Design d;
+        DataContainer().LoadDataClass(1, true);
+        d.chimney = DataContainer().CurrentStructData()->AsStructure();
+        d.chimney->SetStructureHeight(0, Variant(50.0));
+        return d;
+    }
+};
+
+bool AnythingChanged() {
+    claDataContainer& c = DataContainer();
+    return c.CurrentStructData()->SaveNeeded() || c.LocalData().SaveNeeded() || c.FactorData().SaveNeeded();
+}
+
+TEST_F(RefusedValuesTest, NonFiniteAndOverflowingValuesAreRefusedAndTheOldValueKept) {
+    struct Case {
+        const char* name;
+        std::function<Design()> make;
+        std::function<void(Design&)> set;
+        std::function<std::string(Design&)> read;
+        std::string kept;
+    } cases[] = {
+        {"arched rise \"1e39\"", Design::Building, [](Design& d) { d.wing->SetRoofSlope(0, 1, Variant("1e39")); },
+         [](Design& d) { return CStr(d.wing->RoofSlope(1, 1)); }, "5"},
+        {"monoslope slope \"1e300\"", Design::Building,
+         [](Design& d) { d.b->MainBuildSect->SetRoofSlope(0, 1, Variant("1e300")); },
+         [](Design& d) { return CStr(d.b->MainBuildSect->RoofSlope(1, 1)); }, "2"},
+        {"wall length 1e39", Design::Building, [](Design& d) { d.b->MainBuildSect->SetWallDimen(0, 1, 2, Variant(1e39)); },
+         [](Design& d) { return d.b->MainBuildSect->WallDimen(1, 1, 4); }, "60.0"},
+        {"wall length -inf", Design::Building,
+         [](Design& d) { d.b->MainBuildSect->SetWallDimen(0, 1, 1, Variant(-double(kInf))); },
+         [](Design& d) { return d.b->MainBuildSect->WallDimen(1, 1, 1); }, "40.0"},
+        {"overhang NaN", Design::Building, [](Design& d) { d.b->MainBuildSect->SetWallDimen(0, 2, 1, Variant(kNaN)); },
+         [](Design& d) { return d.b->MainBuildSect->WallDimen(1, 2, 1); }, "0.0"},
+        {"eave NaN", Design::Building, [](Design& d) { d.b->MainBuildSect->SetWallHeight(0, kNaN); },
+         [](Design& d) { return CStr(d.b->MainBuildSect->WallHeight(1)); }, "20"},
+        {"parapet inf", Design::Building, [](Design& d) { d.b->MainBuildSect->SetParapetHeight(0, kInf); },
+         [](Design& d) { return CStr(d.b->MainBuildSect->ParapetHeight(1)); }, "0"},
+        {"wind speed -inf", Design::Building, [](Design&) { DataContainer().LocalData().SetBasicWindSpeed(1, -kInf); },
+         [](Design&) { return CStr(DataContainer().LocalData().BasicWindSpeed(1)); }, "90"},
+        {"topography Lh -inf", Design::Building, [](Design&) { DataContainer().LocalData().SetTopoShape_Lh(1, -kInf); },
+         [](Design&) { return CStr(DataContainer().LocalData().TopoShape_Lh(1)); }, "100"},
+        {"height list NaN", Design::Building,
+         [](Design&) { DataContainer().LocalData().SetHeightIncrementList(1, 2, 0, kNaN); },
+         [](Design&) { return CStr(DataContainer().LocalData().HeightIncrementList(1, 2, 0)); }, "15"},
+        {"gust factor NaN", Design::Building, [](Design&) { DataContainer().FactorData().SetGustFactor(kNaN); },
+         [](Design&) { return CStr(DataContainer().FactorData().GustFactor()); }, "0"},
+        {"natural frequency inf", Design::Building, [](Design&) { DataContainer().FactorData().SetNaturalFreq(0, kInf); },
+         [](Design&) { return CStr(DataContainer().FactorData().NaturalFreq(0)); }, "0"},
+        {"component area inf", Design::Building,
+         [](Design& d) { d.b->SetComponentandCladding_DataTable(0, 6, 1, Variant(double(kInf))); },
+         [](Design& d) { return CStr(d.b->ComponentandCladding_DataTable(1, 6, 1)); }, "20"},
+        {"opening area NaN", Design::Building, [](Design& d) { d.b->SetEnclosureTable(0, 0, 2, Variant(kNaN)); },
+         [](Design& d) { return CStr(d.b->EnclosureTable(1, 0, 2)); }, "0"},
+        {"chimney height \"1e39\"", Design::Chimney, [](Design& d) { d.chimney->SetStructureHeight(0, Variant("1e39")); },
+         [](Design& d) { return CStr(d.chimney->StructureHeight(1)); }, "50"},
+        {"chimney width NaN", Design::Chimney, [](Design& d) { d.chimney->SetStructureWidth(0, Variant(kNaN)); },
+         [](Design& d) { return CStr(d.chimney->StructureWidth(1)); }, "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ResetServicesAndGlobals();
+        Design d = c.make();
+        DataContainer().SetSaveNeeded(false);
+        c.set(d);
+        const auto errors = Boxes().Errors();
+        EXPECT_EQ(errors.size(), 1u);
+        if (!errors.empty()) {
+            EXPECT_NE(errors[0].Prompt.find("Error:   6"), std::string::npos) << errors[0].Prompt;
+        }
+        EXPECT_EQ(c.read(d), c.kept);
+        EXPECT_FALSE(AnythingChanged());
+        EXPECT_EQ(ErrorCount(), 1u) << "the kept value reads without errors";
+    }
+}
+
+}  // namespace
+}  // namespace brv
