@@ -4,6 +4,7 @@ list(APPEND CORE_SOURCES
   src/app/modDesignFile.cpp
   src/app/claFileHandler.cpp
   src/app/GeometryMessage.cpp
+  src/app/modResultsCommands.cpp
 )
 list(APPEND UI_SOURCES
   src/app/mdiVUDA798.cpp

@@ -1,6 +1,7 @@
 #include "model/modInterfaceStuff.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "model/modGlobalVariables.h"
 #include "platform/ErrorReport.h"
 #include "platform/Forms.h"
+#include "platform/StatusText.h"
 #include "platform/MsgBox.h"
 
 namespace brv::modInterfaceStuff {
@@ -70,14 +72,17 @@ void RefreshAllData() {
         switch (c.StructureIndex()) {
             case 0:
                 if (claCurrentStruct* current = c.CurrentStructData())
-                    if (claDataMainBdg* building = current->AsBuilding())
-                        for (long i = 1; i <= building->SatCollection.Count(); ++i) {
-                            const auto& section = building->SatCollection.Item(i);
+                    if (claDataMainBdg* building = current->AsBuilding()) {
+                        // A copy: a window's refresh may add or remove sections.
+                        const std::vector<std::shared_ptr<claDataSatBdg>> sections(building->SatCollection.begin(),
+                                                                                   building->SatCollection.end());
+                        for (const auto& section : sections) {
                             // A section whose window never opened reads "Opened" too; only a
                             // loaded window is refreshed.
                             if (section->ParentFromLoaded() == "Opened" && IsLoaded(section->ParentFrom))
                                 section->ParentFrom->Refreshdata();
                         }
+                    }
                 break;
             case 1: RefreshIfOpen(ChimTankFormControl(), "frmChimTank"); break;
             case 2: RefreshIfOpen(SignsFormControl(), "frmSigns"); break;
@@ -85,6 +90,9 @@ void RefreshAllData() {
             case 4: RefreshIfOpen(DomedFormControl(), "frmDomed"); break;
             default: break;
         }
+        // Let the refreshed windows repaint before the rest; painting only, so no input of the user
+        // can run in the middle of the refresh.
+        PaintPendingWindows();
         RefreshIfOpen(HghtIncrmntFormControl(), "frmHghtIncrmnt");
         RefreshIfOpen(LocalInputFormControl(), "frmLocalInput");
         RefreshIfOpen(BldgFactorsFormControl(), "frmBldgFactors");

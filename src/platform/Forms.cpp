@@ -40,6 +40,8 @@ Form* Forms::Load(const std::string& name) {
     return TheFactory()(name);
 }
 
+Form* Forms::New(const std::string& name) { return TheFactory() ? TheFactory()(name) : nullptr; }
+
 void Forms::SetFactory(Factory factory) { TheFactory() = std::move(factory); }
 
 void Forms::UnloadAll() {

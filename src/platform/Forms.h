@@ -50,6 +50,9 @@ public:
     // The loaded form of that name; when none is loaded, the factory the program installed creates
     // (loads) it. Returns none when there is no factory or it knows no such window.
     static Form* Load(const std::string& name);
+    // A new instance of a window of which several may be open (the MWFRS result window): created by
+    // the factory even when one of that name is loaded. None without a factory.
+    static Form* New(const std::string& name);
     static void SetFactory(Factory factory);
     // Unloads every form (a copy of the list is walked, so a form that stays does not spin the loop).
     static void UnloadAll();

@@ -162,6 +162,7 @@ inline claDataStructure& Dome() {
     s.SetStructureHeight(0, Variant(40));
     s.SetStructureWidth(0, Variant(100));
     s.SetSupportHeight(0, Variant(20));
+    s.SetSupportWidth(0, Variant(100));
     s.SetEnclosureClassIndex(1);
     s.SetDomedAngleIncrement(10);
     return s;

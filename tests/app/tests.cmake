@@ -3,4 +3,6 @@ list(APPEND TEST_SOURCES
   ${dir}/DesignFileTest.cpp
   ${dir}/FileCommandsTest.cpp
   ${dir}/GeometryMessageTest.cpp
+  ${dir}/ResultsCommandsTest.cpp
+  ${dir}/RefreshTest.cpp
 )

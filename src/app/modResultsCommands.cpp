@@ -1,0 +1,366 @@
+#include "app/modResultsCommands.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/GeometryMessage.h"
+#include "building/claDataMainBdg.h"
+#include "cladding/claCompClad_MultiSectCalc.h"
+#include "factors/claCompClad_DomedCalc.h"
+#include "factors/claMWFRS_StructureCalc.h"
+#include "model/claCurrentStruct.h"
+#include "model/claDataContainer.h"
+#include "model/claDataFactors.h"
+#include "model/claDataLocal.h"
+#include "model/claDataSatBdg.h"
+#include "model/claDataStructure.h"
+#include "model/claFormControl.h"
+#include "model/modGlobalVariables.h"
+#include "mwfrs/claMWFRS_LowSectCalc.h"
+#include "mwfrs/claMWFRS_MultiSectCalc.h"
+#include "mwfrs/claMWFRS_SectCalc.h"
+#include "platform/Clipboard.h"
+#include "platform/ErrorReport.h"
+#include "platform/Forms.h"
+#include "platform/MsgBox.h"
+#include "platform/VbConvert.h"
+
+namespace brv::modResultsCommands {
+
+namespace {
+
+constexpr const char* kWindow = "mdiVUDA798";
+const std::string CR = "\r";
+
+const std::string kNoWindSpeed = "You must enter in the Basic Wind Speed" + CR + "before the design calculations can be done. ";
+
+std::function<void()>& MethodChoice() {
+    static std::function<void()> f;
+    return f;
+}
+std::function<void()>& HeightWarning() {
+    static std::function<void()> f;
+    return f;
+}
+
+void ShowModal(const std::function<void()>& callback, const char* name) {
+    if (callback) {
+        callback();
+    } else if (Form* f = Forms::Load(name)) {
+        f->Show();
+    }
+}
+
+// Loads a window when it is closed, restores it to its normal size and gives it the focus.
+Form* Restore(const char* name) {
+    Form* f = Forms::Load(name);
+    if (!f) return nullptr;
+    f->SetWindowState(vbNormal);
+    f->Show();
+    f->SetFocus();
+    return f;
+}
+
+// B1 / S1 / D1: no basic wind speed.
+bool WindSpeedMissing() {
+    if (DataContainer().LocalData().BasicWindSpeed(1) != 0) return false;
+    MsgBox(kNoWindSpeed, vbOKOnly);
+    Restore("frmLocalInput");
+    return true;
+}
+
+// The flexible-structure question; true when the user wants to enter the parameters first.
+bool AskFlexible(bool building, bool threeWay) {
+    claDataFactors& f = DataContainer().FactorData();
+    const bool beta = f.Beta() != 0;
+    const bool freq = f.NaturalFreq(0) != 0;
+    const bool flexible = DataContainer().CurrentStructData()->PossiblyFlexible();
+    const bool noGust = f.GustFactor() == 0;
+    std::string prompt;
+    if (!threeWay) {
+        if (!(flexible && (!beta || !freq) && noGust)) return false;
+        prompt = "Due to the dimensions of this structure it may be a flexible structure." + CR +
+                 "Do you want to specify the flexible parameters for this structure?" + CR + CR +
+                 "If No is selected then the structure will be treated as rigid.";
+    } else if (!beta && !freq) {
+        if (!(flexible && noGust)) return false;
+        prompt = building ? "Due to the dimensions of this building it may be a flexible structure." + CR +
+                                "Do you want to specify the flexible parameters for this building?" + CR + CR +
+                                "If No is selected then the building will be treated as rigid."
+                          : "Due to the dimensions of this structure it may be a flexible structure." + CR +
+                                "Do you want to specify the flexible parameters for this Structure?" + CR + CR +
+                                "If No is selected then the Structure will be treated as rigid.";
+    } else if (beta && !freq) {
+        prompt = building ? "A value for the Damping Ratio has been entered. In order " + CR +
+                                "for the program to calculate the Gust Effect Factor, you" + CR +
+                                "must enter in a Natural Frequency." + CR + CR +
+                                "Do you want to enter in the Natural Frequency for this building?" + CR + CR + CR +
+                                "If No is selected then the building will be treated as rigid."
+                          : "A value for the Damping Ratio has been entered." + CR +
+                                "In order for the program to calculate the Gust Effect Factor," + CR +
+                                "   you must enter in a Natural Frequency." + CR + CR +
+                                "Do you want to enter in the Natural Frequency for this Structure?" + CR + CR +
+                                "If No is selected then the Structure will be treated as rigid.";
+    } else if (!beta && freq) {
+        prompt = building ? "A value for the Natural Frequency has been entered.  In order " + CR +
+                                "for the program to calculate the Gust Effect Factor, you" + CR +
+                                "must enter in the Damping Ratio." + CR + CR +
+                                "Do you want to enter in the Damping Ratio for this building?" + CR + CR +
+                                "If No is selected then the building will be treated as rigid."
+                          : "A value for the Natural Frequency has been entered." + CR +
+                                "In order for the program to calculate the Gust Effect Factor," + CR +
+                                "   you must enter in the Damping Ratio." + CR + CR +
+                                "Do you want to enter in the Damping Ratio for this Structure?" + CR + CR +
+                                "If No is selected then the Structure will be treated as rigid.";
+    } else {
+        return false;
+    }
+    if (MsgBox(prompt, vbYesNo + (building ? vbInformation : 0)) != vbYes) return false;
+    if (Form* f = Forms::Load("frmBldgFactors")) f->Show();
+    return true;
+}
+
+// A new MWFRS result window for each wind direction index in turn; the last one ends on top.
+void OpenResultWindows(std::initializer_list<int16_t> directions) {
+    claDataContainer& c = DataContainer();
+    for (int16_t d : directions) {
+        c.CurrWindDir = d;
+        if (Form* f = Forms::New("frmWindPres")) {
+            f->Show();
+            f->SetFocus();
+        }
+    }
+}
+
+// The results exist now: the report may offer their pages.
+void MarkResults(bool& flag) {
+    claDataContainer& c = DataContainer();
+    if (!flag) c.ResetPrintOptionsflag = true;
+    flag = true;
+}
+
+void BuildingMWFRS(claDataMainBdg& b, const std::string& loadCaseNote) {
+    claDataContainer& c = DataContainer();
+    if (WindSpeedMissing()) return;
+    std::string geometry = GeometryMessage(b);
+    if (!geometry.empty()) {
+        MsgBox(geometry, vbOKOnly);
+        return;
+    }
+    if (b.HighestBuildingMRH(1) > 500) ShowModal(HeightWarning(), "frmWarningHeight");
+    claDataSatBdg& main = *b.MainBuildSect;
+    const int16_t shape = main.RoofShapeIndex();
+    const double mrh = main.MeanRoofHeight();
+    const bool si = c.SysofUnits() == 1;
+    if ((shape == 5 || shape == 6) && mrh > 60.1) {
+        const std::string kind = shape == 5 ? "multispan" : "sawtooth";
+        MsgBox("The mean roof height of a building with a " + kind + " roof must be less than " +
+                   (si ? std::string("18.3 m") : std::string("60 ft ")),
+               vbOKOnly);
+        return;
+    }
+    bool calculated = false;
+    if (b.SatCount == 1) {
+        if (LowRiseOffered(b)) {
+            ShowModal(MethodChoice(), "frmDesignMethod");
+            if (c.MWFRSMethodIndex == 0) {
+                calculated = claMWFRS_LowSectCalc().GetLowRiseSectMWFRSData(main);
+            } else if (c.MWFRSMethodIndex == 1) {
+                calculated = claMWFRS_SectCalc().GetSectMWFRSData(main);
+            } else {
+                return;
+            }
+        } else {
+            c.MWFRSMethodIndex = 1;
+            if (AskFlexible(true, true)) return;
+            calculated = claMWFRS_SectCalc().GetSectMWFRSData(main);
+        }
+    } else {
+        c.MWFRSMethodIndex = 1;
+        calculated = claMWFRS_MultiSectCalc().GetMultiSectMWFRSData(b);
+    }
+    Form* plan = Restore("frmCompDraw");
+    OpenResultWindows({3, 2, 1, 0});
+    if (calculated) MarkResults(c.MWFRSCalculationsFlag);
+    if (b.HighestBuildingMRH(1) > 60) MsgBox(loadCaseNote, vbOKOnly);
+    if (plan) plan->Refreshdata();
+}
+
+void StructureMWFRS(claDataStructure& s, int16_t kind) {
+    claDataContainer& c = DataContainer();
+    if (WindSpeedMissing()) return;
+    if (s.MeanRoofHeight() > 500) ShowModal(HeightWarning(), "frmWarningHeight");
+    if (AskFlexible(false, kind == 1)) return;
+    claMWFRS_StructureCalc calc;
+    bool calculated = false;
+    switch (kind) {
+        case 1: calculated = calc.GetChimTankMWFRSData(s); break;
+        case 2: calculated = calc.GetSignMWFRSData(s); break;
+        case 3: calculated = calc.GetTowerMWFRSData(s); break;
+        default: calculated = calc.GetDomedMWFRSData(s); break;
+    }
+    if (kind == 4 || ((kind == 1 || kind == 3) && s.StructureShapeIndex() == 0))
+        OpenResultWindows({1, 0});
+    else
+        OpenResultWindows({0});
+    if (calculated) MarkResults(c.MWFRSCalculationsFlag);
+}
+
+// Unit suffixes of the clipboard titles.
+struct Units {
+    std::string L, P, A, F;
+};
+Units SuffixesInForce() {
+    if (DataContainer().SysofUnits() == 1) return {" (m)", " (kPa)", " (sqm)", " (KN)"};
+    return {" (ft)", " (psf)", " (sqft)", " (lbf)"};
+}
+
+template <class Cell>
+std::string TableText(const std::vector<std::string>& titles, long lastRow, Cell cell) {
+    std::string text;
+    for (const std::string& t : titles) text += t + "\t";
+    text += "\r\n";
+    for (long r = 0; r <= lastRow; ++r) {
+        for (size_t col = 0; col < titles.size(); ++col) text += CStr(cell(int16_t(col), int16_t(r))) + "\t";
+        text += "\r\n";
+    }
+    return text;
+}
+
+}  // namespace
+
+void SetMethodChoice(std::function<void()> choice) { MethodChoice() = std::move(choice); }
+void SetHeightWarning(std::function<void()> warning) { HeightWarning() = std::move(warning); }
+
+bool LowRiseOffered(claDataMainBdg& b) {
+    claDataSatBdg& s = *b.MainBuildSect;
+    const double h = s.MeanRoofHeight();
+    // ASCE 7 6.2: a low-rise building has h <= 60 ft and h not above its least horizontal dimension.
+    const double least = std::min(CDbl(Variant(s.WallDimen(1, 1, 1))), CDbl(Variant(s.WallDimen(1, 1, 2))));
+    return s.RoofShapeIndex() == 2 && h <= 60 && h <= least && s.EnclosureIndex() != 0;
+}
+
+void ResultsMWFRS() {
+    TrapForm(kWindow, "mnuResultsMWFRS_Click", [] {
+        claDataContainer& c = DataContainer();
+        for (int16_t d = 0; d < 4; ++d)
+            if (c.MWFRSOutWindDir(d).Status == 0)
+                if (Form* f = c.MWFRSOutFroms(d)) f->Unload();
+        const std::string note = std::string("This is load case 1 in ASCE 7-") + (c.StandardType() == 0 ? "98" : "02") +
+                                 " Figure 6-9.  See Figure 6-9 for other cases.";
+        claCurrentStruct* current = c.CurrentStructData();
+        // No results are shown from here until the calculation has filled the tables again.
+        c.MWFRSCalculationsFlag = false;
+        if (!current) return;
+        current->InitializeMWFRSTables();
+        const int16_t kind = c.StructureIndex();
+        if (kind == 0) {
+            BuildingMWFRS(*current->AsBuilding(), note);
+        } else if (kind >= 1 && kind <= 4) {
+            StructureMWFRS(*current->AsStructure(), kind);
+        }
+    });
+}
+
+void ResultsCompClad() {
+    TrapForm(kWindow, "mnuResultsCompClad_Click", [] {
+        claDataContainer& c = DataContainer();
+        if (CompCladOutputFormControl().Status == 0)
+            if (Form* f = Forms::Find("frmCompCladOutput")) f->Unload();
+        claCurrentStruct* current = c.CurrentStructData();
+        c.CompCladCalculationsFlag = false;
+        if (!current) return;
+        current->InitializeCompCladTables();
+        const int16_t kind = c.StructureIndex();
+        bool calculated = false;
+        if (kind == 0) {
+            claDataMainBdg& b = *current->AsBuilding();
+            if (WindSpeedMissing()) return;
+            std::string geometry = GeometryMessage(b);
+            if (!geometry.empty()) {
+                MsgBox(geometry, vbOKOnly);
+                return;
+            }
+            if (b.LastCompCladInputIndex() == 1) {
+                MsgBox("You must enter at least one entry into the Component and Cladding input list" + CR +
+                           "before the calculations can be done.",
+                       vbOKOnly);
+                Restore("frmCompCladInput");
+                return;
+            }
+            if (b.CheckCompCladInputData() == 1) return;
+            if (Form* list = Forms::Load("frmCompCladInput")) list->Refreshdata();
+            calculated = claCompClad_MultiSectCalc().GetMultiSectCompCladData(b);
+        } else if (kind == 4) {
+            if (WindSpeedMissing()) return;
+            calculated = claCompClad_DomedCalc().GetDomedCompCladData(*current->AsStructure());
+        } else {
+            return;
+        }
+        if (current->CompCladCurrOutputCount > 1) {
+            if (calculated) MarkResults(c.CompCladCalculationsFlag);
+            if (Form* f = Forms::Load("frmCompCladOutput")) {
+                f->Show();
+                f->SetFocus();
+            }
+        } else {
+            // Too few rows to show: the report must not offer an empty page either.
+            current->InitializeCompCladTables();
+        }
+    });
+}
+
+std::string MWFRSTableText() {
+    claDataContainer& c = DataContainer();
+    claCurrentStruct* current = c.CurrentStructData();
+    if (!current) return "";
+    const Units u = SuffixesInForce();
+    const int16_t dir = c.CurrWindDir;
+    const int16_t kind = c.StructureIndex();
+    std::vector<std::string> titles;
+    if (kind == 0 && c.MWFRSMethodIndex == 0) {
+        titles = {"Method", "#", "Surface", "z " + u.L, "q" + u.P, "GCp", "GCpi", "Ext Pres" + u.P, "Pos Net" + u.P,
+                  "Neg Net" + u.P};
+    } else if (kind == 0 || (kind == 4 && dir == 0)) {
+        // The dome's roof rows have the columns of the all-heights building rows, "Angle" for "Surface".
+        titles = {"#", kind == 0 ? "Surface" : "Angle", "z " + u.L, "q" + u.P, "G", "Cp", "GCpi", "Ext Pres" + u.P,
+                  "Pos Net" + u.P, "Neg Net" + u.P};
+    } else {
+        titles = {"", "z " + u.L, "q" + u.P, "G", "Cf", "Af" + u.A, "Force" + u.F};
+    }
+    long last = 0;
+    switch (dir) {
+        case 0: last = current->Wind1CurrCount; break;
+        case 1: last = current->Wind2CurrCount; break;
+        case 2: last = current->AsBuilding() ? current->AsBuilding()->Wind3CurrCount : -1; break;
+        default: last = current->AsBuilding() ? current->AsBuilding()->Wind4CurrCount : -1; break;
+    }
+    return TableText(titles, last, [&](int16_t col, int16_t row) { return current->MWFRSTable(dir, col, row); });
+}
+
+std::string CompCladTableText() {
+    claDataContainer& c = DataContainer();
+    claCurrentStruct* current = c.CurrentStructData();
+    if (!current) return "";
+    const Units u = SuffixesInForce();
+    std::vector<std::string> titles;
+    if (c.StructureIndex() == 4) {
+        // The dome's table shows eight columns: the angle range first, no surface and zone.
+        titles = {"Angle", "z " + u.L, "q" + u.P, "GCp", "GCpi", "Ext Pres" + u.P, "Pos Net" + u.P, "Neg Net" + u.P};
+    } else {
+        titles = {"Component Description", "Location", "Zone", "z " + u.L, "q" + u.P, "GCp", "GCpi",
+                  "Ext Pres" + u.P, "Pos Net" + u.P, "Neg Net" + u.P};
+    }
+    return TableText(titles, current->CompCladCurrOutputCount - 1,
+                     [&](int16_t col, int16_t row) { return current->CompCladTable(col, row); });
+}
+
+void ClipboardCopy() {
+    TrapForm(kWindow, "mnuClipboardCopy_Click", [] {
+        const bool compClad = DataContainer().MWFRS_CCFlag != 0;
+        TrapForm("modInterfaceStuff", "SendtoClipBoard",
+                 [&] { ClipboardSetText(compClad ? CompCladTableText() : MWFRSTableText()); });
+    });
+}
+
+}  // namespace brv::modResultsCommands

@@ -1,0 +1,393 @@
+// The two Results commands: the order of their checks, their messages, the method and flexible
+// questions, which windows open, and the result flags; then the clipboard text of the tables.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "AppTestSupport.h"
+#include "DesignBuilders.h"
+#include "TestHelpers.h"
+#include "app/modResultsCommands.h"
+#include "platform/Clipboard.h"
+#include "platform/MsgBox.h"
+#include "platform/VbConvert.h"
+
+namespace brv::test {
+namespace {
+
+const std::string CR = "\r";
+const std::string kNoSpeed = "You must enter in the Basic Wind Speed" + CR + "before the design calculations can be done. ";
+std::string Geometry(const std::string& label, const std::string& place) {
+    return "You must enter a non zero value for " + label + " on " + place + "," + CR +
+           "before the design calculations can be performed.";
+}
+
+class ResultsCommandsTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        Forms::SetFactory([this](const std::string& name) -> Form* {
+            windows_.push_back(std::make_unique<FakeWindow>(name));
+            opened_.push_back(name == "frmWindPres" ? name + std::to_string(DataContainer().CurrWindDir) : name);
+            return windows_.back().get();
+        });
+        modResultsCommands::SetMethodChoice([this] {
+            ++dialogs_;
+            DataContainer().MWFRSMethodIndex = method_;
+        });
+        modResultsCommands::SetHeightWarning([this] { opened_.push_back("frmWarningHeight"); });
+    }
+    void TearDown() override {
+        modResultsCommands::SetMethodChoice(nullptr);
+        modResultsCommands::SetHeightWarning(nullptr);
+        AppFixture::TearDown();
+        windows_.clear();
+    }
+    std::vector<std::string> Prompts() const {
+        std::vector<std::string> p;
+        for (const auto& b : Services().MsgBox.Boxes) p.push_back(b.Prompt);
+        return p;
+    }
+    void Clear() {
+        Boxes().Reset();
+        opened_.clear();
+        dialogs_ = 0;
+    }
+
+    std::vector<std::unique_ptr<FakeWindow>> windows_;
+    std::vector<std::string> opened_;
+    int dialogs_ = 0;
+    int16_t method_ = 1;
+};
+
+// The building's checks, in their order; each case one design and what the command says and opens.
+TEST_F(ResultsCommandsTest, BuildingChecksComeInOrderWithTheirMessages) {
+    struct Case {
+        const char* Name;
+        std::function<void()> Build;
+        std::vector<std::string> Prompts;
+        std::vector<std::string> Opened;
+    };
+    const std::vector<std::string> windows = {"frmCompDraw", "frmWindPres3", "frmWindPres2", "frmWindPres1",
+                                              "frmWindPres0"};
+    const std::vector<Case> cases = {
+        {"no wind speed, before any geometry",
+         [] {
+             OneSectionBuilding(0, 60);
+             DataContainer().LocalData().SetBasicWindSpeed(1, 0);
+         },
+         {kNoSpeed},
+         {"frmLocalInput"}},
+        {"wall of a named attached section",
+         [] {
+             auto& b = OneSectionBuilding();
+             AttachSection(b, 1, 1, 10, 0, 30, 14, "Wing");
+         },
+         {Geometry("walls 1 & 3", "section Wing")},
+         {}},
+        {"slope of the gabled main section",
+         [] { OneSectionBuilding(100, 60, 20, 2, 0); },
+         {Geometry("slope for roofs A & B ", "section Main Section")},
+         {}},
+        {"hipped common roof without its second slope",
+         [] {
+             OneSectionBuilding();
+             claDataSatBdg& roof = DataContainer().FactorData().CommonRoof();
+             DataContainer().FactorData().SetCommonRoofFlag(1);
+             roof.SetRoofShapeIndex(3);
+             roof.SetWallHeight(0, 20);
+             roof.SetRoofSlope(0, 1, Variant(4));
+         },
+         {Geometry("slope for roofs C & D", "the Common Roof")},
+         {}},
+        {"multispan above 60.1 ft", [] { OneSectionBuilding(100, 60, 60.2f, 5, 1, 2); },
+         {"The mean roof height of a building with a multispan roof must be less than 60 ft "},
+         {}},
+        {"sawtooth above 60.1 ft, SI",
+         [] {
+             OneSectionBuilding(100, 60, 60.2f, 6, 1, 2);
+             DataContainer().SetSysofUnits(1);
+         },
+         {"The mean roof height of a building with a sawtooth roof must be less than 18.3 m"},
+         {}},
+        {"multispan of exactly 60.1 ft runs",
+         [] { OneSectionBuilding(100, 60, 60.1f, 5, 1, 2); },
+         {"This is load case 1 in ASCE 7-98 Figure 6-9.  See Figure 6-9 for other cases."},
+         windows},
+        {"over 500 ft: the advice, then the calculation and the load-case note",
+         [] {
+             auto& b = OneSectionBuilding(100, 100, 500.1f, 0);
+             AttachSection(b, 1, 1, 10, 40, 30, 14, "Wing");
+         },
+         {"This is load case 1 in ASCE 7-98 Figure 6-9.  See Figure 6-9 for other cases."},
+         {"frmWarningHeight", "frmCompDraw", "frmWindPres3", "frmWindPres2", "frmWindPres1", "frmWindPres0"}},
+        {"several sections: no question, all heights",
+         [] {
+             auto& b = OneSectionBuilding();
+             AttachSection(b, 1, 1, 10, 40, 30, 14, "Wing");
+             DataContainer().SetStandardType(1);
+         },
+         {},
+         windows},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetServicesAndGlobals();
+        SetUp();
+        c.Build();
+        Clear();
+        modResultsCommands::ResultsMWFRS();
+        EXPECT_EQ(Prompts(), c.Prompts);
+        EXPECT_EQ(opened_, c.Opened);
+        EXPECT_EQ(DataContainer().MWFRSCalculationsFlag, !c.Opened.empty() && c.Opened.back() == "frmWindPres0");
+        EXPECT_EQ(ErrorCount(), 0u);
+    }
+}
+
+TEST_F(ResultsCommandsTest, MethodDialogIsOfferedToLowRiseGabledBuildingsOnly) {
+    struct Case {
+        const char* Name;
+        float W1, W2, Eave;
+        int16_t Enclosure;
+        double Slope;
+        bool Offered;
+    };
+    // Mean roof height of a gabled roof: eave + half the rise, the rise being slope/12 of half of W2.
+    const Case cases[] = {
+        {"27.5 ft, enclosed", 100, 60, 20, 2, 6, true},
+        {"exactly 60 ft (52.5 + 7.5)", 100, 60, 52.5f, 2, 6, true},
+        {"60.05 ft", 100, 60, 52.55f, 2, 6, false},
+        {"open", 100, 60, 20, 0, 6, false},
+        {"h 50 ft above the least dimension 40 ft", 100, 40, 47.5f, 2, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetServicesAndGlobals();
+        SetUp();
+        OneSectionBuilding(c.W1, c.W2, c.Eave, 2, c.Slope);
+        Building().MainBuildSect->SetEnclosureIndex(c.Enclosure);
+        EXPECT_EQ(modResultsCommands::LowRiseOffered(Building()), c.Offered);
+        Clear();
+        method_ = 0;
+        modResultsCommands::ResultsMWFRS();
+        EXPECT_EQ(dialogs_, c.Offered ? 1 : 0);
+        EXPECT_EQ(DataContainer().MWFRSMethodIndex, c.Offered ? 0 : 1);
+    }
+    // Cancel in the dialog: no windows, blank tables, no results to report.
+    ResetServicesAndGlobals();
+    SetUp();
+    OneSectionBuilding();
+    method_ = 1;
+    modResultsCommands::ResultsMWFRS();
+    ASSERT_TRUE(DataContainer().MWFRSCalculationsFlag);
+    EXPECT_NE(CStr(Building().MWFRSTable(0, 7, 1)), "");
+    Clear();
+    method_ = 2;
+    modResultsCommands::ResultsMWFRS();
+    EXPECT_TRUE(opened_.empty());
+    EXPECT_EQ(DataContainer().MWFRSMethodIndex, 2);
+    EXPECT_FALSE(DataContainer().MWFRSCalculationsFlag);
+    EXPECT_EQ(CStr(Building().MWFRSTable(0, 7, 1)), "");
+}
+
+TEST_F(ResultsCommandsTest, FlexibleQuestionDecidesBetweenFactorsAndResults) {
+    // 40 ft square and 300 ft high: h / least dimension far above 4, so possibly flexible.
+    OneSectionBuilding(40, 40, 300, 0);
+    ASSERT_TRUE(Building().PossiblyFlexible());
+    Boxes().Answer(vbNo);
+    modResultsCommands::ResultsMWFRS();  // No: computed as rigid
+    ASSERT_TRUE(DataContainer().MWFRSCalculationsFlag);
+    Clear();
+    Boxes().Answer(vbYes);
+    modResultsCommands::ResultsMWFRS();
+    ASSERT_EQ(Boxes().Boxes.size(), 1u);
+    EXPECT_EQ(Boxes().Boxes[0].Prompt, "Due to the dimensions of this building it may be a flexible structure." + CR +
+                                           "Do you want to specify the flexible parameters for this building?" + CR +
+                                           CR + "If No is selected then the building will be treated as rigid.");
+    EXPECT_EQ(Boxes().Boxes[0].Buttons, vbYesNo + vbInformation);
+    EXPECT_EQ(opened_, std::vector<std::string>{"frmBldgFactors"});
+    EXPECT_FALSE(DataContainer().MWFRSCalculationsFlag);
+    // Damping ratio without natural frequency: asked always, three line breaks before the last line.
+    DataContainer().FactorData().SetBeta(2);
+    DataContainer().FactorData().SetGustFactor(0.9f);
+    Clear();
+    modResultsCommands::ResultsMWFRS();
+    ASSERT_EQ(Boxes().Boxes.size(), 1u);
+    EXPECT_NE(Boxes().Boxes[0].Prompt.find(CR + CR + CR + "If No is selected then the building"), std::string::npos);
+}
+
+TEST_F(ResultsCommandsTest, OtherStructuresOpenTheirDirections) {
+    struct Case {
+        const char* Name;
+        std::function<void()> Build;
+        std::vector<std::string> Opened;
+        size_t Questions;
+    };
+    const std::vector<Case> cases = {
+        {"round chimney",
+         [] {
+             Chimney();
+             DataContainer().FactorData().SetGustFactor(0.85f);
+         },
+         {"frmWindPres0"},
+         0},
+        {"square chimney",
+         [] {
+             Chimney();
+             Structure().SetStructureShapeIndex(0);
+             DataContainer().FactorData().SetGustFactor(0.85f);
+         },
+         {"frmWindPres1", "frmWindPres0"},
+         0},
+        {"sign: always possibly flexible, asked without a gust factor", [] { Sign(); }, {"frmWindPres0"}, 1},
+        {"triangular tower",
+         [] {
+             Tower();
+             Structure().SetStructureShapeIndex(1);
+             DataContainer().FactorData().SetGustFactor(0.85f);
+         },
+         {"frmWindPres0"},
+         0},
+        {"dome: support, then roof", [] { Dome(); }, {"frmWindPres1", "frmWindPres0"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetServicesAndGlobals();
+        SetUp();
+        c.Build();
+        Clear();
+        Boxes().Answer(vbNo);
+        modResultsCommands::ResultsMWFRS();
+        EXPECT_EQ(opened_, c.Opened);
+        EXPECT_EQ(Boxes().Boxes.size(), c.Questions);
+        if (c.Questions) {
+            EXPECT_EQ(Boxes().Boxes[0].Prompt,
+                      "Due to the dimensions of this structure it may be a flexible structure." + CR +
+                          "Do you want to specify the flexible parameters for this structure?" + CR + CR +
+                          "If No is selected then the structure will be treated as rigid.");
+        }
+        EXPECT_EQ(DataContainer().CurrWindDir, 0);
+        EXPECT_TRUE(DataContainer().MWFRSCalculationsFlag);
+    }
+}
+
+TEST_F(ResultsCommandsTest, ComponentsAndCladdingChecks) {
+    // No wind speed comes before the component list.
+    OneSectionBuilding();
+    DataContainer().LocalData().SetBasicWindSpeed(1, 0);
+    modResultsCommands::ResultsCompClad();
+    EXPECT_EQ(Prompts(), std::vector<std::string>{kNoSpeed});
+    // No component: the message, and the list window comes up.
+    DataContainer().LocalData().SetBasicWindSpeed(1, 90);
+    Clear();
+    modResultsCommands::ResultsCompClad();
+    EXPECT_EQ(Prompts(), std::vector<std::string>{"You must enter at least one entry into the Component and "
+                                                  "Cladding input list" +
+                                                  CR + "before the calculations can be done."});
+    EXPECT_EQ(opened_, std::vector<std::string>{"frmCompCladInput"});
+    // A complete component: calculated, the result window opens, the results count for the report.
+    Component(Building(), "Stud", 0, 0, 2, 25, "Wall", "(All)");
+    Clear();
+    modResultsCommands::ResultsCompClad();
+    EXPECT_TRUE(Prompts().empty()) << Prompts().front();
+    EXPECT_EQ(opened_.back(), "frmCompCladOutput");
+    EXPECT_TRUE(DataContainer().CompCladCalculationsFlag);
+    EXPECT_GT(Building().CompCladCurrOutputCount, 1);
+    // A failed check afterwards leaves no results behind.
+    DataContainer().LocalData().SetBasicWindSpeed(1, 0);
+    DataContainer().CompCladCalculationsFlag = true;  // as the result window leaves it
+    modResultsCommands::ResultsCompClad();
+    EXPECT_FALSE(DataContainer().CompCladCalculationsFlag);
+    EXPECT_EQ(CStr(Building().CompCladTable(9, 0)), "");
+
+    // A chimney: the command only closes and blanks.
+    ResetServicesAndGlobals();
+    SetUp();
+    Chimney();
+    Clear();
+    modResultsCommands::ResultsCompClad();
+    EXPECT_TRUE(Prompts().empty());
+    EXPECT_TRUE(opened_.empty());
+    // A dome needs only its wind speed.
+    Dome();
+    Clear();
+    modResultsCommands::ResultsCompClad();
+    EXPECT_EQ(opened_, std::vector<std::string>{"frmCompCladOutput"});
+}
+
+// Lines of a clipboard text, each without its CR LF.
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find("\r\n", pos);
+        if (end == std::string::npos) {
+            ADD_FAILURE() << "text does not end in CR LF";
+            break;
+        }
+        lines.push_back(text.substr(pos, end - pos));
+        pos = end + 2;
+    }
+    return lines;
+}
+
+size_t Tabs(const std::string& line) { return static_cast<size_t>(std::count(line.begin(), line.end(), '\t')); }
+
+TEST_F(ResultsCommandsTest, ClipboardTextOfEveryTable) {
+    OneSectionBuilding();
+    modResultsCommands::ResultsMWFRS();
+    claDataContainer& c = DataContainer();
+    c.CurrWindDir = 2;
+    c.MWFRS_CCFlag = 0;
+    modResultsCommands::ClipboardCopy();
+    std::vector<std::string> lines = Lines(ClipboardGetText());
+    ASSERT_EQ(lines.size(), size_t(Building().Wind3CurrCount) + 2);
+    EXPECT_EQ(lines[0], "#\tSurface\tz  (ft)\tq (psf)\tG\tCp\tGCpi\tExt Pres (psf)\tPos Net (psf)\tNeg Net (psf)\t");
+    for (const std::string& l : lines) EXPECT_EQ(Tabs(l), 10u);
+    EXPECT_EQ(lines[1].substr(0, lines[1].find('\t')), CStr(Building().MWFRSTable(2, 0, 0)));
+
+    // Low-rise: "Method" first; SI suffixes.
+    method_ = 0;
+    c.SetSysofUnits(1);
+    modResultsCommands::ResultsMWFRS();
+    c.CurrWindDir = 0;
+    EXPECT_EQ(Lines(modResultsCommands::MWFRSTableText())[0],
+              "Method\t#\tSurface\tz  (m)\tq (kPa)\tGCp\tGCpi\tExt Pres (kPa)\tPos Net (kPa)\tNeg Net (kPa)\t");
+
+    // C&C: components separated by lines of ten TABs.
+    Component(Building(), "Stud", 0, 0, 2, 25, "Wall", "(All)");
+    Component(Building(), "Purlin", 1, 0, 1, 50, "Roof A", "2");
+    modResultsCommands::ResultsCompClad();
+    c.MWFRS_CCFlag = 1;
+    modResultsCommands::ClipboardCopy();
+    lines = Lines(ClipboardGetText());
+    ASSERT_EQ(lines.size(), size_t(Building().CompCladCurrOutputCount) + 1);
+    EXPECT_EQ(lines[0],
+              "Component Description\tLocation\tZone\tz  (m)\tq (kPa)\tGCp\tGCpi\tExt Pres (kPa)\tPos Net (kPa)\tNeg Net "
+              "(kPa)\t");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), std::string(10, '\t')), lines.end());
+    // After the C&C copy, the MWFRS window's pop-up copies its own table again.
+    c.MWFRS_CCFlag = 0;
+    modResultsCommands::ClipboardCopy();
+    EXPECT_EQ(Lines(ClipboardGetText())[0].substr(0, 7), "Method\t");
+
+    // A dome: the roof and its C&C table carry the titles of their own columns.
+    c.SetSysofUnits(0);
+    Dome();
+    modResultsCommands::ResultsMWFRS();
+    modResultsCommands::ResultsCompClad();
+    c.CurrWindDir = 0;
+    lines = Lines(modResultsCommands::MWFRSTableText());
+    EXPECT_EQ(lines[0], "#\tAngle\tz  (ft)\tq (psf)\tG\tCp\tGCpi\tExt Pres (psf)\tPos Net (psf)\tNeg Net (psf)\t");
+    c.CurrWindDir = 1;
+    EXPECT_EQ(Lines(modResultsCommands::MWFRSTableText())[0], "\tz  (ft)\tq (psf)\tG\tCf\tAf (sqft)\tForce (lbf)\t");
+    lines = Lines(modResultsCommands::CompCladTableText());
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "Angle\tz  (ft)\tq (psf)\tGCp\tGCpi\tExt Pres (psf)\tPos Net (psf)\tNeg Net (psf)\t");
+    EXPECT_EQ(lines[1].substr(0, 8), "0 to 60\t");
+    EXPECT_EQ(Tabs(lines[3]), 8u);
+}
+
+}  // namespace
+}  // namespace brv::test
