@@ -261,8 +261,9 @@ TEST_F(CompCladDriver, ParapetsOfASCE798AreWalls) {
 TEST_F(CompCladDriver, StatusIsPaintedAndReadyAfterwards) {
     Section(60, 24, 20);
     Component("W", 0, 0, 0, 10);
+    const int before = test::Services().Status.Paints;  // a refresh of the windows paints too
     ASSERT_TRUE(RunCC());
-    EXPECT_EQ(test::Services().Status.Paints, 1);
+    EXPECT_EQ(test::Services().Status.Paints, before + 1);
     EXPECT_EQ(StatusText(kStatusPanelText), "Ready");
 }
 
