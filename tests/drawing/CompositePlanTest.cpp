@@ -5,7 +5,6 @@
 // larger plan extent is fitted to 10000 - 2000 = 8000 twips and centred there.
 #include <memory>
 
-#include "../building/PlanTestBuildings.h"
 #include "CoreFixture.h"
 #include "DrawingTestSupport.h"
 #include "building/claDataMainBdg.h"
@@ -54,17 +53,11 @@ protected:
     RecordingSurface window{SurfaceState::Window()};
 };
 
-// An L of three sections: the main section 40 ft (W1) by 60 ft (W2), a 20 by 30 ft wing flush with
-// its bottom on the main section's W3, and a second 20 by 30 ft wing on that wing's W3. The far wing
-// is created first (SatCollection 2) and the near one second (3), so the plan meets the near wing
-// first. Plan: x 0..120 ft, y -40..0 ft; 120 ft over 8000 twips: s = 0.015 ft per twip; x from
-// 5700 - 4000 = 1700 to 9700, y from 7700 - 1333.33 = 6366.67 to 9033.33.
+// The L of three sections (DrawingTestSupport.h) with its roofs. Plan: x 0..120 ft, y -40..0 ft;
+// 120 ft over 8000 twips: s = 0.015 ft per twip; x from 5700 - 4000 = 1700 to 9700, y from
+// 7700 - 1333.33 = 6366.67 to 9033.33.
 claDataMainBdg& LBuilding() {
-    claDataMainBdg& b = test::NewBuilding(40, 60);
-    test::NewSection(b, 20, 30);  // 2: far wing
-    test::NewSection(b, 20, 30);  // 3: near wing
-    test::Attach(b, 3, 1, 2, 0);
-    test::Attach(b, 2, 3, 2, 0);
+    claDataMainBdg& b = test::LBuilding();
     Roof(*b.SatCollection.Item(1), 2, 6);        // gabled: A, B
     Roof(*b.SatCollection.Item(2), 3, 6, 6);     // hipped: C, D, E, F
     Roof(*b.SatCollection.Item(3), 0);           // flat: G

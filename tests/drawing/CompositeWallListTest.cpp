@@ -1,6 +1,6 @@
 // The composite window's wall list rules: entries, exclusions kept while the walls stay, put back when
 // the building's walls change, and the window's layout and size limits.
-#include "../building/PlanTestBuildings.h"
+#include "DrawingTestSupport.h"
 #include "CoreFixture.h"
 #include "building/claDataMainBdg.h"
 #include "building/claDataPointList.h"
@@ -15,15 +15,7 @@ namespace {
 
 using namespace compositewalls;
 
-// The L of three sections (main 40 by 60 ft, two 20 by 30 ft wings along its bottom right): nine walls.
-claDataMainBdg& LBuilding() {
-    claDataMainBdg& b = test::NewBuilding(40, 60);
-    test::NewSection(b, 20, 30);
-    test::NewSection(b, 20, 30);
-    test::Attach(b, 3, 1, 2, 0);
-    test::Attach(b, 2, 3, 2, 0);
-    return b;
-}
+using test::LBuilding;
 
 void BuildWalls() {
     claDataPointList().BuildPointList(2, 0, 0, 0, 0);

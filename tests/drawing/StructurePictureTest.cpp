@@ -17,18 +17,9 @@ using test::Seg;
 
 class StructurePictureTest : public test::CoreFixture {
 protected:
-    // A fresh structure of a kind (1 chimney, 2 sign, 3 tower, 4 dome) with its sizes in ft.
     claDataStructure& Structure(int16_t kind, double H, double W, double S = 0, double SW = 0, int16_t N = 0,
                                 int16_t shape = 0) {
-        DataContainer().LoadDataClass(kind, true);
-        claDataStructure& st = *DataContainer().CurrentStructData()->AsStructure();
-        st.SetStructureHeight(0, Variant(H));
-        st.SetStructureWidth(0, Variant(W));
-        st.SetSupportHeight(0, Variant(S));
-        st.SetSupportWidth(0, Variant(SW));
-        st.SetNumSupports(N);
-        st.SetStructureShapeIndex(shape);
-        return st;
+        return test::NewStructure(kind, H, W, S, SW, N, shape);
     }
     RecordingSurface surface{SurfaceState::Window()};
 };

@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-#include "../building/PlanTestBuildings.h"
+#include "../drawing/DrawingTestSupport.h"
 #include "CoreFixture.h"
 #include "building/claDataMainBdg.h"
 #include "drawing/claDrawComposite.h"
@@ -99,14 +99,7 @@ TEST_F(DrawingImageTest, EveryDrawingRendersToPng) {
     auto structure = [&](const char* name, int16_t kind, double H, double W, double S, double SW, int16_t N,
                          std::function<void(Surface&)> draw) {
         pictures.push_back({QString::fromLatin1(name), 9000, 4500, [=](Surface& s) {
-                                DataContainer().LoadDataClass(kind, true);
-                                claDataStructure& st = *DataContainer().CurrentStructData()->AsStructure();
-                                st.SetStructureHeight(0, Variant(H));
-                                st.SetStructureWidth(0, Variant(W));
-                                st.SetSupportHeight(0, Variant(S));
-                                st.SetSupportWidth(0, Variant(SW));
-                                st.SetNumSupports(N);
-                                st.SetStructureShapeIndex(1);
+                                test::NewStructure(kind, H, W, S, SW, N, 1);
                                 draw(s);
                             }});
     };
@@ -132,11 +125,7 @@ TEST_F(DrawingImageTest, EveryDrawingRendersToPng) {
         }
     }
     pictures.push_back({QStringLiteral("composite-L"), 7425 - 1050, 6390 - 700, [](Surface& s) {
-                            claDataMainBdg& b = test::NewBuilding(40, 60);
-                            test::NewSection(b, 20, 30);
-                            test::NewSection(b, 20, 30);
-                            test::Attach(b, 3, 1, 2, 0);
-                            test::Attach(b, 2, 3, 2, 0);
+                            claDataMainBdg& b = test::LBuilding();
                             b.MainBuildSect->SetRoofShapeIndex(2);
                             b.MainBuildSect->SetRoofSlope(0, 1, Variant(6.0));
                             for (int16_t w = 1; w <= 4; ++w) b.MainBuildSect->SetWallDimen(0, 2, w, Variant(2.0));
