@@ -56,7 +56,7 @@ protected:
 // The L of three sections (DrawingTestSupport.h) with its roofs. Plan: x 0..120 ft, y -40..0 ft;
 // 120 ft over 8000 twips: s = 0.015 ft per twip; x from 5700 - 4000 = 1700 to 9700, y from
 // 7700 - 1333.33 = 6366.67 to 9033.33.
-claDataMainBdg& LBuilding() {
+claDataMainBdg& RoofedL() {
     claDataMainBdg& b = test::LBuilding();
     Roof(*b.SatCollection.Item(1), 2, 6);        // gabled: A, B
     Roof(*b.SatCollection.Item(2), 3, 6, 6);     // hipped: C, D, E, F
@@ -65,7 +65,7 @@ claDataMainBdg& LBuilding() {
 }
 
 TEST_F(CompositePlanTest, LShapedBuildingOnTheReportPage) {
-    claDataMainBdg& b = LBuilding();
+    claDataMainBdg& b = RoofedL();
     DataContainer().MWFRSMethodIndex = 1;
     Page(b);
     ASSERT_EQ(ErrorCount(), 0u) << test::Describe(page);
@@ -113,7 +113,7 @@ TEST_F(CompositePlanTest, LShapedBuildingOnTheReportPage) {
 }
 
 TEST_F(CompositePlanTest, ExcludedWallVanishesAndLaterWallsRenumber) {
-    claDataMainBdg& b = LBuilding();
+    claDataMainBdg& b = RoofedL();
     b.SetWallCheckList(4, 1, Variant(false));  // the fifth wall, the far wing's W2
     Page(b);
     EXPECT_EQ(Count(page, vbBlue, vbDot), 8);
@@ -127,7 +127,7 @@ TEST_F(CompositePlanTest, ExcludedWallVanishesAndLaterWallsRenumber) {
 // main section's W3 edge steps out past the wing). Each outline is drawn over its own segments: the
 // walls stay nine, numbered 1 to 9, and nothing is drawn at the page's corner for a tenth.
 TEST_F(CompositePlanTest, RoofEdgeWithMoreSegmentsThanWallsNumbersOnlyTheWalls) {
-    claDataMainBdg& b = LBuilding();
+    claDataMainBdg& b = RoofedL();
     for (int16_t w = 1; w <= 4; ++w) b.MainBuildSect->SetWallDimen(0, 2, w, Variant(2.0));
     Page(b);
     ASSERT_EQ(b.WallListCount(0), 9);
