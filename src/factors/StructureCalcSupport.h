@@ -1,6 +1,8 @@
 #pragma once
 // Helpers shared by the result-table calculations of the structures that are not buildings
 // (claMWFRS_StructureCalc, claCompClad_DomedCalc); not part of their interface.
+#include <optional>
+
 #include "platform/ErrorReport.h"
 #include "platform/StatusText.h"
 
@@ -8,13 +10,11 @@ namespace brv::factors {
 
 using brv::CalculatingStatus;
 
-// Thrown when a factor has no value for the inputs (its success flag is false): the row being built
-// is not written and the rows of its table end there. Not a std::exception, so the error traps let
-// it pass to the calculation that catches it.
-struct NoValue {};
-
-// Takes the value of a factor call that reports success through a trailing `bool* ok`:
-//     float q = need(f.Getq(z, 2, need.ok()));
+// The value of a factor call that reports success through a trailing `bool* ok`, or nothing when the
+// factor has no value for the inputs; the row being built is then not written and the rows of its
+// table end there:
+//     auto q = need(f.Getq(z, 2, need.ok()));
+//     if (!q) return false;
 // The call (and so the flag) is complete before need() looks at the flag.
 class Need {
 public:
@@ -23,8 +23,8 @@ public:
         return &ok_;
     }
     template <class T>
-    T operator()(T value) const {
-        if (!ok_) throw NoValue{};
+    std::optional<T> operator()(T value) const {
+        if (!ok_) return std::nullopt;
         return value;
     }
 

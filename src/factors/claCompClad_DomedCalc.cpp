@@ -1,5 +1,6 @@
 #include "factors/claCompClad_DomedCalc.h"
 
+#include <optional>
 #include <string>
 
 #include "factors/StructureCalcSupport.h"
@@ -16,7 +17,6 @@ namespace brv {
 
 using factors::CalculatingStatus;
 using factors::Need;
-using factors::NoValue;
 
 namespace {
 
@@ -66,19 +66,21 @@ bool claCompClad_DomedCalc::GetDomedCompCladData(claDataStructure& CurrDataClass
         // Every value first, so that a failure leaves no part of a row written.
         float qh = 0, qiPos = 0, qiNeg = 0, zPos = 0, zNeg = 0, Ri = 0;
         float GCp[kRows] = {};
-        try {
-            Need need;
-            qh = need(mwfrsFactors_.Getq(h, 1, need.ok()));
-            qiPos = need(mwfrsFactors_.Getqi(0, e, h, 1, need.ok()));
-            qiNeg = need(mwfrsFactors_.Getqi(1, e, h, 1, need.ok()));
-            zPos = need(mwfrsFactors_.Getqiz(0, e, h, need.ok()));
-            zNeg = need(mwfrsFactors_.Getqiz(1, e, h, need.ok()));
-            Ri = need(mwfrsFactors_.LargeVolumeReductFactor(e, need.ok()));
-            for (int16_t r = 0; r < kRows; ++r)
-                GCp[r] = need(compCladFactors_.GCpDomedRoof(kDomedRows[r].angle, kDomedRows[r].sign, need.ok()));
-        } catch (const NoValue&) {
-            return;
-        }
+        // Takes a factor's value into `out`; false when the factor has none for the inputs.
+        Need need;
+        auto take = [&](float& out, std::optional<float> value) {
+            if (value) out = *value;
+            return value.has_value();
+        };
+        bool all = take(qh, need(mwfrsFactors_.Getq(h, 1, need.ok()))) &&
+                   take(qiPos, need(mwfrsFactors_.Getqi(0, e, h, 1, need.ok()))) &&
+                   take(qiNeg, need(mwfrsFactors_.Getqi(1, e, h, 1, need.ok()))) &&
+                   take(zPos, need(mwfrsFactors_.Getqiz(0, e, h, need.ok()))) &&
+                   take(zNeg, need(mwfrsFactors_.Getqiz(1, e, h, need.ok()))) &&
+                   take(Ri, need(mwfrsFactors_.LargeVolumeReductFactor(e, need.ok())));
+        for (int16_t r = 0; r < kRows && all; ++r)
+            all = take(GCp[r], need(compCladFactors_.GCpDomedRoof(kDomedRows[r].angle, kDomedRows[r].sign, need.ok())));
+        if (!all) return;
 
         std::string hText = u.CCHeight(h);
         std::string qText = u.Pressure(qh);

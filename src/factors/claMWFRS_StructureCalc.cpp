@@ -19,7 +19,6 @@ namespace brv {
 
 using factors::CalculatingStatus;
 using factors::Need;
-using factors::NoValue;
 
 namespace {
 
@@ -67,17 +66,12 @@ void claMWFRS_StructureCalc::ClearDirection(claDataStructure& s, int16_t dir) {
 template <class F>
 bool claMWFRS_StructureCalc::Direction(claDataStructure& s, int16_t dir, const char* source, F&& rows) {
     CurrRowIndex = 0;
-    bool complete = true;
-    bool trapped = TrapClass(kClass, source, [&] {
-        try {
-            Need need;
-            rows(need);
-        } catch (const NoValue&) {
-            complete = false;
-        }
+    bool complete = TrapClass(kClass, source, [&] {
+        Need need;
+        return rows(need);
     });
-    if (!trapped || !complete) ShowRowsTo(s, dir, CurrRowIndex);
-    return trapped && complete;
+    if (!complete) ShowRowsTo(s, dir, CurrRowIndex);
+    return complete;
 }
 
 // Band boundaries: 0, the heights of the (sorted) height list below Int(top), then the top itself.
@@ -111,7 +105,7 @@ float claMWFRS_StructureCalc::Z(int16_t k) const { return At(CurrentZList, k); }
 
 // G of a rigid structure, or of a flexible one (natural frequency below 1 Hz with a damping ratio);
 // a user gust factor takes precedence inside both functions. The frequency tested is always index 0.
-float claMWFRS_StructureCalc::GustFactor(claDataStructure& s, int16_t dir) {
+std::optional<float> claMWFRS_StructureCalc::GustFactor(claDataStructure& s, int16_t dir) {
     claDataFactors& f = DataContainer().FactorData();
     float n1 = f.NaturalFreq(0);
     float beta = f.Beta();
@@ -164,22 +158,29 @@ bool claMWFRS_StructureCalc::GetChimTankMWFRSData(claDataStructure& CurrChimTank
         complete = zOk;
         for (int16_t d = 0; d <= lastDir && complete; ++d) {
             complete = Direction(s, d, "GetChimTankMWFRSData", [&](Need& need) {
-                float G = GustFactor(s, d);
+                const auto GValue = GustFactor(s, d);
+                if (!GValue) return false;
+                const float G = *GValue;
                 float h = s.MeanRoofHeight();
                 float width = Ft(s.StructureWidth(1));
                 int16_t rough = s.SurfaceRoughnessIndex();
                 float B = s.B(1, d);
                 for (int16_t k = 1; k <= CurrentZCount; ++k) {
                     float zb = Z(k - 1), zt = Z(k);
-                    float q = need(factors_.Getq(zt, 2, need.ok()));
+                    const auto qValue = need(factors_.Getq(zt, 2, need.ok()));
+                    if (!qValue) return false;
+                    const float q = *qValue;
                     // Normal to a face (d 0) or along the diagonal (d 1); round sections by band q.
-                    float Cf = need(factors_.ChimTankCf(shape, rough, h, width, q, d == 0, need.ok()));
+                    const auto CfValue = need(factors_.ChimTankCf(shape, rough, h, width, q, d == 0, need.ok()));
+                    if (!CfValue) return false;
+                    const float Cf = *CfValue;
                     float Af = B * (zt - zb);
                     WriteForceRow(s, d, u, zb, zt, q, G, Cf, Af, false, 0);
                     NextRow();
                 }
                 s.SetMWFRSTable(d, 0, CurrRowIndex, Variant(""));
                 Count(s, d) = CurrRowIndex;
+                return true;
             });
         }
     });
@@ -204,7 +205,9 @@ bool claMWFRS_StructureCalc::GetSignMWFRSData(claDataStructure& CurrSign) {
 
         bool faceComputed = true;
         complete = Direction(s, 0, "GetSignMWFRSData", [&](Need& need) {
-            float G = GustFactor(s, 0);
+            const auto GValue = GustFactor(s, 0);
+            if (!GValue) return false;
+            const float G = *GValue;
             float clearance = Ft(s.SupportHeight(1));
             float supportWidth = Ft(s.SupportWidth(1));
             int16_t supports = s.NumSupports();
@@ -219,18 +222,24 @@ bool claMWFRS_StructureCalc::GetSignMWFRSData(claDataStructure& CurrSign) {
                 s.SetMWFRSTable(0, 1, CurrRowIndex, Variant("Support Calculations"));
                 NextRow(2);
                 auto supportRow = [&](float zb, float zt) {
-                    float q = need(factors_.Getq(zt, 2, need.ok()));
-                    float Cf = need(factors_.ChimTankCf(shape, rough, clearance, supportWidth, q, true, need.ok()));
+                    const auto qValue = need(factors_.Getq(zt, 2, need.ok()));
+                    if (!qValue) return false;
+                    const float q = *qValue;
+                    const auto CfValue =
+                        need(factors_.ChimTankCf(shape, rough, clearance, supportWidth, q, true, need.ok()));
+                    if (!CfValue) return false;
+                    const float Cf = *CfValue;
                     float Af = static_cast<float>(supports) * supportWidth * (zt - zb);
                     WriteForceRow(s, 0, u, zb, zt, q, G, Cf, Af, supports >= 2, 1);
                     NextRow();
+                    return true;
                 };
                 k = 1;
                 while (k < CurrentZCount && Z(k) < clearance) {
-                    supportRow(Z(k - 1), Z(k));
+                    if (!supportRow(Z(k - 1), Z(k))) return false;
                     ++k;
                 }
-                supportRow(Z(k - 1), clearance);
+                if (!supportRow(Z(k - 1), clearance)) return false;
             }
             NextRow(2);
             s.SetMWFRSTable(0, 2, 1, Variant(CheckedInt16(double(CurrRowIndex) + 1)));
@@ -246,17 +255,22 @@ bool claMWFRS_StructureCalc::GetSignMWFRSData(claDataStructure& CurrSign) {
                 float faceWidth = Ft(s.StructureWidth(1));
                 float B = s.B(0, 0);
                 auto signRow = [&](float zb, float zt) {
-                    float q = need(factors_.Getq(zt, 2, need.ok()));
-                    float Cf = epsilon <= kOpenSignLimit
-                                   ? need(factors_.OpenSignCf(epsilon, roundMembers, member, q, need.ok()))
-                                   : need(factors_.SolidSignCf(faceHeight, faceWidth, position, need.ok()));
-                    WriteForceRow(s, 0, u, zb, zt, q, G, Cf, B * (zt - zb), false, 2);
+                    const auto qValue = need(factors_.Getq(zt, 2, need.ok()));
+                    if (!qValue) return false;
+                    const float q = *qValue;
+                    const auto CfValue = epsilon <= kOpenSignLimit
+                                             ? need(factors_.OpenSignCf(epsilon, roundMembers, member, q, need.ok()))
+                                             : need(factors_.SolidSignCf(faceHeight, faceWidth, position, need.ok()));
+                    if (!CfValue) return false;
+                    WriteForceRow(s, 0, u, zb, zt, q, G, *CfValue, B * (zt - zb), false, 2);
                     NextRow();
+                    return true;
                 };
                 // The face begins at the clearance and ends at the next boundary above it.
                 while (k < CurrentZCount && Z(k) <= clearance) ++k;
-                signRow(clearance, Z(k));
-                for (++k; k <= CurrentZCount; ++k) signRow(Z(k - 1), Z(k));
+                if (!signRow(clearance, Z(k))) return false;
+                for (++k; k <= CurrentZCount; ++k)
+                    if (!signRow(Z(k - 1), Z(k))) return false;
             } else {
                 // A face of no height has no band; the table says so in place of the sign rows, in
                 // the column of their bands (one cell: the readers join no cells of this row).
@@ -272,6 +286,7 @@ bool claMWFRS_StructureCalc::GetSignMWFRSData(claDataStructure& CurrSign) {
             NextRow();
             s.Wind1CurrCount = CurrRowIndex;
             s.SetMWFRSTable(0, 7, CurrRowIndex, Variant(""));
+            return true;
         });
         complete = complete && faceComputed;
     });
@@ -293,10 +308,10 @@ bool claMWFRS_StructureCalc::GetTowerMWFRSData(claDataStructure& CurrTower) {
         ClearDirection(s, 0);
         if (square) ClearDirection(s, 1);
         // A failure in one direction does not keep the other from being computed.
-        bool ok0 = Direction(s, 0, "Calcs_Tower", [&](Need& need) { Calcs_Tower(s, 0, false, need); });
+        bool ok0 = Direction(s, 0, "Calcs_Tower", [&](Need& need) { return Calcs_Tower(s, 0, false, need); });
         complete = ok0;
         if (square) {
-            bool ok1 = Direction(s, 1, "Calcs_Tower", [&](Need& need) { Calcs_Tower(s, 1, true, need); });
+            bool ok1 = Direction(s, 1, "Calcs_Tower", [&](Need& need) { return Calcs_Tower(s, 1, true, need); });
             complete = complete && ok1;
         }
     });
@@ -305,23 +320,28 @@ bool claMWFRS_StructureCalc::GetTowerMWFRSData(claDataStructure& CurrTower) {
 
 // Rows of one direction: the bands in rows 0 to n - 1, an empty row n (the last shown) and the
 // empty text in column 0 of row n + 1.
-void claMWFRS_StructureCalc::Calcs_Tower(claDataStructure& s, int16_t dir, bool diagonal, Need& need) {
+bool claMWFRS_StructureCalc::Calcs_Tower(claDataStructure& s, int16_t dir, bool diagonal, Need& need) {
     const units::DisplayUnits& u = units::DisplayUnits::InForce();
-    if (!getCurrentZList(s)) throw NoValue{};
-    float G = GustFactor(s, dir);
+    if (!getCurrentZList(s)) return false;
+    const auto G = GustFactor(s, dir);
+    if (!G) return false;
     float epsilon = s.Epsilon(1.0f);
-    float Cf =
+    const auto Cf =
         need(factors_.TrussedTowerCf(s.StructureShapeIndex(), epsilon, s.RoundMembersFlag() != 0, diagonal, need.ok()));
+    if (!Cf) return false;
     float B = s.B(1, dir);
     for (int16_t k = 1; k <= CurrentZCount; ++k) {
         float zb = Z(k - 1), zt = Z(k);
-        float q = need(factors_.Getq(zt, 2, need.ok()));
-        WriteForceRow(s, dir, u, zb, zt, q, G, Cf, epsilon * B * (zt - zb), false, 0);  // solid area of the band
+        const auto qValue = need(factors_.Getq(zt, 2, need.ok()));
+        if (!qValue) return false;
+        const float q = *qValue;
+        WriteForceRow(s, dir, u, zb, zt, q, *G, *Cf, epsilon * B * (zt - zb), false, 0);  // solid area of the band
         NextRow();
     }
     NextRow();
     s.SetMWFRSTable(dir, 0, CurrRowIndex, Variant(""));
     Count(s, dir) = static_cast<int16_t>(CurrRowIndex - 1);
+    return true;
 }
 
 // ---------------------------------------------------------------- domed structures
@@ -347,44 +367,64 @@ bool claMWFRS_StructureCalc::GetDomedMWFRSData(claDataStructure& CurrDome) {
         // The drum (direction index 1): force rows up to the eave, with the round-structure row of
         // the directionality factor.
         bool drumOk = Direction(s, 1, "GetDomedMWFRSData", [&](Need& need) {
-            float G = GustFactor(s, 0);
+            const auto GValue = GustFactor(s, 0);
+            if (!GValue) return false;
+            const float G = *GValue;
             local.SpecificStructIndex = 2;
             float drumWidth = Ft(s.SupportWidth(1));
             int16_t supports = s.NumSupports();
             int16_t shape = s.StructureShapeIndex();
             int16_t rough = s.SurfaceRoughnessIndex();
             auto drumRow = [&](float zb, float zt) {
-                float q = need(factors_.Getq(zt, 2, need.ok()));
-                float Cf = need(factors_.ChimTankCf(shape, rough, hD, drumWidth, q, true, need.ok()));
+                const auto qValue = need(factors_.Getq(zt, 2, need.ok()));
+                if (!qValue) return false;
+                const float q = *qValue;
+                const auto CfValue = need(factors_.ChimTankCf(shape, rough, hD, drumWidth, q, true, need.ok()));
+                if (!CfValue) return false;
+                const float Cf = *CfValue;
                 float Af = static_cast<float>(supports) * drumWidth * (zt - zb);
                 WriteForceRow(s, 1, u, zb, zt, q, G, Cf, Af, supports >= 2, 1);
+                return true;
             };
             int16_t k = 1;
             while (k < CurrentZCount && Z(k) < hD) {
-                drumRow(Z(k - 1), Z(k));
+                if (!drumRow(Z(k - 1), Z(k))) return false;
                 NextRow();
                 ++k;
             }
-            drumRow(Z(k - 1), hD);
+            if (!drumRow(Z(k - 1), hD)) return false;
             NextRow(3);  // the last drum row, then two empty rows
             s.Wind2CurrCount = CurrRowIndex;
             s.SetMWFRSTable(1, 7, CurrRowIndex, Variant(""));
+            return true;
         });
         if (!drumOk) return;
 
         // The roof (direction index 0) with the buildings' row of the directionality factor.
         complete = Direction(s, 0, "GetDomedMWFRSData", [&](Need& need) {
             local.SpecificStructIndex = 0;
-            float G = GustFactor(s, 0);
+            const auto GValue = GustFactor(s, 0);
+            if (!GValue) return false;
+            const float G = *GValue;
             int16_t enclosureClass = s.EnclosureClassIndex();
             CheckIndex(enclosureClass, 0, 1);
             double GCpi = kGCpiValues[enclosureClass];
             int16_t e = static_cast<int16_t>(2 - enclosureClass);  // 2 enclosed, 1 partially enclosed
-            float qi1 = need(factors_.Getqi(0, e, h, 2, need.ok()));
-            float qi2 = need(factors_.Getqi(1, e, h, 2, need.ok()));
-            float z1 = need(factors_.Getqiz(0, e, h, need.ok()));
-            float z2 = need(factors_.Getqiz(1, e, h, need.ok()));
-            float Ri = need(factors_.LargeVolumeReductFactor(e, need.ok()));
+            const auto qi1Value = need(factors_.Getqi(0, e, h, 2, need.ok()));
+            if (!qi1Value) return false;
+            const float qi1 = *qi1Value;
+            const auto qi2Value = need(factors_.Getqi(1, e, h, 2, need.ok()));
+            if (!qi2Value) return false;
+            const float qi2 = *qi2Value;
+            const auto z1Value = need(factors_.Getqiz(0, e, h, need.ok()));
+            if (!z1Value) return false;
+            const float z1 = *z1Value;
+            const auto z2Value = need(factors_.Getqiz(1, e, h, need.ok()));
+            if (!z2Value) return false;
+            const float z2 = *z2Value;
+            const auto RiValue = need(factors_.LargeVolumeReductFactor(e, need.ok()));
+            if (!RiValue) return false;
+            const float Ri = *RiValue;
             std::string qi1Text = u.Pressure(qi1);
             std::string qi2Text = u.Pressure(qi2);
 
@@ -393,7 +433,9 @@ bool claMWFRS_StructureCalc::GetDomedMWFRSData(claDataStructure& CurrDome) {
             if (!(step > 0)) step = 15.0f;
 
             auto roofRow = [&](float q, float angle, int16_t designCase) {
-                float Cp = need(factors_.DomedRoofCp(designCase, angle, D, hD, f, need.ok()));
+                const auto CpValue = need(factors_.DomedRoofCp(designCase, angle, D, hD, f, need.ok()));
+                if (!CpValue) return false;
+                const float Cp = *CpValue;
                 std::string qText = u.Pressure(q);
                 std::string gText = Format(G, "###0.00");
                 std::string cpText = Format(Cp, "###0.00");
@@ -419,24 +461,30 @@ bool claMWFRS_StructureCalc::GetDomedMWFRSData(claDataStructure& CurrDome) {
                 s.SetMWFRSTable(0, 16, r, Variant(angle));
                 s.SetMWFRSTable(0, 18, r, Variant(int16_t{16}));
                 NextRow();
+                return true;
             };
 
             CurrRowIndex = 1;
             s.SetMWFRSTable(0, 0, CurrRowIndex, Variant("Case A"));
             NextRow(2);
-            float q = need(factors_.Getq(h, 2, need.ok()));
-            for (float a = 0; a <= 180; a += step) roofRow(q, a, 0);
+            const auto qValue = need(factors_.Getq(h, 2, need.ok()));
+            if (!qValue) return false;
+            float q = *qValue;
+            for (float a = 0; a <= 180; a += step)
+                if (!roofRow(q, a, 0)) return false;
 
             NextRow(2);
             s.SetMWFRSTable(0, 0, CurrRowIndex, Variant("Case B"));
             NextRow(2);
-            q = need(factors_.Getq(h, 2, need.ok()));
+            const auto qBValue = need(factors_.Getq(h, 2, need.ok()));
+            if (!qBValue) return false;
+            q = *qBValue;
             // Case B takes a row at exactly 25 degrees, where its coefficients change, inserted into
             // the sequence of steps when no step lands on it.
             bool inserted = false;
             float before = 0;
             for (float a = 0; a <= 180;) {
-                roofRow(q, a, 1);
+                if (!roofRow(q, a, 1)) return false;
                 if (inserted && a == 25) {
                     a = before + step;
                     inserted = false;
@@ -450,6 +498,7 @@ bool claMWFRS_StructureCalc::GetDomedMWFRSData(claDataStructure& CurrDome) {
             }
             s.Wind1CurrCount = CurrRowIndex;
             s.SetMWFRSTable(0, 7, CurrRowIndex, Variant(""));
+            return true;
         });
     });
     return complete;

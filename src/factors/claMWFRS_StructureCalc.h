@@ -30,6 +30,7 @@
 // LocalData().SpecificStructIndex the directionality row last used (chimney or tank 1 square or 2,
 // sign 3, tower 4, domed structure 0).
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "factors/claMWFRS_Factors.h"
@@ -60,12 +61,12 @@ private:
     bool Direction(claDataStructure& s, int16_t dir, const char* source, F&& rows);
     bool getCurrentZList(claDataStructure& s);
     float Z(int16_t k) const;
-    float GustFactor(claDataStructure& s, int16_t dir);
+    std::optional<float> GustFactor(claDataStructure& s, int16_t dir);
     void ClearDirection(claDataStructure& s, int16_t dir);
     void NextRow(int16_t rows = 1);
     void WriteForceRow(claDataStructure& s, int16_t dir, const units::DisplayUnits& u, float zb, float zt, float q,
                        float G, float Cf, float Af, bool markArea, int16_t rowKind);
-    void Calcs_Tower(claDataStructure& s, int16_t dir, bool diagonal, factors::Need& need);
+    bool Calcs_Tower(claDataStructure& s, int16_t dir, bool diagonal, factors::Need& need);
 
     claMWFRS_Factors factors_;
     std::vector<float> CurrentZList;  // band boundaries, ft: 0, the list heights below the top, the top
