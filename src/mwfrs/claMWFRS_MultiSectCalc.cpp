@@ -102,9 +102,13 @@ claMWFRS_Factors& claMWFRS_MultiSectCalc::Factors() {
     return *factors_;
 }
 
+// Runs a body under the class's trap; a reported error makes the results incomplete. Gives the
+// body's value, or its type's empty value after an error.
 template <class F>
-void claMWFRS_MultiSectCalc::Trap(const char* source, F&& body) {
-    if (!TrapClass(kClass, source, std::forward<F>(body))) complete_ = false;
+auto claMWFRS_MultiSectCalc::Trap(const char* source, F&& body) {
+    auto out = TrapClassOptional(kClass, source, std::forward<F>(body));
+    if (!out) complete_ = false;
+    return detail::ValueOrEmpty(std::move(out));
 }
 
 void claMWFRS_MultiSectCalc::NextLetter() { RoofLetterCount = CheckedInt16(static_cast<double>(RoofLetterCount) + 1); }
@@ -113,9 +117,7 @@ void claMWFRS_MultiSectCalc::NextLetter() { RoofLetterCount = CheckedInt16(stati
 
 bool claMWFRS_MultiSectCalc::GetMultiSectMWFRSData(claDataMainBdg& Rec) {
     complete_ = false;
-    bool valid = false;
-    TrapClass(kClass, "GetMultiMWFRSData", [&] { valid = Rec.ValidInfo() == "0"; });
-    if (!valid) return false;
+    if (!TrapClass(kClass, "GetMultiMWFRSData", [&] { return Rec.ValidInfo() == "0"; })) return false;
     complete_ = true;
     CalculatingStatus status;
     claDataMainBdg& building = Rec;
@@ -267,41 +269,29 @@ void claMWFRS_MultiSectCalc::getCurrentZList(int16_t windDir, bool normal, claDa
 // several planes (any other kind): "A&B" for two planes, "Ai&Bi" and "Ai" for the spans of multispan
 // and sawtooth roofs. Letters run on past "Z" with the following characters.
 std::string claMWFRS_MultiSectCalc::RoofLabel(claDataSatBdg& sect, int16_t kind) {
-    std::string result;
-    Trap("RoofLabel", [&] {
+    return Trap("RoofLabel", [&]() -> std::string {
         auto letter = [&](int k) {
             std::string s;
             AppendUtf8(s, static_cast<char32_t>(64 + k));
             return s;
         };
         const int k = RoofLetterCount;
-        if (kind == 1) {
-            result = letter(k);
-            return;
-        }
+        if (kind == 1) return letter(k);
         const int16_t shape = sect.RoofShapeIndex();
-        if (shape == 2 || shape == 3 || (shape == 4 && sect.ISMainFlag))
-            result = letter(k) + "&" + letter(k + 1);
-        else if (shape == 5)
-            result = letter(k) + "i&" + letter(k + 1) + "i";
-        else if (shape == 6)
-            result = letter(k) + "i";
-        else if (shape == 0 || shape == 1 || shape == 4 || shape == 7)
-            result = letter(k);
+        if (shape == 2 || shape == 3 || (shape == 4 && sect.ISMainFlag)) return letter(k) + "&" + letter(k + 1);
+        if (shape == 5) return letter(k) + "i&" + letter(k + 1) + "i";
+        if (shape == 6) return letter(k) + "i";
+        if (shape == 0 || shape == 1 || shape == 4 || shape == 7) return letter(k);
+        return "";
     });
-    return result;
 }
 
 float claMWFRS_MultiSectCalc::EquivRoofWidth(int16_t windDir, claDataSatBdg& sect) {
-    float result = 0;
-    Trap("EquivRoofWidth", [&] { result = mwfrs::EquivRoofWidth(SectRoof::Read(sect, windDir), windDir); });
-    return result;
+    return Trap("EquivRoofWidth", [&] { return mwfrs::EquivRoofWidth(SectRoof::Read(sect, windDir), windDir); });
 }
 
 float claMWFRS_MultiSectCalc::WindwardRoofArea(int16_t windDir, claDataSatBdg& sect, float angle) {
-    float result = 0;
-    Trap("WindwardRoofArea", [&] { result = mwfrs::WindwardRoofArea(SectRoof::Read(sect, windDir), angle); });
-    return result;
+    return Trap("WindwardRoofArea", [&] { return mwfrs::WindwardRoofArea(SectRoof::Read(sect, windDir), angle); });
 }
 
 // ------------------------------------------------------------------------------------------ walls

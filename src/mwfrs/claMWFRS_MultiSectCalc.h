@@ -68,7 +68,7 @@ private:
                                  const char* plane);
 
     template <class F>
-    void Trap(const char* source, F&& body);
+    auto Trap(const char* source, F&& body);
     void Check(bool ok) {
         if (!ok) complete_ = false;
     }
