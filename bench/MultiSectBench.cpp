@@ -8,7 +8,6 @@
 //   BM_MultiWholeOverFormatOnly   both, timed side by side; the counter "ratio" is whole / format only
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 
 #include "TableReplay.h"
@@ -93,21 +92,7 @@ BENCHMARK(BM_MultiFormatOnly)->Unit(benchmark::kMillisecond);
 
 void BM_MultiWholeOverFormatOnly(benchmark::State& state) {
     const bench::TableInput& in = Input();
-    using Clock = std::chrono::steady_clock;
-    double whole = 0, format = 0;
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        Calculate();
-        auto t1 = Clock::now();
-        bench::Replay(Building(), in);
-        auto t2 = Clock::now();
-        whole += std::chrono::duration<double, std::milli>(t1 - t0).count();
-        format += std::chrono::duration<double, std::milli>(t2 - t1).count();
-    }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["whole_ms"] = whole / n;
-    state.counters["format_ms"] = format / n;
-    state.counters["ratio"] = format > 0 ? whole / format : 0;
+    bench::TimeWholeOverFormatOnly(state, Calculate, [&] { bench::Replay(Building(), in); });
 }
 BENCHMARK(BM_MultiWholeOverFormatOnly)->Unit(benchmark::kMillisecond);
 

@@ -4,7 +4,10 @@
 // cells, and then laid out and stored again through the row writer without computing any factor.
 // The time of a whole calculation over the time of this replay shows what the calculation adds to
 // the unavoidable work of writing its rows.
+#include <benchmark/benchmark.h>
+
 #include <array>
+#include <chrono>
 #include <vector>
 
 #include "building/claDataMainBdg.h"
@@ -80,6 +83,27 @@ inline void Replay(claDataMainBdg& b, const TableInput& in) {
             writer.Write(row);
         }
     }
+}
+
+// Times a whole calculation and the replay of its rows side by side in every iteration; the
+// counters give both in milliseconds and their ratio (whole / format only).
+template <class Whole, class Format>
+void TimeWholeOverFormatOnly(benchmark::State& state, Whole&& whole, Format&& format) {
+    using Clock = std::chrono::steady_clock;
+    double wholeMs = 0, formatMs = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        whole();
+        auto t1 = Clock::now();
+        format();
+        auto t2 = Clock::now();
+        wholeMs += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        formatMs += std::chrono::duration<double, std::milli>(t2 - t1).count();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["whole_ms"] = wholeMs / n;
+    state.counters["format_ms"] = formatMs / n;
+    state.counters["ratio"] = formatMs > 0 ? wholeMs / formatMs : 0;
 }
 
 }  // namespace brv::bench

@@ -12,6 +12,7 @@
 #include "model/claDataSatBdg.h"
 #include "model/claMathFunctions.h"
 #include "model/modGlobalVariables.h"
+#include "mwfrs/MWFRSCalcSupport.h"
 #include "mwfrs/MWFRSRowWriter.h"
 #include "platform/ErrorReport.h"
 #include "platform/StatusText.h"
@@ -24,9 +25,6 @@ using namespace mwfrs;
 
 namespace {
 const char* const kClass = "claMWFRS_LowSectCalc";
-
-// GCpi by EnclosureIndex: open, partially enclosed, enclosed (Figure 6-5).
-const float kGCpi[3] = {0, 0.55f, 0.18f};
 
 // Columns of a low-rise row; 0 holds the block headers.
 enum LowRiseCol : int16_t {
@@ -152,15 +150,9 @@ const Entry kLong[4][12] = {
      {"B", "2E"}, {"B", "3"}, {"B", "3E"}},
 };
 
-bool IsWall(const char* surface) { return surface[0] >= '1' && surface[0] <= '4' && surface[1] == '\0'; }
-
-void SetCounter(claDataMainBdg& b, int16_t windDir, int16_t value) {
-    switch (windDir) {
-        case 0: b.Wind1CurrCount = value; break;
-        case 1: b.Wind2CurrCount = value; break;
-        case 2: b.Wind3CurrCount = value; break;
-        default: b.Wind4CurrCount = value; break;
-    }
+// The wall number 1..4 of a surface of the zone tables, 0 for a roof plane or an empty entry.
+int16_t TableWall(const char* surface) {
+    return (surface[0] >= '1' && surface[0] <= '4' && surface[1] == '\0') ? int16_t(surface[0] - '0') : int16_t(0);
 }
 }  // namespace
 
@@ -191,11 +183,16 @@ claMWFRS_Factors& claMWFRS_LowSectCalc::Factors() {
 
 template <class F>
 void claMWFRS_LowSectCalc::Trap(const char* source, F&& body) {
-    if (!TrapClass(kClass, source, std::forward<F>(body))) complete_ = false;
+    TrapRows(kClass, source, complete_, std::forward<F>(body));
 }
 
 int16_t claMWFRS_LowSectCalc::RealWall(const Block& b, int16_t tableWall) const {
     return b.turn ? static_cast<int16_t>(tableWall % 4 + 1) : tableWall;
+}
+
+std::string claMWFRS_LowSectCalc::SurfaceText(const Block& b, const char* surface) const {
+    const int16_t wall = TableWall(surface);
+    return wall ? std::to_string(RealWall(b, wall)) : std::string(surface);
 }
 
 bool claMWFRS_LowSectCalc::HasOverhang(const Block& b, int16_t tableWall) {
@@ -274,12 +271,7 @@ bool claMWFRS_LowSectCalc::GetLowRiseSectMWFRSData(claDataSatBdg& Currsect) {
     });
     if (!ran) {
         complete_ = false;
-        if (building)
-            for (int16_t dir = finished; dir <= 3; ++dir) {
-                if (!writer || dir != finished) writer.emplace(*building, dir);
-                SetCounter(*building, dir, writer->EndUnfinished());
-                writer.reset();
-            }
+        if (building) CloseUnfinished(*building, finished, writer);
     }
     return complete_;
 }
@@ -328,78 +320,60 @@ MWFRSRow BottomRow(const MWFRSUnits& u, const std::string& wall, float h, float 
 }
 }  // namespace
 
-void claMWFRS_LowSectCalc::Calcs_CaseA(Block& b) {
-    Trap("Calcs_CaseA", [&] {
-        const int16_t t = b.t;
-        const bool normal = t == 1 || t == 3;  // the wind strikes an eave wall
-        const float theta = normal ? b.theta : 0.0f;
-        const Entry* list = (normal && theta > kZone2SignChange) ? kCaseASteep[t] : kCaseA[t];
-        SetExposure(b, t == 0 ? 4 : t);
-        for (int16_t k = 0; k < 12; ++k) {
-            const Entry& e = list[k];
-            const std::string surface = IsWall(e.surface) ? std::to_string(RealWall(b, int16_t(e.surface[0] - '0')))
-                                                          : std::string(e.surface);
-            if (e.zone) {
-                const int16_t z = ZoneIndex(kCaseAZones, e.zone);
-                bool ok = true;
-                const float GCpf = Factors().LowRiseCp(0, z, theta, &ok);
-                Check(ok);
-                MWFRSRow row = ZoneRow(b.units, surface, e.zone, b.h, b.qh, GCpf, b.GCpi, b.Ri);
-                row.Set(kCode, Variant(z));
-                row.Set(kAngle, normal ? b.slopeText : Variant(int16_t(0)));
-                b.writer->Write(row);
-            } else {
-                MWFRSRow row;
-                row.Set(kSurface, Variant(surface));
-                b.writer->Write(row);
-            }
-            for (const OverhangAt& o : kCaseAOverhangs[t])
-                if (o.after == k && HasOverhang(b, o.wall))
-                    Calcs_CaseAOverhangs(b, o.wall, ZoneIndex(kCaseAZones, o.zone1), ZoneIndex(kCaseAZones, o.zone2));
+// ASCE 7-98: a case's zone list, each entry followed by the overhang rows of the corner's walls
+// after that wall's last entry, when the wall has an overhang.
+void claMWFRS_LowSectCalc::Rows98(Block& b, bool caseB) {
+    const int16_t t = b.t;
+    const bool steep = !caseB && (t == 1 || t == 3) && b.theta > kZone2SignChange;
+    const Entry* list = caseB ? kCaseB[t] : steep ? kCaseASteep[t] : kCaseA[t];
+    const int16_t count = caseB ? 14 : 12;
+    // Case A blows on W(d), normal to the ridge on the eave walls W1 and W3 (directions 2 and 4);
+    // case B blows on W(d+1), with one value per zone.
+    const bool normal = !caseB && (t == 1 || t == 3);
+    const float theta = normal ? b.theta : 0.0f;
+    const Variant angleCell = normal ? b.slopeText : Variant(int16_t(0));
+    const int16_t codeOffset = caseB ? kCaseBCodeOffset : 0;
+    SetExposure(b, caseB ? static_cast<int16_t>(t + 1) : (t == 0 ? int16_t(4) : t));
+    for (int16_t k = 0; k < count; ++k) {
+        const Entry& e = list[k];
+        MWFRSRow row;
+        row.Set(kSurface, Variant(SurfaceText(b, e.surface)));
+        if (e.zone) {
+            const int16_t z = caseB ? ZoneIndex(kCaseBZones, e.zone) : ZoneIndex(kCaseAZones, e.zone);
+            bool ok = true;
+            const float GCpf = Factors().LowRiseCp(caseB ? 1 : 0, z, theta, &ok);
+            Check(ok);
+            row = ZoneRow(b.units, SurfaceText(b, e.surface), e.zone, b.h, b.qh, GCpf, b.GCpi, b.Ri);
+            row.Set(kCode, Variant(static_cast<int16_t>(z + codeOffset)));
+            row.Set(kAngle, angleCell);
         }
-    });
+        b.writer->Write(row);
+        for (const OverhangAt& o : (caseB ? kCaseBOverhangs : kCaseAOverhangs)[t])
+            if (o.after == k && HasOverhang(b, o.wall)) Overhangs98(b, o.wall, o.zone1, o.zone2, caseB);
+    }
+}
+
+void claMWFRS_LowSectCalc::Calcs_CaseA(Block& b) {
+    Trap("Calcs_CaseA", [&] { Rows98(b, false); });
 }
 
 void claMWFRS_LowSectCalc::Calcs_CaseB(Block& b) {
-    Trap("Calcs_CaseB", [&] {
-        const int16_t t = b.t;
-        SetExposure(b, static_cast<int16_t>(t + 1));
-        for (int16_t k = 0; k < 14; ++k) {
-            const Entry& e = kCaseB[t][k];
-            const std::string surface = IsWall(e.surface) ? std::to_string(RealWall(b, int16_t(e.surface[0] - '0')))
-                                                          : std::string(e.surface);
-            if (e.zone) {
-                const int16_t z = ZoneIndex(kCaseBZones, e.zone);
-                bool ok = true;
-                const float GCpf = Factors().LowRiseCp(1, z, 0, &ok);
-                Check(ok);
-                MWFRSRow row = ZoneRow(b.units, surface, e.zone, b.h, b.qh, GCpf, b.GCpi, b.Ri);
-                row.Set(kCode, Variant(static_cast<int16_t>(z + kCaseBCodeOffset)));
-                row.Set(kAngle, Variant(int16_t(0)));
-                b.writer->Write(row);
-            } else {
-                MWFRSRow row;
-                row.Set(kSurface, Variant(surface));
-                b.writer->Write(row);
-            }
-            for (const OverhangAt& o : kCaseBOverhangs[t])
-                if (o.after == k && HasOverhang(b, o.wall))
-                    Calcs_CaseBOverhangs(b, o.wall, ZoneIndex(kCaseBZones, o.zone1), ZoneIndex(kCaseBZones, o.zone2));
-        }
-    });
+    Trap("Calcs_CaseB", [&] { Rows98(b, true); });
 }
 
-void claMWFRS_LowSectCalc::Calcs_CaseAOverhangs(Block& b, int16_t wall, int16_t zone1, int16_t zone2) {
-    Trap("Calcs_CaseAOverhangs", [&] {
-        const bool normal = b.t == 1 || b.t == 3;
-        const float theta = normal ? b.theta : 0.0f;
+// The "OH Top " rows of the two roof zones beside a wall's overhang and its "OH Bot " row, in the
+// block's case.
+void claMWFRS_LowSectCalc::Overhangs98(Block& b, int16_t wall, const char* zone1, const char* zone2, bool caseB) {
+    Trap(caseB ? "Calcs_CaseBOverhangs" : "Calcs_CaseAOverhangs", [&] {
+        const bool normal = !caseB && (b.t == 1 || b.t == 3);
         const std::string label = std::to_string(RealWall(b, wall));
-        for (int16_t z : {zone1, zone2}) {
+        for (const char* zone : {zone1, zone2}) {
+            const int16_t z = caseB ? ZoneIndex(kCaseBZones, zone) : ZoneIndex(kCaseAZones, zone);
             bool ok = true;
-            const float GCpf = Factors().LowRiseCp(0, z, theta, &ok);
+            const float GCpf = Factors().LowRiseCp(caseB ? 1 : 0, z, normal ? b.theta : 0.0f, &ok);
             Check(ok);
-            MWFRSRow row = OverhangRow(b.units, label, std::string("OH Top ") + kCaseAZones[z], b.h, b.qh, GCpf);
-            row.Set(kCode, Variant(z));
+            MWFRSRow row = OverhangRow(b.units, label, std::string("OH Top ") + zone, b.h, b.qh, GCpf);
+            row.Set(kCode, Variant(static_cast<int16_t>(z + (caseB ? kCaseBCodeOffset : 0))));
             row.Set(kAngle, normal ? b.slopeText : Variant(int16_t(0)));
             b.writer->Write(row);
         }
@@ -407,65 +381,41 @@ void claMWFRS_LowSectCalc::Calcs_CaseAOverhangs(Block& b, int16_t wall, int16_t 
     });
 }
 
-void claMWFRS_LowSectCalc::Calcs_CaseBOverhangs(Block& b, int16_t wall, int16_t zone1, int16_t zone2) {
-    Trap("Calcs_CaseBOverhangs", [&] {
-        const std::string label = std::to_string(RealWall(b, wall));
-        for (int16_t z : {zone1, zone2}) {
-            bool ok = true;
-            const float GCpf = Factors().LowRiseCp(1, z, 0, &ok);
-            Check(ok);
-            MWFRSRow row = OverhangRow(b.units, label, std::string("OH Top ") + kCaseBZones[z], b.h, b.qh, GCpf);
-            row.Set(kCode, Variant(static_cast<int16_t>(z + kCaseBCodeOffset)));
-            row.Set(kAngle, Variant(int16_t(0)));
-            b.writer->Write(row);
-        }
-        b.writer->Write(BottomRow(b.units, label, b.h, b.qh));
-    });
+// ASCE 7-02: the transverse case with the roof angle, the wind on the eave wall at the corner (W1
+// or W3); the longitudinal case at 0 degrees, the wind on the end wall at the corner (W2 or W4).
+void claMWFRS_LowSectCalc::Rows02(Block& b) {
+    const int16_t t = b.t;
+    const bool along = b.longitudinal;
+    SetExposure(b, along ? ((t == 0 || t == 3) ? int16_t(4) : int16_t(2)) : ((t == 0 || t == 1) ? int16_t(1) : int16_t(3)));
+    const Entry* list = along ? kLong[t] : kTrans[t];
+    const int16_t count = along ? 12 : 10;
+    for (int16_t k = 0; k < count; ++k) {
+        const Entry& e = list[k];
+        const int16_t z = ZoneIndex(kZones02, e.zone);
+        bool ok = true;
+        const float GCpf = Factors().LowRiseCp_02(z, along ? 0.0f : b.theta, &ok);
+        Check(ok);
+        MWFRSRow row = ZoneRow(b.units, SurfaceText(b, e.surface), e.zone, b.h, b.qh, GCpf, b.GCpi, b.Ri);
+        row.Set(kCode, Variant(z));
+        row.Set(kAngle, along ? Variant(int16_t(0)) : b.slopeText);
+        row.Set(kCase, Variant(int16_t(along ? 1 : 0)));
+        b.writer->Write(row);
+        const int16_t wall = TableWall(e.surface);
+        if (wall && HasOverhang(b, wall)) Calcs_Overhangs_02(b, z, wall);
+    }
 }
 
 void claMWFRS_LowSectCalc::Calcs_Trans(Block& b) {
     Trap("Calcs_Trans", [&] {
-        // The eave wall at the corner (W1 or W3) is windward.
         b.longitudinal = false;
-        SetExposure(b, (b.t == 0 || b.t == 1) ? 1 : 3);
-        for (const Entry& e : kTrans[b.t]) {
-            const int16_t z = ZoneIndex(kZones02, e.zone);
-            bool ok = true;
-            const float GCpf = Factors().LowRiseCp_02(z, b.theta, &ok);
-            Check(ok);
-            const std::string surface = IsWall(e.surface) ? std::to_string(RealWall(b, int16_t(e.surface[0] - '0')))
-                                                          : std::string(e.surface);
-            MWFRSRow row = ZoneRow(b.units, surface, e.zone, b.h, b.qh, GCpf, b.GCpi, b.Ri);
-            row.Set(kCode, Variant(z));
-            row.Set(kAngle, b.slopeText);
-            row.Set(kCase, Variant(int16_t(0)));
-            b.writer->Write(row);
-            if (IsWall(e.surface) && HasOverhang(b, int16_t(e.surface[0] - '0')))
-                Calcs_Overhangs_02(b, z, int16_t(e.surface[0] - '0'));
-        }
+        Rows02(b);
     });
 }
 
 void claMWFRS_LowSectCalc::Calcs_Long(Block& b) {
     Trap("Calcs_Long", [&] {
-        // The end wall at the corner (W2 or W4) is windward; the roof angle is taken as 0.
         b.longitudinal = true;
-        SetExposure(b, (b.t == 0 || b.t == 3) ? 4 : 2);
-        for (const Entry& e : kLong[b.t]) {
-            const int16_t z = ZoneIndex(kZones02, e.zone);
-            bool ok = true;
-            const float GCpf = Factors().LowRiseCp_02(z, 0, &ok);
-            Check(ok);
-            const std::string surface = IsWall(e.surface) ? std::to_string(RealWall(b, int16_t(e.surface[0] - '0')))
-                                                          : std::string(e.surface);
-            MWFRSRow row = ZoneRow(b.units, surface, e.zone, b.h, b.qh, GCpf, b.GCpi, b.Ri);
-            row.Set(kCode, Variant(z));
-            row.Set(kAngle, Variant(int16_t(0)));
-            row.Set(kCase, Variant(int16_t(1)));
-            b.writer->Write(row);
-            if (IsWall(e.surface) && HasOverhang(b, int16_t(e.surface[0] - '0')))
-                Calcs_Overhangs_02(b, z, int16_t(e.surface[0] - '0'));
-        }
+        Rows02(b);
     });
 }
 
@@ -473,12 +423,12 @@ void claMWFRS_LowSectCalc::Calcs_Long(Block& b) {
 // the overhang of the wall with zone 5 lies beside the end zones 2E and 3E.
 void claMWFRS_LowSectCalc::Calcs_Overhangs_02(Block& b, int16_t zone, int16_t wall) {
     Trap("Calcs_Overhangs_02", [&] {
-        const int16_t z1 = ZoneIndex(kZones02, "1"), z1E = ZoneIndex(kZones02, "1E"), z5 = ZoneIndex(kZones02, "5");
-        if (zone == z1) {
+        const std::string label = kZones02[zone];
+        if (label == "1") {
             Calcs_Overhangs_02Pair(b, ZoneIndex(kZones02, "2"), wall);
-        } else if (zone == z1E) {
+        } else if (label == "1E") {
             Calcs_Overhangs_02Pair(b, ZoneIndex(kZones02, "2E"), wall);
-        } else if (zone == z5) {
+        } else if (label == "5") {
             Calcs_Overhangs_02Pair(b, ZoneIndex(kZones02, "2E"), wall);
             Calcs_Overhangs_02Pair(b, ZoneIndex(kZones02, "3E"), wall);
         }
@@ -489,9 +439,8 @@ void claMWFRS_LowSectCalc::Calcs_Overhangs_02(Block& b, int16_t zone, int16_t wa
 // written (the transverse case with the roof angle, the longitudinal one with 0 degrees).
 void claMWFRS_LowSectCalc::Calcs_Overhangs_02Pair(Block& b, int16_t roofZone, int16_t wall) {
     Trap(b.longitudinal ? "Calcs_Overhangs_02Long" : "Calcs_Overhangs_02Trans", [&] {
-        const float theta = b.longitudinal ? 0.0f : b.theta;
         bool ok = true;
-        const float GCpf = Factors().LowRiseCp_02(roofZone, theta, &ok);
+        const float GCpf = Factors().LowRiseCp_02(roofZone, b.longitudinal ? 0.0f : b.theta, &ok);
         Check(ok);
         const std::string label = std::to_string(RealWall(b, wall));
         MWFRSRow top = OverhangRow(b.units, label, std::string("OH Top ") + kZones02[roofZone], b.h, b.qh, GCpf);

@@ -48,15 +48,19 @@ private:
     void Calcs_CaseB(Block& b);
     void Calcs_Trans(Block& b);
     void Calcs_Long(Block& b);
+    // ASCE 7-98 load case A or B; ASCE 7-02 the case of b.longitudinal.
+    void Rows98(Block& b, bool caseB);
+    void Rows02(Block& b);
     // ASCE 7-98 overhang rows of one wall: "OH Top " rows of two roof zones and the "OH Bot " row.
-    void Calcs_CaseAOverhangs(Block& b, int16_t wall, int16_t zone1, int16_t zone2);
-    void Calcs_CaseBOverhangs(Block& b, int16_t wall, int16_t zone1, int16_t zone2);
+    void Overhangs98(Block& b, int16_t wall, const char* zone1, const char* zone2, bool caseB);
     // ASCE 7-02 overhang rows after a zone row of a wall with an overhang.
     void Calcs_Overhangs_02(Block& b, int16_t zone, int16_t wall);
     void Calcs_Overhangs_02Pair(Block& b, int16_t roofZone, int16_t wall);
 
     // The real wall number (1..4) of a wall of the zone tables (1..4).
     int16_t RealWall(const Block& b, int16_t tableWall) const;
+    // The text of a surface of the zone tables: the real wall number, or the roof plane as it is.
+    std::string SurfaceText(const Block& b, const char* surface) const;
     // Whether a real wall has an overhang.
     bool HasOverhang(const Block& b, int16_t tableWall);
     void SetExposure(Block& b, int16_t tableWall);

@@ -20,6 +20,7 @@
 #include "model/claDataSatBdg.h"
 #include "model/claMathFunctions.h"
 #include "model/modGlobalVariables.h"
+#include "mwfrs/MWFRSCalcSupport.h"
 #include "mwfrs/MWFRSRowWriter.h"
 #include "mwfrs/SectRoofGeometry.h"
 #include "platform/ErrorReport.h"
@@ -35,36 +36,10 @@ using namespace mwfrs;
 namespace {
 const char* const kClass = "claMWFRS_MultiSectCalc";
 
-// GCpi by EnclosureIndex: open, partially enclosed, enclosed (Figure 6-5).
-const float kGCpi[3] = {0, 0.55f, 0.18f};
-const char* const kSurfaceLabels[7] = {"Windward Wall", "Leeward Wall", "Side Wall", "Windward Roof",
-                                       "Leeward Roof",  "Parapet",      "OverHang"};
-
-const char* const kNote98 = "This is load case 1 in ASCE 7-98 Figure 6-9.  See Figure 6-9 for other cases.";
-const char* const kNote02 = "This is load case 1 in ASCE 7-02 Figure 6-9.  See Figure 6-9 for other cases.";
-const char* const kDistanceNote = "* Distance from windward edge.";
-
 // A stored slope (rise per 12) under this counts as a roof flatter than 10 degrees.
 const double kFlatSlope = 2.115624;
 // Roof angles from 10 degrees on take the coefficients of sloped roofs.
 const float kSteep = 10.0f;
-
-// Where the building is higher than this (ft), ASCE 7-98 asks for the other load cases of Figure 6-9.
-const float kLoadCaseNoteHeight = 60.0f;
-
-void SetCounter(claDataMainBdg& b, int16_t windDir, int16_t value) {
-    switch (windDir) {
-        case 0: b.Wind1CurrCount = value; break;
-        case 1: b.Wind2CurrCount = value; break;
-        case 2: b.Wind3CurrCount = value; break;
-        default: b.Wind4CurrCount = value; break;
-    }
-}
-
-float SlopeAngle(double slope) {
-    claMathFunctions math;
-    return math.Degrees(Variant(math.ArcTan(static_cast<float>(slope / 12))));
-}
 
 double Number(const std::string& text) { return text.empty() ? 0.0 : ParseNumber(text); }
 
@@ -106,9 +81,7 @@ claMWFRS_Factors& claMWFRS_MultiSectCalc::Factors() {
 // body's value, or its type's empty value after an error.
 template <class F>
 auto claMWFRS_MultiSectCalc::Trap(const char* source, F&& body) {
-    auto out = TrapClassOptional(kClass, source, std::forward<F>(body));
-    if (!out) complete_ = false;
-    return detail::ValueOrEmpty(std::move(out));
+    return TrapRows(kClass, source, complete_, std::forward<F>(body));
 }
 
 void claMWFRS_MultiSectCalc::NextLetter() { RoofLetterCount = CheckedInt16(static_cast<double>(RoofLetterCount) + 1); }
@@ -133,10 +106,8 @@ bool claMWFRS_MultiSectCalc::GetMultiSectMWFRSData(claDataMainBdg& Rec) {
         walls.BuildWallList(2);
         walls.GetSectionIndexList();
 
-        // The listed heights, rows 1 to the list's count, read once.
-        heights_.clear();
-        for (int16_t r = 1; r <= local.HghtLstCounter() && r <= claDataLocal::kMaxHeightRow; ++r)
-            heights_.push_back(local.HeightIncrementList(1, r, 0));
+        // The listed heights, rows 1 to the list's count, read once, from the ground up.
+        heights_ = ListedHeights(local);
         std::sort(heights_.begin(), heights_.end());
 
         const bool common = factorData.CommonRoofFlag() != 0;
@@ -158,24 +129,12 @@ bool claMWFRS_MultiSectCalc::GetMultiSectMWFRSData(claDataMainBdg& Rec) {
             d.h = h;
             d.B = building.TotalB(1, windDir);
             d.L = building.TotalL(1, windDir);
-            // Rigid unless a natural frequency below 1 Hz and a damping ratio are given (6.5.8).
             bool ok = true;
-            float n1 = factorData.NaturalFreq(windDir == 1 || windDir == 3 ? 1 : 0);
-            if (n1 >= 1 || n1 == 0 || factorData.Beta() == 0)
-                d.G = Factors().RigidStructGustFactor(windDir, d.h, d.B, &ok);
-            else
-                d.G = Factors().FlexStructGustFactor(windDir, d.h, d.B, d.L, 0, &ok);
+            d.G = GustFactor(Factors(), windDir, d.h, d.B, d.L, ok);
             Check(ok);
             d.qh = Factors().Getq(d.h, 2, &ok);
             Check(ok);
-            for (int16_t e = 0; e <= 2; ++e) {
-                const float ri = Factors().LargeVolumeReductFactor(e, &ok);
-                const float qiPos = Factors().Getqi(0, e, d.h, 2, &ok);
-                const float qiNeg = Factors().Getqi(1, e, d.h, 2, &ok);
-                const float ziPos = Factors().Getqiz(0, e, d.h, &ok);
-                const float ziNeg = Factors().Getqiz(1, e, d.h, &ok);
-                d.internal[e] = MWFRSInternal(d.units, kGCpi[e], ri, qiPos, ziPos, qiNeg, ziNeg);
-            }
+            for (int16_t e = 0; e <= 2; ++e) d.internal[e] = InternalTerms(Factors(), d.units, e, d.h, ok);
             Check(ok);
 
             int16_t leftOut = 0;
@@ -224,46 +183,12 @@ bool claMWFRS_MultiSectCalc::GetMultiSectMWFRSData(claDataMainBdg& Rec) {
     });
     if (!ran) {
         complete_ = false;
-        for (int16_t windDir = finished; windDir <= 3; ++windDir) {
-            if (!writer || windDir != finished) writer.emplace(building, windDir);
-            SetCounter(building, windDir, writer->EndUnfinished());
-            writer.reset();
-        }
+        CloseUnfinished(building, finished, writer);
     }
     return complete_;
 }
 
 // ------------------------------------------------------------------------------------------ helpers
-
-int16_t claMWFRS_MultiSectCalc::CurrSurface(int16_t windDir, int16_t wall) {
-    if (windDir < 0 || windDir > 3 || wall < 0 || wall > 3) return 0;
-    switch ((wall - windDir + 4) % 4) {
-        case 0: return 0;  // the struck wall
-        case 2: return 1;  // the opposite wall
-        default: return 2;
-    }
-}
-
-// Heights of the windward-wall rows of a section: the listed heights below the whole feet of the
-// wall's top, then the top itself. The top is the eave when the wind is normal to the ridge (the
-// high wall's top when it strikes the high wall of a monoslope or sawtooth roof), else the ridge.
-void claMWFRS_MultiSectCalc::getCurrentZList(int16_t windDir, bool normal, claDataSatBdg& sect) {
-    zList_.clear();
-    Trap("getCurrentZList", [&] {
-        const int16_t shape = sect.RoofShapeIndex();
-        float top;
-        if (normal && ((shape != 1 && shape != 6) || sect.RidgeDirect() != windDir))
-            top = sect.WallHeight(1);
-        else
-            top = sect.RidgeHeight();
-        const float whole = std::floor(top);
-        for (float c : heights_) {
-            if (!(whole > c)) break;
-            zList_.push_back(c);
-        }
-        zList_.push_back(top);
-    });
-}
 
 // The running plane letter of the direction (kind 1), or the label of a roof's rows that stand for
 // several planes (any other kind): "A&B" for two planes, "Ai&Bi" and "Ai" for the spans of multispan
@@ -297,21 +222,28 @@ float claMWFRS_MultiSectCalc::WindwardRoofArea(int16_t windDir, claDataSatBdg& s
 // ------------------------------------------------------------------------------------------ walls
 
 namespace {
-MWFRSRow WallRow(int16_t number, const char* surface, int16_t index, int16_t sectNo) {
+// The cells that name a row's surface: column 0 (the wall number, or the plane letter of a roof
+// row), the surface text, the wall index within its section (or the roof's plane text), the
+// section number, and whether the row belongs to a roof.
+MWFRSRow SurfaceRow(const Variant& first, const char* surface, const Variant& ref, int16_t sectNo, bool roof) {
     MWFRSRow row;
-    row.Set(WallNumber, Variant(number));
+    row.Set(WallNumber, first);
     row.Set(SurfaceLabel, Variant(surface));
-    row.Set(SurfaceRef, Variant(index));
+    row.Set(SurfaceRef, ref);
     row.Set(SectionNumber, Variant(sectNo));
-    row.Set(RoofFlag, I16(0));
+    row.Set(RoofFlag, I16(roof ? 1 : 0));
     return row;
+}
+
+MWFRSRow WallRow(int16_t number, const char* surface, int16_t index, int16_t sectNo) {
+    return SurfaceRow(Variant(number), surface, Variant(index), sectNo, false);
 }
 }  // namespace
 
 void claMWFRS_MultiSectCalc::Calcs_WindwardWall(Direction& d, const Wall& w) {
     Trap("Calcs_WindwardWall", [&] {
         claDataSatBdg& s = *w.sect;
-        getCurrentZList(d.windDir, WindNormalToRidge(d.windDir, s.RidgeDirect()), s);
+        WallHeights(heights_, WindwardWallTop(s, d.windDir), zList_);
         const int16_t e = s.EnclosureIndex();
         CheckIndex(e, 0, 2);
         if (e == 0) {
@@ -405,13 +337,26 @@ void claMWFRS_MultiSectCalc::Calcs_Parapet(Direction& d, const Wall& w) {
 
 // ------------------------------------------------------------------------------------------ overhangs
 
-namespace {
-MWFRSRow OverhangRow(int16_t number, bool top, int16_t index, int16_t sectNo) {
-    MWFRSRow row = WallRow(number, top ? "Overhang Top" : "Overhang Bot", index, sectNo);
+// An overhang's top at the building's h with q at h, or its underside at height z (ft) with q at z
+// and Cp 0.8 (pressure on the soffit, as on a windward wall); no internal pressure.
+MWFRSRow claMWFRS_MultiSectCalc::OverhangRow(const Direction& d, const Wall& w, bool top, float z, float q, float cp,
+                                             int16_t kind) {
+    MWFRSRow row = WallRow(w.number, top ? "Overhang Top" : "Overhang Bot", w.index, w.sectNo);
+    row.Set(HeightText, Variant(d.units.Height(z)));
+    row.SetPressure(d.units, q, d.G, cp);
     row.Set(GCpiValue, I16(0));
+    row.Set(RowKind, I16(kind));
+    // The top by distance from the windward edge, or under a leeward slope, lies in the first band.
+    if (top && (kind == kKindRoofByDistance || kind == kKindLeewardRoof)) row.Set(RowSubKind, I16(0));
     return row;
 }
-}  // namespace
+
+void claMWFRS_MultiSectCalc::OverhangBottom(Direction& d, const Wall& w, float z) {
+    bool ok = true;
+    const float q = z == d.h ? d.qh : Factors().Getq(z, 2, &ok);
+    Check(ok);
+    d.writer->Write(OverhangRow(d, w, false, z, q, 0.8f, kKindOverhangBottom));
+}
 
 // Only the overhang of a windward wall is loaded: its top by the roof slope above it, its underside
 // by the windward-wall pressure at its height (Cp 0.8).
@@ -469,17 +414,6 @@ void claMWFRS_MultiSectCalc::Calcs_Overhang(Direction& d, const Wall& w) {
     });
 }
 
-namespace {
-// The underside of an overhang at height z (ft): q at z, Cp 0.8.
-MWFRSRow BottomRow(const MWFRSUnits& u, int16_t number, int16_t index, int16_t sectNo, float z, float q, float G) {
-    MWFRSRow row = OverhangRow(number, false, index, sectNo);
-    row.Set(HeightText, Variant(u.Height(z)));
-    row.SetPressure(u, q, G, 0.8f);
-    row.Set(RowKind, I16(kKindOverhangBottom));
-    return row;
-}
-}  // namespace
-
 void claMWFRS_MultiSectCalc::Calcs_OverHangWindward(Direction& d, float angle, const Wall& w) {
     Trap("Calcs_OverHangWindward", [&] {
         claDataSatBdg& s = *w.sect;
@@ -488,35 +422,21 @@ void claMWFRS_MultiSectCalc::Calcs_OverHangWindward(Direction& d, float angle, c
             const float area = WindwardRoofArea(d.windDir, s, angle);
             const float cp = Factors().WindwardRoofCp(angle, posNeg, d.h, d.L, area, &ok);
             Check(ok);
-            if (cp == 0) continue;
-            MWFRSRow top = OverhangRow(w.number, true, w.index, w.sectNo);
-            top.Set(HeightText, Variant(d.units.Height(d.h)));
-            top.SetPressure(d.units, d.qh, d.G, cp);
-            top.Set(RowKind, I16(kKindOverhangTop));
-            d.writer->Write(top);
+            if (cp != 0) d.writer->Write(OverhangRow(d, w, true, d.h, d.qh, cp, kKindOverhangTop));
         }
-        const float eave = s.WallHeight(1);
-        const float q = Factors().Getq(eave, 2, &ok);
-        Check(ok);
-        d.writer->Write(BottomRow(d.units, w.number, w.index, w.sectNo, eave, q, d.G));
+        OverhangBottom(d, w, s.WallHeight(1));  // at the eave
     });
 }
 
 // Top of the overhang by the first distance band's coefficient (0 to h/2 from the windward edge).
 void claMWFRS_MultiSectCalc::Calcs_OverHangParallel(Direction& d, const Wall& w) {
     Trap("Calcs_OverHangParallel", [&] {
-        const float width = EquivRoofWidth(d.windDir, *w.sect);
-        const float area = d.h * width / 2;
+        const float area = d.h * EquivRoofWidth(d.windDir, *w.sect) / 2;
         bool ok = true;
         const float cp = Factors().ParallelToRidgeCp(d.h / 2, d.h, d.L, area, &ok);
         Check(ok);
-        MWFRSRow top = OverhangRow(w.number, true, w.index, w.sectNo);
-        top.Set(HeightText, Variant(d.units.Height(d.h)));
-        top.SetPressure(d.units, d.qh, d.G, cp);
-        top.Set(RowKind, I16(kKindRoofByDistance));
-        top.Set(RowSubKind, I16(0));
-        d.writer->Write(top);
-        d.writer->Write(BottomRow(d.units, w.number, w.index, w.sectNo, d.h, d.qh, d.G));
+        d.writer->Write(OverhangRow(d, w, true, d.h, d.qh, cp, kKindRoofByDistance));
+        OverhangBottom(d, w, d.h);
     });
 }
 
@@ -524,59 +444,39 @@ void claMWFRS_MultiSectCalc::Calcs_OverHangParallel(Direction& d, const Wall& w)
 // coefficient, its underside the pressure at the top of the high wall.
 void claMWFRS_MultiSectCalc::Calcs_OverHangLeeward(Direction& d, float angle, const Wall& w) {
     Trap("Calcs_OverHangLeeward", [&] {
-        claDataSatBdg& s = *w.sect;
         bool ok = true;
         const float cp = Factors().LeewardRoofCp(angle, d.h, d.L, &ok);
         Check(ok);
-        MWFRSRow top = OverhangRow(w.number, true, w.index, w.sectNo);
-        top.Set(HeightText, Variant(d.units.Height(d.h)));
-        top.SetPressure(d.units, d.qh, d.G, cp);
-        top.Set(RowKind, I16(kKindLeewardRoof));
-        top.Set(RowSubKind, I16(0));
+        MWFRSRow top = OverhangRow(d, w, true, d.h, d.qh, cp, kKindLeewardRoof);
         top.Set(RoofAngle, Variant(angle));  // the calculators read a leeward row's angle here
         d.writer->Write(top);
-        const float ridge = s.RidgeHeight();
-        const float q = Factors().Getq(ridge, 2, &ok);
-        Check(ok);
-        d.writer->Write(BottomRow(d.units, w.number, w.index, w.sectNo, ridge, q, d.G));
+        OverhangBottom(d, w, w.sect->RidgeHeight());
     });
 }
 
 // Overhang under an arched roof: normal to the ridge the windward quarter's coefficients (Figure
-// 6-8, with the alternate row for 0.2 <= r <= 0.3), along it the first distance band's.
+// 6-8, with the alternate row for 0.2 <= r <= 0.3), along it the first distance band's; the
+// underside as under any other roof.
 void claMWFRS_MultiSectCalc::Calcs_OverHangWindwardArched(Direction& d, const Wall& w) {
     Trap("Calcs_OverHangWindwardArched", [&] {
         claDataSatBdg& s = *w.sect;
         bool ok = true;
-        auto top = [&](float cp, int16_t kind) {
-            MWFRSRow row = OverhangRow(w.number, true, w.index, w.sectNo);
-            row.Set(HeightText, Variant(d.units.Height(d.h)));
-            row.SetPressure(d.units, d.qh, d.G, cp);
-            row.Set(RowKind, I16(kind));
-            if (kind == kKindRoofByDistance) row.Set(RowSubKind, I16(0));
-            d.writer->Write(row);
-        };
         if (WindNormalToRidge(d.windDir, s.RidgeDirect())) {
             const float r = VbDiv(CSng(s.RoofSlope(1, 1)), s.L(1, d.windDir));
             const bool elevated = s.WallHeight(1) > 0;
-            float cp = Factors().ArchedRoofCp(r, 0, elevated, 0, &ok);
-            Check(ok);
-            top(cp, kKindArchedWindward);
-            if (elevated && r >= 0.2f && r <= 0.3f) {
-                cp = Factors().ArchedRoofCp(r, 0, elevated, 1, &ok);
+            const bool alternate = elevated && r >= 0.2f && r <= 0.3f;
+            for (int16_t alt = 0; alt <= (alternate ? 1 : 0); ++alt) {
+                const float cp = Factors().ArchedRoofCp(r, 0, elevated, alt, &ok);
                 Check(ok);
-                top(cp, kKindArchedWindward);
+                d.writer->Write(OverhangRow(d, w, true, d.h, d.qh, cp, kKindArchedWindward));
             }
-            const float eave = s.WallHeight(1);
-            const float q = Factors().Getq(eave, 2, &ok);
-            Check(ok);
-            d.writer->Write(BottomRow(d.units, w.number, w.index, w.sectNo, eave, q, d.G));
+            OverhangBottom(d, w, s.WallHeight(1));
         } else {
             const float area = d.h * EquivRoofWidth(d.windDir, s) / 2;
             const float cp = Factors().ParallelToRidgeCp(d.h / 2, d.h, d.L, area, &ok);
             Check(ok);
-            top(cp, kKindRoofByDistance);
-            d.writer->Write(BottomRow(d.units, w.number, w.index, w.sectNo, d.h, d.qh, d.G));
+            d.writer->Write(OverhangRow(d, w, true, d.h, d.qh, cp, kKindRoofByDistance));
+            OverhangBottom(d, w, d.h);
         }
     });
 }
@@ -626,11 +526,24 @@ void claMWFRS_MultiSectCalc::Calcs_Roof(Direction& d, claDataSatBdg& s, int16_t 
                 break;
             }
             case 2:
+            case 4:
+            case 5: {
+                if (shape == 4 && !s.ISMainFlag) {  // an attached section's shape 4 is arched
+                    if (normal)
+                        Calcs_ArchedRoof(d, s, n, "A");
+                    else
+                        Calcs_ParallelToRidge(d, s, n, "A");
+                    break;
+                }
+                // Gabled, mansard (the main section's shape 4) and multispan roofs: two planes, or a
+                // series of spans of two planes each.
+                const bool spans = shape == 5;
                 if (flat1 || !normal)
-                    Calcs_ParallelToRidge(d, s, n, "A&B");
+                    Calcs_ParallelToRidge(d, s, n, spans ? "Ai&Bi" : "A&B");
                 else
-                    pair(sloped(s1), "A", "B");
+                    pair(sloped(s1), spans ? "Ai" : "A", spans ? "Bi" : "B");
                 break;
+            }
             case 3: {
                 // The pair of planes facing the struck wall takes the windward and leeward rows with
                 // its own slope: A and B (row 1) across the ridge, the hip ends C and D (row 2)
@@ -649,24 +562,6 @@ void claMWFRS_MultiSectCalc::Calcs_Roof(Direction& d, claDataSatBdg& s, int16_t 
                 }
                 break;
             }
-            case 4:
-                if (!s.ISMainFlag) {
-                    if (normal)
-                        Calcs_ArchedRoof(d, s, n, "A");
-                    else
-                        Calcs_ParallelToRidge(d, s, n, "A");
-                } else if (flat1 || !normal) {
-                    Calcs_ParallelToRidge(d, s, n, "A&B");
-                } else {
-                    pair(sloped(s1), "A", "B");
-                }
-                break;
-            case 5:
-                if (flat1 || !normal)
-                    Calcs_ParallelToRidge(d, s, n, "Ai&Bi");
-                else
-                    pair(sloped(s1), "Ai", "Bi");
-                break;
             case 6:
                 if (flat1 || !normal)
                     Calcs_ParallelToRidge(d, s, n, "Ai");
@@ -688,13 +583,7 @@ void claMWFRS_MultiSectCalc::Calcs_Roof(Direction& d, claDataSatBdg& s, int16_t 
 
 namespace {
 MWFRSRow RoofRow(const std::string& label, const char* surface, const char* plane, int16_t sectNo) {
-    MWFRSRow row;
-    row.Set(WallNumber, Variant(label));
-    row.Set(SurfaceLabel, Variant(surface));
-    row.Set(SurfaceRef, Variant(plane));
-    row.Set(SectionNumber, Variant(sectNo));
-    row.Set(RoofFlag, I16(1));
-    return row;
+    return SurfaceRow(Variant(label), surface, Variant(plane), sectNo, true);
 }
 }  // namespace
 

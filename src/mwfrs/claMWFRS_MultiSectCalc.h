@@ -21,6 +21,10 @@
 
 namespace brv {
 
+namespace mwfrs {
+class MWFRSRow;
+}
+
 class claDataMainBdg;
 class claDataSatBdg;
 class claMWFRS_Factors;
@@ -44,8 +48,6 @@ private:
     struct Direction;  // the values all rows of one wind direction share
     struct Wall;       // one exterior wall taking part in the loads
 
-    int16_t CurrSurface(int16_t windDir, int16_t wall);
-    void getCurrentZList(int16_t windDir, bool normal, claDataSatBdg& sect);
     std::string RoofLabel(claDataSatBdg& sect, int16_t kind);
     float EquivRoofWidth(int16_t windDir, claDataSatBdg& sect);
     float WindwardRoofArea(int16_t windDir, claDataSatBdg& sect, float angle);
@@ -58,6 +60,8 @@ private:
     void Calcs_OverHangParallel(Direction& d, const Wall& w);
     void Calcs_OverHangLeeward(Direction& d, float angle, const Wall& w);
     void Calcs_OverHangWindwardArched(Direction& d, const Wall& w);
+    mwfrs::MWFRSRow OverhangRow(const Direction& d, const Wall& w, bool top, float z, float q, float cp, int16_t kind);
+    void OverhangBottom(Direction& d, const Wall& w, float z);
 
     void Calcs_Roof(Direction& d, claDataSatBdg& sect, int16_t sectNo);
     void Calcs_WindwardRoof(Direction& d, float angle, claDataSatBdg& sect, int16_t sectNo, const char* plane);

@@ -17,6 +17,7 @@
 #include "model/claDataSatBdg.h"
 #include "model/claMathFunctions.h"
 #include "model/modGlobalVariables.h"
+#include "mwfrs/MWFRSCalcSupport.h"
 #include "mwfrs/MWFRSRowWriter.h"
 #include "mwfrs/SectRoofGeometry.h"
 #include "platform/ErrorReport.h"
@@ -31,28 +32,10 @@ using namespace mwfrs;
 namespace {
 const char* const kClass = "claMWFRS_SectCalc";
 
-// GCpi by EnclosureIndex: open, partially enclosed, enclosed (Figure 6-5).
-const double kGCpi[3] = {0, 0.55, 0.18};
-const char* const kSurfaceLabels[7] = {"Windward Wall", "Leeward Wall", "Side Wall", "Windward Roof",
-                                       "Leeward Roof",  "Parapet",      "OverHang"};
-
-const char* const kNote98 = "This is load case 1 in ASCE 7-98 Figure 6-9.  See Figure 6-9 for other cases.";
-const char* const kNote02 = "This is load case 1 in ASCE 7-02 Figure 6-9.  See Figure 6-9 for other cases.";
-const char* const kDistanceNote = "* Distance from windward edge.";
-
 // 12 tan(10 degrees): a stored slope below it is flatter than 10 degrees.
 const double kSlope10 = 12 * std::tan(static_cast<double>(31.415928f) / 180.0);
 
 double Number(const std::string& text) { return text.empty() ? 0.0 : ParseNumber(text); }
-
-void SetCounter(claDataMainBdg& b, int16_t windDir, int16_t value) {
-    switch (windDir) {
-        case 0: b.Wind1CurrCount = value; break;
-        case 1: b.Wind2CurrCount = value; break;
-        case 2: b.Wind3CurrCount = value; break;
-        default: b.Wind4CurrCount = value; break;
-    }
-}
 
 MWFRSRow RoofRow(const std::string& label, const std::string& surface, const std::string& height) {
     MWFRSRow row;
@@ -106,14 +89,11 @@ bool claMWFRS_SectCalc::GetSectMWFRSData(claDataSatBdg& Currsect) {
         building = current ? current->AsBuilding() : nullptr;
         if (!building) Raise(vbErrObjectNotSet);
         claDataLocal& local = dc.LocalData();
-        claDataFactors& factorData = dc.FactorData();
         claDataSatBdg& s = Currsect;
 
         // The sorted list holds the section's mean roof and ridge heights; read it once.
         local.SortList();
-        heights_.clear();
-        for (int16_t r = 1; r <= local.HghtLstCounter() && r <= claDataLocal::kMaxHeightRow; ++r)
-            heights_.push_back(local.HeightIncrementList(1, r, 0));
+        heights_ = ListedHeights(local);
 
         for (int16_t windDir = 0; windDir <= 3; ++windDir) {
             writer.emplace(*building, windDir);
@@ -132,28 +112,13 @@ bool claMWFRS_SectCalc::GetSectMWFRSData(claDataSatBdg& Currsect) {
             d.h = s.MeanRoofHeight(0);
             d.B = s.B(1, windDir);
             d.L = s.L(1, windDir);
-            // Rigid unless a natural frequency below 1 Hz and a damping ratio are given (6.5.8).
             bool ok = true;
-            float n1 = factorData.NaturalFreq(windDir == 1 || windDir == 3 ? 1 : 0);
-            if (n1 >= 1 || n1 == 0 || factorData.Beta() == 0)
-                d.G = Factors().RigidStructGustFactor(windDir, d.h, d.B, &ok);
-            else
-                d.G = Factors().FlexStructGustFactor(windDir, d.h, d.B, d.L, 0, &ok);
+            d.G = GustFactor(Factors(), windDir, d.h, d.B, d.L, ok);
             Check(ok);
             d.qh = Factors().Getq(d.h, 2, &ok);
             Check(ok);
-            float gcpi = static_cast<float>(kGCpi[d.enclosure]);
-            float ri = Factors().LargeVolumeReductFactor(d.enclosure, &ok);
+            d.internal = InternalTerms(Factors(), d.units, d.enclosure, d.h, ok);
             Check(ok);
-            float qiPos = Factors().Getqi(0, d.enclosure, d.h, 2, &ok);
-            Check(ok);
-            float qiNeg = Factors().Getqi(1, d.enclosure, d.h, 2, &ok);
-            Check(ok);
-            float ziPos = Factors().Getqiz(0, d.enclosure, d.h, &ok);
-            Check(ok);
-            float ziNeg = Factors().Getqiz(1, d.enclosure, d.h, &ok);
-            Check(ok);
-            d.internal = MWFRSInternal(d.units, gcpi, ri, qiPos, ziPos, qiNeg, ziNeg);
 
             const bool parapet = s.ParapetHeight(1) > 0;
             for (int16_t wall = 0; wall <= 3; ++wall) {
@@ -171,7 +136,7 @@ bool claMWFRS_SectCalc::GetSectMWFRSData(claDataSatBdg& Currsect) {
 
             if (d.asce02)
                 writer->Note(kNote02);
-            else if (s.MeanRoofHeight(0) > 60.0f)
+            else if (s.MeanRoofHeight(0) > kLoadCaseNoteHeight)
                 writer->Note(kNote98);
             if (DistanceNoteFlag == -1) writer->Note(kDistanceNote);
             SetCounter(*building, windDir, writer->LastShownRow());
@@ -184,26 +149,12 @@ bool claMWFRS_SectCalc::GetSectMWFRSData(claDataSatBdg& Currsect) {
         // A direction that was not finished shows the rows written in this run, closed by an empty
         // row as every table is; one not begun shows that empty row only (counter 0). No row of an
         // earlier run is shown.
-        if (building)
-            for (int16_t windDir = finished; windDir <= 3; ++windDir) {
-                if (!writer || windDir != finished) writer.emplace(*building, windDir);
-                SetCounter(*building, windDir, writer->EndUnfinished());
-                writer.reset();
-            }
+        if (building) CloseUnfinished(*building, finished, writer);
     }
     return complete_;
 }
 
 // ------------------------------------------------------------------------------------------ helpers
-
-int16_t claMWFRS_SectCalc::CurrSurface(int16_t windDir, int16_t wall) {
-    if (windDir < 0 || windDir > 3 || wall < 0 || wall > 3) return 0;
-    switch ((wall - windDir + 4) % 4) {
-        case 0: return 0;  // the struck wall
-        case 2: return 1;  // the opposite wall
-        default: return 2;
-    }
-}
 
 int16_t claMWFRS_SectCalc::CurrRidgeDirect(int16_t windDir, claDataSatBdg& sect) {
     int16_t result = 0;
@@ -212,25 +163,10 @@ int16_t claMWFRS_SectCalc::CurrRidgeDirect(int16_t windDir, claDataSatBdg& sect)
 }
 
 // Heights of the windward-wall rows: the listed heights below the whole feet of the wall's top,
-// then the top itself. The top is the eave when the wind is normal to the ridge (the high wall's
-// top when the wind strikes the high wall of a monoslope or sawtooth roof), else the ridge (a
-// gable end).
-void claMWFRS_SectCalc::getCurrentZList(int16_t windDir, int16_t normal, claDataSatBdg& sect) {
+// then the top itself.
+void claMWFRS_SectCalc::getCurrentZList(int16_t windDir, claDataSatBdg& sect) {
     zList_.clear();
-    Trap("getCurrentZList", [&] {
-        int16_t shape = sect.RoofShapeIndex();
-        float top;
-        if (normal != 0 && ((shape != 1 && shape != 6) || sect.RidgeDirect() != windDir))
-            top = sect.WallHeight(1);
-        else
-            top = sect.RidgeHeight();
-        const float whole = std::floor(top);
-        for (float c : heights_) {
-            if (!(whole > c)) break;
-            zList_.push_back(c);
-        }
-        zList_.push_back(top);
-    });
+    Trap("getCurrentZList", [&] { WallHeights(heights_, WindwardWallTop(sect, windDir), zList_); });
 }
 
 // Label of a roof plane (column 0): plane 0 the whole roof or the rows by distance, 1 the windward
@@ -319,7 +255,7 @@ void claMWFRS_SectCalc::Calcs_WindwardWall(Direction& d, int16_t wall) {
             d.writer->Write(OpenWallRow(wall, surface));
             return;
         }
-        getCurrentZList(d.windDir, CurrRidgeDirect(d.windDir, *d.sect), *d.sect);
+        getCurrentZList(d.windDir, *d.sect);
         bool ok = true;
         const float cp = Factors().WallCp(surface, d.windDir, d.h, d.L, d.B, &ok);
         Check(ok);

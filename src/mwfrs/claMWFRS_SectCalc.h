@@ -43,9 +43,8 @@ private:
     struct Direction;  // the values all rows of one wind direction share
 
     // Helpers of the row writers.
-    int16_t CurrSurface(int16_t windDir, int16_t wall);
     int16_t CurrRidgeDirect(int16_t windDir, claDataSatBdg& sect);
-    void getCurrentZList(int16_t windDir, int16_t normal, claDataSatBdg& sect);
+    void getCurrentZList(int16_t windDir, claDataSatBdg& sect);
     std::string RoofLabel(claDataSatBdg& sect, int16_t windDir, int16_t plane);
     float EquivRoofWidth(int16_t windDir, claDataSatBdg& sect);
     float WindwardRoofArea(int16_t windDir, claDataSatBdg& sect, float angle);

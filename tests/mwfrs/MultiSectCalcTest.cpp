@@ -518,5 +518,57 @@ TEST_F(MultiSectCalcTest, NotesAndExposurePerDirection) {
     EXPECT_EQ(DataContainer().LocalData().ExposureIndex, 2);  // direction 4's
 }
 
+// The roof dispatch by shape for a wing of the L (ridge parallel to its W1 and W3; the main section's
+// flat roof takes the letter A): wind direction 1 across the wing's ridge, 2 along it.
+TEST_F(MultiSectCalcTest, RoofRowsByShape) {
+    struct Case {
+        const char* name;
+        int16_t shape;
+        double row1, row2;
+        std::vector<std::string> across, along;
+    };
+    const std::vector<Case> cases = {
+        // Monoslope, high wall W1 struck in direction 1: leeward; along the ridge by distance.
+        {"monoslope", 1, 3, 0, {"B|A|Leeward Roof"}, {"B|A|Roof", "B|A|Roof"}},
+        // Sawtooth: as a monoslope; the rows by distance stand for its spans ("i"), a plane row
+        // takes the plain letter as every windward or leeward row does.
+        {"sawtooth", 6, 6, 2, {"B|Ai|Leeward Roof"}, {"Bi|Ai|Roof", "Bi|Ai|Roof"}},
+        // Multispan: the first planes of the spans windward, the second leeward; along the ridge
+        // both by distance under one two-letter label.
+        {"multispan",
+         5,
+         6,
+         2,
+         {"B|Ai|Windward Roof", "B|Ai|Windward Roof", "C|Bi|Leeward Roof"},
+         {"Bi&Ci|Ai&Bi|Roof", "Bi&Ci|Ai&Bi|Roof"}},
+        // An attached section's shape 4 is an arch: three quarters, a letter each.
+        {"arched wing",
+         4,
+         5,
+         0,
+         {"B|A|Windward Quarter", "C|A|Center Half", "D|A|Leeward Quarter"},
+         {"B|A|Roof", "B|A|Roof"}},
+        // A roof flatter than 10 degrees by distance in every direction.
+        {"flat gable", 2, 2, 0, {"B&C|A&B|Roof", "B&C|A&B|Roof", "B&C|A&B|Roof"}, {"B&C|A&B|Roof", "B&C|A&B|Roof"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Section(40, 60, 20);
+        Wing(20, 30, 12, 1, 2, 5, c.shape, c.row1, c.row2);
+        EXPECT_TRUE(RunMulti());
+        EXPECT_EQ(ErrorCount(), 0u);
+        auto wing = [&](int16_t d) {
+            std::vector<std::string> rows;
+            for (int16_t r = 0; r <= Count(d); ++r)
+                if (T(d, 18, r) == "1" && T(d, 17, r) == "2")
+                    rows.push_back(T(d, 0, r) + "|" + T(d, 16, r) + "|" + T(d, 1, r));
+            return rows;
+        };
+        EXPECT_EQ(wing(0), c.across);
+        EXPECT_EQ(wing(1), c.along);
+        Bdg().RemoveSection(2);
+    }
+}
+
 }  // namespace
 }  // namespace brv

@@ -1,0 +1,94 @@
+#include "mwfrs/MWFRSCalcSupport.h"
+
+#include <cmath>
+
+#include "building/claDataMainBdg.h"
+#include "factors/claMWFRS_Factors.h"
+#include "model/claDataContainer.h"
+#include "model/claDataFactors.h"
+#include "model/claDataLocal.h"
+#include "model/claDataSatBdg.h"
+#include "model/claMathFunctions.h"
+#include "model/modGlobalVariables.h"
+#include "mwfrs/SectRoofGeometry.h"
+
+namespace brv::mwfrs {
+
+void SetCounter(claDataMainBdg& b, int16_t windDir, int16_t lastRow) {
+    switch (windDir) {
+        case 0: b.Wind1CurrCount = lastRow; break;
+        case 1: b.Wind2CurrCount = lastRow; break;
+        case 2: b.Wind3CurrCount = lastRow; break;
+        default: b.Wind4CurrCount = lastRow; break;
+    }
+}
+
+void CloseUnfinished(claDataMainBdg& b, int16_t finished, std::optional<MWFRSTableWriter>& writer) {
+    for (int16_t windDir = finished; windDir <= 3; ++windDir) {
+        if (!writer || windDir != finished) writer.emplace(b, windDir);
+        SetCounter(b, windDir, writer->EndUnfinished());
+        writer.reset();
+    }
+}
+
+int16_t CurrSurface(int16_t windDir, int16_t wall) {
+    if (windDir < 0 || windDir > 3 || wall < 0 || wall > 3) return 0;
+    switch ((wall - windDir + 4) % 4) {
+        case 0: return 0;
+        case 2: return 1;
+        default: return 2;
+    }
+}
+
+std::vector<float> ListedHeights(claDataLocal& local) {
+    std::vector<float> heights;
+    for (int16_t r = 1; r <= local.HghtLstCounter() && r <= claDataLocal::kMaxHeightRow; ++r)
+        heights.push_back(local.HeightIncrementList(1, r, 0));
+    return heights;
+}
+
+void WallHeights(const std::vector<float>& listed, float top, std::vector<float>& out) {
+    out.clear();
+    const float whole = std::floor(top);
+    for (float z : listed) {
+        if (!(whole > z)) break;
+        out.push_back(z);
+    }
+    out.push_back(top);
+}
+
+float WindwardWallTop(claDataSatBdg& sect, int16_t windDir) {
+    const int16_t shape = sect.RoofShapeIndex();
+    const bool normal = WindNormalToRidge(windDir, sect.RidgeDirect());
+    if (normal && ((shape != 1 && shape != 6) || sect.RidgeDirect() != windDir)) return sect.WallHeight(1);
+    return sect.RidgeHeight();
+}
+
+float SlopeAngle(double slope) {
+    claMathFunctions math;
+    return math.Degrees(Variant(math.ArcTan(static_cast<float>(slope / 12))));
+}
+
+float GustFactor(claMWFRS_Factors& factors, int16_t windDir, float h, float B, float L, bool& ok) {
+    claDataFactors& f = DataContainer().FactorData();
+    const float n1 = f.NaturalFreq(windDir == 1 || windDir == 3 ? 1 : 0);
+    bool good = true;
+    const float G = (n1 >= 1 || n1 == 0 || f.Beta() == 0) ? factors.RigidStructGustFactor(windDir, h, B, &good)
+                                                            : factors.FlexStructGustFactor(windDir, h, B, L, 0, &good);
+    ok = ok && good;
+    return G;
+}
+
+MWFRSInternal InternalTerms(claMWFRS_Factors& factors, const MWFRSUnits& units, int16_t enclosure, float h,
+                            bool& ok) {
+    bool good[5] = {true, true, true, true, true};
+    const float ri = factors.LargeVolumeReductFactor(enclosure, &good[0]);
+    const float qiPos = factors.Getqi(0, enclosure, h, 2, &good[1]);
+    const float qiNeg = factors.Getqi(1, enclosure, h, 2, &good[2]);
+    const float ziPos = factors.Getqiz(0, enclosure, h, &good[3]);
+    const float ziNeg = factors.Getqiz(1, enclosure, h, &good[4]);
+    for (bool g : good) ok = ok && g;
+    return MWFRSInternal(units, kGCpi[enclosure], ri, qiPos, ziPos, qiNeg, ziNeg);
+}
+
+}  // namespace brv::mwfrs

@@ -1,0 +1,81 @@
+#pragma once
+// What the building MWFRS calculations (one section by all heights or low-rise, several sections)
+// share: the GCpi magnitudes, surface labels and notes of their rows, the wind-direction counters,
+// the closing of a run that failed, the heights of windward-wall rows, the gust effect factor and
+// the internal-pressure terms, and the trap of their row writers.
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "mwfrs/MWFRSRowWriter.h"
+#include "platform/ErrorReport.h"
+
+namespace brv {
+
+class claDataLocal;
+class claDataMainBdg;
+class claDataSatBdg;
+class claMWFRS_Factors;
+
+namespace mwfrs {
+
+// Magnitude of GCpi by EnclosureIndex: open, partially enclosed, enclosed (Figure 6-5).
+inline constexpr float kGCpi[3] = {0, 0.55f, 0.18f};
+// Surface texts of the all-heights rows: walls 0 windward, 1 leeward, 2 side; 3 windward roof,
+// 4 leeward roof, 5 parapet, 6 overhang.
+inline constexpr const char* kSurfaceLabels[7] = {"Windward Wall", "Leeward Wall", "Side Wall", "Windward Roof",
+                                                  "Leeward Roof",  "Parapet",      "OverHang"};
+inline constexpr const char* kNote98 =
+    "This is load case 1 in ASCE 7-98 Figure 6-9.  See Figure 6-9 for other cases.";
+inline constexpr const char* kNote02 =
+    "This is load case 1 in ASCE 7-02 Figure 6-9.  See Figure 6-9 for other cases.";
+inline constexpr const char* kDistanceNote = "* Distance from windward edge.";
+// Above this mean roof height (ft) ASCE 7-98 asks for the other load cases of Figure 6-9.
+inline constexpr float kLoadCaseNoteHeight = 60.0f;
+
+// The last shown row of a wind direction's table (Wind1CurrCount .. Wind4CurrCount).
+void SetCounter(claDataMainBdg& building, int16_t windDir, int16_t lastRow);
+// After a run that failed: each direction from `finished` on shows the rows this run wrote (those of
+// `writer`, the direction under way, if any) closed by an empty row, or that empty row alone, so no
+// row of an earlier run is shown.
+void CloseUnfinished(claDataMainBdg& building, int16_t finished, std::optional<MWFRSTableWriter>& writer);
+
+// Wall index 0..3 (W1..W4) for wind direction index 0..3: 0 windward (the struck wall), 1 leeward
+// (the opposite wall), 2 side wall.
+int16_t CurrSurface(int16_t windDir, int16_t wall);
+
+// The height list's rows 1 to its count, in ft.
+std::vector<float> ListedHeights(claDataLocal& local);
+// Heights of a windward wall's rows (ft): the listed heights below the whole feet of its top, in
+// their order, then the top itself.
+void WallHeights(const std::vector<float>& listed, float top, std::vector<float>& out);
+
+// Top of a section's windward wall (ft) for a wind direction: the eave when the wind blows normal to
+// the ridge, but the top of the high wall when it strikes the high wall of a monoslope or sawtooth
+// roof; the ridge when it blows along the ridge (a gable end).
+float WindwardWallTop(claDataSatBdg& sect, int16_t windDir);
+
+// Roof angle in degrees of a stored slope (rise per 12).
+float SlopeAngle(double slope);
+
+// Gust effect factor for a wind direction: rigid (Eq. 6-4) unless the natural frequency of the
+// direction is below 1 Hz and a damping ratio is given, then flexible (Eq. 6-8); h the mean roof
+// height, B and L the plan dimensions normal to and along the wind, ft. `ok` turns false when the
+// factor could not be formed.
+float GustFactor(claMWFRS_Factors& factors, int16_t windDir, float h, float B, float L, bool& ok);
+// The internal-pressure terms of an enclosure at mean roof height h (ft), load case 2.
+MWFRSInternal InternalTerms(claMWFRS_Factors& factors, const MWFRSUnits& units, int16_t enclosure, float h,
+                            bool& ok);
+
+// The trap of a row writer: a reported error ends the writer and makes the results incomplete.
+// Gives the body's value, or its type's empty value after an error.
+template <class F>
+auto TrapRows(const char* className, const char* source, bool& complete, F&& body) {
+    auto out = TrapClassOptional(className, source, std::forward<F>(body));
+    if (!out) complete = false;
+    return detail::ValueOrEmpty(std::move(out));
+}
+
+}  // namespace mwfrs
+}  // namespace brv
