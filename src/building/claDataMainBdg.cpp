@@ -374,6 +374,57 @@ void claDataMainBdg::SetComponentandCladding_DataTable(int16_t, int16_t col, int
     });
 }
 
+void claDataMainBdg::ResetComponentRow(int16_t row) {
+    TrapClass(kClass, "ResetComponentRow", [&] {
+        if (row < 1) Raise(vbErrSubscript);
+        if (row > tableBound_[kCompListTable]) ReDimArray(kCompListTable, row);
+        VariantTable& t = tables_[kCompListTable];
+        bool changed = !(t.Get(0, row) == Variant(""));
+        for (int16_t c = 1; c <= 6; ++c) changed = changed || !(t.Get(c, row) == Variant(int16_t(0)));
+        changed = changed || !t.Get(7, row).IsEmpty() || !t.Get(8, row).IsEmpty();
+        t.Set(0, row, Variant(""));
+        for (int16_t c = 1; c <= 6; ++c) t.Set(c, row, Variant(int16_t(0)));
+        t.Set(7, row, Variant());
+        t.Set(8, row, Variant());
+        if (changed) changes_.MarkChanged();
+    });
+}
+
+void claDataMainBdg::InsertComponentRow(int16_t row) {
+    TrapClass(kClass, "InsertComponentRow", [&] {
+        const int16_t count = CompCladDataCurrCount;
+        if (count >= 32766) Raise(vbErrOverflow);
+        const int16_t at = (row < 1 || row > count) ? static_cast<int16_t>(count + 1) : row;
+        if (count + 1 > tableBound_[kCompListTable]) ReDimArray(kCompListTable, static_cast<int16_t>(count + 1));
+        VariantTable& t = tables_[kCompListTable];
+        for (int16_t r = count; r >= at; --r)
+            for (int16_t c = 0; c < kCompListCols; ++c) t.Set(c, r + 1, t.Get(c, r));
+        t.Set(0, at, Variant(""));
+        for (int16_t c = 1; c <= 6; ++c) t.Set(c, at, Variant(int16_t(0)));
+        t.Set(7, at, Variant());
+        t.Set(8, at, Variant());
+        CompCladDataCurrCount = static_cast<int16_t>(count + 1);
+        changes_.MarkChanged();
+    });
+}
+
+void claDataMainBdg::DeleteComponentRow(int16_t row) {
+    TrapClass(kClass, "DeleteComponentRow", [&] {
+        const int16_t count = CompCladDataCurrCount;
+        if (row < 1 || row > count || count < 1) return;
+        if (count == 1) {
+            // The list keeps its one row for the next entry; deleting it empties it instead.
+            ResetComponentRow(1);
+            return;
+        }
+        VariantTable& t = tables_[kCompListTable];
+        for (int16_t r = row; r < count; ++r)
+            for (int16_t c = 0; c < kCompListCols; ++c) t.Set(c, r, t.Get(c, r + 1));
+        CompCladDataCurrCount = static_cast<int16_t>(count - 1);
+        changes_.MarkChanged();
+    });
+}
+
 Variant claDataMainBdg::ComponentandCladding_DataTable(int16_t Convert, int16_t col, int16_t row) {
     return TrapClass(kClass, "ComponentandCladding_DataTable_Get", [&]() -> Variant {
         Variant result;

@@ -87,6 +87,15 @@ public:
     Variant ComponentandCladding_DataTable(int16_t Convert, int16_t col, int16_t row);
     void SetComponentandCladding_DataTable(int16_t Convert, int16_t col, int16_t row, const Variant& Value);
     int16_t LastCompCladInputIndex();
+    // Row commands of the component list. Rows move whole, every cell as stored (no unit conversion,
+    // no deriving of the area). Insert: a new-row component at `row`, the rows from there one further
+    // down (row 0 or beyond the list: appended); Delete: row `row` goes and the later rows move up
+    // (row 0 or beyond the list: nothing). Both mark the design changed.
+    void InsertComponentRow(int16_t row);
+    void DeleteComponentRow(int16_t row);
+    // Gives a list row the values of a new row: empty description, 0 in columns 1 to 6, no label or
+    // zone text, whatever an earlier component left there.
+    void ResetComponentRow(int16_t row);
     bool CompCladInputFlag();
 
     float TotalB(int16_t Convert, int16_t WindDir);

@@ -1,1 +1,5 @@
-list(APPEND CORE_SOURCES)
+list(APPEND CORE_SOURCES
+  src/results/ResultGrids.cpp
+  src/results/DrillDown.cpp
+  src/results/ComponentListEditor.cpp
+)

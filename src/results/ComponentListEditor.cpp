@@ -1,0 +1,186 @@
+#include "results/ComponentListEditor.h"
+
+#include "building/RoofSurfaces.h"
+#include "building/claDataMainBdg.h"
+#include "building/claDataPointList.h"
+#include "building/claDataWallList.h"
+#include "cladding/ComponentListRules.h"
+#include "model/claDataContainer.h"
+#include "model/modGlobalVariables.h"
+#include "platform/MsgBox.h"
+#include "platform/VbConvert.h"
+
+namespace brv::results {
+
+namespace {
+
+std::string ItemAt(const std::vector<std::string>& items, int32_t index) {
+    return index >= 0 && index < static_cast<int32_t>(items.size()) ? items[static_cast<size_t>(index)] : "";
+}
+
+}  // namespace
+
+std::array<std::string, kComponentCols> ComponentHeaders(int16_t SysofUnits) {
+    const bool si = SysofUnits == 1;
+    return {"",
+            "Component Description",
+            "Wall/Roof",
+            "Surface Label",
+            "Zone",
+            si ? "Span (m)" : "Span (ft)",
+            si ? "Width (m)" : "Width (ft)",
+            si ? "Eff Area (sq m)" : "Eff Area (sq ft)"};
+}
+
+std::vector<std::string> SurfaceTypeItems(int32_t StandardType) {
+    if (StandardType == 0) return {"Wall", "Roof"};
+    return {"Wall", "Roof", "Parapet"};
+}
+
+std::vector<std::string> SurfaceLabelItems(claDataMainBdg& Building, int16_t flag) {
+    std::vector<std::string> items;
+    if (flag == 1) {
+        for (const RoofSurface& s : ListRoofSurfaces(Building)) items.push_back(s.Label);
+    } else if (flag == 0 || flag == 2) {
+        claDataPointList().BuildPointList(2, 0, 0, 0, 0);
+        claDataWallList().BuildWallList(2);
+        const int16_t walls = Building.WallListCount(2);
+        for (int16_t i = 0; i < walls; ++i)
+            if (CBool(Building.WallCheckList(i, 1))) items.push_back(std::to_string(items.size() + 1));
+    }
+    return items;
+}
+
+std::vector<std::string> ZoneItems(int16_t flag) {
+    if (flag == 1) return {"1", "2", "3", "(All)"};
+    if (flag == 0 || flag == 2) return {"4", "5", "(All)"};
+    return {};
+}
+
+int32_t PrimedIndex(int32_t stored, size_t count) {
+    if (count == 0) return -1;
+    return stored < 0 || stored >= static_cast<int32_t>(count) ? 0 : stored;
+}
+
+void StoreComponentText(claDataMainBdg& b, int16_t row, int32_t gridCol, const std::string& text) {
+    if (gridCol == 1) {
+        b.SetComponentandCladding_DataTable(0, 0, row, Variant(text));
+    } else if (gridCol >= 5 && gridCol <= 7) {
+        const Variant typed(text);
+        b.SetComponentandCladding_DataTable(0, static_cast<int16_t>(gridCol - 1), row,
+                                            IsNumeric(typed) ? Variant(CDbl(typed)) : Variant(int16_t(0)));
+    }
+}
+
+void StoreComponentChoice(claDataMainBdg& b, int16_t row, int32_t gridCol, int16_t index, const std::string& item) {
+    switch (gridCol) {
+        case 2: b.SetComponentandCladding_DataTable(0, 1, row, Variant(index)); break;
+        case 3:
+            b.SetComponentandCladding_DataTable(0, 2, row, Variant(index));
+            b.SetComponentandCladding_DataTable(0, 7, row, Variant(item));
+            break;
+        case 4:
+            b.SetComponentandCladding_DataTable(0, 3, row, Variant(index));
+            b.SetComponentandCladding_DataTable(0, 8, row, Variant(item));
+            break;
+        default: break;
+    }
+}
+
+bool DeleteComponentCell(claDataMainBdg& b, int16_t row, int32_t gridCol) {
+    if (gridCol == 1) {
+        b.SetComponentandCladding_DataTable(0, 0, row, Variant(""));
+        return true;
+    }
+    if (gridCol >= 5 && gridCol <= 7) {
+        b.SetComponentandCladding_DataTable(0, static_cast<int16_t>(gridCol - 1), row, Variant(int16_t(0)));
+        return true;
+    }
+    return false;
+}
+
+ComponentListView RefreshComponentList(claDataMainBdg& b, int32_t cursorRow) {
+    claDataContainer& dc = DataContainer();
+    ComponentListView view;
+    view.Headers = ComponentHeaders(dc.SysofUnits());
+    view.SurfaceTypes = SurfaceTypeItems(dc.StandardType());
+
+    // One empty row for the next entry, with nothing of a component deleted from there before.
+    const int16_t last = b.CompCladDataCurrCount;
+    if (cursorRow == last && !CStr(b.ComponentandCladding_DataTable(0, 0, last)).empty()) {
+        b.CompCladDataCurrCount = static_cast<int16_t>(last + 1);
+        b.ResetComponentRow(b.CompCladDataCurrCount);
+    }
+
+    for (const std::string& message : ParapetsToWalls(b)) MsgBox(message, vbOKOnly);
+
+    // The label lists depend only on the surface type: build each once per refresh.
+    std::array<std::vector<std::string>, 3> labels;
+    std::array<bool, 3> built{};
+    auto labelsOf = [&](int16_t flag) -> const std::vector<std::string>& {
+        static const std::vector<std::string> none;
+        if (flag < 0 || flag > 2) return none;
+        if (!built[static_cast<size_t>(flag)]) {
+            labels[static_cast<size_t>(flag)] = SurfaceLabelItems(b, flag);
+            built[static_cast<size_t>(flag)] = true;
+        }
+        return labels[static_cast<size_t>(flag)];
+    };
+
+    const int16_t count = b.CompCladDataCurrCount;
+    view.Rows.resize(static_cast<size_t>(count < 0 ? 0 : count));
+    for (int16_t t = 1; t <= count; ++t) {
+        auto& cells = view.Rows[static_cast<size_t>(t - 1)];
+        const std::string description = CStr(b.ComponentandCladding_DataTable(0, 0, t));
+        if (description.empty()) continue;
+        cells[0] = std::to_string(t);
+        cells[1] = description;
+        const int16_t flag = CInt(b.ComponentandCladding_DataTable(0, 1, t));
+        cells[2] = ItemAt(view.SurfaceTypes, flag);
+
+        const std::vector<std::string>& labelItems = labelsOf(flag);
+        int16_t label = CInt(b.ComponentandCladding_DataTable(0, 2, t));
+        if (label > static_cast<int32_t>(labelItems.size()) - 1) {
+            label = 0;
+            b.SetComponentandCladding_DataTable(0, 2, t, Variant(label));
+            MsgBox(
+                "A change in the building configuration has created an invalid surface.\r"
+                "Please assign a new surface for component " +
+                    description,
+                vbOKOnly);
+        }
+        cells[3] = ItemAt(labelItems, label);
+        b.SetComponentandCladding_DataTable(0, 7, t, Variant(cells[3]));
+
+        const std::vector<std::string> zones = ZoneItems(flag);
+        int16_t zone = CInt(b.ComponentandCladding_DataTable(0, 3, t));
+        if (zone > static_cast<int32_t>(zones.size()) - 1) {
+            zone = 0;
+            b.SetComponentandCladding_DataTable(0, 3, t, Variant(zone));
+            MsgBox(
+                "A change in the component location has created an invalid zone assignment.\r"
+                "Please assign a new Zone for component " +
+                    description,
+                vbOKOnly);
+        }
+        cells[4] = ItemAt(zones, zone);
+        b.SetComponentandCladding_DataTable(0, 8, t, Variant(cells[4]));
+
+        cells[5] = CStr(b.ComponentandCladding_DataTable(0, 4, t));
+        cells[6] = CStr(b.ComponentandCladding_DataTable(0, 5, t));
+        // An entered area comes back from its stored sq ft through a conversion: shown as a single,
+        // as it was typed, not with the conversion's last digits.
+        const Variant area = b.ComponentandCladding_DataTable(0, 6, t);
+        cells[7] = IsNumeric(area) && !area.IsString() ? CStr(CSng(area)) : CStr(area);
+    }
+    return view;
+}
+
+void InsertComponentRow(claDataMainBdg& b, int32_t p) { b.InsertComponentRow(static_cast<int16_t>(p)); }
+
+void DeleteComponentRow(claDataMainBdg& b, int32_t p) {
+    if (p <= 0) return;
+    b.DeleteComponentRow(static_cast<int16_t>(p));
+}
+
+}  // namespace brv::results

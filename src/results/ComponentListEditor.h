@@ -1,0 +1,68 @@
+#pragma once
+// The rules of the component list editor, apart from its window: the headers, the lists of surface
+// types, surface labels and zones a component chooses from, what an edit stores, the refresh that
+// shows the list and re-checks each component against the building, and the row commands.
+//
+// Only a user's edit stores a value: opening an editor on a cell or priming a list stores nothing,
+// so a cell shown rounded is never written back rounded.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace brv {
+class claDataMainBdg;
+}
+
+namespace brv::results {
+
+// Grid columns 0 (row number) to 7 and their widths in twips.
+inline constexpr int kComponentCols = 8;
+std::array<std::string, kComponentCols> ComponentHeaders(int16_t SysofUnits);
+inline constexpr std::array<int32_t, kComponentCols> kComponentWidths{300, 3000, 1000, 1200, 700, 1000, 1000, 1200};
+inline constexpr int32_t kComponentRowHeight = 315;
+
+// "Wall", "Roof" and, under ASCE 7-02 only, "Parapet".
+std::vector<std::string> SurfaceTypeItems(int32_t StandardType);
+// Surface labels of a surface type: walls and parapets "1" .. "m" for the m exterior walls that take
+// part in the loads, in wall-list order; roofs the building's roof surfaces in the order of the one
+// roof-surface list (the order a stored label index means to the C&C calculation). None for others.
+std::vector<std::string> SurfaceLabelItems(claDataMainBdg& Building, int16_t WallRoofFlag);
+// Zones of a surface type: walls and parapets "4", "5", "(All)"; roofs "1", "2", "3", "(All)".
+std::vector<std::string> ZoneItems(int16_t WallRoofFlag);
+
+// Where a list editor opens: the stored choice, or the first item when the stored index is -1 or
+// beyond the list (shown only; nothing is stored until the user chooses).
+int32_t PrimedIndex(int32_t storedIndex, size_t itemCount);
+
+// A user's edit of the cell (table row, grid column): the description (column 1) as typed; a span,
+// width or area (5, 6, 7) as typed when numeric, else 0. Other columns store nothing.
+void StoreComponentText(claDataMainBdg& Building, int16_t row, int32_t gridCol, const std::string& text);
+// A user's choice in a list editor: surface type (column 2), surface label (3, index and text) or
+// zone (4, index and text).
+void StoreComponentChoice(claDataMainBdg& Building, int16_t row, int32_t gridCol, int16_t index,
+                          const std::string& item);
+// The Delete key: blanks a description or zeroes a span, width or area; true when the cell changed
+// (the window then empties it).
+bool DeleteComponentCell(claDataMainBdg& Building, int16_t row, int32_t gridCol);
+
+// The grid as the refresh shows it: one row per list row (grid row r = table row r).
+struct ComponentListView {
+    std::array<std::string, kComponentCols> Headers;
+    std::vector<std::string> SurfaceTypes;
+    std::vector<std::array<std::string, kComponentCols>> Rows;  // Rows[0] is grid row 1
+};
+
+// The refresh: keeps one empty row at the end (a new empty row, holding the new-row values in every
+// column, is added when the cursor is on the last row and that row has a description), turns
+// parapets into walls under ASCE 7-98, resets a label or zone that the building no longer offers
+// (with a message naming the component), stores the label and zone texts, and gives the view. On an
+// unchanged list a second refresh stores nothing and shows nothing.
+ComponentListView RefreshComponentList(claDataMainBdg& Building, int32_t cursorRow);
+
+// The pop-up's row commands at grid row p (0 when no row was right-clicked: Insert appends, Delete
+// does nothing). No row limit beyond the list's own.
+void InsertComponentRow(claDataMainBdg& Building, int32_t p);
+void DeleteComponentRow(claDataMainBdg& Building, int32_t p);
+
+}  // namespace brv::results

@@ -1,0 +1,80 @@
+#pragma once
+// What the result windows show, decided without a window: the columns (headers, widths, merge
+// flags, alignment) of each layout, the captions, the whole grid text of an MWFRS direction or of
+// the C&C table, the rows whose cells join across, the tool tips, and the choice of the table that
+// the clipboard command copies. The windows copy a ResultGrid into their FlexGrid as it stands.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brv::results {
+
+// Alignment 3 (centred, top) and 0 (left, top) of the grid columns; merge modes of the grid.
+inline constexpr int16_t kAlignCenterTop = 3;
+inline constexpr int16_t kAlignLeftTop = 0;
+inline constexpr int16_t kMergeFree = 1;
+inline constexpr int16_t kMergeRestrictColumns = 3;
+
+struct GridColumn {
+    std::string Header;
+    int32_t Width = -1;  // twips; -1 keeps the grid's default width
+    bool Merge = false;  // equal neighbours in this column show as one cell
+    int16_t Alignment = kAlignCenterTop;
+};
+
+// A result grid: row 0 the headers, rows 1.. the table rows; cells row by row (index row * Cols + col).
+struct ResultGrid {
+    std::string Caption;
+    int16_t MergeMode = kMergeFree;
+    std::vector<GridColumn> Columns;
+    int32_t Rows = 0;
+    std::vector<std::string> Cells;
+    std::vector<int32_t> MergeRows;  // rows whose equal neighbouring cells join across the row
+
+    int32_t Cols() const { return static_cast<int32_t>(Columns.size()); }
+    const std::string& Cell(int32_t row, int32_t col) const {
+        return Cells[static_cast<size_t>(row) * Columns.size() + col];
+    }
+};
+
+// The three MWFRS layouts: ten columns with "G" and "Cp" (buildings of all heights, domed roof), ten
+// columns of the low-rise method, seven force columns (chimney or tank, sign, trussed tower, domed
+// support).
+enum class MWFRSLayout { AllHeights, LowRise, Force };
+MWFRSLayout MWFRSLayoutOf(int16_t StructureIndex, int16_t MWFRSMethodIndex, int16_t WindDirIndex);
+
+// Columns of a layout; US headers, or SI ones (sysofUnits 1) with every unit suffix replaced.
+std::vector<GridColumn> MWFRSColumns(MWFRSLayout layout, int16_t StructureIndex, int16_t SysofUnits);
+// Caption of the MWFRS result window of a structure kind and wind-direction index.
+std::string MWFRSCaption(int16_t StructureIndex, int16_t WindDirIndex);
+// The load-case note of an edition and the distance note of the building tables.
+std::string LoadCaseNote(int32_t StandardType);
+inline constexpr const char* kDistanceNote = "* Distance from windward edge.";
+
+// The grid of the MWFRS window of wind-direction index d of the current structure: table row r in
+// grid row r + 1 up to the direction's last row, the shown columns as text; note rows spread over
+// all ten columns and joined; a sign's heading and support-area rows joined, its heading row number
+// hidden.
+ResultGrid MWFRSResultGrid(int16_t WindDirIndex);
+
+// The C&C columns of a building (structure kind 0) or a domed structure (4); none for others.
+std::vector<GridColumn> CompCladColumns(int16_t StructureIndex, int16_t SysofUnits);
+// The grid of the C&C result window: table rows 0 .. CompCladCurrOutputCount - 1, an empty last
+// row. Description, surface and zone join within a component's rows; the empty separator row between
+// components stops every join, and empty cells never join.
+ResultGrid CompCladResultGrid();
+
+// The tool tip of an MWFRS grid cell (grid row and column, the cell's text), or nothing where the
+// tool tip stays as it was (the header row).
+std::optional<std::string> MWFRSToolTip(int16_t WindDirIndex, int32_t row, int32_t col, const std::string& text);
+// The tool tip of a C&C grid cell, or nothing where it stays as it was.
+std::optional<std::string> CompCladToolTip(int32_t row, int32_t col, const std::string& text);
+inline constexpr const char* kDetailsTip = "Double Click for Details";
+
+// A right click on a result grid chooses the table the clipboard command copies: the MWFRS table of
+// the window's direction, or the C&C table.
+void SelectMWFRSForClipboard(int16_t WindDirIndex);
+void SelectCompCladForClipboard();
+
+}  // namespace brv::results

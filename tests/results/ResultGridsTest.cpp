@@ -1,0 +1,311 @@
+// Layouts, captions, grid text, joined rows and tool tips of the result windows. Header texts,
+// widths and captions are the windows' published layouts; grid cells must equal the result table.
+#include <gtest/gtest.h>
+
+#include "ResultsTestSupport.h"
+#include "results/ResultGrids.h"
+
+namespace brv {
+namespace {
+
+using namespace results;
+using test::Building;
+using test::Structure;
+
+std::string Headers(const std::vector<GridColumn>& cols) {
+    std::string s;
+    for (size_t i = 0; i < cols.size(); ++i) s += (i ? "|" : "") + cols[i].Header;
+    return s;
+}
+std::string Widths(const std::vector<GridColumn>& cols) {
+    std::string s;
+    for (size_t i = 0; i < cols.size(); ++i) s += (i ? "," : "") + std::to_string(cols[i].Width);
+    return s;
+}
+std::string Merges(const std::vector<GridColumn>& cols) {
+    std::string s;
+    for (const GridColumn& c : cols) s += c.Merge ? '1' : '0';
+    return s;
+}
+
+struct MWFRSLayoutCase {
+    const char* what;
+    int16_t kind, method, dir, units;
+    const char* headers;
+    const char* widths;
+    const char* merges;
+    const char* caption;
+};
+
+TEST(MWFRSLayoutTest, EveryWindowKindInBothUnitSystems) {
+    const MWFRSLayoutCase cases[] = {
+        {"building, all heights, US", 0, 1, 0, 0,
+         "#|Surface|z  (ft)|q (psf)|G|Cp|GCpi|Ext Pres (psf)|Net w/ +GCpi (psf)|Net w/ -GCpi (psf)",
+         "600,1500,1100,800,600,600,600,1100,1500,1450", "1100111000", "MWFRS Net Pressures - Wind Direction 1 "},
+        {"building, all heights, SI", 0, 1, 2, 1,
+         "#|Surface|z  (m)|q (kPa)|G|Cp|GCpi|Ext Pres (kPa)|Net w/ +GCpi (kPa)|Net w/ -GCpi (kPa)",
+         "600,1500,1100,800,600,600,600,1100,1500,1450", "1100111000", "MWFRS Net Pressures - Wind Direction 3 "},
+        {"building, low-rise, US", 0, 0, 1, 0,
+         "Method|#|Surface|z  (ft)|q (psf)|GCp|GCpi|Ext Pres (psf)|Net w/ +GCpi (psf)|Net w/ -GCpi (psf)",
+         "900,-1,900,1000,800,600,600,1100,1500,1450", "0101101000", "MWFRS Net Pressures - Wind Direction 2 "},
+        {"building, low-rise, SI", 0, 0, 3, 1,
+         "Method|#|Surface|z  (m)|q (kPa)|GCp|GCpi|Ext Pres (kPa)|Net w/ +GCpi (kPa)|Net w/ -GCpi (kPa)",
+         "900,-1,900,1000,800,600,600,1100,1500,1450", "0101101000", "MWFRS Net Pressures - Wind Direction 4 "},
+        {"domed roof, SI", 4, 1, 0, 1,
+         "#|Angle|z  (m)|q (kPa)|G|Cp|GCpi|Ext Pres (kPa)|Net w/ +GCpi (kPa)|Net w/ -GCpi (kPa)",
+         "600,1500,1100,800,600,600,600,1100,1500,1450", "1100111000",
+         "MWFRS Net Pressures -- Domed Structures (Roof)"},
+        {"domed support, US", 4, 1, 1, 0, "|z  (ft)|q (psf)|G|Cf|Af (sqft)|Force (lbf)",
+         "600,1200,800,600,600,1000,1000", "0001110", "MWFRS Net Pressures -- Domed Structures (Support)"},
+        {"chimney, diagonal wind, US", 1, 1, 1, 0, "|z  (ft)|q (psf)|G|Cf|Af (sqft)|Force (lbf)",
+         "600,1200,800,600,600,1000,1000", "0001110", "MWFRS Net Pressures - Wind directed diagonal to face"},
+        {"trussed tower, normal wind, SI", 3, 1, 0, 1, "|z  (m)|q (kPa)|G|Cf|Af (sqm)|Force (kN)",
+         "600,1200,800,600,600,1000,1000", "0001110", "MWFRS Net Pressures - Wind directed normal to face"},
+        {"sign, SI", 2, 1, 0, 1, "|z  (m)|q (kPa)|G|Cf|Af (sqm)|Force (kN)", "400,1200,800,600,600,1000,1000",
+         "0001110", "MWFRS Net Pressures - Wind directed normal to face"},
+    };
+    for (const MWFRSLayoutCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The method index of the last calculation rules the layout of buildings only.
+        const std::vector<GridColumn> cols = MWFRSColumns(MWFRSLayoutOf(c.kind, c.method, c.dir), c.kind, c.units);
+        EXPECT_EQ(Headers(cols), c.headers);
+        EXPECT_EQ(Widths(cols), c.widths);
+        EXPECT_EQ(Merges(cols), c.merges);
+        for (const GridColumn& col : cols) EXPECT_EQ(col.Alignment, kAlignCenterTop);
+        EXPECT_EQ(MWFRSCaption(c.kind, c.dir), c.caption);
+    }
+    EXPECT_EQ(MWFRSLayoutOf(4, 0, 0), MWFRSLayout::AllHeights);  // a dome is never low-rise
+}
+
+TEST(CompCladLayoutTest, BuildingAndDomeInBothUnitSystems) {
+    struct Case {
+        int16_t kind, units;
+        const char* headers;
+        const char* widths;
+        const char* merges;
+    } cases[] = {
+        {0, 0,
+         "Component Description|Surface|Zone|z (ft)|q (psf)|GCp|GCpi|Ext Pres (psf)|Net w/ +GCpi (psf)|Net w/ -GCpi  "
+         "(psf)",
+         "2000,850,600,600,600,600,600,1150,1450,1450", "1110011000"},
+        {0, 1,
+         "Component Description|Surface|Zone|z (m)|q (kPa)|GCp|GCpi|Ext Pres (kPa)|Net w/ +GCpi (kPa)|Net w/ -GCpi "
+         "(kPa)",
+         "2000,850,600,600,600,600,600,1150,1450,1450", "1110011000"},
+        {4, 0, "Angle|z (ft)|q (psf)|GCp|GCpi|Ext Pres (psf)|Net w/ +GCpi (psf)|Net w/ -GCpi  (psf)",
+         "2000,600,600,600,600,1150,1450,1450", "00011000"},
+        {4, 1, "Angle|z (m)|q (kPa)|GCp|GCpi|Ext Pres (kPa)|Net w/ +GCpi (kPa)|Net w/ -GCpi (kPa)",
+         "2000,600,600,600,600,1150,1450,1450", "00011000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.headers);
+        const std::vector<GridColumn> cols = CompCladColumns(c.kind, c.units);
+        EXPECT_EQ(Headers(cols), c.headers);
+        EXPECT_EQ(Widths(cols), c.widths);
+        EXPECT_EQ(Merges(cols), c.merges);
+        EXPECT_EQ(cols[0].Alignment, kAlignLeftTop);
+        EXPECT_EQ(cols[1].Alignment, kAlignCenterTop);
+    }
+    EXPECT_TRUE(CompCladColumns(1, 0).empty());
+}
+
+class ResultGridTest : public test::ResultsFixture {
+protected:
+    // Every body cell that is not part of a spread note equals the table cell as text.
+    static void ExpectTableCells(const ResultGrid& g, int16_t d) {
+        claCurrentStruct& s = *DataContainer().CurrentStructData();
+        for (int32_t r = 1; r < g.Rows; ++r) {
+            if (std::find(g.MergeRows.begin(), g.MergeRows.end(), r) != g.MergeRows.end()) continue;
+            for (int32_t c = 0; c < g.Cols(); ++c)
+                ASSERT_EQ(g.Cell(r, c), CStr(s.MWFRSTable(d, int16_t(c), int16_t(r - 1)))) << r << "," << c;
+        }
+    }
+};
+
+TEST_F(ResultGridTest, BuildingNotesSpreadOverTheRowAndJoin) {
+    // ASCE 7-02, all heights: the load-case note always; the last grid row is empty.
+    test::OneSectionBuilding(100, 60, 20, 2, 6);
+    DataContainer().SetStandardType(1);
+    ASSERT_TRUE(RunBuildingMWFRS());
+    for (int16_t d = 0; d < 4; ++d) {
+        SCOPED_TRACE(d);
+        const ResultGrid g = MWFRSResultGrid(d);
+        const int16_t last = d == 0   ? Building().Wind1CurrCount
+                             : d == 1 ? Building().Wind2CurrCount
+                             : d == 2 ? Building().Wind3CurrCount
+                                      : Building().Wind4CurrCount;
+        EXPECT_EQ(g.Rows, last + 2);
+        EXPECT_EQ(g.Cell(0, 2), "z  (ft)");
+        ASSERT_FALSE(g.MergeRows.empty());
+        bool loadCase = false;
+        for (int32_t r : g.MergeRows) {
+            const std::string text = g.Cell(r, 0);
+            EXPECT_TRUE(text == LoadCaseNote(1) || text == kDistanceNote) << text;
+            loadCase = loadCase || text == LoadCaseNote(1);
+            for (int32_t c = 1; c < 10; ++c) EXPECT_EQ(g.Cell(r, c), text);
+            EXPECT_TRUE(r == g.Rows - 2 || r == g.Rows - 4);
+        }
+        EXPECT_TRUE(loadCase);
+        for (int32_t c = 0; c < 10; ++c) EXPECT_EQ(g.Cell(g.Rows - 1, c), "");
+        ExpectTableCells(g, d);
+    }
+}
+
+TEST_F(ResultGridTest, LowBuildingUnderAsce798HasNoNotes) {
+    test::OneSectionBuilding(100, 60, 20, 2, 6);  // h = 27.5 ft
+    DataContainer().SetStandardType(0);
+    ASSERT_TRUE(RunBuildingMWFRS());
+    const ResultGrid g = MWFRSResultGrid(0);
+    for (int32_t r : g.MergeRows) EXPECT_NE(g.Cell(r, 0), LoadCaseNote(0));
+    ExpectTableCells(g, 0);
+}
+
+TEST_F(ResultGridTest, SignJoinsItsHeadingAndSupportNoteAndHidesTheHeadingRowNumber) {
+    test::Sign();  // two supports
+    ASSERT_TRUE(RunStructureMWFRS());
+    const ResultGrid g = MWFRSResultGrid(0);
+    const claDataStructure& s = Structure();
+    ASSERT_EQ(g.Rows, s.Wind1CurrCount + 2);
+    ASSERT_EQ(g.Cols(), 7);
+    EXPECT_EQ(g.Columns[0].Width, 400);
+    // The heading "Sign Calculations" stands in the grid row that table row 1 names in column 2.
+    const int32_t heading = static_cast<int32_t>(CDbl(Structure().MWFRSTable(0, 2, 1)));
+    EXPECT_EQ(g.Cell(heading, 0), "Sign Calculations");
+    EXPECT_EQ(g.Cell(2, 2), "");
+    EXPECT_EQ(g.Cell(s.Wind1CurrCount, 0), "* total area of supports");
+    EXPECT_EQ(g.MergeRows, (std::vector<int32_t>{heading, s.Wind1CurrCount}));
+}
+
+TEST_F(ResultGridTest, CompCladGridShowsTheComponentsWithoutTheLastSeparator) {
+    claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, 2, 6);
+    test::Component(b, "Stud", 0, 0, 2, 25, "1", "(All)");
+    test::Component(b, "Purlin", 1, 0, 3, 50, "A", "(All)");
+    ASSERT_TRUE(RunCompClad());
+    const ResultGrid g = CompCladResultGrid();
+    EXPECT_EQ(g.Caption, "Components and Cladding Net Pressures");
+    EXPECT_EQ(g.MergeMode, kMergeRestrictColumns);
+    const int16_t count = b.CompCladCurrOutputCount;
+    ASSERT_EQ(g.Rows, count + 2);
+    for (int32_t r = 1; r <= count; ++r)
+        for (int32_t c = 0; c < 10; ++c) ASSERT_EQ(g.Cell(r, c), CStr(b.CompCladTable(int16_t(c), int16_t(r - 1))));
+    EXPECT_EQ(g.Cell(1, 0), "Stud");
+    EXPECT_EQ(g.Cell(count + 1, 0), "");
+}
+
+TEST_F(ResultGridTest, DomeCompCladGridHasItsThreeAngleRows) {
+    test::Dome();
+    ASSERT_TRUE(RunCompClad());
+    const ResultGrid g = CompCladResultGrid();
+    ASSERT_EQ(g.Rows, 5);
+    EXPECT_EQ(g.Cell(1, 0), "0 to 60");
+    EXPECT_EQ(g.Cell(2, 0), "61 to 90");
+    EXPECT_EQ(g.Cell(3, 0), "0 to 90");
+    EXPECT_EQ(g.Cell(4, 0), "");
+}
+
+// ---- tool tips ---------------------------------------------------------------------------------
+
+class ToolTipTest : public test::ResultsFixture {
+protected:
+    // A building of two sections, "Main" and "Wing", whose direction-1 table holds a wall row of the
+    // wing's third wall, a roof row of the main section, a common-roof row and a note row.
+    void TwoSections() {
+        claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, 2, 6, 0, false);
+        b.MainBuildSect->SetSectionName(std::string("Main") + '\0' + "junk");
+        test::AttachSection(b, 1, 1, 10, 40, 30, 14, "Wing");
+        Row(0, "1", Variant(int16_t(2)), 2, 0);
+        Row(1, "2", Variant("A"), 1, 1);
+        Row(2, "3", Variant("C"), 0, 1);
+        b.SetMWFRSTable(0, 0, 3, Variant(LoadCaseNote(1)));
+        b.Wind1CurrCount = 4;
+        DataContainer().MWFRSMethodIndex = 1;
+    }
+    void Row(int16_t r, const char* number, Variant plane, int16_t section, int16_t roof) {
+        claDataMainBdg& b = Building();
+        b.SetMWFRSTable(0, 0, r, Variant(number));
+        b.SetMWFRSTable(0, 16, r, plane);
+        b.SetMWFRSTable(0, 17, r, Variant(section));
+        b.SetMWFRSTable(0, 18, r, Variant(roof));
+    }
+};
+
+TEST_F(ToolTipTest, MWFRSToolTipsByWindowKindAndColumn) {
+    const std::string walls = "ASCE 7-98 gives no values for loads on walls of open buildings.";
+    const std::string ridge = "ASCE 7-98 gives no values for loads parallel to the ridge on roofs of open buildings.";
+    struct Case {
+        const char* what;
+        int32_t row, col;
+        const char* text;
+        const char* tip;  // nullptr: the tool tip stays as it was
+    };
+    // A building of several sections, all heights.
+    TwoSections();
+    const Case multi[] = {
+        {"header row", 0, 3, "q (psf)", nullptr},
+        {"wall row names its section and wall", 1, 0, "1", "Section: Wing     Wall: 3"},
+        {"roof row of a section", 2, 0, "2", "Section: Main     Roof: A"},
+        {"common-roof row", 3, 0, "3", "Common Roof     Roof: C"},
+        {"note row", 4, 0, "This is", ""},
+        {"empty cell of column 0", 5, 0, "", ""},
+        {"surface", 1, 1, "Windward", ""},
+        {"open wall marker", 1, 2, "N/A", walls.c_str()},
+        {"open roof marker", 2, 2, " N/A ", ridge.c_str()},
+        {"a height", 1, 2, "15.0", ""},
+        {"q", 1, 3, "15.2", "Double Click for Details"},
+        {"Cp", 1, 5, "0.8", "Double Click for Details"},
+        {"empty pressure", 1, 9, "", ""},
+    };
+    for (const Case& c : multi) {
+        SCOPED_TRACE(c.what);
+        const auto tip = MWFRSToolTip(0, c.row, c.col, c.text);
+        if (!c.tip)
+            EXPECT_FALSE(tip.has_value());
+        else
+            EXPECT_EQ(tip.value_or("(none)"), c.tip);
+    }
+
+    // The same building of one section: no section tool tip.
+    Building().RemoveSection(2);
+    EXPECT_EQ(MWFRSToolTip(0, 1, 0, "1"), "");
+    // Low-rise: no marker in column 2 ("Surface"), details over the values.
+    DataContainer().MWFRSMethodIndex = 0;
+    EXPECT_EQ(MWFRSToolTip(0, 1, 2, "N/A"), "");
+    EXPECT_EQ(MWFRSToolTip(0, 1, 0, "Normal"), "");
+    EXPECT_EQ(MWFRSToolTip(0, 1, 5, "-0.69"), "Double Click for Details");
+}
+
+TEST_F(ToolTipTest, ForceWindowsAndTheDomedRoof) {
+    test::Chimney();
+    EXPECT_EQ(MWFRSToolTip(0, 1, 1, "15"), "");  // z
+    EXPECT_EQ(MWFRSToolTip(0, 1, 2, "15.2"), "Double Click for Details");
+    EXPECT_EQ(MWFRSToolTip(0, 1, 5, "40"), "");  // Af: no calculator
+    EXPECT_EQ(MWFRSToolTip(0, 1, 6, "500"), "Double Click for Details");
+    EXPECT_FALSE(MWFRSToolTip(0, 0, 6, "Force (lbf)").has_value());
+    test::Dome();
+    EXPECT_EQ(MWFRSToolTip(0, 1, 2, "N/A"), "ASCE 7-98 gives no values for loads on walls of open buildings.");
+    EXPECT_EQ(MWFRSToolTip(1, 1, 5, "40"), "");  // the support is a force window
+}
+
+TEST_F(ToolTipTest, CompCladToolTips) {
+    test::OneSectionBuilding();
+    EXPECT_FALSE(CompCladToolTip(0, 5, "GCp").has_value());
+    EXPECT_EQ(CompCladToolTip(1, 3, "20.0"), "");
+    EXPECT_EQ(CompCladToolTip(1, 4, "15.2"), "Double Click for Details");
+    EXPECT_EQ(CompCladToolTip(3, 4, ""), "");
+    test::Dome();
+    EXPECT_EQ(CompCladToolTip(1, 1, "60.0"), "");
+    EXPECT_EQ(CompCladToolTip(1, 2, "15.2"), "Double Click for Details");
+    test::Chimney();
+    EXPECT_FALSE(CompCladToolTip(1, 2, "15.2").has_value());
+}
+
+TEST_F(ToolTipTest, RightClickChoosesTheTableTheClipboardCopies) {
+    SelectCompCladForClipboard();
+    EXPECT_EQ(DataContainer().MWFRS_CCFlag, 1);
+    SelectMWFRSForClipboard(2);
+    EXPECT_EQ(DataContainer().MWFRS_CCFlag, 0);
+    EXPECT_EQ(DataContainer().CurrWindDir, 2);
+}
+
+}  // namespace
+}  // namespace brv

@@ -1,0 +1,5 @@
+list(APPEND TEST_SOURCES
+  ${dir}/ResultGridsTest.cpp
+  ${dir}/DrillDownTest.cpp
+  ${dir}/ComponentListEditorTest.cpp
+)
