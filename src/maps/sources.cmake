@@ -5,4 +5,5 @@ list(APPEND CORE_SOURCES
   src/maps/claMap_VUDA798_US.cpp
   src/maps/claMap_VUDA798_Alaska.cpp
   src/maps/StateOutline.cpp
+  src/maps/modWindMapPicture.cpp
 )

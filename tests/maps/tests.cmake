@@ -1,4 +1,5 @@
 list(APPEND TEST_SOURCES
   ${dir}/MapCalculationsTest.cpp
   ${dir}/MapLookupTest.cpp
+  ${dir}/WindMapPictureTest.cpp
 )
