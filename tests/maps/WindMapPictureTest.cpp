@@ -68,7 +68,8 @@ TEST_F(WindMapPictureTest, HatchingLiesInTheSpecialRegions) {
     }
     EXPECT_GT(hatches, 200);
     // Alaska has no special regions on this map.
-    for (const SurfaceOp* op : Draw(kAlaska)->Find(SurfaceOpKind::Line)) EXPECT_NE(op->Color, kSpecialColor);
+    auto alaskaDrawn = Draw(kAlaska);
+    for (const SurfaceOp* op : alaskaDrawn->Find(SurfaceOpKind::Line)) EXPECT_NE(op->Color, kSpecialColor);
 }
 
 TEST_F(WindMapPictureTest, ThePictureSaysItIsAConvenience) {
