@@ -1,5 +1,7 @@
 #include "mwfrs/MWFRSRowWriter.h"
 
+#include <cmath>
+
 #include "model/claCurrentStruct.h"
 #include "platform/VbConvert.h"
 #include "platform/VbError.h"
@@ -8,6 +10,23 @@ namespace brv::mwfrs {
 
 namespace {
 const char* const kCoefPattern = "#0.00";
+
+// A result cell never reads "Infinity" or "NaN". The inputs are each within the range of a single, so
+// a cell that is not finite (a number, or a text as Format writes one, also inside a composed text
+// such as a distance band) comes from a sum or product of them that overflowed: overflow (6) is
+// raised before the row is stored, and the calculation's trap reports its results incomplete.
+void RequireFiniteCell(const Variant& cell) {
+    if (cell.IsNumber() && !std::isfinite(cell.Number())) Raise(vbErrOverflow);
+    if (cell.IsString() &&
+        (cell.Str().find("Infinity") != std::string::npos || cell.Str().find("NaN") != std::string::npos))
+        Raise(vbErrOverflow);
+}
+
+// A shown number read back; a value that overflowed is refused before it is read.
+double Shown(const std::string& text) {
+    RequireFiniteCell(Variant(text));
+    return ParseNumber(text);
+}
 }  // namespace
 
 MWFRSInternal::MWFRSInternal(const MWFRSUnits& units, float GCpi_, float Ri_, float qiPos_, float ziPos, float qiNeg_,
@@ -18,13 +37,17 @@ MWFRSInternal::MWFRSInternal(const MWFRSUnits& units, float GCpi_, float Ri_, fl
       qiPosHeight(units.qiHeight(ziPos)),
       qiNeg(units.Pressure(qiNeg_)),
       qiNegHeight(units.qiHeight(ziNeg)),
-      qiPosShown(ParseNumber(qiPos)),
-      qiNegShown(ParseNumber(qiNeg)) {}
+      qiPosShown(Shown(qiPos)),
+      qiNegShown(Shown(qiNeg)) {
+    RequireFiniteCell(Variant(qiPosHeight));
+    RequireFiniteCell(Variant(qiNegHeight));
+}
 
 MWFRSRow::MWFRSRow() { cells_.fill(Variant("")); }
 
 void MWFRSRow::Set(int16_t col, const Variant& value) {
     CheckIndex(col, 0, kMWFRSCols - 1);
+    RequireFiniteCell(value);
     cells_[static_cast<size_t>(col)] = value;
 }
 
@@ -37,24 +60,24 @@ double MWFRSRow::SetPressure(const MWFRSUnits& units, float q, float G, float Cp
     std::string qt = units.Pressure(q);
     std::string gt = Format(G, kCoefPattern);
     std::string ct = Format(Cp, kCoefPattern);
-    double external = ParseNumber(qt) * ParseNumber(gt) * ParseNumber(ct);
-    cells_[qText] = Variant(std::move(qt));
-    cells_[GText] = Variant(std::move(gt));
-    cells_[CpText] = Variant(std::move(ct));
-    cells_[ExtPresText] = Variant(Format(external, units.PressurePattern));
+    double external = Shown(qt) * Shown(gt) * Shown(ct);
+    Set(qText, Variant(std::move(qt)));
+    Set(GText, Variant(std::move(gt)));
+    Set(CpText, Variant(std::move(ct)));
+    Set(ExtPresText, Variant(Format(external, units.PressurePattern)));
     return external;
 }
 
 void MWFRSRow::SetInternal(const MWFRSUnits& units, const MWFRSInternal& in, double external) {
     const double ri = in.Ri, gcpi = in.GCpi;
     // p = q G Cp - qi (GCpi): +GCpi is subtracted, -GCpi added.
-    cells_[GCpiValue] = Variant(in.GCpi);
-    cells_[NetPosText] = Variant(Format(external - ri * (gcpi * in.qiPosShown), units.PressurePattern));
-    cells_[NetNegText] = Variant(Format(external - ri * (-gcpi * in.qiNegShown), units.PressurePattern));
-    cells_[qiPosText] = Variant(in.qiPos);
-    cells_[qiPosHeightText] = Variant(in.qiPosHeight);
-    cells_[qiNegText] = Variant(in.qiNeg);
-    cells_[qiNegHeightText] = Variant(in.qiNegHeight);
+    Set(GCpiValue, Variant(in.GCpi));
+    Set(NetPosText, Variant(Format(external - ri * (gcpi * in.qiPosShown), units.PressurePattern)));
+    Set(NetNegText, Variant(Format(external - ri * (-gcpi * in.qiNegShown), units.PressurePattern)));
+    Set(qiPosText, Variant(in.qiPos));
+    Set(qiPosHeightText, Variant(in.qiPosHeight));
+    Set(qiNegText, Variant(in.qiNeg));
+    Set(qiNegHeightText, Variant(in.qiNegHeight));
 }
 
 void MWFRSTableWriter::Store(const MWFRSRow& row, int16_t at) {

@@ -7,7 +7,8 @@
 // text) and stored in one go, so a row that fails half way is never stored, and a stored row never
 // leaves a cell of an earlier run behind. The pressures of a row are computed from the row's own
 // texts: q, G and Cp as shown, read back as numbers, multiplied and rounded again, so a printed row
-// multiplies out.
+// multiplies out. A cell that is not finite is refused with an overflow (6), so a calculation whose
+// sizes overflow reports its results incomplete and never shows "Infinity" or "NaN".
 #include <array>
 #include <cstdint>
 #include <string>

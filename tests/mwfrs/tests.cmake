@@ -4,4 +4,5 @@ list(APPEND TEST_SOURCES
   ${dir}/SectRoofGeometryTest.cpp
   ${dir}/LowSectCalcTest.cpp
   ${dir}/MultiSectCalcTest.cpp
+  ${dir}/OverflowingInputTest.cpp
 )
