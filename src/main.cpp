@@ -2,7 +2,10 @@
 #include <QFont>
 #include <clocale>
 
+#include "ui/ProgramStart.h"
+#include "app/frmProjInfo.h"
 #include "app/mdiVUDA798.h"
+#include "platform/Forms.h"
 #include "ui/QtClipboard.h"
 #include "ui/QtDialogs.h"
 #include "ui/QtMsgBox.h"
@@ -23,9 +26,14 @@ int main(int argc, char** argv) {
     brv::SetClipboardService(&clipboard);
     brv::SetStatusService(&status);
 
-    brv::mdiVUDA798 mainWindow;
-    status.SetPanels(mainWindow.StatusPanels());
-    mainWindow.showMaximized();
+    brv::Forms::SetFactory([](const std::string& name) -> brv::Form* {
+        if (name == "frmProjInfo") return new brv::frmProjInfo;
+        return nullptr;
+    });
+
+    // The splash first; the main window follows when its time is up.
+    brv::StartProgram(brv::StartupTimings{},
+                      [](brv::mdiVUDA798& main) { status.SetPanels(main.StatusPanels()); });
     const int result = app.exec();
     brv::SetStatusService(nullptr);
     return result;

@@ -8,4 +8,10 @@ list(APPEND CORE_SOURCES
 )
 list(APPEND UI_SOURCES
   src/app/mdiVUDA798.cpp
+  src/app/frmSplash.cpp
+  src/app/frmCopyright.cpp
+  src/app/frmDesignStartup.cpp
+  src/app/frmProjInfo.cpp
+  src/app/frmAboutInfo.cpp
+  src/app/frmUserGuide.cpp
 )

@@ -14,4 +14,11 @@ list(APPEND UI_SOURCES
   src/ui/ImageSurface.cpp
   src/ui/SurfaceCanvas.cpp
   src/ui/QtPrinterSurface.cpp
+  src/ui/GridCellEditor.cpp
+  src/ui/ctlFrame.cpp
+  src/ui/frmMsgBox.cpp
+  src/ui/ToolbarIcons.cpp
+  src/ui/MainMenus.cpp
+  src/ui/QtMainWindowHost.cpp
+  src/ui/ProgramStart.cpp
 )

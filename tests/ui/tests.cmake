@@ -8,4 +8,5 @@ list(APPEND TEST_SOURCES
   ui/NumericFilterTest.cpp
   ui/RoofGridTitlesTest.cpp
   ui/DrawingImageTest.cpp
+  ui/MainCommandsUiTest.cpp
 )

@@ -1,0 +1,55 @@
+#include "app/frmCopyright.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+#include "platform/ErrorReport.h"
+#include "ui/Twips.h"
+
+namespace brv {
+
+namespace {
+const char* const kNotice =
+    "Brevant 2002 computes design wind loads by ASCE 7-98 and ASCE 7-02, Minimum Design Loads for "
+    "Buildings and Other Structures. Its terms, symbols, equation, figure and table numbers are those "
+    "of the edition chosen for the design; keep the standard at hand for their definitions, "
+    "limitations and exceptions.\n\nThe results are an aid to a qualified engineer, who remains "
+    "responsible for the design.";
+}
+
+frmCopyright::frmCopyright(int intervalMs) : QtForm("frmCopyright") {
+    SetCaption("Copyright");
+    auto* frame = new QGroupBox(this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    MoveTwips(frame, 90, 90, 6645, 2205);
+    auto* label = new QLabel(QString::fromUtf8(kNotice), frame);
+    label->setObjectName(QStringLiteral("Label1"));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    MoveTwips(label, 180, 270, 6285, 1815);
+    auto* ok = new QPushButton(QStringLiteral("Ok"), this);
+    ok->setObjectName(QStringLiteral("cmdOk"));
+    MoveTwips(ok, 5700, 2400, 1050, 330);
+    connect(ok, &QPushButton::clicked, this, [this] { TrapForm("frmCopyright", "cmdOk_Click", [&] { Unload(); }); });
+
+    SetClientSize(6825, 2835);
+    if (QMdiSubWindow* sub = SubWindow()) {
+        // Fixed single border without minimise or maximise buttons.
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowCloseButtonHint);
+        sub->setFixedSize(sub->size());
+    }
+    SetLeft(45);
+    SetTop(330);
+
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setSingleShot(true);
+    timer_->setInterval(intervalMs);
+    connect(timer_, &QTimer::timeout, this, [this] { TrapForm("frmCopyright", "Timer1_Timer", [&] { Unload(); }); });
+    timer_->start();
+}
+
+}  // namespace brv

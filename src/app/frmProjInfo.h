@@ -1,0 +1,31 @@
+#pragma once
+// The project information window: the five project strings of the design. A box stores its text when
+// it loses the focus, and the window stores the box still being edited when it closes.
+#include "ui/QtForm.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace brv {
+
+class frmProjInfo : public QtForm {
+    Q_OBJECT
+public:
+    frmProjInfo();
+    void Refreshdata() override;
+
+protected:
+    void Form_Unload(int16_t& cancel) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Store(QObject* box);
+
+    QLineEdit* txtProjName_;
+    QLineEdit* txtProjLocation_;
+    QLineEdit* txtProjDesigner_;
+    QLineEdit* txtProjDate_;
+    QPlainTextEdit* txtProjComments_;
+};
+
+}  // namespace brv

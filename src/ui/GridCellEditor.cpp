@@ -1,0 +1,102 @@
+#include "ui/GridCellEditor.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+
+#include "model/modObectControls.h"
+#include "ui/FlexGrid.h"
+#include "ui/Twips.h"
+#include "ui/VbKeys.h"
+
+namespace brv {
+
+GridCellEditor::GridCellEditor(FlexGrid* grid, QWidget* editor, int16_t keyMode)
+    : QObject(editor), grid_(grid), editor_(editor), keyMode_(keyMode) {
+    line_ = qobject_cast<QLineEdit*>(editor);
+    list_ = qobject_cast<QComboBox*>(editor);
+    if (line_) line_->setFrame(false);
+    editor->hide();
+    editor->installEventFilter(this);
+    connect(grid, &FlexGrid::GotFocus, this, [this] { Commit(); });
+    connect(grid, &FlexGrid::LeaveCell, this, [this] {
+        if (!moving_) Commit();
+    });
+    // An edit never floats over another cell: a scroll hands it to its own cell first.
+    connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { Commit(); });
+    connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { Commit(); });
+}
+
+QString GridCellEditor::EditorText() const {
+    if (line_) return line_->text();
+    if (list_) return list_->currentText();
+    return {};
+}
+
+void GridCellEditor::PlaceOverCell() {
+    QWidget* parent = editor_->parentWidget();
+    const QPoint cell(TwipsToPixels(grid_->CellLeft()), TwipsToPixels(grid_->CellTop()));
+    const QPoint topLeft = parent ? parent->mapFromGlobal(grid_->mapToGlobal(cell)) : grid_->mapToGlobal(cell);
+    const int width = TwipsToPixels(grid_->CellWidth());
+    if (line_)
+        editor_->setGeometry(topLeft.x(), topLeft.y(), width, TwipsToPixels(grid_->CellHeight()));
+    else
+        editor_->setGeometry(topLeft.x(), topLeft.y(), width, editor_->sizeHint().height());
+}
+
+void GridCellEditor::Begin(int16_t keyAscii) {
+    if (!grid_ || !editor_) return;
+    grid_->Refresh();
+    if (line_) {
+        const auto start = modObectControls::MSFlexGridEditStart(grid_->Text(), keyAscii);
+        line_->setText(QString::fromStdString(start.Text));
+        line_->setCursorPosition(start.SelStart);
+    }
+    PlaceOverCell();
+    editor_->show();
+    editor_->raise();
+    editor_->setFocus();
+}
+
+void GridCellEditor::Commit() {
+    if (!grid_ || !editor_ || editor_->isHidden()) return;
+    const QString text = EditorText();
+    editor_->hide();
+    grid_->SetText(text.toStdString());
+    if (Committed) Committed(text);
+}
+
+bool GridCellEditor::HandleKey(int16_t keyCode, int16_t shift) {
+    if (!grid_ || !editor_) return false;
+    modObectControls::GridCursor g{grid_->Row(), grid_->Col(), grid_->Rows(), grid_->Cols(), grid_->FixedRows(),
+                                   grid_->FixedCols()};
+    const auto a = list_ ? modObectControls::cboEditKeyCode(g, keyCode, shift, keyMode_)
+                         : modObectControls::EditKeyCode(g, keyCode, shift, keyMode_);
+    if (!a.Acts) return false;
+    if (a.HideEditor) editor_->hide();
+    if (a.FocusGrid) {
+        grid_->setFocus();
+        Commit();  // also when the focus could not move (an inactive window)
+    }
+    if (a.ProcessEvents) QCoreApplication::sendPostedEvents();
+    moving_ = true;
+    if (a.Row != grid_->Row()) grid_->SetRow(a.Row);
+    if (a.Col != grid_->Col()) grid_->SetCol(a.Col);
+    moving_ = false;
+    return true;
+}
+
+bool GridCellEditor::eventFilter(QObject* watched, QEvent* event) {
+    // The filter sees Tab before the focus chain does, so Tab is the editor's key.
+    if (watched == editor_ && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const int16_t code = VbKeyCode(key);
+        if (code == vbKeyTab || code == vbKeyReturn || code == vbKeyEscape || code == vbKeyUp || code == vbKeyDown)
+            if (HandleKey(code, VbShift(key))) return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace brv

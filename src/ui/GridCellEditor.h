@@ -1,0 +1,56 @@
+#pragma once
+// The in-place editor of a grid: a borderless text box (or a list box) moved over the current cell
+// while the user types. It starts on a typed key or a click (MSFlexGridEdit, MSFlexGridcboEdit),
+// moves on with Tab, Enter and the arrows and cancels with Esc (EditKeyCode, cboEditKeyCode, whose
+// rules are core code), and hands its text to the cell when the grid takes the focus back, when the
+// current cell changes and when the grid scrolls, so that an edit is never left floating over
+// another cell. Tab reaches the editor: the focus chain does not take it.
+#include <QObject>
+#include <QPointer>
+#include <cstdint>
+#include <functional>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+namespace brv {
+
+class FlexGrid;
+
+class GridCellEditor : public QObject {
+    Q_OBJECT
+public:
+    // editor: a QLineEdit or a QComboBox, a child of the grid's window, hidden until editing starts.
+    // keyMode: 0 down the column, 1 along the row.
+    GridCellEditor(FlexGrid* grid, QWidget* editor, int16_t keyMode);
+
+    // Starts editing the current cell: a key from 0 to 32 (a click passes 32) opens the cell's text with
+    // the caret at its end, another character replaces it. A list editor keeps its value.
+    void Begin(int16_t keyAscii = 32);
+    // Copies the editor's text into the current cell and hides the editor (when it is visible).
+    void Commit();
+    // The navigation and cancel keys; true when the key was the editor's.
+    bool HandleKey(int16_t keyCode, int16_t shift);
+
+    // Called with the text after it was copied into the cell (the window may store or format it).
+    std::function<void(const QString&)> Committed;
+
+    QWidget* Editor() const { return editor_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void PlaceOverCell();
+    QString EditorText() const;
+
+    QPointer<FlexGrid> grid_;
+    QPointer<QWidget> editor_;
+    QLineEdit* line_ = nullptr;
+    QComboBox* list_ = nullptr;
+    int16_t keyMode_;
+    bool moving_ = false;
+};
+
+}  // namespace brv

@@ -1,0 +1,28 @@
+#include "ui/ProgramStart.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "ui/QtMainWindowHost.h"
+#include "app/frmSplash.h"
+#include "app/mdiVUDA798.h"
+
+namespace brv {
+
+frmSplash* StartProgram(const StartupTimings& timings, std::function<void(mdiVUDA798&)> mainShown) {
+    auto* splash = new frmSplash(timings.SplashMs);
+    splash->Opened = [timings, mainShown] {
+        auto* main = new mdiVUDA798;
+        main->setAttribute(Qt::WA_DeleteOnClose);
+        // Maximised; the work area is also given, for a desktop without a window manager.
+        if (QScreen* screen = QGuiApplication::primaryScreen()) main->setGeometry(screen->availableGeometry());
+        main->showMaximized();
+        auto* host = new QtMainWindowHost(main, main->MdiArea());
+        host->Load(timings);
+        if (mainShown) mainShown(*main);
+    };
+    splash->Show();
+    return splash;
+}
+
+}  // namespace brv

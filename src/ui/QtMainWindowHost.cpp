@@ -1,0 +1,147 @@
+#include "ui/QtMainWindowHost.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QUrl>
+
+#include "app/FileHandlerCommands.h"
+#include "ui/MainMenus.h"
+#include "app/frmAboutInfo.h"
+#include "app/frmCopyright.h"
+#include "app/frmDesignStartup.h"
+#include "app/frmUserGuide.h"
+#include "model/claDataContainer.h"
+#include "model/modGlobalVariables.h"
+#include "platform/ErrorReport.h"
+#include "platform/Forms.h"
+#include "platform/MsgBox.h"
+#include "ui/QtDialogForm.h"
+#include "ui/QtForm.h"
+#include "ui/Twips.h"
+
+namespace brv {
+
+namespace {
+constexpr const char* kName = "mdiVUDA798";
+
+// Presses a button of a window (the section list's pop-up commands press its buttons).
+void PressButton(const char* window, const char* button) {
+    if (auto* w = dynamic_cast<QWidget*>(Forms::Find(window)))
+        if (auto* b = w->findChild<QPushButton*>(QString::fromLatin1(button))) b->click();
+}
+}  // namespace
+
+QtMainWindowHost::QtMainWindowHost(QMainWindow* window, QMdiArea* area, std::unique_ptr<DesignFileCommands> files)
+    : QObject(window), window_(window), area_(area), files_(std::move(files)) {
+    if (!files_) files_ = std::make_unique<FileHandlerCommands>(this);
+    // The main window's close runs the close sequence, which may keep it open.
+    window->installEventFilter(this);
+    commands_ = std::make_unique<MainCommands>(*this, *files_);
+    menus_ = new MainMenus(window, *commands_);
+    connect(menus_, &MainMenus::HelpRequested, this, [this] { ShowHelp(); });
+    connect(menus_, &MainMenus::AboutRequested, this,
+            [this] { TrapForm(kName, "mnuHelpAbout_Click", [&] { ShowModalForm("frmAboutInfo"); }); });
+    connect(menus_, &MainMenus::ResultsRequested, this, [](int which) {
+        TrapForm(kName, which == 0 ? "mnuResultsMWFRS_Click" : "mnuResultsCompClad_Click", [&] {
+            MsgBox("This version of Brevant 2002 cannot compute results yet.", vbInformation);
+        });
+    });
+    connect(menus_, &MainMenus::RowCommand, this, [](bool insert) {
+        // The component list inserts and deletes its own rows.
+        if (DataContainer().PopupMenuIndex != 1) return;
+        if (auto* list = dynamic_cast<QObject*>(Forms::Find("frmCompCladInput")))
+            QMetaObject::invokeMethod(list, insert ? "InsertRow" : "DeleteRow");
+    });
+    connect(menus_, &MainMenus::SectionListCommand, this, [](bool open) {
+        TrapForm(kName, open ? "mnuSectionListPopupOpen_Click" : "mnuSectionListPopupRemove_Click",
+                 [&] { PressButton("frmSectionList", open ? "cmdOpen" : "cmdRemove"); });
+    });
+    connect(menus_, &MainMenus::ClipboardCopyRequested, this, [] {
+        TrapForm(kName, "mnuClipboardCopy_Click",
+                 [] { MsgBox("This version of Brevant 2002 cannot copy result tables yet.", vbInformation); });
+    });
+}
+
+QtMainWindowHost::~QtMainWindowHost() = default;
+
+void QtMainWindowHost::Load(const StartupTimings& timings) {
+    TrapForm(kName, "MDIForm_Load", [&] {
+        (new frmCopyright(timings.NoticeMs))->Show();
+        files_->UpdateRecentFileMenu();
+        (new frmDesignStartup(*commands_))->Show();
+    });
+}
+
+bool QtMainWindowHost::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && event->type() == QEvent::Close && CloseRequested()) {
+        event->ignore();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool QtMainWindowHost::CloseRequested() {
+    if (endingAtOnce_) return false;
+    return commands_->CloseRequested();
+}
+
+void QtMainWindowHost::SetCaption(const std::string& caption) {
+    window_->setWindowTitle(QString::fromStdString(caption));
+}
+
+void QtMainWindowHost::SetRecentFileItem(int16_t index, const std::string& caption) {
+    menus_->SetRecentItem(index, QString::fromStdString(caption), !caption.empty());
+    // The line under the recent items shows with the first of them.
+    if (index == 0) menus_->SetRecentSeparatorVisible(!caption.empty());
+}
+
+void QtMainWindowHost::ShowMenuState(const MenuToolbarState& state) { menus_->ApplyState(state); }
+
+void QtMainWindowHost::EndAtOnce() {
+    // The recent list and settings are written as they change; nothing of the design is asked again.
+    if (endingAtOnce_) return;
+    endingAtOnce_ = true;
+    if (Quit)
+        Quit();
+    else
+        QCoreApplication::exit(0);
+}
+
+bool QtMainWindowHost::CloseMainWindow() { return window_->close(); }
+
+bool QtMainWindowHost::ShowModalForm(const std::string& name) {
+    if (name == "frmAboutInfo") {
+        frmAboutInfo about(window_);
+        about.ShowModal();
+        return true;
+    }
+    if (auto* dialog = dynamic_cast<QtDialogForm*>(Forms::Load(name))) {
+        dialog->ShowModal();
+        return true;
+    }
+    return false;
+}
+
+Form* QtMainWindowHost::NewForm(const std::string&) { return nullptr; }
+
+void QtMainWindowHost::Cascade() { area_->cascadeSubWindows(); }
+
+int32_t QtMainWindowHost::WidthTwips() const { return PixelsToTwips(window_->width()); }
+
+void QtMainWindowHost::ShowHelp() {
+    TrapForm(kName, "mnuHelpCI_Click", [&] {
+        if (!guide_) guide_ = new frmUserGuide;
+        guide_->Show();
+    });
+}
+
+void QtMainWindowHost::OpenUrl(const std::string& address) {
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
+}
+
+}  // namespace brv

@@ -1,0 +1,35 @@
+#include "ui/frmMsgBox.h"
+
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPainter>
+
+#include "platform/ErrorReport.h"
+#include "ui/Twips.h"
+
+namespace brv {
+
+frmMsgBox::frmMsgBox() : QtForm("frmMsgBox") {
+    TrapForm("frmMsgBox", "Form_Load", [&] {
+        if (QMdiSubWindow* sub = SubWindow()) sub->setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
+        SetClientSize(2715, 1530);
+        auto* label = new QLabel(QStringLiteral("Loading Velocity Map"), this);
+        label->setObjectName(QStringLiteral("Label1"));
+        MoveTwips(label, 585, 675, 1635, 240);
+        label->adjustSize();  // the text is never cut by a wider face than the layout's
+    });
+}
+
+void frmMsgBox::paintEvent(QPaintEvent*) {
+    // Raised border: light top and left, dark right and bottom, 10 twips in from those edges.
+    QPainter p(this);
+    const int w = PixelsToTwips(width()), h = PixelsToTwips(height());
+    p.setPen(palette().color(QPalette::Light));
+    p.drawLine(0, 0, TwipsToPixels(w), 0);
+    p.drawLine(0, 0, 0, TwipsToPixels(h));
+    p.setPen(palette().color(QPalette::Shadow));
+    p.drawLine(TwipsToPixels(w - 10), 0, TwipsToPixels(w - 10), TwipsToPixels(h));
+    p.drawLine(0, TwipsToPixels(h - 10), TwipsToPixels(w), TwipsToPixels(h - 10));
+}
+
+}  // namespace brv

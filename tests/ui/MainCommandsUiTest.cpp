@@ -1,0 +1,519 @@
+// The main window as a user meets it: start-up order, the start dialog, menus and toolbar per kind,
+// Exit and close with each save answer, project information, help and about; the in-place grid editor;
+// the sketch frame. Offscreen, by objectName; the file commands are a scripted stand-in.
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolButton>
+#include <deque>
+#include <iostream>
+
+#include "CoreFixture.h"
+#include "ui/MainMenus.h"
+#include "ui/ProgramStart.h"
+#include "ui/QtMainWindowHost.h"
+#include "app/frmAboutInfo.h"
+#include "app/frmProjInfo.h"
+#include "app/frmSplash.h"
+#include "app/mdiVUDA798.h"
+#include "model/claDataContainer.h"
+#include "model/claDataFactors.h"
+#include "model/claFormControl.h"
+#include "model/modGlobalVariables.h"
+#include "platform/Forms.h"
+#include "ui/FlexGrid.h"
+#include "ui/GridCellEditor.h"
+#include "ui/QtDialogForm.h"
+#include "ui/QtForm.h"
+#include "ui/Twips.h"
+#include "ui/ctlFrame.h"
+
+namespace brv {
+namespace {
+
+using test::CoreFixture;
+
+void DeletePending() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A window of a later part: a plain child window that keeps its keeper.
+class StandIn : public QtForm {
+public:
+    StandIn(const std::string& name, claFormControl* keeper) : QtForm(name), keeper_(keeper) {
+        SetCaption(name);
+        SetClientSize(3000, 2000);
+        if (keeper_) keeper_->Status = 0;
+    }
+    void Refreshdata() override { ++Refreshes; }
+    int Refreshes = 0;
+
+protected:
+    void Form_Unload(int16_t&) override {
+        if (keeper_) keeper_->Status = 1;
+    }
+
+private:
+    claFormControl* keeper_;
+};
+
+claFormControl* KeeperOf(const std::string& name) {
+    if (name == "frmSectionList") return &SectionListFormControl();
+    if (name == "frmChimTank") return &ChimTankFormControl();
+    if (name == "frmSigns") return &SignsFormControl();
+    if (name == "frmTrussedTowers") return &TrussedTowersFormControl();
+    if (name == "frmDomed") return &DomedFormControl();
+    if (name == "frmHghtIncrmnt") return &HghtIncrmntFormControl();
+    return nullptr;
+}
+
+class ScriptedFiles : public DesignFileCommands {
+public:
+    bool SaveNeeded() const override { return saveNeeded; }
+    void SetSaveNeeded(bool v) override { saveNeeded = v; }
+    int16_t FileNew() override { return Next(); }
+    int16_t FileOpen() override { return Next(); }
+    int16_t FileRecentOpen(int16_t) override { return Next(); }
+    int16_t FileSave() override { return Next(); }
+    int16_t FileSaveAs() override { return Next(); }
+    int16_t FileEnd(int16_t flag) override {
+        ends.push_back(flag);
+        return Next();
+    }
+    void UpdateRecentFileMenu() override { ++recentUpdates; }
+    // Result and the flag left behind, per call.
+    std::deque<std::pair<int16_t, bool>> script;
+    std::vector<int16_t> ends;
+    int recentUpdates = 0;
+    bool saveNeeded = false;
+
+private:
+    int16_t Next() {
+        if (script.empty()) return 0;
+        auto [result, after] = script.front();
+        script.pop_front();
+        saveNeeded = after;
+        return result;
+    }
+};
+
+class MainUiTest : public CoreFixture {
+protected:
+    void SetUp() override {
+        CoreFixture::SetUp();
+        Forms::SetFactory([](const std::string& name) -> Form* {
+            if (name == "frmProjInfo") return new frmProjInfo;
+            if (name.rfind("frm", 0) != 0 || name == "frmCommonRoof") return nullptr;
+            return new StandIn(name, KeeperOf(name));
+        });
+        auto f = std::make_unique<ScriptedFiles>();
+        files = f.get();
+        main = new mdiVUDA798;
+        host = new QtMainWindowHost(main, main->MdiArea(), std::move(f));
+        host->Quit = [this] { ++quits; };
+        main->resize(1100, 800);
+        main->show();
+    }
+    void TearDown() override {
+        delete main;
+        DeletePending();
+        Forms::SetFactory(nullptr);
+        CoreFixture::TearDown();
+    }
+    template <class T = QWidget>
+    T* Child(const char* name) const {
+        return main->findChild<T*>(QString::fromLatin1(name));
+    }
+    QAction* Item(const char* name) const { return host->Menus().Item(QString::fromLatin1(name)); }
+    // The widget of a loaded window by its name.
+    template <class T = QWidget>
+    T* InWindow(const char* window, const char* name) const {
+        auto* w = dynamic_cast<QWidget*>(Forms::Find(window));
+        return w ? w->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    }
+
+    mdiVUDA798* main = nullptr;
+    QtMainWindowHost* host = nullptr;
+    ScriptedFiles* files = nullptr;
+    int quits = 0;
+};
+
+TEST_F(MainUiTest, LoadShowsTheNoticeThenTheRecentItemsThenTheStartDialog) {
+    host->Load(StartupTimings{0, 60000});
+    const auto& loaded = Forms::All();
+    ASSERT_GE(loaded.size(), 2u);
+    EXPECT_EQ(loaded[0]->Name(), "frmCopyright");
+    EXPECT_EQ(loaded[1]->Name(), "frmDesignStartup");
+    EXPECT_EQ(files->recentUpdates, 1);
+    EXPECT_EQ(DesignStartupFormControl().Status, 0);
+    // The first option is set, so Ok at once starts a new building.
+    auto* building = InWindow<QRadioButton>("frmDesignStartup", "optStart_0");
+    ASSERT_NE(building, nullptr);
+    EXPECT_TRUE(building->isChecked());
+    EXPECT_EQ(dynamic_cast<QWidget*>(Forms::Find("frmDesignStartup"))->focusWidget(), building);
+    // Before a design: Input, Results and the tool buttons are off.
+    EXPECT_FALSE(Item("mnuInput")->isEnabled());
+    EXPECT_FALSE(Item("mnuResultsMWFRS")->isEnabled());
+    EXPECT_FALSE(Item("Toolbar1_Location")->isEnabled());
+    EXPECT_FALSE(Item("Toolbar1_SectList")->isVisible());
+
+    // "Ok" closes the notice at once.
+    QTest::mouseClick(InWindow<QPushButton>("frmCopyright", "cmdOk"), Qt::LeftButton);
+    EXPECT_EQ(Forms::Find("frmCopyright"), nullptr);
+}
+
+TEST_F(MainUiTest, TheNoticeClosesByItselfWhenItsTimeIsUp) {
+    host->Load(StartupTimings{0, 0});
+    ASSERT_NE(Forms::Find("frmCopyright"), nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(Forms::Find("frmCopyright") == nullptr, 2000);
+    EXPECT_NE(Forms::Find("frmDesignStartup"), nullptr);  // the start dialog stays
+}
+
+TEST_F(MainUiTest, StartOptionsAreExclusiveAcrossBothFrames) {
+    host->Load(StartupTimings{0, 60000});
+    auto opt = [this](int i) { return InWindow<QRadioButton>("frmDesignStartup", ("optStart_" + std::to_string(i)).c_str()); };
+    for (int i = 0; i <= 5; ++i) ASSERT_NE(opt(i), nullptr) << i;
+    opt(5)->click();
+    opt(4)->click();  // open clears every option of the other frame, the dome included
+    for (int i : {0, 1, 2, 3, 5}) EXPECT_FALSE(opt(i)->isChecked()) << i;
+    EXPECT_TRUE(opt(4)->isChecked());
+    opt(2)->click();
+    EXPECT_FALSE(opt(4)->isChecked());
+    EXPECT_TRUE(opt(2)->isChecked());
+    EXPECT_EQ(opt(4)->parentWidget()->objectName(), QStringLiteral("Frame2"));
+    EXPECT_EQ(opt(5)->parentWidget()->objectName(), QStringLiteral("Frame1"));
+}
+
+TEST_F(MainUiTest, EachStartOptionCreatesItsKindAndOpensItsWindow) {
+    const struct {
+        int option;
+        int16_t kind;
+        const char* window;
+        const char* button;  // the kind's toolbar button, shown now
+    } cases[] = {{0, 0, "frmSectionList", "Toolbar1_SectList"}, {1, 1, "frmChimTank", "Toolbar1_Chim"},
+                 {2, 2, "frmSigns", "Toolbar1_Sign"},          {3, 3, "frmTrussedTowers", "Toolbar1_Tower"},
+                 {5, 4, "frmDomed", "Toolbar1_Domed"}};
+    for (const auto& c : cases) {
+        host->Load(StartupTimings{0, 60000});
+        InWindow<QRadioButton>("frmDesignStartup", ("optStart_" + std::to_string(c.option)).c_str())->click();
+        InWindow<QPushButton>("frmDesignStartup", "cmdOk")->click();
+        DeletePending();
+        EXPECT_EQ(DataContainer().StructureIndex(), c.kind) << c.window;
+        EXPECT_NE(Forms::Find(c.window), nullptr) << c.window;
+        EXPECT_EQ(Forms::Find("frmDesignStartup"), nullptr) << c.window;
+        EXPECT_TRUE(Item(c.button)->isVisible()) << c.window;
+        EXPECT_TRUE(Item("mnuInput")->isEnabled());
+        if (auto* notice = Forms::Find("frmCopyright")) notice->Unload();
+    }
+    // The dome left the design on ASCE 7-02 with both edition commands disabled.
+    EXPECT_TRUE(Item("mnuOptStandardsASCE7_02")->isChecked());
+    EXPECT_FALSE(Item("mnuOptStandardsASCE7_98")->isEnabled());
+}
+
+TEST_F(MainUiTest, CancelInTheStartDialogLeavesNoDesign) {
+    host->Load(StartupTimings{0, 60000});
+    InWindow<QPushButton>("frmDesignStartup", "cmdCancel")->click();
+    DeletePending();
+    EXPECT_EQ(Forms::Find("frmDesignStartup"), nullptr);
+    EXPECT_EQ(DesignStartupFormControl().Status, 1);
+    EXPECT_EQ(DataContainer().StructureIndex(), -1);
+    EXPECT_FALSE(Item("mnuInput")->isEnabled());
+}
+
+TEST_F(MainUiTest, MenusAndToolbarFollowEveryKind) {
+    const char* buttons[] = {"Toolbar1_SectList", "Toolbar1_CompDraw", "Toolbar1_Chim", "Toolbar1_Sign",
+                             "Toolbar1_Tower",    "Toolbar1_Domed",    "Toolbar1_CommonRoof"};
+    const struct {
+        const char* menu;
+        bool visible[7];
+        bool ccInput, ccResults, roofItem;
+    } cases[] = {
+        {"mnuFileNewBuilding", {true, true, false, false, false, false, true}, true, true, true},
+        {"mnuFileNewChimTank", {false, false, true, false, false, false, false}, false, false, false},
+        {"mnuFileNewSign", {false, false, false, true, false, false, false}, false, false, false},
+        {"mnuFileNewTower", {false, false, false, false, true, false, false}, false, false, false},
+        {"mnuFileNewDomed", {false, false, false, false, false, true, false}, false, true, false},
+    };
+    for (const auto& c : cases) {
+        Item(c.menu)->trigger();
+        for (int b = 0; b < 7; ++b) EXPECT_EQ(Item(buttons[b])->isVisible(), c.visible[b]) << c.menu << " " << buttons[b];
+        EXPECT_EQ(Item("mnuInputCompClad")->isEnabled(), c.ccInput) << c.menu;
+        EXPECT_EQ(Item("mnuResultsCompClad")->isEnabled(), c.ccResults) << c.menu;
+        EXPECT_EQ(Item("mnuDesignInputCommonRoof")->isVisible(), c.roofItem) << c.menu;
+        EXPECT_TRUE(Item("mnuResultsMWFRS")->isEnabled() && Item("Toolbar1_Options")->isEnabled()) << c.menu;
+    }
+    // Options move the check marks and the panels.
+    Item("mnuOptSysUnitSI")->trigger();
+    EXPECT_TRUE(Item("mnuOptSysUnitSI")->isChecked());
+    EXPECT_FALSE(Item("mnuOptSysUnitUS")->isChecked());
+    // A click on the New Design button itself does nothing; its menu holds the five kinds.
+    const int16_t kind = DataContainer().StructureIndex();
+    host->Menus().NewDesignButton()->click();
+    EXPECT_EQ(DataContainer().StructureIndex(), kind);
+    EXPECT_EQ(host->Menus().NewDesignButton()->menu()->actions().size(), 5);
+}
+
+TEST_F(MainUiTest, TheMenuTreeHasTheItemsInOrder) {
+    QMenu* file = host->Menus().Menu(QStringLiteral("mnuFile"));
+    QStringList texts;
+    for (QAction* a : file->actions())
+        if (!a->isSeparator() && a->isVisible()) texts << a->text();
+    EXPECT_EQ(texts, (QStringList{"&New Design", "&Open Design", "&Save Design", "Save Design &As",
+                                  "Report Print Options", "&Print", "Project Info", "E&xit"}));
+    EXPECT_EQ(Item("mnuFileOpen")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    EXPECT_EQ(Item("mnuResultsCC")->text(), QStringLiteral("C && C &Extern Pres Coeff"));
+    QStringList bar;
+    for (QAction* a : main->menuBar()->actions()) bar << a->text();
+    EXPECT_EQ(bar, (QStringList{"&File", "&Design", "&Calculators", "Standards", "&Options", "&Window", "&Help"}));
+    // The pop-up menus are not on the bar.
+    EXPECT_NE(host->Menus().Menu(QStringLiteral("mnuPopUp")), nullptr);
+    EXPECT_EQ(Item("Toolbar1_CompDraw")->toolTip(), QStringLiteral("Compostie Drawing"));
+}
+
+TEST_F(MainUiTest, ExitWithEachSaveAnswer) {
+    Item("mnuFileNewSign")->trigger();
+    // No: the program ends at once, nothing asked again, nothing released (nothing to save alike).
+    files->script.push_back({7, true});
+    Item("mnuFileExit")->trigger();
+    EXPECT_TRUE(host->EndingAtOnce());
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(files->ends, (std::vector<int16_t>{0}));
+    EXPECT_TRUE(main->close());  // the loop's end closes the window without another question
+    EXPECT_EQ(files->ends, (std::vector<int16_t>{0}));
+    EXPECT_TRUE(DataContainerExists());
+}
+
+TEST_F(MainUiTest, ExitCancelKeepsTheProgramAndYesClosesIt) {
+    Item("mnuFileNewChimTank")->trigger();
+    files->script.push_back({2, true});
+    Item("mnuFileExit")->trigger();
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_FALSE(host->EndingAtOnce());
+
+    // Yes, saved: the close sequence asks nothing more, the design is released, the window closes.
+    files->script.push_back({6, false});
+    files->script.push_back({0, false});
+    Item("mnuFileExit")->trigger();
+    EXPECT_EQ(files->ends, (std::vector<int16_t>{0, 0, 1}));
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_FALSE(DataContainerExists());
+}
+
+TEST_F(MainUiTest, ClosingTheMainWindowWithEachSaveAnswer) {
+    Item("mnuFileNewBuilding")->trigger();
+    files->script.push_back({2, true});  // Cancel
+    EXPECT_FALSE(main->close());
+    files->script.push_back({6, true});  // Yes, Save As cancelled: keeps running
+    EXPECT_FALSE(main->close());
+    EXPECT_TRUE(DataContainerExists());
+    files->script.push_back({7, true});  // No: closes, design released
+    EXPECT_TRUE(main->close());
+    EXPECT_FALSE(DataContainerExists());
+}
+
+TEST_F(MainUiTest, ProjectInformationIsStoredWhenABoxLosesTheFocus) {
+    Item("mnuFileNewBuilding")->trigger();
+    DataContainer().SetProjName("Depot");
+    Item("mnuProjectInfo")->trigger();
+    auto* name = InWindow<QLineEdit>("frmProjInfo", "txtProjName");
+    auto* comments = InWindow<QPlainTextEdit>("frmProjInfo", "txtProjComments");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), QStringLiteral("Depot"));
+    EXPECT_EQ(ProjInfoFormControl().Status, 0);
+
+    name->setText(QStringLiteral("Warehouse 7"));
+    EXPECT_EQ(DataContainer().ProjName(), "Depot");  // typing alone stores nothing
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(name, &out);
+    EXPECT_EQ(DataContainer().ProjName(), "Warehouse 7");
+
+    comments->setPlainText(QStringLiteral("line 1\nline 2"));
+    QApplication::sendEvent(comments, &out);
+    EXPECT_EQ(DataContainer().ProjComments(), "line 1\r\nline 2");
+    auto* date = InWindow<QLineEdit>("frmProjInfo", "txtProjDate");
+    date->setText(QStringLiteral("sometime in May"));  // any text is a start date
+    QApplication::sendEvent(date, &out);
+    EXPECT_EQ(DataContainer().ProjDate(), "sometime in May");
+
+    // Reopened at the place where it was closed.
+    auto* form = dynamic_cast<QtForm*>(Forms::Find("frmProjInfo"));
+    form->SetLeft(1200);
+    form->SetTop(600);
+    InWindow<QPushButton>("frmProjInfo", "cmdOK")->click();
+    DeletePending();
+    EXPECT_EQ(Forms::Find("frmProjInfo"), nullptr);
+    Item("mnuProjectInfo")->trigger();
+    form = dynamic_cast<QtForm*>(Forms::Find("frmProjInfo"));
+    EXPECT_EQ(form->Left(), 1200);
+    EXPECT_EQ(form->Top(), 600);
+    EXPECT_EQ(InWindow<QPlainTextEdit>("frmProjInfo", "txtProjComments")->toPlainText(), QStringLiteral("line 1\nline 2"));
+}
+
+TEST_F(MainUiTest, HelpShowsTheGuideAndAboutNamesTheVersion) {
+    Item("mnuHelpCI")->trigger();
+    auto* guide = dynamic_cast<QWidget*>(Forms::Find("frmUserGuide"));
+    ASSERT_NE(guide, nullptr);
+    auto* browser = guide->findChild<QTextBrowser*>(QStringLiteral("txtGuide"));
+    ASSERT_NE(browser, nullptr);
+    EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("ASCE 7-02")));
+    EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral(".brv")));
+
+    QTimer::singleShot(0, [this] {
+        auto* about = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(about, nullptr);
+        // No command starts while one runs.
+        Item("mnuFileNewBuilding")->trigger();
+        EXPECT_EQ(DataContainer().StructureIndex(), -1);
+        EXPECT_EQ(about->windowTitle(), QStringLiteral("About Brevant 2002"));
+        EXPECT_EQ(about->findChild<QLabel*>(QStringLiteral("Label7"))->text(), QStringLiteral("1.0"));
+        EXPECT_EQ(about->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Marrowby, Inc."));
+        about->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    });
+    Item("mnuHelpAbout")->trigger();
+    EXPECT_EQ(Forms::Find("frmAboutInfo"), nullptr);
+}
+
+TEST_F(MainUiTest, AWindowOfALaterPartIsAPlainMessage) {
+    Item("mnuFileNewBuilding")->trigger();
+    Boxes().Reset();
+    Item("mnuDesignInputCommonRoof")->trigger();
+    ASSERT_EQ(Boxes().Boxes.size(), 1u);
+    EXPECT_NE(Boxes().Boxes[0].Prompt.find("frmCommonRoof"), std::string::npos);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST(StartupTiming, MainWindowReadyAfterTheSplash) {
+    // Reports the time from the start, with the splash's delay set to 0, to the main window with its
+    // notice and start dialog shown.
+    test::ResetServicesAndGlobals();
+    QElapsedTimer clock;
+    clock.start();
+    mdiVUDA798* shown = nullptr;
+    qint64 elapsed = -1;
+    frmSplash* splash = StartProgram(StartupTimings{0, 60000}, [&](mdiVUDA798& m) {
+        shown = &m;
+        elapsed = clock.nsecsElapsed();
+    });
+    (void)splash;
+    QTRY_VERIFY_WITH_TIMEOUT(shown != nullptr, 5000);
+    EXPECT_TRUE(shown->isMaximized());
+    EXPECT_EQ(shown->windowTitle(), QStringLiteral(" Brevant 2002"));
+    EXPECT_NE(Forms::Find("frmDesignStartup"), nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(Forms::Find("frmSplash") == nullptr, 2000);
+    std::cout << "[ timing ] start-up to main window ready (splash excluded): " << elapsed / 1e6 << " ms\n";
+    delete shown;
+    DeletePending();
+    test::ResetServicesAndGlobals();
+}
+
+class GridEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host.resize(400, 300);
+        grid = new FlexGrid(&host);
+        grid->setGeometry(0, 0, 300, 120);
+        grid->SetCols(3);
+        grid->SetRows(30);
+        for (int r = 1; r < 30; ++r) grid->SetTextMatrix(r, 1, std::to_string(r * 5) + ".0");
+        box = new QLineEdit(&host);
+        box->setObjectName(QStringLiteral("txtEdit"));
+        host.show();
+    }
+    GridCellEditor& Editor(int16_t mode) {
+        editor = std::make_unique<GridCellEditor>(grid, box, mode);
+        return *editor;
+    }
+    QWidget host;
+    FlexGrid* grid = nullptr;
+    QLineEdit* box = nullptr;
+    std::unique_ptr<GridCellEditor> editor;
+};
+
+TEST_F(GridEditorTest, KeysCommitMoveAndCancel) {
+    GridCellEditor& e = Editor(0);
+    grid->SetRow(5);
+    grid->SetCol(1);
+    e.Begin(32);  // a click: the cell's text, caret at its end
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->text(), QStringLiteral("25.0"));
+    EXPECT_EQ(box->cursorPosition(), 4);
+    EXPECT_EQ(box->geometry().topLeft(), grid->mapTo(&host, QPoint(TwipsToPixels(grid->CellLeft()), TwipsToPixels(grid->CellTop()))));
+
+    QTest::keyClicks(box, QStringLiteral("5"));
+    QTest::keyClick(box, Qt::Key_Tab);  // Tab is the editor's: commit and move down (mode 0)
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(grid->TextMatrix(5, 1), "25.05");
+    EXPECT_EQ(grid->Row(), 6);
+
+    e.Begin('7');  // typing over a cell replaces its text
+    EXPECT_EQ(box->text(), QStringLiteral("7"));
+    QTest::keyClick(box, Qt::Key_Escape);  // cancel: the cell keeps its text
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(grid->TextMatrix(6, 1), "30.0");
+    EXPECT_EQ(grid->Row(), 6);
+
+    e.Begin('9');
+    QTest::keyClick(box, Qt::Key_Up);
+    EXPECT_EQ(grid->TextMatrix(6, 1), "9");
+    EXPECT_EQ(grid->Row(), 5);
+
+    grid->SetRow(29);  // last row: Enter commits and stays
+    e.Begin('1');
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(grid->TextMatrix(29, 1), "1");
+    EXPECT_EQ(grid->Row(), 29);
+}
+
+TEST_F(GridEditorTest, RowModeMovesAlongTheRowAndScrollingCommits) {
+    GridCellEditor& e = Editor(1);
+    grid->SetRow(3);
+    grid->SetCol(2);
+    e.Begin('4');
+    QTest::keyClick(box, Qt::Key_Tab);  // last column: first body column of the next row
+    EXPECT_EQ(grid->TextMatrix(3, 2), "4");
+    EXPECT_EQ(grid->Row(), 4);
+    EXPECT_EQ(grid->Col(), 1);
+
+    e.Begin('8');
+    grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->value() + 5);
+    EXPECT_FALSE(box->isVisible());  // the edit went to its own cell, not to the one under it now
+    EXPECT_EQ(grid->TextMatrix(4, 1), "8");
+}
+
+TEST(SketchFrameTest, EtchedLinesAndCaption) {
+    ctlFrame frame;
+    frame.resize(TwipsToPixels(3975), TwipsToPixels(3915));
+    frame.SetCaption("Section Sketch");
+    EXPECT_EQ(frame.CaptionLabel()->text(), QStringLiteral(" Section Sketch "));
+    EXPECT_EQ(frame.CaptionLabel()->x(), TwipsToPixels(105));
+    EXPECT_EQ(frame.CaptionLabel()->y(), 0);
+    const auto& l = frame.Lines();
+    // Top outer (0, 90)-(W-15, 90) and right outer (W-20, 90)-(W-20, H) for 3975 x 3915 twips.
+    EXPECT_EQ((std::array<int, 4>{l[0].X1, l[0].Y1, l[0].X2, l[0].Y2}), (std::array<int, 4>{0, 90, 3960, 90}));
+    EXPECT_FALSE(l[0].Highlight);
+    EXPECT_EQ((std::array<int, 4>{l[7].X1, l[7].Y1, l[7].X2, l[7].Y2}), (std::array<int, 4>{3955, 90, 3955, 3915}));
+    EXPECT_TRUE(l[7].Highlight);
+    // A colour moves no line; Enabled lays the frame out again and greys the caption.
+    const auto before = l;
+    frame.SetBackColor(Qt::red);
+    EXPECT_EQ(frame.Lines()[3].X1, before[3].X1);
+    frame.SetEnabled(false);
+    EXPECT_FALSE(frame.CaptionLabel()->isEnabled());
+}
+
+}  // namespace
+}  // namespace brv
