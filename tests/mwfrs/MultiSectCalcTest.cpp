@@ -570,5 +570,43 @@ TEST_F(MultiSectCalcTest, RoofRowsByShape) {
     }
 }
 
+// SI units: heights and distances in m with one decimal, q and the pressures in kPa with two, the
+// pressures from the values shown. The L, wind direction 1, windward row at 15 ft = 4.572 m.
+TEST_F(MultiSectCalcTest, SIUnits) {
+    LBuilding();
+    DataContainer().SetSysofUnits(1);
+    EXPECT_TRUE(RunMulti());
+    const double pf = 0.047893, G = hand::G(20, 40);
+    const double q = hand::q(15) * pf;
+    EXPECT_EQ(T(0, 2, 1), "4.6");
+    EXPECT_EQ(T(0, 3, 1), Fixed(q, 2));
+    EXPECT_EQ(T(0, 4, 1), Fixed(G, 2));
+    EXPECT_EQ(T(0, 7, 1), Fixed(Shown(q, 2) * Shown(G, 2) * 0.8, 2));
+    EXPECT_EQ(T(0, 8, 1), Fixed(Shown(q, 2) * Shown(G, 2) * 0.8 - 0.18 * Shown(hand::q(20) * pf, 2), 2));
+    EXPECT_EQ(T(0, 13, 1), "6.1");  // qi taken at h = 20 ft
+    EXPECT_EQ(T(0, 2, 18), "0 to 3.0 *");
+    EXPECT_EQ(T(0, 2, 19), "3.0 to 6.1 *");
+}
+
+// Each section's own enclosure: a partially enclosed wing (GCpi 0.55, qi+ at the opening height of
+// 10 ft) beside the enclosed main section; rows of the same height in one direction keep their own
+// internal pressure. Wind direction 3, the ground rows (z = 0) of main W3 and of the wing's W3:
+//   qi+ = q(10 ft) = q(15 ft) = 14.96 psf (Kz below 15 ft), qi- = qh = q(20) = 15.90 psf
+TEST_F(MultiSectCalcTest, EachSectionKeepsItsInternalPressure) {
+    LBuilding();
+    Bdg().SatCollection.Item(2)->SetEnclosureIndex(1);
+    DataContainer().FactorData().SetOpeningHeight(1, 10);
+    EXPECT_TRUE(RunMulti());
+    std::vector<std::string> ground;
+    for (int16_t r = 0; r <= Count(2); ++r)
+        if (T(2, 1, r) == "Windward Wall" && T(2, 2, r) == "0.0")
+            ground.push_back(T(2, 17, r) + "|" + Format(Cell(2, 6, r), "0.00") + "|" + T(2, 12, r) + "|" +
+                             T(2, 13, r) + "|" + T(2, 14, r) + "|" + T(2, 15, r));
+    const std::string q15 = Fixed(hand::q(15), 1), q20 = Fixed(hand::q(20), 1);
+    EXPECT_EQ(ground, (std::vector<std::string>{"1|0.18|" + q20 + "|20.0|" + q20 + "|20.0",
+                                                "2|0.55|" + q15 + "|10.0|" + q20 + "|20.0",
+                                                "1|0.18|" + q20 + "|20.0|" + q20 + "|20.0"}));
+}
+
 }  // namespace
 }  // namespace brv
