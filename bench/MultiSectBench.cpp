@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "LargestBuilding.h"
 #include "TableReplay.h"
 #include "building/claDataMainBdg.h"
 #include "model/claDataContainer.h"
@@ -24,40 +25,11 @@ using namespace brv;
 
 claDataMainBdg& Building() { return *DataContainer().CurrentStructData()->AsBuilding(); }
 
-void Dimensions(claDataSatBdg& s, float w1, float w2) {
-    s.SetWallDimen(0, 1, 1, Variant(w1));
-    s.SetWallDimen(0, 1, 2, Variant(w2));
-    s.SetWallHeight(0, 790);
-    s.SetParapetHeight(0, 4);
-    s.SetEnclosureIndex(2);
-    for (int16_t wall = 1; wall <= 4; ++wall) s.SetWallDimen(0, 2, wall, Variant(2.0f));
-}
-
 void SetUpDesign() {
     static bool done = false;
     if (done) return;
     done = true;
-    claDataContainer& dc = DataContainer();
-    dc.LoadDataClass(0, true);
-    claDataMainBdg& b = Building();
-    b.AddSection(b.MainBuildSect);
-    Dimensions(*b.MainBuildSect, 1000, 40);
-    for (int k = 0; k < 24; ++k) {
-        auto s = std::make_shared<claDataSatBdg>();
-        Dimensions(*s, 40, 40);
-        b.AddSection(s);
-        s->SetSectConnTo(b.MainBuildSect);
-        s->SetMainConnWallIndex(static_cast<int16_t>(k < 12 ? 0 : 2));  // W1 or W3 of the main section
-        s->SetMainWallPosition(0, static_cast<float>(40 + 80 * (k % 12)));
-    }
-    dc.SetStandardType(1);
-    claDataLocal& local = dc.LocalData();
-    local.SetBasicWindSpeed(1, 120);
-    local.SetImportanceFactorIndex(1);
-    local.LoadBlankList();
-    for (int16_t r = 1; r <= claDataLocal::kMaxHeightRow; ++r)
-        local.SetHeightIncrementList(1, r, 0, static_cast<float>(r - 1));
-    local.SetHghtLstCounter(claDataLocal::kMaxHeightRow);
+    bench::SetUpLargestBuilding();
 }
 
 void Calculate() {
