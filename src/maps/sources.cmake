@@ -6,4 +6,5 @@ list(APPEND CORE_SOURCES
   src/maps/claMap_VUDA798_Alaska.cpp
   src/maps/StateOutline.cpp
   src/maps/modWindMapPicture.cpp
+  src/maps/modVelMapPick.cpp
 )

@@ -50,6 +50,9 @@ public:
 
     float BasicWindSpeed(int16_t ConvertFlag) const;
     void SetBasicWindSpeed(int16_t ConvertFlag, float Value);
+    // A speed already in mph whatever the unit system in force (a pick on the wind-speed map):
+    // stored as given, without a round trip through m/s.
+    void SetBasicWindSpeedMph(float Value);
     float TopoShape_Lh(int16_t ConvertFlag) const;
     void SetTopoShape_Lh(int16_t ConvertFlag, float Value);
     float TopoShape_x(int16_t ConvertFlag) const;
