@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/DesignImage.h"
+#include "building/Enclosure.h"
 
 namespace brv {
 class ProfileDocument;
@@ -25,7 +26,7 @@ namespace brv::modDesignFile {
 inline constexpr const char* kSection = "Brevant";
 // Limits of the model that a file must keep to.
 inline constexpr int16_t kMaxSections = 25;
-inline constexpr int16_t kMaxEnclosureRow = 100;
+inline constexpr int16_t kMaxEnclosureRow = enclosure::kEnclosureRows - 1;
 inline constexpr int16_t kMaxWallCheckRows = 101;
 inline constexpr int16_t kMaxHeightRow = 800;
 inline constexpr int16_t kMaxComponentRows = 2000;

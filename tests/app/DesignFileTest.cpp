@@ -268,7 +268,7 @@ TEST_F(DesignFileTest, BadFilesAreRefusedBeforeTheDesignIsTouched) {
         {"beyond a single", Edit(good, "LocalData.BasicWindSpeed", "LocalData.BasicWindSpeed=1e40")},
         {"beyond an integer", Edit(good, "SlopeFormat", "SlopeFormat=40000")},
         {"enclosure rows", Edit(good, "CurrentStructData.EnclosureTableCount",
-                                "CurrentStructData.EnclosureTableCount=101")},
+                                "CurrentStructData.EnclosureTableCount=105")},
     };
     OneSectionBuilding();
     DataContainer().SetProjName("Keep");
