@@ -7,6 +7,7 @@
 #include "app/mdiVUDA798.h"
 #include "platform/Forms.h"
 #include "ui/QtClipboard.h"
+#include "ui/FormTable.h"
 #include "ui/QtDialogs.h"
 #include "ui/QtMsgBox.h"
 #include "ui/QtStatus.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     brv::SetDialogService(&dialogs);
     brv::SetClipboardService(&clipboard);
     brv::SetStatusService(&status);
+    brv::FormTable::Install();  // Forms::Load creates the windows by name
 
     brv::Forms::SetFactory([](const std::string& name) -> brv::Form* {
         if (name == "frmProjInfo") return new brv::frmProjInfo;

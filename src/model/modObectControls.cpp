@@ -1,5 +1,7 @@
 #include "model/modObectControls.h"
 
+#include <algorithm>
+
 #include "platform/ErrorReport.h"
 #include "platform/Forms.h"
 #include "platform/Utf8.h"
@@ -54,6 +56,45 @@ int16_t ValidaNumero(int16_t KeyAscii, const TextBoxState& box, bool negativesAl
             result = 0;
     });
     return result;
+}
+
+namespace {
+// Byte offset in UTF-8 text of a position counted in UTF-16 units (the selection of a Qt text box).
+size_t Utf8Offset(const std::string& text, int32_t units) {
+    size_t at = 0;
+    for (int32_t n = 0; n < units && at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        n += length == 4 ? 2 : 1;  // characters beyond 16 bits take two units
+        at = std::min(text.size(), at + length);
+    }
+    return at;
+}
+}  // namespace
+
+bool NumericPasteAccepted(const TextBoxState& box, const std::string& text, bool negativesAllowed,
+                          bool decimalsAllowed) {
+    const char* blanks = " \t\r\n";
+    const size_t first = text.find_first_not_of(blanks);
+    if (first == std::string::npos) return false;
+    const std::string pasted = text.substr(first, text.find_last_not_of(blanks) - first + 1);
+    // The box's characters before and after the selection; typed characters go between them.
+    const size_t start = Utf8Offset(box.Text, std::max(0, box.SelStart));
+    const size_t end = std::max(start, Utf8Offset(box.Text, std::max(0, box.SelStart) + std::max(0, box.SelLength)));
+    const std::string before = box.Text.substr(0, start), after = box.Text.substr(end);
+    const int32_t beforeUnits = std::max(0, box.SelStart);
+    TextBoxState state = box;
+    std::string typed;
+    for (const char c : pasted) {
+        // Only printable ASCII can pass the filter; Backspace and other control characters are no text.
+        if (c < 32 || c > 126) return false;
+        if (ValidaNumero(static_cast<int16_t>(c), state, negativesAllowed, decimalsAllowed) == 0) return false;
+        typed += c;
+        state.Text = before + typed + after;
+        state.SelStart = beforeUnits + static_cast<int32_t>(typed.size());
+        state.SelLength = 0;
+    }
+    return true;
 }
 
 std::string SetToZero(const std::string& text) {

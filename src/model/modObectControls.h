@@ -28,6 +28,12 @@ struct TextBoxState {
 // "." pass when allowed and either the whole text is selected or the text holds none yet.
 int16_t ValidaNumero(int16_t KeyAscii, const TextBoxState& box, bool negativesAllowed, bool decimalsAllowed);
 
+// Whether text put in place of the box's selection passes ValidaNumero character by character, each
+// typed in turn (surrounding blanks, tabs and line ends of the text are ignored: a number copied from a
+// table ends in a line end). An empty text, or one holding anything but printable ASCII, is not taken.
+bool NumericPasteAccepted(const TextBoxState& box, const std::string& text, bool negativesAllowed,
+                          bool decimalsAllowed);
+
 // The text of a box after it lost the focus: "0" for an empty text or a lone ".", else unchanged.
 std::string SetToZero(const std::string& text);
 

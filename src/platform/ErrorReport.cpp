@@ -47,11 +47,13 @@ std::string ReportClassErrorText(const std::string& className, int32_t number, c
 }
 
 void ReportError(int32_t number, const std::string& description, const std::string& source, const std::string& name) {
+    if (MsgBoxService* service = GetMsgBoxService()) service->NoteReport({false, name, source, number, description});
     MsgBox(ReportErrorText(number, description, source, name), vbCritical, std::string());
 }
 
 void ReportClassError(const std::string& className, int32_t number, const std::string& description,
                       const std::string& source) {
+    if (MsgBoxService* service = GetMsgBoxService()) service->NoteReport({true, className, source, number, description});
     MsgBox(ReportClassErrorText(className, number, description, source), vbCritical, std::string(kAppTitle));
 }
 

@@ -16,6 +16,9 @@ public:
     virtual ~Form() = default;
     // The window's class name ("frmSection", "frmWindPres"); several instances may share it.
     virtual std::string Name() const = 0;
+    // Runs the window's Form_Load once (the window table calls it after creating the window; a window
+    // created otherwise runs it when first shown).
+    virtual void Load() {}
     // Closes the window; it leaves the registry before this returns.
     virtual void Unload() = 0;
     // Refills the window from the records (shows stored values, stores nothing).

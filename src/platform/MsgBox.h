@@ -1,6 +1,7 @@
 #pragma once
 // Message boxes with the VB button, icon and result constants. Core code calls MsgBox(); the
 // program installs a QMessageBox implementation, the tests a recording one that answers from a script.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -37,9 +38,20 @@ enum VbMsgBoxResult : int {
 // The program's title, shown where a message box is given no title of its own.
 inline constexpr const char* kAppTitle = "Brevant 2002";
 
+// An error report as data: who reported (a class, or a window or module), where, and what.
+struct ErrorReportInfo {
+    bool FromClass = false;  // ReportClassError (true) or ReportError (false)
+    std::string Name;        // the class, or the window or module
+    std::string Source;      // the procedure or handler
+    int32_t Number = 0;
+    std::string Description;
+};
+
 class MsgBoxService {
 public:
     virtual ~MsgBoxService() = default;
+    // Told of an error report just before its box is shown (the tests keep it as data).
+    virtual void NoteReport(const ErrorReportInfo&) {}
     // Shows the box modally and returns the button pressed (a VbMsgBoxResult).
     virtual int Show(const std::string& prompt, int buttons, const std::string& title) = 0;
     virtual void Beep() {}

@@ -14,43 +14,6 @@
 
 namespace brv {
 
-namespace {
-
-// Trims blanks, tabs and line ends at both ends (a number copied from a table ends in a line end).
-std::string Trimmed(const std::string& text) {
-    const char* blanks = " \t\r\n";
-    const size_t first = text.find_first_not_of(blanks);
-    if (first == std::string::npos) return std::string();
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
-}  // namespace
-
-bool NumericPasteAccepted(const modObectControls::TextBoxState& box, const std::string& text, bool negativesAllowed,
-                          bool decimalsAllowed) {
-    const std::string pasted = Trimmed(text);
-    if (pasted.empty()) return false;
-    // The box's characters before and after the selection; typed characters go between them.
-    const QString whole = QString::fromStdString(box.Text);
-    const qsizetype start = std::clamp<qsizetype>(box.SelStart, 0, whole.size());
-    const qsizetype length = std::clamp<qsizetype>(box.SelLength, 0, whole.size() - start);
-    const std::string before = whole.left(start).toStdString(), after = whole.mid(start + length).toStdString();
-    const auto beforeChars = static_cast<int32_t>(start);
-    std::string typed;
-    modObectControls::TextBoxState state = box;
-    for (const char c : pasted) {
-        // Only printable ASCII can pass the filter; Backspace and other control characters are no text.
-        if (c < 32 || c > 126) return false;
-        if (modObectControls::ValidaNumero(static_cast<int16_t>(c), state, negativesAllowed, decimalsAllowed) == 0)
-            return false;
-        typed += c;
-        state.Text = before + typed + after;
-        state.SelStart = beforeChars + static_cast<int32_t>(typed.size());
-        state.SelLength = 0;
-    }
-    return true;
-}
-
 NumericFilter::NumericFilter(QLineEdit* box, bool negativesAllowed, bool decimalsAllowed)
     : QObject(box), box_(box), negatives_(negativesAllowed), decimals_(decimalsAllowed) {}
 
@@ -76,9 +39,9 @@ modObectControls::TextBoxState NumericFilter::BoxState() const {
 
 bool NumericFilter::Paste(const QString& text) {
     if (box_->isReadOnly() || text.size() > box_->maxLength() ||
-        !NumericPasteAccepted(BoxState(), text.toStdString(), negatives_, decimals_))
+        !modObectControls::NumericPasteAccepted(BoxState(), text.toStdString(), negatives_, decimals_))
         return false;
-    box_->insert(QString::fromStdString(Trimmed(text.toStdString())));
+    box_->insert(text.trimmed());  // the blanks and line ends around the number are left out
     return true;
 }
 

@@ -3,7 +3,8 @@
 // text and selection; a refused key is swallowed. Pasted text (the paste shortcut, the context menu,
 // the middle button, an input method's text) is taken only when each of its characters, typed in turn
 // in place of the selection, would pass the same filter; otherwise the box is left unchanged. Dropping
-// text on the box is switched off. Texts the program sets are not checked.
+// text on the box is switched off. The rule for pasted text is core code
+// (modObectControls::NumericPasteAccepted). Texts the program sets are not checked.
 //
 // A window that also handles a box's keys (KeyDown: Enter, Esc, arrows) installs its own event filter
 // after this one: filters installed later see the keys first, as KeyDown comes before KeyPress.
@@ -40,10 +41,5 @@ private:
     bool negatives_;
     bool decimals_;
 };
-
-// Whether text put in place of the box's selection passes the key filter character by character
-// (surrounding blanks and line ends of the text are ignored). An empty text is not taken.
-bool NumericPasteAccepted(const modObectControls::TextBoxState& box, const std::string& text, bool negativesAllowed,
-                          bool decimalsAllowed);
 
 }  // namespace brv

@@ -4,7 +4,8 @@
 
 namespace brv {
 
-QtDialogForm::QtDialogForm(const std::string& name, QWidget* parent) : QDialog(parent), name_(name) {
+QtDialogForm::QtDialogForm(const std::string& name, QWidget* parent)
+    : QDialog(parent), FormEvents(*this, *this), name_(name) {
     setObjectName(QString::fromStdString(name));
     Forms::Add(this);
 }
@@ -14,12 +15,18 @@ QtDialogForm::~QtDialogForm() { Forms::Remove(this); }
 void QtDialogForm::done(int result) {
     if (!unloaded_) {
         int16_t cancel = 0;
-        Form_Unload(cancel);
+        RunHandler("Form_Unload", [&] { Form_Unload(cancel); });
         if (cancel != 0) return;
         unloaded_ = true;
         Forms::Remove(this);
     }
     QDialog::done(result);
+}
+
+void QtDialogForm::Load() {
+    if (loaded_) return;
+    loaded_ = true;
+    RunHandler("Form_Load", [this] { Form_Load(); });
 }
 
 void QtDialogForm::Unload() {
@@ -28,12 +35,17 @@ void QtDialogForm::Unload() {
 
 void QtDialogForm::Show() {
     if (unloaded_) return;
+    Load();
     show();
     raise();
     activateWindow();
 }
 
-int QtDialogForm::ShowModal() { return unloaded_ ? QDialog::Rejected : exec(); }
+int QtDialogForm::ShowModal() {
+    if (unloaded_) return QDialog::Rejected;
+    Load();
+    return exec();
+}
 
 void QtDialogForm::SetFocus() {
     activateWindow();
@@ -84,7 +96,7 @@ void QtDialogForm::SetCaption(const std::string& caption) { setWindowTitle(QStri
 
 void QtDialogForm::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    Form_Resize();
+    RunHandler("Form_Resize", [this] { Form_Resize(); });
 }
 
 }  // namespace brv

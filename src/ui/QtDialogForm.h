@@ -7,16 +7,18 @@
 #include <string>
 
 #include "platform/Forms.h"
+#include "ui/FormEvents.h"
 
 namespace brv {
 
-class QtDialogForm : public QDialog, public Form {
+class QtDialogForm : public QDialog, public Form, public FormEvents {
     Q_OBJECT
 public:
     explicit QtDialogForm(const std::string& name, QWidget* parent = nullptr);
     ~QtDialogForm() override;
 
     std::string Name() const override { return name_; }
+    void Load() override;
     void Unload() override;
     // Shows the dialog without waiting; ShowModal waits until it closes (exec).
     void Show() override;
@@ -42,6 +44,8 @@ public:
     void done(int result) override;
 
 protected:
+    // The dialog's VB events, each run in its trap (see QtForm).
+    virtual void Form_Load() {}
     virtual void Form_Resize() {}
     virtual void Form_Unload(int16_t& cancel) { (void)cancel; }
     void resizeEvent(QResizeEvent* event) override;
@@ -50,6 +54,7 @@ private:
     void SetOuter(int32_t left, int32_t top, int32_t width, int32_t height);
 
     std::string name_;
+    bool loaded_ = false;
     bool unloaded_ = false;
 };
 

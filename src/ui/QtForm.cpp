@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "platform/GlobalReset.h"
 #include "ui/Twips.h"
 
 namespace brv {
@@ -13,21 +14,27 @@ QPointer<QMdiArea>& TheMdiArea() {
     static QPointer<QMdiArea> area;
     return area;
 }
+void ResetMdiArea() { TheMdiArea() = nullptr; }
 }  // namespace
 
-void QtForm::SetMdiArea(QMdiArea* area) { TheMdiArea() = area; }
+void QtForm::SetMdiArea(QMdiArea* area) {
+    RegisterGlobalReset(&ResetMdiArea);
+    TheMdiArea() = area;
+}
 QMdiArea* QtForm::MdiArea() { return TheMdiArea(); }
 
-QtForm::QtForm(const std::string& name, bool mdiChild) : name_(name) {
+QtForm::QtForm(const std::string& name, bool mdiChild) : FormEvents(*this, *this), name_(name) {
     setObjectName(QString::fromStdString(name));
     if (mdiChild && MdiArea()) {
         sub_ = new QMdiSubWindow;
         sub_->setAttribute(Qt::WA_DeleteOnClose);
+        subObject_ = sub_;
         sub_->setWidget(this);
         MdiArea()->addSubWindow(sub_);
         sub_->installEventFilter(this);
         connect(sub_, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
-            if ((before ^ now) & (Qt::WindowMinimized | Qt::WindowMaximized)) Form_Resize();
+            if ((before ^ now) & (Qt::WindowMinimized | Qt::WindowMaximized))
+                RunHandler("Form_Resize", [this] { Form_Resize(); });
         });
     } else {
         setWindowFlag(Qt::Window);
@@ -50,6 +57,12 @@ QSize QtForm::FrameExtra() const {
     return frameGeometry().size() - size();
 }
 
+void QtForm::Load() {
+    if (loaded_) return;
+    loaded_ = true;
+    RunHandler("Form_Load", [this] { Form_Load(); });
+}
+
 void QtForm::Unload() {
     if (unloaded_) return;
     if (sub_)
@@ -59,7 +72,7 @@ void QtForm::Unload() {
 }
 
 bool QtForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == sub_ && event->type() == QEvent::Close) frameClosing_ = true;
+    if (event->type() == QEvent::Close && watched == subObject_) frameClosing_ = true;
     return QWidget::eventFilter(watched, event);
 }
 
@@ -68,7 +81,7 @@ void QtForm::closeEvent(QCloseEvent* event) {
     frameClosing_ = false;
     if (!unloaded_) {
         int16_t cancel = 0;
-        Form_Unload(cancel);
+        RunHandler("Form_Unload", [&] { Form_Unload(cancel); });
         if (cancel != 0) {
             event->ignore();
             return;
@@ -83,6 +96,7 @@ void QtForm::closeEvent(QCloseEvent* event) {
 
 void QtForm::Show() {
     if (unloaded_) return;
+    Load();
     Forms::Add(this);
     QWidget* outer = Outer();
     outer->show();
@@ -163,7 +177,7 @@ void QtForm::SetCaption(const std::string& caption) { setWindowTitle(QString::fr
 
 void QtForm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    Form_Resize();
+    RunHandler("Form_Resize", [this] { Form_Resize(); });
 }
 
 void QtForm::showEvent(QShowEvent* event) {

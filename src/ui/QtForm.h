@@ -11,13 +11,14 @@
 #include <string>
 
 #include "platform/Forms.h"
+#include "ui/FormEvents.h"
 
 class QMdiArea;
 class QMdiSubWindow;
 
 namespace brv {
 
-class QtForm : public QWidget, public Form {
+class QtForm : public QWidget, public Form, public FormEvents {
     Q_OBJECT
 public:
     // name: the window's class name ("frmSection"), also its objectName. mdiChild false gives a
@@ -26,6 +27,7 @@ public:
     ~QtForm() override;
 
     std::string Name() const override { return name_; }
+    void Load() override;
     void Unload() override;
     void Show() override;
     void SetFocus() override;
@@ -58,8 +60,10 @@ public:
     static QMdiArea* MdiArea();
 
 protected:
-    // The window's VB events. Form_Resize follows every change of the client size and of the window
-    // state; a non-zero cancel in Form_Unload keeps the window open.
+    // The window's VB events, each run in the window's trap. Form_Load runs once, before the window is
+    // first shown; Form_Resize follows every change of the client size and of the window state; a
+    // non-zero cancel in Form_Unload keeps the window open.
+    virtual void Form_Load() {}
     virtual void Form_Resize() {}
     virtual void Form_Unload(int16_t& cancel) { (void)cancel; }
 
@@ -76,6 +80,10 @@ private:
 
     std::string name_;
     QPointer<QMdiSubWindow> sub_;
+    // The frame as a plain object, for comparing with an event's object while the frame is being
+    // destroyed (it is no QMdiSubWindow any more then).
+    QObject* subObject_ = nullptr;
+    bool loaded_ = false;
     bool unloaded_ = false;
     bool frameClosing_ = false;  // the close started at the frame (close box, Unload)
 };

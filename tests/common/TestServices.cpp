@@ -2,6 +2,11 @@
 
 #include "platform/Forms.h"
 #include "platform/GlobalReset.h"
+#include "platform/SettingsStore.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
 
 namespace brv::test {
 
@@ -11,11 +16,13 @@ int RecordingMsgBox::Show(const std::string& prompt, int buttons, const std::str
         answer = Script.front();
         Script.pop_front();
     }
-    Boxes.push_back({prompt, buttons, title, answer});
+    Boxes.push_back({prompt, buttons, title, answer, std::move(pendingReport_)});
+    pendingReport_.reset();
     return answer;
 }
 
 void RecordingMsgBox::Reset() {
+    pendingReport_.reset();
     Boxes.clear();
     Script.clear();
     Beeps = 0;
@@ -63,8 +70,18 @@ TestServices& Services() {
     return *services;
 }
 
+std::string TestSettingsRoot() {
+    static const std::string root = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "brevant-test-XXXXXX").string();
+        const char* made = mkdtemp(pattern.data());
+        return std::string(made ? made : pattern.c_str());
+    }();
+    return root;
+}
+
 void ResetServicesAndGlobals() {
     ResetAllGlobals();
+    SetSettingsRoot(TestSettingsRoot());
     Forms::Clear();
     Forms::SetFactory(nullptr);
     auto& s = Services();

@@ -18,12 +18,15 @@ struct RecordedBox {
     int Buttons = 0;
     std::string Title;
     int Answer = 0;
+    // For an error report: who reported it, where and what (no need to parse the prompt).
+    std::optional<ErrorReportInfo> Report;
 };
 
 // Records every box; answers from a script (front first), else with the box's default button.
 class RecordingMsgBox : public MsgBoxService {
 public:
     int Show(const std::string& prompt, int buttons, const std::string& title) override;
+    void NoteReport(const ErrorReportInfo& report) override { pendingReport_ = report; }
     void Beep() override { ++Beeps; }
 
     void Answer(int result) { Script.push_back(result); }
@@ -34,6 +37,9 @@ public:
     std::vector<RecordedBox> Boxes;
     std::deque<int> Script;
     int Beeps = 0;
+
+private:
+    std::optional<ErrorReportInfo> pendingReport_;
 };
 
 class RecordingStatus : public StatusService {
@@ -79,7 +85,10 @@ struct TestServices {
 };
 
 TestServices& Services();
-// Installs fresh recording services and drops every global of the program.
+// Installs fresh recording services, drops every global of the program and points the per-user
+// settings at a temporary folder of the test run (never the user's own).
 void ResetServicesAndGlobals();
+// The temporary settings folder of the test run.
+std::string TestSettingsRoot();
 
 }  // namespace brv::test

@@ -140,5 +140,35 @@ TEST_F(ObectControlsTest, ReportErrorShowsTheWindowBox) {
     EXPECT_EQ(Boxes().Boxes[0].Title, "");
 }
 
+// Pasted text is taken when each of its characters, typed in turn, would pass the key filter.
+TEST_F(ObectControlsTest, PastedTextPassesWhenEachCharacterWould) {
+    const struct {
+        const char* text;
+        int selStart, selLength;
+        const char* pasted;
+        bool negatives, decimals;
+        bool accepted;
+    } cases[] = {
+        {"", 0, 0, "12.5", false, true, true},
+        {"", 0, 0, " 42\r\n", false, true, true},  // a number copied from a table
+        {"", 0, 0, "1.2.3", false, true, false},
+        {"", 0, 0, "12a", false, true, false},
+        {"", 0, 0, "1,5", false, true, false},
+        {"", 0, 0, "-3", false, true, false},
+        {"", 0, 0, "-3", true, true, true},
+        {"", 0, 0, "", false, true, false},
+        {"1.0", 3, 0, ".5", false, true, false},  // the box holds a "." already
+        {"1.0", 0, 3, "2.5", false, true, true},  // the whole text is replaced
+        {"1.0", 1, 1, ".5", false, true, false},  // part of the text selected does not count
+        {"-5", 0, 2, "-7", true, true, true},
+        {"12", 2, 0, "-", true, false, true},  // "12-": the sign's place is not looked at
+    };
+    for (const auto& c : cases) {
+        TextBoxState box{c.text, c.selStart, c.selLength};
+        EXPECT_EQ(NumericPasteAccepted(box, c.pasted, c.negatives, c.decimals), c.accepted)
+            << c.text << " <- " << c.pasted;
+    }
+}
+
 }  // namespace
 }  // namespace brv

@@ -14,10 +14,12 @@
 #include <QTest>
 #include <QTimer>
 
-#include "CoreFixture.h"
+#include "WindowFixture.h"
 #include "app/mdiVUDA798.h"
 #include "platform/ErrorReport.h"
 #include "platform/Forms.h"
+#include "ui/Controls.h"
+#include "ui/FormTable.h"
 #include "ui/QtClipboard.h"
 #include "ui/QtDialogForm.h"
 #include "ui/QtDialogs.h"
@@ -29,18 +31,16 @@
 namespace brv {
 namespace {
 
-using test::CoreFixture;
+using test::WindowFixture;
 
 // A child window with one button whose handler runs core code that fails.
 class frmProbe : public QtForm {
 public:
     frmProbe() : QtForm("frmProbe") {
         SetClientSize(3000, 1500);
-        auto* button = new QPushButton(QStringLiteral("Ok"), this);
-        button->setObjectName(QStringLiteral("cmdOk"));
-        MoveTwips(button, 1800, 1050, 1050, 330);
-        connect(button, &QPushButton::clicked, this,
-                [] { TrapForm("frmProbe", "cmdOk_Click", [] { VbDiv(1.0, 0.0); }); });
+        auto* button = MakeControl<QPushButton>(this, "cmdOk", 1800, 1050, 1050, 330);
+        button->setText(QStringLiteral("Ok"));
+        On(button, &QPushButton::clicked, "cmdOk_Click", [] { VbDiv(1.0, 0.0); });
     }
     int16_t CancelUnload = 0;
     int Unloads = 0;
@@ -53,16 +53,12 @@ protected:
     }
     void Form_Resize() override { ++Resizes; }
 };
+BRV_FORM(frmProbe)
 
-void DeletePending() {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-class MainWindowTest : public CoreFixture {
+class MainWindowTest : public WindowFixture {
 protected:
     void SetUp() override {
-        CoreFixture::SetUp();
+        WindowFixture::SetUp();
         main_ = std::make_unique<mdiVUDA798>();
         main_->resize(1000, 700);
         main_->show();
@@ -70,7 +66,7 @@ protected:
     void TearDown() override {
         main_.reset();
         DeletePending();
-        CoreFixture::TearDown();
+        WindowFixture::TearDown();
     }
     QLabel* Panel(const char* key) const {
         return main_->findChild<QLabel*>(QStringLiteral("StatusBar1_") + QLatin1String(key));
@@ -203,7 +199,7 @@ TEST_F(MainWindowTest, ClosingAChildRunsFormUnloadAndLeavesTheRegistry) {
 }
 
 TEST_F(MainWindowTest, FormsLoadCreatesAWindowThroughTheFactory) {
-    Forms::SetFactory([](const std::string& name) -> Form* { return name == "frmProbe" ? new frmProbe : nullptr; });
+    // frmProbe is in the window table (BRV_FORM below), which the fixture installs.
     Form* form = Forms::Load("frmProbe");
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(Forms::Load("frmProbe"), form);  // loaded once

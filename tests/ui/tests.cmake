@@ -2,6 +2,8 @@
 # Included from tests/CMakeLists.txt, so the paths are relative to tests/.
 list(APPEND TEST_SOURCES
   ui/UiTestMain.cpp
+  ui/WindowFixture.cpp
+  ui/FormEventsTest.cpp
   ui/SurfaceUiTest.cpp
   ui/MainWindowTest.cpp
   ui/FlexGridTest.cpp
