@@ -24,24 +24,10 @@ void ResetContainer() {
 }
 
 enum Keeper : size_t {
-    kSectionList,
-    kEnclosType,
-    kHghtIncrmnt,
-    kLocalInput,
-    kSigns,
-    kTrussedTowers,
-    kChimTank,
-    kDomed,
-    kPrintDesignOptions,
-    kProjInfo,
-    kBldgFactors,
-    kCommonRoof,
-    kCompCladOutput,
-    kCompCladInput,
-    kCompDraw,
-    kVelMap,
-    kDesignStartup,
-    kKeeperCount
+#define BRV_KEEPER_INDEX(Name) k##Name,
+    BRV_FORM_KEEPERS(BRV_KEEPER_INDEX)
+#undef BRV_KEEPER_INDEX
+        kKeeperCount
 };
 
 std::array<std::unique_ptr<claFormControl>, kKeeperCount>& KeeperSlots() {
@@ -97,32 +83,16 @@ bool GridControlExists() { return GridControlSlot() != nullptr; }
 
 void ReleaseGridControl() { ResetGridControl(); }
 
-claFormControl& SectionListFormControl() { return KeeperAt(kSectionList); }
-claFormControl& EnclosTypeFormControl() { return KeeperAt(kEnclosType); }
-claFormControl& HghtIncrmntFormControl() { return KeeperAt(kHghtIncrmnt); }
-claFormControl& LocalInputFormControl() { return KeeperAt(kLocalInput); }
-claFormControl& SignsFormControl() { return KeeperAt(kSigns); }
-claFormControl& TrussedTowersFormControl() { return KeeperAt(kTrussedTowers); }
-claFormControl& ChimTankFormControl() { return KeeperAt(kChimTank); }
-claFormControl& DomedFormControl() { return KeeperAt(kDomed); }
-claFormControl& PrintDesignOptionsFormControl() { return KeeperAt(kPrintDesignOptions); }
-claFormControl& ProjInfoFormControl() { return KeeperAt(kProjInfo); }
-claFormControl& BldgFactorsFormControl() { return KeeperAt(kBldgFactors); }
-claFormControl& CommonRoofFormControl() { return KeeperAt(kCommonRoof); }
-claFormControl& CompCladOutputFormControl() { return KeeperAt(kCompCladOutput); }
-claFormControl& CompCladInputFormControl() { return KeeperAt(kCompCladInput); }
-claFormControl& CompDrawFormControl() { return KeeperAt(kCompDraw); }
-claFormControl& VelMapFormControl() { return KeeperAt(kVelMap); }
-claFormControl& DesignStartupFormControl() { return KeeperAt(kDesignStartup); }
+#define BRV_KEEPER_ACCESSOR(Name) \
+    claFormControl& Name##FormControl() { return KeeperAt(k##Name); }
+BRV_FORM_KEEPERS(BRV_KEEPER_ACCESSOR)
+#undef BRV_KEEPER_ACCESSOR
 
 void ReleaseFormControl(claFormControl& (*keeper)()) {
+#define BRV_KEEPER_POINTER(Name) &Name##FormControl,
     static constexpr std::array<claFormControl& (*)(), kKeeperCount> accessors = {
-        &SectionListFormControl,    &EnclosTypeFormControl,    &HghtIncrmntFormControl,
-        &LocalInputFormControl,     &SignsFormControl,         &TrussedTowersFormControl,
-        &ChimTankFormControl,       &DomedFormControl,         &PrintDesignOptionsFormControl,
-        &ProjInfoFormControl,       &BldgFactorsFormControl,   &CommonRoofFormControl,
-        &CompCladOutputFormControl, &CompCladInputFormControl, &CompDrawFormControl,
-        &VelMapFormControl,         &DesignStartupFormControl};
+        BRV_FORM_KEEPERS(BRV_KEEPER_POINTER)};
+#undef BRV_KEEPER_POINTER
     for (size_t k = 0; k < accessors.size(); ++k)
         if (accessors[k] == keeper) KeeperSlots()[k].reset();
 }

@@ -11,24 +11,30 @@ claDataContainer& DataContainer();
 bool DataContainerExists();
 void ReleaseDataContainer();
 
-// Keepers of the single windows (and of the start dialog).
-claFormControl& SectionListFormControl();
-claFormControl& EnclosTypeFormControl();
-claFormControl& HghtIncrmntFormControl();
-claFormControl& LocalInputFormControl();
-claFormControl& SignsFormControl();
-claFormControl& TrussedTowersFormControl();
-claFormControl& ChimTankFormControl();
-claFormControl& DomedFormControl();
-claFormControl& PrintDesignOptionsFormControl();
-claFormControl& ProjInfoFormControl();
-claFormControl& BldgFactorsFormControl();
-claFormControl& CommonRoofFormControl();
-claFormControl& CompCladOutputFormControl();
-claFormControl& CompCladInputFormControl();
-claFormControl& CompDrawFormControl();
-claFormControl& VelMapFormControl();
-claFormControl& DesignStartupFormControl();
+// Keepers of the single windows (and of the start dialog), one accessor each: XFormControl(). Adding a
+// keeper is adding its name to this list.
+#define BRV_FORM_KEEPERS(X) \
+    X(SectionList) \
+    X(EnclosType) \
+    X(HghtIncrmnt) \
+    X(LocalInput) \
+    X(Signs) \
+    X(TrussedTowers) \
+    X(ChimTank) \
+    X(Domed) \
+    X(PrintDesignOptions) \
+    X(ProjInfo) \
+    X(BldgFactors) \
+    X(CommonRoof) \
+    X(CompCladOutput) \
+    X(CompCladInput) \
+    X(CompDraw) \
+    X(VelMap) \
+    X(DesignStartup)
+
+#define BRV_DECLARE_FORM_KEEPER(Name) claFormControl& Name##FormControl();
+BRV_FORM_KEEPERS(BRV_DECLARE_FORM_KEEPER)
+#undef BRV_DECLARE_FORM_KEEPER
 
 // The grid-row object of the height-increment list's Insert Row and Delete Row commands.
 ClaGridControl& GridControl();
