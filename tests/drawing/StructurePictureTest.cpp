@@ -187,5 +187,18 @@ TEST_F(StructurePictureTest, DomeCapMeetsTheDrum) {
     }
 }
 
+// A picture asked of a design that holds no such structure reports the error in the class's box and
+// leaves the surface as it was.
+TEST_F(StructurePictureTest, FailureIsReportedInTheClassBox) {
+    DataContainer().LoadDataClass(0, true);  // a building
+    claDrawStructure().PrintTowerPicture(surface, "frmTrussedTowers", 2500, 2000, 4687.5, 1867.5);
+    ASSERT_EQ(ErrorCount(), 1u);
+    const std::string text = Boxes().Errors()[0].Prompt;
+    EXPECT_EQ(text.find("Class: claDrawStructure"), 0u);
+    EXPECT_NE(text.find("Source:   PrintTowerPicture"), std::string::npos);
+    EXPECT_EQ(Boxes().Errors()[0].Title, "Brevant 2002");
+    EXPECT_TRUE(surface.Ops().empty());
+}
+
 }  // namespace
 }  // namespace brv
