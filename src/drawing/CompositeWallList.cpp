@@ -1,6 +1,8 @@
 #include "drawing/CompositeWallList.h"
 
 #include "building/claDataMainBdg.h"
+#include "building/claDataPointList.h"
+#include "building/claDataWallList.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
 #include "platform/VbConvert.h"
@@ -33,6 +35,9 @@ void IncludeAll(claDataMainBdg& Building) {
 }  // namespace
 
 bool SyncWallChecks(claDataMainBdg& Building) {
+    // The building's walls as they stand now (an incomplete building keeps the walls it had).
+    claDataPointList().BuildPointList(2, 0, 0, 0, 0);
+    claDataWallList().BuildWallList(2);
     const int16_t count = Building.WallListCount(2);
     if (!ShowsWallList(Building)) {
         const bool any = AnyExcluded(Building, 100);

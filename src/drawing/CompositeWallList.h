@@ -23,7 +23,8 @@ struct WallEntry {
 };
 std::vector<WallEntry> WallEntries(claDataMainBdg& Building);
 
-// Brings the exclusions in line with the building before the list is shown: with fewer than three
+// Rebuilds the building's exterior walls (plan in ft) and brings the exclusions in line with them
+// before the list is shown: with fewer than three
 // sections every wall takes part; when the number of exterior walls differs from the number the
 // exclusions were made for, the indexes name other walls now, so every wall is put back into the
 // loads and the user is told. Returns true when a wall was put back.
