@@ -15,6 +15,7 @@
 #include "app/frmCopyright.h"
 #include "app/frmDesignStartup.h"
 #include "app/frmUserGuide.h"
+#include "app/modResultsCommands.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
 #include "platform/ErrorReport.h"
@@ -47,9 +48,10 @@ QtMainWindowHost::QtMainWindowHost(QMainWindow* window, QMdiArea* area, std::uni
     connect(menus_, &MainMenus::AboutRequested, this,
             [this] { TrapForm(kName, "mnuHelpAbout_Click", [&] { ShowModalForm("frmAboutInfo"); }); });
     connect(menus_, &MainMenus::ResultsRequested, this, [](int which) {
-        TrapForm(kName, which == 0 ? "mnuResultsMWFRS_Click" : "mnuResultsCompClad_Click", [&] {
-            MsgBox("This version of Brevant 2002 cannot compute results yet.", vbInformation);
-        });
+        if (which == 0)
+            modResultsCommands::ResultsMWFRS();
+        else
+            modResultsCommands::ResultsCompClad();
     });
     connect(menus_, &MainMenus::RowCommand, this, [](bool insert) {
         // The component list inserts and deletes its own rows.
@@ -61,10 +63,7 @@ QtMainWindowHost::QtMainWindowHost(QMainWindow* window, QMdiArea* area, std::uni
         TrapForm(kName, open ? "mnuSectionListPopupOpen_Click" : "mnuSectionListPopupRemove_Click",
                  [&] { PressButton("frmSectionList", open ? "cmdOpen" : "cmdRemove"); });
     });
-    connect(menus_, &MainMenus::ClipboardCopyRequested, this, [] {
-        TrapForm(kName, "mnuClipboardCopy_Click",
-                 [] { MsgBox("This version of Brevant 2002 cannot copy result tables yet.", vbInformation); });
-    });
+    connect(menus_, &MainMenus::ClipboardCopyRequested, this, [] { modResultsCommands::ClipboardCopy(); });
 }
 
 QtMainWindowHost::~QtMainWindowHost() = default;
@@ -127,7 +126,7 @@ bool QtMainWindowHost::ShowModalForm(const std::string& name) {
     return false;
 }
 
-Form* QtMainWindowHost::NewForm(const std::string&) { return nullptr; }
+Form* QtMainWindowHost::NewForm(const std::string& name) { return Forms::New(name); }
 
 void QtMainWindowHost::Cascade() { area_->cascadeSubWindows(); }
 

@@ -30,7 +30,10 @@
 #include "app/frmSplash.h"
 #include "app/mdiVUDA798.h"
 #include "model/claDataContainer.h"
+#include "model/claCurrentStruct.h"
 #include "model/claDataFactors.h"
+#include "model/claDataLocal.h"
+#include "model/claDataStructure.h"
 #include "model/claFormControl.h"
 #include "model/modGlobalVariables.h"
 #include "platform/Forms.h"
@@ -513,6 +516,38 @@ TEST(SketchFrameTest, EtchedLinesAndCaption) {
     EXPECT_EQ(frame.Lines()[3].X1, before[3].X1);
     frame.SetEnabled(false);
     EXPECT_FALSE(frame.CaptionLabel()->isEnabled());
+}
+
+}  // namespace
+}  // namespace brv
+
+namespace brv {
+namespace {
+
+TEST_F(MainUiTest, ResultsAndCalculatorsRunFromTheMenus) {
+    Item("mnuFileNewChimTank")->trigger();
+    Boxes().Reset();
+    Item("mnuResultsMWFRS")->trigger();  // no wind speed yet: the command's first check speaks
+    ASSERT_EQ(Boxes().Boxes.size(), 1u);
+    EXPECT_NE(Boxes().Boxes[0].Prompt.find("Basic Wind Speed"), std::string::npos);
+
+    claDataStructure& chimney = *DataContainer().CurrentStructData()->AsStructure();
+    chimney.SetStructureHeight(0, Variant(120));
+    chimney.SetStructureWidth(0, Variant(8));
+    chimney.SetStructureShapeIndex(2);
+    DataContainer().LocalData().SetBasicWindSpeed(0, 90);
+    Boxes().Reset();
+    Boxes().Answer(vbNo);  // a tall chimney may be flexible: computed as rigid
+    Item("mnuResultsMWFRS")->trigger();
+    EXPECT_EQ(ErrorCount(), 0u);
+    EXPECT_TRUE(DataContainer().MWFRSCalculationsFlag);
+    EXPECT_NE(Forms::Find("frmWindPres"), nullptr);
+    // Each calculator command opens a window of its own.
+    Item("mnuFactCalcVelPres")->trigger();
+    Item("mnuFactCalcVelPres")->trigger();
+    int calculators = 0;
+    for (Form* f : Forms::All()) calculators += f->Name() == "frmDetailsVelPres";
+    EXPECT_EQ(calculators, 2);
 }
 
 }  // namespace
