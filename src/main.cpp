@@ -3,7 +3,6 @@
 #include <clocale>
 
 #include "ui/ProgramStart.h"
-#include "app/frmProjInfo.h"
 #include "app/mdiVUDA798.h"
 #include "platform/Forms.h"
 #include "ui/QtClipboard.h"
@@ -27,11 +26,6 @@ int main(int argc, char** argv) {
     brv::SetClipboardService(&clipboard);
     brv::SetStatusService(&status);
     brv::FormTable::Install();  // Forms::Load creates the windows by name
-
-    brv::Forms::SetFactory([](const std::string& name) -> brv::Form* {
-        if (name == "frmProjInfo") return new brv::frmProjInfo;
-        return nullptr;
-    });
 
     // The splash first; the main window follows when its time is up.
     brv::StartProgram(brv::StartupTimings{},

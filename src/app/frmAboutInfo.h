@@ -2,6 +2,8 @@
 // The about box: product, maker and version, shown modally.
 #include "ui/QtDialogForm.h"
 
+class QLabel;
+
 namespace brv {
 
 class frmAboutInfo : public QtDialogForm {
@@ -10,6 +12,12 @@ public:
     explicit frmAboutInfo(QWidget* parent = nullptr);
     // "major.minor" of the program's version.
     static QString VersionText();
+
+protected:
+    void Form_Load() override;
+
+private:
+    QLabel* version_;
 };
 
 }  // namespace brv

@@ -5,7 +5,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
-#include "platform/ErrorReport.h"
+#include "ui/Controls.h"
 #include "ui/Twips.h"
 
 namespace brv {
@@ -21,18 +21,14 @@ const char* const kNotice =
 
 frmCopyright::frmCopyright(int intervalMs) : QtForm("frmCopyright") {
     SetCaption("Copyright");
-    auto* frame = new QGroupBox(this);
-    frame->setObjectName(QStringLiteral("Frame1"));
-    MoveTwips(frame, 90, 90, 6645, 2205);
-    auto* label = new QLabel(QString::fromUtf8(kNotice), frame);
-    label->setObjectName(QStringLiteral("Label1"));
+    auto* frame = MakeControl<QGroupBox>(this, "Frame1", 90, 90, 6645, 2205);
+    auto* label = MakeControl<QLabel>(frame, "Label1", 180, 270, 6285, 1815);
+    label->setText(QString::fromUtf8(kNotice));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    MoveTwips(label, 180, 270, 6285, 1815);
-    auto* ok = new QPushButton(QStringLiteral("Ok"), this);
-    ok->setObjectName(QStringLiteral("cmdOk"));
-    MoveTwips(ok, 5700, 2400, 1050, 330);
-    connect(ok, &QPushButton::clicked, this, [this] { TrapForm("frmCopyright", "cmdOk_Click", [&] { Unload(); }); });
+    auto* ok = MakeControl<QPushButton>(this, "cmdOk", 5700, 2400, 1050, 330);
+    ok->setText(QStringLiteral("Ok"));
+    On(ok, &QPushButton::clicked, "cmdOk_Click", [this] { Unload(); });
 
     SetClientSize(6825, 2835);
     if (QMdiSubWindow* sub = SubWindow()) {
@@ -48,7 +44,7 @@ frmCopyright::frmCopyright(int intervalMs) : QtForm("frmCopyright") {
     timer_->setObjectName(QStringLiteral("Timer1"));
     timer_->setSingleShot(true);
     timer_->setInterval(intervalMs);
-    connect(timer_, &QTimer::timeout, this, [this] { TrapForm("frmCopyright", "Timer1_Timer", [&] { Unload(); }); });
+    On(timer_, &QTimer::timeout, "Timer1_Timer", [this] { Unload(); });
     timer_->start();
 }
 

@@ -12,7 +12,7 @@
 #include "model/claFormControl.h"
 #include "model/modGlobalVariables.h"
 #include "model/modObectControls.h"
-#include "platform/ErrorReport.h"
+#include "ui/Controls.h"
 #include "ui/Twips.h"
 
 namespace brv {
@@ -20,12 +20,9 @@ namespace brv {
 frmDesignStartup::frmDesignStartup(MainCommands& commands) : QtForm("frmDesignStartup"), commands_(commands) {
     DesignStartupFormControl().Status = 0;
     SetCaption("Brevant 2002");
-    auto* create = new QGroupBox(QStringLiteral("Create a New Design"), this);
-    create->setObjectName(QStringLiteral("Frame1"));
-    MoveTwips(create, 120, 120, 4215, 3555);
-    auto* open = new QGroupBox(this);
-    open->setObjectName(QStringLiteral("Frame2"));
-    MoveTwips(open, 90, 3780, 4215, 780);
+    auto* create = MakeControl<QGroupBox>(this, "Frame1", 120, 120, 4215, 3555);
+    create->setTitle(QStringLiteral("Create a New Design"));
+    auto* open = MakeControl<QGroupBox>(this, "Frame2", 90, 3780, 4215, 780);
 
     struct Choice {
         int index;
@@ -47,51 +44,43 @@ frmDesignStartup::frmDesignStartup(MainCommands& commands) : QtForm("frmDesignSt
     QWidget* previous = nullptr;
     for (const Choice& o : options) {
         QGroupBox* frame = o.index == 4 ? open : create;
-        auto* button = new QRadioButton(QString::fromUtf8(o.caption), frame);
-        button->setObjectName(QStringLiteral("optStart_%1").arg(o.index));
-        MoveTwips(button, o.left, o.top, o.width + 600, o.height);
+        // The caption's box is widened: the face drawn may be wider than the one it was laid out for.
+        auto* button = MakeControl<QRadioButton>(frame, "optStart", o.index, o.left, o.top, o.width + 600, o.height);
+        button->setText(QString::fromUtf8(o.caption));
         options_->addButton(button, o.index);
-        auto* picture = new QLabel(frame);
-        picture->setObjectName(QStringLiteral("imgStart_%1").arg(o.index));
+        auto* picture = MakeControl<QLabel>(frame, "imgStart", o.index, o.left - 480, o.top + o.height / 2 - 188, 375, 375);
         picture->setPixmap(DrawPicture(o.picture, TwipsToPixels(375)));
-        MoveTwips(picture, o.left - 480, o.top + o.height / 2 - 188, 375, 375);
         if (previous) setTabOrder(previous, button);
         previous = button;
     }
-    auto* ok = new QPushButton(QStringLiteral("Ok"), this);
-    ok->setObjectName(QStringLiteral("cmdOk"));
-    MoveTwips(ok, 1935, 4665, 915, 330);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
-    MoveTwips(cancel, 2970, 4665, 915, 330);
+    auto* ok = MakeControl<QPushButton>(this, "cmdOk", 1935, 4665, 915, 330);
+    ok->setText(QStringLiteral("Ok"));
+    auto* cancel = MakeControl<QPushButton>(this, "cmdCancel", 2970, 4665, 915, 330);
+    cancel->setText(QStringLiteral("Cancel"));
     setTabOrder(previous, ok);
     setTabOrder(ok, cancel);
     // Neither button answers Enter or Esc.
     ok->setAutoDefault(false);
     cancel->setAutoDefault(false);
 
-    connect(ok, &QPushButton::clicked, this, [this] {
-        TrapForm("frmDesignStartup", "cmdOk_Click", [&] {
-            if (commands_.StartDialogOk(Option())) Unload();
-        });
+    On(ok, &QPushButton::clicked, "cmdOk_Click", [this] {
+        if (commands_.StartDialogOk(Option())) Unload();
     });
-    connect(cancel, &QPushButton::clicked, this,
-            [this] { TrapForm("frmDesignStartup", "cmdCancel_Click", [&] { Unload(); }); });
+    On(cancel, &QPushButton::clicked, "cmdCancel_Click", [this] { Unload(); });
+}
 
-    TrapForm("frmDesignStartup", "Form_Load", [&] {
-        SetClientSize(4425, 5115);
-        if (QMdiSubWindow* sub = SubWindow()) {
-            sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                Qt::WindowCloseButtonHint);
-            sub->setFixedSize(sub->size());
-        }
-        // Centred in the main window's work area, where a child window is placed.
-        if (QMdiArea* area = MdiArea())
-            modObectControls::CenterChild(this, PixelsToTwips(area->width()), PixelsToTwips(area->height()));
-        DesignStartupFormControl().Status = 0;
-        // No option is stored: the first of the tab order takes the focus and is set.
-        options_->button(0)->setChecked(true);
-    });
+void frmDesignStartup::Form_Load() {
+    SetClientSize(4425, 5115);
+    if (QMdiSubWindow* sub = SubWindow()) {
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        sub->setFixedSize(sub->size());
+    }
+    // Centred in the main window's work area, where a child window is placed.
+    if (QMdiArea* area = MdiArea())
+        modObectControls::CenterChild(this, PixelsToTwips(area->width()), PixelsToTwips(area->height()));
+    DesignStartupFormControl().Status = 0;
+    // No option is stored: the first of the tab order takes the focus and is set.
+    options_->button(0)->setChecked(true);
 }
 
 void frmDesignStartup::showEvent(QShowEvent* event) {

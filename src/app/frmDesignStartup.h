@@ -18,6 +18,7 @@ public:
     int16_t Option() const;
 
 protected:
+    void Form_Load() override;
     void Form_Unload(int16_t& cancel) override;
     void showEvent(QShowEvent* event) override;
 

@@ -11,13 +11,13 @@
 #include "model/claDataContainer.h"
 #include "model/claFormControl.h"
 #include "model/modGlobalVariables.h"
-#include "platform/ErrorReport.h"
+#include "ui/Controls.h"
+#include "ui/FormTable.h"
 #include "ui/Twips.h"
 
 namespace brv {
 
 namespace {
-constexpr const char* kName = "frmProjInfo";
 
 // The comments keep CR LF line breaks; the box shows LF.
 QString ToBox(const std::string& text) { return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
@@ -27,7 +27,7 @@ std::string FromBox(const QString& text) {
 }
 }  // namespace
 
-frmProjInfo::frmProjInfo() : QtForm(kName) {
+frmProjInfo::frmProjInfo() : QtForm("frmProjInfo") {
     SetCaption("Project Information");
     claFormControl& keeper = ProjInfoFormControl();
     // The first rectangle is given once; later openings come back where the window was left.
@@ -35,49 +35,40 @@ frmProjInfo::frmProjInfo() : QtForm(kName) {
 
     auto line = [this](QLineEdit*& box, const char* name, const char* labelName, const char* caption, int top,
                        int width) {
-        auto* label = new QLabel(QString::fromUtf8(caption), this);
-        label->setObjectName(QString::fromLatin1(labelName));
-        MoveTwips(label, 135, top, 1050, 285);
-        box = new QLineEdit(this);
-        box->setObjectName(QString::fromLatin1(name));
-        MoveTwips(box, 1215, top, width, 285);
+        MakeControl<QLabel>(this, labelName, 135, top, 1050, 285)->setText(QString::fromUtf8(caption));
+        box = MakeControl<QLineEdit>(this, name, 1215, top, width, 285);
         box->installEventFilter(this);
     };
     line(txtProjName_, "txtProjName", "lblProjName", "Project Name:", 135, 3135);
     line(txtProjLocation_, "txtProjLocation", "lblProjLocation", "Location:", 585, 3135);
     line(txtProjDesigner_, "txtProjDesigner", "lblProjDesigner", "By:", 1035, 3135);
     line(txtProjDate_, "txtProjDate", "lblProjDate", "Start Date:", 1485, 1680);
-    auto* frame = new QGroupBox(QStringLiteral("Comments"), this);
-    frame->setObjectName(QStringLiteral("Frame1"));
-    MoveTwips(frame, 135, 1935, 4215, 1815);
-    txtProjComments_ = new QPlainTextEdit(frame);
-    txtProjComments_->setObjectName(QStringLiteral("txtProjComments"));
-    MoveTwips(txtProjComments_, 120, 240, 3975, 1455);
+    auto* frame = MakeControl<QGroupBox>(this, "Frame1", 135, 1935, 4215, 1815);
+    frame->setTitle(QStringLiteral("Comments"));
+    txtProjComments_ = MakeControl<QPlainTextEdit>(frame, "txtProjComments", 120, 240, 3975, 1455);
     txtProjComments_->installEventFilter(this);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    MoveTwips(ok, 3285, 3915, 1050, 330);
-    connect(ok, &QPushButton::clicked, this, [this] { TrapForm(kName, "cmdOk_Click", [&] { Unload(); }); });
+    auto* ok = MakeControl<QPushButton>(this, "cmdOK", 3285, 3915, 1050, 330);
+    ok->setText(QStringLiteral("OK"));
+    On(ok, &QPushButton::clicked, "cmdOk_Click", [this] { Unload(); });
+}
 
-    TrapForm(kName, "Form_Load", [&] {
-        SetClientSize(4470, 4290);
-        if (QMdiSubWindow* sub = SubWindow())
-            sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-        keeper.Load(this);
-        Refreshdata();
-    });
+void frmProjInfo::Form_Load() {
+    SetClientSize(4470, 4290);
+    if (QMdiSubWindow* sub = SubWindow())
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    ProjInfoFormControl().Load(this);
+    Refreshdata();
 }
 
 void frmProjInfo::Refreshdata() {
-    TrapForm(kName, "Refreshdata", [&] {
-        claDataContainer& c = DataContainer();
-        txtProjName_->setText(QString::fromStdString(c.ProjName()));
-        txtProjLocation_->setText(QString::fromStdString(c.ProjLocation()));
-        txtProjDesigner_->setText(QString::fromStdString(c.ProjDesigner()));
-        txtProjDate_->setText(QString::fromStdString(c.ProjDate()));
-        txtProjComments_->setPlainText(ToBox(c.ProjComments()));
-    });
+    RefreshScope scope(*this);
+    claDataContainer& c = DataContainer();
+    txtProjName_->setText(QString::fromStdString(c.ProjName()));
+    txtProjLocation_->setText(QString::fromStdString(c.ProjLocation()));
+    txtProjDesigner_->setText(QString::fromStdString(c.ProjDesigner()));
+    txtProjDate_->setText(QString::fromStdString(c.ProjDate()));
+    txtProjComments_->setPlainText(ToBox(c.ProjComments()));
 }
 
 void frmProjInfo::Store(QObject* box) {
@@ -92,22 +83,22 @@ void frmProjInfo::Store(QObject* box) {
 bool frmProjInfo::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         // The whole text is selected, so typing replaces it.
-        TrapForm(kName, (watched->objectName().toStdString() + "_GotFocus").c_str(), [&] {
+        RunHandler((watched->objectName().toStdString() + "_GotFocus").c_str(), [&] {
             if (auto* line = qobject_cast<QLineEdit*>(watched)) line->selectAll();
             else if (watched == txtProjComments_) txtProjComments_->selectAll();
         });
     } else if (event->type() == QEvent::FocusOut) {
-        TrapForm(kName, (watched->objectName().toStdString() + "_LostFocus").c_str(), [&] { Store(watched); });
+        RunHandler((watched->objectName().toStdString() + "_LostFocus").c_str(), [&] { Store(watched); });
     }
     return QtForm::eventFilter(watched, event);
 }
 
 void frmProjInfo::Form_Unload(int16_t&) {
-    TrapForm(kName, "Form_Unload", [&] {
-        // A box still being edited keeps its text (it would otherwise be lost without its focus loss).
-        if (QWidget* box = focusWidget()) Store(box);
-        ProjInfoFormControl().Unload(this);
-    });
+    // A box still being edited keeps its text (it would otherwise be lost without its focus loss).
+    if (QWidget* box = focusWidget()) Store(box);
+    ProjInfoFormControl().Unload(this);
 }
+
+BRV_FORM(frmProjInfo)
 
 }  // namespace brv

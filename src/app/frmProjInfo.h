@@ -15,6 +15,7 @@ public:
     void Refreshdata() override;
 
 protected:
+    void Form_Load() override;
     void Form_Unload(int16_t& cancel) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -7,35 +7,32 @@
 #include <QScreen>
 
 #include "model/modObectControls.h"
-#include "platform/ErrorReport.h"
+#include "ui/Controls.h"
 #include "ui/Twips.h"
 
 namespace brv {
 
 frmSplash::frmSplash(int intervalMs) : QtForm("frmSplash", false) {
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
-    TrapForm("frmSplash", "Form_Load", [&] {
-        SetClientSize(6000, 4800);
-        auto* shape = new QFrame(this);
-        shape->setObjectName(QStringLiteral("Shape1"));
-        shape->setFrameStyle(QFrame::Box | QFrame::Plain);
-        MoveTwips(shape, 0, 0, 6000, 4800);
-        if (QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect r = screen->geometry();
-            modObectControls::CenterChild(this, PixelsToTwips(r.width()), PixelsToTwips(r.height()));
-        }
-    });
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("Timer1"));
     timer_->setSingleShot(true);
     timer_->setInterval(intervalMs);
-    connect(timer_, &QTimer::timeout, this, [this] {
-        TrapForm("frmSplash", "Timer1_Timer", [&] {
-            if (Opened) Opened();
-            Unload();
-        });
+    On(timer_, &QTimer::timeout, "Timer1_Timer", [this] {
+        if (Opened) Opened();
+        Unload();
     });
     timer_->start();
+}
+
+void frmSplash::Form_Load() {
+    SetClientSize(6000, 4800);
+    auto* shape = MakeControl<QFrame>(this, "Shape1", 0, 0, 6000, 4800);
+    shape->setFrameStyle(QFrame::Box | QFrame::Plain);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect r = screen->geometry();
+        modObectControls::CenterChild(this, PixelsToTwips(r.width()), PixelsToTwips(r.height()));
+    }
 }
 
 void frmSplash::paintEvent(QPaintEvent*) {

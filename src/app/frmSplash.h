@@ -17,6 +17,7 @@ public:
     QTimer* Timer1() const { return timer_; }
 
 protected:
+    void Form_Load() override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -4,21 +4,22 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 
-#include "platform/ErrorReport.h"
+#include "ui/Controls.h"
+#include "ui/FormTable.h"
 #include "ui/Twips.h"
 
 namespace brv {
 
-frmMsgBox::frmMsgBox() : QtForm("frmMsgBox") {
-    TrapForm("frmMsgBox", "Form_Load", [&] {
-        if (QMdiSubWindow* sub = SubWindow()) sub->setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
-        SetClientSize(2715, 1530);
-        auto* label = new QLabel(QStringLiteral("Loading Velocity Map"), this);
-        label->setObjectName(QStringLiteral("Label1"));
-        MoveTwips(label, 585, 675, 1635, 240);
-        label->adjustSize();  // the text is never cut by a wider face than the layout's
-    });
+frmMsgBox::frmMsgBox() : QtForm("frmMsgBox") {}
+
+void frmMsgBox::Form_Load() {
+    if (QMdiSubWindow* sub = SubWindow()) sub->setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
+    SetClientSize(2715, 1530);
+    auto* label = MakeControl<QLabel>(this, "Label1", 585, 675, 1635, 240);
+    label->setText(QStringLiteral("Loading Velocity Map"));
+    label->adjustSize();  // the text is never cut by a wider face than the layout's
 }
+BRV_FORM(frmMsgBox)
 
 void frmMsgBox::paintEvent(QPaintEvent*) {
     // Raised border: light top and left, dark right and bottom, 10 twips in from those edges.

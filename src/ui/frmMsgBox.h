@@ -11,6 +11,7 @@ public:
     frmMsgBox();
 
 protected:
+    void Form_Load() override;
     void paintEvent(QPaintEvent* event) override;
 };
 

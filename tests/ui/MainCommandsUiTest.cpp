@@ -22,6 +22,7 @@
 #include <iostream>
 
 #include "CoreFixture.h"
+#include "WindowFixture.h"
 #include "ui/MainMenus.h"
 #include "ui/ProgramStart.h"
 #include "ui/QtMainWindowHost.h"
@@ -38,6 +39,7 @@
 #include "model/modGlobalVariables.h"
 #include "platform/Forms.h"
 #include "ui/FlexGrid.h"
+#include "ui/FormTable.h"
 #include "ui/GridCellEditor.h"
 #include "ui/QtDialogForm.h"
 #include "ui/QtForm.h"
@@ -114,14 +116,17 @@ private:
     }
 };
 
-class MainUiTest : public CoreFixture {
+class MainUiTest : public test::WindowFixture {
 protected:
     void SetUp() override {
-        CoreFixture::SetUp();
+        WindowFixture::SetUp();
+        // The program's windows from the window table; those of later parts as stand-ins.
         Forms::SetFactory([](const std::string& name) -> Form* {
-            if (name == "frmProjInfo") return new frmProjInfo;
+            if (FormTable::Knows(name)) return FormTable::Load(name);
             if (name.rfind("frm", 0) != 0 || name == "frmCommonRoof") return nullptr;
-            return new StandIn(name, KeeperOf(name));
+            auto* form = new StandIn(name, KeeperOf(name));
+            form->Load();
+            return form;
         });
         auto f = std::make_unique<ScriptedFiles>();
         files = f.get();
@@ -134,8 +139,7 @@ protected:
     void TearDown() override {
         delete main;
         DeletePending();
-        Forms::SetFactory(nullptr);
-        CoreFixture::TearDown();
+        WindowFixture::TearDown();
     }
     template <class T = QWidget>
     T* Child(const char* name) const {
