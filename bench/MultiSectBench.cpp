@@ -3,11 +3,13 @@
 // walls, every section 790 ft high with a parapet and overhangs: each wind direction strikes about
 // 25 walls, each with a row per listed height, so the table holds about 80,000 rows.
 //
-//   BM_MultiWholeCalculation      the Results command's work: blank the table, compute, write
+//   BM_MultiWholeCalculation      the Results command's work: blank the table, compute, write; the
+//                                 counter first_run_ms is the run that first grows the table
 //   BM_MultiFormatOnly            the same table laid out and stored from numbers known beforehand
 //   BM_MultiWholeOverFormatOnly   both, timed side by side; the counter "ratio" is whole / format only
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 #include "LargestBuilding.h"
@@ -50,9 +52,17 @@ const bench::TableInput& Input() {
 }
 
 void BM_MultiWholeCalculation(benchmark::State& state) {
+    static double first = -1;  // the first run of the process, on a table not yet grown
+    const bool timeFirst = first < 0;
     SetUpDesign();
-    for (auto _ : state) Calculate();
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        Calculate();
+        if (timeFirst && first < 0)
+            first = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    }
     state.counters["rows"] = static_cast<double>(bench::TableRows(Building()));
+    state.counters["first_run_ms"] = first;
 }
 BENCHMARK(BM_MultiWholeCalculation)->Unit(benchmark::kMillisecond);
 

@@ -137,8 +137,19 @@ bool claMWFRS_MultiSectCalc::GetMultiSectMWFRSData(claDataMainBdg& Rec) {
             for (int16_t e = 0; e <= 2; ++e) d.internal[e] = InternalTerms(Factors(), d.units, e, d.h, ok);
             Check(ok);
 
-            int16_t leftOut = 0;
+            // The table of a large building holds tens of thousands of rows: grow it once to what
+            // this direction can write at the most, rather than row by row.
             const int16_t wallCount = building.WallListCount(2);
+            double rows = 12.0 * (building.SectionIndexlistCount + 2) + 8;  // roofs and notes
+            for (int16_t w = 0; w < wallCount; ++w) {
+                rows += 5;  // a wall or leeward row, parapet, overhang and separator rows
+                if (CurrSurface(windDir, building.WallList(2, w, 0)) != 0) continue;
+                const float top = WindwardWallTop(*building.SatCollection.Item(building.WallList(2, w, 1)), windDir);
+                rows += std::lower_bound(heights_.begin(), heights_.end(), std::floor(top)) - heights_.begin();
+            }
+            building.SetMWFRSTable(windDir, 0, static_cast<int16_t>(std::min(rows, 32767.0)), Variant(""));
+
+            int16_t leftOut = 0;
             for (int16_t w = 0; w < wallCount; ++w) {
                 if (!CBool(building.WallCheckList(w, 1))) {
                     ++leftOut;
