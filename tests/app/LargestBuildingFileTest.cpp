@@ -2,8 +2,7 @@
 // through a save and an open: the file's count key carries all 104 rows.
 #include <gtest/gtest.h>
 
-#include <memory>
-
+#include "../building/PlanTestBuildings.h"
 #include "AppTestSupport.h"
 #include "building/claDataMainBdg.h"
 #include "model/claDataContainer.h"
@@ -15,30 +14,6 @@ namespace brv::test {
 namespace {
 
 class LargestBuildingFileTest : public AppFixture {};
-
-// A main section 1000 ft square with six 10 by 10 ft wings on each wall, none at a corner: each wing
-// adds three walls and splits its parent's wall once more, 4 + 24 x 4 = 100 exterior walls.
-claDataMainBdg& LargestBuilding() {
-    DataContainer().LoadDataClass(0, true);
-    claDataMainBdg& b = *DataContainer().CurrentStructData()->AsBuilding();
-    auto size = [](claDataSatBdg& s, double w) {
-        s.SetWallDimen(0, 1, 1, Variant(w));
-        s.SetWallDimen(0, 1, 2, Variant(w));
-        s.SetWallHeight(0, 10);
-    };
-    size(*b.MainBuildSect, 1000);
-    b.AddSection(b.MainBuildSect);
-    for (int16_t wall = 0; wall < 4; ++wall)
-        for (int k = 0; k < 6; ++k) {
-            auto wing = std::make_shared<claDataSatBdg>();
-            size(*wing, 10);
-            b.AddSection(wing);
-            wing->SetSectConnTo(b.MainBuildSect);
-            wing->SetMainConnWallIndex(wall);
-            wing->SetMainWallPosition(0, 100.0f + 150.0f * float(k));
-        }
-    return b;
-}
 
 TEST_F(LargestBuildingFileTest, TheWholeOpeningsTableSurvivesASaveAndAnOpen) {
     claDataMainBdg& b = LargestBuilding();

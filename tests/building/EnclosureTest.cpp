@@ -215,18 +215,10 @@ TEST_F(EnclosureRecords, TheBuildingsClass) {
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
-// The largest building the program accepts: 25 sections, a main section 1000 ft square with six
-// 10 by 10 ft wings on each wall, none at a corner. Each wing adds its three free walls and splits its
-// parent's wall once more: 4 + 24 x 4 = 100 exterior walls, which the table holds with its four
+// The largest building the program accepts (100 exterior walls) fills the table with its four
 // separators; the design file also writes the row one past the last (row 104).
 TEST_F(EnclosureRecords, TheLargestBuildingGetsItsClassification) {
-    claDataMainBdg& b = test::NewBuilding(1000, 1000, 10);
-    for (int16_t wall = 0; wall < 4; ++wall) {
-        for (int k = 0; k < 6; ++k) {
-            test::NewSection(b, 10, 10, 10);
-            test::Attach(b, b.SatCollection.Count(), 1, wall, 100.0f + 150.0f * float(k));
-        }
-    }
+    claDataMainBdg& b = test::LargestBuilding();
     ASSERT_EQ(b.SatCollection.Count(), 25);
     // One wing's outer wall W3 (Ag 10 x 10 = 100 sq ft) half open: 50 > 1.1 x 0 and > min(4, 1);
     // Aoi 0: partially enclosed.

@@ -56,4 +56,18 @@ inline void Attach(claDataMainBdg& b, long child, long parent, int16_t wall, flo
     s->SetMainWallPosition(0, P);
 }
 
+// The largest building the program accepts: 25 sections, a main section 1000 ft square (eave 10 ft)
+// with six 10 by 10 ft wings on each wall, none at a corner. Each wing adds its three free walls and
+// splits its parent's wall once more: 4 + 24 x 4 = 100 exterior walls.
+inline claDataMainBdg& LargestBuilding() {
+    claDataMainBdg& b = NewBuilding(1000, 1000, 10);
+    for (int16_t wall = 0; wall < 4; ++wall) {
+        for (int k = 0; k < 6; ++k) {
+            NewSection(b, 10, 10, 10);
+            Attach(b, b.SatCollection.Count(), 1, wall, 100.0f + 150.0f * float(k));
+        }
+    }
+    return b;
+}
+
 }  // namespace brv::test
