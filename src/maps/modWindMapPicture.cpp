@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "maps/MapTablesAlaska.h"
@@ -174,9 +175,11 @@ void DrawContinental(Surface& s, const Frame& f) {
     DrawIsotach(s, f, Points(Line140C), 140, {0.5});
     DrawIsotach(s, f, Points(Line150), 150, {0.3});
     // The Florida isotachs that only the strips carry.
+    for (const auto& [strip, speed] : {std::pair{&Strip100to110, 110}, {&Strip110to120, 120}, {&Strip120to130, 130}})
+        Label(s, f, StripSide(*strip, 1), 0.45, std::to_string(speed));
     DrawIsotach(s, f, StripSide(Strip130to140, 1), 140, {0.4});
     DrawIsotach(s, f, StripSide(Strip140to150, 1), 150, {0.5});
-    Caption(s, f, 30, 1040, {kTitle, kAfter, kHatched, kConvenience, kLocal});
+    Caption(s, f, 20, 8, {kTitle, kAfter, kHatched, kConvenience, kLocal});
 }
 
 void DrawAlaska(Surface& s, const Frame& f) {
@@ -191,7 +194,7 @@ void DrawAlaska(Surface& s, const Frame& f) {
     LabelBoxes(s, f, Box90, {0}, 90);
     LabelBoxes(s, f, Box120, {0, 8}, 120);
     LabelBoxes(s, f, Box130, {12, 48, 64}, 130);
-    Caption(s, f, 20, 740, {kTitle, kAfter, kConvenience, kLocal});
+    Caption(s, f, 20, 8, {kTitle, kAfter, kConvenience, kLocal});
 }
 
 }  // namespace

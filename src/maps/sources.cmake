@@ -8,3 +8,6 @@ list(APPEND CORE_SOURCES
   src/maps/modWindMapPicture.cpp
   src/maps/modVelMapPick.cpp
 )
+list(APPEND UI_SOURCES
+  src/maps/frmVelMap.cpp
+)

@@ -11,4 +11,5 @@ list(APPEND TEST_SOURCES
   ui/RoofGridTitlesTest.cpp
   ui/DrawingImageTest.cpp
   ui/MainCommandsUiTest.cpp
+  ui/VelMapWindowTest.cpp
 )

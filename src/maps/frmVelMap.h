@@ -1,0 +1,52 @@
+#pragma once
+// The wind-speed map window: the map of the site's region (continental US or Alaska) in a viewport
+// with two scroll bars. The tool tip shows the basic wind speed under the pointer; a double click
+// stores it as the site's basic wind speed, refreshes the location window and minimizes the map.
+// The map is a convenience: the engineer confirms the speed against the standard's figure.
+#include <cstdint>
+
+#include "maps/MapTable.h"
+#include "maps/modVelMapPick.h"
+#include "ui/QtForm.h"
+
+class QLabel;
+class QScrollBar;
+
+namespace brv {
+
+class frmVelMap : public QtForm {
+    Q_OBJECT
+public:
+    frmVelMap();
+    // Shows the map of the site's region with its caption.
+    void Refreshdata() override;
+
+    // The location window's "View Map": opens the map window (behind the loading notice when it is
+    // closed; closed and opened again when it is open) and shows it in the normal state.
+    static void ViewMap();
+
+    // The pointer handlers, in twips on the map picture (public for the window tests).
+    void PicMap_MouseMove(float x, float y);
+    void PicMap_DblClick();
+
+protected:
+    void Form_Resize() override;
+    void Form_Unload(int16_t& cancel) override;
+
+private:
+    class MapCanvas;
+    // Scroll bar places, ranges and visibility for the viewport's size.
+    void LayoutScrollBars();
+    void Scrolled();
+
+    QWidget* picBack_;
+    MapCanvas* picMap_;
+    QScrollBar* hsbHorizontal_;
+    QScrollBar* vsbVertical_;
+    QLabel* lblNote_;
+    MapPoint last_;
+    modVelMapPick::Lookups lookups_;
+    bool refreshing_ = false;
+};
+
+}  // namespace brv

@@ -1,0 +1,170 @@
+// The wind-speed map window, offscreen: its caption and picture follow the site's map region, the
+// pointer's tool tip shows the speed, a double click stores it in the site record (the location
+// window refreshes) and minimizes the map, or says why not and stores nothing; the window keeps its
+// smallest size. Set BREVANT_SCREENSHOT_DIR to keep pictures of the window.
+#include <QApplication>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTest>
+
+#include "CoreFixture.h"
+#include "maps/frmVelMap.h"
+#include "model/claDataContainer.h"
+#include "model/claDataLocal.h"
+#include "model/claFormControl.h"
+#include "model/modGlobalVariables.h"
+#include "platform/Forms.h"
+#include "ui/Twips.h"
+
+namespace brv {
+namespace {
+
+// The location window of a later part: it only counts its refreshes.
+class LocalInputStandIn : public QtForm {
+public:
+    LocalInputStandIn() : QtForm("frmLocalInput") { SetClientSize(3000, 2000); }
+    void Refreshdata() override { ++Refreshes; }
+    int Refreshes = 0;
+};
+
+class VelMapWindowTest : public test::CoreFixture {
+protected:
+    void TearDown() override {
+        Forms::UnloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        test::CoreFixture::TearDown();
+    }
+    claDataLocal& Site() { return DataContainer().LocalData(); }
+    bool StoredExactly(float mph) {
+        Site().SetSaveNeeded(false);
+        Site().SetBasicWindSpeedMph(mph);
+        return !Site().SaveNeeded();
+    }
+    // Moves the pointer to a point of the map (map units) and answers the tool tip.
+    std::string Hover(frmVelMap& w, float mapX, float mapY, float mapWidth, float mapHeight) {
+        QWidget* pic = w.findChild<QWidget*>("PicMap");
+        float x = mapX / mapWidth * PixelsToTwips(pic->width());
+        float y = mapY / mapHeight * PixelsToTwips(pic->height());
+        w.PicMap_MouseMove(x, y);
+        return pic->toolTip().toStdString();
+    }
+    void Shot(QWidget& w, const char* name) {
+        QByteArray dir = qgetenv("BREVANT_SCREENSHOT_DIR");
+        if (!dir.isEmpty()) w.grab().save(QString::fromUtf8(dir) + "/" + name);
+    }
+};
+
+TEST_F(VelMapWindowTest, RegionCaptionPictureAndToolTips) {
+    auto* w = new frmVelMap;
+    w->Show();
+    EXPECT_EQ(w->Caption(), "Basic Wind Speed Map - Continental US");
+    QWidget* pic = w->findChild<QWidget*>("PicMap");
+    EXPECT_EQ(pic->width(), 1800);  // one map unit a pixel
+    EXPECT_EQ(pic->height(), 1200);
+    EXPECT_EQ(VelMapFormControl().Status, 0);
+    // The note that the map is a convenience.
+    EXPECT_TRUE(w->findChild<QLabel*>("lblNote")->text().contains("confirm the speed against ASCE 7 Figure 6-1"));
+    Shot(*w, "velmap-us-top-left.png");
+    // Key Largo, the southern tip of Florida: 150 mph (67 m/s under SI).
+    EXPECT_EQ(Hover(*w, 1418.7f, 1044.7f, 1800, 1200), "150 mph");
+    DataContainer().SetSysofUnits(1);
+    EXPECT_EQ(Hover(*w, 1418.7f, 1044.7f, 1800, 1200), "67 m/s");
+    DataContainer().SetSysofUnits(0);
+    EXPECT_EQ(Hover(*w, 963.2f, 547.2f, 1800, 1200), "90 mph");          // Kansas City
+    EXPECT_EQ(Hover(*w, 287.0f, 658.4f, 1800, 1200), "85 mph");          // Los Angeles
+    EXPECT_EQ(Hover(*w, 671.9f, 498.0f, 1800, 1200), "special region");  // Boulder
+    EXPECT_EQ(Hover(*w, 5, 5, 1800, 1200), "outside map");
+    // Scrolled to Florida: the picture moves inside the viewport.
+    auto* h = w->findChild<QScrollBar*>("hsbHorizontal");
+    auto* v = w->findChild<QScrollBar*>("vsbVertical");
+    EXPECT_TRUE(h->isVisible());
+    EXPECT_TRUE(v->isVisible());
+    h->setValue(PixelsToTwips(1150));
+    v->setValue(PixelsToTwips(720));
+    EXPECT_EQ(pic->pos(), QPoint(-1150, -720));
+    Shot(*w, "velmap-us-florida.png");
+    h->setValue(PixelsToTwips(100));
+    v->setValue(PixelsToTwips(0));
+    Shot(*w, "velmap-us-west.png");
+    // The map list chooses Alaska: the open window shows the Alaska map.
+    Site().SetMapIndex(1);
+    w->Refreshdata();
+    EXPECT_EQ(w->Caption(), "Basic Wind Speed Map - Alaska");
+    EXPECT_EQ(pic->width(), 1000);
+    EXPECT_EQ(pic->height(), 836);
+    EXPECT_EQ(Hover(*w, 546.0f, 347.1f, 1000, 836), "90 mph");  // Fairbanks
+    EXPECT_EQ(Hover(*w, 5, 5, 1000, 836), "OUTSIDE MAP");
+    h->setValue(PixelsToTwips(150));
+    v->setValue(PixelsToTwips(100));
+    Shot(*w, "velmap-alaska.png");
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(VelMapWindowTest, DoubleClickStoresTheSpeedInTheLocationWindow) {
+    auto* local = new LocalInputStandIn;
+    local->Show();
+    Site().SetBasicWindSpeedMph(90);
+    auto* w = new frmVelMap;
+    w->Show();
+    // Off the map: "Attention", nothing stored, the window stays.
+    Hover(*w, 5, 5, 1800, 1200);
+    w->PicMap_DblClick();
+    ASSERT_EQ(Boxes().Boxes.size(), 1u);
+    EXPECT_EQ(Boxes().Boxes[0].Title, "Attention");
+    EXPECT_EQ(local->Refreshes, 0);
+    EXPECT_EQ(w->WindowState(), vbNormal);
+    // A special wind region under ASCE 7-02: its message, nothing stored.
+    DataContainer().SetStandardType(1);
+    Boxes().Reset();
+    Hover(*w, 671.9f, 498.0f, 1800, 1200);
+    w->PicMap_DblClick();
+    ASSERT_EQ(Boxes().Boxes.size(), 1u);
+    EXPECT_EQ(Boxes().Boxes[0].Title, "Special Wind Regions");
+    EXPECT_NE(Boxes().Boxes[0].Prompt.find("See ASCE 7-02 section 6.5.4.1."), std::string::npos);
+    EXPECT_TRUE(StoredExactly(90));
+    // The southern tip of Florida under SI: 150 mph stored as such, the location window refreshed,
+    // the map minimized. A real double click on the picture goes the same way.
+    DataContainer().SetSysofUnits(1);
+    Boxes().Reset();
+    QWidget* pic = w->findChild<QWidget*>("PicMap");
+    QPoint at(static_cast<int>(1418.7 / 1800 * pic->width()), static_cast<int>(1044.7 / 1200 * pic->height()));
+    QTest::mouseMove(pic, at);
+    w->PicMap_MouseMove(static_cast<float>(PixelsToTwips(at.x())), static_cast<float>(PixelsToTwips(at.y())));
+    QTest::mouseDClick(pic, Qt::LeftButton, {}, at);
+    EXPECT_TRUE(Boxes().Boxes.empty());
+    EXPECT_EQ(local->Refreshes, 1);
+    EXPECT_EQ(w->WindowState(), vbMinimized);
+    EXPECT_TRUE(StoredExactly(150));
+    EXPECT_EQ(Site().BasicWindSpeed(0), 67);  // shown in m/s: 150 x 0.44704 = 67.06
+    // "View Map" brings it back in the normal state.
+    frmVelMap::ViewMap();
+    Form* again = Forms::Find("frmVelMap");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->WindowState(), vbNormal);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(VelMapWindowTest, KeepsItsSmallestSize) {
+    auto* w = new frmVelMap;
+    w->Show();
+    w->SetWidth(3000);
+    w->SetHeight(1000);
+    EXPECT_GE(w->Width(), 8500 - kTwipsPerPixel);
+    EXPECT_GE(w->Height(), 2000 - kTwipsPerPixel);  // whole pixels
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(VelMapWindowTest, ViewMapFromClosedShowsTheNoticeThenTheMap) {
+    ASSERT_EQ(VelMapFormControl().Status, 1);
+    frmVelMap::ViewMap();
+    Form* map = Forms::Find("frmVelMap");
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->WindowState(), vbNormal);
+    EXPECT_EQ(Forms::Find("frmMsgBox"), nullptr);  // the notice is gone again
+    EXPECT_EQ(VelMapFormControl().Status, 0);
+    map->Unload();
+    EXPECT_EQ(VelMapFormControl().Status, 1);
+}
+
+}  // namespace
+}  // namespace brv
