@@ -17,6 +17,8 @@
 #include "model/modGlobalVariables.h"
 #include "model/modObectControls.h"
 #include "platform/ErrorReport.h"
+#include "ui/Controls.h"
+#include "ui/FormTable.h"
 #include "ui/QtPainterSurface.h"
 #include "ui/Twips.h"
 #include "ui/frmMsgBox.h"
@@ -35,7 +37,6 @@ constexpr const char* kNote = "A convenience only: confirm the speed against ASC
 class frmVelMap::MapCanvas : public QWidget {
 public:
     MapCanvas(frmVelMap* form, QWidget* parent) : QWidget(parent), form_(form) {
-        setObjectName(QStringLiteral("PicMap"));
         setMouseTracking(true);
         setCursor(Qt::CrossCursor);
         setAutoFillBackground(false);
@@ -69,51 +70,50 @@ private:
 
 frmVelMap::frmVelMap() : QtForm(kName) {
     SetCaption(" ");
-    claFormControl& keeper = VelMapFormControl();
-    // The first rectangle is given once; later openings come back where the window was left.
-    if (keeper.RememberedWidth() == 0) keeper.Initialize(5955, 9000, 0, 0);
-
-    picBack_ = new QWidget(this);
-    picBack_->setObjectName(QStringLiteral("PicBack"));
+    picBack_ = MakeControl<QWidget>(this, "PicBack", 60, 60, 5835, 3915);
     picBack_->setAutoFillBackground(true);
     QPalette back = picBack_->palette();
     back.setColor(QPalette::Window, palette().color(QPalette::Dark));  // the application workspace
     picBack_->setPalette(back);
-    MoveTwips(picBack_, 60, 60, 5835, 3915);
     picMap_ = new MapCanvas(this, picBack_);
+    picMap_->setObjectName(QStringLiteral("PicMap"));
     MoveTwips(picMap_, 120, 120, 5475, 3555);
     hsbHorizontal_ = new QScrollBar(Qt::Horizontal, this);
     hsbHorizontal_->setObjectName(QStringLiteral("hsbHorizontal"));
+    MoveTwips(hsbHorizontal_, 60, 4020, 5775, kScrollBarTwips);
     vsbVertical_ = new QScrollBar(Qt::Vertical, this);
     vsbVertical_->setObjectName(QStringLiteral("vsbVertical"));
+    MoveTwips(vsbVertical_, 5940, 60, kScrollBarTwips, 3915);
     for (QScrollBar* bar : {hsbHorizontal_, vsbVertical_}) {
         bar->setSingleStep(1000);
         bar->setPageStep(5000);
-        connect(bar, &QScrollBar::valueChanged, this, [this, bar] {
-            TrapForm(kName, bar == hsbHorizontal_ ? "hsbHorizontal_Change" : "vsbVertical_Change", [&] { Scrolled(); });
-        });
     }
-    MoveTwips(hsbHorizontal_, 60, 4020, 5775, kScrollBarTwips);
-    MoveTwips(vsbVertical_, 5940, 60, kScrollBarTwips, 3915);
-    lblNote_ = new QLabel(QString::fromLatin1(kNote), this);
-    lblNote_->setObjectName(QStringLiteral("lblNote"));
+    // The change and the scroll events both move the picture (valueChanged carries both).
+    On(hsbHorizontal_, &QScrollBar::valueChanged, "hsbHorizontal_Change", [this] { Scrolled(); });
+    On(vsbVertical_, &QScrollBar::valueChanged, "vsbVertical_Change", [this] { Scrolled(); });
+    lblNote_ = MakeControl<QLabel>(this, "lblNote", 60, 4305, 5775, kNoteTwips);
+    lblNote_->setText(QString::fromLatin1(kNote));
+    // The first rectangle is given once; later openings come back where the window was left.
+    claFormControl& keeper = VelMapFormControl();
+    if (keeper.RememberedWidth() == 0) keeper.Initialize(5955, 9000, 0, 0);
+}
+BRV_FORM(frmVelMap)
 
-    TrapForm(kName, "Form_Load", [&] {
-        SetClientSize(6240, 4305);
-        keeper.Load(this);
-        int32_t w = ScaleWidth(), h = ScaleHeight() - kNoteTwips;
-        MoveTwips(picBack_, 0, 0, w - kScrollBarTwips, h - kScrollBarTwips);
-        picMap_->move(0, 0);
-        LayoutScrollBars();
-        refreshing_ = false;
-        Refreshdata();
-    });
+void frmVelMap::Form_Load() {
+    SetClientSize(6240, 4305 + kNoteTwips);
+    VelMapFormControl().Load(this);
+    int32_t w = ScaleWidth(), h = ScaleHeight() - kNoteTwips;
+    MoveTwips(picBack_, 0, 0, w - kScrollBarTwips, h - kScrollBarTwips);
+    picMap_->move(0, 0);
+    LayoutScrollBars();
+    Refreshdata();
 }
 
 void frmVelMap::Refreshdata() {
-    if (refreshing_) return;
-    refreshing_ = true;
-    TrapForm(kName, "Refreshdata", [&] {
+    // A refresh does not run inside another; the scope is released however the refresh ends.
+    if (Refreshing()) return;
+    RefreshScope scope(*this);
+    RunHandler("Refreshdata", [&] {
         SetWindowState(vbNormal);
         int16_t map = DataContainer().LocalData().MapIndex();
         if (map == modWindMapPicture::kContinentalUS) {
@@ -124,8 +124,6 @@ void frmVelMap::Refreshdata() {
             picMap_->SetMap(map);
         }
     });
-    // Released even after a failure, so that later refreshes are not ignored.
-    refreshing_ = false;
 }
 
 void frmVelMap::LayoutScrollBars() {
@@ -145,20 +143,18 @@ void frmVelMap::Scrolled() {
 }
 
 void frmVelMap::Form_Resize() {
-    TrapForm(kName, "Form_Resize", [&] {
-        if (WindowState() == vbMinimized) return;
-        if (QMdiArea* area = MdiArea(); area && area->window()->isMinimized()) return;
-        if (Height() < 2000) SetHeight(2000);
-        if (Width() < 8500) SetWidth(8500);
-        int32_t w = Width() - 100 - kScrollBarTwips;
-        int32_t h = Height() - 500 - kScrollBarTwips - kNoteTwips;
-        MoveTwips(picBack_, 0, 0, std::max(w, 0), std::max(h, 0));
-        LayoutScrollBars();
-    });
+    if (WindowState() == vbMinimized) return;
+    if (QMdiArea* area = MdiArea(); area && area->window()->isMinimized()) return;
+    if (Height() < 2000) SetHeight(2000);
+    if (Width() < 8500) SetWidth(8500);
+    int32_t w = Width() - 100 - kScrollBarTwips;
+    int32_t h = Height() - 500 - kScrollBarTwips - kNoteTwips;
+    MoveTwips(picBack_, 0, 0, std::max(w, 0), std::max(h, 0));
+    LayoutScrollBars();
 }
 
 void frmVelMap::PicMap_MouseMove(float x, float y) {
-    TrapForm(kName, "PicMap_MouseMove", [&] {
+    RunHandler("PicMap_MouseMove", [&] {
         int16_t map = DataContainer().LocalData().MapIndex();
         last_ = modVelMapPick::ToMapPoint(map, x, y, static_cast<float>(PixelsToTwips(picMap_->width())),
                                           static_cast<float>(PixelsToTwips(picMap_->height())));
@@ -169,40 +165,46 @@ void frmVelMap::PicMap_MouseMove(float x, float y) {
 }
 
 void frmVelMap::PicMap_DblClick() {
-    TrapForm(kName, "PicMap_DblClick", [&] {
+    RunHandler("PicMap_DblClick", [&] {
         claDataContainer& c = DataContainer();
         Variant answer = lookups_.MapVelocity(c.LocalData().MapIndex(), last_);
         if (modVelMapPick::Apply(modVelMapPick::Judge(answer, c.StandardType()))) SetWindowState(vbMinimized);
     });
 }
 
-void frmVelMap::Form_Unload(int16_t&) {
-    TrapForm(kName, "Form_Unload", [&] { VelMapFormControl().Unload(this); });
+void frmVelMap::Form_Unload(int16_t&) { VelMapFormControl().Unload(this); }
+
+namespace {
+// The map window, loaded when it is not (Form_Load runs once either way).
+Form* LoadMapWindow() {
+    Form* map = Forms::Load(kName);
+    if (!map) {
+        map = new frmVelMap;
+        map->Load();
+    }
+    return map;
 }
+}  // namespace
 
 void frmVelMap::ViewMap() {
-    TrapForm("frmLocalInput", "cmdViewMap_Click", [&] {
-        if (VelMapFormControl().Status != 0) {
-            auto* notice = new frmMsgBox;
-            notice->Show();
-            if (QScreen* screen = QApplication::primaryScreen()) {
-                QSize size = screen->size();
-                modObectControls::CenterChild(notice, PixelsToTwips(size.width()), PixelsToTwips(size.height()));
-            }
-            QApplication::processEvents();
-            Form* map = Forms::Load(kName);
-            if (!map) map = new frmVelMap;
-            map->Show();
-            map->SetWindowState(vbNormal);
-            notice->Unload();
-        } else {
-            if (Form* open = Forms::Find(kName)) open->Unload();
-            Form* map = Forms::Load(kName);
-            if (!map) map = new frmVelMap;
-            map->Show();
-            map->SetWindowState(vbNormal);
+    if (VelMapFormControl().Status != 0) {
+        auto* notice = new frmMsgBox;
+        notice->Show();
+        if (QScreen* screen = QApplication::primaryScreen()) {
+            QSize size = screen->size();
+            modObectControls::CenterChild(notice, PixelsToTwips(size.width()), PixelsToTwips(size.height()));
         }
-    });
+        QApplication::processEvents();
+        Form* map = LoadMapWindow();
+        map->Show();
+        map->SetWindowState(vbNormal);
+        notice->Unload();
+    } else {
+        if (Form* open = Forms::Find(kName)) open->Unload();
+        Form* map = LoadMapWindow();
+        map->Show();
+        map->SetWindowState(vbNormal);
+    }
 }
 
 }  // namespace brv

@@ -21,8 +21,9 @@ public:
     // Shows the map of the site's region with its caption.
     void Refreshdata() override;
 
-    // The location window's "View Map": opens the map window (behind the loading notice when it is
-    // closed; closed and opened again when it is open) and shows it in the normal state.
+    // The location window's "View Map" (called from its trapped handler): opens the map window
+    // (behind the loading notice when it is closed; closed and opened again when it is open) and
+    // shows it in the normal state.
     static void ViewMap();
 
     // The pointer handlers, in twips on the map picture (public for the window tests).
@@ -30,6 +31,7 @@ public:
     void PicMap_DblClick();
 
 protected:
+    void Form_Load() override;
     void Form_Resize() override;
     void Form_Unload(int16_t& cancel) override;
 
@@ -46,7 +48,6 @@ private:
     QLabel* lblNote_;
     MapPoint last_;
     modVelMapPick::Lookups lookups_;
-    bool refreshing_ = false;
 };
 
 }  // namespace brv

@@ -7,7 +7,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "CoreFixture.h"
+#include "WindowFixture.h"
 #include "maps/frmVelMap.h"
 #include "model/claDataContainer.h"
 #include "model/claDataLocal.h"
@@ -27,12 +27,12 @@ public:
     int Refreshes = 0;
 };
 
-class VelMapWindowTest : public test::CoreFixture {
+class VelMapWindowTest : public test::WindowFixture {
 protected:
-    void TearDown() override {
-        Forms::UnloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        test::CoreFixture::TearDown();
+    frmVelMap* Open() {
+        auto* w = dynamic_cast<frmVelMap*>(Forms::Load("frmVelMap"));
+        if (w) w->Show();
+        return w;
     }
     claDataLocal& Site() { return DataContainer().LocalData(); }
     bool StoredExactly(float mph) {
@@ -55,8 +55,8 @@ protected:
 };
 
 TEST_F(VelMapWindowTest, RegionCaptionPictureAndToolTips) {
-    auto* w = new frmVelMap;
-    w->Show();
+    frmVelMap* w = Open();
+    ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Caption(), "Basic Wind Speed Map - Continental US");
     QWidget* pic = w->findChild<QWidget*>("PicMap");
     EXPECT_EQ(pic->width(), 1800);  // one map unit a pixel
@@ -104,8 +104,8 @@ TEST_F(VelMapWindowTest, DoubleClickStoresTheSpeedInTheLocationWindow) {
     auto* local = new LocalInputStandIn;
     local->Show();
     Site().SetBasicWindSpeedMph(90);
-    auto* w = new frmVelMap;
-    w->Show();
+    frmVelMap* w = Open();
+    ASSERT_NE(w, nullptr);
     // Off the map: "Attention", nothing stored, the window stays.
     Hover(*w, 5, 5, 1800, 1200);
     w->PicMap_DblClick();
@@ -145,8 +145,8 @@ TEST_F(VelMapWindowTest, DoubleClickStoresTheSpeedInTheLocationWindow) {
 }
 
 TEST_F(VelMapWindowTest, KeepsItsSmallestSize) {
-    auto* w = new frmVelMap;
-    w->Show();
+    frmVelMap* w = Open();
+    ASSERT_NE(w, nullptr);
     w->SetWidth(3000);
     w->SetHeight(1000);
     EXPECT_GE(w->Width(), 8500 - kTwipsPerPixel);
