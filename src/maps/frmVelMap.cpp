@@ -188,7 +188,11 @@ Form* LoadMapWindow() {
 
 void frmVelMap::ViewMap() {
     if (VelMapFormControl().Status != 0) {
-        auto* notice = new frmMsgBox;
+        Form* notice = Forms::Load("frmMsgBox");
+        if (!notice) {
+            notice = new frmMsgBox;
+            notice->Load();
+        }
         notice->Show();
         if (QScreen* screen = QApplication::primaryScreen()) {
             QSize size = screen->size();
