@@ -4,3 +4,6 @@ list(APPEND CORE_SOURCES
   src/drawing/claDrawComposite.cpp
   src/drawing/CompositeWallList.cpp
 )
+list(APPEND UI_SOURCES
+  src/drawing/frmCompDraw.cpp
+)

@@ -10,6 +10,7 @@ list(APPEND TEST_SOURCES
   ui/NumericFilterTest.cpp
   ui/RoofGridTitlesTest.cpp
   ui/DrawingImageTest.cpp
+  ui/CompDrawWindowTest.cpp
   ui/MainCommandsUiTest.cpp
   ui/VelMapWindowTest.cpp
 )

@@ -1,0 +1,138 @@
+#include "drawing/frmCompDraw.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QListWidget>
+#include <vector>
+
+#include "building/claDataMainBdg.h"
+#include "drawing/CompositeWallList.h"
+#include "drawing/claDrawComposite.h"
+#include "model/claCurrentStruct.h"
+#include "model/claDataContainer.h"
+#include "model/claFormControl.h"
+#include "model/modGlobalVariables.h"
+#include "model/modInterfaceStuff.h"
+#include "ui/Controls.h"
+#include "ui/FormTable.h"
+#include "ui/SurfaceCanvas.h"
+
+namespace brv {
+
+BRV_FORM(frmCompDraw)
+
+namespace {
+
+constexpr int32_t kListWidth = 675;
+
+claDataMainBdg* CurrentBuilding() {
+    claCurrentStruct* current = DataContainer().CurrentStructData();
+    return current ? current->AsBuilding() : nullptr;
+}
+
+}  // namespace
+
+frmCompDraw::frmCompDraw() : QtForm("frmCompDraw") {
+    // Form_Initialize: the keeper's first rectangle.
+    CompDrawFormControl().Initialize(compositewalls::kDefaultHeight, compositewalls::kDefaultWidth, 0, 0);
+    SetCaption("Composite Building Sketch");
+    SetClientSize(10365, 5820);
+    picSketch = MakeControl<SurfaceCanvas>(this, "picSketch", 0, 0, 10365, 5820);
+    picSketch->installEventFilter(this);
+    ctlFrame1 = MakeControl<QGroupBox>(this, "ctlFrame1", 180, 120, 9255, 5475);
+    ctlFrame1->setTitle(QStringLiteral("Sketch"));
+    ctlFrame1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lstWallCheckList = MakeControl<QListWidget>(this, "lstWallCheckList", 9600, 240, kListWidth, 5460);
+    lstWallCheckList->setToolTip(QStringLiteral("Uncheck to remove wall"));
+
+    // A tick changed by the user takes the wall in or out of the loads; ticks set while the list is
+    // refilled run no handler.
+    On(lstWallCheckList, &QListWidget::itemChanged, "lstWallCheckList_Click", [this] {
+        claDataMainBdg* b = CurrentBuilding();
+        if (!b) return;
+        std::vector<bool> checked;
+        for (int i = 0; i < lstWallCheckList->count(); ++i)
+            checked.push_back(lstWallCheckList->item(i)->checkState() == Qt::Checked);
+        compositewalls::StoreWallChecks(*b, checked);
+        RefreshWallCheckList();
+        if (EnclosTypeFormControl().Status == 0)
+            if (Form* f = Forms::Find("frmEnclosType")) f->Unload();
+        if (CompCladInputFormControl().Status == 0)
+            if (Form* f = Forms::Find("frmCompCladInput")) f->Refreshdata();
+        modInterfaceStuff::RefreshAllData();
+    });
+}
+
+frmCompDraw::~frmCompDraw() = default;
+
+void frmCompDraw::Form_Load() {
+    CompDrawFormControl().Load(this);
+    RefreshWallCheckList();
+}
+
+void frmCompDraw::RefreshDrawing() {
+    RunHandler("RefreshDrawing", [&] {
+        const compositewalls::Layout l = compositewalls::WindowLayout(Width(), Height(), kListWidth);
+        picSketch->setGeometry(rect());
+        picSketch->lower();
+        if (claDataMainBdg* b = CurrentBuilding())
+            claDrawComposite().DrawComposite(picSketch->Drawing(), Name(), *b, float(l.BoxWidth), float(l.BoxHeight),
+                                             float(l.BoxWidth) / 2, float(l.BoxHeight) / 2);
+        else
+            picSketch->Drawing().Cls();
+        MoveTwips(ctlFrame1, 180, 120, l.FrameWidth, l.FrameHeight);
+    });
+}
+
+void frmCompDraw::RefreshWallCheckList() {
+    if (Refreshing()) return;
+    RunHandler("RefreshWallCheckList", [&] {
+        claDataMainBdg* b = CurrentBuilding();
+        if (!b) return;
+        {
+            RefreshScope scope(*this);
+            compositewalls::SyncWallChecks(*b);
+            lstWallCheckList->hide();
+            if (compositewalls::ShowsWallList(*b)) {
+                const int index = lstWallCheckList->currentRow();
+                lstWallCheckList->clear();
+                for (const compositewalls::WallEntry& e : compositewalls::WallEntries(*b)) {
+                    auto* item = new QListWidgetItem(QString::fromStdString(e.Text), lstWallCheckList);
+                    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+                    item->setCheckState(e.Checked ? Qt::Checked : Qt::Unchecked);
+                }
+                if (index < lstWallCheckList->count()) lstWallCheckList->setCurrentRow(index);
+            }
+        }
+        RefreshDrawing();
+        lstWallCheckList->setVisible(compositewalls::ShowsWallList(*b));
+    });
+}
+
+void frmCompDraw::Form_Resize() {
+    if (!picSketch || WindowState() == vbMinimized) return;
+    Form* main = Forms::Find("mdiVUDA798");
+    const int16_t mainState = main ? main->WindowState() : int16_t(vbNormal);
+    if (mainState == vbMinimized) return;
+    const compositewalls::Size s = compositewalls::ResizedWindow(
+        mainState, {main ? main->Width() : 0, main ? main->Height() : 0}, {Width(), Height()});
+    if (s.Height != Height()) SetHeight(s.Height);
+    if (s.Width != Width()) SetWidth(s.Width);
+    const compositewalls::Layout l = compositewalls::WindowLayout(Width(), Height(), kListWidth);
+    MoveTwips(lstWallCheckList, l.ListLeft, 240, kListWidth, l.ListHeight);
+    RefreshDrawing();
+}
+
+void frmCompDraw::Form_Unload(int16_t&) { CompDrawFormControl().Unload(this); }
+
+// Form_Click: a click on the window outside the list redraws the plan and refills the list.
+bool frmCompDraw::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == picSketch && event->type() == QEvent::MouseButtonRelease)
+        RunHandler("Form_Click", [&] {
+            RefreshDrawing();
+            RefreshWallCheckList();
+        });
+    return QtForm::eventFilter(watched, event);
+}
+
+}  // namespace brv
