@@ -13,6 +13,14 @@ const QColor kRoof(178, 60, 48);
 const QColor kPaper(250, 250, 245);
 const QColor kWind(40, 140, 200);
 
+// A gabled roof from (left, eave) over the ridge at x 8, y 2 to (right, eave).
+void GableRoof(QPainter& p, double left, double right, double eave) {
+    p.setBrush(kRoof);
+    QPolygonF roof;
+    roof << QPointF(left, eave) << QPointF(8, 2) << QPointF(right, eave);
+    p.drawPolygon(roof);
+}
+
 // Everything is drawn on a 16 x 16 grid and scaled.
 void Draw(QPainter& p, int picture) {
     QPen ink(kInk, 1.0);
@@ -155,10 +163,7 @@ void Draw(QPainter& p, int picture) {
             break;
         }
         case kPicCommonRoof: {
-            p.setBrush(kRoof);
-            QPolygonF roof;
-            roof << QPointF(1, 8) << QPointF(8, 2) << QPointF(15, 8);
-            p.drawPolygon(roof);
+            GableRoof(p, 1, 15, 8);
             p.setBrush(kPaper);
             p.drawRect(QRectF(2.5, 8, 5, 6.5));
             p.drawRect(QRectF(8.5, 8, 5, 6.5));
@@ -175,10 +180,7 @@ void Draw(QPainter& p, int picture) {
             break;
         }
         case kPicBuilding: {
-            p.setBrush(kRoof);
-            QPolygonF roof;
-            roof << QPointF(1.5, 7) << QPointF(8, 2) << QPointF(14.5, 7);
-            p.drawPolygon(roof);
+            GableRoof(p, 1.5, 14.5, 7);
             p.setBrush(kPaper);
             p.drawRect(QRectF(3, 7, 10, 7.5));
             p.setBrush(kSteel);
