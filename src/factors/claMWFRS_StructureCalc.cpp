@@ -28,8 +28,6 @@ const char* const kClass = "claMWFRS_StructureCalc";
 const double kGCpiValues[2] = {0.18, 0.55};
 // Columns the procedures write (0 to 18); 19 to 30 belong to nobody here.
 const int16_t kLastWrittenCol = 18;
-// Solidity ratio up to which a sign is an open sign (ASCE 7 Figure 6-22).
-const float kOpenSignLimit = 0.7f;
 
 float Ft(const Variant& v) { return CSng(v); }
 
@@ -258,7 +256,7 @@ bool claMWFRS_StructureCalc::GetSignMWFRSData(claDataStructure& CurrSign) {
                     const auto qValue = need(factors_.Getq(zt, 2, need.ok()));
                     if (!qValue) return false;
                     const float q = *qValue;
-                    const auto CfValue = epsilon <= kOpenSignLimit
+                    const auto CfValue = factors::IsOpenSign(epsilon)
                                              ? need(factors_.OpenSignCf(epsilon, roundMembers, member, q, need.ok()))
                                              : need(factors_.SolidSignCf(faceHeight, faceWidth, position, need.ok()));
                     if (!CfValue) return false;

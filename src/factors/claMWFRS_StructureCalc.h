@@ -43,7 +43,9 @@ struct DisplayUnits;
 }  // namespace units
 namespace factors {
 class Need;
-}
+// A sign is open up to a solidity ratio of 0.7 (ASCE 7 Figure 6-22); the sign window shows the same.
+inline bool IsOpenSign(float epsilon) { return epsilon <= 0.7f; }
+}  // namespace factors
 
 class claMWFRS_StructureCalc {
 public:

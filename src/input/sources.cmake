@@ -1,1 +1,4 @@
-list(APPEND CORE_SOURCES)
+list(APPEND CORE_SOURCES
+  src/input/site/SiteRules.cpp
+  src/input/structures/StructureRules.cpp
+)

@@ -1,0 +1,48 @@
+#include "input/site/SiteRules.h"
+
+#include "model/claDataLocal.h"
+
+namespace brv::input {
+
+namespace {
+// Regions 2 to 6 in the map list; ASCE 7-98 and 7-02 give the same speeds.
+constexpr float kFixedSpeeds[] = {105, 145, 170, 145, 125};
+constexpr int16_t kFirstFixedRegion = 2;
+constexpr int16_t kExposureA = 0;
+constexpr int16_t kExposureB = 1;
+}  // namespace
+
+std::optional<float> MapRegionFixedSpeed(int16_t region) {
+    const int index = region - kFirstFixedRegion;
+    if (index < 0 || index >= static_cast<int>(std::size(kFixedSpeeds))) return std::nullopt;
+    return kFixedSpeeds[index];
+}
+
+bool MapRegionHasMap(int16_t region) { return region == 0 || region == 1; }
+
+bool ChooseMapRegion(claDataLocal& local, int16_t region) {
+    local.SetMapIndex(region);
+    // The speed passes in mph whatever the unit system: no round trip through m/s.
+    if (auto speed = MapRegionFixedSpeed(region)) local.SetBasicWindSpeedMph(*speed);
+    return MapRegionHasMap(region);
+}
+
+std::vector<std::string> ExposureChoices(int32_t standardType) {
+    if (standardType == 0) return {"A", "B", "C", "D"};
+    return {"B", "C", "D"};
+}
+
+int16_t FirstExposureCode(int32_t standardType) { return standardType == 0 ? kExposureA : kExposureB; }
+
+int ApplyEditionExposures(claDataLocal& local, int32_t standardType, int16_t directions) {
+    if (standardType == 0) return 0;
+    int changed = 0;
+    for (int16_t dir = 0; dir < directions; ++dir) {
+        if (local.ExposureIndexList(dir) != kExposureA) continue;
+        local.SetExposureIndexList(dir, kExposureB);
+        ++changed;
+    }
+    return changed;
+}
+
+}  // namespace brv::input

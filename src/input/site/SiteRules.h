@@ -1,0 +1,34 @@
+#pragma once
+// Rules of the location window that store into the site record. Each runs once, when its cause
+// changes (the user's choice of a region, a refresh under another edition); a refresh that only
+// shows values stores nothing.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brv {
+class claDataLocal;
+
+namespace input {
+
+// The fixed basic wind speed (mph) of a map region without a map (Hawaii, Puerto Rico, Guam, Virgin
+// Islands, American Samoa; ASCE 7 Figure 6-1), or nothing for the regions that have a map.
+std::optional<float> MapRegionFixedSpeed(int16_t region);
+bool MapRegionHasMap(int16_t region);
+
+// The user's choice of a map region: stores the region and, for a region with a fixed speed, that
+// speed in mph. Returns true when the region has a map (the View Map button is enabled).
+bool ChooseMapRegion(claDataLocal& local, int16_t region);
+
+// The exposure letters offered under an edition (0 ASCE 7-98, other ASCE 7-02) and the stored
+// code of the first of them: ASCE 7-02 has no exposure A.
+std::vector<std::string> ExposureChoices(int32_t standardType);
+int16_t FirstExposureCode(int32_t standardType);
+
+// Under ASCE 7-02 an exposure A of one of the first `directions` wind directions becomes B. Returns
+// the number of directions changed.
+int ApplyEditionExposures(claDataLocal& local, int32_t standardType, int16_t directions);
+
+}  // namespace input
+}  // namespace brv

@@ -1,0 +1,56 @@
+#include "input/structures/StructureRules.h"
+
+#include <cmath>
+
+#include "factors/claMWFRS_StructureCalc.h"
+#include "model/claDataStructure.h"
+#include "platform/MsgBox.h"
+#include "platform/VbConvert.h"
+
+namespace brv::input {
+
+bool SignIsOpen(float epsilonRatio) { return factors::IsOpenSign(epsilonRatio); }
+
+bool ApplySignSupportCount(claDataStructure& sign, int16_t count) {
+    sign.SetNumSupports(count);
+    if (sign.NumSupports() > 0) return true;
+    sign.SetSupportWidth(1, Variant(0.0f));
+    sign.SetSupportHeight(1, Variant(0.0f));
+    return false;
+}
+
+std::optional<float> ParseAngleIncrement(const std::string& text) {
+    if (!IsNumeric(Variant(text))) return std::nullopt;
+    double value = 0;
+    try {
+        value = ParseNumber(text);
+    } catch (...) {
+        return std::nullopt;  // beyond the range of a number
+    }
+    // An increment of 0 or less gives no step between the roof's pressure rows.
+    if (!std::isfinite(value) || value <= 0) return std::nullopt;
+    return static_cast<float>(value);
+}
+
+bool ApplyDomeRiseLimits(claDataStructure& dome) {
+    const float diameter = CSng(Variant(Format(CSng(dome.StructureWidth(0)), "0.0")));
+    const float rise = CSng(Variant(Format(CSng(dome.StructureHeight(0)), "0.0")));
+    if (diameter == 0 || rise == 0) return false;
+    auto correct = [&](double factor) {
+        // The rise passes in the unit system in force, as the window shows it.
+        dome.SetStructureHeight(0, Variant(CSng(Variant(Format(factor * diameter, "0.0")))));
+    };
+    if (rise / diameter < 0.05f) {
+        MsgBox("The (Roof Rise / Diameter) ratio must be greater than 0.05");
+        correct(0.05);
+        return true;
+    }
+    if (rise / diameter > 0.5f) {
+        MsgBox("The (Roof Rise / Diameter) ratio must be less than 0.5");
+        correct(0.5);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace brv::input

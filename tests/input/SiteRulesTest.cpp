@@ -1,0 +1,69 @@
+// The location window's storing rules: a region without a map fixes the basic wind speed (in mph,
+// whatever the unit system), and ASCE 7-02 turns an exposure A into B once.
+#include <optional>
+
+#include "CoreFixture.h"
+#include "input/site/SiteRules.h"
+#include "model/claDataContainer.h"
+#include "model/claDataLocal.h"
+#include "model/modGlobalVariables.h"
+
+namespace brv {
+namespace {
+
+class SiteRulesTest : public test::CoreFixture {
+protected:
+    claDataLocal& Local() { return DataContainer().LocalData(); }
+};
+
+TEST_F(SiteRulesTest, ARegionWithoutAMapFixesTheSpeedInMphInEitherUnitSystem) {
+    // ASCE 7 Figure 6-1 special regions; the continental map and Alaska keep the speed entered.
+    struct Case {
+        int16_t region;
+        bool hasMap;
+        float mph;
+    } cases[] = {{0, true, 90}, {1, true, 90}, {2, false, 105}, {3, false, 145},
+                 {4, false, 170}, {5, false, 145}, {6, false, 125}};
+    for (int16_t units : {0, 1}) {
+        DataContainer().SetSysofUnits(units);
+        for (const auto& c : cases) {
+            Local().SetBasicWindSpeedMph(90);
+            EXPECT_EQ(input::ChooseMapRegion(Local(), c.region), c.hasMap) << c.region;
+            EXPECT_EQ(Local().MapIndex(), c.region);
+            // Exactly the mph figure: the stored value makes no round trip through m/s.
+            EXPECT_EQ(Local().BasicWindSpeed(1), c.mph) << "region " << c.region << " units " << units;
+        }
+    }
+}
+
+TEST_F(SiteRulesTest, UnderAsce702ExposureABecomesBOnceAndOtherLettersStay) {
+    // Directions 1 to 4 hold A, C, A, D.
+    const int16_t before[] = {0, 2, 0, 3};
+    for (int16_t d = 0; d < 4; ++d) Local().SetExposureIndexList(d, before[d]);
+
+    EXPECT_EQ(input::ApplyEditionExposures(Local(), 0, 4), 0);  // ASCE 7-98 has exposure A
+    EXPECT_EQ(Local().ExposureIndexList(0), 0);
+
+    Local().SetSaveNeeded(false);
+    EXPECT_EQ(input::ApplyEditionExposures(Local(), 1, 4), 2);
+    const int16_t after[] = {1, 2, 1, 3};
+    for (int16_t d = 0; d < 4; ++d) EXPECT_EQ(Local().ExposureIndexList(d), after[d]) << d;
+    EXPECT_TRUE(Local().SaveNeeded());
+
+    // A second run (the next refresh) finds nothing to change and marks nothing.
+    Local().SetSaveNeeded(false);
+    EXPECT_EQ(input::ApplyEditionExposures(Local(), 1, 4), 0);
+    EXPECT_FALSE(Local().SaveNeeded());
+
+    // A structure that is not a building shows only direction 1.
+    Local().SetExposureIndexList(1, 0);
+    EXPECT_EQ(input::ApplyEditionExposures(Local(), 1, 1), 0);
+    EXPECT_EQ(Local().ExposureIndexList(1), 0);
+
+    EXPECT_EQ(input::ExposureChoices(1).front(), "B");
+    EXPECT_EQ(input::FirstExposureCode(1), 1);
+    EXPECT_EQ(input::ExposureChoices(0).size(), 4u);
+}
+
+}  // namespace
+}  // namespace brv

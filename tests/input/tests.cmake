@@ -1,0 +1,4 @@
+list(APPEND TEST_SOURCES
+  ${dir}/SiteRulesTest.cpp
+  ${dir}/StructureRulesTest.cpp
+)
