@@ -1,0 +1,59 @@
+// Hand edits of a user-defined height list: typing after the last row appends, Delete stores 0,
+// text that is not a number stores nothing, and a full list refuses another row with a message.
+#include "CoreFixture.h"
+#include "input/site/HeightListRules.h"
+#include "model/claDataContainer.h"
+#include "model/claDataLocal.h"
+#include "model/modGlobalVariables.h"
+
+namespace brv {
+namespace {
+
+class HeightListRulesTest : public test::CoreFixture {
+protected:
+    claDataLocal& Local() { return DataContainer().LocalData(); }
+    float Height(int16_t row) { return Local().HeightIncrementList(1, row, 0); }
+};
+
+TEST_F(HeightListRulesTest, TypingAfterTheLastRowAppendsAndDeleteStoresZero) {
+    auto& l = Local();
+    const int16_t last = l.HghtLstCounter();
+    ASSERT_GT(last, 0);
+    l.ListEditFlag = false;
+
+    EXPECT_TRUE(input::StoreHeightRow(l, last + 1, "35"));
+    EXPECT_EQ(l.HghtLstCounter(), last + 1);
+    EXPECT_EQ(Height(last + 1), 35.0f);
+    EXPECT_TRUE(l.ListEditFlag);
+
+    // Not numbers, or rows that are not in the list nor right after it: nothing stored.
+    for (const char* text : {"", ".", "-", "1..2", "abc", "1e400", "-5"})
+        EXPECT_FALSE(input::StoreHeightRow(l, 1, text)) << text;
+    EXPECT_FALSE(input::StoreHeightRow(l, last + 3, "40"));
+    EXPECT_FALSE(input::StoreHeightRow(l, 0, "40"));
+    EXPECT_EQ(l.HghtLstCounter(), last + 1);
+
+    input::ClearHeightRow(l, 2);
+    EXPECT_EQ(Height(2), 0.0f);
+
+    // In SI the height is typed in metres: 6.096 m is 20 ft.
+    DataContainer().SetSysofUnits(1);
+    EXPECT_TRUE(input::StoreHeightRow(l, 3, "6.096"));
+    EXPECT_NEAR(Height(3), 20.0f, 1e-3);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(HeightListRulesTest, AFullListRefusesAnotherRowWithAMessage) {
+    auto& l = Local();
+    l.SetHghtLstCounter(claDataLocal::kMaxHeightRow);
+    Boxes().Reset();
+    EXPECT_FALSE(input::StoreHeightRow(l, claDataLocal::kMaxHeightRow + 1, "900"));
+    EXPECT_EQ(l.HghtLstCounter(), claDataLocal::kMaxHeightRow);
+    ASSERT_EQ(Boxes().Boxes.size(), 1u);
+    EXPECT_EQ(ErrorCount(), 0u);
+    // The last row itself still takes a height.
+    EXPECT_TRUE(input::StoreHeightRow(l, claDataLocal::kMaxHeightRow, "900"));
+}
+
+}  // namespace
+}  // namespace brv
