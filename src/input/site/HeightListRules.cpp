@@ -2,9 +2,8 @@
 
 #include <cmath>
 
+#include "input/TypedNumber.h"
 #include "model/claDataLocal.h"
-#include "platform/Variant.h"
-#include "platform/VbConvert.h"
 
 namespace brv::input {
 
@@ -17,14 +16,10 @@ void StoreRow(claDataLocal& local, int16_t row, float height) {
 }  // namespace
 
 bool StoreHeightRow(claDataLocal& local, int16_t row, const std::string& text) {
-    if (row < 1 || row > local.HghtLstCounter() + 1 || !IsNumeric(Variant(text))) return false;
-    double value = 0;
-    try {
-        value = ParseNumber(text);
-    } catch (...) {
-        return false;  // beyond the range of a number
-    }
-    const float height = static_cast<float>(value);
+    if (row < 1 || row > local.HghtLstCounter() + 1) return false;
+    const auto value = TypedNumber(text);
+    if (!value) return false;
+    const float height = static_cast<float>(*value);
     if (!(height >= 0) || !std::isfinite(height)) return false;
     if (row == local.HghtLstCounter() + 1) {
         local.SetHghtLstCounter(row);

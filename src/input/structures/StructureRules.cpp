@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "factors/claMWFRS_StructureCalc.h"
+#include "input/TypedNumber.h"
 #include "model/claDataStructure.h"
 #include "platform/MsgBox.h"
 #include "platform/VbConvert.h"
@@ -20,16 +21,10 @@ bool ApplySignSupportCount(claDataStructure& sign, int16_t count) {
 }
 
 std::optional<float> ParseAngleIncrement(const std::string& text) {
-    if (!IsNumeric(Variant(text))) return std::nullopt;
-    double value = 0;
-    try {
-        value = ParseNumber(text);
-    } catch (...) {
-        return std::nullopt;  // beyond the range of a number
-    }
+    const auto value = TypedNumber(text);
     // An increment of 0 or less gives no step between the roof's pressure rows.
-    if (!std::isfinite(value) || value <= 0) return std::nullopt;
-    return static_cast<float>(value);
+    if (!value || !std::isfinite(static_cast<float>(*value)) || *value <= 0) return std::nullopt;
+    return static_cast<float>(*value);
 }
 
 bool ApplyDomeRiseLimits(claDataStructure& dome) {
