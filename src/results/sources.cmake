@@ -3,3 +3,8 @@ list(APPEND CORE_SOURCES
   src/results/DrillDown.cpp
   src/results/ComponentListEditor.cpp
 )
+list(APPEND UI_SOURCES
+  src/results/frmWindPres.cpp
+  src/results/frmCompCladOutput.cpp
+  src/results/frmCompCladInput.cpp
+)

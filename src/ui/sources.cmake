@@ -12,6 +12,7 @@ list(APPEND UI_SOURCES
   src/ui/QtDialogs.cpp
   src/ui/NumericFilter.cpp
   src/ui/FlexGrid.cpp
+  src/ui/ResultGridView.cpp
   src/ui/QtPainterSurface.cpp
   src/ui/ImageSurface.cpp
   src/ui/SurfaceCanvas.cpp

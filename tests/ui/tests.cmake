@@ -7,6 +7,7 @@ list(APPEND TEST_SOURCES
   ui/SurfaceUiTest.cpp
   ui/MainWindowTest.cpp
   ui/FlexGridTest.cpp
+  ui/ResultWindowsTest.cpp
   ui/NumericFilterTest.cpp
   ui/RoofGridTitlesTest.cpp
   ui/DrawingImageTest.cpp

@@ -1,0 +1,249 @@
+#include "results/frmCompCladInput.h"
+
+#include <algorithm>
+
+#include <QComboBox>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+
+#include "building/claDataMainBdg.h"
+#include "model/claDataContainer.h"
+#include "model/claFormControl.h"
+#include "model/modGlobalVariables.h"
+#include "model/modObectControls.h"
+#include "results/ComponentListEditor.h"
+#include "ui/Controls.h"
+#include "ui/FlexGrid.h"
+#include "ui/FormTable.h"
+#include "ui/GridCellEditor.h"
+#include "ui/VbKeys.h"
+
+namespace brv {
+
+BRV_FORM(frmCompCladInput)
+
+namespace {
+bool NumberColumn(int32_t col) { return col >= 5 && col <= 7; }
+bool ListColumn(int32_t col) { return col >= 2 && col <= 4; }
+}  // namespace
+
+frmCompCladInput::frmCompCladInput() : QtForm("frmCompCladInput") {
+    SetCaption("Components and Cladding Input");
+    claFormControl& keeper = CompCladInputFormControl();
+    if (keeper.RememberedWidth() == 0) keeper.Initialize(4875, 10000, 0, 0);
+    SetClientSize(9015, 5280);
+    grdCompCladIn = MakeControl<FlexGrid>(this, "grdCompCladIn", 0, 0, 8340, 4905);
+    txtGridEdit = MakeControl<QLineEdit>(this, "txtGridEdit", 0, 0, 1000, 315);
+    cboGridEdit_SurfType = MakeControl<QComboBox>(this, "cboGridEdit_SurfType", 0, 0, 1000, 315);
+    cboGridEdit_SurfLabel = MakeControl<QComboBox>(this, "cboGridEdit_SurfLabel", 0, 0, 1200, 315);
+    cboGridEdit_ZoneLabel = MakeControl<QComboBox>(this, "cboGridEdit_ZoneLabel", 0, 0, 700, 315);
+    FillList(cboGridEdit_ZoneLabel, {"4", "5", "(All)"});
+    textEditor_ = new GridCellEditor(grdCompCladIn, txtGridEdit, modObectControls::kKeyModeRow);
+    typeEditor_ = new GridCellEditor(grdCompCladIn, cboGridEdit_SurfType, modObectControls::kKeyModeRow);
+    labelEditor_ = new GridCellEditor(grdCompCladIn, cboGridEdit_SurfLabel, modObectControls::kKeyModeRow);
+    zoneEditor_ = new GridCellEditor(grdCompCladIn, cboGridEdit_ZoneLabel, modObectControls::kKeyModeRow);
+    // Span, width and area take digits and one point; the filter sits after the editor's own, so the
+    // navigation keys reach the editor first.
+    txtGridEdit->installEventFilter(this);
+
+    mnuPopUp = new QMenu(QStringLiteral("PopUp"), this);
+    mnuPopUp->setObjectName(QStringLiteral("mnuPopUp"));
+    QAction* insert = mnuPopUp->addAction(QStringLiteral("Insert Row"));
+    insert->setObjectName(QStringLiteral("mnuPopUpInsertRow"));
+    QAction* remove = mnuPopUp->addAction(QStringLiteral("Delete Row"));
+    remove->setObjectName(QStringLiteral("mnuPopUpDeleteRow"));
+    On(insert, &QAction::triggered, "mnuPopUpInsertRow_Click", [this] { InsertRow(); });
+    On(remove, &QAction::triggered, "mnuPopUpDeleteRow_Click", [this] { DeleteRow(); });
+    On(mnuPopUp, &QMenu::aboutToHide, "grdCompCladin_MouseDown", [this] {
+        // After the menu's command has run.
+        QMetaObject::invokeMethod(
+            this, [this] { Refreshdata(); }, Qt::QueuedConnection);
+    });
+
+    On(grdCompCladIn, &FlexGrid::Click, "grdCompCladin_Click", [this] { OpenEditor(32); });
+    On(grdCompCladIn, &FlexGrid::DblClick, "grdCompCladin_DblClick", [this] { OpenEditor(32); });
+    On(grdCompCladIn, &FlexGrid::KeyPress, "grdCompCladin_KeyPress", [this](int16_t key) {
+        if (NumberColumn(grdCompCladIn->Col()) && key != 8 && key != '.' && (key < '0' || key > '9')) key = 0;
+        OpenEditor(key);
+    });
+    On(grdCompCladIn, &FlexGrid::KeyDown, "grdCompCladin_KeyDown", [this](int16_t key, int16_t) {
+        const int32_t row = grdCompCladIn->Row(), col = grdCompCladIn->Col();
+        if (key != vbKeyDelete || row < 1 || !Building()) return;
+        if (results::DeleteComponentCell(*Building(), static_cast<int16_t>(row), col)) grdCompCladIn->SetText("");
+    });
+    On(grdCompCladIn, &FlexGrid::KeyUp, "grdCompCladin_KeyUp", [this](int16_t key, int16_t) {
+        if (key == vbKeyReturn && grdCompCladIn->Row() >= 1) Refreshdata();
+    });
+    On(grdCompCladIn, &FlexGrid::MouseMove, "grdCompCladin_MouseMove", [this] {
+        grdCompCladIn->SetToolTipText(grdCompCladIn->MouseCol() == 0 ? "right click to insert or delete rows" : "");
+    });
+    On(grdCompCladIn, &FlexGrid::MouseDown, "grdCompCladin_MouseDown", [this](int16_t button, int16_t, float, float) {
+        if (button != 2) return;
+        const int32_t row = grdCompCladIn->MouseRow();
+        if (row < 1 || row >= grdCompCladIn->Rows()) return;
+        grdCompCladIn->SetRow(row);
+        popupRow_ = row;
+        DataContainer().PopupMenuIndex = 1;
+        mnuPopUp->popup(QCursor::pos());
+    });
+
+    // Only what the user types or chooses is stored: the texts the editors are opened with are not.
+    On(txtGridEdit, &QLineEdit::textEdited, "txtGridEdit_Change", [this](const QString& text) {
+        if (Building())
+            results::StoreComponentText(*Building(), static_cast<int16_t>(grdCompCladIn->Row()), grdCompCladIn->Col(),
+                                        text.toStdString());
+    });
+    for (QComboBox* list : {cboGridEdit_SurfType, cboGridEdit_SurfLabel, cboGridEdit_ZoneLabel}) {
+        On(list, &QComboBox::activated, "cboGridEdit_Click", [this, list](int index) { ListChosen(list, index); });
+    }
+    for (QWidget* editor : {static_cast<QWidget*>(txtGridEdit), static_cast<QWidget*>(cboGridEdit_SurfType),
+                            static_cast<QWidget*>(cboGridEdit_SurfLabel), static_cast<QWidget*>(cboGridEdit_ZoneLabel)})
+        editor->installEventFilter(this);
+}
+
+claDataMainBdg* frmCompCladInput::Building() const {
+    claCurrentStruct* s = DataContainer().CurrentStructData();
+    return s ? s->AsBuilding() : nullptr;
+}
+
+void frmCompCladInput::Form_Load() {
+    CompCladInputFormControl().Load(this);
+    claDataMainBdg* b = Building();
+    grdCompCladIn->SetCols(results::kComponentCols);
+    grdCompCladIn->SetRows(b ? b->CompCladDataCurrCount + 1 : 2);
+    grdCompCladIn->SetFixedRows(1);
+    grdCompCladIn->SetFixedCols(0);
+    for (int32_t c = 0; c < results::kComponentCols; ++c) {
+        grdCompCladIn->SetColWidth(c, results::kComponentWidths[static_cast<size_t>(c)]);
+        grdCompCladIn->SetColAlignment(c, c == 1 ? FlexGrid::flexAlignLeftCenter : FlexGrid::flexAlignRightCenter);
+    }
+    refreshing_ = false;
+    Refreshdata();
+}
+
+void frmCompCladInput::Refreshdata() {
+    if (refreshing_) return;
+    refreshing_ = true;
+    RunHandler("RefreshData", [this] {
+        claDataMainBdg* b = Building();
+        if (!b) return;
+        const results::ComponentListView v = results::RefreshComponentList(*b, grdCompCladIn->Row());
+        FillList(cboGridEdit_SurfType, v.SurfaceTypes);
+        grdCompCladIn->SetRows(static_cast<int32_t>(v.Rows.size()) + 1);
+        for (int32_t c = 0; c < results::kComponentCols; ++c)
+            grdCompCladIn->SetTextMatrix(0, c, v.Headers[static_cast<size_t>(c)]);
+        for (size_t r = 0; r < v.Rows.size(); ++r) {
+            grdCompCladIn->SetRowHeight(static_cast<int32_t>(r + 1), results::kComponentRowHeight);
+            for (int32_t c = 0; c < results::kComponentCols; ++c)
+                grdCompCladIn->SetTextMatrix(static_cast<int32_t>(r + 1), c, v.Rows[r][static_cast<size_t>(c)]);
+        }
+    });
+    refreshing_ = false;
+}
+
+GridCellEditor* frmCompCladInput::EditorOfColumn(int32_t col) const {
+    switch (col) {
+        case 2: return typeEditor_;
+        case 3: return labelEditor_;
+        case 4: return zoneEditor_;
+        default: return textEditor_;
+    }
+}
+
+void frmCompCladInput::OpenEditor(int16_t keyAscii) {
+    const int32_t row = grdCompCladIn->Row(), col = grdCompCladIn->Col();
+    if (row < 1 || col < 1 || !Building()) return;
+    GridCellEditor* editor = EditorOfColumn(col);
+    if (ListColumn(col)) {
+        PrimeList(static_cast<QComboBox*>(editor->Editor()));
+        editor->Begin(32);
+    } else {
+        editor->Begin(keyAscii);
+        // A typed character starts the text: that is the user's edit.
+        if (keyAscii > 32)
+            results::StoreComponentText(*Building(), static_cast<int16_t>(row), col, txtGridEdit->text().toStdString());
+    }
+}
+
+void frmCompCladInput::PrimeList(QComboBox* list) {
+    claDataMainBdg& b = *Building();
+    const auto row = static_cast<int16_t>(grdCompCladIn->Row());
+    const int16_t flag = CInt(b.ComponentandCladding_DataTable(0, 1, row));
+    int32_t stored = -1;
+    if (list == cboGridEdit_SurfType) {
+        stored = flag;
+    } else if (list == cboGridEdit_SurfLabel) {
+        FillList(list, results::SurfaceLabelItems(b, flag));
+        stored =
+            results::PrimedIndex(CInt(b.ComponentandCladding_DataTable(0, 2, row)), static_cast<size_t>(list->count()));
+    } else {
+        if (flag >= 0 && flag <= 2) FillList(list, results::ZoneItems(flag));
+        stored =
+            results::PrimedIndex(CInt(b.ComponentandCladding_DataTable(0, 3, row)), static_cast<size_t>(list->count()));
+    }
+    const QSignalBlocker block(list);
+    list->setCurrentIndex(stored < list->count() ? stored : -1);
+}
+
+void frmCompCladInput::ListChosen(QComboBox* list, int index) {
+    if (!Building() || index < 0) return;
+    const int32_t col = list == cboGridEdit_SurfType ? 2 : list == cboGridEdit_SurfLabel ? 3 : 4;
+    results::StoreComponentChoice(*Building(), static_cast<int16_t>(grdCompCladIn->Row()), col,
+                                  static_cast<int16_t>(index), list->itemText(index).toStdString());
+    EditorOfColumn(col)->Commit();
+    grdCompCladIn->setFocus();
+}
+
+bool frmCompCladInput::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtGridEdit && event->type() == QEvent::KeyPress && NumberColumn(grdCompCladIn->Col())) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const int16_t ascii = VbKeyAscii(key);
+        if (ascii >= 32) {
+            modObectControls::TextBoxState box{txtGridEdit->text().toStdString(), txtGridEdit->selectionStart(),
+                                               static_cast<int32_t>(txtGridEdit->selectedText().size())};
+            if (box.SelStart < 0) box.SelStart = txtGridEdit->cursorPosition();
+            if (modObectControls::ValidaNumero(ascii, box, false, true) == 0) return true;
+        }
+    }
+    if (event->type() == QEvent::FocusOut) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && (w == txtGridEdit || w == cboGridEdit_SurfType || w == cboGridEdit_SurfLabel ||
+                  w == cboGridEdit_ZoneLabel)) {
+            // Leaving an editor: it hides and the list is shown again (after the focus has moved).
+            QMetaObject::invokeMethod(
+                this,
+                [this, w] {
+                    if (!w->hasFocus()) {
+                        w->hide();
+                        Refreshdata();
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+    }
+    return QtForm::eventFilter(watched, event);
+}
+
+void frmCompCladInput::InsertRow() {
+    RunHandler("InsertRow", [this] {
+        if (Building()) results::InsertComponentRow(*Building(), popupRow_);
+    });
+}
+
+void frmCompCladInput::DeleteRow() {
+    RunHandler("DeleteRow", [this] {
+        if (Building() && grdCompCladIn->Rows() > 1) results::DeleteComponentRow(*Building(), popupRow_);
+    });
+}
+
+void frmCompCladInput::Form_Resize() {
+    if (WindowState() == vbMinimized) return;
+    MoveTwips(grdCompCladIn, 0, 0, std::max(0, std::min(Width() - 100, ScaleWidth())),
+              std::max(0, std::min(Height() - 400, ScaleHeight())));
+}
+
+void frmCompCladInput::Form_Unload(int16_t&) { CompCladInputFormControl().Unload(this); }
+
+}  // namespace brv

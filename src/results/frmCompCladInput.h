@@ -1,0 +1,58 @@
+#pragma once
+// The component list editor: one grid row per component of the building's list (description,
+// surface type, surface label, zone, span, width, effective area), edited in place with a text box
+// and three list boxes. Only the user's edits store; a refresh shows the list and re-checks it.
+#include <cstdint>
+
+#include "ui/QtForm.h"
+
+class QComboBox;
+class QLineEdit;
+class QMenu;
+
+namespace brv {
+
+class FlexGrid;
+class GridCellEditor;
+class claDataMainBdg;
+
+class frmCompCladInput : public QtForm {
+    Q_OBJECT
+public:
+    frmCompCladInput();
+
+    // Shows the list and re-checks every component against the building (other windows call it).
+    void Refreshdata() override;
+    // The pop-up's row commands at the row last right-clicked.
+    void InsertRow();
+    void DeleteRow();
+
+protected:
+    void Form_Load() override;
+    void Form_Resize() override;
+    void Form_Unload(int16_t& cancel) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    claDataMainBdg* Building() const;
+    // Opens the editor of the current cell: a list box on columns 2 to 4, else the text box with a key.
+    void OpenEditor(int16_t keyAscii);
+    void PrimeList(QComboBox* list);
+    void ListChosen(QComboBox* list, int index);
+    GridCellEditor* EditorOfColumn(int32_t col) const;
+
+    FlexGrid* grdCompCladIn;
+    QLineEdit* txtGridEdit;
+    QComboBox* cboGridEdit_SurfType;
+    QComboBox* cboGridEdit_SurfLabel;
+    QComboBox* cboGridEdit_ZoneLabel;
+    QMenu* mnuPopUp;
+    GridCellEditor* textEditor_;
+    GridCellEditor* typeEditor_;
+    GridCellEditor* labelEditor_;
+    GridCellEditor* zoneEditor_;
+    bool refreshing_ = false;  // the refresh guard: nested refreshes return at once
+    int32_t popupRow_ = 0;     // the grid row last right-clicked
+};
+
+}  // namespace brv

@@ -1,0 +1,28 @@
+#pragma once
+// The C&C result window: the C&C result table of the building or domed structure in a read-only
+// grid, a snapshot taken when it loads, with tool tips, the clipboard pop-up and the double click
+// that opens a row's calculator.
+#include "ui/QtForm.h"
+
+class QMenu;
+
+namespace brv {
+
+class FlexGrid;
+
+class frmCompCladOutput : public QtForm {
+    Q_OBJECT
+public:
+    frmCompCladOutput();
+
+protected:
+    void Form_Load() override;
+    void Form_Resize() override;
+    void Form_Unload(int16_t& cancel) override;
+
+private:
+    FlexGrid* grdCompCladOut;
+    QMenu* mnuClipboard;
+};
+
+}  // namespace brv

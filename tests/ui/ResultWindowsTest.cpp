@@ -1,0 +1,385 @@
+// The result windows and the component list editor on screen (offscreen): captions, columns and
+// joined cells of a small building's results, tool tips, the clipboard pop-up, the double click, and
+// the component list typed through as a user would.
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+#include "../../bench/LargestBuilding.h"
+#include "../app/DesignBuilders.h"
+#include "WindowFixture.h"
+#include "app/modResultsCommands.h"
+#include "cladding/claCompClad_MultiSectCalc.h"
+#include "model/claDataCalcDetails.h"
+#include "mwfrs/claMWFRS_MultiSectCalc.h"
+#include "mwfrs/claMWFRS_SectCalc.h"
+#include "platform/Forms.h"
+#include "results/ResultGrids.h"
+#include "results/frmCompCladInput.h"
+#include "results/frmCompCladOutput.h"
+#include "results/frmWindPres.h"
+#include "ui/FlexGrid.h"
+#include "ui/FormTable.h"
+#include "ui/ResultGridView.h"
+#include "ui/Twips.h"
+
+namespace brv {
+namespace {
+
+using test::Building;
+
+// A calculator window as the drill-down's request reaches it.
+class FakeCalculator : public Form {
+public:
+    explicit FakeCalculator(std::string name) : name_(std::move(name)) {}
+    std::string Name() const override { return name_; }
+    void Unload() override { Forms::Remove(this); }
+
+private:
+    std::string name_;
+};
+
+class ResultWindowsTest : public test::WindowFixture {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        Forms::SetFactory([this](const std::string& name) -> Form* {
+            if (name.rfind("frmDetails", 0) == 0) {
+                calculators_.push_back(std::make_unique<FakeCalculator>(name));
+                Forms::Add(calculators_.back().get());
+                return calculators_.back().get();
+            }
+            return FormTable::Load(name);
+        });
+    }
+    void TearDown() override {
+        WindowFixture::TearDown();
+        calculators_.clear();
+    }
+    template <class W>
+    W* Open(const std::string& name) {
+        auto* w = dynamic_cast<W*>(Forms::New(name));
+        EXPECT_NE(w, nullptr);
+        if (w) {
+            w->Show();
+            QApplication::processEvents();
+        }
+        return w;
+    }
+    static QPoint CellCentre(FlexGrid* grid, int32_t row, int32_t col) {
+        grid->SetRow(row);
+        grid->SetCol(col);
+        return QPoint(TwipsToPixels(grid->CellLeft() + grid->CellWidth() / 2),
+                      TwipsToPixels(grid->CellTop() + grid->CellHeight() / 2));
+    }
+    std::vector<std::unique_ptr<FakeCalculator>> calculators_;
+};
+
+TEST_F(ResultWindowsTest, MWFRSWindowsOfASmallBuildingShowTheirTables) {
+    test::OneSectionBuilding(100, 60, 20, 2, 6);
+    DataContainer().SetStandardType(1);
+    ASSERT_TRUE(claMWFRS_SectCalc().GetSectMWFRSData(*Building().MainBuildSect));
+    for (int16_t d = 3; d >= 0; --d) {
+        DataContainer().CurrWindDir = d;
+        auto* w = Open<frmWindPres>("frmWindPres");
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->Caption(), "MWFRS Net Pressures - Wind Direction " + std::to_string(d + 1) + " ");
+        EXPECT_EQ(DataContainer().MWFRSOutFroms(d), w);
+        EXPECT_EQ(DataContainer().MWFRSOutWindDir(d).Status, 0);
+    }
+    // Loading shows results; only the Results command says they exist.
+    EXPECT_FALSE(DataContainer().MWFRSCalculationsFlag);
+    auto* w = static_cast<frmWindPres*>(DataContainer().MWFRSOutFroms(0));
+    auto* grid = w->findChild<FlexGrid*>("grdWindPres");
+    ASSERT_NE(grid, nullptr);
+    const results::ResultGrid g = results::MWFRSResultGrid(0);
+    ASSERT_EQ(grid->Rows(), g.Rows);
+    ASSERT_EQ(grid->Cols(), 10);
+    EXPECT_EQ(grid->TextMatrix(0, 2), "z  (ft)");
+    EXPECT_EQ(grid->TextMatrix(0, 9), "Net w/ -GCpi (psf)");
+    EXPECT_EQ(grid->ColWidth(1), 1500);
+    for (int32_t r = 0; r < g.Rows; ++r)
+        for (int32_t c = 0; c < 10; ++c) ASSERT_EQ(grid->TextMatrix(r, c), g.Cell(r, c));
+    // The load-case note spans the ten columns; the wall rows of one number show it once.
+    grid->Refresh();
+    ASSERT_FALSE(g.MergeRows.empty());
+    for (int32_t r : g.MergeRows) EXPECT_EQ(grid->MergedRange(r, 0).Cols, 10) << r;
+    int32_t firstWall = 1;
+    while (grid->TextMatrix(firstWall + 1, 0) != grid->TextMatrix(firstWall, 0)) ++firstWall;
+    EXPECT_GE(grid->MergedRange(firstWall, 0).Rows, 2);
+    EXPECT_EQ(grid->MergedRange(firstWall, 3).Rows, 1);  // q never joins
+}
+
+TEST_F(ResultWindowsTest, ToolTipClipboardAndDoubleClickOfAnMWFRSGrid) {
+    test::OneSectionBuilding(100, 60, 20, 2, 6);
+    ASSERT_TRUE(claMWFRS_SectCalc().GetSectMWFRSData(*Building().MainBuildSect));
+    DataContainer().CurrWindDir = 2;
+    auto* w = Open<frmWindPres>("frmWindPres");
+    DataContainer().CurrWindDir = 0;
+    auto* grid = w->findChild<FlexGrid*>("grdWindPres");
+    QWidget* body = grid->viewport();
+    const QPoint q = CellCentre(grid, 1, 3);
+    QTest::mouseMove(body, q);
+    EXPECT_EQ(grid->ToolTipText(), "Double Click for Details");
+    QTest::mouseMove(body, CellCentre(grid, 1, 1));
+    EXPECT_EQ(grid->ToolTipText(), "");
+    // Right click: this window's table goes to the clipboard, even after the C&C grid chose its own.
+    DataContainer().MWFRS_CCFlag = 1;
+    QTest::mouseClick(body, Qt::RightButton, {}, q);
+    EXPECT_EQ(DataContainer().CurrWindDir, 2);
+    EXPECT_EQ(DataContainer().MWFRS_CCFlag, 0);
+    auto* menu = w->findChild<QMenu*>("mnuClipboard");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    menu->findChild<QAction*>("mnuClipboardCopy")->trigger();
+    menu->hide();
+    const std::string text = test::Services().Clipboard.Text;
+    EXPECT_EQ(text, modResultsCommands::MWFRSTableText());
+    EXPECT_NE(text.find("\t"), std::string::npos);
+    // Double click on q: the velocity-pressure calculator of that row opens in details mode.
+    QTest::mouseDClick(body, Qt::LeftButton, {}, q);
+    ASSERT_EQ(calculators_.size(), 1u);
+    EXPECT_EQ(calculators_[0]->Name(), "frmDetailsVelPres");
+    EXPECT_FALSE(DataContainer().CalcDetails().CalFlagVelPres);
+    EXPECT_EQ(test::Services().MsgBox.Errors().size(), 0u);
+}
+
+TEST_F(ResultWindowsTest, CompCladWindowJoinsEachComponentsDescriptionSurfaceAndZone) {
+    claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, 2, 6);
+    test::Component(b, "Stud", 0, 0, 2, 25, "1", "(All)");
+    test::Component(b, "Stud", 0, 1, 2, 25, "2", "(All)");
+    ASSERT_TRUE(claCompClad_MultiSectCalc().GetMultiSectCompCladData(b));
+    auto* w = Open<frmCompCladOutput>("frmCompCladOutput");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Caption(), "Components and Cladding Net Pressures");
+    auto* grid = w->findChild<FlexGrid*>("grdCompCladOut");
+    ASSERT_EQ(grid->Cols(), 10);
+    ASSERT_EQ(grid->Rows(), b.CompCladCurrOutputCount + 2);
+    EXPECT_EQ(grid->TextMatrix(0, 9), "Net w/ -GCpi  (psf)");
+    EXPECT_EQ(grid->ColAlignment(0), 0);
+    grid->Refresh();
+    // Each stud has two rows (+ and -) in zone 4 and two in zone 5: description and surface show once
+    // over the four, each zone once over its two, z never joins; the separator row keeps the second
+    // stud apart although its description is the same.
+    EXPECT_EQ(grid->MergedRange(1, 0).Rows, 4);
+    EXPECT_EQ(grid->MergedRange(1, 1).Rows, 4);
+    EXPECT_EQ(grid->MergedRange(1, 2).Rows, 2);
+    EXPECT_EQ(grid->MergedRange(3, 2).Row, 3);
+    EXPECT_EQ(grid->MergedRange(1, 3).Rows, 1);
+    EXPECT_EQ(grid->TextMatrix(5, 0), "");
+    EXPECT_EQ(grid->MergedRange(6, 0).Row, 6);
+    EXPECT_EQ(grid->MergedRange(6, 0).Rows, 4);
+    // Right click chooses the C&C table for the clipboard.
+    QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, CellCentre(grid, 1, 4));
+    EXPECT_EQ(DataContainer().MWFRS_CCFlag, 1);
+    w->findChild<QMenu*>("mnuClipboard")->findChild<QAction*>("mnuClipboardCopy")->trigger();
+    w->findChild<QMenu*>("mnuClipboard")->hide();
+    EXPECT_EQ(test::Services().Clipboard.Text, modResultsCommands::CompCladTableText());
+}
+
+// Filling the grid of the largest building's table: about 20,000 rows of ten columns. The time is
+// reported (best of three, the machine being shared); the bound only catches work that grows faster
+// than the table.
+TEST_F(ResultWindowsTest, FillingTheLargestTableIsQuick) {
+    claDataMainBdg& b = bench::SetUpLargestBuilding();
+    ASSERT_TRUE(claMWFRS_MultiSectCalc().GetMultiSectMWFRSData(b));
+    qint64 bestText = -1, bestTotal = -1;
+    int32_t rows = 0;
+    for (int run = 0; run < 3; ++run) {
+        FlexGrid grid;
+        QElapsedTimer timer;
+        timer.start();
+        const results::ResultGrid g = results::MWFRSResultGrid(0);
+        const qint64 textMs = timer.elapsed();
+        ShowResultGrid(grid, g);
+        const qint64 totalMs = timer.elapsed();
+        if (bestTotal < 0 || totalMs < bestTotal) {
+            bestTotal = totalMs;
+            bestText = textMs;
+        }
+        rows = g.Rows;
+        EXPECT_EQ(grid.TextMatrix(g.Rows - 2, 0), g.Cell(g.Rows - 2, 0));
+    }
+    std::printf("[ timing   ] %d rows: grid text %lld ms, filled and joined %lld ms\n", rows,
+                static_cast<long long>(bestText), static_cast<long long>(bestTotal));
+    EXPECT_GT(rows, 5000);
+    EXPECT_LT(bestTotal, 1000);
+}
+
+// The result windows of a realistic building, left on screen for a look (run under a display with
+// BRV_SHOW_SECONDS set; skipped otherwise).
+TEST_F(ResultWindowsTest, ShowResultsOfARealisticBuilding) {
+    const int seconds = qEnvironmentVariableIntValue("BRV_SHOW_SECONDS");
+    if (seconds <= 0) GTEST_SKIP() << "set BRV_SHOW_SECONDS to look at the windows";
+    // A gabled main section 100 ft by 60 ft with a hipped wing 40 ft by 30 ft, both enclosed.
+    claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, 2, 6, 0, false);
+    auto wing = test::AttachSection(b, 1, 1, 10, 40, 30, 14, "Wing");
+    wing->SetRoofShapeIndex(3);
+    wing->SetRoofSlope(0, 1, Variant(5));
+    wing->SetRoofSlope(0, 2, Variant(4));
+    b.DetermineEnclosureClass();
+    for (const auto& s : b.SatCollection) s->SetEnclosureIndex(2);
+    test::Component(b, "Wall panel", 0, 0, 2, 20, "1", "(All)");
+    test::Component(b, "Window", 0, 4, 1, 15, "5", "5");
+    test::Component(b, "Roof deck", 1, 0, 3, 40, "A", "(All)");
+    test::Component(b, "Purlin", 1, 3, 2, 100, "D", "3");
+    DataContainer().MWFRSMethodIndex = 1;
+    ASSERT_TRUE(claMWFRS_MultiSectCalc().GetMultiSectMWFRSData(b));
+    ASSERT_TRUE(claCompClad_MultiSectCalc().GetMultiSectCompCladData(b));
+    EXPECT_TRUE(Boxes().Boxes.empty());
+    Area().resize(1270, 1000);
+    for (int16_t d = 1; d >= 0; --d) {
+        DataContainer().CurrWindDir = d;
+        Open<frmWindPres>("frmWindPres");
+    }
+    auto* cc = Open<frmCompCladOutput>("frmCompCladOutput");
+    cc->SetTop(7200);
+    cc->SetLeft(0);
+    cc->SetHeight(7500);
+    cc->SetWidth(14000);
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < seconds * 1000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+// ---- the component list editor ------------------------------------------------------------------
+
+class ComponentEditorTest : public ResultWindowsTest {
+protected:
+    frmCompCladInput* OpenEditor() {
+        auto* w = dynamic_cast<frmCompCladInput*>(Forms::Load("frmCompCladInput"));
+        EXPECT_NE(w, nullptr);
+        w->Show();
+        w->activateWindow();
+        QApplication::processEvents();
+        grid_ = w->findChild<FlexGrid*>("grdCompCladIn");
+        text_ = w->findChild<QLineEdit*>("txtGridEdit");
+        return w;
+    }
+    void ClickCell(int32_t row, int32_t col) {
+        QTest::mouseClick(grid_->viewport(), Qt::LeftButton, {}, CellCentre(grid_, row, col));
+        QApplication::processEvents();
+    }
+    void Key(QWidget* w, Qt::Key key) {
+        QTest::keyClick(w, key);
+        QApplication::processEvents();
+    }
+    std::string Stored(int16_t col, int16_t row) {
+        return CStr(Building().ComponentandCladding_DataTable(1, col, row));
+    }
+    FlexGrid* grid_ = nullptr;
+    QLineEdit* text_ = nullptr;
+};
+
+TEST_F(ComponentEditorTest, TypingThroughTheList) {
+    test::OneSectionBuilding(100, 60, 20, 2, 6);
+    OpenEditor();
+    EXPECT_EQ(grid_->TextMatrix(0, 1), "Component Description");
+    ASSERT_EQ(grid_->Rows(), 2);
+    // A description typed on the grid opens the text box with the first character.
+    grid_->SetRow(1);
+    grid_->SetCol(1);
+    grid_->setFocus();
+    QTest::keyClicks(grid_, "S");
+    QApplication::processEvents();
+    ASSERT_TRUE(text_->isVisible());
+    QTest::keyClicks(text_, "tud");
+    EXPECT_EQ(Stored(0, 1), "Stud");
+    Key(text_, Qt::Key_Tab);  // on to the surface type
+    EXPECT_FALSE(text_->isVisible());
+    EXPECT_EQ(grid_->Col(), 2);
+    QTest::keyClick(grid_, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(Building().CompCladDataCurrCount, 2);  // the next empty row was added
+    EXPECT_EQ(grid_->Rows(), 3);
+    EXPECT_EQ(grid_->TextMatrix(1, 0), "1");
+    EXPECT_EQ(grid_->TextMatrix(1, 2), "Wall");
+    EXPECT_EQ(grid_->TextMatrix(1, 4), "4");
+    // The surface type chosen in its list: Roof.
+    ClickCell(1, 2);
+    auto* types = grid_->window()->findChild<QComboBox*>("cboGridEdit_SurfType");
+    ASSERT_TRUE(types->isVisible());
+    EXPECT_EQ(types->currentIndex(), 0);
+    Key(types, Qt::Key_Down);
+    EXPECT_EQ(Stored(1, 1), "1");
+    EXPECT_FALSE(types->isVisible());
+    // A span typed on the grid starts a new number; letters and "-" are refused, Esc leaves the
+    // text stored so far.
+    grid_->setFocus();
+    grid_->SetRow(1);
+    grid_->SetCol(5);
+    QTest::keyClicks(grid_, "1");
+    QApplication::processEvents();
+    ASSERT_TRUE(text_->isVisible());
+    QTest::keyClicks(text_, "-x2.5");
+    EXPECT_EQ(text_->text(), "12.5");
+    EXPECT_EQ(Stored(4, 1), "12.5");
+    Key(text_, Qt::Key_Escape);
+    EXPECT_FALSE(text_->isVisible());
+    // Delete on the span empties it to 0.
+    grid_->setFocus();
+    grid_->SetRow(1);
+    grid_->SetCol(5);
+    Key(grid_, Qt::Key_Delete);
+    EXPECT_EQ(Stored(4, 1), "0");
+    EXPECT_EQ(test::Services().MsgBox.Errors().size(), 0u);
+}
+
+TEST_F(ComponentEditorTest, OpeningAnEditorStoresNothing) {
+    // A span of 10 ft shows as 3.0 m; opening and leaving its editor keeps 10 ft, not 3.0 m.
+    claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, 2, 6);
+    test::Component(b, "Joist", 1, 0, 0, 0, "A", "1");
+    b.SetComponentandCladding_DataTable(1, 4, 1, Variant(10.0));
+    b.SetComponentandCladding_DataTable(1, 5, 1, Variant(2.0));
+    b.SetComponentandCladding_DataTable(1, 6, 1, Variant(""));
+    test::Component(b, "Panel", 0, 0, 0, 25, "1", "4");  // an entered area, no span or width
+    DataContainer().SetSysofUnits(1);
+    DataContainer().MWFRSCalculationsFlag = true;
+    b.SetSaveNeeded(false);
+    OpenEditor();
+    EXPECT_EQ(grid_->TextMatrix(1, 5), "3.0");
+    for (int row : {1, 2})
+        for (int col : {1, 5, 6, 7, 2, 3, 4}) {
+            ClickCell(row, col);
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            Key(focus, Qt::Key_Tab);
+        }
+    EXPECT_EQ(CDbl(b.ComponentandCladding_DataTable(1, 4, 1)), 10.0);
+    EXPECT_EQ(CDbl(b.ComponentandCladding_DataTable(1, 5, 1)), 2.0);
+    EXPECT_NEAR(CDbl(b.ComponentandCladding_DataTable(1, 6, 2)), 25, 1e-4);  // the entered area stays
+    EXPECT_EQ(Stored(4, 2), "");
+    EXPECT_TRUE(DataContainer().MWFRSCalculationsFlag);  // no result discarded
+}
+
+TEST_F(ComponentEditorTest, RowCommandsOfThePopUp) {
+    claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, 2, 6);
+    test::Component(b, "A", 0, 0, 0, 10, "1", "4");
+    test::Component(b, "B", 0, 0, 0, 10, "1", "4");
+    auto* w = OpenEditor();
+    QTest::mouseMove(grid_->viewport(), CellCentre(grid_, 1, 0));
+    EXPECT_EQ(grid_->ToolTipText(), "right click to insert or delete rows");
+    QTest::mouseClick(grid_->viewport(), Qt::RightButton, {}, CellCentre(grid_, 2, 1));
+    EXPECT_EQ(DataContainer().PopupMenuIndex, 1);
+    auto* menu = w->findChild<QMenu*>("mnuPopUp");
+    ASSERT_TRUE(menu->isVisible());
+    menu->findChild<QAction*>("mnuPopUpInsertRow")->trigger();
+    menu->hide();
+    QApplication::processEvents();
+    EXPECT_EQ(b.CompCladDataCurrCount, 4);
+    EXPECT_EQ(grid_->TextMatrix(2, 1), "");
+    EXPECT_EQ(grid_->TextMatrix(3, 1), "B");
+    EXPECT_EQ(grid_->TextMatrix(3, 0), "3");
+    QTest::mouseClick(grid_->viewport(), Qt::RightButton, {}, CellCentre(grid_, 1, 1));
+    menu->findChild<QAction*>("mnuPopUpDeleteRow")->trigger();
+    menu->hide();
+    QApplication::processEvents();
+    EXPECT_EQ(b.CompCladDataCurrCount, 3);
+    EXPECT_EQ(grid_->TextMatrix(2, 1), "B");
+}
+
+}  // namespace
+}  // namespace brv
