@@ -56,12 +56,6 @@ frmCompCladInput::frmCompCladInput() : QtForm("frmCompCladInput") {
     remove->setObjectName(QStringLiteral("mnuPopUpDeleteRow"));
     On(insert, &QAction::triggered, "mnuPopUpInsertRow_Click", [this] { InsertRow(); });
     On(remove, &QAction::triggered, "mnuPopUpDeleteRow_Click", [this] { DeleteRow(); });
-    On(mnuPopUp, &QMenu::aboutToHide, "grdCompCladin_MouseDown", [this] {
-        // After the menu's command has run.
-        QMetaObject::invokeMethod(
-            this, [this] { Refreshdata(); }, Qt::QueuedConnection);
-    });
-
     On(grdCompCladIn, &FlexGrid::Click, "grdCompCladin_Click", [this] { OpenEditor(32); });
     On(grdCompCladIn, &FlexGrid::DblClick, "grdCompCladin_DblClick", [this] { OpenEditor(32); });
     On(grdCompCladIn, &FlexGrid::KeyPress, "grdCompCladin_KeyPress", [this](int16_t key) {
@@ -230,12 +224,14 @@ void frmCompCladInput::InsertRow() {
     RunHandler("InsertRow", [this] {
         if (Building()) results::InsertComponentRow(*Building(), popupRow_);
     });
+    Refreshdata();
 }
 
 void frmCompCladInput::DeleteRow() {
     RunHandler("DeleteRow", [this] {
         if (Building() && grdCompCladIn->Rows() > 1) results::DeleteComponentRow(*Building(), popupRow_);
     });
+    Refreshdata();
 }
 
 void frmCompCladInput::Form_Resize() {

@@ -23,9 +23,10 @@ public:
 
     // Shows the list and re-checks every component against the building (other windows call it).
     void Refreshdata() override;
-    // The pop-up's row commands at the row last right-clicked.
-    void InsertRow();
-    void DeleteRow();
+    // The pop-up's row commands at the row last right-clicked (the main window's shared row menu
+    // invokes them by name too); the list is shown again after each.
+    Q_INVOKABLE void InsertRow();
+    Q_INVOKABLE void DeleteRow();
 
 protected:
     void Form_Load() override;
