@@ -234,6 +234,15 @@ void frmCompCladInput::DeleteRow() {
     Refreshdata();
 }
 
+void frmCompCladInput::SelectGridCell(int16_t gridCol, int16_t gridRow) {
+    RunHandler("SelectGridCell", [&] {
+        if (gridRow < 1 || gridRow >= grdCompCladIn->Rows() || gridCol < 0 || gridCol >= grdCompCladIn->Cols()) return;
+        grdCompCladIn->setFocus();
+        grdCompCladIn->SetRow(gridRow);
+        grdCompCladIn->SetCol(gridCol);
+    });
+}
+
 void frmCompCladInput::Form_Resize() {
     if (WindowState() == vbMinimized) return;
     MoveTwips(grdCompCladIn, 0, 0, std::max(0, std::min(Width() - 100, ScaleWidth())),

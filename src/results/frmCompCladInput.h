@@ -4,6 +4,7 @@
 // and three list boxes. Only the user's edits store; a refresh shows the list and re-checks it.
 #include <cstdint>
 
+#include "building/CompCladInputGrid.h"
 #include "ui/QtForm.h"
 
 class QComboBox;
@@ -16,7 +17,7 @@ class FlexGrid;
 class GridCellEditor;
 class claDataMainBdg;
 
-class frmCompCladInput : public QtForm {
+class frmCompCladInput : public QtForm, public CompCladInputGrid {
     Q_OBJECT
 public:
     frmCompCladInput();
@@ -27,6 +28,8 @@ public:
     // invokes them by name too); the list is shown again after each.
     Q_INVOKABLE void InsertRow();
     Q_INVOKABLE void DeleteRow();
+    // The completeness check puts the cursor on the cell to fill in.
+    void SelectGridCell(int16_t gridCol, int16_t gridRow) override;
 
 protected:
     void Form_Load() override;

@@ -355,6 +355,19 @@ TEST_F(ComponentEditorTest, OpeningAnEditorStoresNothing) {
     EXPECT_TRUE(DataContainer().MWFRSCalculationsFlag);  // no result discarded
 }
 
+TEST_F(ComponentEditorTest, TheCompletenessCheckPutsTheCursorOnTheMissingCell) {
+    claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, 2, 6);
+    test::Component(b, "A", 0, 0, 0, 10, "1", "4");
+    test::Component(b, "B", 0, 0, 0, 0, "1", "4");  // no area, span or width
+    b.SetComponentandCladding_DataTable(1, 6, 2, Variant(""));
+    OpenEditor();
+    const auto fault = b.FindCompCladInputFault();
+    ASSERT_EQ(fault.Row, 2);
+    EXPECT_EQ(b.CheckCompCladInputData(), 1);
+    EXPECT_EQ(grid_->Row(), 2);
+    EXPECT_EQ(grid_->Col(), fault.GridCol);
+}
+
 TEST_F(ComponentEditorTest, RowCommandsOfThePopUp) {
     claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, 2, 6);
     test::Component(b, "A", 0, 0, 0, 10, "1", "4");
