@@ -236,7 +236,9 @@ bool claFileHandler::LoadData(FileCommandsHost*, const std::string& FILENAME) {
     DesignImage image;
     std::string fault;
     // Every value is read and checked before the design is touched.
+    refusal_.clear();
     if (!ReadDocument(FILENAME, doc) || !modDesignFile::ReadDesign(doc, image, fault)) {
+        refusal_ = fault.empty() ? "the file cannot be read" : fault;
         Refuse(FILENAME);
         SetStatusText(kStatusPanelText, "Ready");
         return false;

@@ -54,6 +54,8 @@ public:
     bool SaveData(FileCommandsHost* Parent, const std::string& FILENAME);
     // The version key of a file: 0 when it is no design file (missing, unreadable, key missing or 0).
     static int16_t FileVersion(const std::string& FILENAME);
+    // Why the last refused file was refused ("" after a file that was read).
+    const std::string& LastRefusal() const { return refusal_; }
 
     void UndateRecentFileMenu(FileCommandsHost* Parent);
     // The display name of recent-file slot 0..5 (a long path shortened to its last folders).
@@ -84,6 +86,7 @@ private:
     std::string generatedName_;
     std::array<std::string, 6> recent_;
     std::string caption_;
+    std::string refusal_;
 };
 
 claFileHandler& FileHandler();

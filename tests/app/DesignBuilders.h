@@ -94,6 +94,7 @@ inline claDataMainBdg& ThreeSectionChain() {
     claDataFactors& f = c.FactorData();
     f.SetCommonRoofFlag(1);
     f.SetCommonRoofMethod(1);
+    f.CommonRoof().SetEnclosureIndex(2);
     f.CommonRoof().SetRoofShapeIndex(2);
     f.CommonRoof().SetWallHeight(0, 24);
     f.CommonRoof().SetRoofSlope(0, 1, Variant(3));
@@ -117,6 +118,14 @@ inline claDataMainBdg& ThreeSectionChain() {
     b.DetermineEnclosureClass();
     b.SetEnclosureTable(0, 0, 2, Variant(12));
     b.SetRoofAo(0, Variant(5));
+    return b;
+}
+
+// The one-section building with a wall and a roof component.
+inline claDataMainBdg& OneSectionWithComponents() {
+    claDataMainBdg& b = OneSectionBuilding();
+    Component(b, "Stud", 0, 0, 2, 40, "Wall", "(All)");
+    Component(b, "Purlin", 1, 0, 0, 60, "Roof A", "1");
     return b;
 }
 

@@ -30,6 +30,7 @@ void SiDegrees() {
 const std::vector<Kind>& Kinds() {
     static const std::vector<Kind> kinds = {
         {"OneSection", [] { OneSectionBuilding(); }},
+        {"OneSectionComponents", [] { OneSectionWithComponents(); }},
         {"ThreeSectionChain", [] { ThreeSectionChain(); }},
         {"SiDegrees", SiDegrees},
         {"Chimney", [] { Chimney(); }},
@@ -63,7 +64,7 @@ std::string DropLines(std::string text, const std::string& prefix) {
 
 class DesignFileTest : public AppFixture {};
 
-// The fixtures of tests/fixtures are the writer's own output for the designs above; set
+// The fixtures of tests/fixtures/designs are the writer's own output for the designs above; set
 // BREVANT_WRITE_FIXTURES=1 to write them again after a deliberate change of the format.
 TEST_F(DesignFileTest, WriteReadWriteIsByteIdenticalForEveryKind) {
     for (const Kind& kind : Kinds()) {
@@ -76,7 +77,7 @@ TEST_F(DesignFileTest, WriteReadWriteIsByteIdenticalForEveryKind) {
         EXPECT_EQ(first, second);
         EXPECT_TRUE(Boxes().Boxes.empty()) << Boxes().Boxes.front().Prompt;
 
-        std::string fixture = std::string(BREVANT_TEST_DATA_DIR) + "/fixtures/" + kind.Name + ".brv";
+        std::string fixture = std::string(BREVANT_TEST_DATA_DIR) + "/fixtures/designs/" + kind.Name + ".brv";
         if (std::getenv("BREVANT_WRITE_FIXTURES")) Put(fixture, first);
         EXPECT_EQ(Bytes(fixture), first) << "fixture " << fixture << " differs from the writer's output";
     }
@@ -268,7 +269,8 @@ TEST_F(DesignFileTest, BadFilesAreRefusedBeforeTheDesignIsTouched) {
         {"beyond a single", Edit(good, "LocalData.BasicWindSpeed", "LocalData.BasicWindSpeed=1e40")},
         {"beyond an integer", Edit(good, "SlopeFormat", "SlopeFormat=40000")},
         {"enclosure rows", Edit(good, "CurrentStructData.EnclosureTableCount",
-                                "CurrentStructData.EnclosureTableCount=105")},
+                                "CurrentStructData.EnclosureTableCount=" +
+                                    std::to_string(modDesignFile::kMaxEnclosureRow + 1))},
     };
     OneSectionBuilding();
     DataContainer().SetProjName("Keep");

@@ -6,4 +6,5 @@ list(APPEND TEST_SOURCES
   ${dir}/LargestBuildingFileTest.cpp
   ${dir}/ResultsCommandsTest.cpp
   ${dir}/RefreshTest.cpp
+  ${dir}/ResultsToolTest.cpp
 )

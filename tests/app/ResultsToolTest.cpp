@@ -1,0 +1,264 @@
+// The headless results tool on design files written by the program's own writer. Expected cells come
+// from hand calculations by ASCE 7 written beside each case, not from the tool's output.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "AppTestSupport.h"
+#include "DesignBuilders.h"
+
+namespace brv::test {
+namespace {
+
+struct ToolRun {
+    int Status = -1;
+    std::string Out;
+    double Seconds = 0;
+    long MaxRssKb = 0;
+};
+
+// Runs the tool in a child process; its peak memory from the child's resource usage.
+ToolRun Tool(const std::vector<std::string>& args) {
+    ToolRun r;
+    int out[2];
+    if (pipe(out) != 0) return r;
+    auto start = std::chrono::steady_clock::now();
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], 1);
+        close(out[0]);
+        std::FILE* devnull = std::fopen("/dev/null", "w");
+        if (devnull) dup2(fileno(devnull), 2);
+        std::vector<char*> argv{const_cast<char*>(BREVANT_RESULTS_TOOL)};
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(out[1]);
+    char buf[65536];
+    ssize_t n;
+    while ((n = read(out[0], buf, sizeof buf)) > 0) r.Out.append(buf, size_t(n));
+    close(out[0]);
+    int status = 0;
+    struct rusage usage {};
+    wait4(pid, &status, 0, &usage);
+    r.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    r.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.MaxRssKb = usage.ru_maxrss;
+    return r;
+}
+
+// The tables of the output by title, each a list of rows of cells.
+using Table = std::vector<std::vector<std::string>>;
+std::map<std::string, Table> Tables(const std::string& out) {
+    std::map<std::string, Table> tables;
+    Table* current = nullptr;
+    size_t pos = 0;
+    while (pos < out.size()) {
+        size_t end = out.find("\r\n", pos);
+        std::string line = out.substr(pos, end - pos);
+        pos = end + 2;
+        if (line.empty()) continue;
+        if (line.find('\t') == std::string::npos) {
+            current = &tables[line];
+            continue;
+        }
+        std::vector<std::string> cells;
+        size_t a = 0, b;
+        while ((b = line.find('\t', a)) != std::string::npos) {
+            cells.push_back(line.substr(a, b - a));
+            a = b + 1;
+        }
+        if (current) current->push_back(cells);
+    }
+    return tables;
+}
+
+// The first row whose cells start with these texts.
+std::vector<std::string> Row(const Table& t, const std::vector<std::string>& start) {
+    for (const auto& row : t)
+        if (row.size() >= start.size() && std::equal(start.begin(), start.end(), row.begin())) return row;
+    ADD_FAILURE() << "no row starting with " << start[0] << " " << (start.size() > 1 ? start[1] : "");
+    return std::vector<std::string>(10);
+}
+
+std::string Fixed(double v, int decimals) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v + std::copysign(1e-9, v));
+    return buf;
+}
+
+// ASCE 7-98/7-02, exposure C (alpha 9.5, zg 900 ft), Kzt 1, Kd 0.85, V 90 mph, I 1.0:
+// Kz = 2.01 (z / zg)^(2 / alpha) with z >= 15 ft; qz = 0.00256 Kz Kzt Kd V^2 I (Eq. 6-15).
+double q(double z) { return 0.00256 * 2.01 * std::pow(std::max(z, 15.0) / 900.0, 2 / 9.5) * 0.85 * 8100; }
+// Rigid G (Eq. 6-4): z-bar = 0.6 h >= 15, Iz = 0.20 (33/z)^(1/6), Lz = 500 (z/33)^(1/5),
+// Q = sqrt(1 / (1 + 0.63 ((B + h) / Lz)^0.63)), gQ = gv = 3.4.
+double G(double h, double B) {
+    double z = std::max(0.6 * h, 15.0);
+    double iz = 0.20 * std::pow(33 / z, 1.0 / 6.0), lz = 500 * std::pow(z / 33, 0.2);
+    double Q = std::sqrt(1 / (1 + 0.63 * std::pow((B + h) / lz, 0.63)));
+    return 0.925 * (1 + 1.7 * 3.4 * iz * Q) / (1 + 1.7 * 3.4 * iz);
+}
+
+class ResultsToolTest : public AppFixture {
+protected:
+    std::string Fixture(const char* name) {
+        return std::string(BREVANT_TEST_DATA_DIR) + "/fixtures/designs/" + name + ".brv";
+    }
+};
+
+// One section 100 ft (W1) by 60 ft (W2), eave 20 ft, gabled 6 in 12 across W2: the roof rises
+// 6/12 x 30 = 15 ft, so h = 20 + 15/2 = 27.5 ft.
+TEST_F(ResultsToolTest, AllHeightsBuilding) {
+    ToolRun r = Tool({Fixture("OneSectionComponents")});
+    ASSERT_EQ(r.Status, 0);
+    auto t = Tables(r.Out);
+    ASSERT_EQ(t.size(), 5u);
+    const Table& d1 = t["MWFRS, wind direction 1"];
+    const Table& d2 = t["MWFRS, wind direction 2"];
+    EXPECT_EQ(d1[0], (std::vector<std::string>{"#", "Surface", "z  (ft)", "q (psf)", "G", "Cp", "GCpi",
+                                               "Ext Pres (psf)", "Pos Net (psf)", "Neg Net (psf)"}));
+    const double qh = std::stod(Fixed(q(27.5), 1));  // 17.0
+    // Direction 1: B = 100 ft, L = 60 ft. G = 0.86 (direction 2, B = 60 ft: 0.87).
+    const std::string g1 = Fixed(G(27.5, 100), 2), g2 = Fixed(G(27.5, 60), 2);
+    for (double z : {15.0, 20.0}) {
+        // Windward wall Cp 0.8 (Figure 6-6); net = qz G Cp -/+ qh GCpi with GCpi 0.18 (enclosed).
+        const double qz = std::stod(Fixed(q(z), 1));
+        const double ext = qz * std::stod(g1) * 0.8;
+        EXPECT_EQ(Row(d1, {"1", "Windward Wall", Fixed(z, 1)}),
+                  (std::vector<std::string>{"1", "Windward Wall", Fixed(z, 1), Fixed(qz, 1), g1, "0.80", "0.18",
+                                            Fixed(ext, 1), Fixed(ext - qh * 0.18, 1), Fixed(ext + qh * 0.18, 1)}));
+    }
+    // Leeward wall: L/B = 0.6 gives Cp -0.5; in direction 2 L/B = 1.67 gives -0.5 + 0.2 x 0.67 = -0.37.
+    std::vector<std::string> lee1 = Row(d1, {"3", "Leeward Wall"});
+    EXPECT_EQ(lee1[3], Fixed(qh, 1));
+    EXPECT_EQ(lee1[4], g1);
+    EXPECT_EQ(lee1[5], "-0.50");
+    EXPECT_EQ(lee1[7], Fixed(qh * std::stod(g1) * -0.5, 1));
+    std::vector<std::string> lee2 = Row(d2, {"4", "Leeward Wall"});
+    EXPECT_EQ(lee2[4], g2);
+    EXPECT_EQ(lee2[5], Fixed(-0.5 + 0.2 * (100.0 / 60 - 1), 2));
+
+    // C&C (Figure 6-11A walls, 6-11C roofs over 7 to 27 degrees), GCp on the log of the area:
+    // wall, 40 sq ft: zone 4 +1.0 - 0.3 log(4)/log(50) = 0.89, -1.1 + 0.3 log(4)/log(50) = -0.99;
+    // zone 5 + as zone 4, -1.4 + 0.6 log(4)/log(50) = -1.19. Roof zone 1, 60 sq ft:
+    // +0.5 - 0.2 log(6) = 0.34, -0.9 + 0.1 log(6) = -0.82. q at h = 17.0 psf. (Areas chosen so that no
+    // pressure falls on a rounding tie.)
+    const Table& cc = t["Components and cladding"];
+    auto gcp = [](double at10, double atEnd, double end, double area) {
+        return at10 + (atEnd - at10) * std::log10(area / 10) / std::log10(end / 10);
+    };
+    struct Expect {
+        std::string Zone;
+        double GCp;
+    };
+    const std::vector<std::pair<std::string, std::vector<Expect>>> rows = {
+        {"Stud", {{"4", gcp(1.0, 0.7, 500, 40)}, {"4", gcp(-1.1, -0.8, 500, 40)}, {"5", gcp(1.0, 0.7, 500, 40)},
+                  {"5", gcp(-1.4, -0.8, 500, 40)}}},
+        {"Purlin", {{"1", gcp(0.5, 0.3, 100, 60)}, {"1", gcp(-0.9, -0.8, 100, 60)}}},
+    };
+    size_t at = 1;
+    for (const auto& [name, expects] : rows) {
+        for (const Expect& e : expects) {
+            ASSERT_LT(at, cc.size());
+            const std::vector<std::string>& row = cc[at++];
+            const double g = std::stod(Fixed(e.GCp, 2));
+            const double ext = qh * g;
+            EXPECT_EQ(row, (std::vector<std::string>{name, row[1], e.Zone, "27.5", Fixed(qh, 1), Fixed(e.GCp, 2), "0.18",
+                                                     Fixed(ext, 1), Fixed(ext - qh * 0.18, 1),
+                                                     Fixed(ext + qh * 0.18, 1)}));
+        }
+        // A blank row after each component but the last (the table shows rows up to that one).
+        if (at < cc.size()) {
+            EXPECT_EQ(cc[at++], std::vector<std::string>(10, ""));
+        }
+    }
+    EXPECT_EQ(at, cc.size());
+}
+
+// The low-rise method, wind along the ridge: Figure 6-10 with the angle taken as 0 to 5 degrees.
+TEST_F(ResultsToolTest, LowRiseBuilding) {
+    ToolRun r = Tool({"--low-rise", Fixture("OneSection")});
+    ASSERT_EQ(r.Status, 0);
+    auto t = Tables(r.Out);
+    const Table& d1 = t["MWFRS, wind direction 1"];
+    EXPECT_EQ(d1[0][0], "Method");
+    const double qh = std::stod(Fixed(q(27.5), 1));
+    struct Zone {
+        const char* Name;
+        double GCp;
+    };
+    for (const Zone& z : {Zone{"1", 0.40}, Zone{"1E", 0.61}, Zone{"2", -0.69}, Zone{"2E", -1.07}, Zone{"3", -0.37},
+                          Zone{"3E", -0.53}, Zone{"4", -0.29}, Zone{"4E", -0.43}}) {
+        SCOPED_TRACE(z.Name);
+        std::vector<std::string> row;
+        for (const auto& candidate : d1)  // the first row of the zone: load case A
+            if (row.empty() && candidate.size() > 2 && candidate[2] == z.Name) row = candidate;
+        ASSERT_FALSE(row.empty());
+        EXPECT_EQ(row[4], Fixed(qh, 1));
+        EXPECT_EQ(row[5], Fixed(z.GCp, 2));
+        EXPECT_EQ(row[7], Fixed(qh * z.GCp, 1));
+    }
+}
+
+TEST_F(ResultsToolTest, OtherKindsAndRefusals) {
+    for (const char* name : {"Chimney", "Sign", "Tower", "Dome", "ThreeSectionChain", "SiDegrees"}) {
+        SCOPED_TRACE(name);
+        ToolRun r = Tool({Fixture(name)});
+        EXPECT_EQ(r.Status, 0);
+        EXPECT_FALSE(Tables(r.Out).empty());
+    }
+    Put(Path("notes.brv"), "[Brevant]\r\nProjName=x\r\n");
+    EXPECT_EQ(Tool({Path("notes.brv")}).Status, 2);
+    EXPECT_EQ(Tool({Path("missing.brv")}).Status, 2);
+    EXPECT_EQ(Tool({}).Status, 1);
+    // A design whose input stops the calculation.
+    OneSectionBuilding();
+    DataContainer().LocalData().SetBasicWindSpeed(1, 0);
+    Save("nospeed.brv");
+    EXPECT_EQ(Tool({Path("nospeed.brv")}).Status, 3);
+}
+
+// The largest design the inputs allow: 25 sections, 800 listed heights, 500 components.
+TEST_F(ResultsToolTest, LargestBuildingReadCalculatedAndWrittenQuickly) {
+    claDataMainBdg& b = OneSectionBuilding(100, 100, 30, 2, 4);
+    for (int n = 2; n <= 25; ++n)
+        AttachSection(b, n - 1, 1, 5, 40, 40 + n, 12 + n % 7, "S" + std::to_string(n));
+    claDataLocal& l = DataContainer().LocalData();
+    l.SetIncrementIndex(1);
+    l.SetHghtLstCounter(800);
+    for (int16_t r = 1; r <= 800; ++r) l.SetHeightIncrementList(1, r, 0, 0.05f * r);
+    for (int k = 0; k < 500; ++k)
+        Component(b, "C" + std::to_string(k), int16_t(k % 2), 0, int16_t(k % 2 ? k % 3 : 2), 10.0 + k,
+                  k % 2 ? "Roof A" : "Wall", k % 2 ? "1" : "(All)");
+    b.DetermineEnclosureClass();
+    Save("largest.brv");
+    ASSERT_TRUE(FileHandler().LoadData(&Host, Path("largest.brv"))) << FileHandler().LastRefusal();
+    // BREVANT_LARGEST_DESIGN=path keeps a copy for profiling.
+    if (const char* keep = std::getenv("BREVANT_LARGEST_DESIGN")) Put(keep, Bytes(Path("largest.brv")));
+    ToolRun best;
+    for (int i = 0; i < 3; ++i) {
+        ToolRun r = Tool({Path("largest.brv")});
+        ASSERT_EQ(r.Status, 0);
+        if (i == 0 || r.Seconds < best.Seconds) best = r;
+    }
+    std::printf("largest building: %.1f ms, max RSS %.1f MB, %zu bytes of tables\n", best.Seconds * 1000,
+                best.MaxRssKb / 1024.0, best.Out.size());
+    // The aim is well under 0.1 s on a quiet machine (the figure above); the test runs beside the
+    // others, so it fails only on an order of magnitude, as quadratic work would give.
+    EXPECT_LT(best.Seconds, 1.0);
+    EXPECT_LT(best.MaxRssKb, 100 * 1024);
+}
+
+}  // namespace
+}  // namespace brv::test

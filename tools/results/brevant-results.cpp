@@ -1,0 +1,105 @@
+// brevant-results [--low-rise] DESIGN.brv
+//
+// Reads a design file, runs the MWFRS calculation (the all-heights method, or the low-rise method with
+// --low-rise where the method dialog would ask; the flexible-structure question answered No) and, for
+// buildings and domed structures, the components-and-cladding calculation, and prints every result
+// table as its clipboard text. A test and benchmark helper, not a feature of the program.
+//
+// Exit status: 0 the tables were printed; 1 wrong arguments; 2 the file cannot be read as a design;
+// 3 the design's input stopped a calculation (the message is on standard error).
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "app/claFileHandler.h"
+#include "app/modResultsCommands.h"
+#include "building/claDataMainBdg.h"
+#include "model/claCurrentStruct.h"
+#include "model/claDataContainer.h"
+#include "model/claDataStructure.h"
+#include "model/modGlobalVariables.h"
+#include "platform/MsgBox.h"
+
+namespace {
+
+using namespace brv;
+
+// Every box goes to standard error; a question is answered No.
+class QuietBoxes : public MsgBoxService {
+public:
+    int Show(const std::string& prompt, int buttons, const std::string&) override {
+        std::string text = prompt;
+        for (char& c : text)
+            if (c == '\r') c = '\n';
+        std::fprintf(stderr, "%s\n", text.c_str());
+        ++Count;
+        switch (buttons & 7) {
+            case vbYesNo:
+            case vbYesNoCancel: return vbNo;
+            case vbOKCancel:
+            case vbRetryCancel: return vbCancel;
+            default: return vbOK;
+        }
+    }
+    int Count = 0;
+};
+
+void Print(const std::string& title, const std::string& text) {
+    std::fwrite(title.data(), 1, title.size(), stdout);
+    std::fputs("\r\n", stdout);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fputs("\r\n", stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool lowRise = false;
+    std::string file;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--low-rise") == 0)
+            lowRise = true;
+        else if (file.empty() && argv[i][0] != '-')
+            file = argv[i];
+        else
+            file.clear(), i = argc;
+    }
+    if (file.empty()) {
+        std::fprintf(stderr, "usage: brevant-results [--low-rise] DESIGN.brv\n");
+        return 1;
+    }
+    QuietBoxes boxes;
+    SetMsgBoxService(&boxes);
+    if (!FileHandler().LoadData(nullptr, file)) {
+        std::fprintf(stderr, "%s\n", FileHandler().LastRefusal().c_str());
+        return 2;
+    }
+
+    claDataContainer& c = DataContainer();
+    modResultsCommands::SetMethodChoice([&] { c.MWFRSMethodIndex = lowRise ? 0 : 1; });
+    modResultsCommands::SetHeightWarning([] {});
+    const int16_t kind = c.StructureIndex();
+    int status = 0;
+
+    modResultsCommands::ResultsMWFRS();
+    if (!c.MWFRSCalculationsFlag) status = 3;
+    claCurrentStruct& s = *c.CurrentStructData();
+    int16_t directions = 1;
+    if (kind == 0) directions = 4;
+    if (kind == 4 || ((kind == 1 || kind == 3) && s.AsStructure()->StructureShapeIndex() == 0)) directions = 2;
+    if (c.MWFRSCalculationsFlag)
+        for (int16_t d = 0; d < directions; ++d) {
+            c.CurrWindDir = d;
+            Print("MWFRS, wind direction " + std::to_string(d + 1), modResultsCommands::MWFRSTableText());
+        }
+    c.CurrWindDir = 0;
+
+    if (kind == 0 || kind == 4) {
+        modResultsCommands::ResultsCompClad();
+        if (c.CompCladCalculationsFlag)
+            Print("Components and cladding", modResultsCommands::CompCladTableText());
+        else if (kind == 4 || s.AsBuilding()->LastCompCladInputIndex() > 1)
+            status = 3;
+    }
+    return status;
+}
