@@ -13,5 +13,7 @@ list(APPEND UI_SOURCES
   src/app/frmDesignStartup.cpp
   src/app/frmProjInfo.cpp
   src/app/frmAboutInfo.cpp
+  src/app/frmDesignMethod.cpp
+  src/app/frmWarningHeight.cpp
   src/app/frmUserGuide.cpp
 )

@@ -12,10 +12,12 @@
 #include "app/FileHandlerCommands.h"
 #include "ui/MainMenus.h"
 #include "app/frmAboutInfo.h"
+#include "app/frmDesignMethod.h"
+#include "app/frmWarningHeight.h"
+#include "app/modResultsCommands.h"
 #include "app/frmCopyright.h"
 #include "app/frmDesignStartup.h"
 #include "app/frmUserGuide.h"
-#include "app/modResultsCommands.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
 #include "platform/ErrorReport.h"
@@ -53,6 +55,15 @@ QtMainWindowHost::QtMainWindowHost(QMainWindow* window, QMdiArea* area, std::uni
         else
             modResultsCommands::ResultsCompClad();
     });
+    // The results command's two modal dialogs.
+    modResultsCommands::SetMethodChoice([window] {
+        frmDesignMethod dialog(window);
+        dialog.ShowModal();
+    });
+    modResultsCommands::SetHeightWarning([window] {
+        frmWarningHeight dialog(window);
+        dialog.ShowModal();
+    });
     connect(menus_, &MainMenus::RowCommand, this, [](bool insert) {
         // The component list inserts and deletes its own rows.
         if (DataContainer().PopupMenuIndex != 1) return;
@@ -66,7 +77,11 @@ QtMainWindowHost::QtMainWindowHost(QMainWindow* window, QMdiArea* area, std::uni
     connect(menus_, &MainMenus::ClipboardCopyRequested, this, [] { modResultsCommands::ClipboardCopy(); });
 }
 
-QtMainWindowHost::~QtMainWindowHost() = default;
+QtMainWindowHost::~QtMainWindowHost() {
+    // The dialogs' parent goes with this window.
+    modResultsCommands::SetMethodChoice(nullptr);
+    modResultsCommands::SetHeightWarning(nullptr);
+}
 
 void QtMainWindowHost::Load(const StartupTimings& timings) {
     TrapForm(kName, "MDIForm_Load", [&] {

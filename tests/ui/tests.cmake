@@ -14,4 +14,5 @@ list(APPEND TEST_SOURCES
   ui/CompDrawWindowTest.cpp
   ui/MainCommandsUiTest.cpp
   ui/VelMapWindowTest.cpp
+  ui/ResultsDialogsUiTest.cpp
 )

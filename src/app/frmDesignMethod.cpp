@@ -1,0 +1,84 @@
+#include "app/frmDesignMethod.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include "model/claDataContainer.h"
+#include "model/modGlobalVariables.h"
+#include "model/modObectControls.h"
+#include "ui/Controls.h"
+#include "ui/FormTable.h"
+#include "ui/Twips.h"
+
+namespace brv {
+
+BRV_FORM(frmDesignMethod)
+
+frmDesignMethod::frmDesignMethod(QWidget* parent) : QtDialogForm("frmDesignMethod", parent) {
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    SetCaption("Choose Load Calculation Methodology");
+    // The given size is the inside of the dialog, which holds the buttons whole.
+    SetClientSize(5115, 2235);
+    setFixedSize(size());
+    auto* label = MakeControl<QLabel>(this, "Label1", 240, 240, 4575, 495);
+    label->setText(QStringLiteral("Choose which method you want the program to use to calculate the wind loads on "
+                                  "your building."));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    optAllHeights_ = MakeControl<QRadioButton>(this, "optAllHeights", 480, 960, 1815, 255);
+    optAllHeights_->setText(QStringLiteral("Building of all heights"));
+    optLowRise_ = MakeControl<QRadioButton>(this, "optLowRise", 480, 1320, 1695, 255);
+    optLowRise_->setText(QStringLiteral("Low-Rise Building"));
+    // A caption wider than its place in the font in use widens its option rather than being cut.
+    for (QRadioButton* o : {optAllHeights_, optLowRise_})
+        if (o->sizeHint().width() > o->width()) o->resize(o->sizeHint().width(), o->height());
+    cmdCancel_ = MakeControl<QPushButton>(this, "cmdCancel", 3840, 1680, 1095, 375);
+    cmdCancel_->setText(QStringLiteral("Cancel"));
+    cmdOK_ = MakeControl<QPushButton>(this, "cmdOK", 2640, 1680, 1095, 375);
+    cmdOK_->setText(QStringLiteral("Ok"));
+    // No button answers Enter.
+    for (QPushButton* b : {cmdCancel_, cmdOK_}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    setTabOrder(optAllHeights_, optLowRise_);
+    setTabOrder(optLowRise_, cmdCancel_);
+    setTabOrder(cmdCancel_, cmdOK_);
+
+    On(cmdOK_, &QPushButton::clicked, "cmdOk_Click", [this] { Unload(); });
+    On(cmdCancel_, &QPushButton::clicked, "cmdCancel_Click", [this] {
+        cancelled_ = true;
+        Unload();
+    });
+}
+
+void frmDesignMethod::Form_Load() {
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        modObectControls::CenterChild(this, PixelsToTwips(screen->geometry().width()),
+                                      PixelsToTwips(screen->geometry().height()));
+    cancelled_ = false;
+    // The first control of the tab order takes the focus, and with it the choice.
+    optAllHeights_->setChecked(true);
+    optAllHeights_->setFocus();
+}
+
+void frmDesignMethod::keyPressEvent(QKeyEvent* event) {
+    // Esc presses Cancel; Enter presses nothing.
+    if (event->key() == Qt::Key_Escape) {
+        cmdCancel_->click();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return;
+    QtDialogForm::keyPressEvent(event);
+}
+
+void frmDesignMethod::Form_Unload(int16_t&) {
+    DataContainer().MWFRSMethodIndex = cancelled_ ? 2 : optAllHeights_->isChecked() ? 1 : 0;
+}
+
+}  // namespace brv

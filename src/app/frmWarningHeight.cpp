@@ -1,0 +1,44 @@
+#include "app/frmWarningHeight.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include "model/claDataContainer.h"
+#include "model/modGlobalVariables.h"
+#include "model/modObectControls.h"
+#include "ui/Controls.h"
+#include "ui/FormTable.h"
+#include "ui/Twips.h"
+
+namespace brv {
+
+BRV_FORM(frmWarningHeight)
+
+frmWarningHeight::frmWarningHeight(QWidget* parent) : QtDialogForm("frmWarningHeight", parent) {
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    SetCaption("Warning");
+    // The given size is the inside of the dialog, which holds the button whole.
+    SetClientSize(3105, 1410);
+    setFixedSize(size());
+    lblWarningStatement_ = MakeControl<QLabel>(this, "lblWarningStatement", 90, 135, 2895, 645);
+    lblWarningStatement_->setWordWrap(true);
+    lblWarningStatement_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* ok = MakeControl<QPushButton>(this, "Command1", 1035, 945, 1095, 330);
+    ok->setText(QStringLiteral("Ok"));
+    On(ok, &QPushButton::clicked, "Command1_Click", [this] { Unload(); });
+}
+
+void frmWarningHeight::Form_Load() {
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        modObectControls::CenterChild(this, PixelsToTwips(screen->geometry().width()),
+                                      PixelsToTwips(screen->geometry().height()));
+    // Loaded afresh each time, so the text follows the unit system in force (the typo is the program's).
+    lblWarningStatement_->setText(
+        QStringLiteral("User should consider a wind tunnnel test to analyze a structure exceeding ") +
+        (DataContainer().SysofUnits() == 1 ? QStringLiteral("152 m") : QStringLiteral("500 ft")));
+}
+
+}  // namespace brv
