@@ -5,13 +5,24 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
+# Tests never touch the user's own configuration.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
+trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
 jobs=$(nproc)
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBREVANT_WERROR=ON
 cmake --build build-test -j "$jobs"
 cd build-test
 ctest --output-on-failure -j "$jobs"
+cd ..
+
+# The core and its tests built with clang under AddressSanitizer and UndefinedBehaviorSanitizer
+# (every finding fails), in a build folder of their own; the Qt window tests stay outside.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBREVANT_WERROR=ON \
+      -DCMAKE_CXX_COMPILER=clang++ -DBREVANT_SANITIZE=ON -DBREVANT_BUILD_UI=OFF -DBREVANT_BUILD_BENCH=OFF
+cmake --build build-asan -j "$jobs"
+(cd build-asan && ctest --output-on-failure -j "$jobs")
 
 # Fuzz targets (tests/fuzz): a clang build of their own with the sanitizers, each target run for a
 # bounded time (FUZZ_SECONDS, default 60); an input that fails is saved under build-fuzz/crashes/.
-cd ..
 bash tools/fuzz.sh "${FUZZ_SECONDS:-60}"

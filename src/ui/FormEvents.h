@@ -40,12 +40,7 @@ public:
         return QObject::connect(sender, signal, &self_,
                                 [this, handler, fn = std::forward<F>(fn)](auto&&... args) mutable {
                                     if (refreshDepth_ > 0) return;
-                                    RunHandler(handler, [&] {
-                                        if constexpr (std::is_invocable_v<F&, decltype(args)...>)
-                                            fn(std::forward<decltype(args)>(args)...);
-                                        else
-                                            fn();
-                                    });
+                                    RunHandler(handler, [&] { CallHandler(fn, std::forward<decltype(args)>(args)...); });
                                 });
     }
 
@@ -53,6 +48,15 @@ public:
     bool Refreshing() const { return refreshDepth_ > 0; }
 
 protected:
+    // A handler takes the signal's arguments, or none.
+    template <class F, class... Args>
+    static void CallHandler(F& fn, Args&&... args) {
+        if constexpr (std::is_invocable_v<F&, Args...>)
+            fn(std::forward<Args>(args)...);
+        else
+            fn();
+    }
+
     FormEvents(QWidget& self, const Form& form) : self_(self), form_(form) {}
     ~FormEvents() = default;
 

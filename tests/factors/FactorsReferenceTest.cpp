@@ -92,7 +92,7 @@ const std::map<std::string, Fn>& Dispatch() {
             {"Zmin", &claTerrainExposConst::Zmin},
         };
         for (const auto& [name, getter] : constants) {
-            m[name] = [getter](const ReferenceCase& c) {
+            m[name] = [getter = getter](const ReferenceCase& c) {
                 claTerrainExposConst t;
                 bool ok = true;
                 float v = (t.*getter)(I16(c, "Index"), &ok);

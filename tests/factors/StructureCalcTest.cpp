@@ -46,7 +46,7 @@ double GRigid(double h, double B) {
     return 0.925 * (1 + 1.7 * 3.4 * Iz * Q) / (1 + 1.7 * 3.4 * Iz);
 }
 
-const double kKdSquareChimney = 0.90, kKdRound = 0.95, kKdSign = 0.85, kKdTower = 0.85, kKdBuilding = 0.85;
+const double kKdSquareChimney = 0.90, kKdRound = 0.95, kKdBuilding = 0.85;
 
 // ---- fixture ----------------------------------------------------------------------------------
 
