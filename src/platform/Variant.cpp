@@ -36,6 +36,14 @@ Variant Variant::Decimal(double value) {
     return v;
 }
 
+Variant Variant::FromParts(VbVarType type, double number) {
+    if (type == vbString) return Variant("");  // a text has no number: its parts are its characters
+    Variant v;
+    v.type_ = type;
+    v.num_ = number;
+    return v;
+}
+
 bool Variant::IsNumber() const {
     switch (type_) {
         case vbInteger:

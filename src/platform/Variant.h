@@ -38,6 +38,9 @@ public:
     static Variant Currency(double v);    // rounded half to even to 4 decimals; overflow (6) beyond its range
     static Variant Date(double oleDate);  // days since 12/30/1899, the time of day as the fraction
     static Variant Decimal(double v);
+    // A value of a type other than String rebuilt from its type and stored number exactly as they
+    // were read (no rounding), for stores that keep a cell's parts apart.
+    static Variant FromParts(VbVarType type, double number);
 
     VbVarType Type() const { return type_; }
     bool IsEmpty() const { return type_ == vbEmpty; }

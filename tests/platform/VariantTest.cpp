@@ -2,7 +2,9 @@
 // growable Variant table.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
+#include <string>
 
 #include "TestHelpers.h"
 #include "platform/Collection.h"
@@ -85,6 +87,56 @@ TEST(VariantTable, GrowsByRowsWithFixedColumns) {
     // A hostile row number fails cleanly and leaves the table as it was.
     EXPECT_EQ(ErrorOf([&] { t.Set(0, 2000000000L, 1.0); }), 7);
     EXPECT_EQ(t.Rows(), 5);
+}
+
+// Every kind of value comes back as it was stored, type and all: texts of any length (13 characters
+// is the longest kept inside a cell, longer ones are kept aside) and the number of every type.
+TEST(VariantTable, KeepsEveryValueExactly) {
+    const std::string longText = "Note: the internal pressure acts on all surfaces";
+    const Variant values[] = {Variant(),
+                              Variant::Null(),
+                              Variant(true),
+                              Variant(int16_t{-32768}),
+                              Variant(int32_t{2147483647}),
+                              Variant(uint8_t{255}),
+                              Variant(0.1f),
+                              Variant(-1.0e300),
+                              Variant::Currency(12.3456),
+                              Variant::Date(36526.75),
+                              Variant::Decimal(0.3),
+                              Variant(""),
+                              Variant("1234567890123"),   // 13 characters
+                              Variant("12345678901234"),  // 14
+                              Variant(longText)};
+    VariantTable t(static_cast<long>(std::size(values)));
+    for (long c = 0; c < t.Cols(); ++c) t.Set(c, 0, values[c]);
+    for (long c = 0; c < t.Cols(); ++c) {
+        const Variant v = t.Get(c, 0);
+        EXPECT_EQ(v.Type(), values[c].Type()) << c;
+        EXPECT_EQ(v.Str(), values[c].Str()) << c;
+        EXPECT_EQ(v.Number(), values[c].Number()) << c;
+    }
+    EXPECT_TRUE(t.Get(1, 0).IsNull());
+}
+
+// Cells overwritten with long texts, short texts and numbers in turn never show another cell's text.
+TEST(VariantTable, OverwritesLongTextsIndependently) {
+    VariantTable t(2);
+    for (int round = 0; round < 1000; ++round) {
+        const std::string a = "first cell, round " + std::to_string(round);
+        const std::string b = "second cell, round " + std::to_string(round);
+        t.Set(0, 0, a);
+        t.Set(1, 0, round % 3 == 0 ? Variant(2.5) : Variant(b));
+        t.Set(0, 1, round % 2 == 0 ? Variant("short") : Variant(b + " below"));
+        EXPECT_EQ(t.Get(0, 0), Variant(a));
+        EXPECT_EQ(t.Get(1, 0), round % 3 == 0 ? Variant(2.5) : Variant(b));
+        EXPECT_EQ(t.Get(0, 1), round % 2 == 0 ? Variant("short") : Variant(b + " below"));
+        EXPECT_TRUE(t.Get(1, 1).IsEmpty());
+    }
+    t.Clear();
+    EXPECT_EQ(t.Rows(), 0);
+    t.Set(0, 0, std::string(40, 'x'));
+    EXPECT_EQ(t.Get(0, 0), Variant(std::string(40, 'x')));
 }
 
 TEST(Collection, OneBasedWithSubscriptErrors) {
