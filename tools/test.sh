@@ -13,7 +13,7 @@ jobs=$(nproc)
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBREVANT_WERROR=ON
 cmake --build build-test -j "$jobs"
 cd build-test
-ctest --output-on-failure -j "$jobs"
+ctest --output-on-failure -j "$jobs" | tee ctest.log
 cd ..
 
 # The core and its tests built with clang under AddressSanitizer and UndefinedBehaviorSanitizer
@@ -21,8 +21,17 @@ cd ..
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBREVANT_WERROR=ON \
       -DCMAKE_CXX_COMPILER=clang++ -DBREVANT_SANITIZE=ON -DBREVANT_BUILD_UI=OFF -DBREVANT_BUILD_BENCH=OFF
 cmake --build build-asan -j "$jobs"
-(cd build-asan && ctest --output-on-failure -j "$jobs")
+(cd build-asan && ctest --output-on-failure -j "$jobs" | tee ctest.log)
 
 # Fuzz targets (tests/fuzz): a clang build of their own with the sanitizers, each target run for a
 # bounded time (FUZZ_SECONDS, default 60); an input that fails is saved under build-fuzz/crashes/.
 bash tools/fuzz.sh "${FUZZ_SECONDS:-60}"
+
+# One closing line over both test runs (the fuzz output above would otherwise close the log).
+total=0; failed=0
+for log in build-test/ctest.log build-asan/ctest.log; do
+  line=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1)
+  total=$((total + $(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$line")))
+  failed=$((failed + $(sed -E 's/.*, ([0-9]+) tests failed.*/\1/' <<<"$line")))
+done
+echo "ctest: $((total - failed)) passed, $failed failed"
