@@ -19,12 +19,9 @@ namespace brv {
 
 BRV_FORM(frmWindPres)
 
-namespace {
-// The window reports its errors under this name.
-const char* const kName = "frmWindpres";
-}  // namespace
-
 frmWindPres::frmWindPres() : QtForm("frmWindPres") {
+    // The MWFRS result window reports its errors as "frmWindpres".
+    SetReportName("frmWindpres");
     SetCaption("Wind Pressures");
     SetClientSize(10500, 7035);
     fraWindPres = MakeControl<QFrame>(this, "fraWindPres", 0, 0, 10380, 6635);

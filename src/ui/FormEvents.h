@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QSignalBlocker>
 #include <QWidget>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -30,8 +31,11 @@ public:
     // Runs a handler of the window in its trap; false when an error was reported.
     template <class F>
     bool RunHandler(const char* handler, F&& body) {
-        return TrapForm(form_.Name(), handler, std::forward<F>(body));
+        return TrapForm(reportName_.empty() ? form_.Name() : reportName_, handler, std::forward<F>(body));
     }
+
+    // The name a window's error reports carry where it differs from the window's own name.
+    void SetReportName(std::string name) { reportName_ = std::move(name); }
 
     // Connects sender's signal to handler, trapped under the handler's name; the connection ends with
     // the window. Handlers do not run while a RefreshScope is held.
@@ -64,6 +68,7 @@ private:
     friend class RefreshScope;
     QWidget& self_;
     const Form& form_;
+    std::string reportName_;
     int refreshDepth_ = 0;
 };
 

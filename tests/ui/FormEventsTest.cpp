@@ -104,6 +104,13 @@ TEST_F(FormEventsTest, AFailingHandlerIsReportedUnderTheWindowAndHandlerName) {
     EXPECT_EQ(report->Name, "frmSample");
     EXPECT_EQ(report->Source, "txtSpeed_Change");
     EXPECT_EQ(report->Number, vbErrTypeMismatch);
+
+    // A window whose reports carry another name than its own.
+    Boxes().Reset();
+    form->SetReportName("frmSampleReport");
+    form->txtSpeed->setText(QStringLiteral("xyz"));
+    ASSERT_EQ(ErrorCount(), 1u);
+    EXPECT_EQ(Boxes().Errors().front().Report->Name, "frmSampleReport");
 }
 
 }  // namespace
