@@ -4,3 +4,7 @@ list(APPEND CORE_SOURCES
   src/input/site/SiteRules.cpp
   src/input/structures/StructureRules.cpp
 )
+# The input windows: every frm*.cpp of the three input folders, one window each.
+file(GLOB INPUT_WINDOW_SOURCES RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS
+     ${PROJECT_SOURCE_DIR}/src/input/*/frm*.cpp)
+list(APPEND UI_SOURCES ${INPUT_WINDOW_SOURCES})

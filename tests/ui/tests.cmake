@@ -16,3 +16,7 @@ list(APPEND TEST_SOURCES
   ui/VelMapWindowTest.cpp
   ui/ResultsDialogsUiTest.cpp
 )
+# The input windows' tests, one file or more per window.
+file(GLOB INPUT_WINDOW_TESTS RELATIVE ${CMAKE_CURRENT_LIST_DIR}/.. CONFIGURE_DEPENDS
+     ${CMAKE_CURRENT_LIST_DIR}/input/*Test.cpp)
+list(APPEND TEST_SOURCES ${INPUT_WINDOW_TESTS})
