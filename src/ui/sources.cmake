@@ -11,6 +11,7 @@ list(APPEND UI_SOURCES
   src/ui/QtClipboard.cpp
   src/ui/QtDialogs.cpp
   src/ui/NumericFilter.cpp
+  src/ui/NumericBox.cpp
   src/ui/FlexGrid.cpp
   src/ui/ResultGridView.cpp
   src/ui/QtPainterSurface.cpp

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "ui/NumericBox.h"
 #include "ui/NumericFilter.h"
 
 namespace brv {
@@ -83,6 +84,26 @@ TEST(NumericFilterTest, PasteShortcutInsertsOnlyAcceptedText) {
     box.edit.selectAll();
     QTest::keySequence(&box.edit, QKeySequence::Paste);
     EXPECT_EQ(box.edit.text(), QStringLiteral("75.25"));
+}
+
+TEST(NumericFilterTest, NumericBoxSelectsItsTextOnFocusAndKeepsItsFlags) {
+    QWidget window;
+    QLineEdit* other = MakeNumericBox(&window, "txtOther", 0, 0, 900, 285, NoNegatives, Decimals);
+    QLineEdit* box = MakeNumericBox(&window, "txtOffset", 2, 0, 400, 900, 285, Negatives, NoDecimals);
+    EXPECT_EQ(box->objectName(), "txtOffset_2");
+    ASSERT_NE(FilterOf(box), nullptr);
+    EXPECT_TRUE(FilterOf(box)->NegativesAllowed());
+    EXPECT_FALSE(FilterOf(box)->DecimalsAllowed());
+    box->setText("12.5");
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 5));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box->selectedText(), "12.5");
+    QTest::keyClicks(box, "-3.5");  // typing replaces the value; "." is refused here
+    EXPECT_EQ(box->text(), "-35");
 }
 
 }  // namespace

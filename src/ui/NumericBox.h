@@ -1,0 +1,32 @@
+#pragma once
+// A numeric text box of an input window, made in one call like MakeControl (objectName, place in
+// twips): its typed keys and pasted text pass NumericFilter with the box's own flags, and its whole text
+// is selected when it takes the focus, so typing replaces the value. The selection is made once the
+// focus event is done, so the mouse press that gave the focus does not clear it again.
+//
+//     auto* txtEaveHeight = MakeNumericBox(this, "txtEaveHeight", 1560, 360, 900, 285, NoNegatives, Decimals);
+#include <QLineEdit>
+#include <cstdint>
+
+#include "ui/NumericFilter.h"
+
+namespace brv {
+
+inline constexpr bool NoNegatives = false;
+inline constexpr bool Negatives = true;
+inline constexpr bool NoDecimals = false;
+inline constexpr bool Decimals = true;
+
+QLineEdit* MakeNumericBox(QWidget* parent, const char* name, int32_t left, int32_t top, int32_t width,
+                          int32_t height, bool negativesAllowed, bool decimalsAllowed);
+// An element of a control array ("name_N").
+QLineEdit* MakeNumericBox(QWidget* parent, const char* name, int index, int32_t left, int32_t top,
+                          int32_t width, int32_t height, bool negativesAllowed, bool decimalsAllowed);
+
+// Selects the whole text of a box each time it takes the focus (used by MakeNumericBox).
+void SelectAllOnFocus(QLineEdit* box);
+
+// The filter of a box made by MakeNumericBox, to change its flags later.
+NumericFilter* FilterOf(QLineEdit* box);
+
+}  // namespace brv
