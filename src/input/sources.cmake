@@ -2,6 +2,7 @@ list(APPEND CORE_SOURCES
   src/input/building/SectionRules.cpp
   src/input/site/HeightListRules.cpp
   src/input/site/SiteRules.cpp
+  src/input/site/TopoSketch.cpp
   src/input/structures/StructureRules.cpp
 )
 # The input windows: every frm*.cpp of the three input folders, one window each.

@@ -1,5 +1,9 @@
 #include "input/site/SiteRules.h"
 
+#include <cmath>
+#include <limits>
+
+#include "input/TypedNumber.h"
 #include "model/claDataLocal.h"
 
 namespace brv::input {
@@ -43,6 +47,31 @@ int ApplyEditionExposures(claDataLocal& local, int32_t standardType, int16_t dir
         ++changed;
     }
     return changed;
+}
+
+std::string ExposureLetter(int16_t code) {
+    static const char* const letters[] = {"A", "B", "C", "D"};
+    return code >= 0 && code <= 3 ? letters[code] : "";
+}
+
+void ChooseExposure(claDataLocal& local, int32_t standardType, int16_t row, int item) {
+    const auto choices = ExposureChoices(standardType);
+    if (row < 1 || row > 4 || item < 0 || item >= static_cast<int>(choices.size())) return;
+    const auto code = static_cast<int16_t>(FirstExposureCode(standardType) + item);
+    if (row == 1) {
+        for (int16_t dir = 0; dir < 4; ++dir) local.SetExposureIndexList(dir, code);
+    } else {
+        local.SetExposureIndexList(static_cast<int16_t>(row - 1), code);
+    }
+}
+
+std::optional<float> LocationBoxValue(const std::string& text, double displayPerUS) {
+    const auto typed = TypedNumber(text);
+    if (!typed) return 0.0f;
+    const double us = *typed / displayPerUS;
+    if (!(std::fabs(us) <= std::numeric_limits<float>::max()) || !(std::fabs(*typed) <= std::numeric_limits<float>::max()))
+        return std::nullopt;
+    return static_cast<float>(*typed);
 }
 
 }  // namespace brv::input

@@ -30,5 +30,18 @@ int16_t FirstExposureCode(int32_t standardType);
 // the number of directions changed.
 int ApplyEditionExposures(claDataLocal& local, int32_t standardType, int16_t directions);
 
+// The letter of a stored exposure code (0 A .. 3 D), shown as stored whatever the edition.
+std::string ExposureLetter(int16_t code);
+
+// The user's choice of item `item` of the edition's exposure list in grid row `row` (wind direction
+// `row`). The first row sets all four wind directions, also when it is the only row shown; another
+// row sets its own direction alone.
+void ChooseExposure(claDataLocal& local, int32_t standardType, int16_t row, int item);
+
+// The value a location box stores for its text, in the unit shown: the number typed, 0 for text that
+// is not a number. Nothing when the number, brought to US units (display value / displayPerUS), does
+// not fit a single: such a text stores nothing rather than overflow the record.
+std::optional<float> LocationBoxValue(const std::string& text, double displayPerUS);
+
 }  // namespace input
 }  // namespace brv

@@ -1,0 +1,296 @@
+#include "input/site/frmLocalInput.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+#include "input/site/SiteRules.h"
+#include "input/site/TopoSketch.h"
+#include "maps/frmVelMap.h"
+#include "model/Units.h"
+#include "model/claDataContainer.h"
+#include "model/claDataLocal.h"
+#include "model/claFormControl.h"
+#include "model/modGlobalVariables.h"
+#include "model/modObectControls.h"
+#include "platform/VbConvert.h"
+#include "ui/Controls.h"
+#include "ui/FlexGrid.h"
+#include "ui/FormTable.h"
+#include "ui/GridCellEditor.h"
+#include "ui/NumericBox.h"
+#include "ui/SurfaceCanvas.h"
+#include "ui/VbKeys.h"
+
+namespace brv {
+
+BRV_FORM(frmLocalInput)
+
+namespace {
+constexpr int32_t kClientWidth = 6210;
+constexpr int32_t kClientHeight = 3585;
+// The topography frame and the window grow by the picture's height while a shape is chosen.
+constexpr int32_t kTopoFrameLow = 1095;
+constexpr int32_t kTopoFrameHigh = 4575;
+constexpr int32_t kPictureWidth = 5535;
+constexpr int32_t kPictureHeight = 3255;
+
+claDataLocal& Site() { return DataContainer().LocalData(); }
+
+QString Plain(float value) { return QString::fromStdString(CStr(value)); }
+
+QGroupBox* MakeFrame(QWidget* parent, const char* name, const char* caption, int32_t l, int32_t t, int32_t w,
+                     int32_t h) {
+    auto* frame = MakeControl<QGroupBox>(parent, name, l, t, w, h);
+    frame->setTitle(QString::fromLatin1(caption));
+    return frame;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, int32_t l, int32_t t, int32_t w,
+                  int32_t h) {
+    auto* label = MakeControl<QLabel>(parent, name, l, t, w, h);
+    label->setText(QString::fromLatin1(caption));
+    return label;
+}
+}  // namespace
+
+frmLocalInput::frmLocalInput() : QtForm("frmLocalInput") {
+    SetCaption("Location Information");
+    claFormControl& keeper = LocalInputFormControl();
+    if (keeper.RememberedWidth() == 0) keeper.Initialize(3930, 6300, 0, 0);
+    SetClientSize(kClientWidth, kClientHeight);
+    if (QMdiSubWindow* sub = SubWindow())
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    Frame1 = MakeFrame(this, "Frame1", "Basic Wind Speed", 2205, 135, 3870, 2055);
+    MakeLabel(Frame1, "Label2", "Wind Speed Value", 240, 360, 1455, 255);
+    txtBasicWindSpeed = MakeNumericBox(Frame1, "txtBasicWindSpeed", 1680, 360, 615, 288, NoNegatives, Decimals);
+    txtBasicWindSpeed->setToolTip(QStringLiteral("Numerical Value for the the Basic Wind Speed"));
+    lblVelocityUnit = MakeLabel(Frame1, "lblVelocityUnit", "mph", 2400, 360, 375, 255);
+    cboMapList = MakeControl<QComboBox>(Frame1, "cboMapList", 240, 810, 2055, 315);
+    FillList(cboMapList, {"Continental USA", "Alaska", "Hawaii", "Puerto Rico", "Guam", "Virgin Islands",
+                          "American Samoa"});
+    cmdMap = MakeControl<QPushButton>(Frame1, "cmdMap", 2475, 810, 1095, 300);
+    cmdMap->setText(QStringLiteral("View Map"));
+
+    Frame2 = MakeFrame(this, "Frame2", "Terrain Exposure", 120, 135, 1965, 2070);
+    auto* Frame3 = MakeControl<QWidget>(Frame2, "Frame3", 180, 315, 1635, 1590);
+    grdMultiExpose = MakeControl<FlexGrid>(Frame3, "grdMultiExpose", 0, 0, 1635, 1590);
+    grdMultiExpose->SetCols(2);
+    grdMultiExpose->SetRows(5);
+    grdMultiExpose->SetFixedRows(1);
+    grdMultiExpose->SetFixedCols(1);
+    grdMultiExpose->SetColWidth(0, 765);
+    grdMultiExpose->SetColWidth(1, 810);
+    grdMultiExpose->SetTextMatrix(0, 0, "Wind Dir");
+    grdMultiExpose->SetTextMatrix(0, 1, "Exposure");
+    cboGridEdit = MakeControl<QComboBox>(Frame3, "cboGridEdit", 765, 315, 735, 315);
+    exposureEditor_ = new GridCellEditor(grdMultiExpose, cboGridEdit, modObectControls::kKeyModeColumn);
+
+    fraTopo = MakeFrame(this, "fraTopo", "Topography", 135, 2295, 5925, kTopoFrameLow);
+    MakeLabel(fraTopo, "Label5", "Topographic Shape", 240, 360, 1575, 255);
+    cboTopoShape = MakeControl<QComboBox>(fraTopo, "cboTopoShape", 240, 600, 1935, 315);
+    FillList(cboTopoShape, {"None", "2-D Ridge", "2-D Escarpment", "3-D Axisymmetric Hill"});
+    Label11 = MakeLabel(fraTopo, "Label11", "L", 2520, 360, 255, 255);
+    Label3 = MakeLabel(fraTopo, "Label3", "h", 2640, 400, 255, 255);  // 40 twips lower: L with subscript h
+    txtLh = MakeNumericBox(fraTopo, "txtLh", 2520, 600, 495, 285, NoNegatives, Decimals);
+    lblLengthUnit[0] = MakeControl<QLabel>(fraTopo, "lblLengthUnit", 0, 3120, 600, 255, 255);
+    Label6 = MakeLabel(fraTopo, "Label6", "H", 3600, 360, 255, 255);
+    txtH = MakeNumericBox(fraTopo, "txtH", 3600, 600, 495, 285, NoNegatives, Decimals);
+    lblLengthUnit[1] = MakeControl<QLabel>(fraTopo, "lblLengthUnit", 1, 4200, 600, 255, 255);
+    Label7 = MakeLabel(fraTopo, "Label7", "x", 4680, 360, 135, 255);
+    // A building may stand upwind of the crest: x may be negative.
+    txtX = MakeNumericBox(fraTopo, "txtX", 4680, 600, 495, 285, Negatives, Decimals);
+    lblLengthUnit[2] = MakeControl<QLabel>(fraTopo, "lblLengthUnit", 2, 5280, 600, 255, 255);
+    imgPicture = MakeControl<SurfaceCanvas>(fraTopo, "imgPicture", 225, 1095, kPictureWidth, kPictureHeight);
+    imgPicture->SetBackColor(vbWindowBackground);
+    imgPicture->hide();
+    for (QLineEdit* box : {txtBasicWindSpeed, txtLh, txtH, txtX}) {
+        box->setAlignment(Qt::AlignRight);
+        // After the numeric filter, so that this window sees every key first (the wind speed's map
+        // point is cleared by any key, also one the filter swallows).
+        box->installEventFilter(this);
+    }
+
+    On(txtBasicWindSpeed, &QLineEdit::textChanged, "txtBasicWindSpeed_change",
+       [this] { StoreBox(txtBasicWindSpeed, &claDataLocal::SetBasicWindSpeed, units::kMphToMps); });
+    On(txtLh, &QLineEdit::textChanged, "txtLh_change",
+       [this] { StoreBox(txtLh, &claDataLocal::SetTopoShape_Lh, units::kFtToM); });
+    On(txtH, &QLineEdit::textChanged, "txtH_change",
+       [this] { StoreBox(txtH, &claDataLocal::SetTopoShape_H, units::kFtToM); });
+    On(txtX, &QLineEdit::textChanged, "txtx_change",
+       [this] { StoreBox(txtX, &claDataLocal::SetTopoShape_x, units::kFtToM); });
+    On(cboMapList, &QComboBox::currentIndexChanged, "cboMapList_Click", [this](int index) { MapRegionChosen(index); });
+    On(cboTopoShape, &QComboBox::currentIndexChanged, "cboTopoShape_Click",
+       [this](int index) { TopoShapeChosen(index); });
+    On(cmdMap, &QPushButton::clicked, "cmdMap_Click", [] { frmVelMap::ViewMap(); });
+    On(grdMultiExpose, &FlexGrid::Click, "grdMultiExpose_Click", [this] { OpenExposureEditor(); });
+    On(grdMultiExpose, &FlexGrid::DblClick, "grdMultiExpose_DblClick", [this] { OpenExposureEditor(); });
+    On(grdMultiExpose, &FlexGrid::KeyPress, "grdMultiExpose_KeyPress", [this] { OpenExposureEditor(); });
+    On(grdMultiExpose, &FlexGrid::KeyDown, "grdMultiExpose_KeyDown", [this](int16_t key, int16_t) {
+        // Delete blanks the cell only; the category stays and the next refresh shows it again.
+        if (key == vbKeyDelete && grdMultiExpose->Row() >= 1) grdMultiExpose->SetText("");
+    });
+    On(cboGridEdit, &QComboBox::activated, "cboExposure_Click", [this](int index) { ExposureChosen(index); });
+    cboGridEdit->installEventFilter(this);
+}
+
+void frmLocalInput::Form_Load() {
+    LocalInputFormControl().Load(this);
+    Refreshdata();
+}
+
+void frmLocalInput::Form_Unload(int16_t&) { LocalInputFormControl().Unload(this); }
+
+void frmLocalInput::SetFocus() {
+    QtForm::SetFocus();
+    txtBasicWindSpeed->setFocus();
+}
+
+int16_t frmLocalInput::ExposureRows() const { return DataContainer().StructureIndex() == 0 ? 5 : 2; }
+
+void frmLocalInput::Refreshdata() {
+    RunHandler("RefreshData", [this] {
+        claDataContainer& c = DataContainer();
+        claDataLocal& l = Site();
+        const int32_t edition = c.StandardType();
+        const int16_t rows = ExposureRows();
+        // The rule of the edition, run when the edition or the directions shown change: ASCE 7-02
+        // has no exposure A.
+        if (editionShown_ != std::make_pair(edition, rows)) {
+            editionShown_ = {edition, rows};
+            input::ApplyEditionExposures(l, edition, static_cast<int16_t>(rows - 1));
+        }
+
+        RefreshScope scope(*this);
+        exposureEditor_->Commit();
+        grdMultiExpose->SetRows(rows);
+        FillList(cboGridEdit, input::ExposureChoices(edition));
+        for (int16_t r = 1; r < rows; ++r) {
+            grdMultiExpose->SetRowHeight(r, 300);
+            grdMultiExpose->SetTextArray(modObectControls::Fgi(grdMultiExpose->Cols(), r, 0), CStr(int32_t{r}));
+            grdMultiExpose->SetTextArray(modObectControls::Fgi(grdMultiExpose->Cols(), r, 1),
+                                         input::ExposureLetter(l.ExposureIndexList(static_cast<int16_t>(r - 1))));
+        }
+        grdMultiExpose->SetColAlignment(1, FlexGrid::flexAlignRightCenter);
+
+        txtBasicWindSpeed->setText(Plain(l.BasicWindSpeed(0)));
+        const int16_t region = l.MapIndex();
+        cboMapList->setCurrentIndex(region >= 0 && region < cboMapList->count() ? region : -1);
+        cmdMap->setEnabled(input::MapRegionHasMap(region));
+        const int16_t shape = l.TopoShapeIndex();
+        cboTopoShape->setCurrentIndex(shape >= 0 && shape < cboTopoShape->count() ? shape : -1);
+        ShowTopography(shape);
+        txtX->setText(Plain(l.TopoShape_x(0)));
+        txtLh->setText(Plain(l.TopoShape_Lh(0)));
+        txtH->setText(Plain(l.TopoShape_H(0)));
+        const bool si = c.SysofUnits() != 0;
+        for (QLabel* unit : lblLengthUnit) unit->setText(si ? QStringLiteral("m") : QStringLiteral("ft"));
+        lblVelocityUnit->setText(si ? QStringLiteral("m/s") : QStringLiteral("mph"));
+    });
+}
+
+void frmLocalInput::ShowTopography(int16_t shape) {
+    const bool chosen = shape >= 1 && shape <= 3;
+    for (QWidget* w : std::initializer_list<QWidget*>{Label11, Label3, Label6, Label7, txtLh, txtH, txtX,
+                                                      lblLengthUnit[0], lblLengthUnit[1], lblLengthUnit[2]})
+        w->setEnabled(chosen);
+    MoveTwips(fraTopo, 135, 2295, 5925, chosen ? kTopoFrameHigh : kTopoFrameLow);
+    SetClientSize(kClientWidth, kClientHeight + (chosen ? kTopoFrameHigh - kTopoFrameLow : 0));
+    Surface& s = imgPicture->Drawing();
+    s.Cls();
+    if (!chosen) {
+        imgPicture->hide();
+        return;
+    }
+    // Drawn by the program, stretched to the image's box with a single border.
+    s.PaintPicture(input::TopographyPicture(shape), 0, 0, kPictureWidth, kPictureHeight);
+    s.SetDrawWidth(1);
+    s.SetDrawStyle(vbSolid);
+    s.Box(0, 0, kPictureWidth - 15, kPictureHeight - 15, vbButtonText);
+    imgPicture->show();
+    imgPicture->update();
+}
+
+void frmLocalInput::StoreBox(QLineEdit* box, Setter set, double displayPerUS) {
+    const auto value = input::LocationBoxValue(box->text().toStdString(), units::SIInForce() ? displayPerUS : 1.0);
+    if (value) (Site().*set)(1, *value);
+}
+
+void frmLocalInput::MapRegionChosen(int index) {
+    if (index < 0) return;
+    // Only the user's own choice of a region without a map fixes the speed.
+    const bool hasMap = input::ChooseMapRegion(Site(), static_cast<int16_t>(index));
+    cmdMap->setEnabled(hasMap);
+    if (VelMapFormControl().Status == 0) {
+        if (Form* map = Forms::Find("frmVelMap")) {
+            if (hasMap)
+                map->Refreshdata();
+            else
+                map->Unload();
+        }
+    }
+    RefreshScope scope(*this);
+    txtBasicWindSpeed->setText(Plain(Site().BasicWindSpeed(0)));
+}
+
+void frmLocalInput::TopoShapeChosen(int index) {
+    if (index < 0) return;
+    // The shape is stored first: whatever the picture does, the choice is kept.
+    Site().SetTopoShapeIndex(static_cast<int16_t>(index));
+    Refreshdata();
+}
+
+void frmLocalInput::OpenExposureEditor() {
+    const int32_t row = grdMultiExpose->Row();
+    if (row < 1 || row >= grdMultiExpose->Rows()) return;
+    grdMultiExpose->SetCol(1);
+    const int32_t edition = DataContainer().StandardType();
+    const auto dir = static_cast<int16_t>(row - 1);
+    // The direction being edited has no exposure A under ASCE 7-02.
+    input::ApplyEditionExposures(Site(), edition, static_cast<int16_t>(row));
+    const int item = Site().ExposureIndexList(dir) - input::FirstExposureCode(edition);
+    {
+        const QSignalBlocker block(cboGridEdit);
+        cboGridEdit->setCurrentIndex(item >= 0 && item < cboGridEdit->count() ? item : -1);
+    }
+    exposureEditor_->Begin(32);
+}
+
+void frmLocalInput::ExposureChosen(int index) {
+    const int32_t row = grdMultiExpose->Row();
+    if (index < 0 || row < 1) return;
+    input::ChooseExposure(Site(), DataContainer().StandardType(), static_cast<int16_t>(row), index);
+    exposureEditor_->Commit();
+    grdMultiExpose->setFocus();
+    Refreshdata();
+}
+
+bool frmLocalInput::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtBasicWindSpeed && event->type() == QEvent::KeyPress) {
+        RunHandler("txtBasicWindSpeed_KeyPress", [] {
+            // A typed speed is no longer the point picked on the map.
+            Site().VelMapX = 0;
+            Site().VelMapY = 0;
+        });
+    }
+    if (event->type() == QEvent::FocusOut) {
+        // Leaving a box shows the record again (the value as the record rounds it).
+        if (watched == txtBasicWindSpeed) RunHandler("txtBasicWindSpeed_lostFocus", [this] { Refreshdata(); });
+        if (watched == txtLh) RunHandler("txtLh_lostFocus", [this] { Refreshdata(); });
+        if (watched == txtH) RunHandler("txtH_lostFocus", [this] { Refreshdata(); });
+        if (watched == txtX) RunHandler("txtx_lostFocus", [this] { Refreshdata(); });
+        // The exposure editor hides when it loses the focus (not to its own drop-down list).
+        if (watched == cboGridEdit && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            RunHandler("cboGridEdit_LostFocus", [this] { cboGridEdit->hide(); });
+    }
+    return QtForm::eventFilter(watched, event);
+}
+
+}  // namespace brv

@@ -1,0 +1,75 @@
+#pragma once
+// The location window: the site's basic wind speed (typed, fixed by a map region, or picked on the
+// wind-speed map), the exposure category of each wind direction, and the topography with the
+// distances Lh, H and x and a picture of the shape. Only the user's edits store; a refresh shows.
+#include <cstdint>
+#include <utility>
+
+#include "ui/QtForm.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace brv {
+
+class FlexGrid;
+class GridCellEditor;
+class SurfaceCanvas;
+class claDataLocal;
+
+class frmLocalInput : public QtForm {
+    Q_OBJECT
+public:
+    frmLocalInput();
+
+    // Shows the site record. Under ASCE 7-02 a shown exposure A becomes B, once for each change of
+    // the edition or of the wind directions shown.
+    void Refreshdata() override;
+    // The window takes the focus in its wind-speed box (where the Results commands send the user).
+    void SetFocus() override;
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(int16_t& cancel) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    using Setter = void (claDataLocal::*)(int16_t, float);
+    // A box's change handler: stores the box's value (0 for text that is not a number).
+    void StoreBox(QLineEdit* box, Setter set, double displayPerUS);
+    void MapRegionChosen(int index);
+    void TopoShapeChosen(int index);
+    void OpenExposureEditor();
+    void ExposureChosen(int index);
+    // Enabled distances, frame and window heights and the picture for a shape (showing only).
+    void ShowTopography(int16_t shape);
+    int16_t ExposureRows() const;
+
+    QGroupBox* Frame1;
+    QLineEdit* txtBasicWindSpeed;
+    QLabel* lblVelocityUnit;
+    QComboBox* cboMapList;
+    QPushButton* cmdMap;
+    QGroupBox* Frame2;
+    FlexGrid* grdMultiExpose;
+    QComboBox* cboGridEdit;
+    GridCellEditor* exposureEditor_;
+    QGroupBox* fraTopo;
+    QComboBox* cboTopoShape;
+    QLabel* Label11;
+    QLabel* Label3;
+    QLabel* Label6;
+    QLabel* Label7;
+    QLineEdit* txtLh;
+    QLineEdit* txtH;
+    QLineEdit* txtX;
+    QLabel* lblLengthUnit[3];
+    SurfaceCanvas* imgPicture;
+    // The edition and the number of wind directions under which exposure A was last turned into B.
+    std::pair<int32_t, int16_t> editionShown_{-1, -1};
+};
+
+}  // namespace brv
