@@ -7,6 +7,8 @@
 #include "model/claDataContainer.h"
 #include "model/claDataLocal.h"
 #include "model/modGlobalVariables.h"
+#include "input/site/TopoSketch.h"
+#include "platform/RecordingSurface.h"
 
 namespace brv {
 namespace {
@@ -63,6 +65,63 @@ TEST_F(SiteRulesTest, UnderAsce702ExposureABecomesBOnceAndOtherLettersStay) {
     EXPECT_EQ(input::ExposureChoices(1).front(), "B");
     EXPECT_EQ(input::FirstExposureCode(1), 1);
     EXPECT_EQ(input::ExposureChoices(0).size(), 4u);
+}
+
+TEST_F(SiteRulesTest, AnExposureChoiceInTheFirstRowSetsEveryDirection) {
+    struct Case {
+        int32_t edition;
+        int16_t row;
+        int item;
+        const char* after;  // directions 1 to 4, from C C C C
+    } cases[] = {
+        {0, 1, 0, "AAAA"},  // ASCE 7-98 item 0 is A
+        {1, 1, 0, "BBBB"},  // ASCE 7-02 item 0 is B
+        {1, 3, 2, "CCDC"},  // another row sets its own direction alone
+        {0, 4, 1, "CCCB"},
+        {1, 2, 3, "CCCC"},  // ASCE 7-02 has three items: nothing stored
+        {0, 5, 0, "CCCC"},  // no such direction
+    };
+    for (const auto& c : cases) {
+        for (int16_t d = 0; d < 4; ++d) Local().SetExposureIndexList(d, 2);
+        input::ChooseExposure(Local(), c.edition, c.row, c.item);
+        std::string after;
+        for (int16_t d = 0; d < 4; ++d) after += input::ExposureLetter(Local().ExposureIndexList(d));
+        EXPECT_EQ(after, c.after) << c.edition << " row " << c.row << " item " << c.item;
+    }
+}
+
+TEST_F(SiteRulesTest, ALocationBoxStoresItsNumberZeroForTextAndNothingBeyondASingle) {
+    struct Case {
+        const char* text;
+        double displayPerUS;
+        std::optional<float> stored;
+    } cases[] = {
+        {"90.6", 1, 90.6f}, {"-25", 1, -25.0f}, {"", 1, 0.0f},         {".", 1, 0.0f},
+        {"-", 1, 0.0f},     {"1e400", 1, 0.0f}, {"3e38", 1, 3e38f},     {"4e38", 1, std::nullopt},
+        // 3e38 m is 9.8e38 ft: beyond a single once brought to feet.
+        {"3e38", 0.3048, std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(input::LocationBoxValue(c.text, c.displayPerUS), c.stored) << c.text;
+}
+
+TEST_F(SiteRulesTest, TopographyPicturesMarkTheDistancesInsideTheirBox) {
+    for (int16_t shape : {1, 2, 3}) {
+        const Picture p = input::TopographyPicture(shape);
+        RecordingSurface s;
+        p.Draw(s);
+        for (const char* label : {"H", "H/2", "Lh", "x (upwind)", "x (downwind)", "Wind"})
+            EXPECT_NE(s.FindText(label), nullptr) << shape << " " << label;
+        EXPECT_NE(s.FindText(shape == 2 ? "2-D Escarpment" : "2-D Ridge or 3-D Axisymmetric Hill"), nullptr);
+        for (const SurfaceOp& op : s.Ops()) {
+            EXPECT_TRUE(op.X1 >= 0 && op.X1 <= p.Width && op.Y1 >= 0 && op.Y1 <= p.Height) << shape;
+            if (op.Kind == SurfaceOpKind::Line) {
+                EXPECT_TRUE(op.X2 >= 0 && op.X2 <= p.Width && op.Y2 >= 0 && op.Y2 <= p.Height) << shape;
+            }
+        }
+    }
+    RecordingSurface none;
+    input::TopographyPicture(0).Draw(none);
+    EXPECT_TRUE(none.Ops().empty());
 }
 
 }  // namespace
