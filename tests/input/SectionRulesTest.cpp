@@ -1,6 +1,7 @@
 // The building rules behind the section list, section and common roof windows: open sections,
 // new and removed sections, the parent list without loops, and the common roof's copies.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,60 @@ TEST_F(SectionRulesTest, TheCommonRoofGivesEverySectionItsHeightsAndAFlatRoof) {
         EXPECT_EQ(w[1]->RoofShapeIndex(), 0);
         DataContainer().SetSysofUnits(0);
     }
+}
+
+TEST_F(SectionRulesTest, TheOffsetStaysBetweenTheOwnAndTheParentsWall) {
+    // The parent's W1 is 50 ft (15.24 m); the wing's facing wall W3 is 20 ft (6.096 m, shown 6.1).
+    struct Case {
+        int16_t units;
+        float position;
+        std::optional<float> bound;
+    };
+    const Case cases[] = {{0, 50, {}},      {0, -20, {}},     {0, 50.5f, 50.0f}, {0, -25, -20.0f},
+                          {1, 15.24f, {}},  {1, 15.3f, 15.24f}, {1, -6.1f, {}},  {1, -6.2f, -6.1f}};
+    for (const Case& c : cases) {
+        auto& b = NewBuilding();
+        auto wing = Wings(b, 1)[0];
+        b.MainBuildSect->SetWallDimen(0, 1, 1, Variant(50.0));
+        wing->SetWallDimen(0, 1, 1, Variant(20.0));
+        DataContainer().SetSysofUnits(c.units);
+        const auto bound = input::OffsetBound(*wing, c.position);
+        ASSERT_EQ(bound.has_value(), c.bound.has_value()) << c.units << " " << c.position;
+        if (bound) {
+            EXPECT_FLOAT_EQ(*bound, *c.bound) << c.units << " " << c.position;
+        }
+        DataContainer().SetSysofUnits(0);
+    }
+}
+
+TEST_F(SectionRulesTest, RotatingTurnsWallsAndRidgeAndFourTurnsRestoreThem) {
+    auto& b = NewBuilding();
+    auto wing = Wings(b, 1)[0];
+    wing->SetWallDimen(0, 1, 1, Variant(40.0));
+    wing->SetWallDimen(0, 1, 2, Variant(20.0));
+    for (int16_t wall = 1; wall <= 4; ++wall) wing->SetWallDimen(0, 2, wall, Variant(double(wall)));
+    auto table = [&] {
+        std::vector<std::string> t;
+        for (int16_t kind = 1; kind <= 2; ++kind)
+            for (int16_t wall = 1; wall <= 4; ++wall) t.push_back(wing->WallDimen(1, kind, wall));
+        return t;
+    };
+    const auto before = table();
+    input::RotateSection(*wing, +1);
+    using V = std::vector<std::string>;
+    EXPECT_EQ(table(), (V{"20.0", "40.0", "20.0", "40.0", "4.0", "1.0", "2.0", "3.0"}));
+    EXPECT_EQ(wing->RidgeDirect(), 1);
+    EXPECT_EQ(wing->SatConnWallIndex(), 2);
+    input::RotateSection(*wing, -1);
+    EXPECT_EQ(table(), before);
+    EXPECT_EQ(wing->RidgeDirect(), 0);
+
+    wing->SetRidgeDirect(3);
+    for (int k = 0; k < 4; ++k) input::RotateSection(*wing, +1);
+    EXPECT_EQ(table(), before);
+    EXPECT_EQ(wing->RidgeDirect(), 3);
+    input::RotateSection(*wing, +1);
+    EXPECT_EQ(wing->RidgeDirect(), 0);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "model/claDataSatBdg.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
+#include "platform/Variant.h"
+#include "platform/VbConvert.h"
 
 namespace brv::input {
 
@@ -89,6 +91,74 @@ void CopyCommonRoofHeights(claDataFactors& factors, claDataMainBdg& building) {
         section->SetWallHeight(0, eave);
         section->SetParapetHeight(0, parapet);
     }
+}
+
+}  // namespace brv::input
+
+namespace brv::input {
+
+namespace {
+int16_t Wrap4(int value) { return static_cast<int16_t>(((value % 4) + 4) % 4); }
+
+float ShownLength(claDataSatBdg& section, int16_t wall) { return CSng(Variant(section.WallDimen(0, 1, wall))); }
+}  // namespace
+
+bool AttachToFirstCandidate(const claDataMainBdg& building, claDataSatBdg& section) {
+    if (section.ISMainFlag) return false;
+    const auto candidates = ParentCandidates(building, section);
+    if (candidates.empty()) return false;
+    const auto parent = section.SectConnTo();
+    for (const auto& candidate : candidates)
+        if (candidate == parent) return false;
+    section.SetSectConnTo(candidates.front());
+    return true;
+}
+
+std::optional<float> OffsetBound(claDataSatBdg& section, float position) {
+    const auto parent = section.SectConnTo();
+    const int16_t m = section.MainConnWallIndex();
+    if (!parent || m < 0 || m > 3) return std::nullopt;
+    const float parentLength = ShownLength(*parent, static_cast<int16_t>(m + 1));
+    const float ownLength = ShownLength(section, static_cast<int16_t>((m + 2) % 4 + 1));
+    if (position >= -ownLength && position <= parentLength) return std::nullopt;
+    return position >= 0 ? parentLength : -ownLength;
+}
+
+void RotateSection(claDataSatBdg& section, int step) {
+    section.SetSatConnWallIndex(Wrap4(section.SatConnWallIndex() + step));
+    section.SetRidgeDirect(Wrap4(section.RidgeDirect() + step));
+    const int apart = section.MainConnWallIndex() - section.SatConnWallIndex();
+    if (apart == 1 || apart == 3 || apart == -1 || apart == -3) {
+        // Read every value first (as shown), then write each kind in the order of its target walls:
+        // the record copies a length to the opposite wall, and a hipped roof's overhang too.
+        double values[2][4];
+        for (int16_t kind = 1; kind <= 2; ++kind)
+            for (int16_t wall = 1; wall <= 4; ++wall)
+                values[kind - 1][wall - 1] = CDbl(Variant(section.WallDimen(0, kind, wall)));
+        for (int16_t kind = 1; kind <= 2; ++kind) {
+            for (int k = 0; k < 4; ++k) {
+                // Right: W2, W3, W4, W1 each take the wall before. Left: W1..W4 each take the next.
+                const int target = step > 0 ? (k + 1) % 4 : k;
+                const int source = step > 0 ? k : (k + 1) % 4;
+                section.SetWallDimen(0, kind, static_cast<int16_t>(target + 1), Variant(values[kind - 1][source]));
+            }
+        }
+    }
+    section.SetSatConnWallIndex(Wrap4(section.MainConnWallIndex() + 2));
+}
+
+void ChooseBuildingEnclosure(claDataMainBdg& building, int16_t enclosure) {
+    if (!building.MainBuildSect) return;
+    building.MainBuildSect->SetEnclosureIndex(enclosure);  // passes it on to the other sections
+    for (const auto& section : building.SatCollection) ApplyOpenEnclosure(*section);
+}
+
+void FollowCommonRoof(claDataFactors& factors, claDataSatBdg& section) {
+    if (factors.CommonRoofFlag() == 0) return;
+    claDataSatBdg& roof = factors.CommonRoof();
+    if (section.WallHeight(0) != roof.WallHeight(0)) section.SetWallHeight(0, roof.WallHeight(0));
+    if (section.ParapetHeight(0) != roof.ParapetHeight(0)) section.SetParapetHeight(0, roof.ParapetHeight(0));
+    if (section.RoofShapeIndex() != kFlat) section.SetRoofShapeIndex(kFlat);
 }
 
 }  // namespace brv::input

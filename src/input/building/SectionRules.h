@@ -2,6 +2,7 @@
 // Rules of the section list, section and common roof windows that change the building's records.
 // Each runs once, on the user's action that causes it; the windows' refreshes only show values.
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace brv {
@@ -39,3 +40,31 @@ void CopyCommonRoofHeights(claDataFactors& factors, claDataMainBdg& building);
 
 }  // namespace input
 }  // namespace brv
+
+namespace brv::input {
+
+// A section with no parent among the sections it may stand on (a new section, or one whose parent
+// was removed) is attached to the first of them, normally the main section. Returns true when it
+// stored a parent.
+bool AttachToFirstCandidate(const claDataMainBdg& building, claDataSatBdg& section);
+
+// The offset of a section along its parent's wall lies from minus the length of its own facing wall
+// up to the length of the parent's wall, both read as shown (display units). Returns the bound a
+// position beyond them is set to, or nothing when it is accepted (also when there is no parent).
+std::optional<float> OffsetBound(claDataSatBdg& section, float position);
+
+// A quarter turn of the section in plan: step -1 left, +1 right. The facing wall and the ridge turn
+// by the step; the wall lengths and overhangs move on by one wall when the facing wall stood across
+// from the parent's wall; the facing wall is then set across from the parent's wall again.
+void RotateSection(claDataSatBdg& section, int step);
+
+// The main section's enclosure choice (0 open, 1 partially enclosed, 2 enclosed) passes to every
+// section; the sections that are then open get a monoslope roof.
+void ChooseBuildingEnclosure(claDataMainBdg& building, int16_t enclosure);
+
+// While the common roof is on, a section has its eave and parapet heights and a flat roof (a
+// section created after it was switched on takes them when its window opens). Stores only what
+// differs, so a section that already follows it is left untouched.
+void FollowCommonRoof(claDataFactors& factors, claDataSatBdg& section);
+
+}  // namespace brv::input

@@ -1,8 +1,661 @@
 #include "input/building/frmSection.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <string>
+
+#include "app/GeometryMessage.h"
+#include "building/claDataMainBdg.h"
+#include "input/TypedNumber.h"
+#include "input/building/SectionRules.h"
+#include "model/claCurrentStruct.h"
+#include "model/claDataContainer.h"
+#include "model/claDataFactors.h"
+#include "model/claDataLocal.h"
+#include "model/claDataSatBdg.h"
+#include "model/modGlobalVariables.h"
+#include "model/modInterfaceStuff.h"
+#include "model/modObectControls.h"
+#include "platform/MsgBox.h"
+#include "platform/VbConvert.h"
+#include "platform/VbError.h"
+#include "ui/Controls.h"
+#include "ui/FlexGrid.h"
+#include "ui/FormTable.h"
+#include "ui/GridCellEditor.h"
+#include "ui/NumericBox.h"
+#include "ui/RoofGridTitles.h"
+#include "ui/SurfaceCanvas.h"
+#include "ui/VbKeys.h"
+#include "ui/ctlFrame.h"
+
 namespace brv {
 
-// The section window is not built yet: nothing opens.
-Form* ShowSectionWindow(claDataSatBdg&) { return nullptr; }
+BRV_FORM(frmSection)
+
+namespace {
+
+claDataMainBdg* CurrentBuilding() {
+    if (!DataContainerExists()) return nullptr;
+    claCurrentStruct* current = DataContainer().CurrentStructData();
+    return current ? current->AsBuilding() : nullptr;
+}
+
+// The shared record of a section of the current building (none when it is not one of them).
+std::shared_ptr<claDataSatBdg> SharedSection(claDataSatBdg& section) {
+    if (claDataMainBdg* b = CurrentBuilding())
+        for (const auto& s : b->SatCollection)
+            if (s.get() == &section) return s;
+    return nullptr;
+}
+
+// The open window of a section, or none.
+frmSection* OpenWindowOf(claDataSatBdg& section) {
+    if (section.ParentFromLoaded() != "Opened" || !section.ParentFrom) return nullptr;
+    const auto& loaded = Forms::All();
+    if (std::find(loaded.begin(), loaded.end(), section.ParentFrom) == loaded.end()) return nullptr;
+    return dynamic_cast<frmSection*>(section.ParentFrom);
+}
+
+// A window of another part of the program, when it is open.
+void RefreshIfLoaded(const char* name) {
+    if (Form* form = Forms::Find(name)) form->Refreshdata();
+}
+
+// Numbers shown in the height and offset boxes: the shortest text of the single (10, 3.05).
+QString NumberText(float value) { return QString::fromStdString(CStr(value)); }
+
+const std::vector<std::string> kMainRoofShapes = {"Flat",    "Monoslope", "Gabled",   "Hipped",
+                                                  "Mansard", "Multispan", "Sawtooth", "Arched"};
+const std::vector<std::string> kRoofShapes = {"Flat", "Monoslope", "Gabled", "Hipped", "Arched"};
+
+}  // namespace
+
+Form* ShowSectionWindow(claDataSatBdg& section) {
+    return TrapForm("frmSection", "ShowSectionWindow", [&]() -> Form* {
+        if (frmSection* open = OpenWindowOf(section)) {
+            if (open->WindowState() == vbMinimized) open->SetWindowState(vbNormal);
+            open->Show();
+            open->SetFocus();
+            return open;
+        }
+        auto shared = SharedSection(section);
+        if (!shared) return nullptr;
+        auto* window = new frmSection(std::move(shared));
+        window->Load();
+        window->Show();
+        if (window->IsUnloaded()) return nullptr;
+        window->SetFocus();
+        return window;
+    });
+}
+
+frmSection::frmSection() : QtForm("frmSection") { BuildControls(); }
+
+frmSection::frmSection(std::shared_ptr<claDataSatBdg> section) : QtForm("frmSection"), section_(std::move(section)) {
+    BuildControls();
+}
+
+frmSection::~frmSection() {
+    // A window deleted without closing (the program ending) leaves its section unbound.
+    if (section_ && section_->ParentFrom == this) {
+        section_->ParentFrom = nullptr;
+        section_->SetParentFromLoaded(1);
+    }
+}
+
+void frmSection::BuildControls() {
+    SetCaption("Section - New");
+    SetClientSize(7335, 7050);
+    if (QMdiSubWindow* frame = SubWindow()) {
+        // A fixed single border without maximise button.
+        frame->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    }
+    setFixedSize(TwipsToPixels(7335), TwipsToPixels(7050));
+
+    // The sketch is drawn on the window itself, under every control.
+    picSketch = MakeControl<SurfaceCanvas>(this, "picSketch", 0, 0, 7335, 7050);
+    picSketch->lower();
+
+    Label14 = MakeControl<QLabel>(this, "Label14", 240, 120, 1695, 255);
+    Label14->setText(QStringLiteral("Enclosure Classification"));
+    chkEnclClass = MakeControl<QCheckBox>(this, "chkEnclClass", 225, 360, 2175, 255);
+    chkEnclClass->setText(QStringLiteral("Enclosure is Open"));
+    cboEnclClass = MakeControl<QComboBox>(this, "cboEnclClass", 240, 360, 2175, 315);
+    FillList(cboEnclClass, {"Open", "Partially Enclosed", "Enclosed", "Determine Classification"});
+
+    fraSectionProp = MakeControl<QGroupBox>(this, "fraSectionProp", 120, 780, 2895, 6075);
+    fraSectionProp->setTitle(QStringLiteral("Section Dimensions"));
+    MakeControl<QLabel>(fraSectionProp, "Label5", 240, 360, 1215, 255)->setText(QStringLiteral("Wall Dimensions"));
+    auto* fraWallDim = MakeControl<QWidget>(fraSectionProp, "fraWallDim", 240, 600, 2415, 1335);
+    grdWallDim = MakeControl<FlexGrid>(fraWallDim, "grdWallDim", 0, 0, 2415, 1335);
+    txtDimGridEdit = MakeControl<QLineEdit>(fraWallDim, "txtDimGridEdit", 480, 600, 855, 195);
+    txtDimGridEdit->setAlignment(Qt::AlignRight);
+    MakeControl<QLabel>(fraSectionProp, "lblWallHeight", 240, 2160, 975, 255)->setText(QStringLiteral("Eave Height"));
+    txtWallHeight = MakeNumericBox(fraSectionProp, "txtWallHeight", 1440, 2160, 615, 285, NoNegatives, Decimals);
+    txtWallHeight->setAlignment(Qt::AlignRight);
+    txtWallHeight->setText(QStringLiteral("0"));
+    lblLengthUnit[0] = MakeControl<QLabel>(fraSectionProp, "lblLengthUnit", 0, 2160, 2220, 135, 255);
+    MakeControl<QLabel>(fraSectionProp, "lblParapetHeight", 240, 2520, 1095, 255)
+        ->setText(QStringLiteral("Parapet Height"));
+    txtParapetHgt = MakeNumericBox(fraSectionProp, "txtParapetHgt", 1440, 2520, 615, 285, NoNegatives, Decimals);
+    txtParapetHgt->setAlignment(Qt::AlignRight);
+    txtParapetHgt->setText(QStringLiteral("0"));
+    lblLengthUnit[1] = MakeControl<QLabel>(fraSectionProp, "lblLengthUnit", 1, 2160, 2580, 135, 255);
+    MakeControl<QLabel>(fraSectionProp, "lblParapetEnclosure", 420, 2880, 1395, 255)
+        ->setText(QStringLiteral("Parapet Enclosure"));
+    cboParapetEnclosure = MakeControl<QComboBox>(fraSectionProp, "cboParapetEnclosure", 420, 3120, 1875, 315);
+    FillList(cboParapetEnclosure, {"Solid", "Partially Enclosed", "Enclosed"});
+    MakeControl<QLabel>(fraSectionProp, "Label3", 240, 3660, 975, 255)->setText(QStringLiteral("Roof Shape"));
+    cboRoofShape = MakeControl<QComboBox>(fraSectionProp, "cboRoofShape", 240, 3900, 1575, 315);
+    MakeControl<QLabel>(fraSectionProp, "Label6", 240, 4380, 855, 255)->setText(QStringLiteral("Roof Slope"));
+    auto* fraRoofSlope = MakeControl<QWidget>(fraSectionProp, "fraRoofSlope", 240, 4620, 2415, 975);
+    grdRoofSlope = MakeControl<FlexGrid>(fraRoofSlope, "grdRoofSlope", 0, 0, 2415, 975);
+    txtRoofGridEdit = MakeControl<QLineEdit>(fraRoofSlope, "txtRoofGridEdit", 480, 240, 495, 285);
+    txtRoofGridEdit->setAlignment(Qt::AlignRight);
+    lblCommonRoof = MakeControl<QLabel>(fraSectionProp, "lblCommonRoof", 300, 5700, 1815, 255);
+    lblCommonRoof->setText(QStringLiteral("Using Common Roof "));
+    QFont bold = lblCommonRoof->font();
+    bold.setBold(true);
+    lblCommonRoof->setFont(bold);
+    lblCommonRoof->hide();
+
+    fraMainSectInfo = MakeControl<QGroupBox>(this, "fraMainSectInfo", 3240, 135, 3975, 2295);
+    fraMainSectInfo->setTitle(QStringLiteral("Building Information"));
+    MakeControl<QLabel>(fraMainSectInfo, "Label10", 240, 360, 1455, 255)->setText(QStringLiteral("Building Category"));
+    cboImportanceFactor = MakeControl<QComboBox>(fraMainSectInfo, "cboImportanceFactor", 1800, 360, 735, 315);
+    FillList(cboImportanceFactor, {"I", "II", "III", "IV"});
+
+    fraSectInfo = MakeControl<QGroupBox>(this, "fraSectInfo", 3240, 135, 3975, 2295);
+    fraSectInfo->setTitle(QStringLiteral("Section Information"));
+    MakeControl<QLabel>(fraSectInfo, "Label9", 240, 360, 1095, 255)->setText(QStringLiteral("Section Name"));
+    txtSectName = MakeControl<QLineEdit>(fraSectInfo, "txtSectName", 2160, 360, 1575, 315);
+    SelectAllOnFocus(txtSectName);
+    MakeControl<QLabel>(fraSectInfo, "Label4", 240, 720, 1575, 255)->setText(QStringLiteral("Section Connected to"));
+    cboCurrSectList = MakeControl<QComboBox>(fraSectInfo, "cboCurrSectList", 2160, 720, 1575, 315);
+    Label7 = MakeControl<QLabel>(fraSectInfo, "Label7", 240, 1080, 1455, 255);
+    Label7->setText(QStringLiteral("Connected to Wall"));
+    cboMainConnWall = MakeControl<QComboBox>(fraSectInfo, "cboMainConnWall", 2160, 1080, 855, 315);
+    FillList(cboMainConnWall, {"W1", "W2", "W3", "W4"});
+    Label8 = MakeControl<QLabel>(fraSectInfo, "Label8", 240, 1440, 1215, 255);
+    Label8->setText(QStringLiteral("Position on Wall"));
+    txtPosOnWall = MakeNumericBox(fraSectInfo, "txtPosOnWall", 2160, 1440, 615, 315, Negatives, Decimals);
+    txtPosOnWall->setAlignment(Qt::AlignRight);
+    lblLengthUnit[2] = MakeControl<QLabel>(fraSectInfo, "lblLengthUnit", 2, 2880, 1560, 135, 255);
+    cmdRotateLeft = MakeControl<QPushButton>(fraSectInfo, "cmdRotateLeft", 480, 1920, 1335, 255);
+    cmdRotateLeft->setText(QStringLiteral("Rotate Left"));
+    cmdRotateRight = MakeControl<QPushButton>(fraSectInfo, "cmdRotateRight", 2040, 1920, 1335, 255);
+    cmdRotateRight->setText(QStringLiteral("Rotate Right"));
+
+    auto* ctlFrame1 = MakeControl<ctlFrame>(this, "ctlFrame1", 3240, 2580, 3975, 3915);
+    ctlFrame1->SetCaption("Section Sketch");
+    ctlFrame1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    MakeControl<QLabel>(this, "Label2", 5340, 6660, 795, 210)->setText(QStringLiteral("View Mode"));
+    cboViewMode = MakeControl<QComboBox>(this, "cboViewMode", 6240, 6600, 975, 315);
+    FillList(cboViewMode, {"Top", "Front", "Back", "Right", "Left"});
+
+    // The grid editors take digits and one point (no sign); their own navigation keys come first.
+    NumericFilter::Install(txtDimGridEdit, false, true);
+    NumericFilter::Install(txtRoofGridEdit, false, true);
+    wallEditor_ = new GridCellEditor(grdWallDim, txtDimGridEdit, modObectControls::kKeyModeColumn);
+    roofEditor_ = new GridCellEditor(grdRoofSlope, txtRoofGridEdit, modObectControls::kKeyModeColumn);
+
+    grdWallDim->SetCols(3);
+    grdWallDim->SetRows(5);
+    grdWallDim->SetFixedRows(1);
+    grdWallDim->SetFixedCols(1);
+    grdWallDim->SetColWidth(0, 450);
+    grdWallDim->SetColWidth(1, 900);
+    grdWallDim->SetColWidth(2, 1050);
+    grdWallDim->SetColAlignment(1, FlexGrid::flexAlignRightCenter);
+    grdWallDim->SetColAlignment(2, FlexGrid::flexAlignRightCenter);
+    grdRoofSlope->SetCols(2);
+    grdRoofSlope->SetRows(2);
+    grdRoofSlope->SetFixedRows(1);
+    grdRoofSlope->SetFixedCols(1);
+    grdRoofSlope->SetColWidth(1, 1000);
+    grdRoofSlope->SetColAlignment(1, FlexGrid::flexAlignRightCenter);
+
+    for (QWidget* w : std::initializer_list<QWidget*>{txtWallHeight, txtParapetHgt, txtPosOnWall, txtSectName,
+                                                      txtDimGridEdit, txtRoofGridEdit})
+        w->installEventFilter(this);
+    ConnectHandlers();
+    ConnectGridHandlers();
+}
+
+claDataMainBdg* frmSection::Building() const { return CurrentBuilding(); }
+
+bool frmSection::IsMain() const { return section_ && section_->ISMainFlag; }
+
+// ---- Handlers ---------------------------------------------------------------------------------------
+
+void frmSection::ConnectHandlers() {
+    On(cboImportanceFactor, &QComboBox::currentIndexChanged, "cboImportanceFactor_Click", [this](int index) {
+        if (index < 0) return;
+        DataContainer().LocalData().SetImportanceFactorIndex(static_cast<int16_t>(index));
+        Refreshdata();
+    });
+    On(chkEnclClass, &QCheckBox::toggled, "chkEnclClass_Click", [this](bool checked) {
+        if (!section_) return;
+        section_->SetEnclosureCheckBoxValue(checked ? 1 : 0);
+        input::ApplyOpenEnclosure(*section_);
+        if (Form* openings = Forms::Find("frmEnclosType")) openings->Unload();
+        Refreshdata();
+    });
+    On(cboEnclClass, &QComboBox::currentIndexChanged, "cboEnclClass_Click", [this](int index) {
+        enclosureChanged_ = true;
+        EnclosureChoice(index);
+    });
+    // Choosing "Determine Classification" again, while the list still shows it, asks again.
+    On(cboEnclClass, &QComboBox::activated, "cboEnclClass_Click", [this](int index) {
+        const bool handled = enclosureChanged_;
+        enclosureChanged_ = false;
+        if (!handled && index == 3) EnclosureChoice(index);
+    });
+    On(cboParapetEnclosure, &QComboBox::currentIndexChanged, "cboParapetEnclosure_Click", [this](int index) {
+        if (!section_ || index < 0) return;
+        section_->SetParapetEnclosureIndex(static_cast<int16_t>(index));
+        Refreshdata();
+    });
+    On(cboRoofShape, &QComboBox::currentIndexChanged, "cboRoofShape", [this](int index) {
+        if (!section_ || index < 0) return;
+        section_->SetRoofShapeIndex(static_cast<int16_t>(index));
+        {
+            RefreshScope scope(*this);
+            ShowWallGrid();
+            ShowRoofGrid();
+        }
+        DrawSection();
+    });
+    On(cboViewMode, &QComboBox::currentIndexChanged, "cboViewMode_Click", [this](int index) {
+        if (!section_ || index < 0) return;
+        section_->ViewModeIndex = static_cast<int16_t>(index);
+        Refreshdata();
+    });
+    On(txtSectName, &QLineEdit::textChanged, "txtSectName_Change", [this](const QString& text) {
+        SetCaption("Section - " + text.toStdString());
+        if (section_) section_->SetSectionName(text.toStdString());
+    });
+    On(txtWallHeight, &QLineEdit::textChanged, "txtWallHeight_Change", [this](const QString& text) {
+        if (auto v = input::TypedNumber(text.toStdString()); v && section_)
+            section_->SetWallHeight(0, CheckedSingle(*v));
+    });
+    On(txtParapetHgt, &QLineEdit::textChanged, "txtParapetHgt_Change", [this](const QString& text) {
+        if (auto v = input::TypedNumber(text.toStdString()); v && section_)
+            section_->SetParapetHeight(0, CheckedSingle(*v));
+    });
+
+    // Attachment.
+    On(cboCurrSectList, &QComboBox::currentIndexChanged, "cboCurrSectList_Click", [this](int index) {
+        if (!section_ || index < 0 || static_cast<size_t>(index) >= parents_.size()) return;
+        auto parent = parents_[static_cast<size_t>(index)].lock();
+        if (!parent) return;
+        section_->SetSectConnTo(parent);
+        Label7->setText(QStringLiteral("Connected to wall"));
+        Refreshdata();
+        RefreshOtherSectionWindows();
+    });
+    On(cboMainConnWall, &QComboBox::currentIndexChanged, "cboMainConnWall_Click", [this](int index) {
+        if (!section_ || index < 0) return;
+        section_->SetMainConnWallIndex(static_cast<int16_t>(index));
+        Label8->setText(QStringLiteral("Position on ") + cboMainConnWall->itemText(index));
+        section_->SetSatConnWallIndex(static_cast<int16_t>((index + 2) % 4));
+        DrawSection();
+        Refreshdata();
+    });
+    On(txtPosOnWall, &QLineEdit::textChanged, "txtPosOnWall_Change", [this](const QString& text) {
+        if (auto v = input::TypedNumber(text.toStdString()); v && section_)
+            section_->SetMainWallPosition(0, CheckedSingle(*v));
+    });
+    On(cmdRotateLeft, &QPushButton::clicked, "cmdRotateLeft_Click", [this] { Rotate(-1); });
+    On(cmdRotateRight, &QPushButton::clicked, "cmdRotateRight_Click", [this] { Rotate(+1); });
+}
+
+void frmSection::ConnectGridHandlers() {
+    for (FlexGrid* grid : {grdWallDim, grdRoofSlope}) {
+        const bool roof = grid == grdRoofSlope;
+        On(grid, &FlexGrid::DblClick, roof ? "grdRoofSlope_DblClick" : "grdWallDim_DblClick",
+           [this, grid] { OpenGridEditor(grid, 32); });
+        On(grid, &FlexGrid::KeyPress, roof ? "grdRoofSlope_KeyPress" : "grdWallDim_KeyPress",
+           [this, grid](int16_t key) {
+               // Backspace, the point and the digits open the editor with themselves; any other key
+               // opens it on the cell's text.
+               if (key != vbKeyBack && key != '.' && (key < '0' || key > '9')) key = 0;
+               OpenGridEditor(grid, key);
+           });
+        On(grid, &FlexGrid::KeyDown, roof ? "grdRoofSlope_KeyDown" : "grdWallDim_KeyDown",
+           [this, grid](int16_t key, int16_t) {
+               if (key != vbKeyDelete || grid->Row() < 1 || grid->Col() < 1) return;
+               grid->SetText("");
+               StoreGridText(grid, QString());
+           });
+    }
+    // Each numeric text the user types into an editor is stored at once; the text an editor opens
+    // with is not.
+    On(txtDimGridEdit, &QLineEdit::textEdited, "txtDImGridEdit_Change",
+       [this](const QString& text) { StoreGridText(grdWallDim, text); });
+    On(txtRoofGridEdit, &QLineEdit::textEdited, "txtRoofGridEdit_Change",
+       [this](const QString& text) { StoreGridText(grdRoofSlope, text); });
+    // The text went into its cell (the grid took the focus, or the current cell is being left: the
+    // grid still stands on the old cell then): show the stored values again once the move is over.
+    wallEditor_->Committed = [this](const QString&) { RefreshLater(); };
+    roofEditor_->Committed = [this](const QString&) { RefreshLater(); };
+}
+
+void frmSection::OpenGridEditor(FlexGrid* grid, int16_t keyAscii) {
+    if (!section_ || grid->Row() < 1 || grid->Col() < 1 || grid->Row() >= grid->Rows()) return;
+    GridCellEditor* editor = grid == grdWallDim ? wallEditor_ : roofEditor_;
+    editor->Begin(keyAscii);
+    // A typed digit or point starts the text: that is the user's edit.
+    if (keyAscii > 32) StoreGridText(grid, static_cast<QLineEdit*>(editor->Editor())->text());
+}
+
+void frmSection::StoreGridText(FlexGrid* grid, const QString& text) {
+    if (!section_) return;
+    const auto row = static_cast<int16_t>(grid->Row());
+    if (row < 1) return;
+    Variant value;
+    if (text.isEmpty()) {
+        value = Variant(std::string());  // an emptied cell: the record stores 0
+    } else if (auto v = input::TypedNumber(text.toStdString())) {
+        value = Variant(*v);
+    } else {
+        return;  // "." and the like store nothing
+    }
+    if (grid == grdWallDim)
+        section_->SetWallDimen(0, static_cast<int16_t>(grid->Col()), row, value);
+    else
+        section_->SetRoofSlope(0, row, value);
+}
+
+void frmSection::EnclosureChoice(int entry) {
+    if (!section_ || entry < 0) return;
+    if (entry <= 2) {
+        claDataMainBdg* b = Building();
+        if (IsMain() && b && b->MainBuildSect == section_) {
+            input::ChooseBuildingEnclosure(*b, static_cast<int16_t>(entry));
+            // Every section's roof may have changed with the building's enclosure.
+            Refreshdata();
+            RefreshOtherSectionWindows();
+        } else {
+            section_->SetEnclosureIndex(static_cast<int16_t>(entry));
+            input::ApplyOpenEnclosure(*section_);
+            Refreshdata();
+        }
+        return;
+    }
+    claDataMainBdg* b = Building();
+    if (!b) return;
+    const std::string message = GeometryMessage(*b);
+    if (!message.empty()) {
+        MsgBox(message, vbOKOnly);
+        return;
+    }
+    if (Form* openings = Forms::Load("frmEnclosType")) {
+        if (openings->WindowState() == vbMinimized) openings->SetWindowState(vbNormal);
+        openings->Show();
+        openings->SetFocus();
+    }
+}
+
+void frmSection::CheckOffset() {
+    if (!section_ || IsMain()) return;
+    const auto typed = input::TypedNumber(txtPosOnWall->text().toStdString());
+    if (!typed) {
+        // Not a number: the stored offset stays, and the box shows it again.
+        RefreshScope scope(*this);
+        txtPosOnWall->setText(NumberText(section_->MainWallPosition(0)));
+        return;
+    }
+    const auto bound = input::OffsetBound(*section_, CheckedSingle(*typed));
+    if (!bound) return;
+    MsgBox("The offset of the building cannot be greater then the length of the connecting wall", vbOKOnly);
+    section_->SetMainWallPosition(0, *bound);
+    RefreshScope scope(*this);
+    txtPosOnWall->setText(NumberText(*bound));
+}
+
+void frmSection::Rotate(int step) {
+    if (!section_) return;
+    input::RotateSection(*section_, step);
+    Refreshdata();
+}
+
+bool frmSection::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut && !IsUnloaded()) {
+        if (watched == txtWallHeight || watched == txtParapetHgt) {
+            RunHandler(watched == txtWallHeight ? "txtWallHeight_LostFocus" : "txtParapetHgt_lostFocus",
+                       [this] { Refreshdata(); });
+        } else if (watched == txtPosOnWall) {
+            RunHandler("txtPosOnWall_LostFocus", [this] { CheckOffset(); });
+        } else if (watched == txtSectName) {
+            RunHandler("txtSectName_LostFocus", [this] {
+                Form* list = Forms::Load("frmSectionList");
+                if (!list) return;
+                auto* object = dynamic_cast<QObject*>(list);
+                if (!object || !QMetaObject::invokeMethod(object, "UpdateList")) list->Refreshdata();
+            });
+        } else if (watched == txtDimGridEdit || watched == txtRoofGridEdit) {
+            // Leaving an editor hides it and shows the stored values (once the focus has moved).
+            auto* editor = static_cast<QWidget*>(watched);
+            QTimer::singleShot(0, this, [this, editor] {
+                if (editor->hasFocus() || IsUnloaded()) return;
+                editor->hide();
+                Refreshdata();
+            });
+        }
+    }
+    return QtForm::eventFilter(watched, event);
+}
+
+// ---- Load, refresh, unload ------------------------------------------------------------------------
+
+void frmSection::Form_Load() {
+    busy_ = true;
+    if (!section_)
+        if (claDataMainBdg* b = Building()) section_ = b->CurrentSatobject;
+    if (!section_) {
+        busy_ = false;
+        return;
+    }
+    section_->ParentFrom = this;
+    section_->SetParentFromLoaded(0);
+    if (section_->FormPositionX != 0 && section_->FormPositionY != 0) {
+        SetTop(static_cast<int32_t>(section_->FormPositionY));
+        SetLeft(static_cast<int32_t>(section_->FormPositionX));
+    }
+    const bool main = IsMain();
+    fraMainSectInfo->setVisible(main);
+    cboEnclClass->setVisible(main);
+    fraSectInfo->setVisible(!main);
+    chkEnclClass->setVisible(!main);
+    FillList(cboRoofShape, main ? kMainRoofShapes : kRoofShapes);
+    {
+        RefreshScope scope(*this);
+        cboImportanceFactor->setCurrentIndex(DataContainer().LocalData().ImportanceFactorIndex());
+    }
+    // The causes of two rules show first when the window opens: a section that stands on no section
+    // yet, and a section created while a common roof covers the building.
+    if (claDataMainBdg* b = Building()) input::AttachToFirstCandidate(*b, *section_);
+    input::FollowCommonRoof(DataContainer().FactorData(), *section_);
+    busy_ = false;
+    Refreshdata();
+}
+
+void frmSection::Refreshdata() {
+    if (busy_ || !section_ || IsUnloaded()) return;
+    busy_ = true;
+    RunHandler("Refreshdata", [this] {
+        {
+            RefreshScope scope(*this);
+            ShowValues();
+        }
+        DrawSection();
+        RefreshDependentWindows();
+    });
+    busy_ = false;
+}
+
+void frmSection::RefreshLater() {
+    if (refreshQueued_) return;
+    refreshQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        refreshQueued_ = false;
+        Refreshdata();
+    });
+}
+
+void frmSection::ShowLabels() {
+    const QString unit = DataContainer().SysofUnits() == 1 ? QStringLiteral("m") : QStringLiteral("ft");
+    for (QLabel* label : lblLengthUnit) label->setText(unit);
+    const std::string name = section_->SectionName();
+    SetCaption(name.empty() ? "Section - New" : "Section - " + name);
+}
+
+void frmSection::ShowWallGrid() {
+    const int16_t shape = section_->RoofShapeIndex();
+    const bool overhangs = shape != 5 && shape != 6;
+    grdWallDim->SetCols(overhangs ? 3 : 2);
+    if (overhangs) {
+        grdWallDim->SetColWidth(2, 1050);
+        grdWallDim->SetColAlignment(2, FlexGrid::flexAlignRightCenter);
+    }
+    const std::string unit = DataContainer().SysofUnits() == 1 ? "(m)" : "(ft)";
+    grdWallDim->SetTextMatrix(0, 0, "Wall");
+    grdWallDim->SetTextMatrix(0, 1, "Length " + unit);
+    if (overhangs) grdWallDim->SetTextMatrix(0, 2, "Overhang " + unit);
+    for (int16_t wall = 1; wall <= 4; ++wall) {
+        grdWallDim->SetTextMatrix(wall, 0, std::to_string(wall));
+        for (int16_t col = 1; col < grdWallDim->Cols(); ++col)
+            grdWallDim->SetTextMatrix(wall, col, section_->WallDimen(0, col, wall));
+    }
+}
+
+void frmSection::ShowRoofGrid() {
+    ApplyRoofGridTitles(*grdRoofSlope, section_->RowHeaderTitles());
+    for (int16_t row = 1; row <= section_->RoofShapeRows && row < grdRoofSlope->Rows(); ++row)
+        grdRoofSlope->SetTextMatrix(row, 1, CStr(section_->RoofSlope(0, row)));
+}
+
+void frmSection::ShowParentList() {
+    parents_.clear();
+    claDataMainBdg* b = Building();
+    if (IsMain() || !b) return;
+    std::vector<std::string> names;
+    int selected = -1;
+    const auto parent = section_->SectConnTo();
+    for (const auto& candidate : input::ParentCandidates(*b, *section_)) {
+        if (candidate == parent) selected = static_cast<int>(parents_.size());
+        parents_.push_back(candidate);
+        names.push_back(candidate->SectionName());
+    }
+    FillList(cboCurrSectList, names);
+    cboCurrSectList->setCurrentIndex(selected);
+    if (selected >= 0) Label7->setText(QStringLiteral("Connected to wall"));
+}
+
+void frmSection::ShowValues() {
+    ShowLabels();
+    ShowWallGrid();
+    txtSectName->setText(QString::fromStdString(section_->SectionName()));
+    const int16_t wall = section_->MainConnWallIndex();
+    cboMainConnWall->setCurrentIndex(wall >= 0 && wall <= 3 ? wall : -1);
+    if (wall >= 0 && wall <= 3) Label8->setText(QStringLiteral("Position on ") + cboMainConnWall->itemText(wall));
+    txtPosOnWall->setText(NumberText(section_->MainWallPosition(0)));
+    ShowParentList();
+    cboParapetEnclosure->setCurrentIndex(section_->ParapetEnclosureIndex());
+    cboEnclClass->setCurrentIndex(section_->EnclosureIndex());
+    chkEnclClass->setChecked(section_->EnclosureCheckBoxValue() == 1);
+    const int16_t shape = section_->RoofShapeIndex();
+    cboRoofShape->setCurrentIndex(shape >= 0 && shape < cboRoofShape->count() ? shape : -1);
+    ShowRoofGrid();
+    txtWallHeight->setText(NumberText(section_->WallHeight(0)));
+    txtParapetHgt->setText(NumberText(section_->ParapetHeight(0)));
+    cboImportanceFactor->setCurrentIndex(DataContainer().LocalData().ImportanceFactorIndex());
+    cboViewMode->setCurrentIndex(section_->ViewModeIndex >= 0 && section_->ViewModeIndex <= 4 ? section_->ViewModeIndex
+                                                                                              : -1);
+
+    // A common roof covers the sections: their roof, heights and parapet are its own.
+    const bool common = DataContainer().FactorData().CommonRoofFlag() != 0;
+    const bool open = section_->EnclosureIndex() == 0;
+    cboRoofShape->setEnabled(!common && !open);
+    for (QWidget* w : std::initializer_list<QWidget*>{grdRoofSlope, txtWallHeight, txtParapetHgt, cboParapetEnclosure})
+        w->setEnabled(!common);
+    lblCommonRoof->setVisible(common);
+}
+
+void frmSection::RefreshDependentWindows() {
+    RefreshIfLoaded("frmEnclosType");
+    RefreshIfLoaded("frmHghtIncrmnt");
+    RefreshIfLoaded("frmCompCladInput");
+}
+
+void frmSection::RefreshOtherSectionWindows() {
+    claDataMainBdg* b = Building();
+    if (!b) return;
+    const std::vector<std::shared_ptr<claDataSatBdg>> sections(b->SatCollection.begin(), b->SatCollection.end());
+    for (const auto& s : sections)
+        if (frmSection* window = OpenWindowOf(*s); window && window != this) window->Refreshdata();
+}
+
+void frmSection::RefreshSectionList() {
+    RunHandler("RefreshSectionList", [this] {
+        if (!section_ || IsMain()) return;
+        if (claDataMainBdg* b = Building())
+            if (input::AttachToFirstCandidate(*b, *section_)) {
+                Refreshdata();
+                return;
+            }
+        RefreshScope scope(*this);
+        ShowParentList();
+    });
+}
+
+void frmSection::DrawSection() {
+    if (!section_ || drawing_) return;
+    drawing_ = true;
+    RunHandler("DrawSection", [this] {
+        // After a correction the window shows the corrected values and draws again; corrected
+        // values need no further correction, so this ends after a few passes at most.
+        for (int pass = 0; pass < 3; ++pass) {
+            corrected_ = false;
+            picSketch->Drawing().Cls();
+            claDrawSectionView view;
+            view.LoadData(*section_, picSketch->Drawing(), "frmSection", 1875, 1875, 5250, 4500, this);
+            if (!corrected_) view.DrawSection();
+            if (!corrected_) break;
+            RefreshScope scope(*this);
+            ShowValues();
+        }
+    });
+    drawing_ = false;
+}
+
+void frmSection::SectionCorrected() { corrected_ = true; }
+
+void frmSection::FocusRoofGrid() { grdRoofSlope->setFocus(); }
+
+void frmSection::Form_Unload(int16_t&) {
+    if (!section_) return;
+    section_->FormPositionY = static_cast<float>(Top());
+    section_->FormPositionX = static_cast<float>(Left());
+    if (IsMain())
+        if (Form* openings = Forms::Find("frmEnclosType")) openings->Unload();
+    section_->SetParentFromLoaded(1);
+    if (section_->ParentFrom == this) section_->ParentFrom = nullptr;
+    if (Form* list = Forms::Find("frmSectionList")) {
+        auto* object = dynamic_cast<QObject*>(list);
+        if (!object || !QMetaObject::invokeMethod(object, "UpdateList")) list->Refreshdata();
+    }
+}
 
 }  // namespace brv

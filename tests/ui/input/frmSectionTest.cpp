@@ -1,0 +1,445 @@
+// The section window driven through its controls as a user would: typed heights and grid cells in US
+// and SI units, the roof grid's editor, the parent list and offset of an attached section, rotation,
+// the enclosure choices, the common roof lock, the sketch's corrections, and refreshes that store
+// nothing.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <cmath>
+
+#include "../../building/PlanTestBuildings.h"
+#include "../WindowFixture.h"
+#include "TestHelpers.h"
+#include "building/claDataMainBdg.h"
+#include "input/building/frmSection.h"
+#include "model/claDataContainer.h"
+#include "model/claDataFactors.h"
+#include "model/claDataSatBdg.h"
+#include "model/modInterfaceStuff.h"
+#include "platform/Forms.h"
+#include "ui/FlexGrid.h"
+
+namespace brv {
+namespace {
+
+// A window of another part of the program that counts its refreshes.
+class CountingWindow : public test::FakeWindow {
+public:
+    using FakeWindow::FakeWindow;
+    void Refreshdata() override { ++Refreshes; }
+    int Refreshes = 0;
+};
+
+class frmSectionTest : public test::WindowFixture {
+protected:
+    // A 40 by 60 ft main section, eave 10 ft, and a 20 by 30 ft wing "2" on its W1 at 0.
+    claDataMainBdg& TwoSections() {
+        claDataMainBdg& b = test::NewBuilding(40, 60);
+        auto wing = test::NewSection(b, 20, 30);
+        wing->SetSectionName("2");
+        test::Attach(b, 2, 1, 0, 0);
+        return b;
+    }
+    static claDataSatBdg& Sect(claDataMainBdg& b, long i) { return *b.SatCollection.Item(i); }
+
+    frmSection* Open(claDataSatBdg& s) {
+        auto* w = dynamic_cast<frmSection*>(ShowSectionWindow(s));
+        EXPECT_NE(w, nullptr);
+        // Focus changes reach the boxes only in the active window.
+        Area().activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Area()));
+        return w;
+    }
+    template <class T>
+    static T* Get(frmSection* w, const char* name) {
+        auto* c = w->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    static QLineEdit* Box(frmSection* w, const char* name) { return Get<QLineEdit>(w, name); }
+    static FlexGrid* Grid(frmSection* w, const char* name) { return Get<FlexGrid>(w, name); }
+    static QComboBox* List(frmSection* w, const char* name) { return Get<QComboBox>(w, name); }
+
+    // Replaces a box's text by typing, as a user would after the box selected it on focus.
+    static void Type(QLineEdit* box, const QString& text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+    // Leaves a box: the focus moves to another control of the window.
+    static void Leave(frmSection* w) {
+        Get<QComboBox>(w, "cboViewMode")->setFocus();
+        QCoreApplication::processEvents();
+    }
+    static void Choose(QComboBox* list, int index) { list->setCurrentIndex(index); }
+    static void Settle() { QCoreApplication::processEvents(); }
+    static std::string Cell(FlexGrid* g, int r, int c) { return g->TextMatrix(r, c); }
+};
+
+TEST_F(frmSectionTest, OpensOneWindowPerSectionAndRemembersItsPlace) {
+    claDataMainBdg& b = TwoSections();
+    b.SetSaveNeeded(false);
+    frmSection* main = Open(Sect(b, 1));
+    EXPECT_EQ(main->Caption(), "Section - Main Section");
+    EXPECT_FALSE(Get<QGroupBox>(main, "fraMainSectInfo")->isHidden());
+    EXPECT_TRUE(Get<QGroupBox>(main, "fraSectInfo")->isHidden());
+    EXPECT_FALSE(List(main, "cboEnclClass")->isHidden());
+    EXPECT_TRUE(Get<QCheckBox>(main, "chkEnclClass")->isHidden());
+    EXPECT_EQ(List(main, "cboRoofShape")->count(), 8);
+    EXPECT_EQ(Sect(b, 1).ParentFrom, main);
+    EXPECT_EQ(Sect(b, 1).ParentFromLoaded(), "Opened");
+
+    frmSection* wing = Open(Sect(b, 2));
+    EXPECT_NE(wing, main);
+    EXPECT_EQ(wing->Caption(), "Section - 2");
+    EXPECT_FALSE(Get<QGroupBox>(wing, "fraSectInfo")->isHidden());
+    EXPECT_FALSE(Get<QCheckBox>(wing, "chkEnclClass")->isHidden());
+    EXPECT_TRUE(List(wing, "cboEnclClass")->isHidden());
+    EXPECT_EQ(List(wing, "cboRoofShape")->count(), 5);
+    EXPECT_EQ(Get<QLabel>(wing, "Label7")->text(), "Connected to wall");
+    EXPECT_EQ(Get<QLabel>(wing, "Label8")->text(), "Position on W1");
+    // Opening and showing stored nothing.
+    EXPECT_FALSE(b.SaveNeeded());
+
+    // The open window is brought forward, not doubled.
+    EXPECT_EQ(ShowSectionWindow(Sect(b, 1)), main);
+    EXPECT_EQ(Forms::All().size(), 2u);
+
+    // Closed, its place is kept for the next window of the section.
+    main->SetLeft(600);
+    main->SetTop(450);
+    main->Unload();
+    DeletePending();
+    EXPECT_EQ(Sect(b, 1).ParentFromLoaded(), "Closed");
+    EXPECT_EQ(Sect(b, 1).FormPositionX, 600.0f);
+    frmSection* again = Open(Sect(b, 1));
+    EXPECT_EQ(again->Left(), 600);
+    EXPECT_EQ(again->Top(), 450);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(frmSectionTest, TypedHeightsAndCellsStoreInTheUnitsInForce) {
+    struct Case {
+        int16_t units;
+        const char* eave;
+        const char* parapet;
+        const char* length;
+        double eaveFt, parapetFt, lengthFt;
+    };
+    // SI: 3.05 m / 0.3048 = 10.0066 ft; 0.9 m = 2.9528 ft; 12.5 m = 41.0105 ft.
+    const Case cases[] = {{0, "12.5", "3", "42", 12.5, 3, 42}, {1, "3.05", "0.9", "12.5", 10.0066, 2.9528, 41.0105}};
+    for (const Case& c : cases) {
+        claDataMainBdg& b = TwoSections();
+        DataContainer().SetSysofUnits(c.units);
+        frmSection* w = Open(Sect(b, 2));
+        Type(Box(w, "txtWallHeight"), c.eave);
+        Type(Box(w, "txtParapetHgt"), c.parapet);
+        EXPECT_NEAR(Sect(b, 2).WallHeight(1), c.eaveFt, 0.006) << c.units;
+        EXPECT_NEAR(Sect(b, 2).ParapetHeight(1), c.parapetFt, 0.006) << c.units;
+
+        // "." alone stores nothing; leaving the box shows the stored value again.
+        Type(Box(w, "txtWallHeight"), ".");
+        Leave(w);
+        EXPECT_EQ(Box(w, "txtWallHeight")->text(), c.eave) << c.units;
+        EXPECT_NEAR(Sect(b, 2).WallHeight(1), c.eaveFt, 0.006) << c.units;
+
+        // The W2 length typed into the grid and Enter: W2 and W4 hold it, the editor hides and the
+        // cursor goes down to W3.
+        FlexGrid* g = Grid(w, "grdWallDim");
+        g->setFocus();
+        g->SetRow(2);
+        g->SetCol(1);
+        QLineEdit* editor = Box(w, "txtDimGridEdit");
+        QTest::keyClick(g, c.length[0]);
+        QTest::keyClicks(editor, QString::fromLatin1(c.length + 1));
+        QTest::keyClick(editor, Qt::Key_Return);
+        Settle();
+        EXPECT_TRUE(editor->isHidden());
+        EXPECT_EQ(g->Row(), 3);
+        EXPECT_NEAR(CDbl(Variant(Sect(b, 2).WallDimen(1, 1, 2))), c.lengthFt, 0.006) << c.units;
+        EXPECT_NEAR(CDbl(Variant(Sect(b, 2).WallDimen(1, 1, 4))), c.lengthFt, 0.006) << c.units;
+        EXPECT_EQ(Cell(g, 4, 1), Cell(g, 2, 1));
+        EXPECT_EQ(Cell(g, 0, 1), c.units ? "Length (m)" : "Length (ft)");
+
+        // Delete empties the W1 length: 0 for W1 and W3.
+        g->SetRow(1);
+        QTest::keyClick(g, Qt::Key_Delete);
+        EXPECT_EQ(Sect(b, 2).WallDimen(1, 1, 3), "0.0");
+        w->Refreshdata();
+        EXPECT_EQ(Cell(g, 1, 1), "0.0");
+        EXPECT_EQ(Cell(g, 3, 1), "0.0");
+        Forms::UnloadAll();
+        DeletePending();
+    }
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(frmSectionTest, TheRoofGridStoresTheRowTheEditWasMadeIn) {
+    claDataMainBdg& b = TwoSections();
+    Sect(b, 1).SetRoofShapeIndex(3);  // hipped: rows "A & B" and "C & D"
+    frmSection* w = Open(Sect(b, 1));
+    FlexGrid* g = Grid(w, "grdRoofSlope");
+    ASSERT_EQ(g->Rows(), 3);
+    EXPECT_EQ(Cell(g, 1, 0), "A & B");
+    g->setFocus();
+    g->SetRow(1);
+    g->SetCol(1);
+    QTest::keyClick(g, '6');
+    // The user moves to the next row while the editor is open: the text belongs to row 1.
+    g->SetRow(2);
+    Settle();
+    EXPECT_EQ(CDbl(Sect(b, 1).RoofSlope(1, 1)), 6.0);
+    EXPECT_EQ(CDbl(Sect(b, 1).RoofSlope(1, 2)), 0.0);
+    EXPECT_EQ(Cell(g, 1, 1), CStr(Sect(b, 1).RoofSlope(0, 1)));
+    EXPECT_NE(Cell(g, 2, 1), Cell(g, 1, 1));
+
+    // A flat roof's grid has no data row: keys do nothing.
+    Choose(List(w, "cboRoofShape"), 0);
+    EXPECT_EQ(g->Rows(), 1);
+    QTest::keyClick(g, '5');
+    EXPECT_TRUE(Box(w, "txtRoofGridEdit")->isHidden());
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(frmSectionTest, TheParentListLeavesOutTheSectionAndWhatStandsOnIt) {
+    // Main, "1" on main, "2" on main.
+    claDataMainBdg& b = test::NewBuilding(40, 60);
+    for (const char* name : {"1", "2"}) {
+        auto s = test::NewSection(b, 20, 30);
+        s->SetSectionName(name);
+        s->SetSectConnTo(b.MainBuildSect);
+    }
+    frmSection* w2 = Open(Sect(b, 3));
+    frmSection* w1 = Open(Sect(b, 2));
+    QComboBox* list2 = List(w2, "cboCurrSectList");
+    QComboBox* list1 = List(w1, "cboCurrSectList");
+    ASSERT_EQ(list2->count(), 2);
+    EXPECT_EQ(list2->itemText(0), "Main Section");
+    EXPECT_EQ(list2->itemText(1), "1");
+    EXPECT_EQ(list2->currentIndex(), 0);
+
+    // Section 2 stands on section 1: section 1 may no longer stand on section 2.
+    Choose(list2, 1);
+    EXPECT_EQ(Sect(b, 3).SectConnTo(), b.SatCollection.Item(2));
+    ASSERT_EQ(list1->count(), 1);
+    EXPECT_EQ(list1->itemText(0), "Main Section");
+
+    // A new section without parent stands on the first one offered when its window opens.
+    auto fresh = test::NewSection(b, 10, 10);
+    fresh->SetSectionName("3");
+    Open(*fresh);
+    EXPECT_EQ(fresh->SectConnTo(), b.MainBuildSect);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(frmSectionTest, TheOffsetIsCheckedWhenTheBoxIsLeft) {
+    // The wing's facing wall is its W3, 20 ft; the parent's W1 is 40 ft.
+    for (int16_t units : {0, 1}) {
+        claDataMainBdg& b = TwoSections();
+        DataContainer().SetSysofUnits(units);
+        frmSection* w = Open(Sect(b, 2));
+        QLineEdit* box = Box(w, "txtPosOnWall");
+        Boxes().Boxes.clear();
+
+        Type(box, units ? "5" : "-12.5");  // within: 5 m = 16.4 ft
+        Leave(w);
+        EXPECT_TRUE(Boxes().Boxes.empty());
+        EXPECT_NEAR(Sect(b, 2).MainWallPosition(1), units ? 16.404 : -12.5, 0.01);
+
+        // Beyond the parent's wall: 40 ft or 12.19 m.
+        Type(box, units ? "12.3" : "40.5");
+        Leave(w);
+        ASSERT_EQ(Boxes().Boxes.size(), 1u);
+        EXPECT_EQ(Boxes().Boxes[0].Prompt,
+                  "The offset of the building cannot be greater then the length of the connecting wall");
+        EXPECT_EQ(box->text(), units ? "12.19" : "40");
+        EXPECT_NEAR(Sect(b, 2).MainWallPosition(1), units ? 40 : 40, 0.02);
+
+        // Text that is no number keeps the stored offset, with no box at all.
+        Type(box, "-");
+        Leave(w);
+        EXPECT_EQ(Boxes().Boxes.size(), 1u);
+        EXPECT_NEAR(Sect(b, 2).MainWallPosition(1), 40, 0.02);
+        EXPECT_EQ(box->text(), units ? "12.19" : "40");
+        Forms::UnloadAll();
+        DeletePending();
+    }
+}
+
+TEST_F(frmSectionTest, RotatingTurnsTheWallsAndTheRidge) {
+    claDataMainBdg& b = TwoSections();
+    claDataSatBdg& s = Sect(b, 2);
+    s.SetWallDimen(0, 1, 1, Variant(40.0));
+    s.SetWallDimen(0, 1, 2, Variant(20.0));
+    for (int16_t wall = 1; wall <= 4; ++wall) s.SetWallDimen(0, 2, wall, Variant(double(wall)));
+    frmSection* w = Open(s);
+    QTest::mouseClick(Get<QPushButton>(w, "cmdRotateRight"), Qt::LeftButton);
+    EXPECT_EQ(s.WallDimen(1, 1, 1), "20.0");
+    EXPECT_EQ(s.WallDimen(1, 1, 2), "40.0");
+    EXPECT_EQ(s.RidgeDirect(), 1);
+    EXPECT_EQ(s.SatConnWallIndex(), 2);
+    EXPECT_EQ(Cell(Grid(w, "grdWallDim"), 1, 2), "4.0");  // W1 takes W4's overhang
+    QTest::mouseClick(Get<QPushButton>(w, "cmdRotateLeft"), Qt::LeftButton);
+    EXPECT_EQ(s.WallDimen(1, 1, 1), "40.0");
+    EXPECT_EQ(s.WallDimen(1, 2, 1), "1.0");
+    EXPECT_EQ(s.RidgeDirect(), 0);
+}
+
+TEST_F(frmSectionTest, AnOpenEnclosureMakesTheRoofMonoslope) {
+    claDataMainBdg& b = TwoSections();
+    Sect(b, 1).SetEnclosureIndex(2);
+    Sect(b, 1).SetRoofShapeIndex(2);
+    Sect(b, 2).SetRoofShapeIndex(2);
+    frmSection* main = Open(Sect(b, 1));
+    frmSection* wing = Open(Sect(b, 2));
+
+    Choose(List(main, "cboEnclClass"), 0);  // "Open"
+    for (long i : {1, 2}) {
+        EXPECT_EQ(Sect(b, i).EnclosureIndex(), 0) << i;
+        EXPECT_EQ(Sect(b, i).RoofShapeIndex(), 1) << i;
+    }
+    EXPECT_FALSE(List(main, "cboRoofShape")->isEnabled());
+    EXPECT_FALSE(List(wing, "cboRoofShape")->isEnabled());
+    EXPECT_EQ(List(wing, "cboRoofShape")->currentIndex(), 1);
+
+    // Enclosed again; then the wing's own box: its roof turns monoslope and the openings window closes.
+    Choose(List(main, "cboEnclClass"), 2);
+    Choose(List(wing, "cboRoofShape"), 3);
+    test::FakeWindow openings("frmEnclosType");
+    Get<QCheckBox>(wing, "chkEnclClass")->click();
+    EXPECT_EQ(Sect(b, 2).EnclosureCheckBoxValue(), 1);
+    EXPECT_EQ(Sect(b, 2).RoofShapeIndex(), 1);
+    EXPECT_EQ(openings.Unloads, 1);
+    EXPECT_EQ(Sect(b, 1).RoofShapeIndex(), 1);  // the main section keeps its roof
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(frmSectionTest, OpeningATickedSectionLeavesItsOwnEnclosureAlone) {
+    // The wing's hidden enclosure list shows "Open" while its box is ticked; showing it stores
+    // nothing, so clearing the box gives the building's enclosure back.
+    claDataMainBdg& b = TwoSections();
+    Sect(b, 1).SetEnclosureIndex(2);
+    Sect(b, 2).SetEnclosureCheckBoxValue(1);
+    frmSection* wing = Open(Sect(b, 2));
+    EXPECT_TRUE(Get<QCheckBox>(wing, "chkEnclClass")->isChecked());
+    Get<QCheckBox>(wing, "chkEnclClass")->click();
+    EXPECT_EQ(Sect(b, 2).EnclosureIndex(), 2);
+    EXPECT_TRUE(List(wing, "cboRoofShape")->isEnabled());
+}
+
+TEST_F(frmSectionTest, DetermineClassificationNamesWhatIsMissing) {
+    claDataMainBdg& b = TwoSections();
+    Sect(b, 2).SetSectionName("Wing");
+    Sect(b, 2).SetWallDimen(0, 1, 1, Variant(0.0));
+    Sect(b, 1).SetEnclosureIndex(1);
+    frmSection* main = Open(Sect(b, 1));
+    Boxes().Boxes.clear();
+    Choose(List(main, "cboEnclClass"), 3);
+    ASSERT_EQ(Boxes().Boxes.size(), 1u);
+    EXPECT_EQ(Boxes().Boxes[0].Prompt,
+              "You must enter a non zero value for walls 1 & 3 on section Wing,\r"
+              "before the design calculations can be performed.");
+    EXPECT_EQ(Sect(b, 1).EnclosureIndex(), 1);
+
+    // Complete: the openings window is asked for and the enclosure stays.
+    Sect(b, 2).SetWallDimen(0, 1, 1, Variant(20.0));
+    Choose(List(main, "cboEnclClass"), 1);
+    Choose(List(main, "cboEnclClass"), 3);
+    EXPECT_EQ(Boxes().Boxes.size(), 1u);
+    EXPECT_EQ(Sect(b, 1).EnclosureIndex(), 1);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(frmSectionTest, TheCommonRoofLocksTheSectionsRoofAndHeights) {
+    claDataMainBdg& b = TwoSections();
+    claDataFactors& f = DataContainer().FactorData();
+    f.CommonRoof().SetWallHeight(0, 18);
+    f.CommonRoof().SetParapetHeight(0, 2);
+    f.SetCommonRoofFlag(1);
+    Sect(b, 2).SetRoofShapeIndex(2);
+    // The wing was added after the common roof was switched on: its window gives it the common values.
+    frmSection* w = Open(Sect(b, 2));
+    EXPECT_EQ(Sect(b, 2).WallHeight(1), 18.0f);
+    EXPECT_EQ(Sect(b, 2).ParapetHeight(1), 2.0f);
+    EXPECT_EQ(Sect(b, 2).RoofShapeIndex(), 0);
+    EXPECT_EQ(Box(w, "txtWallHeight")->text(), "18");
+    for (const char* name : {"cboRoofShape", "cboParapetEnclosure"}) EXPECT_FALSE(List(w, name)->isEnabled()) << name;
+    EXPECT_FALSE(Box(w, "txtWallHeight")->isEnabled());
+    EXPECT_FALSE(Box(w, "txtParapetHgt")->isEnabled());
+    EXPECT_FALSE(Grid(w, "grdRoofSlope")->isEnabled());
+    QLabel* label = Get<QLabel>(w, "lblCommonRoof");
+    EXPECT_FALSE(label->isHidden());
+    EXPECT_EQ(label->text(), "Using Common Roof ");
+
+    f.SetCommonRoofFlag(0);
+    modInterfaceStuff::RefreshAllData();
+    EXPECT_TRUE(label->isHidden());
+    EXPECT_TRUE(Box(w, "txtWallHeight")->isEnabled());
+}
+
+TEST_F(frmSectionTest, TheSketchsCorrectionShowsInTheWindow) {
+    // A main section with an overhang and a parapet on a gabled roof: the sketch clears the parapet.
+    claDataMainBdg& b = TwoSections();
+    Sect(b, 1).SetRoofShapeIndex(2);
+    Sect(b, 1).SetRoofSlope(0, 1, Variant(4.0));
+    Sect(b, 1).SetWallDimen(0, 2, 1, Variant(2.0));
+    Sect(b, 1).SetParapetHeight(0, 3);
+    frmSection* w = Open(Sect(b, 1));
+    ASSERT_FALSE(Boxes().Boxes.empty());
+    EXPECT_EQ(Boxes().Boxes[0].Prompt, "Overhangs and parapets cannot co-exist unless roof shape is mansard.");
+    EXPECT_EQ(Sect(b, 1).ParapetHeight(1), 0.0f);
+    EXPECT_EQ(Box(w, "txtParapetHgt")->text(), "0");
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(frmSectionTest, SwitchingUnitsTenTimesChangesNothingStored) {
+    // Entered in SI, so every value has more decimals in ft than the US display shows.
+    claDataMainBdg& b = TwoSections();
+    DataContainer().SetSysofUnits(1);
+    frmSection* main = Open(Sect(b, 1));
+    frmSection* wing = Open(Sect(b, 2));
+    Type(Box(main, "txtWallHeight"), "6.17");
+    Type(Box(main, "txtParapetHgt"), "0.93");
+    Choose(List(main, "cboRoofShape"), 2);
+    FlexGrid* roof = Grid(main, "grdRoofSlope");
+    roof->setFocus();
+    roof->SetRow(1);
+    roof->SetCol(1);
+    QTest::keyClick(roof, '3');
+    QTest::keyClicks(Box(main, "txtRoofGridEdit"), ".7");
+    QTest::keyClick(Box(main, "txtRoofGridEdit"), Qt::Key_Return);
+    Type(Box(wing, "txtPosOnWall"), "3.33");
+    Leave(wing);
+    Settle();
+    for (const auto& s : b.SatCollection) s->SetSaveNeeded(false);
+    const float eave = Sect(b, 1).WallHeight(1), position = Sect(b, 2).MainWallPosition(1);
+    const std::string slope = CStr(Sect(b, 1).RoofSlope(1, 1));
+
+    for (int k = 0; k < 10; ++k) {
+        DataContainer().SetSysofUnits(k % 2 == 0 ? 0 : 1);
+        modInterfaceStuff::RefreshAllData();
+        Settle();
+    }
+    for (const auto& s : b.SatCollection) EXPECT_FALSE(s->SaveNeeded()) << s->SectionName();
+    EXPECT_EQ(Sect(b, 1).WallHeight(1), eave);
+    EXPECT_EQ(Sect(b, 2).MainWallPosition(1), position);
+    EXPECT_EQ(CStr(Sect(b, 1).RoofSlope(1, 1)), slope);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(frmSectionTest, ARefreshRefreshesTheOpenDependentWindows) {
+    claDataMainBdg& b = TwoSections();
+    frmSection* w = Open(Sect(b, 2));
+    CountingWindow openings("frmEnclosType"), heights("frmHghtIncrmnt"), components("frmCompCladInput");
+    w->Refreshdata();
+    EXPECT_EQ(openings.Refreshes, 1);
+    EXPECT_EQ(heights.Refreshes, 1);
+    EXPECT_EQ(components.Refreshes, 1);
+}
+
+}  // namespace
+}  // namespace brv
