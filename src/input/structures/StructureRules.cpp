@@ -48,4 +48,9 @@ bool ApplyDomeRiseLimits(claDataStructure& dome) {
     return false;
 }
 
+void ApplyDomeShape(claDataStructure& dome) {
+    dome.SetStructureShapeIndex(2);
+    dome.SetNumSupports(1);
+}
+
 }  // namespace brv::input

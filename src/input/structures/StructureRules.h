@@ -26,5 +26,9 @@ std::optional<float> ParseAngleIncrement(const std::string& text);
 // stores the limit. Returns true when it corrected the rise.
 bool ApplyDomeRiseLimits(claDataStructure& dome);
 
+// A domed structure stands on one round drum: its record holds the round shape (2) and one support,
+// which its calculation reads for the drum's force coefficient. Stores only what differs.
+void ApplyDomeShape(claDataStructure& dome);
+
 }  // namespace input
 }  // namespace brv

@@ -1,0 +1,48 @@
+#pragma once
+// The input window of a domed structure (a domed roof on a drum of the same diameter): enclosure,
+// diameter, eave height, roof rise, wall surface, structure category and the angle increment of the
+// roof's pressure rows, with an outline sketch. A diameter or rise the user has changed is held
+// between the rise limits when the box is left.
+//
+//   auto* dome = Forms::Load("frmDomed");
+//   dome->Show();
+#include "ui/QtForm.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace brv {
+
+class SurfaceCanvas;
+
+class frmDomed : public QtForm {
+    Q_OBJECT
+public:
+    frmDomed();
+    ~frmDomed() override;
+
+    void Refreshdata() override;
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(int16_t& cancel) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void DrawDome();
+
+    SurfaceCanvas* picSketch = nullptr;  // the window's persistent drawing, under the controls
+    QComboBox* cboEnclClass = nullptr;
+    QLineEdit* txtDiameter = nullptr;
+    QLineEdit* txtWallHeight = nullptr;
+    QLineEdit* txtRoofRise = nullptr;
+    QLabel* lblLengthUnit[3] = {};
+    QComboBox* cboSurfaceClass = nullptr;
+    QComboBox* cboImportanceFactor = nullptr;
+    QLineEdit* txtAngleIncrement = nullptr;
+    // The user changed the diameter or the rise since the rise limits last ran.
+    bool riseCheckPending_ = false;
+};
+
+}  // namespace brv
