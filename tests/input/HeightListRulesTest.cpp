@@ -2,7 +2,9 @@
 // text that is not a number stores nothing, and a full list refuses another row with a message.
 #include "CoreFixture.h"
 #include "input/site/HeightListRules.h"
+#include "../building/PlanTestBuildings.h"
 #include "model/claDataContainer.h"
+#include "model/claDataFactors.h"
 #include "model/claDataLocal.h"
 #include "model/modGlobalVariables.h"
 
@@ -53,6 +55,33 @@ TEST_F(HeightListRulesTest, AFullListRefusesAnotherRowWithAMessage) {
     EXPECT_EQ(ErrorCount(), 0u);
     // The last row itself still takes a height.
     EXPECT_TRUE(input::StoreHeightRow(l, claDataLocal::kMaxHeightRow, "900"));
+}
+
+TEST_F(HeightListRulesTest, IntervalCountsLeaveRoomForTheRoofHeightsAndTheRowAfterTheList) {
+    // 800 rows less the ground row of the automatic list, the row read after the list, and two roof
+    // heights (mean and ridge) per section or structure, one more for a common roof.
+    EXPECT_EQ(input::MaxIntervals(), 798);  // no structure yet
+    DataContainer().LoadDataClass(1, true);
+    EXPECT_EQ(input::MaxIntervals(), 796);
+    claDataMainBdg& b = test::NewBuilding(100, 60);
+    test::NewSection(b, 40, 20);
+    EXPECT_EQ(input::MaxIntervals(), 794);
+    DataContainer().FactorData().SetCommonRoofFlag(1);
+    EXPECT_EQ(input::MaxIntervals(), 793);
+
+    auto& l = Local();
+    for (const char* text : {"793", "0", "", "."}) {
+        EXPECT_TRUE(input::StoreIntervalCount(l, text)) << text;
+        EXPECT_EQ(l.NumIncrement(), text[0] == '7' ? 793 : 0) << text;
+    }
+    EXPECT_EQ(Boxes().Boxes.size(), 0u);
+    l.SetNumIncrement(5);
+    for (const char* text : {"794", "40000"}) {  // the second beyond a 16-bit count too
+        EXPECT_FALSE(input::StoreIntervalCount(l, text)) << text;
+        EXPECT_EQ(l.NumIncrement(), 5);
+    }
+    EXPECT_EQ(Boxes().Boxes.size(), 2u);  // each refusal says so
+    EXPECT_EQ(ErrorCount(), 0u);
 }
 
 }  // namespace

@@ -1,9 +1,17 @@
 #include "input/site/HeightListRules.h"
 
 #include <cmath>
+#include <vector>
 
+#include "building/claDataMainBdg.h"
 #include "input/TypedNumber.h"
+#include "model/claCurrentStruct.h"
+#include "model/claDataContainer.h"
+#include "model/claDataFactors.h"
 #include "model/claDataLocal.h"
+#include "model/modGlobalVariables.h"
+#include "platform/MsgBox.h"
+#include "platform/VbConvert.h"
 
 namespace brv::input {
 
@@ -32,6 +40,57 @@ bool StoreHeightRow(claDataLocal& local, int16_t row, const std::string& text) {
 void ClearHeightRow(claDataLocal& local, int16_t row) {
     if (row < 1 || row > local.HghtLstCounter()) return;
     StoreRow(local, row, 0);
+}
+
+namespace {
+// The heights SortList merges into the list: a mean roof and a ridge height per section (and the
+// common roof's mean roof height while it is in use), or the two of another structure.
+long StructureHeightCount() {
+    claDataContainer& c = DataContainer();
+    if (c.StructureIndex() == -1) return 0;
+    claCurrentStruct* current = c.CurrentStructData();
+    if (!current) return 0;
+    if (current->AsStructure()) return 2;
+    if (claDataMainBdg* b = current->AsBuilding())
+        return 2L * b->SatCollection.Count() + (c.FactorData().CommonRoofFlag() == 1 ? 1 : 0);
+    return 0;
+}
+}  // namespace
+
+int16_t MaxIntervals() {
+    // Rows 1..NumIncrement + 1 for the list, then the structure's heights, then one row read after.
+    const long rows = claDataLocal::kMaxHeightRow - 1 - StructureHeightCount() - 1;
+    return static_cast<int16_t>(rows < 0 ? 0 : rows);
+}
+
+bool StoreIntervalCount(claDataLocal& local, const std::string& text) {
+    const double count = TypedNumber(text).value_or(0);
+    const int16_t most = MaxIntervals();
+    if (count > most) {
+        MsgBox("The height list holds at most 800 heights: with the heights of this structure at most " +
+                   CStr(int32_t{most}) + " intervals fit. The number of intervals was not changed.",
+               vbExclamation);
+        return false;
+    }
+    local.SetNumIncrement(static_cast<int16_t>(std::lround(count < 0 ? 0 : count)));
+    return true;
+}
+
+void SortListForShowing(claDataLocal& local) {
+    auto snapshot = [&local] {
+        std::vector<float> rows;
+        const int16_t last = local.HghtLstCounter();
+        rows.reserve(static_cast<size_t>(last + 1) * 2);
+        for (int16_t r = 1; r <= last; ++r) {
+            rows.push_back(local.HeightIncrementList(1, r, 0));
+            rows.push_back(local.HeightIncrementList(1, r, 1));
+        }
+        return rows;
+    };
+    const bool saved = !local.SaveNeeded();
+    const std::vector<float> before = snapshot();
+    local.SortList();
+    if (saved && snapshot() == before) local.SetSaveNeeded(false);
 }
 
 }  // namespace brv::input

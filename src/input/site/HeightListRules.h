@@ -17,5 +17,19 @@ bool StoreHeightRow(claDataLocal& local, int16_t row, const std::string& text);
 // Delete on a list row: its height becomes 0 (the next sort merges it with the ground level).
 void ClearHeightRow(claDataLocal& local, int16_t row);
 
+// The most intervals an automatic list may have: the list (the intervals and the ground row), the
+// mean roof and ridge heights of the current structure merged in behind it, and the row read after
+// the list must all stay within the 800 rows of the list.
+int16_t MaxIntervals();
+
+// The number of intervals typed into the count box: text that is not a number stores 0. A count
+// beyond MaxIntervals is refused with a message and stores nothing. Returns true when stored.
+bool StoreIntervalCount(claDataLocal& local, const std::string& text);
+
+// SortList before the list is shown: the structure's roof heights merged in, sorted. A sort that
+// leaves the list as it was (the heights shown and their marks) does not mark the design as changed,
+// so that showing the list again, in either unit system, never asks for a save.
+void SortListForShowing(claDataLocal& local);
+
 }  // namespace input
 }  // namespace brv

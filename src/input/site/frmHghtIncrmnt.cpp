@@ -1,0 +1,361 @@
+#include "input/site/frmHghtIncrmnt.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCursor>
+#include <QEvent>
+#include <QFont>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+
+#include "input/TypedNumber.h"
+#include "input/site/HeightListRules.h"
+#include "input/site/SiteRules.h"
+#include "model/ClaGridControl.h"
+#include "model/Units.h"
+#include "model/claDataContainer.h"
+#include "model/claDataLocal.h"
+#include "model/claFormControl.h"
+#include "model/modGlobalVariables.h"
+#include "model/modObectControls.h"
+#include "platform/VbConvert.h"
+#include "ui/Controls.h"
+#include "ui/FlexGrid.h"
+#include "ui/FormTable.h"
+#include "ui/GridCellEditor.h"
+#include "ui/NumericBox.h"
+#include "ui/NumericFilter.h"
+#include "ui/VbKeys.h"
+
+namespace brv {
+
+BRV_FORM(frmHghtIncrmnt)
+
+namespace {
+// The client area: 3375 x 4500 twips outside, less the frame.
+constexpr int32_t kClientWidth = 3285;
+constexpr int32_t kClientMinHeight = 4095;
+constexpr int32_t kFrameTop = 120;
+
+claDataLocal& Site() { return DataContainer().LocalData(); }
+
+void LoadByMethod(claDataLocal& l, int entry) {
+    if (entry == 0)
+        l.LoadStandList();
+    else if (entry == 1)
+        l.LoadAutoList();
+    else
+        return;
+    l.ListEditFlag = false;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, int32_t l, int32_t t, int32_t w,
+                  int32_t h) {
+    auto* label = MakeControl<QLabel>(parent, name, l, t, w, h);
+    label->setText(QString::fromLatin1(caption));
+    return label;
+}
+
+bool IsEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
+}  // namespace
+
+frmHghtIncrmnt::frmHghtIncrmnt() : QtForm("frmHghtIncrmnt") {
+    SetCaption("Height Increment List");
+    claFormControl& keeper = HghtIncrmntFormControl();
+    if (keeper.RememberedWidth() == 0) keeper.Initialize(4500, 3375, 0, 0);
+    SetClientSize(kClientWidth, kClientMinHeight);
+    if (QMdiSubWindow* sub = SubWindow())
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    auto* Frame2 = MakeControl<QGroupBox>(this, "Frame2", 120, 120, 1815, 975);
+    Frame2->setTitle(QStringLiteral("Increment Method"));
+    optStandard = MakeControl<QRadioButton>(Frame2, "optStandard", 240, 360, 1335, 255);
+    optStandard->setText(QStringLiteral("Standard"));
+    optUser = MakeControl<QRadioButton>(Frame2, "optUser", 240, 600, 1455, 255);
+    optUser->setText(QStringLiteral("User Defined"));
+    cboUsermethods = MakeControl<QComboBox>(this, "cboUsermethods", 120, 1320, 1695, 315);
+    FillList(cboUsermethods, {"Standard List", "Auto Increment"});
+    fraAuto = MakeControl<QGroupBox>(this, "fraAuto", 120, 1800, 1815, 1695);
+    fraAuto->setTitle(QStringLiteral("Auto"));
+    Label1 = MakeLabel(fraAuto, "Label1", "Increment Interval", 240, 360, 1335, 255);
+    txtIncrmntInterval = MakeNumericBox(fraAuto, "txtIncrmntInterval", 240, 600, 495, 285, NoNegatives, Decimals);
+    lblLenUnit = MakeLabel(fraAuto, "lblLenUnit", "ft", 840, 600, 375, 255);
+    Label2 = MakeLabel(fraAuto, "Label2", "Number of Intervals", 240, 960, 1455, 255);
+    txtNumInterval = MakeNumericBox(fraAuto, "txtNumInterval", 240, 1200, 495, 285, NoNegatives, NoDecimals);
+    cmdClearList = MakeControl<QPushButton>(this, "cmdClearList", 720, 3600, 1095, 375);
+    cmdClearList->setText(QStringLiteral("Clear List"));
+    Frame1 = MakeControl<QWidget>(this, "Frame1", 2040, kFrameTop, 1095, 3855);
+    grdHghtIncrmnt = MakeControl<FlexGrid>(Frame1, "grdHghtIncrmnt", 0, 0, 1095, 3855);
+    grdHghtIncrmnt->SetCols(1);
+    grdHghtIncrmnt->SetRows(2);
+    grdHghtIncrmnt->SetFixedRows(1);
+    grdHghtIncrmnt->SetFixedCols(0);
+    txtGridEdit = MakeControl<QLineEdit>(Frame1, "txtGridEdit", 0, 0, 700, 255);
+    NumericFilter::Install(txtGridEdit, NoNegatives, Decimals);
+    editor_ = new GridCellEditor(grdHghtIncrmnt, txtGridEdit, modObectControls::kKeyModeColumn);
+    for (QObject* o : std::initializer_list<QObject*>{txtIncrmntInterval, txtNumInterval, txtGridEdit})
+        o->installEventFilter(this);
+
+    On(optStandard, &QRadioButton::toggled, "optStandard_Click", [this](bool on) {
+        if (on) StandardChosen();
+    });
+    On(optUser, &QRadioButton::toggled, "optUser_Click", [this](bool on) {
+        if (on) UserChosen();
+    });
+    On(cboUsermethods, &QComboBox::currentIndexChanged, "cboUsermethods_Click",
+       [this](int entry) { MethodChosen(entry); });
+    On(cmdClearList, &QPushButton::clicked, "cmdClearList_Click", [this] {
+        Site().LoadBlankList();
+        Site().ListEditFlag = false;
+        Refreshdata();
+    });
+    On(grdHghtIncrmnt, &FlexGrid::DblClick, "grdHghtIncrmnt_DblClick", [this] {
+        if (grdHghtIncrmnt->Row() >= 1) editor_->Begin(32);
+    });
+    On(grdHghtIncrmnt, &FlexGrid::KeyPress, "grdHghtIncrmnt_KeyPress", [this](int16_t key) { GridKeyPress(key); });
+    On(grdHghtIncrmnt, &FlexGrid::KeyDown, "grdHghtIncrmnt_KeyDown", [this](int16_t key, int16_t) {
+        const int32_t row = grdHghtIncrmnt->Row();
+        if (key != vbKeyDelete || row < 1) return;
+        // Delete stores 0: the next sort merges the row with the ground level.
+        grdHghtIncrmnt->SetText("");
+        txtGridEdit->clear();
+        input::ClearHeightRow(Site(), static_cast<int16_t>(row));
+        Site().ListEditFlag = true;
+    });
+    On(grdHghtIncrmnt, &FlexGrid::KeyUp, "grdHghtIncrmnt_KeyUp", [this](int16_t key, int16_t) {
+        if (key == vbKeyReturn) Refreshdata();
+    });
+    On(grdHghtIncrmnt, &FlexGrid::MouseDown, "grdHghtIncrmnt_MouseDown",
+       [this](int16_t button, int16_t, float, float) { GridMouseDown(button); });
+    // Only what the user types stores (the text the editor opens with is stored by the key press).
+    On(txtGridEdit, &QLineEdit::textEdited, "txtGridEdit_Change", [this](const QString& text) {
+        input::StoreHeightRow(Site(), static_cast<int16_t>(grdHghtIncrmnt->Row()), text.toStdString());
+    });
+}
+
+void frmHghtIncrmnt::Form_Load() {
+    HghtIncrmntFormControl().Load(this);
+    Refreshdata();
+}
+
+void frmHghtIncrmnt::Form_Unload(int16_t&) { HghtIncrmntFormControl().Unload(this); }
+
+void frmHghtIncrmnt::Form_Resize() {
+    if (WindowState() != vbNormal) return;
+    // A fixed width and a least height; the grid takes the height.
+    if (ScaleWidth() != kClientWidth || ScaleHeight() < kClientMinHeight) {
+        SetClientSize(kClientWidth, std::max(ScaleHeight(), kClientMinHeight));
+        return;
+    }
+    const int32_t frameHeight = ScaleHeight() - 2 * kFrameTop;
+    MoveTwips(Frame1, 2040, kFrameTop, 1095, frameHeight);
+    MoveTwips(grdHghtIncrmnt, 0, 0, 1095, frameHeight);
+}
+
+void frmHghtIncrmnt::Refreshdata() {
+    RunHandler("Refreshdata", [this] {
+        claDataLocal& l = Site();
+        // The list merged with the current structure's roof heights, as the calculations read it.
+        input::SortListForShowing(l);
+        RefreshScope scope(*this);
+        const bool user = l.IncrementIndex() != 0;
+        optUser->setChecked(user);
+        optStandard->setChecked(!user);
+        const int16_t method = l.UserAutoIndex();
+        cboUsermethods->setCurrentIndex(method >= 0 && method < cboUsermethods->count() ? method : -1);
+        ShowEnabled();
+        txtNumInterval->setText(QString::fromStdString(CStr(int32_t{l.NumIncrement()})));
+        txtIncrmntInterval->setText(QString::fromStdString(CStr(l.IncrementInterval(0))));
+        const bool si = units::SIInForce();
+        lblLenUnit->setText(si ? QStringLiteral("m") : QStringLiteral("ft"));
+        FillGrid();
+    });
+}
+
+void frmHghtIncrmnt::ShowEnabled() {
+    claDataLocal& l = Site();
+    const bool user = l.IncrementIndex() != 0;
+    const bool autoList = user && l.UserAutoIndex() == 1;
+    for (QRadioButton* opt : {optStandard, optUser}) {
+        QFont f = opt->font();
+        f.setBold(opt->isChecked());
+        opt->setFont(f);
+    }
+    grdHghtIncrmnt->setEnabled(user);
+    cboUsermethods->setEnabled(user);
+    cmdClearList->setEnabled(user);
+    for (QWidget* w : std::initializer_list<QWidget*>{fraAuto, Label1, Label2, txtIncrmntInterval, txtNumInterval,
+                                                      lblLenUnit})
+        w->setEnabled(autoList);
+}
+
+void frmHghtIncrmnt::FillGrid() {
+    RefreshScope scope(*this);
+    claDataLocal& l = Site();
+    editor_->Commit();
+    const int32_t last = l.HghtLstCounter();
+    grdHghtIncrmnt->SetColWidth(0, 700);
+    grdHghtIncrmnt->SetColAlignment(0, FlexGrid::flexAlignGeneral);
+    grdHghtIncrmnt->SetRows(last + 2);
+    grdHghtIncrmnt->SetTextMatrix(0, 0, units::SIInForce() ? "z (m)" : "z (ft)");
+    int32_t lastFlagged = 0;
+    for (int32_t r = 1; r <= last + 1 && r <= claDataLocal::kMaxHeightRow; ++r) {
+        const auto row = static_cast<int16_t>(r);
+        grdHghtIncrmnt->SetTextMatrix(r, 0, Format(l.HeightIncrementList(0, row, 0), "###0.0") + "   ");
+        if (l.HeightIncrementList(0, row, 1) != 0) lastFlagged = r;
+    }
+    // The grid ends at the highest roof height of the structure; the heights above it stay listed.
+    if (lastFlagged > 0) grdHghtIncrmnt->SetRows(lastFlagged + 1);
+}
+
+void frmHghtIncrmnt::StandardChosen() {
+    claDataLocal& l = Site();
+    l.SetIncrementIndex(0);
+    l.LoadStandList();
+    l.ListEditFlag = false;
+    Refreshdata();
+}
+
+void frmHghtIncrmnt::UserChosen() {
+    claDataLocal& l = Site();
+    l.SetIncrementIndex(1);
+    // A list edited by hand is kept; otherwise the list starts from the method chosen.
+    if (!l.ListEditFlag) LoadByMethod(l, l.UserAutoIndex());
+    Refreshdata();
+}
+
+void frmHghtIncrmnt::MethodChosen(int entry) {
+    claDataLocal& l = Site();
+    if (l.IncrementIndex() == 0 || entry < 0) return;
+    if (l.UserAutoIndex() != entry || !l.ListEditFlag) LoadByMethod(l, entry);
+    l.SetUserAutoIndex(static_cast<int16_t>(entry));
+    Refreshdata();
+}
+
+void frmHghtIncrmnt::IntervalEntered(bool leaving) {
+    const std::string text = txtIncrmntInterval->text().toStdString();
+    const bool numeric = input::TypedNumber(text).has_value();
+    const auto value = input::LocationBoxValue(text, units::SIInForce() ? units::kFtToM : 1.0);
+    if (leaving && !numeric) txtIncrmntInterval->setText(QStringLiteral("0"));
+    if (!value) return;
+    Site().SetIncrementInterval(0, *value);
+    if (!numeric && !leaving) return;  // Enter on a text that is no number stores 0 and stops
+    Site().LoadAutoList();
+    Refreshdata();
+}
+
+void frmHghtIncrmnt::CountEntered(bool leaving) {
+    const std::string text = txtNumInterval->text().toStdString();
+    const bool numeric = input::TypedNumber(text).has_value();
+    if (leaving && !numeric) txtNumInterval->setText(QStringLiteral("0"));
+    if (!input::StoreIntervalCount(Site(), text)) {
+        RefreshScope scope(*this);
+        txtNumInterval->setText(QString::fromStdString(CStr(int32_t{Site().NumIncrement()})));
+        return;
+    }
+    if (!numeric && !leaving) return;
+    Site().LoadAutoList();
+    Refreshdata();
+}
+
+void frmHghtIncrmnt::GridKeyPress(int16_t key) {
+    const int32_t row = grdHghtIncrmnt->Row();
+    if (key != vbKeyBack && key != '.' && (key < '0' || key > '9')) key = 0;
+    if (row < 1 || !input::TypedNumber(grdHghtIncrmnt->Text()).has_value()) return;
+    editor_->Begin(key);
+    // A typed digit starts the row's new height.
+    input::StoreHeightRow(Site(), static_cast<int16_t>(row), txtGridEdit->text().toStdString());
+}
+
+void frmHghtIncrmnt::EditorLeft(int32_t row, const std::string& text) {
+    // An emptied row becomes 0 and merges with the ground level at the sort.
+    if (text.empty() || text == ".") input::StoreHeightRow(Site(), static_cast<int16_t>(row), "0");
+    Site().ListEditFlag = true;
+    if (!txtGridEdit->hasFocus()) txtGridEdit->hide();
+    Refreshdata();
+}
+
+QMenu* frmHghtIncrmnt::RowMenu() {
+    if (QMdiArea* area = MdiArea())
+        if (auto* shared = area->window()->findChild<QMenu*>(QStringLiteral("mnuPopUp"))) return shared;
+    if (!ownMenu_) {
+        // Without the main window (a window on its own): the same two commands on the same rows.
+        ownMenu_ = new QMenu(QStringLiteral("PopUp"), this);
+        ownMenu_->setObjectName(QStringLiteral("mnuPopUp"));
+        QAction* insert = ownMenu_->addAction(QStringLiteral("Insert Row"));
+        insert->setObjectName(QStringLiteral("mnuPopUpInsertRow"));
+        QAction* remove = ownMenu_->addAction(QStringLiteral("Delete Row"));
+        remove->setObjectName(QStringLiteral("mnuPopUpDeleteRow"));
+        On(insert, &QAction::triggered, "mnuPopUpInsertRow_Click", [] { GridControl().InsertCells(); });
+        On(remove, &QAction::triggered, "mnuPopUpDeleteRow_Click", [] { GridControl().DeleteCells(); });
+    }
+    return ownMenu_;
+}
+
+void frmHghtIncrmnt::GridMouseDown(int16_t button) {
+    const int32_t row = grdHghtIncrmnt->MouseRow();
+    if (row < 1 || row >= grdHghtIncrmnt->Rows()) return;
+    grdHghtIncrmnt->SetRow(row);
+    if (button != 2 || Site().IncrementIndex() == 0) return;
+    ClaGridControl& g = GridControl();
+    g.Record = &Site();
+    g.SelectedRow = static_cast<int16_t>(row);
+    DataContainer().PopupMenuIndex = 0;
+    QMenu* menu = RowMenu();
+    // Once the pop-up has closed and its command has run, the list counts as edited and the grid
+    // shows it again (unsorted, so an inserted empty row stays where it was put).
+    connect(
+        menu, &QMenu::aboutToHide, this,
+        [this] {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    RunHandler("grdHghtIncrmnt_MouseDown", [this] {
+                        Site().ListEditFlag = true;
+                        FillGrid();
+                    });
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::SingleShotConnection);
+    menu->popup(QCursor::pos());
+}
+
+bool frmHghtIncrmnt::eventFilter(QObject* watched, QEvent* event) {
+    const auto type = event->type();
+    if (watched == txtIncrmntInterval || watched == txtNumInterval) {
+        const bool interval = watched == txtIncrmntInterval;
+        if (type == QEvent::KeyRelease && IsEnter(static_cast<QKeyEvent*>(event)))
+            RunHandler(interval ? "txtIncrmntInterval_KeyUp" : "txtNumInterval_KeyUp",
+                       [&] { interval ? IntervalEntered(false) : CountEntered(false); });
+        if (type == QEvent::FocusOut && !Refreshing())
+            RunHandler(interval ? "txtIncrmntInterval_lostFocus" : "txtNumInterval_lostFocus",
+                       [&] { interval ? IntervalEntered(true) : CountEntered(true); });
+    }
+    if (watched == txtGridEdit) {
+        if (type == QEvent::KeyPress && IsEnter(static_cast<QKeyEvent*>(event)))
+            RunHandler("txtGridEdit_KeyPress", [] { Site().SortList(); });
+        if (type == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
+            txtGridEdit->isVisible()) {
+            // After the key that moved the focus has moved the grid's row: the sort and the refill
+            // then change the grid's rows under no pending move.
+            const int32_t row = grdHghtIncrmnt->Row();
+            const std::string text = txtGridEdit->text().toStdString();
+            QMetaObject::invokeMethod(
+                this, [this, row, text] { RunHandler("txtGridEdit_LostFocus", [&] { EditorLeft(row, text); }); },
+                Qt::QueuedConnection);
+        }
+    }
+    return QtForm::eventFilter(watched, event);
+}
+
+}  // namespace brv

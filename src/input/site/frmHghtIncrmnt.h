@@ -1,0 +1,71 @@
+#pragma once
+// The height increment list window: the heights z at which wall pressures are listed, either the
+// standard list or a user-defined one (from the standard heights or in equal steps), edited row by
+// row in a grid with the main window's Insert Row and Delete Row. The grid ends at the highest roof
+// height of the current structure. Only the user's edits store; a refresh shows the list.
+#include <cstdint>
+#include <string>
+
+#include "ui/QtForm.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+
+namespace brv {
+
+class FlexGrid;
+class GridCellEditor;
+
+class frmHghtIncrmnt : public QtForm {
+    Q_OBJECT
+public:
+    frmHghtIncrmnt();
+
+    void Refreshdata() override;
+
+protected:
+    void Form_Load() override;
+    void Form_Resize() override;
+    void Form_Unload(int16_t& cancel) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void StandardChosen();
+    void UserChosen();
+    void MethodChosen(int entry);
+    // The interval or count box's value stored and the automatic list rebuilt (Enter or leaving).
+    void IntervalEntered(bool leaving);
+    void CountEntered(bool leaving);
+    void GridKeyPress(int16_t keyAscii);
+    void GridMouseDown(int16_t button);
+    // Leaving the grid editor (after the focus has moved): sorted and shown again.
+    void EditorLeft(int32_t row, const std::string& text);
+    // The grid's rows and texts from the list, ending at the highest roof height (no sorting).
+    void FillGrid();
+    void ShowEnabled();
+    // The main window's row pop-up, or the window's own when there is no main window.
+    QMenu* RowMenu();
+
+    QRadioButton* optStandard;
+    QRadioButton* optUser;
+    QComboBox* cboUsermethods;
+    QGroupBox* fraAuto;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLineEdit* txtIncrmntInterval;
+    QLabel* lblLenUnit;
+    QLineEdit* txtNumInterval;
+    QPushButton* cmdClearList;
+    QWidget* Frame1;
+    FlexGrid* grdHghtIncrmnt;
+    QLineEdit* txtGridEdit;
+    GridCellEditor* editor_;
+    QMenu* ownMenu_ = nullptr;
+};
+
+}  // namespace brv

@@ -1,0 +1,267 @@
+// The height increment list window driven by its controls' names: the standard and user-defined
+// lists, the automatic list cut at the structure's highest roof height, typing heights into the grid
+// (Enter sorts, Delete stores 0, the row after the last appends), the row pop-up, the count limit,
+// a user list kept through a design file, and unit switches that store nothing.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "../../app/AppTestSupport.h"
+#include "../../drawing/DrawingTestSupport.h"
+#include "WindowFixture.h"
+#include "input/site/frmHghtIncrmnt.h"
+#include "model/ClaGridControl.h"
+#include "model/claDataContainer.h"
+#include "model/claDataLocal.h"
+#include "model/claFormControl.h"
+#include "model/modGlobalVariables.h"
+#include "model/modInterfaceStuff.h"
+#include "platform/Forms.h"
+#include "ui/FlexGrid.h"
+#include "ui/Twips.h"
+
+namespace brv {
+namespace {
+
+class frmHghtIncrmntTest : public test::WindowFixture {
+protected:
+    frmHghtIncrmnt* Open() {
+        auto* w = dynamic_cast<frmHghtIncrmnt*>(Forms::Load("frmHghtIncrmnt"));
+        EXPECT_NE(w, nullptr);
+        w->Show();
+        w->activateWindow();
+        QApplication::processEvents();
+        w_ = w;
+        return w;
+    }
+    template <class T = QLineEdit>
+    T* Get(const char* name) {
+        T* c = w_->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    FlexGrid* Grid() { return Get<FlexGrid>("grdHghtIncrmnt"); }
+    // The heights the grid shows, as shown.
+    std::string Shown() {
+        std::string s;
+        for (int32_t r = 1; r < Grid()->Rows(); ++r) s += (r > 1 ? "|" : "") + Grid()->TextMatrix(r, 0);
+        return s;
+    }
+    // The stored list, rows 1 to the last, in ft.
+    std::string Stored() {
+        std::string s;
+        for (int16_t r = 1; r <= Site().HghtLstCounter(); ++r)
+            s += (r > 1 ? " " : "") + CStr(Site().HeightIncrementList(1, r, 0));
+        return s;
+    }
+    void TypeInBox(const char* box, const char* keys, bool enter) {
+        QLineEdit* b = Get(box);
+        b->setFocus();
+        QApplication::processEvents();
+        b->selectAll();
+        QTest::keyClicks(b, keys);
+        if (enter) QTest::keyClick(b, Qt::Key_Return);
+    }
+    void Leave() {
+        Get<QPushButton>("cmdClearList")->setFocus();
+        QApplication::processEvents();
+    }
+    void ChooseUser(int method) {
+        Get<QRadioButton>("optUser")->click();
+        Get<QComboBox>("cboUsermethods")->setCurrentIndex(method);
+    }
+    // Types a height on a grid row, as a user does: keys on the grid open the editor, Enter ends.
+    void TypeRow(int32_t row, const char* keys) {
+        Grid()->setFocus();
+        Grid()->SetRow(row);
+        QApplication::processEvents();
+        QTest::keyClicks(Grid(), std::string(1, keys[0]).c_str());
+        QApplication::processEvents();
+        QLineEdit* editor = Get("txtGridEdit");
+        ASSERT_TRUE(editor->isVisible());
+        QTest::keyClicks(editor, keys + 1);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    static claDataLocal& Site() { return DataContainer().LocalData(); }
+    frmHghtIncrmnt* w_ = nullptr;
+};
+
+TEST_F(frmHghtIncrmntTest, TheStandardListEndsAtTheRoofHeightInUsAndSi) {
+    test::NewBuilding(100, 60, 20);  // a flat roof 20 ft high
+    Open();
+    EXPECT_EQ(w_->Caption(), "Height Increment List");
+    EXPECT_TRUE(Get<QRadioButton>("optStandard")->isChecked());
+    EXPECT_TRUE(Get<QRadioButton>("optStandard")->font().bold());
+    EXPECT_FALSE(Get<QRadioButton>("optUser")->font().bold());
+    EXPECT_FALSE(Grid()->isEnabled());
+    EXPECT_FALSE(Get<QComboBox>("cboUsermethods")->isEnabled());
+    EXPECT_FALSE(Get("txtNumInterval")->isEnabled());
+    EXPECT_EQ(Grid()->TextMatrix(0, 0), "z (ft)");
+    // The ground level is row 0 of the list and is not shown.
+    EXPECT_EQ(Shown(), "15.0   |20.0   ");
+    EXPECT_EQ(HghtIncrmntFormControl().Status, 0);
+
+    // SI: 15 ft is 4.572 m, shown 4.6; 20 ft is 6.096 m.
+    DataContainer().SetSysofUnits(1);
+    modInterfaceStuff::RefreshAllData();
+    EXPECT_EQ(Grid()->TextMatrix(0, 0), "z (m)");
+    EXPECT_EQ(Get<QLabel>("lblLenUnit")->text(), "m");
+    EXPECT_EQ(Shown(), "4.6   |6.1   ");
+    // A height typed in metres over the 15 ft row: 10 m is 32.808 ft, listed above the roof.
+    ChooseUser(0);
+    TypeRow(1, "10");
+    EXPECT_EQ(Shown(), "6.1   ");
+    DataContainer().SetSysofUnits(0);
+    EXPECT_EQ(Stored().rfind("20 25 30 32.8 40 ", 0), 0u) << Stored();
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(frmHghtIncrmntTest, AutoIncrementBuildsEqualStepsAndItsBoxesStoreOnEnterOrLeaving) {
+    test::NewBuilding(100, 60, 45);
+    Open();
+    ChooseUser(1);
+    EXPECT_TRUE(Get("txtIncrmntInterval")->isEnabled());
+    TypeInBox("txtIncrmntInterval", "10", true);
+    TypeInBox("txtNumInterval", "5", true);
+    EXPECT_EQ(Site().IncrementInterval(1), 10.0f);
+    EXPECT_EQ(Site().NumIncrement(), 5);
+    // 10 .. 50 and the roof at 45 ft (0 is the ground level); the grid ends at the roof.
+    EXPECT_EQ(Stored(), "10 20 30 40 45 50");
+    EXPECT_EQ(Shown(), "10.0   |20.0   |30.0   |40.0   |45.0   ");
+
+    // Enter on an empty interval stores 0 and leaves the list; leaving writes "0" and rebuilds it.
+    TypeInBox("txtIncrmntInterval", "", false);
+    QTest::keyClick(Get("txtIncrmntInterval"), Qt::Key_Backspace);
+    QTest::keyClick(Get("txtIncrmntInterval"), Qt::Key_Return);
+    EXPECT_EQ(Site().IncrementInterval(1), 0.0f);
+    EXPECT_EQ(Stored(), "10 20 30 40 45 50");
+    Leave();
+    EXPECT_EQ(Get("txtIncrmntInterval")->text(), "0");
+    EXPECT_EQ(Stored(), "45");
+
+    // Counts that would take the list past 800 rows are refused with a message: 2 roof heights of
+    // the one section and the row read after the list leave 796 intervals.
+    Boxes().Reset();
+    TypeInBox("txtNumInterval", "797", true);
+    ASSERT_EQ(Boxes().Boxes.size(), 1u);
+    EXPECT_NE(Boxes().Boxes[0].Prompt.find("at most 796 intervals"), std::string::npos);
+    EXPECT_EQ(Site().NumIncrement(), 5);
+    EXPECT_EQ(Get("txtNumInterval")->text(), "5");
+    TypeInBox("txtNumInterval", "99999", true);  // beyond an integer too
+    EXPECT_EQ(Site().NumIncrement(), 5);
+    TypeInBox("txtIncrmntInterval", "1", false);
+    TypeInBox("txtNumInterval", "796", true);
+    EXPECT_EQ(Site().NumIncrement(), 796);
+    EXPECT_EQ(Site().HghtLstCounter(), 796);  // 1 .. 796 ft; the roof's 45 merges with 45
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(frmHghtIncrmntTest, TypedHeightsSortOnEnterDeleteStoresZeroAndStandardReplacesTheList) {
+    test::NewBuilding(100, 60, 45);
+    Open();
+    ChooseUser(0);
+    EXPECT_FALSE(Site().ListEditFlag);
+    TypeRow(2, "35");  // 20 becomes 35
+    EXPECT_TRUE(Site().ListEditFlag);
+    EXPECT_EQ(Shown(), "15.0   |25.0   |30.0   |35.0   |40.0   |45.0   ");
+    EXPECT_EQ(Grid()->Row(), 3);  // Enter moved on one row
+    // Delete stores 0: the row merges with the ground level at the next sort.
+    Grid()->SetRow(2);
+    QTest::keyClick(Grid(), Qt::Key_Delete);
+    EXPECT_EQ(Grid()->TextMatrix(2, 0), "");
+    EXPECT_EQ(Site().HeightIncrementList(1, 2, 0), 0.0f);
+    QTest::keyClick(Grid(), Qt::Key_Return);
+    EXPECT_EQ(Shown(), "15.0   |30.0   |35.0   |40.0   |45.0   ");
+    // A lone point left in the editor stores 0 too.
+    TypeRow(2, ".");
+    EXPECT_EQ(Shown(), "15.0   |35.0   |40.0   |45.0   ");
+
+    // Standard replaces the edited list; User Defined with the standard method shows it again.
+    Get<QRadioButton>("optStandard")->click();
+    EXPECT_EQ(Shown(), "15.0   |20.0   |25.0   |30.0   |40.0   |45.0   ");
+    EXPECT_EQ(Site().IncrementIndex(), 0);
+    Get<QRadioButton>("optUser")->click();
+    EXPECT_EQ(Shown(), "15.0   |20.0   |25.0   |30.0   |40.0   |45.0   ");
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(frmHghtIncrmntTest, WithoutAStructureTheRowAfterTheListAppendsAndThePopUpInsertsRows) {
+    Open();
+    ChooseUser(0);
+    Get<QPushButton>("cmdClearList")->click();
+    // The blank list's one 0 merges into the ground level: only the row after the list shows.
+    EXPECT_EQ(Site().HghtLstCounter(), 0);
+    EXPECT_EQ(Shown(), "0.0   ");
+    TypeRow(1, "10");
+    EXPECT_EQ(Site().HghtLstCounter(), 1);
+    TypeRow(2, "30");
+    EXPECT_EQ(Stored(), "10 30");
+
+    // The row pop-up: Insert Row puts an empty row at the row right-clicked.
+    Site().ListEditFlag = false;
+    const QPoint row2(TwipsToPixels(300), TwipsToPixels(Grid()->RowHeight(0) + Grid()->RowHeight(1) * 3 / 2));
+    QTest::mouseClick(Grid()->viewport(), Qt::RightButton, {}, row2);
+    EXPECT_EQ(DataContainer().PopupMenuIndex, 0);
+    EXPECT_EQ(GridControl().SelectedRow, 2);
+    auto* menu = w_->findChild<QMenu*>("mnuPopUp");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->isVisible());
+    menu->findChild<QAction*>("mnuPopUpInsertRow")->trigger();
+    menu->hide();
+    QApplication::processEvents();
+    EXPECT_EQ(Stored(), "10 0 30");
+    EXPECT_EQ(Shown(), "10.0   |0.0   |30.0   |0.0   ");  // unsorted until the next refresh
+    EXPECT_TRUE(Site().ListEditFlag);
+    QTest::mouseClick(Grid()->viewport(), Qt::RightButton, {}, row2);
+    menu->findChild<QAction*>("mnuPopUpDeleteRow")->trigger();
+    menu->hide();
+    QApplication::processEvents();
+    EXPECT_EQ(Stored(), "10 30");
+
+    // Standard chosen: the grid is disabled and offers no pop-up.
+    Get<QRadioButton>("optStandard")->click();
+    EXPECT_FALSE(Grid()->isEnabled());
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(frmHghtIncrmntTest, AUserListSurvivesADesignFileAndUnitSwitches) {
+    test::NewBuilding(100, 60, 45);
+    Open();
+    ChooseUser(0);
+    TypeRow(2, "12");  // 20 becomes 12
+    TypeRow(4, "27");  // 30 becomes 27
+    const std::string edited = Stored();
+    ASSERT_EQ(edited, "12 15 25 27 40 45 50 60 70 80 90 100 120 140 160 180 200 250 300 350 400 450 500");
+
+    // Saved, closed and opened again: the window shows the list as stored, not rebuilt.
+    test::RecordingHost host;
+    const std::string path = ::testing::TempDir() + "brv-hghtincrmnt-user-list.brv";
+    ASSERT_TRUE(FileHandler().SaveData(&host, path));
+    w_->Unload();
+    DeletePending();
+    ReleaseDataContainer();
+    ASSERT_TRUE(FileHandler().LoadData(&host, path));
+    std::remove(path.c_str());
+    Open();
+    EXPECT_EQ(Stored(), edited);
+    EXPECT_EQ(Shown(), "12.0   |15.0   |25.0   |27.0   |40.0   |45.0   ");
+
+    Site().SetSaveNeeded(false);
+    for (int i = 0; i < 10; ++i) {
+        DataContainer().SetSysofUnits(static_cast<int16_t>(1 - DataContainer().SysofUnits()));
+        modInterfaceStuff::RefreshAllData();
+    }
+    EXPECT_FALSE(Site().SaveNeeded());
+    EXPECT_EQ(Stored(), edited);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+}  // namespace
+}  // namespace brv
