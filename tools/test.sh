@@ -10,22 +10,27 @@ XDG_CONFIG_HOME=$(mktemp -d)
 export XDG_CONFIG_HOME
 trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
 jobs=$(nproc)
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBREVANT_WERROR=ON
+# Line tables only (-g1): a test build needs no more debug information, and full information
+# costs about a third of the compile time of a window or window-test file.
+lean=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG")
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBREVANT_WERROR=ON "${lean[@]}"
 cmake --build build-test -j "$jobs"
 cd build-test
 ctest --output-on-failure -j "$jobs" | tee ctest.log
 cd ..
 
 # The core and its tests built with clang under AddressSanitizer and UndefinedBehaviorSanitizer
-# (every finding fails), in a build folder of their own; the Qt window tests stay outside.
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBREVANT_WERROR=ON \
-      -DCMAKE_CXX_COMPILER=clang++ -DBREVANT_SANITIZE=ON -DBREVANT_BUILD_UI=OFF -DBREVANT_BUILD_BENCH=OFF
+# (every finding fails), in a build folder of their own; the Qt window tests stay outside. The same
+# build holds the fuzz targets (tests/fuzz), its core carrying their coverage counters.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBREVANT_WERROR=ON "${lean[@]}" \
+      -DCMAKE_CXX_COMPILER=clang++ -DBREVANT_SANITIZE=ON -DBREVANT_BUILD_UI=OFF -DBREVANT_BUILD_BENCH=OFF \
+      -DBREVANT_FUZZ=ON
 cmake --build build-asan -j "$jobs"
 (cd build-asan && ctest --output-on-failure -j "$jobs" | tee ctest.log)
 
-# Fuzz targets (tests/fuzz): a clang build of their own with the sanitizers, each target run for a
-# bounded time (FUZZ_SECONDS, default 60); an input that fails is saved under build-fuzz/crashes/.
-bash tools/fuzz.sh "${FUZZ_SECONDS:-60}"
+# Fuzz targets (tests/fuzz), from the sanitizer build, each run for a bounded time (FUZZ_SECONDS,
+# default 60); an input that fails is saved under build-asan/crashes/.
+FUZZ_BUILD=build-asan bash tools/fuzz.sh "${FUZZ_SECONDS:-60}"
 
 # One closing line over both test runs (the fuzz output above would otherwise close the log).
 total=0; failed=0

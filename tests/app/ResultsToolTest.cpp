@@ -255,9 +255,15 @@ TEST_F(ResultsToolTest, LargestBuildingReadCalculatedAndWrittenQuickly) {
     std::printf("largest building: %.1f ms, max RSS %.1f MB, %zu bytes of tables\n", best.Seconds * 1000,
                 best.MaxRssKb / 1024.0, best.Out.size());
     // The aim is well under 0.1 s on a quiet machine (the figure above); the test runs beside the
-    // others, so it fails only on an order of magnitude, as quadratic work would give.
-    EXPECT_LT(best.Seconds, 1.0);
-    EXPECT_LT(best.MaxRssKb, 100 * 1024);
+    // others, so it fails only on an order of magnitude, as quadratic work would give. The sanitizers
+    // (with the fuzzers' coverage counters) slow a run and add shadow memory several times over.
+#ifdef BREVANT_SANITIZED
+    constexpr double slack = 8;
+#else
+    constexpr double slack = 1;
+#endif
+    EXPECT_LT(best.Seconds, 1.0 * slack);
+    EXPECT_LT(best.MaxRssKb, 100 * 1024 * slack);
 }
 
 }  // namespace
