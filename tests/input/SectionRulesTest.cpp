@@ -171,8 +171,8 @@ TEST_F(SectionRulesTest, TheOffsetStaysBetweenTheOwnAndTheParentsWall) {
         float position;
         std::optional<float> bound;
     };
-    const Case cases[] = {{0, 50, {}},      {0, -20, {}},     {0, 50.5f, 50.0f}, {0, -25, -20.0f},
-                          {1, 15.24f, {}},  {1, 15.3f, 15.24f}, {1, -6.1f, {}},  {1, -6.2f, -6.1f}};
+    const Case cases[] = {{0, 50, {}},     {0, -20, {}},       {0, 50.5f, 50.0f}, {0, -25, -20.0f},
+                          {1, 15.24f, {}}, {1, 15.3f, 15.24f}, {1, -6.1f, {}},    {1, -6.2f, -6.1f}};
     for (const Case& c : cases) {
         auto& b = NewBuilding();
         auto wing = Wings(b, 1)[0];

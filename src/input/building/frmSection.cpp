@@ -70,8 +70,19 @@ void RefreshIfLoaded(const char* name) {
     if (Form* form = Forms::Find(name)) form->Refreshdata();
 }
 
+// The section list refills its rows (names, open or closed) through its UpdateList.
+void UpdateSectionList(Form& list) {
+    auto* object = dynamic_cast<QObject*>(&list);
+    if (object && object->metaObject()->indexOfMethod("UpdateList()") >= 0)
+        QMetaObject::invokeMethod(object, "UpdateList");
+    else
+        list.Refreshdata();
+}
+
 // Numbers shown in the height and offset boxes: the shortest text of the single (10, 3.05).
 QString NumberText(float value) { return QString::fromStdString(CStr(value)); }
+
+constexpr int32_t kGridRowHeight = 255;  // twips
 
 const std::vector<std::string> kMainRoofShapes = {"Flat",    "Monoslope", "Gabled",   "Hipped",
                                                   "Mansard", "Multispan", "Sawtooth", "Arched"};
@@ -213,8 +224,10 @@ void frmSection::BuildControls() {
     grdWallDim->SetRows(5);
     grdWallDim->SetFixedRows(1);
     grdWallDim->SetFixedCols(1);
+    // Five rows of 255 twips and three columns fit the grid's 2415 x 1335 twips without scrolling.
+    for (int32_t row = 0; row < 5; ++row) grdWallDim->SetRowHeight(row, kGridRowHeight);
     grdWallDim->SetColWidth(0, 450);
-    grdWallDim->SetColWidth(1, 900);
+    grdWallDim->SetColWidth(1, 850);
     grdWallDim->SetColWidth(2, 1050);
     grdWallDim->SetColAlignment(1, FlexGrid::flexAlignRightCenter);
     grdWallDim->SetColAlignment(2, FlexGrid::flexAlignRightCenter);
@@ -282,7 +295,7 @@ void frmSection::ConnectHandlers() {
         Refreshdata();
     });
     On(txtSectName, &QLineEdit::textChanged, "txtSectName_Change", [this](const QString& text) {
-        SetCaption("Section - " + text.toStdString());
+        SetCaption(text.isEmpty() ? "Section - New" : "Section - " + text.toStdString());
         if (section_) section_->SetSectionName(text.toStdString());
     });
     On(txtWallHeight, &QLineEdit::textChanged, "txtWallHeight_Change", [this](const QString& text) {
@@ -439,10 +452,10 @@ bool frmSection::eventFilter(QObject* watched, QEvent* event) {
             RunHandler("txtPosOnWall_LostFocus", [this] { CheckOffset(); });
         } else if (watched == txtSectName) {
             RunHandler("txtSectName_LostFocus", [this] {
-                Form* list = Forms::Load("frmSectionList");
-                if (!list) return;
-                auto* object = dynamic_cast<QObject*>(list);
-                if (!object || !QMetaObject::invokeMethod(object, "UpdateList")) list->Refreshdata();
+                // The section list shows the new name; it opens first when it is closed.
+                Form* list = Forms::Find("frmSectionList");
+                if (!list && (list = Forms::Load("frmSectionList")) != nullptr) list->Show();
+                if (list) UpdateSectionList(*list);
             });
         } else if (watched == txtDimGridEdit || watched == txtRoofGridEdit) {
             // Leaving an editor hides it and shows the stored values (once the focus has moved).
@@ -542,6 +555,7 @@ void frmSection::ShowWallGrid() {
 
 void frmSection::ShowRoofGrid() {
     ApplyRoofGridTitles(*grdRoofSlope, section_->RowHeaderTitles());
+    for (int32_t row = 0; row < grdRoofSlope->Rows(); ++row) grdRoofSlope->SetRowHeight(row, kGridRowHeight);
     for (int16_t row = 1; row <= section_->RoofShapeRows && row < grdRoofSlope->Rows(); ++row)
         grdRoofSlope->SetTextMatrix(row, 1, CStr(section_->RoofSlope(0, row)));
 }
@@ -652,10 +666,7 @@ void frmSection::Form_Unload(int16_t&) {
         if (Form* openings = Forms::Find("frmEnclosType")) openings->Unload();
     section_->SetParentFromLoaded(1);
     if (section_->ParentFrom == this) section_->ParentFrom = nullptr;
-    if (Form* list = Forms::Find("frmSectionList")) {
-        auto* object = dynamic_cast<QObject*>(list);
-        if (!object || !QMetaObject::invokeMethod(object, "UpdateList")) list->Refreshdata();
-    }
+    if (Form* list = Forms::Find("frmSectionList")) UpdateSectionList(*list);
 }
 
 }  // namespace brv

@@ -109,12 +109,21 @@ TEST_F(frmSectionTest, OpensOneWindowPerSectionAndRemembersItsPlace) {
     EXPECT_EQ(ShowSectionWindow(Sect(b, 1)), main);
     EXPECT_EQ(Forms::All().size(), 2u);
 
+    // A new name goes to the open section list when the box is left, and so does a closed window.
+    CountingWindow sectionList("frmSectionList");
+    Type(Box(wing, "txtSectName"), "Wing");
+    EXPECT_EQ(wing->Caption(), "Section - Wing");
+    EXPECT_EQ(Sect(b, 2).SectionName(), "Wing");
+    Leave(wing);
+    EXPECT_EQ(sectionList.Refreshes, 1);
+
     // Closed, its place is kept for the next window of the section.
     main->SetLeft(600);
     main->SetTop(450);
     main->Unload();
     DeletePending();
     EXPECT_EQ(Sect(b, 1).ParentFromLoaded(), "Closed");
+    EXPECT_EQ(sectionList.Refreshes, 2);
     EXPECT_EQ(Sect(b, 1).FormPositionX, 600.0f);
     frmSection* again = Open(Sect(b, 1));
     EXPECT_EQ(again->Left(), 600);
