@@ -218,5 +218,22 @@ TEST_F(SectionRulesTest, RotatingTurnsWallsAndRidgeAndFourTurnsRestoreThem) {
     EXPECT_EQ(wing->RidgeDirect(), 0);
 }
 
+TEST_F(SectionRulesTest, ListRowsHoldTheNameInTwentySixCharactersThenTheWindowState) {
+    auto& b = NewBuilding();
+    auto w = Wings(b, 3);
+    w[0]->SetSectionName("West Annex Storage B");       // 20 characters: in full, 6 blanks
+    w[1]->SetSectionName("North Wing Loading Area 1");  // 25 characters: 20 and "...   "
+    w[2]->SetParentFromLoaded(1);
+    EXPECT_EQ(input::SectionListRows(b), (std::vector<std::string>{
+                                             "Section Name              Status",
+                                             "Main Section              Opened",
+                                             "West Annex Storage B      Opened",
+                                             "North Wing Loading A...   Opened",
+                                             "3                         Closed",
+                                         }));
+    // A new section stands on the main section from the start.
+    EXPECT_EQ(input::NewSection(b)->SectConnTo(), b.MainBuildSect);
+}
+
 }  // namespace
 }  // namespace brv

@@ -1,10 +1,13 @@
 #include "input/building/SectionRules.h"
 
+#include <algorithm>
 #include <string>
 
 #include "building/claDataMainBdg.h"
+#include "model/Units.h"
 #include "model/claDataFactors.h"
 #include "model/claDataSatBdg.h"
+#include "model/modObectControls.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
 #include "platform/Variant.h"
@@ -40,6 +43,8 @@ std::shared_ptr<claDataSatBdg> NewSection(claDataMainBdg& building) {
     section->SetSectionName(std::to_string(building.SatCreatedCount + 1));
     if (building.MainBuildSect) section->SetEnclosureIndex(building.MainBuildSect->EnclosureIndex());
     if (!building.AddSection(section)) return nullptr;
+    // It stands on the main section until the user chooses another parent.
+    section->SetSectConnTo(building.SatCollection.Item(1));
     ++building.SatCreatedCount;
     building.CurrentSatobject = section;
     return section;
@@ -91,6 +96,25 @@ void CopyCommonRoofHeights(claDataFactors& factors, claDataMainBdg& building) {
         section->SetWallHeight(0, eave);
         section->SetParapetHeight(0, parapet);
     }
+}
+
+std::vector<std::string> SectionListRows(claDataMainBdg& building) {
+    std::vector<std::string> rows{modObectControls::Columnize(25, Variant(std::string("Section Name")), 11) + "Status"};
+    for (const auto& section : building.SatCollection) {
+        const std::string name = section->SectionName();
+        rows.push_back(
+            modObectControls::Columnize(26, Variant(name), static_cast<int16_t>(std::min<size_t>(name.size(), 26))) +
+            section->ParentFromLoaded());
+    }
+    return rows;
+}
+
+void CheckOpeningHeight(const claDataFactors& factors) {
+    const float feet = factors.OpeningHeight(1);
+    if (feet == 0 || feet >= 60.0f) return;
+    MsgBox(units::SIInForce() ? "The opening height must be at least 18.3 m high."
+                              : "The opening height must be at least 60 ft high.",
+           vbOKOnly);
 }
 
 }  // namespace brv::input

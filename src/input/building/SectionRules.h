@@ -1,8 +1,9 @@
 #pragma once
-// Rules of the section list, section and common roof windows that change the building's records.
+// Rules of the section list, section, common roof and optional factors windows.
 // Each runs once, on the user's action that causes it; the windows' refreshes only show values.
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace brv {
@@ -17,8 +18,8 @@ namespace input {
 bool ApplyOpenEnclosure(claDataSatBdg& section);
 
 // New Section: a section named by its creation number, with the main section's enclosure, added at
-// the end. A building already holding 25 sections refuses it with a message: nothing is created and
-// nothing is returned.
+// the end and attached to the main section. A building already holding 25 sections refuses it with a
+// message: nothing is created and nothing is returned.
 std::shared_ptr<claDataSatBdg> NewSection(claDataMainBdg& building);
 
 // Remove Section for the selected list positions (2 and up, in ascending order; the main section
@@ -37,6 +38,14 @@ std::vector<std::shared_ptr<claDataSatBdg>> ParentCandidates(const claDataMainBd
 void SwitchCommonRoof(claDataFactors& factors, claDataMainBdg& building, bool on);
 // An entered common eave or parapet height passes to every section.
 void CopyCommonRoofHeights(claDataFactors& factors, claDataMainBdg& building);
+
+// The rows of the section list: a header, then per section its name and whether its window is open,
+// in two columns of a monospaced list. A name longer than 20 characters is cut and ends in "...".
+std::vector<std::string> SectionListRows(claDataMainBdg& building);
+
+// A height of the highest opening given below 60 ft is told to the user (it stays stored): ASCE 7
+// takes the internal pressure of a partially enclosed building of more than 60 ft at that height.
+void CheckOpeningHeight(const claDataFactors& factors);
 
 }  // namespace input
 }  // namespace brv

@@ -1,0 +1,48 @@
+#pragma once
+// The optional factors of the design: unpartitioned volume and opening area, the user's own gust
+// effect factor, damping ratio and natural frequencies, the height of the highest opening and the
+// directionality switch. Every value is optional: 0 means not given and shows as an empty box.
+#include "ui/QtForm.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+
+namespace brv {
+
+class frmBldgFactors : public QtForm {
+    Q_OBJECT
+public:
+    frmBldgFactors();
+    // Shows the stored factors and lays the window out for the structure kind; stores nothing.
+    void Refreshdata() override;
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(int16_t& cancel) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLineEdit* Box(const char* name, int32_t left, int32_t top);
+    void PostionObject(QWidget* control, bool visible, int32_t left, int32_t top);
+
+    QGroupBox* fraManFactors_;
+    QLineEdit* txtVI_;
+    QLineEdit* txtAog_;
+    QLineEdit* txtGustFact_;
+    QLineEdit* txtDampRatio_;
+    QLineEdit* txtNatFreq13_;
+    QLineEdit* txtNatFreq24_;
+    QLineEdit* txtOpenHieght_ = nullptr;
+    QCheckBox* chkKdFactor_;
+    QLabel* lblText_[6];
+    QLabel* lblVolumeUnit_;
+    QLabel* lblAreaUnit_;
+    QLabel* lblLenUnit_;
+    QLabel* lblNatFreq13_;
+    QLabel* lblNatFreq24_;
+    QLabel* lblUnitFreq_[2];
+};
+
+}  // namespace brv

@@ -1,0 +1,200 @@
+// The optional factors window, offscreen: typed values stored at once in US and SI (text that is not a
+// number stores 0), a refresh that shows without storing, the highest opening's message on leaving
+// its box, the directionality switch, and the layout for a building and for other structures.
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <cmath>
+
+#include "../WindowFixture.h"
+#include "input/building/frmBldgFactors.h"
+#include "model/claDataContainer.h"
+#include "model/claDataFactors.h"
+#include "model/claFormControl.h"
+#include "model/modGlobalVariables.h"
+#include "model/modInterfaceStuff.h"
+#include "platform/Forms.h"
+#include "ui/Twips.h"
+
+namespace brv {
+namespace {
+
+class frmBldgFactorsTest : public test::WindowFixture {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        DataContainer().LoadDataClass(0, true);
+    }
+    claDataFactors& F() { return DataContainer().FactorData(); }
+    frmBldgFactors* Open() {
+        auto* w = dynamic_cast<frmBldgFactors*>(Forms::Load("frmBldgFactors"));
+        if (w) w->Show();
+        w_ = w;
+        return w;
+    }
+    QLineEdit* Box(const char* name) { return w_->findChild<QLineEdit*>(name); }
+    // Typed as a user does: the whole text selected on entering the box, then the keys.
+    void Type(const char* name, const char* keys) {
+        QLineEdit* box = Box(name);
+        box->selectAll();
+        if (*keys == 0)
+            QTest::keyClick(box, Qt::Key_Delete);
+        else
+            QTest::keyClicks(box, keys);
+    }
+    void Leave(const char* name) {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(Box(name), &out);
+    }
+    void Units(int16_t units) {
+        DataContainer().SetSysofUnits(units);
+        modInterfaceStuff::RefreshAllData();
+    }
+    frmBldgFactors* w_ = nullptr;
+};
+
+TEST_F(frmBldgFactorsTest, TypedValuesAreStoredAtOnceInTheUnitsInForce) {
+    Open();
+    ASSERT_NE(w_, nullptr);
+    EXPECT_EQ(w_->Caption(), "Optional Factors");
+    EXPECT_EQ(BldgFactorsFormControl().Status, 0);
+    struct Case {
+        const char* box;
+        const char* typed;
+        double us, si;  // the stored US value of the typed text under US and under SI
+        float (*stored)(claDataFactors&);
+    };
+    const Case cases[] = {
+        // 283.2 cu m / 0.0283168 = 10001.13 cu ft; 93 sq m / 0.09290304 = 1001.043 sq ft; 18.29 m / 0.3048 = 60.007 ft
+        {"txtVI", "283.2", 283.2, 10001.13, [](claDataFactors& f) { return f.UnPartitionedVolume(1); }},
+        {"txtAog", "93", 93, 1001.043, [](claDataFactors& f) { return f.TotalOpeningArea(1); }},
+        {"txtOpenHieght", "18.29", 18.29, 60.007, [](claDataFactors& f) { return f.OpeningHeight(1); }},
+        {"txtGustFact", "0.85", 0.85, 0.85, [](claDataFactors& f) { return f.GustFactor(); }},
+        {"txtDampRatio", "1.5", 1.5, 1.5, [](claDataFactors& f) { return f.Beta(); }},
+        {"txtNatFreq13", "0.75", 0.75, 0.75, [](claDataFactors& f) { return f.NaturalFreq(0); }},
+        {"txtNatFreq24", "1.25", 1.25, 1.25, [](claDataFactors& f) { return f.NaturalFreq(1); }},
+    };
+    for (int16_t units : {0, 1}) {
+        Units(units);
+        for (const Case& c : cases) {
+            Type(c.box, c.typed);
+            EXPECT_NEAR(c.stored(F()), units ? c.si : c.us, 0.01) << c.box << " " << units;
+            EXPECT_EQ(Box(c.box)->text(), QString::fromLatin1(c.typed));
+        }
+        // Text that is not a number stores 0 and stays in the box; letters and a sign never get in.
+        for (const char* typed : {".", "", "-x"}) {
+            Type("txtVI", typed);
+            EXPECT_EQ(F().UnPartitionedVolume(1), 0) << typed;
+        }
+        EXPECT_EQ(Box("txtVI")->text(), QString());
+        Type("txtGustFact", ".");
+        EXPECT_EQ(F().GustFactor(), 0);
+        EXPECT_EQ(Box("txtGustFact")->text(), QStringLiteral("."));
+    }
+    auto* kd = w_->findChild<QCheckBox*>("chkKdFactor");
+    QTest::mouseClick(kd, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(F().KdFactorFlag(), 1);
+    QTest::mouseClick(kd, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(F().KdFactorFlag(), 0);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(frmBldgFactorsTest, ARefreshShowsWithoutStoringAndUnitSwitchesChangeNothing) {
+    claDataFactors& f = F();
+    f.SetUnPartitionedVolume(0, 10000);
+    f.SetTotalOpeningArea(0, 0.04f);  // shows as 0.0 sq ft: an empty box
+    f.SetOpeningHeight(0, 75);
+    f.SetGustFactor(0.85f);
+    f.SetBeta(1.5f);
+    f.SetNaturalFreq(0, 0.75f);  // the 2 & 4 frequency is not given
+    f.SetKdFactorFlag(1);
+    f.SetSaveNeeded(false);
+    Open();
+    EXPECT_EQ(Box("txtVI")->text(), QStringLiteral("10000"));
+    EXPECT_EQ(Box("txtAog")->text(), QString());
+    EXPECT_EQ(Box("txtNatFreq24")->text(), QStringLiteral("0.75"));  // the 1 & 3 frequency stands for it
+    EXPECT_TRUE(w_->findChild<QCheckBox*>("chkKdFactor")->isChecked());
+
+    for (int k = 0; k < 10; ++k) {
+        Units(1);
+        // 10000 cu ft x 0.0283168 = 283.168 cu m, 75 ft x 0.3048 = 22.86 m, each shown through "##0.0"
+        EXPECT_EQ(Box("txtVI")->text(), QStringLiteral("283.2"));
+        EXPECT_EQ(Box("txtOpenHieght")->text(), QStringLiteral("22.9"));
+        EXPECT_EQ(w_->findChild<QLabel*>("lblVolumeUnit")->text(), QStringLiteral("cu m"));
+        Units(0);
+    }
+    EXPECT_EQ(f.UnPartitionedVolume(1), 10000);
+    EXPECT_EQ(f.TotalOpeningArea(1), 0.04f);
+    EXPECT_EQ(f.OpeningHeight(1), 75);
+    EXPECT_FALSE(f.SaveNeeded());
+    f.SetNaturalFreq(0, 0);
+    EXPECT_EQ(f.NaturalFreq(1), 0);  // no 2 & 4 frequency was stored by showing it
+    EXPECT_EQ(Box("txtOpenHieght")->text(), QStringLiteral("75"));
+}
+
+TEST_F(frmBldgFactorsTest, TheHighestOpeningBelowSixtyFeetIsToldOnLeavingItsBox) {
+    Open();
+    struct Case {
+        int16_t units;
+        const char* typed;
+        const char* message;  // "" for none
+    };
+    const Case cases[] = {
+        {0, "59.9", "The opening height must be at least 60 ft high."},
+        {0, "60", ""},
+        {0, "0", ""},
+        {0, "", ""},
+        {1, "18.28", "The opening height must be at least 18.3 m high."},  // 59.97 ft
+        {1, "18.29", ""},                                                  // 60.01 ft
+    };
+    for (const Case& c : cases) {
+        Units(c.units);
+        Boxes().Boxes.clear();
+        Type("txtOpenHieght", c.typed);
+        Leave("txtOpenHieght");
+        if (*c.message == 0) {
+            EXPECT_TRUE(Boxes().Boxes.empty()) << c.typed;
+            continue;
+        }
+        ASSERT_EQ(Boxes().Boxes.size(), 1u) << c.typed;
+        EXPECT_EQ(Boxes().Boxes[0].Prompt, c.message);
+        EXPECT_EQ(Box("txtOpenHieght")->text(), QString::fromLatin1(c.typed));  // it stays as typed
+    }
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(frmBldgFactorsTest, OtherStructuresShowOneFrequencyAndGreyTheBuildingsInputs) {
+    Open();
+    auto at = [this](const char* name) { return w_->findChild<QWidget*>(name)->pos(); };
+    auto twips = [](int left, int top) { return QPoint(TwipsToPixels(left), TwipsToPixels(top)); };
+    EXPECT_TRUE(Box("txtNatFreq24")->isVisibleTo(w_));
+    EXPECT_EQ(at("txtNatFreq13"), twips(2040, 2340));
+    EXPECT_EQ(at("txtOpenHieght"), twips(1560, 3120));
+    EXPECT_TRUE(Box("txtVI")->isEnabled());
+
+    DataContainer().LoadDataClass(1, true);  // a chimney
+    Type("txtNatFreq13", "2");
+    EXPECT_EQ(F().NaturalFreq(0), 2);
+    w_->Refreshdata();
+    EXPECT_FALSE(Box("txtNatFreq24")->isVisibleTo(w_));
+    EXPECT_FALSE(w_->findChild<QLabel*>("lblNatFreq13")->isVisibleTo(w_));
+    EXPECT_EQ(at("txtNatFreq13"), twips(1560, 2100));
+    EXPECT_EQ(at("lblUnitFreq_0"), twips(2300, 2100));
+    EXPECT_EQ(at("txtOpenHieght"), twips(1560, 2520));
+    for (const char* name : {"txtVI", "txtAog", "txtOpenHieght", "lblText_0", "lblText_5", "lblAreaUnit"})
+        EXPECT_FALSE(w_->findChild<QWidget*>(name)->isEnabled()) << name;
+    EXPECT_TRUE(w_->findChild<QWidget*>("lblLenUnit")->isEnabled());
+    EXPECT_TRUE(Box("txtGustFact")->isEnabled());
+
+    DataContainer().LoadDataClass(0, true);
+    w_->Refreshdata();
+    EXPECT_TRUE(Box("txtNatFreq24")->isVisibleTo(w_));
+    EXPECT_EQ(at("txtNatFreq13"), twips(2040, 2340));
+    EXPECT_TRUE(Box("txtVI")->isEnabled());
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+}  // namespace
+}  // namespace brv

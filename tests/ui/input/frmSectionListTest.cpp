@@ -1,0 +1,164 @@
+// The section list window, offscreen: its rows, New Section up to the building's 25 sections,
+// Remove Section with its questions (the list and the other windows follow also after Cancel), and
+// the Delete key and pop-up commands acting as the buttons.
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "../WindowFixture.h"
+#include "TestHelpers.h"
+#include "building/claDataMainBdg.h"
+#include "input/building/frmSectionList.h"
+#include "model/claDataContainer.h"
+#include "model/claDataSatBdg.h"
+#include "model/claFormControl.h"
+#include "model/modGlobalVariables.h"
+#include "platform/Forms.h"
+#include "platform/MsgBox.h"
+
+namespace brv {
+namespace {
+
+// An open section window that counts its refreshes.
+class SectionWindowStandIn : public test::FakeWindow {
+public:
+    SectionWindowStandIn() : FakeWindow("frmSection") {}
+    void Refreshdata() override { ++Refreshes; }
+    int Refreshes = 0;
+};
+
+class frmSectionListTest : public test::WindowFixture {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        DataContainer().LoadDataClass(0, true);
+    }
+    claDataMainBdg& Building() { return *DataContainer().CurrentStructData()->AsBuilding(); }
+    frmSectionList* Open() {
+        auto* w = dynamic_cast<frmSectionList*>(Forms::Load("frmSectionList"));
+        if (w) w->Show();
+        return w;
+    }
+    QListWidget* List(frmSectionList& w) { return w.findChild<QListWidget*>("lstSectionList"); }
+    void Press(frmSectionList& w, const char* button) { w.findChild<QPushButton*>(button)->click(); }
+    std::vector<std::string> Rows(frmSectionList& w) {
+        std::vector<std::string> rows;
+        for (int i = 0; i < List(w)->count(); ++i) rows.push_back(List(w)->item(i)->text().toStdString());
+        return rows;
+    }
+    void Select(frmSectionList& w, std::initializer_list<int> rows) {
+        for (int row : rows) List(w)->item(row)->setSelected(true);
+    }
+    static std::string Row(const std::string& name, const char* status) {
+        return name + std::string(26 - name.size(), ' ') + status;
+    }
+};
+
+TEST_F(frmSectionListTest, ANewBuildingListsItsMainSectionAndNumbersNewSections) {
+    frmSectionList* w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Caption(), "Section List");
+    EXPECT_EQ(SectionListFormControl().Status, 0);
+    claDataMainBdg& b = Building();
+    EXPECT_EQ(b.SatCount, 1);
+    EXPECT_EQ(b.SatCollection.Item(1), b.MainBuildSect);
+    EXPECT_EQ(Rows(*w), (std::vector<std::string>{"Section Name              Status", Row("Main Section", "Opened")}));
+
+    b.MainBuildSect->SetEnclosureIndex(1);
+    Press(*w, "cmdNew");
+    Press(*w, "cmdNew");
+    EXPECT_EQ(b.SatCount, 3);
+    auto second = b.SatCollection.Item(3);
+    EXPECT_EQ(second->SectionName(), "2");
+    EXPECT_EQ(second->EnclosureIndex(), 1);            // the main section's enclosure
+    EXPECT_EQ(second->SectConnTo(), b.MainBuildSect);  // stands on the main section until moved
+    EXPECT_EQ(Rows(*w).size(), 4u);
+    EXPECT_EQ(Rows(*w)[3], Row("2", "Opened"));
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(frmSectionListTest, TheTwentySixthSectionIsRefusedWithAMessage) {
+    frmSectionList* w = Open();
+    for (int k = 0; k < 24; ++k) Press(*w, "cmdNew");
+    EXPECT_EQ(Building().SatCount, 25);
+    EXPECT_TRUE(Boxes().Boxes.empty());
+
+    Press(*w, "cmdNew");
+    EXPECT_EQ(Building().SatCount, 25);
+    ASSERT_EQ(Boxes().Boxes.size(), 1u);
+    EXPECT_EQ(Boxes().Boxes[0].Title, "Warning");
+    EXPECT_EQ(Rows(*w).size(), 26u);  // the header and 25 sections
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(frmSectionListTest, RemovingRefillsAndRefreshesAlsoAfterCancel) {
+    frmSectionList* w = Open();
+    for (int k = 0; k < 3; ++k) Press(*w, "cmdNew");
+    claDataMainBdg& b = Building();
+    // Section 3 stands on section 1; section 2's window is open.
+    auto s1 = b.SatCollection.Item(2), s2 = b.SatCollection.Item(3), s3 = b.SatCollection.Item(4);
+    s3->SetSectConnTo(s1);
+    SectionWindowStandIn window2;
+    s2->ParentFrom = &window2;
+    b.SetSaveNeeded(false);
+
+    // Rows 0, 1, 2 and 3 selected: the header and the main section are never asked about; Yes for
+    // section 1, then Cancel for section 2.
+    Select(*w, {0, 1, 2, 3});
+    Boxes().Answer(vbYes);
+    Boxes().Answer(vbCancel);
+    Press(*w, "cmdRemove");
+    ASSERT_EQ(Boxes().Boxes.size(), 2u);
+    EXPECT_EQ(Boxes().Boxes[0].Prompt,
+              "All data for Section 1 will be lost.\r\r    Are you sure you want to remove this section?");
+    EXPECT_EQ(Boxes().Boxes[0].Buttons, vbYesNoCancel | vbExclamation);
+    EXPECT_EQ(Boxes().Boxes[0].Title, "Warning");
+    EXPECT_EQ(b.SatCount, 3);
+    EXPECT_EQ(s3->SectConnTo(), b.MainBuildSect);  // the orphan stands on the main section
+    EXPECT_TRUE(b.SaveNeeded());
+    EXPECT_EQ(Rows(*w), (std::vector<std::string>{"Section Name              Status", Row("Main Section", "Opened"),
+                                                  Row("2", "Opened"), Row("3", "Opened")}));
+    EXPECT_EQ(window2.Refreshes, 1);  // the open windows follow the removal
+    EXPECT_EQ(window2.Unloads, 0);
+
+    // The Delete key in the list presses Remove Section: section 2's window closes with it.
+    Select(*w, {2});
+    Boxes().Answer(vbYes);
+    QTest::keyClick(List(*w), Qt::Key_Delete);
+    EXPECT_EQ(b.SatCount, 2);
+    EXPECT_EQ(window2.Unloads, 1);
+    EXPECT_EQ(Rows(*w).size(), 3u);
+
+    // Nothing selected: nothing asked, nothing removed.
+    Press(*w, "cmdRemove");
+    EXPECT_EQ(Boxes().Boxes.size(), 3u);
+    EXPECT_EQ(b.SatCount, 2);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(frmSectionListTest, ThePopUpMenuPressesTheButtons) {
+    frmSectionList* w = Open();
+    Press(*w, "cmdNew");
+    auto* menu = w->findChild<QMenu*>("mnuSectionListPopup");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 2);
+    EXPECT_EQ(menu->actions()[0]->text(), "Open Section");
+    EXPECT_EQ(menu->actions()[1]->text(), "Remove Section");
+
+    Select(*w, {0});  // the header alone opens nothing; the list is refilled without selection
+    menu->actions()[0]->trigger();
+    EXPECT_TRUE(List(*w)->selectedItems().isEmpty());
+
+    Select(*w, {2});
+    Boxes().Answer(vbNo);
+    menu->actions()[1]->trigger();
+    ASSERT_EQ(Boxes().Boxes.size(), 1u);
+    EXPECT_EQ(Building().SatCount, 2);  // No keeps the section
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+}  // namespace
+}  // namespace brv
