@@ -20,7 +20,7 @@ class frmSectionList : public QtForm {
 public:
     frmSectionList();
     // Refills the list and lets every open section window refill its list of parent sections.
-    void UpdateList();
+    Q_INVOKABLE void UpdateList();
     void Refreshdata() override { UpdateList(); }
 
 protected:

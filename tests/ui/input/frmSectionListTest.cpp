@@ -11,6 +11,7 @@
 #include "../WindowFixture.h"
 #include "TestHelpers.h"
 #include "building/claDataMainBdg.h"
+#include "input/building/SectionRules.h"
 #include "input/building/frmSectionList.h"
 #include "model/claDataContainer.h"
 #include "model/claDataSatBdg.h"
@@ -157,6 +158,45 @@ TEST_F(frmSectionListTest, ThePopUpMenuPressesTheButtons) {
     menu->actions()[1]->trigger();
     ASSERT_EQ(Boxes().Boxes.size(), 1u);
     EXPECT_EQ(Building().SatCount, 2);  // No keeps the section
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(frmSectionListTest, LoadingOpensEverySectionsWindowAndOpenBringsOneBack) {
+    claDataMainBdg& b = Building();
+    b.AddSection(b.MainBuildSect);
+    for (int k = 0; k < 2; ++k) input::NewSection(b)->SetParentFromLoaded(1);  // windows closed
+    auto windows = [] {
+        int n = 0;
+        for (Form* f : Forms::All()) n += f->Name() == "frmSection";
+        return n;
+    };
+    frmSectionList* w = Open();
+    EXPECT_EQ(windows(), 3);
+    for (const auto& s : b.SatCollection) ASSERT_NE(s->ParentFrom, nullptr);
+    EXPECT_EQ(Rows(*w)[3], Row("2", "Opened"));
+
+    // Open Section on a minimised window restores it.
+    Form* second = b.SatCollection.Item(3)->ParentFrom;
+    second->SetWindowState(vbMinimized);
+    Select(*w, {3});
+    Press(*w, "cmdOpen");
+    EXPECT_EQ(second->WindowState(), vbNormal);
+    EXPECT_EQ(windows(), 3);
+
+    // A closed window shows in the list; opening it again makes a new one.
+    b.SatCollection.Item(2)->ParentFrom->Unload();
+    EXPECT_EQ(Rows(*w)[2], Row("1", "Closed"));
+    Select(*w, {2});
+    Press(*w, "cmdOpen");
+    EXPECT_EQ(windows(), 3);
+    EXPECT_EQ(Rows(*w)[2], Row("1", "Opened"));
+
+    // Removing a section closes its window.
+    Select(*w, {3});
+    Boxes().Answer(vbYes);
+    Press(*w, "cmdRemove");
+    EXPECT_EQ(windows(), 2);
+    EXPECT_EQ(b.SatCount, 2);
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
