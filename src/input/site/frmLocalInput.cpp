@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPalette>
 #include <QPushButton>
 
 #include "input/site/SiteRules.h"
@@ -86,10 +87,15 @@ frmLocalInput::frmLocalInput() : QtForm("frmLocalInput") {
     grdMultiExpose->SetRows(5);
     grdMultiExpose->SetFixedRows(1);
     grdMultiExpose->SetFixedCols(1);
-    grdMultiExpose->SetColWidth(0, 765);
-    grdMultiExpose->SetColWidth(1, 810);
+    // Each column as wide as its header text in the windows' 8-point font; the letters in the
+    // grey-text colour of the standard scheme.
     grdMultiExpose->SetTextMatrix(0, 0, "Wind Dir");
     grdMultiExpose->SetTextMatrix(0, 1, "Exposure");
+    grdMultiExpose->SetColWidth(0, 765);
+    grdMultiExpose->SetColWidth(1, 810);
+    QPalette grey = grdMultiExpose->palette();
+    grey.setColor(QPalette::Text, QColor(128, 128, 128));
+    grdMultiExpose->setPalette(grey);
     cboGridEdit = MakeControl<QComboBox>(Frame3, "cboGridEdit", 765, 315, 735, 315);
     exposureEditor_ = new GridCellEditor(grdMultiExpose, cboGridEdit, modObectControls::kKeyModeColumn);
 

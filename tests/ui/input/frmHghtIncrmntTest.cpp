@@ -107,6 +107,14 @@ TEST_F(frmHghtIncrmntTest, TheStandardListEndsAtTheRoofHeightInUsAndSi) {
     // The ground level is row 0 of the list and is not shown.
     EXPECT_EQ(Shown(), "15.0   |20.0   ");
     EXPECT_EQ(HghtIncrmntFormControl().Status, 0);
+    // A fixed width and a least height; the grid takes the height given.
+    const int32_t width = w_->Width();
+    w_->SetWidth(width + 1500);
+    w_->SetHeight(2000);
+    EXPECT_EQ(w_->Width(), width);
+    EXPECT_EQ(w_->ScaleHeight(), 4095);
+    w_->SetHeight(w_->Height() + 1500);
+    EXPECT_EQ(Grid()->height(), TwipsToPixels(4095 + 1500 - 240));
 
     // SI: 15 ft is 4.572 m, shown 4.6; 20 ft is 6.096 m.
     DataContainer().SetSysofUnits(1);

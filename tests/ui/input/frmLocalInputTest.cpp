@@ -122,6 +122,10 @@ TEST_F(frmLocalInputTest, ANewDesignShowsItsDefaultsAndTypedValuesStoreInUsAndSi
     EXPECT_EQ(w_->ScaleHeight(), 3585);
     EXPECT_EQ(LocalInputFormControl().Status, 0);
     EXPECT_FALSE(DataContainer().SaveNeeded());  // opening stored nothing
+    // Brought up by the Results commands for a missing speed, the window takes the focus there.
+    w_->SetFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(Get("txtBasicWindSpeed")->hasFocus());
 
     // 90.6 is stored as typed; leaving shows the record's whole mph and stores nothing more.
     Type("txtBasicWindSpeed", "90.6");
