@@ -1,5 +1,6 @@
 #include "input/structures/StructureRules.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "factors/claMWFRS_StructureCalc.h"
@@ -52,5 +53,26 @@ void ApplyDomeShape(claDataStructure& dome) {
     dome.SetStructureShapeIndex(2);
     dome.SetNumSupports(1);
 }
+
+Variant TypedLength(const std::string& text) { return Variant(TypedNumber(text).value_or(0.0)); }
+
+float TypedSolidityPercent(const std::string& text) {
+    return static_cast<float>(std::min(TypedNumber(text).value_or(0.0), 100.0));
+}
+
+const std::vector<std::string>& ShapeItems() {
+    static const std::vector<std::string> items{"Square", "Hex or Oct", "Round"};
+    return items;
+}
+const std::vector<std::string>& SurfaceItems() {
+    static const std::vector<std::string> items{"Moderately Smooth", "Rough", "Very Rough"};
+    return items;
+}
+const std::vector<std::string>& CategoryItems() {
+    static const std::vector<std::string> items{"I", "II", "III", "IV"};
+    return items;
+}
+
+const char* WidthCaption(int16_t shapeIndex) { return shapeIndex == 2 ? "Diameter" : "Minimum Width"; }
 
 }  // namespace brv::input

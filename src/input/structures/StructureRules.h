@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "platform/Variant.h"
 
 namespace brv {
 class claDataStructure;
@@ -29,6 +32,22 @@ bool ApplyDomeRiseLimits(claDataStructure& dome);
 // A domed structure stands on one round drum: its record holds the round shape (2) and one support,
 // which its calculation reads for the drum's force coefficient. Stores only what differs.
 void ApplyDomeShape(claDataStructure& dome);
+
+// A length typed into a structure window, in the unit system in force: the number, or 0 for text
+// that is not a number (an emptied box means no such dimension).
+Variant TypedLength(const std::string& text);
+
+// A sign's solidity typed in per cent: 0 for text that is not a number; more than 100 % is a solid
+// face and is taken as 100 %.
+float TypedSolidityPercent(const std::string& text);
+
+// The lists of the chimney, tank and sign windows: the shape of the structure or of the sign's supports,
+// the surface of a round one, and the structure category.
+const std::vector<std::string>& ShapeItems();
+const std::vector<std::string>& SurfaceItems();
+const std::vector<std::string>& CategoryItems();
+// The caption of the width box for a shape: a round shape is sized by its diameter.
+const char* WidthCaption(int16_t shapeIndex);
 
 }  // namespace input
 }  // namespace brv

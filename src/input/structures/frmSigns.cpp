@@ -1,0 +1,211 @@
+#include "input/structures/frmSigns.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "drawing/claDrawStructure.h"
+#include "input/TypedNumber.h"
+#include "input/structures/StructureRules.h"
+#include "input/structures/StructureWindow.h"
+#include "model/claDataContainer.h"
+#include "model/claDataLocal.h"
+#include "model/claFormControl.h"
+#include "model/modGlobalVariables.h"
+#include "ui/FormTable.h"
+#include "ui/NumericBox.h"
+
+namespace brv {
+
+BRV_FORM(frmSigns)
+
+frmSigns::frmSigns() : QtForm("frmSigns") {
+    // Form_Initialize: the keeper's first rectangle; later openings come back where the window was left.
+    claFormControl& keeper = SignsFormControl();
+    if (keeper.RememberedWidth() == 0) keeper.Initialize(5625, 7425, 0, 0);
+    SetCaption("Signs");
+    SetClientSize(7335, 5145);
+    sketch_ = MakeStructureSketch(this, 7335, 5145, "Sign Sketch", 3000, 1920, 4215, 3075);
+
+    auto* Frame1 = MakeControl<QGroupBox>(this, "Frame1", 120, 120, 2655, 1335);
+    Frame1->setTitle(QStringLiteral("Sign Dimensions"));
+    MakeCaption(Frame1, "Label1", 240, 360, 495, 255, "Width");
+    txtSignWidth = MakeNumericBox(Frame1, "txtSignWidth", 1200, 360, 495, 285, NoNegatives, Decimals);
+    lblLenUnit[1] = MakeUnitLabel(Frame1, 1, 1800, 360);
+    MakeCaption(Frame1, "Label3", 240, 720, 615, 255, "Height");
+    txtSignHeight = MakeNumericBox(Frame1, "txtSignHeight", 1200, 720, 495, 285, NoNegatives, Decimals);
+    lblLenUnit[0] = MakeUnitLabel(Frame1, 0, 1800, 720);
+
+    auto* Frame3 = MakeControl<QGroupBox>(this, "Frame3", 3000, 120, 4215, 1710);
+    Frame3->setTitle(QStringLiteral("Sign Openings"));
+    MakeCaption(Frame3, "Label11", 360, 405, 1095, 255, "Solidity Ratio");
+    txtEpsilon = MakeNumericBox(Frame3, "txtEpsilon", 1800, 360, 615, 285, NoNegatives, Decimals);
+    MakeCaption(Frame3, "Label12", 2520, 405, 135, 255, "%");
+    Label9 = MakeCaption(Frame3, "Label9", 2880, 405, 1215, 255, "Sign is Solid");
+    QFont bold = Label9->font();
+    bold.setBold(true);
+    Label9->setFont(bold);
+    chkRoundedMembers = MakeControl<QCheckBox>(Frame3, "chkRoundedMembers", 315, 810, 2295, 375);
+    chkRoundedMembers->setText(QStringLiteral("Check for Round Members"));
+    Label10 = MakeCaption(Frame3, "Label10", 360, 1170, 1335, 255, "Member Diameter");
+    txtRndMemDia = MakeNumericBox(Frame3, "txtRndMemDia", 1800, 1170, 495, 285, NoNegatives, Decimals);
+    lblLenUnit[4] = MakeUnitLabel(Frame3, 4, 2385, 1215);
+
+    auto* Frame2 = MakeControl<QGroupBox>(this, "Frame2", 120, 1560, 2655, 2955);
+    Frame2->setTitle(QStringLiteral("Support Dimensions"));
+    MakeCaption(Frame2, "Label4", 240, 360, 1455, 255, "Number of Supports");
+    txtNumSupports = MakeNumericBox(Frame2, "txtNumSupports", 1800, 360, 375, 285, NoNegatives, NoDecimals);
+    lblSupport[0] = MakeCaption(Frame2, "lblSupport", 240, 720, 615, 255, "Shape");
+    cboSupportShape = MakeControl<QComboBox>(Frame2, "cboSupportShape", 270, 945, 1455, 315);
+    FillList(cboSupportShape, input::ShapeItems());
+    lblSupport[1] = MakeCaption(Frame2, "lblSupport", 240, 1440, 1095, 255, input::WidthCaption(0));
+    txtSupportWidth = MakeNumericBox(Frame2, "txtSupportWidth", 1800, 1440, 495, 285, NoNegatives, Decimals);
+    lblLenUnit[2] = MakeUnitLabel(Frame2, 2, 2400, 1440);
+    lblSupport[2] = MakeCaption(Frame2, "lblSupport", 240, 1800, 735, 255, "Height");
+    txtSupportHeight = MakeNumericBox(Frame2, "txtSupportHeight", 1800, 1800, 495, 285, NoNegatives, Decimals);
+    lblLenUnit[3] = MakeUnitLabel(Frame2, 3, 2400, 1800);
+    lblSupport[3] = MakeCaption(Frame2, "lblSupport", 225, 2160, 1590, 225, "Surface Classification");
+    cboSurfaceClass = MakeControl<QComboBox>(Frame2, "cboSurfaceClass", 270, 2385, 1770, 315);
+    FillList(cboSurfaceClass, input::SurfaceItems());
+    for (int i = 0; i < 4; ++i) lblSupport[i]->setObjectName(ControlArrayName("lblSupport", i));
+
+    MakeCaption(this, "Label13", 225, 4725, 1455, 255, "Structure Category");
+    cboImportanceFactor = MakeControl<QComboBox>(this, "cboImportanceFactor", 1845, 4680, 615, 315);
+    FillList(cboImportanceFactor, input::CategoryItems());
+
+    // Typing stores at once, in the unit system in force; a box holding no number stores 0.
+    auto storeLength = [this](QLineEdit* box, const char* handler, void (claDataStructure::*set)(int16_t, const Variant&)) {
+        On(box, &QLineEdit::textChanged, handler, [set](const QString& text) {
+            (CurrentStructure().*set)(0, input::TypedLength(text.toStdString()));
+        });
+    };
+    storeLength(txtSignWidth, "txtSignWidth_change", &claDataStructure::SetStructureWidth);
+    storeLength(txtSignHeight, "txtSignHeight_change", &claDataStructure::SetStructureHeight);
+    storeLength(txtRndMemDia, "txtRndMemDia_change", &claDataStructure::SetMemberDiameter);
+    storeLength(txtSupportWidth, "txtSupportWidth_change", &claDataStructure::SetSupportWidth);
+    storeLength(txtSupportHeight, "txtSupportHeight_change", &claDataStructure::SetSupportHeight);
+    On(txtEpsilon, &QLineEdit::textChanged, "txtEpsilon_change", [](const QString& text) {
+        CurrentStructure().SetEpsilon(0, input::TypedSolidityPercent(text.toStdString()));
+    });
+    // An emptied count stores 0 and leaves the support inputs as they are until the box is left; a
+    // count beyond 32767 is an overflow, reported, and stores nothing.
+    On(txtNumSupports, &QLineEdit::textChanged, "txtNumSupports_change", [this](const QString& text) {
+        claDataStructure& sign = CurrentStructure();
+        const auto count = input::TypedNumber(text.toStdString());
+        if (!count) {
+            sign.SetNumSupports(0);
+            return;
+        }
+        input::ApplySignSupportCount(sign, CInt(Variant(*count)));
+        ShowSupports(sign);
+    });
+    On(chkRoundedMembers, &QCheckBox::toggled, "chkRoundedMembers_Click", [this](bool checked) {
+        CurrentStructure().SetRoundMembersFlag(checked ? 1 : 0);
+        ShowMemberDiameter(checked);
+    });
+    On(cboSupportShape, &QComboBox::currentIndexChanged, "cboSupportShape_Click", [this](int index) {
+        if (index < 0) return;
+        lblSupport[1]->setText(QString::fromLatin1(input::WidthCaption(static_cast<int16_t>(index))));
+        CurrentStructure().SetStructureShapeIndex(static_cast<int16_t>(index));
+        Refreshdata();
+    });
+    On(cboSurfaceClass, &QComboBox::currentIndexChanged, "cboSurfaceClass_Click", [](int index) {
+        if (index >= 0) CurrentStructure().SetSurfaceRoughnessIndex(static_cast<int16_t>(index));
+    });
+    On(cboImportanceFactor, &QComboBox::currentIndexChanged, "cboImportanceFactor_Click", [this](int index) {
+        if (index < 0) return;
+        DataContainer().LocalData().SetImportanceFactorIndex(static_cast<int16_t>(index));
+        Refreshdata();
+    });
+    for (QLineEdit* box :
+         {txtSignWidth, txtSignHeight, txtEpsilon, txtRndMemDia, txtNumSupports, txtSupportWidth, txtSupportHeight}) {
+        box->setAlignment(Qt::AlignRight);
+        if (box != txtRndMemDia) box->installEventFilter(this);
+    }
+}
+
+void frmSigns::Form_Load() {
+    NoMaximizeButton(SubWindow());
+    SignsFormControl().Load(this);
+    Refreshdata();
+}
+
+void frmSigns::Form_Unload(int16_t&) { SignsFormControl().Unload(this); }
+
+// Leaving a box (the member diameter's aside) shows the stored values again and redraws. A count left
+// empty is a sign without supports: it has no support width or height.
+bool frmSigns::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut && !IsUnloaded()) {
+        if (auto* box = qobject_cast<QLineEdit*>(watched)) {
+            const std::string handler = box->objectName().toStdString() + "_lostFocus";
+            RunHandler(handler.c_str(), [&] {
+                if (box == txtNumSupports && !input::TypedNumber(box->text().toStdString()))
+                    input::ApplySignSupportCount(CurrentStructure(), 0);
+                Refreshdata();
+            });
+        }
+    }
+    return QtForm::eventFilter(watched, event);
+}
+
+void frmSigns::ShowSupports(claDataStructure& sign) {
+    RefreshScope scope(*this);
+    const int16_t count = sign.NumSupports();
+    for (QWidget* w : std::initializer_list<QWidget*>{lblSupport[0], lblSupport[1], lblSupport[2], lblLenUnit[2],
+                                                      lblLenUnit[3], cboSupportShape, txtSupportWidth, txtSupportHeight})
+        w->setEnabled(count != 0);
+    // Only round supports have a surface that enters their force coefficient (ASCE 7 Figure 6-19).
+    const bool surface = count > 0 && sign.StructureShapeIndex() == 2;
+    cboSurfaceClass->setEnabled(surface);
+    lblSupport[3]->setEnabled(surface);
+    if (count == 0) {
+        txtSupportWidth->setText(ShownText(sign.SupportWidth(0)));
+        txtSupportHeight->setText(ShownText(sign.SupportHeight(0)));
+    }
+}
+
+void frmSigns::ShowMemberDiameter(bool enabled) {
+    for (QWidget* w : std::initializer_list<QWidget*>{Label10, txtRndMemDia, lblLenUnit[4]}) w->setEnabled(enabled);
+}
+
+void frmSigns::Refreshdata() {
+    if (Refreshing()) return;
+    RefreshScope scope(*this);
+    RunHandler("RefreshData", [&] {
+        claDataStructure& sign = CurrentStructure();
+        const QString unit = LengthUnitText();
+        for (QLabel* label : lblLenUnit) label->setText(unit);
+        chkRoundedMembers->setChecked(sign.RoundMembersFlag() == 1);
+        txtRndMemDia->setText(ShownText(sign.MemberDiameter(0)));
+        const int16_t shape = sign.StructureShapeIndex();
+        cboSupportShape->setCurrentIndex(shape);
+        lblSupport[1]->setText(QString::fromLatin1(input::WidthCaption(shape)));
+        txtNumSupports->setText(QString::fromStdString(CStr(int32_t{sign.NumSupports()})));
+        txtSignHeight->setText(ShownText(sign.StructureHeight(0)));
+        txtSignWidth->setText(ShownText(sign.StructureWidth(0)));
+        txtSupportHeight->setText(ShownText(sign.SupportHeight(0)));
+        txtSupportWidth->setText(ShownText(sign.SupportWidth(0)));
+        txtEpsilon->setText(QString::fromStdString(CStr(sign.Epsilon(0))));
+        cboImportanceFactor->setCurrentIndex(DataContainer().LocalData().ImportanceFactorIndex());
+        cboSurfaceClass->setCurrentIndex(sign.SurfaceRoughnessIndex());
+        ShowSupports(sign);
+        // Round members are looked at only on an open sign; a solid sign keeps its stored flag and diameter.
+        const bool open = input::SignIsOpen(sign.Epsilon(1));
+        chkRoundedMembers->setEnabled(open);
+        ShowMemberDiameter(open && sign.RoundMembersFlag() == 1);
+        Label9->setText(open ? QStringLiteral("Sign is Open") : QStringLiteral("Sign is Solid"));
+        DrawSign();
+    });
+}
+
+void frmSigns::DrawSign() {
+    RunHandler("DrawSign", [&] {
+        sketch_->Drawing().Cls();
+        claDrawStructure().PrintSignDrawing(sketch_->Drawing(), Name(), 2000, 3000, 5107, 3450);
+    });
+}
+
+}  // namespace brv

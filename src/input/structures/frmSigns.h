@@ -1,0 +1,58 @@
+#pragma once
+// The input window of a sign: the board's width and height, its solidity and round members, its
+// supports (count, shape, size, surface) and the structure category, with a sketch of the sign on its
+// supports. Typing stores at once (in the unit system in force, 0 for a box holding no number); leaving
+// a box refreshes the window, which only shows the records. A count of 0 supports stores no support
+// width or height.
+//
+//   Form* f = Forms::Load("frmSigns");  // loads, places and fills it
+#include "ui/QtForm.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace brv {
+
+class SurfaceCanvas;
+class claDataStructure;
+
+class frmSigns : public QtForm {
+    Q_OBJECT
+public:
+    frmSigns();
+    void Refreshdata() override;
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(int16_t& cancel) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The support inputs by the stored count: enabled while there are supports; without supports the
+    // width and height boxes show their stored 0.
+    void ShowSupports(claDataStructure& sign);
+    // The member diameter inputs by the check mark.
+    void ShowMemberDiameter(bool enabled);
+    void DrawSign();
+
+    QLineEdit* txtSignWidth = nullptr;
+    QLineEdit* txtSignHeight = nullptr;
+    QLineEdit* txtEpsilon = nullptr;
+    QLabel* Label9 = nullptr;
+    QCheckBox* chkRoundedMembers = nullptr;
+    QLabel* Label10 = nullptr;
+    QLineEdit* txtRndMemDia = nullptr;
+    QLineEdit* txtNumSupports = nullptr;
+    QComboBox* cboSupportShape = nullptr;
+    QLineEdit* txtSupportWidth = nullptr;
+    QLineEdit* txtSupportHeight = nullptr;
+    QComboBox* cboSurfaceClass = nullptr;
+    QComboBox* cboImportanceFactor = nullptr;
+    QLabel* lblLenUnit[5] = {};
+    QLabel* lblSupport[4] = {};
+    SurfaceCanvas* sketch_ = nullptr;
+};
+
+}  // namespace brv
