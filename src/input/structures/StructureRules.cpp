@@ -5,9 +5,13 @@
 
 #include "factors/claMWFRS_StructureCalc.h"
 #include "input/TypedNumber.h"
+#include "model/claCurrentStruct.h"
+#include "model/claDataContainer.h"
 #include "model/claDataStructure.h"
+#include "model/modGlobalVariables.h"
 #include "platform/MsgBox.h"
 #include "platform/VbConvert.h"
+#include "platform/VbError.h"
 
 namespace brv::input {
 
@@ -58,6 +62,13 @@ Variant TypedLength(const std::string& text) { return Variant(TypedNumber(text).
 
 float TypedSolidityPercent(const std::string& text) {
     return static_cast<float>(std::min(TypedNumber(text).value_or(0.0), 100.0));
+}
+
+claDataStructure& CurrentStructure() {
+    claCurrentStruct* current = DataContainer().CurrentStructData();
+    claDataStructure* structure = current ? current->AsStructure() : nullptr;
+    if (!structure) throw VbError(91);
+    return *structure;
 }
 
 const std::vector<std::string>& ShapeItems() {

@@ -41,6 +41,10 @@ Variant TypedLength(const std::string& text);
 // face and is taken as 100 %.
 float TypedSolidityPercent(const std::string& text);
 
+// The structure record the input windows edit; none (another kind in force) is the object error 91,
+// trapped by the handler that asked.
+claDataStructure& CurrentStructure();
+
 // The lists of the chimney, tank and sign windows: the shape of the structure or of the sign's supports,
 // the surface of a round one, and the structure category.
 const std::vector<std::string>& ShapeItems();

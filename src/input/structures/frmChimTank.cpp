@@ -8,13 +8,14 @@
 
 #include "drawing/claDrawStructure.h"
 #include "input/structures/StructureRules.h"
-#include "input/structures/StructureWindow.h"
 #include "model/claDataContainer.h"
 #include "model/claDataLocal.h"
+#include "model/claDataStructure.h"
 #include "model/claFormControl.h"
 #include "model/modGlobalVariables.h"
 #include "ui/FormTable.h"
 #include "ui/NumericBox.h"
+#include "ui/StructureWindow.h"
 
 namespace brv {
 
@@ -49,11 +50,11 @@ frmChimTank::frmChimTank() : QtForm("frmChimTank") {
     On(cboStructureShape, &QComboBox::currentIndexChanged, "cboStructureShape_Click", [this](int index) {
         if (index < 0) return;
         Label7->setText(QString::fromLatin1(input::WidthCaption(static_cast<int16_t>(index))));
-        CurrentStructure().SetStructureShapeIndex(static_cast<int16_t>(index));
+        input::CurrentStructure().SetStructureShapeIndex(static_cast<int16_t>(index));
         Refreshdata();
     });
     On(cboSurfaceClass, &QComboBox::currentIndexChanged, "cboSurfaceClass_Click", [](int index) {
-        if (index >= 0) CurrentStructure().SetSurfaceRoughnessIndex(static_cast<int16_t>(index));
+        if (index >= 0) input::CurrentStructure().SetSurfaceRoughnessIndex(static_cast<int16_t>(index));
     });
     On(cboImportanceFactor, &QComboBox::currentIndexChanged, "cboImportanceFactor_Click", [this](int index) {
         if (index < 0) return;
@@ -61,10 +62,10 @@ frmChimTank::frmChimTank() : QtForm("frmChimTank") {
         Refreshdata();
     });
     On(txtStructureWidth, &QLineEdit::textChanged, "txtStructureWidth_change", [](const QString& text) {
-        CurrentStructure().SetStructureWidth(0, input::TypedLength(text.toStdString()));
+        input::CurrentStructure().SetStructureWidth(0, input::TypedLength(text.toStdString()));
     });
     On(txtStructureHeight, &QLineEdit::textChanged, "txtStructureHeight_change", [](const QString& text) {
-        CurrentStructure().SetStructureHeight(0, input::TypedLength(text.toStdString()));
+        input::CurrentStructure().SetStructureHeight(0, input::TypedLength(text.toStdString()));
     });
     for (QLineEdit* box : {txtStructureWidth, txtStructureHeight}) {
         box->setAlignment(Qt::AlignRight);
@@ -94,7 +95,7 @@ void frmChimTank::Refreshdata() {
     if (Refreshing()) return;
     RefreshScope scope(*this);
     RunHandler("RefreshData", [&] {
-        claDataStructure& st = CurrentStructure();
+        claDataStructure& st = input::CurrentStructure();
         const QString unit = LengthUnitText();
         for (QLabel* label : lblLenUnit) label->setText(unit);
         txtStructureHeight->setText(ShownText(st.StructureHeight(0)));

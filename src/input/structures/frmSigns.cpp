@@ -10,13 +10,14 @@
 #include "drawing/claDrawStructure.h"
 #include "input/TypedNumber.h"
 #include "input/structures/StructureRules.h"
-#include "input/structures/StructureWindow.h"
 #include "model/claDataContainer.h"
 #include "model/claDataLocal.h"
+#include "model/claDataStructure.h"
 #include "model/claFormControl.h"
 #include "model/modGlobalVariables.h"
 #include "ui/FormTable.h"
 #include "ui/NumericBox.h"
+#include "ui/StructureWindow.h"
 
 namespace brv {
 
@@ -79,7 +80,7 @@ frmSigns::frmSigns() : QtForm("frmSigns") {
     // Typing stores at once, in the unit system in force; a box holding no number stores 0.
     auto storeLength = [this](QLineEdit* box, const char* handler, void (claDataStructure::*set)(int16_t, const Variant&)) {
         On(box, &QLineEdit::textChanged, handler, [set](const QString& text) {
-            (CurrentStructure().*set)(0, input::TypedLength(text.toStdString()));
+            (input::CurrentStructure().*set)(0, input::TypedLength(text.toStdString()));
         });
     };
     storeLength(txtSignWidth, "txtSignWidth_change", &claDataStructure::SetStructureWidth);
@@ -88,12 +89,12 @@ frmSigns::frmSigns() : QtForm("frmSigns") {
     storeLength(txtSupportWidth, "txtSupportWidth_change", &claDataStructure::SetSupportWidth);
     storeLength(txtSupportHeight, "txtSupportHeight_change", &claDataStructure::SetSupportHeight);
     On(txtEpsilon, &QLineEdit::textChanged, "txtEpsilon_change", [](const QString& text) {
-        CurrentStructure().SetEpsilon(0, input::TypedSolidityPercent(text.toStdString()));
+        input::CurrentStructure().SetEpsilon(0, input::TypedSolidityPercent(text.toStdString()));
     });
     // An emptied count stores 0 and leaves the support inputs as they are until the box is left; a
     // count beyond 32767 is an overflow, reported, and stores nothing.
     On(txtNumSupports, &QLineEdit::textChanged, "txtNumSupports_change", [this](const QString& text) {
-        claDataStructure& sign = CurrentStructure();
+        claDataStructure& sign = input::CurrentStructure();
         const auto count = input::TypedNumber(text.toStdString());
         if (!count) {
             sign.SetNumSupports(0);
@@ -103,17 +104,17 @@ frmSigns::frmSigns() : QtForm("frmSigns") {
         ShowSupports(sign);
     });
     On(chkRoundedMembers, &QCheckBox::toggled, "chkRoundedMembers_Click", [this](bool checked) {
-        CurrentStructure().SetRoundMembersFlag(checked ? 1 : 0);
+        input::CurrentStructure().SetRoundMembersFlag(checked ? 1 : 0);
         ShowMemberDiameter(checked);
     });
     On(cboSupportShape, &QComboBox::currentIndexChanged, "cboSupportShape_Click", [this](int index) {
         if (index < 0) return;
         lblSupport[1]->setText(QString::fromLatin1(input::WidthCaption(static_cast<int16_t>(index))));
-        CurrentStructure().SetStructureShapeIndex(static_cast<int16_t>(index));
+        input::CurrentStructure().SetStructureShapeIndex(static_cast<int16_t>(index));
         Refreshdata();
     });
     On(cboSurfaceClass, &QComboBox::currentIndexChanged, "cboSurfaceClass_Click", [](int index) {
-        if (index >= 0) CurrentStructure().SetSurfaceRoughnessIndex(static_cast<int16_t>(index));
+        if (index >= 0) input::CurrentStructure().SetSurfaceRoughnessIndex(static_cast<int16_t>(index));
     });
     On(cboImportanceFactor, &QComboBox::currentIndexChanged, "cboImportanceFactor_Click", [this](int index) {
         if (index < 0) return;
@@ -143,7 +144,7 @@ bool frmSigns::eventFilter(QObject* watched, QEvent* event) {
             const std::string handler = box->objectName().toStdString() + "_lostFocus";
             RunHandler(handler.c_str(), [&] {
                 if (box == txtNumSupports && !input::TypedNumber(box->text().toStdString()))
-                    input::ApplySignSupportCount(CurrentStructure(), 0);
+                    input::ApplySignSupportCount(input::CurrentStructure(), 0);
                 Refreshdata();
             });
         }
@@ -175,7 +176,7 @@ void frmSigns::Refreshdata() {
     if (Refreshing()) return;
     RefreshScope scope(*this);
     RunHandler("RefreshData", [&] {
-        claDataStructure& sign = CurrentStructure();
+        claDataStructure& sign = input::CurrentStructure();
         const QString unit = LengthUnitText();
         for (QLabel* label : lblLenUnit) label->setText(unit);
         chkRoundedMembers->setChecked(sign.RoundMembersFlag() == 1);

@@ -4,32 +4,20 @@
 //   sketch_ = MakeStructureSketch(this, 6990, 3510, "Structure Sketch", 3060, 135, 3795, 3195);
 //   MakeCaption(Frame2, "Label6", 240, 1440, 735, 255, "Height");
 //   lblLenUnit[0] = MakeUnitLabel(Frame2, 0, 2400, 1080);
-//   txtStructureHeight->setText(ShownText(CurrentStructure().StructureHeight(0)));
+//   txtStructureHeight->setText(ShownText(structure.StructureHeight(0)));
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QString>
 #include <cstdint>
 
-#include "model/claCurrentStruct.h"
 #include "model/claDataContainer.h"
-#include "model/claDataStructure.h"
 #include "model/modGlobalVariables.h"
 #include "platform/VbConvert.h"
-#include "platform/VbError.h"
 #include "ui/Controls.h"
 #include "ui/SurfaceCanvas.h"
 #include "ui/ctlFrame.h"
 
 namespace brv {
-
-// The record the window edits; none (another kind in force) is the object error 91, trapped by the
-// handler that asked.
-inline claDataStructure& CurrentStructure() {
-    claCurrentStruct* current = DataContainer().CurrentStructData();
-    claDataStructure* structure = current ? current->AsStructure() : nullptr;
-    if (!structure) throw VbError(91);
-    return *structure;
-}
 
 // The sketch: a canvas "picSketch" over the window's whole client area, beneath its controls, keeps
 // what a picture draws on it in window twips; the etched frame "ctlFrame1" marks the area the picture
