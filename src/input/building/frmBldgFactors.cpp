@@ -7,16 +7,15 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <optional>
 
-#include "input/TypedNumber.h"
 #include "input/building/SectionRules.h"
+#include "input/site/SiteRules.h"
+#include "model/Units.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
 #include "model/claFormControl.h"
 #include "model/modGlobalVariables.h"
 #include "platform/VbConvert.h"
-#include "platform/VbError.h"
 #include "ui/Controls.h"
 #include "ui/FormTable.h"
 #include "ui/NumericBox.h"
@@ -28,12 +27,6 @@ BRV_FORM(frmBldgFactors)
 
 namespace {
 claDataFactors& Factors() { return DataContainer().FactorData(); }
-
-// What a box holds as a stored value: its number, or 0 for text that is not one (empty, ".").
-float Typed(const QString& text) {
-    const std::optional<double> number = input::TypedNumber(text.toStdString());
-    return number ? CheckedSingle(*number) : 0.0f;
-}
 
 // A box shows 0 as empty, any other value in its general form.
 QString Shown(float value) { return value == 0 ? QString() : QString::fromStdString(CStr(value)); }
@@ -91,24 +84,29 @@ frmBldgFactors::frmBldgFactors() : QtForm("frmBldgFactors") {
     kd->setWordWrap(true);
     kd->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    // Each box stores what is typed at once, in the unit system in force; text that is not a number
-    // stores 0.
+    // Each box stores what is typed at once, in the unit system in force (a quantity with a unit is
+    // kept in US units: si is its SI value per US unit); text that is not a number stores 0.
     struct Store {
         QLineEdit* box;
         const char* handler;
+        double si;
         void (*store)(float);
     };
     const Store stores[] = {
-        {txtVI_, "txtVI_Change", [](float v) { Factors().SetUnPartitionedVolume(0, v); }},
-        {txtAog_, "txtAog_Change", [](float v) { Factors().SetTotalOpeningArea(0, v); }},
-        {txtGustFact_, "txtGustFact_Change", [](float v) { Factors().SetGustFactor(v); }},
-        {txtDampRatio_, "txtDampRatio_Change", [](float v) { Factors().SetBeta(v); }},
-        {txtNatFreq13_, "txtNatFreq13_Change", [](float v) { Factors().SetNaturalFreq(0, v); }},
-        {txtNatFreq24_, "txtNatFreq24_Change", [](float v) { Factors().SetNaturalFreq(1, v); }},
-        {txtOpenHieght_, "txtOpenHieght_Change", [](float v) { Factors().SetOpeningHeight(0, v); }},
+        {txtVI_, "txtVI_Change", units::kCuFtToCuM, [](float v) { Factors().SetUnPartitionedVolume(0, v); }},
+        {txtAog_, "txtAog_Change", units::kSqFtToSqM, [](float v) { Factors().SetTotalOpeningArea(0, v); }},
+        {txtGustFact_, "txtGustFact_Change", 1, [](float v) { Factors().SetGustFactor(v); }},
+        {txtDampRatio_, "txtDampRatio_Change", 1, [](float v) { Factors().SetBeta(v); }},
+        {txtNatFreq13_, "txtNatFreq13_Change", 1, [](float v) { Factors().SetNaturalFreq(0, v); }},
+        {txtNatFreq24_, "txtNatFreq24_Change", 1, [](float v) { Factors().SetNaturalFreq(1, v); }},
+        {txtOpenHieght_, "txtOpenHieght_Change", units::kFtToM, [](float v) { Factors().SetOpeningHeight(0, v); }},
     };
     for (const Store& s : stores)
-        On(s.box, &QLineEdit::textChanged, s.handler, [store = s.store](const QString& text) { store(Typed(text)); });
+        On(s.box, &QLineEdit::textChanged, s.handler, [s](const QString& text) {
+            // A number too large for the record stores nothing.
+            if (auto value = input::LocationBoxValue(text.toStdString(), units::SIInForce() ? s.si : 1.0))
+                s.store(*value);
+        });
     On(chkKdFactor_, &QCheckBox::clicked, "chkKdFactor_Click",
        [this] { Factors().SetKdFactorFlag(chkKdFactor_->isChecked() ? 1 : 0); });
     txtOpenHieght_->installEventFilter(this);

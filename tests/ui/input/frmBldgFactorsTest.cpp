@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <cmath>
+#include <string>
 
 #include "../WindowFixture.h"
 #include "input/building/frmBldgFactors.h"
@@ -92,6 +93,10 @@ TEST_F(frmBldgFactorsTest, TypedValuesAreStoredAtOnceInTheUnitsInForce) {
         Type("txtGustFact", ".");
         EXPECT_EQ(F().GustFactor(), 0);
         EXPECT_EQ(Box("txtGustFact")->text(), QStringLiteral("."));
+        // A number beyond the range of the record is not stored; the last one that fits stays.
+        Type("txtOpenHieght", std::string(40, '9').c_str());
+        EXPECT_TRUE(std::isfinite(F().OpeningHeight(1)));
+        EXPECT_GT(F().OpeningHeight(1), 1e36f);
     }
     auto* kd = w_->findChild<QCheckBox*>("chkKdFactor");
     QTest::mouseClick(kd, Qt::LeftButton, {}, QPoint(5, 5));

@@ -19,6 +19,7 @@
 #include "model/modGlobalVariables.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
+#include "ui/Twips.h"
 
 namespace brv {
 namespace {
@@ -69,7 +70,10 @@ TEST_F(frmSectionListTest, ANewBuildingListsItsMainSectionAndNumbersNewSections)
     EXPECT_EQ(Rows(*w), (std::vector<std::string>{"Section Name              Status", Row("Main Section", "Opened")}));
 
     b.MainBuildSect->SetEnclosureIndex(1);
+    test::FakeWindow openings("frmEnclosType");  // rebuilt for the new walls when it opens again
+    EnclosTypeFormControl().Status = 0;
     Press(*w, "cmdNew");
+    EXPECT_EQ(openings.Unloads, 1);
     Press(*w, "cmdNew");
     EXPECT_EQ(b.SatCount, 3);
     auto second = b.SatCollection.Item(3);
@@ -78,6 +82,16 @@ TEST_F(frmSectionListTest, ANewBuildingListsItsMainSectionAndNumbersNewSections)
     EXPECT_EQ(second->SectConnTo(), b.MainBuildSect);  // stands on the main section until moved
     EXPECT_EQ(Rows(*w).size(), 4u);
     EXPECT_EQ(Rows(*w)[3], Row("2", "Opened"));
+
+    // The window keeps its smallest size, its list and buttons following its edges.
+    w->SetWidth(3000);
+    w->SetHeight(1000);
+    EXPECT_EQ(w->Width(), 4590);
+    EXPECT_EQ(w->Height(), 2925);
+    w->SetWidth(6000);
+    auto* remove = w->findChild<QPushButton*>("cmdRemove");
+    EXPECT_EQ(remove->x(), TwipsToPixels(6000 - 1550));
+    EXPECT_EQ(List(*w)->width(), TwipsToPixels(6000 - 300));
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
