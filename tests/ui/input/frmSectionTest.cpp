@@ -117,13 +117,16 @@ TEST_F(frmSectionTest, OpensOneWindowPerSectionAndRemembersItsPlace) {
     Leave(wing);
     EXPECT_EQ(sectionList.Refreshes, 1);
 
-    // Closed, its place is kept for the next window of the section.
+    // Closed, its place is kept for the next window of the section; the main section's window takes
+    // the openings window with it.
+    test::FakeWindow openings("frmEnclosType");
     main->SetLeft(600);
     main->SetTop(450);
     main->Unload();
     DeletePending();
     EXPECT_EQ(Sect(b, 1).ParentFromLoaded(), "Closed");
     EXPECT_EQ(sectionList.Refreshes, 2);
+    EXPECT_EQ(openings.Unloads, 1);
     EXPECT_EQ(Sect(b, 1).FormPositionX, 600.0f);
     frmSection* again = Open(Sect(b, 1));
     EXPECT_EQ(again->Left(), 600);
@@ -253,6 +256,12 @@ TEST_F(frmSectionTest, TheOffsetIsCheckedWhenTheBoxIsLeft) {
         frmSection* w = Open(Sect(b, 2));
         QLineEdit* box = Box(w, "txtPosOnWall");
         Boxes().Boxes.clear();
+        // On the parent's W3 the wing faces it with its W1; back on W1 with its W3.
+        Choose(List(w, "cboMainConnWall"), 2);
+        EXPECT_EQ(Sect(b, 2).SatConnWallIndex(), 0);
+        EXPECT_EQ(Get<QLabel>(w, "Label8")->text(), "Position on W3");
+        Choose(List(w, "cboMainConnWall"), 0);
+        EXPECT_EQ(Sect(b, 2).SatConnWallIndex(), 2);
 
         Type(box, units ? "5" : "-12.5");  // within: 5 m = 16.4 ft
         Leave(w);
