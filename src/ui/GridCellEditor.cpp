@@ -82,8 +82,9 @@ bool GridCellEditor::HandleKey(int16_t keyCode, int16_t shift) {
     }
     if (a.ProcessEvents) QCoreApplication::sendPostedEvents();
     moving_ = true;
-    if (a.Row != grid_->Row()) grid_->SetRow(a.Row);
-    if (a.Col != grid_->Col()) grid_->SetCol(a.Col);
+    // The pending events may have refilled the grid with fewer rows: a move past its end stays put.
+    if (a.Row != grid_->Row() && a.Row < grid_->Rows()) grid_->SetRow(a.Row);
+    if (a.Col != grid_->Col() && a.Col < grid_->Cols()) grid_->SetCol(a.Col);
     moving_ = false;
     return true;
 }

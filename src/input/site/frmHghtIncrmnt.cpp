@@ -26,6 +26,7 @@
 #include "model/claFormControl.h"
 #include "model/modGlobalVariables.h"
 #include "model/modObectControls.h"
+#include "platform/ErrorReport.h"
 #include "platform/VbConvert.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
@@ -44,6 +45,7 @@ namespace {
 constexpr int32_t kClientWidth = 3285;
 constexpr int32_t kClientMinHeight = 4095;
 constexpr int32_t kFrameTop = 120;
+constexpr const char* kGridReportName = "frmhghtincrmnt";
 
 claDataLocal& Site() { return DataContainer().LocalData(); }
 
@@ -118,18 +120,25 @@ frmHghtIncrmnt::frmHghtIncrmnt() : QtForm("frmHghtIncrmnt") {
         Site().ListEditFlag = false;
         Refreshdata();
     });
+    // The grid's and the editor's key handlers report under the window's name in lower case.
     On(grdHghtIncrmnt, &FlexGrid::DblClick, "grdHghtIncrmnt_DblClick", [this] {
-        if (grdHghtIncrmnt->Row() >= 1) editor_->Begin(32);
+        TrapForm(kGridReportName, "grdHghtIncrmnt_DblClick", [&] {
+            if (grdHghtIncrmnt->Row() >= 1) editor_->Begin(32);
+        });
     });
-    On(grdHghtIncrmnt, &FlexGrid::KeyPress, "grdHghtIncrmnt_KeyPress", [this](int16_t key) { GridKeyPress(key); });
+    On(grdHghtIncrmnt, &FlexGrid::KeyPress, "grdHghtIncrmnt_KeyPress", [this](int16_t key) {
+        TrapForm(kGridReportName, "grdHghtIncrmnt_KeyPress", [&] { GridKeyPress(key); });
+    });
     On(grdHghtIncrmnt, &FlexGrid::KeyDown, "grdHghtIncrmnt_KeyDown", [this](int16_t key, int16_t) {
-        const int32_t row = grdHghtIncrmnt->Row();
-        if (key != vbKeyDelete || row < 1) return;
-        // Delete stores 0: the next sort merges the row with the ground level.
-        grdHghtIncrmnt->SetText("");
-        txtGridEdit->clear();
-        input::ClearHeightRow(Site(), static_cast<int16_t>(row));
-        Site().ListEditFlag = true;
+        TrapForm(kGridReportName, "grdHghtIncrmnt_KeyDown", [&] {
+            const int32_t row = grdHghtIncrmnt->Row();
+            if (key != vbKeyDelete || row < 1) return;
+            // Delete stores 0: the next sort merges the row with the ground level.
+            grdHghtIncrmnt->SetText("");
+            txtGridEdit->clear();
+            input::ClearHeightRow(Site(), static_cast<int16_t>(row));
+            Site().ListEditFlag = true;
+        });
     });
     On(grdHghtIncrmnt, &FlexGrid::KeyUp, "grdHghtIncrmnt_KeyUp", [this](int16_t key, int16_t) {
         if (key == vbKeyReturn) Refreshdata();
@@ -138,7 +147,9 @@ frmHghtIncrmnt::frmHghtIncrmnt() : QtForm("frmHghtIncrmnt") {
        [this](int16_t button, int16_t, float, float) { GridMouseDown(button); });
     // Only what the user types stores (the text the editor opens with is stored by the key press).
     On(txtGridEdit, &QLineEdit::textEdited, "txtGridEdit_Change", [this](const QString& text) {
-        input::StoreHeightRow(Site(), static_cast<int16_t>(grdHghtIncrmnt->Row()), text.toStdString());
+        TrapForm(kGridReportName, "txtGridEdit_Change", [&] {
+            input::StoreHeightRow(Site(), static_cast<int16_t>(grdHghtIncrmnt->Row()), text.toStdString());
+        });
     });
 }
 
@@ -343,7 +354,7 @@ bool frmHghtIncrmnt::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == txtGridEdit) {
         if (type == QEvent::KeyPress && IsEnter(static_cast<QKeyEvent*>(event)))
-            RunHandler("txtGridEdit_KeyPress", [] { Site().SortList(); });
+            TrapForm(kGridReportName, "txtGridEdit_KeyPress", [] { Site().SortList(); });
         if (type == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
             txtGridEdit->isVisible()) {
             // After the key that moved the focus has moved the grid's row: the sort and the refill

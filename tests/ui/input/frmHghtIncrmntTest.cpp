@@ -77,7 +77,7 @@ protected:
         Get<QComboBox>("cboUsermethods")->setCurrentIndex(method);
     }
     // Types a height on a grid row, as a user does: keys on the grid open the editor, Enter ends.
-    void TypeRow(int32_t row, const char* keys) {
+    void TypeRow(int32_t row, const char* keys, Qt::Key end = Qt::Key_Return) {
         Grid()->setFocus();
         Grid()->SetRow(row);
         QApplication::processEvents();
@@ -86,7 +86,7 @@ protected:
         QLineEdit* editor = Get("txtGridEdit");
         ASSERT_TRUE(editor->isVisible());
         QTest::keyClicks(editor, keys + 1);
-        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::keyClick(editor, end);
         QApplication::processEvents();
     }
     static claDataLocal& Site() { return DataContainer().LocalData(); }
@@ -122,9 +122,10 @@ TEST_F(frmHghtIncrmntTest, TheStandardListEndsAtTheRoofHeightInUsAndSi) {
     EXPECT_EQ(Grid()->TextMatrix(0, 0), "z (m)");
     EXPECT_EQ(Get<QLabel>("lblLenUnit")->text(), "m");
     EXPECT_EQ(Shown(), "4.6   |6.1   ");
-    // A height typed in metres over the 15 ft row: 10 m is 32.808 ft, listed above the roof.
+    // A height typed in metres over the 15 ft row: 10 m is 32.808 ft, listed above the roof. Down
+    // leaves the editor for a row that the sort takes out of the grid: the cursor stays in the grid.
     ChooseUser(0);
-    TypeRow(1, "10");
+    TypeRow(1, "10", Qt::Key_Down);
     EXPECT_EQ(Shown(), "6.1   ");
     DataContainer().SetSysofUnits(0);
     EXPECT_EQ(Stored().rfind("20 25 30 32.8 40 ", 0), 0u) << Stored();
