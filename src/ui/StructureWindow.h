@@ -5,15 +5,23 @@
 //   MakeCaption(Frame2, "Label6", 240, 1440, 735, 255, "Height");
 //   lblLenUnit[0] = MakeUnitLabel(Frame2, 0, 2400, 1080);
 //   txtStructureHeight->setText(ShownText(structure.StructureHeight(0)));
+#include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QString>
 #include <cstdint>
 
+#include "input/TypedNumber.h"
+#include "input/structures/StructureRules.h"
 #include "model/claDataContainer.h"
+#include "model/claDataLocal.h"
+#include "model/claDataStructure.h"
 #include "model/modGlobalVariables.h"
 #include "platform/VbConvert.h"
 #include "ui/Controls.h"
+#include "ui/NumericBox.h"
 #include "ui/SurfaceCanvas.h"
 #include "ui/ctlFrame.h"
 
@@ -58,6 +66,68 @@ inline void NoMaximizeButton(QMdiSubWindow* sub) {
     if (sub)
         sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+}
+
+// A length box of the structure record (495 x 285 twips, right-aligned, no negatives): typing stores
+// at once through set, in the unit system in force; a box holding no number stores 0.
+template <class W>
+QLineEdit* MakeLengthBox(W* window, QWidget* parent, const char* name, const char* changeHandler, int32_t left,
+                         int32_t top, void (claDataStructure::*set)(int16_t, const Variant&)) {
+    QLineEdit* box = MakeNumericBox(parent, name, left, top, 495, 285, NoNegatives, Decimals);
+    box->setAlignment(Qt::AlignRight);
+    window->On(box, &QLineEdit::textChanged, changeHandler, [set](const QString& text) {
+        (input::CurrentStructure().*set)(0, input::TypedLength(text.toStdString()));
+    });
+    return box;
+}
+
+// The shape list (1455 x 315 twips): a pick relabels the width box (a round shape is sized by its
+// diameter), stores the shape and refreshes the window.
+template <class W>
+QComboBox* MakeShapeList(W* window, QWidget* parent, const char* name, const char* clickHandler, int32_t left,
+                         int32_t top, QLabel* widthLabel) {
+    auto* list = MakeControl<QComboBox>(parent, name, left, top, 1455, 315);
+    FillList(list, input::ShapeItems());
+    window->On(list, &QComboBox::currentIndexChanged, clickHandler, [window, widthLabel](int index) {
+        if (index < 0) return;
+        widthLabel->setText(QString::fromLatin1(input::WidthCaption(static_cast<int16_t>(index))));
+        input::CurrentStructure().SetStructureShapeIndex(static_cast<int16_t>(index));
+        window->Refreshdata();
+    });
+    return list;
+}
+
+// The surface list "cboSurfaceClass" (1770 x 315 twips) of a round structure: a pick stores it.
+template <class W>
+QComboBox* MakeSurfaceList(W* window, QWidget* parent, int32_t left, int32_t top) {
+    auto* list = MakeControl<QComboBox>(parent, "cboSurfaceClass", left, top, 1770, 315);
+    FillList(list, input::SurfaceItems());
+    window->On(list, &QComboBox::currentIndexChanged, "cboSurfaceClass_Click", [](int index) {
+        if (index >= 0) input::CurrentStructure().SetSurfaceRoughnessIndex(static_cast<int16_t>(index));
+    });
+    return list;
+}
+
+// The structure category list "cboImportanceFactor" (615 x 315 twips) on the window: a pick stores it
+// in the site record and refreshes the window.
+template <class W>
+QComboBox* MakeCategoryList(W* window, int32_t left, int32_t top) {
+    auto* list = MakeControl<QComboBox>(window, "cboImportanceFactor", left, top, 615, 315);
+    FillList(list, input::CategoryItems());
+    window->On(list, &QComboBox::currentIndexChanged, "cboImportanceFactor_Click", [window](int index) {
+        if (index < 0) return;
+        DataContainer().LocalData().SetImportanceFactorIndex(static_cast<int16_t>(index));
+        window->Refreshdata();
+    });
+    return list;
+}
+
+// The user left a box for another control: a focus loss to a message box, a menu or another program
+// is no leaving (a refresh then would rewrite the box in the middle of its own change).
+inline bool LeftBox(const QEvent* event) {
+    if (event->type() != QEvent::FocusOut) return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
 }  // namespace brv

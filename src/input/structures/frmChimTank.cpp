@@ -32,45 +32,20 @@ frmChimTank::frmChimTank() : QtForm("frmChimTank") {
     auto* Frame2 = MakeControl<QGroupBox>(this, "Frame2", 135, 135, 2775, 2535);
     Frame2->setTitle(QStringLiteral("Structure Dimensions"));
     MakeCaption(Frame2, "Label8", 240, 360, 615, 255, "Shape");
-    cboStructureShape = MakeControl<QComboBox>(Frame2, "cboStructureShape", 240, 600, 1455, 315);
-    FillList(cboStructureShape, input::ShapeItems());
     Label7 = MakeCaption(Frame2, "Label7", 240, 1080, 1095, 255, input::WidthCaption(0));
-    txtStructureWidth = MakeNumericBox(Frame2, "txtStructureWidth", 1800, 1080, 495, 285, NoNegatives, Decimals);
+    cboStructureShape = MakeShapeList(this, Frame2, "cboStructureShape", "cboStructureShape_Click", 240, 600, Label7);
+    txtStructureWidth = MakeLengthBox(this, Frame2, "txtStructureWidth", "txtStructureWidth_change", 1800, 1080,
+                                      &claDataStructure::SetStructureWidth);
     lblLenUnit[0] = MakeUnitLabel(Frame2, 0, 2400, 1080);
     MakeCaption(Frame2, "Label6", 240, 1440, 735, 255, "Height");
-    txtStructureHeight = MakeNumericBox(Frame2, "txtStructureHeight", 1800, 1440, 495, 285, NoNegatives, Decimals);
+    txtStructureHeight = MakeLengthBox(this, Frame2, "txtStructureHeight", "txtStructureHeight_change", 1800, 1440,
+                                       &claDataStructure::SetStructureHeight);
     lblLenUnit[1] = MakeUnitLabel(Frame2, 1, 2400, 1440);
     Label1 = MakeCaption(Frame2, "Label1", 240, 1845, 1590, 225, "Surface Classification");
-    cboSurfaceClass = MakeControl<QComboBox>(Frame2, "cboSurfaceClass", 270, 2070, 1770, 315);
-    FillList(cboSurfaceClass, input::SurfaceItems());
+    cboSurfaceClass = MakeSurfaceList(this, Frame2, 270, 2070);
     MakeCaption(this, "Label13", 240, 2880, 1455, 255, "Structure Category");
-    cboImportanceFactor = MakeControl<QComboBox>(this, "cboImportanceFactor", 2040, 2880, 615, 315);
-    FillList(cboImportanceFactor, input::CategoryItems());
-
-    On(cboStructureShape, &QComboBox::currentIndexChanged, "cboStructureShape_Click", [this](int index) {
-        if (index < 0) return;
-        Label7->setText(QString::fromLatin1(input::WidthCaption(static_cast<int16_t>(index))));
-        input::CurrentStructure().SetStructureShapeIndex(static_cast<int16_t>(index));
-        Refreshdata();
-    });
-    On(cboSurfaceClass, &QComboBox::currentIndexChanged, "cboSurfaceClass_Click", [](int index) {
-        if (index >= 0) input::CurrentStructure().SetSurfaceRoughnessIndex(static_cast<int16_t>(index));
-    });
-    On(cboImportanceFactor, &QComboBox::currentIndexChanged, "cboImportanceFactor_Click", [this](int index) {
-        if (index < 0) return;
-        DataContainer().LocalData().SetImportanceFactorIndex(static_cast<int16_t>(index));
-        Refreshdata();
-    });
-    On(txtStructureWidth, &QLineEdit::textChanged, "txtStructureWidth_change", [](const QString& text) {
-        input::CurrentStructure().SetStructureWidth(0, input::TypedLength(text.toStdString()));
-    });
-    On(txtStructureHeight, &QLineEdit::textChanged, "txtStructureHeight_change", [](const QString& text) {
-        input::CurrentStructure().SetStructureHeight(0, input::TypedLength(text.toStdString()));
-    });
-    for (QLineEdit* box : {txtStructureWidth, txtStructureHeight}) {
-        box->setAlignment(Qt::AlignRight);
-        box->installEventFilter(this);
-    }
+    cboImportanceFactor = MakeCategoryList(this, 2040, 2880);
+    for (QLineEdit* box : {txtStructureWidth, txtStructureHeight}) box->installEventFilter(this);
 }
 
 void frmChimTank::Form_Load() {
@@ -84,7 +59,7 @@ void frmChimTank::Form_Unload(int16_t&) { ChimTankFormControl().Unload(this); }
 
 // Leaving a box shows the stored values again, rounded as the window shows them, and redraws.
 bool frmChimTank::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && !IsUnloaded() &&
+    if (LeftBox(event) && !IsUnloaded() &&
         (watched == txtStructureWidth || watched == txtStructureHeight))
         RunHandler(watched == txtStructureWidth ? "txtStructureWidth_lostFocus" : "txtStructureHeight_lostFocus",
                    [this] { Refreshdata(); });

@@ -34,10 +34,12 @@ frmSigns::frmSigns() : QtForm("frmSigns") {
     auto* Frame1 = MakeControl<QGroupBox>(this, "Frame1", 120, 120, 2655, 1335);
     Frame1->setTitle(QStringLiteral("Sign Dimensions"));
     MakeCaption(Frame1, "Label1", 240, 360, 495, 255, "Width");
-    txtSignWidth = MakeNumericBox(Frame1, "txtSignWidth", 1200, 360, 495, 285, NoNegatives, Decimals);
+    txtSignWidth = MakeLengthBox(this, Frame1, "txtSignWidth", "txtSignWidth_change", 1200, 360,
+                                 &claDataStructure::SetStructureWidth);
     lblLenUnit[1] = MakeUnitLabel(Frame1, 1, 1800, 360);
     MakeCaption(Frame1, "Label3", 240, 720, 615, 255, "Height");
-    txtSignHeight = MakeNumericBox(Frame1, "txtSignHeight", 1200, 720, 495, 285, NoNegatives, Decimals);
+    txtSignHeight = MakeLengthBox(this, Frame1, "txtSignHeight", "txtSignHeight_change", 1200, 720,
+                                  &claDataStructure::SetStructureHeight);
     lblLenUnit[0] = MakeUnitLabel(Frame1, 0, 1800, 720);
 
     auto* Frame3 = MakeControl<QGroupBox>(this, "Frame3", 3000, 120, 4215, 1710);
@@ -52,7 +54,8 @@ frmSigns::frmSigns() : QtForm("frmSigns") {
     chkRoundedMembers = MakeControl<QCheckBox>(Frame3, "chkRoundedMembers", 315, 810, 2295, 375);
     chkRoundedMembers->setText(QStringLiteral("Check for Round Members"));
     Label10 = MakeCaption(Frame3, "Label10", 360, 1170, 1335, 255, "Member Diameter");
-    txtRndMemDia = MakeNumericBox(Frame3, "txtRndMemDia", 1800, 1170, 495, 285, NoNegatives, Decimals);
+    txtRndMemDia = MakeLengthBox(this, Frame3, "txtRndMemDia", "txtRndMemDia_change", 1800, 1170,
+                                 &claDataStructure::SetMemberDiameter);
     lblLenUnit[4] = MakeUnitLabel(Frame3, 4, 2385, 1215);
 
     auto* Frame2 = MakeControl<QGroupBox>(this, "Frame2", 120, 1560, 2655, 2955);
@@ -60,34 +63,22 @@ frmSigns::frmSigns() : QtForm("frmSigns") {
     MakeCaption(Frame2, "Label4", 240, 360, 1455, 255, "Number of Supports");
     txtNumSupports = MakeNumericBox(Frame2, "txtNumSupports", 1800, 360, 375, 285, NoNegatives, NoDecimals);
     lblSupport[0] = MakeCaption(Frame2, "lblSupport", 240, 720, 615, 255, "Shape");
-    cboSupportShape = MakeControl<QComboBox>(Frame2, "cboSupportShape", 270, 945, 1455, 315);
-    FillList(cboSupportShape, input::ShapeItems());
     lblSupport[1] = MakeCaption(Frame2, "lblSupport", 240, 1440, 1095, 255, input::WidthCaption(0));
-    txtSupportWidth = MakeNumericBox(Frame2, "txtSupportWidth", 1800, 1440, 495, 285, NoNegatives, Decimals);
+    cboSupportShape = MakeShapeList(this, Frame2, "cboSupportShape", "cboSupportShape_Click", 270, 945, lblSupport[1]);
+    txtSupportWidth = MakeLengthBox(this, Frame2, "txtSupportWidth", "txtSupportWidth_change", 1800, 1440,
+                                    &claDataStructure::SetSupportWidth);
     lblLenUnit[2] = MakeUnitLabel(Frame2, 2, 2400, 1440);
     lblSupport[2] = MakeCaption(Frame2, "lblSupport", 240, 1800, 735, 255, "Height");
-    txtSupportHeight = MakeNumericBox(Frame2, "txtSupportHeight", 1800, 1800, 495, 285, NoNegatives, Decimals);
+    txtSupportHeight = MakeLengthBox(this, Frame2, "txtSupportHeight", "txtSupportHeight_change", 1800, 1800,
+                                     &claDataStructure::SetSupportHeight);
     lblLenUnit[3] = MakeUnitLabel(Frame2, 3, 2400, 1800);
     lblSupport[3] = MakeCaption(Frame2, "lblSupport", 225, 2160, 1590, 225, "Surface Classification");
-    cboSurfaceClass = MakeControl<QComboBox>(Frame2, "cboSurfaceClass", 270, 2385, 1770, 315);
-    FillList(cboSurfaceClass, input::SurfaceItems());
+    cboSurfaceClass = MakeSurfaceList(this, Frame2, 270, 2385);
     for (int i = 0; i < 4; ++i) lblSupport[i]->setObjectName(ControlArrayName("lblSupport", i));
 
     MakeCaption(this, "Label13", 225, 4725, 1455, 255, "Structure Category");
-    cboImportanceFactor = MakeControl<QComboBox>(this, "cboImportanceFactor", 1845, 4680, 615, 315);
-    FillList(cboImportanceFactor, input::CategoryItems());
+    cboImportanceFactor = MakeCategoryList(this, 1845, 4680);
 
-    // Typing stores at once, in the unit system in force; a box holding no number stores 0.
-    auto storeLength = [this](QLineEdit* box, const char* handler, void (claDataStructure::*set)(int16_t, const Variant&)) {
-        On(box, &QLineEdit::textChanged, handler, [set](const QString& text) {
-            (input::CurrentStructure().*set)(0, input::TypedLength(text.toStdString()));
-        });
-    };
-    storeLength(txtSignWidth, "txtSignWidth_change", &claDataStructure::SetStructureWidth);
-    storeLength(txtSignHeight, "txtSignHeight_change", &claDataStructure::SetStructureHeight);
-    storeLength(txtRndMemDia, "txtRndMemDia_change", &claDataStructure::SetMemberDiameter);
-    storeLength(txtSupportWidth, "txtSupportWidth_change", &claDataStructure::SetSupportWidth);
-    storeLength(txtSupportHeight, "txtSupportHeight_change", &claDataStructure::SetSupportHeight);
     On(txtEpsilon, &QLineEdit::textChanged, "txtEpsilon_change", [](const QString& text) {
         input::CurrentStructure().SetEpsilon(0, input::TypedSolidityPercent(text.toStdString()));
     });
@@ -107,25 +98,11 @@ frmSigns::frmSigns() : QtForm("frmSigns") {
         input::CurrentStructure().SetRoundMembersFlag(checked ? 1 : 0);
         ShowMemberDiameter(checked);
     });
-    On(cboSupportShape, &QComboBox::currentIndexChanged, "cboSupportShape_Click", [this](int index) {
-        if (index < 0) return;
-        lblSupport[1]->setText(QString::fromLatin1(input::WidthCaption(static_cast<int16_t>(index))));
-        input::CurrentStructure().SetStructureShapeIndex(static_cast<int16_t>(index));
-        Refreshdata();
-    });
-    On(cboSurfaceClass, &QComboBox::currentIndexChanged, "cboSurfaceClass_Click", [](int index) {
-        if (index >= 0) input::CurrentStructure().SetSurfaceRoughnessIndex(static_cast<int16_t>(index));
-    });
-    On(cboImportanceFactor, &QComboBox::currentIndexChanged, "cboImportanceFactor_Click", [this](int index) {
-        if (index < 0) return;
-        DataContainer().LocalData().SetImportanceFactorIndex(static_cast<int16_t>(index));
-        Refreshdata();
-    });
-    for (QLineEdit* box :
-         {txtSignWidth, txtSignHeight, txtEpsilon, txtRndMemDia, txtNumSupports, txtSupportWidth, txtSupportHeight}) {
-        box->setAlignment(Qt::AlignRight);
-        if (box != txtRndMemDia) box->installEventFilter(this);
-    }
+    txtEpsilon->setAlignment(Qt::AlignRight);
+    txtNumSupports->setAlignment(Qt::AlignRight);
+    // Leaving a box refreshes the window, except the member diameter's.
+    for (QLineEdit* box : {txtSignWidth, txtSignHeight, txtEpsilon, txtNumSupports, txtSupportWidth, txtSupportHeight})
+        box->installEventFilter(this);
 }
 
 void frmSigns::Form_Load() {
@@ -139,7 +116,7 @@ void frmSigns::Form_Unload(int16_t&) { SignsFormControl().Unload(this); }
 // Leaving a box (the member diameter's aside) shows the stored values again and redraws. A count left
 // empty is a sign without supports: it has no support width or height.
 bool frmSigns::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && !IsUnloaded()) {
+    if (LeftBox(event) && !IsUnloaded()) {
         if (auto* box = qobject_cast<QLineEdit*>(watched)) {
             const std::string handler = box->objectName().toStdString() + "_lostFocus";
             RunHandler(handler.c_str(), [&] {

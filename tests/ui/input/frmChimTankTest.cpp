@@ -30,6 +30,8 @@ TEST_F(ChimTankWindowTest, ANewDesignShowsAnEmptySquareStructure) {
     EXPECT_EQ(Control<QComboBox>("cboImportanceFactor")->currentText(), QStringLiteral("I"));
     EXPECT_EQ(SketchLines(), 0u);
     EXPECT_EQ(ChimTankFormControl().Status, 0);
+    EXPECT_EQ(window_->Width(), 7080);
+    EXPECT_EQ(window_->Height(), 3870);
     EXPECT_FALSE(DataContainer().SaveNeeded());  // filling the window stored nothing
 }
 
@@ -37,6 +39,9 @@ TEST_F(ChimTankWindowTest, DimensionsAreStoredAsTypedInEitherUnitSystem) {
     TypeAndLeave("txtStructureWidth", "12.5");
     Type("txtStructureHeight", "12.25");
     EXPECT_EQ(Ft(Record().StructureHeight(1)), 12.25f);  // stored with each key
+    QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(Control("txtStructureHeight"), &away);  // a message box took the focus
+    EXPECT_EQ(Text("txtStructureHeight"), "12.25");
     Leave("txtStructureHeight");
     // Shown with one decimal; the record keeps what was typed.
     EXPECT_EQ(Text("txtStructureHeight"), "12.3");

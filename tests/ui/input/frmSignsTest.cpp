@@ -46,6 +46,8 @@ TEST_F(SignsWindowTest, ANewSignIsSolidWithoutSupports) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(Caption(ControlArrayName("lblLenUnit", i).toLatin1().constData()), "ft") << i;
     EXPECT_EQ(SketchLines(), 0u);
     EXPECT_EQ(SignsFormControl().Status, 0);
+    EXPECT_EQ(window_->Width(), 7425);
+    EXPECT_EQ(window_->Height(), 5625);
     EXPECT_FALSE(DataContainer().SaveNeeded());
 }
 
