@@ -185,4 +185,39 @@ void FollowCommonRoof(claDataFactors& factors, claDataSatBdg& section) {
     if (section.RoofShapeIndex() != kFlat) section.SetRoofShapeIndex(kFlat);
 }
 
+bool DropLoneCommonRoof(claDataFactors& factors, claDataMainBdg& building) {
+    if (building.SatCollection.Count() > 1 || factors.CommonRoofFlag() != 1) return false;
+    SwitchCommonRoof(factors, building, false);
+    return true;
+}
+
+int16_t CheckCommonRoofSlopes(claDataSatBdg& commonRoof) {
+    constexpr int16_t kHipped = 3;
+    if (commonRoof.RoofShapeIndex() != kHipped) return 0;
+    const float alongFaces = CSng(commonRoof.RoofSlope(1, 1));  // "A & B", rise per 12
+    const float hipEnds = CSng(commonRoof.RoofSlope(1, 2));     // "C & D"
+    if (alongFaces == 0 || hipEnds == 0) return 0;
+    // The common roof's wall lengths are the building's plan extents, in ft.
+    const float w1 = CSng(Variant(commonRoof.WallDimen(1, 1, 1)));
+    const float w2 = CSng(Variant(commonRoof.WallDimen(1, 1, 2)));
+    const bool ridgeAlongW1 = commonRoof.RidgeDirect() % 2 == 0;
+    const float across = ridgeAlongW1 ? w2 : w1;
+    const float along = ridgeAlongW1 ? w1 : w2;
+    const float ridgeHeight = across / 2 * alongFaces / 12;
+    const float hipRun = ridgeHeight * 12 / hipEnds;  // where the C & D faces reach the ridge
+    if (!(hipRun > along / 2)) return 0;
+    MsgBox("This is not a valid roof configuration, to fix please make CD steeper.", vbOKOnly | vbInformation,
+           "Warning");
+    return 1;
+}
+
+int16_t ApplyEnclosureClass(claDataMainBdg& building, claDataFactors& factors) {
+    if (!building.MainBuildSect) return -1;
+    const int16_t cls = building.GetBuildingEnclosureClass();
+    ChooseBuildingEnclosure(building, cls);
+    // A common roof covers the sections whatever their enclosure: they stay flat under it.
+    for (const auto& section : building.SatCollection) FollowCommonRoof(factors, *section);
+    return cls;
+}
+
 }  // namespace brv::input

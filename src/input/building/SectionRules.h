@@ -1,6 +1,7 @@
 #pragma once
 // Rules of the section list, section, common roof and optional factors windows.
 // Each runs once, on the user's action that causes it; the windows' refreshes only show values.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,22 @@ std::vector<std::string> SectionListRows(claDataMainBdg& building);
 // A height of the highest opening given below 60 ft is told to the user (it stays stored): ASCE 7
 // takes the internal pressure of a partially enclosed building of more than 60 ft at that height.
 void CheckOpeningHeight(const claDataFactors& factors);
+
+// A common roof covers two or more sections: on a building left with one section a common roof still
+// switched on is switched off. Returns true when it was on (the windows then refresh).
+bool DropLoneCommonRoof(claDataFactors& factors, claDataMainBdg& building);
+
+// The hipped common roof test: the ridge stands at the height the A & B faces reach over half the
+// width across it, and the hipped ends (C & D) must rise to it within half the length along it.
+// When they cannot, shows "This is not a valid roof configuration, to fix please make CD steeper."
+// and returns 1; otherwise 0.
+// Works in ft and rise per 12 whatever the units and slope format; stores nothing.
+int16_t CheckCommonRoofSlopes(claDataSatBdg& commonRoof);
+
+// The class the openings give the building (0 open, 1 partially enclosed, 2 enclosed) becomes the
+// main section's, and so every section's and the common roof's; open sections then take a monoslope
+// roof unless a common roof covers them. Returns the class applied, or -1 without a main section.
+int16_t ApplyEnclosureClass(claDataMainBdg& building, claDataFactors& factors);
 
 }  // namespace input
 }  // namespace brv

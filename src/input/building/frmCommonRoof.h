@@ -1,0 +1,76 @@
+#pragma once
+// The "Common Roof Input" window: one roof over every section of a building of two or more sections.
+// Its switch and heights pass into the sections through the core rules (input/building/SectionRules.h);
+// its roof shape, slopes, parapet enclosure and ridge orientation are the common roof record's own.
+// A refresh only shows the records; only the user's edits store.
+#include <cstdint>
+
+#include "ui/QtForm.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace brv {
+
+class FlexGrid;
+class GridCellEditor;
+class claDataFactors;
+class claDataMainBdg;
+class claDataSatBdg;
+
+class frmCommonRoof : public QtForm {
+    Q_OBJECT
+public:
+    frmCommonRoof();
+
+    // Shows the common roof, enables its inputs while it is in use, runs the hipped roof test and
+    // refreshes the height list and the composite sketch when they are open.
+    void Refreshdata() override;
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(int16_t& cancel) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    static claDataMainBdg* Building();
+    static claDataFactors& Factors();
+    static claDataSatBdg& Roof();
+    // A height typed into txtWallHeight or txtParapetHgt: stored and passed to every section.
+    void HeightTyped(QLineEdit* box, const QString& text);
+    // The roof grid's current row holds a value.
+    bool ValueRow() const;
+    void StoreSlope(const QString& text);
+    void SetInputsEnabled(bool enabled);
+    void RefreshDependents();
+
+    QCheckBox* chkCommonRoof;
+    QGroupBox* fraComRoof;
+    QLabel* lblWallHeight;
+    QLineEdit* txtWallHeight;
+    QLabel* lblLenUnit0;
+    QLabel* lblParapetHeight;
+    QLineEdit* txtParapetHgt;
+    QLabel* lblLenUnit1;
+    QLabel* lblParapetEnclosure;
+    QComboBox* cboParapetEnclosure;
+    QLabel* lblRoofShape;
+    QComboBox* cboRoofShape;
+    QLabel* lblRoofDimen;
+    QGroupBox* fraRoofSlope;
+    FlexGrid* grdRoofSlope;
+    QLineEdit* txtRoofGridEdit;
+    QLabel* lblRidgeOrient;
+    QRadioButton* optComRoofDir13;
+    QRadioButton* optComRoofDir24;
+    QCheckBox* chkRoofMethod;
+    GridCellEditor* editor_;
+    bool refreshing_ = false;     // nested refreshes return at once
+    QLineEdit* typing_ = nullptr;  // the height box being typed in keeps its text while it refreshes
+};
+
+}  // namespace brv

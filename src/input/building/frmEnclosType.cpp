@@ -1,0 +1,216 @@
+#include "input/building/frmEnclosType.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "building/claDataMainBdg.h"
+#include "input/TypedNumber.h"
+#include "input/building/SectionRules.h"
+#include "model/claDataContainer.h"
+#include "model/claDataFactors.h"
+#include "model/claDataSatBdg.h"
+#include "model/claFormControl.h"
+#include "model/modGlobalVariables.h"
+#include "model/modObectControls.h"
+#include "platform/VbConvert.h"
+#include "ui/Controls.h"
+#include "ui/FlexGrid.h"
+#include "ui/FormTable.h"
+#include "ui/GridCellEditor.h"
+#include "ui/NumericFilter.h"
+#include "ui/Twips.h"
+#include "ui/VbKeys.h"
+
+namespace brv {
+
+BRV_FORM(frmEnclosType)
+
+namespace {
+
+constexpr int32_t kCols = 6;
+constexpr std::array<int32_t, kCols> kWidths{750, 700, 700, 700, 800, 800};
+constexpr std::array<const char*, kCols> kHeadersUS{"Wind Dir", "Wall #", "Ao (sqft)", "Ag (sqft)", "Aoi (sqft)",
+                                                    "Agi (sqft)"};
+constexpr std::array<const char*, kCols> kHeadersSI{"Wind Dir", "Wall #", "Ao (sqm)", "Ag (sqm)", "Aoi (sqm)",
+                                                    "Agi (sqm)"};
+constexpr std::array<const char*, 3> kClassTexts{"  Building is Open", "  Building is Partially Enclosed",
+                                                 "  Building is Enclosed"};
+// In the normal state the window keeps this width whatever the user drags it to.
+constexpr int32_t kWindowWidth = 5900;
+
+// The window of the section is open (a window that closed keeps its record's link).
+Form* OpenSectionWindow(claDataSatBdg& section) {
+    if (section.ParentFromLoaded() != "Opened" || !section.ParentFrom) return nullptr;
+    const auto& loaded = Forms::All();
+    return std::find(loaded.begin(), loaded.end(), section.ParentFrom) != loaded.end() ? section.ParentFrom : nullptr;
+}
+
+}  // namespace
+
+frmEnclosType::frmEnclosType() : QtForm("frmEnclosType") {
+    // Form_Initialize: the keeper's first rectangle (kept for later openings).
+    claFormControl& keeper = EnclosTypeFormControl();
+    if (keeper.RememberedWidth() == 0) keeper.Initialize(4950, 5280, 0, 0);
+    SetCaption("Enclosure Classifications");
+
+    grdAreaInput = MakeControl<FlexGrid>(this, "grdAreaInput", 0, 0, 5265, 4050);
+    grdAreaInput->SetCols(kCols);
+    grdAreaInput->SetRows(2);
+    grdAreaInput->SetFixedRows(1);
+    grdAreaInput->SetFixedCols(2);
+    grdAreaInput->SetMergeCells(FlexGrid::flexMergeFree);
+    txtEnclosGridEdit = MakeControl<QLineEdit>(this, "txtEnclosGridEdit", 1800, 585, 615, 285);
+    // Digits and one point, typed or pasted; the editor's own navigation keys see the keys first.
+    NumericFilter::Install(txtEnclosGridEdit, false, true);
+    editor_ = new GridCellEditor(grdAreaInput, txtEnclosGridEdit, modObectControls::kKeyModeColumn);
+    // The editor closed: every cell shows the stored values again.
+    editor_->Committed = [this](const QString&) { Refreshdata(); };
+    txtEnclosGridEdit->installEventFilter(this);
+    lblEnclosureClass = MakeControl<QLabel>(this, "lblEnclosureClass", 135, 4500, 2445, 285);
+    lblEnclosureClass->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    lblEnclosureClass->setAutoFillBackground(true);
+    cmdApply = MakeControl<QPushButton>(this, "cmdApply", 4140, 4500, 1050, 330);
+    cmdApply->setText(QStringLiteral("Apply"));
+
+    On(grdAreaInput, &FlexGrid::DblClick, "grdAreaInput_DblClick", [this] {
+        if (EditableCell()) editor_->Begin(32);
+    });
+    On(grdAreaInput, &FlexGrid::KeyPress, "grdAreaInput_KeyPress", [this](int16_t key) {
+        if (!EditableCell()) return;
+        // Backspace, the point and digits open the editor; any other character opens it on the cell's text.
+        if (key != vbKeyBack && key != '.' && (key < '0' || key > '9')) key = 0;
+        editor_->Begin(key);
+        if (key > 32) StoreCell(txtEnclosGridEdit->text());  // the typed character is the user's edit
+    });
+    On(grdAreaInput, &FlexGrid::KeyDown, "grdAreaInput_KeyDown", [this](int16_t key, int16_t) {
+        if (key != vbKeyDelete || !EditableCell()) return;
+        grdAreaInput->SetText("");
+        StoreCell(QString());
+    });
+    On(grdAreaInput, &FlexGrid::KeyUp, "grdAreaInput_KeyUp", [this](int16_t key, int16_t) {
+        if (key == vbKeyReturn) Refreshdata();
+    });
+    // Only what the user types stores: the text the editor opens with is the cell's, not an edit.
+    On(txtEnclosGridEdit, &QLineEdit::textEdited, "txtEnclosGridEdit_Change",
+       [this](const QString& text) { StoreCell(text); });
+    On(cmdApply, &QPushButton::clicked, "cmdApply_Click", [this] {
+        claDataMainBdg* b = Building();
+        if (!b) return;
+        input::ApplyEnclosureClass(*b, DataContainer().FactorData());
+        // The sections' windows show the new classification and roofs (the main section's refreshes
+        // this window too).
+        const std::vector<std::shared_ptr<claDataSatBdg>> sections(b->SatCollection.begin(), b->SatCollection.end());
+        for (const auto& section : sections)
+            if (Form* window = OpenSectionWindow(*section)) window->Refreshdata();
+        Refreshdata();
+    });
+}
+
+claDataMainBdg* frmEnclosType::Building() {
+    claCurrentStruct* s = DataContainer().CurrentStructData();
+    return s ? s->AsBuilding() : nullptr;
+}
+
+bool frmEnclosType::EditableCell() const {
+    const int32_t row = grdAreaInput->Row(), col = grdAreaInput->Col();
+    return Building() && row >= 1 && row < grdAreaInput->Rows() && (col == 2 || col == 3);
+}
+
+void frmEnclosType::StoreCell(const QString& text) {
+    claDataMainBdg* b = Building();
+    if (!b || !EditableCell()) return;
+    const std::optional<double> typed = input::TypedNumber(text.toStdString());
+    const Variant value(CSng(Variant(typed.value_or(0.0))));
+    const int32_t row = grdAreaInput->Row(), col = grdAreaInput->Col();
+    if (row == grdAreaInput->Rows() - 1) {  // the roof row
+        if (col == 2)
+            b->SetRoofAo(0, value);
+        else
+            b->SetRoofAg(0, value);
+    } else {
+        b->SetEnclosureTable(0, static_cast<int16_t>(row - 1), static_cast<int16_t>(col), value);
+    }
+    Refreshdata();
+}
+
+void frmEnclosType::Form_Load() {
+    if (QMdiSubWindow* sub = SubWindow())
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    EnclosTypeFormControl().Load(this);
+    Refreshdata();
+}
+
+void frmEnclosType::Refreshdata() {
+    if (refreshing_) return;
+    refreshing_ = true;
+    RunHandler("Refreshdata", [this] {
+        RefreshScope scope(*this);
+        const auto& headers = DataContainer().SysofUnits() == 0 ? kHeadersUS : kHeadersSI;
+        for (int32_t c = 0; c < kCols; ++c) {
+            grdAreaInput->SetTextMatrix(0, c, headers[static_cast<size_t>(c)]);
+            grdAreaInput->SetColWidth(c, kWidths[static_cast<size_t>(c)]);
+            grdAreaInput->SetColAlignment(c, FlexGrid::flexAlignCenterCenter);
+            grdAreaInput->SetMergeCol(c, c == 0 || c == 4 || c == 5);
+        }
+        claDataMainBdg* b = Building();
+        if (!b) return;
+        const int16_t cls = b->GetBuildingEnclosureClass();
+        lblEnclosureClass->setText(cls >= 0 && cls <= 2 ? kClassTexts[static_cast<size_t>(cls)] : "");
+
+        // Wall rows and separators, then the roof row in place of the table's closing blank row.
+        const int32_t n = std::max<int32_t>(b->EnclosureTableCount, 1);
+        grdAreaInput->SetRows(n + 1);
+        for (int32_t r = 1; r < n; ++r) {
+            const bool separator = CStr(b->EnclosureTable(0, static_cast<int16_t>(r - 1), 0)).empty();
+            for (int32_t c = 0; c < kCols; ++c)
+                grdAreaInput->SetTextMatrix(
+                    r, c, separator ? " " : CStr(b->EnclosureTable(0, static_cast<int16_t>(r - 1), static_cast<int16_t>(c))));
+            grdAreaInput->SetMergeRow(r, separator);
+        }
+        grdAreaInput->SetMergeRow(n, false);
+        for (int32_t c = 0; c < kCols; ++c) grdAreaInput->SetTextMatrix(n, c, "");
+        grdAreaInput->SetTextMatrix(n, 0, "Roof");
+        grdAreaInput->SetTextMatrix(n, 2, CStr(b->RoofAo(0)));
+        grdAreaInput->SetTextMatrix(n, 3, CStr(b->RoofAg(0)));
+    });
+    refreshing_ = false;
+}
+
+void frmEnclosType::Form_Resize() {
+    if (WindowState() != vbNormal) return;
+    if (TwipsToPixels(Width()) != TwipsToPixels(kWindowWidth)) SetWidth(kWindowWidth);
+    const int32_t w = Width(), h = Height();
+    MoveTwips(grdAreaInput, 0, 0, std::max(0, w - 100), std::max(0, h - 900));
+    MoveTwips(lblEnclosureClass, 135, h - 800, 2445, 285);
+    MoveTwips(cmdApply, w - 1250, h - 800, 1050, 330);
+}
+
+void frmEnclosType::Form_Unload(int16_t&) { EnclosTypeFormControl().Unload(this); }
+
+// Leaving the editor hides it and shows the stored values again (once the focus has moved).
+bool frmEnclosType::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtEnclosGridEdit && event->type() == QEvent::FocusOut) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (txtEnclosGridEdit->hasFocus()) return;
+                RunHandler("txtEnclosGridEdit_LostFocus", [this] {
+                    txtEnclosGridEdit->hide();
+                    Refreshdata();
+                });
+            },
+            Qt::QueuedConnection);
+    }
+    return QtForm::eventFilter(watched, event);
+}
+
+}  // namespace brv

@@ -1,0 +1,52 @@
+#pragma once
+// The "Enclosure Classifications" window: the building's openings table as a grid (per wind direction
+// the exterior walls it strikes, with their areas of openings Ao and gross areas Ag, and the sums Aoi
+// and Agi of the rest of the envelope; the roof's Ao and Ag last), the class that follows for the
+// building, and Apply, which makes that class the main section's. Every cell is read from and stored
+// into the building record at once; the classification itself is the record's.
+#include <cstdint>
+
+#include "ui/QtForm.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace brv {
+
+class FlexGrid;
+class GridCellEditor;
+class claDataMainBdg;
+
+class frmEnclosType : public QtForm {
+    Q_OBJECT
+public:
+    frmEnclosType();
+
+    // Shows the table, the areas in the units in force and the building's class (the section windows
+    // call it too). It stores nothing.
+    void Refreshdata() override;
+
+protected:
+    void Form_Load() override;
+    void Form_Resize() override;
+    void Form_Unload(int16_t& cancel) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    static claDataMainBdg* Building();
+    // Columns 2 (Ao) and 3 (Ag) of a wall row or the roof row take areas.
+    bool EditableCell() const;
+    // Stores the text as the current cell's area (text that is no number stores 0), then shows the
+    // table again, so the sums and the class follow every keystroke.
+    void StoreCell(const QString& text);
+
+    FlexGrid* grdAreaInput;
+    QLineEdit* txtEnclosGridEdit;
+    QLabel* lblEnclosureClass;
+    QPushButton* cmdApply;
+    GridCellEditor* editor_;
+    bool refreshing_ = false;  // nested refreshes return at once
+};
+
+}  // namespace brv

@@ -1,0 +1,269 @@
+// The common roof window driven as a user would: the switch, the heights passed to the sections, the
+// roof grid, the ridge options, the hipped roof warning, and what a refresh must leave alone.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include "../../building/PlanTestBuildings.h"
+#include "../WindowFixture.h"
+#include "building/claDataMainBdg.h"
+#include "input/building/frmCommonRoof.h"
+#include "model/claDataContainer.h"
+#include "model/claDataFactors.h"
+#include "model/claDataSatBdg.h"
+#include "model/modGlobalVariables.h"
+#include "model/modInterfaceStuff.h"
+#include "platform/VbConvert.h"
+#include "ui/FlexGrid.h"
+
+namespace brv {
+namespace {
+
+class frmCommonRoofTest : public test::WindowFixture {
+protected:
+    // The main section 100 ft (W1) by 40 ft (W2) and a 20 by 30 ft wing flush on its W3, eaves 10 ft,
+    // gabled roofs.
+    claDataMainBdg& TwoSections() {
+        claDataMainBdg& b = test::NewBuilding(100, 40, 10);
+        test::NewSection(b, 20, 30, 10);
+        test::Attach(b, 2, 1, 2, 0);
+        for (const auto& s : b.SatCollection) {
+            s->SetRoofShapeIndex(2);
+            s->SetRoofSlope(1, 1, Variant(4.0f));
+        }
+        DataContainer().SetSaveNeeded(false);
+        return b;
+    }
+    static claDataFactors& Factors() { return DataContainer().FactorData(); }
+    static claDataSatBdg& Roof() { return Factors().CommonRoof(); }
+    void Open() {
+        window_ = dynamic_cast<frmCommonRoof*>(Forms::Load("frmCommonRoof"));
+        ASSERT_NE(window_, nullptr);
+        window_->Show();
+    }
+    template <class W>
+    W* Find(const char* name) const {
+        W* w = window_->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QCheckBox* Switch() const { return Find<QCheckBox>("chkCommonRoof"); }
+    QLineEdit* Eave() const { return Find<QLineEdit>("txtWallHeight"); }
+    QLineEdit* Parapet() const { return Find<QLineEdit>("txtParapetHgt"); }
+    FlexGrid* Grid() const { return Find<FlexGrid>("grdRoofSlope"); }
+    // Types into a box as a user does after clicking into it: the whole text selected first.
+    static void TypeInto(QLineEdit* box, const char* keys) {
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(keys));
+    }
+    void ChooseRoofShape(int index) {
+        auto* list = Find<QComboBox>("cboRoofShape");
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    }
+
+    frmCommonRoof* window_ = nullptr;
+};
+
+TEST_F(frmCommonRoofTest, ABuildingOfOneSectionHasNoCommonRoof) {
+    test::NewBuilding(40, 60, 10);
+    Roof().SetWallHeight(1, 14);
+    Factors().SetCommonRoofFlag(1);  // left from a larger building
+    DataContainer().MWFRSCalculationsFlag = true;
+    Open();
+    EXPECT_EQ(window_->Caption(), "Common Roof Input");
+    EXPECT_FALSE(Switch()->isEnabled());
+    EXPECT_FALSE(Switch()->isChecked());
+    for (const char* name : {"txtWallHeight", "txtParapetHgt", "cboRoofShape", "cboParapetEnclosure",
+                             "optComRoofDir13", "chkRoofMethod", "grdRoofSlope"})
+        EXPECT_FALSE(Find<QWidget>(name)->isEnabled()) << name;
+    EXPECT_EQ(Eave()->text(), "14");  // shown all the same
+    EXPECT_EQ(Factors().CommonRoofFlag(), 0);
+    EXPECT_FALSE(DataContainer().MWFRSCalculationsFlag);  // every window refreshed, results gone
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(frmCommonRoofTest, TickingTheBoxGivesEverySectionTheCommonHeightsAndAFlatRoof) {
+    claDataMainBdg& b = TwoSections();
+    Roof().SetWallHeight(1, 10);
+    Roof().SetParapetHeight(1, 2);
+    DataContainer().SetSysofUnits(1);  // the heights pass as shown: 3.05 m and 0.61 m
+    DataContainer().MWFRSCalculationsFlag = true;
+    Open();
+    EXPECT_TRUE(Switch()->isEnabled());
+    EXPECT_FALSE(Switch()->isChecked());
+    EXPECT_FALSE(Eave()->isEnabled());
+    EXPECT_EQ(Find<QLabel>("lblLenUnit_0")->text(), "m");
+    EXPECT_EQ(Eave()->text(), "3.05");
+
+    QTest::mouseClick(Switch(), Qt::LeftButton);
+    EXPECT_EQ(Factors().CommonRoofFlag(), 1);
+    EXPECT_TRUE(Eave()->isEnabled());
+    EXPECT_TRUE(Find<QWidget>("chkRoofMethod")->isEnabled());
+    for (const auto& s : b.SatCollection) {
+        EXPECT_EQ(s->RoofShapeIndex(), 0);
+        // 3.05 / 0.3048 = 10.0066 ft and 0.61 / 0.3048 = 2.0013 ft, read back through "##0.0#".
+        EXPECT_FLOAT_EQ(s->WallHeight(1), 10.01f);
+        EXPECT_FLOAT_EQ(s->ParapetHeight(1), 2.0f);
+    }
+    EXPECT_FALSE(DataContainer().MWFRSCalculationsFlag);
+
+    // Cleared again: the sections keep what they were given.
+    QTest::mouseClick(Switch(), Qt::LeftButton);
+    EXPECT_EQ(Factors().CommonRoofFlag(), 0);
+    EXPECT_FALSE(Eave()->isEnabled());
+    EXPECT_EQ(b.SatCollection.Item(2)->RoofShapeIndex(), 0);
+    EXPECT_FLOAT_EQ(b.SatCollection.Item(2)->WallHeight(1), 10.01f);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(frmCommonRoofTest, TypedHeightsPassToEverySection) {
+    claDataMainBdg& b = TwoSections();
+    Factors().SetCommonRoofFlag(1);
+    Open();
+    struct Case {
+        const char* keys;
+        float eave;  // ft, in the common roof and every section
+        const char* shown;
+    };
+    // An empty box or a lone point keeps the stored height; the box keeps what is typed.
+    const Case cases[] = {{"12.", 12, "12."}, {"", 12, ""}, {".", 12, "."}, {"12.5", 12.5f, "12.5"}, {"1e3", 13, "13"}};
+    for (const Case& c : cases) {
+        TypeInto(Eave(), c.keys);
+        if (!*c.keys) QTest::keyClick(Eave(), Qt::Key_Backspace);
+        EXPECT_EQ(Roof().WallHeight(1), c.eave) << c.keys;
+        for (const auto& s : b.SatCollection) EXPECT_EQ(s->WallHeight(1), c.eave) << c.keys;
+        EXPECT_EQ(Eave()->text().toStdString(), c.shown) << c.keys;
+    }
+    TypeInto(Parapet(), "3");
+    EXPECT_EQ(b.SatCollection.Item(2)->ParapetHeight(1), 3.0f);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(frmCommonRoofTest, RoofShapeGridAndRidge) {
+    TwoSections();
+    Factors().SetCommonRoofFlag(1);
+    DataContainer().SetSlopeFormat(1);  // rise in 12
+    Open();
+    FlexGrid* grid = Grid();
+    ASSERT_EQ(Find<QComboBox>("cboRoofShape")->currentIndex(), 0);
+    EXPECT_EQ(grid->Rows(), 1);  // flat: the header row only
+    EXPECT_EQ(grid->TextMatrix(0, 0), "Roof");
+    EXPECT_EQ(grid->TextMatrix(0, 1), "Slope (X:12)");
+    grid->SetRow(0);
+    QTest::keyClicks(grid, "5");  // no value row: keys do nothing
+    EXPECT_TRUE(Find<QLineEdit>("txtRoofGridEdit")->isHidden());
+
+    ChooseRoofShape(3);  // hipped
+    EXPECT_EQ(Roof().RoofShapeIndex(), 3);
+    ASSERT_EQ(grid->Rows(), 3);
+    EXPECT_EQ(grid->TextMatrix(1, 0), "A & B");
+    EXPECT_EQ(grid->TextMatrix(2, 0), "C & D");
+    QLineEdit* editor = Find<QLineEdit>("txtRoofGridEdit");
+    grid->SetRow(1);
+    grid->SetCol(1);
+    QTest::keyClicks(grid, "6");
+    QTest::keyClicks(editor, "x.5");
+    EXPECT_EQ(CSng(Roof().RoofSlope(1, 1)), 6.5f);
+    QTest::keyClick(editor, Qt::Key_Return);  // on to "C & D"
+    EXPECT_EQ(grid->Row(), 2);
+    QTest::keyClicks(grid, "9");
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_EQ(CSng(Roof().RoofSlope(1, 2)), 9.0f);
+    QTest::keyClick(grid, Qt::Key_Delete);
+    EXPECT_EQ(CSng(Roof().RoofSlope(1, 2)), 0.0f);
+    window_->Refreshdata();
+    EXPECT_EQ(grid->TextMatrix(2, 1), "0.0");
+    EXPECT_EQ(grid->TextMatrix(1, 1), "6.5");
+
+    Find<QComboBox>("cboParapetEnclosure")->setCurrentIndex(2);
+    emit Find<QComboBox>("cboParapetEnclosure")->activated(2);
+    EXPECT_EQ(Roof().ParapetEnclosureIndex(), 2);
+
+    // Only a stored 1 selects "1 && 3".
+    auto* dir13 = Find<QRadioButton>("optComRoofDir13");
+    auto* dir24 = Find<QRadioButton>("optComRoofDir24");
+    EXPECT_EQ(dir13->text(), "1 && 3");
+    for (int16_t ridge : {0, 1, 2, 3}) {
+        Roof().SetRidgeDirect(ridge);
+        window_->Refreshdata();
+        EXPECT_EQ(dir13->isChecked(), ridge == 1) << ridge;
+        EXPECT_EQ(dir24->isChecked(), ridge != 1) << ridge;
+    }
+    QTest::mouseClick(dir13, Qt::LeftButton);
+    EXPECT_EQ(Roof().RidgeDirect(), 1);
+    QTest::mouseClick(dir24, Qt::LeftButton);
+    EXPECT_EQ(Roof().RidgeDirect(), 0);
+
+    // Following the contour is a plain choice.
+    DataContainer().MWFRSCalculationsFlag = true;
+    QTest::mouseClick(Find<QCheckBox>("chkRoofMethod"), Qt::LeftButton, {}, QPoint(6, 6));
+    EXPECT_EQ(Factors().CommonRoofMethod(), 1);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(frmCommonRoofTest, AHippedRoofTooShallowAtItsEndsWarnsAtEveryRefresh) {
+    // The plan is 100 ft (W1) by 40 + 30 = 70 ft; ridge along W1, "A & B" 6 in 12: the ridge is
+    // 35 x 6 / 12 = 17.5 ft high. "C & D" at 2 in 12 reaches it after 17.5 x 12 / 2 = 105 ft, more
+    // than half of 100 ft; at 5 in 12 after 42 ft.
+    TwoSections();
+    Factors().SetCommonRoofFlag(1);
+    Roof().SetWallHeight(1, 10);
+    Roof().SetRoofShapeIndex(3);
+    Roof().SetRoofSlope(1, 1, Variant(6.0f));
+    Roof().SetRoofSlope(1, 2, Variant(2.0f));
+    Open();
+    ASSERT_EQ(Boxes().Boxes.size(), 1u);
+    EXPECT_EQ(Boxes().Boxes[0].Title, "Warning");
+    TypeInto(Eave(), "1");
+    EXPECT_EQ(Boxes().Boxes.size(), 2u);
+    Roof().SetRoofSlope(1, 2, Variant(5.0f));
+    window_->Refreshdata();
+    EXPECT_EQ(Boxes().Boxes.size(), 2u);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(frmCommonRoofTest, RefreshesStoreNothing) {
+    // A design read from a file: a common roof in use, sections whose heights differ from it.
+    claDataMainBdg& b = TwoSections();
+    Factors().SetCommonRoofFlag(1);
+    Roof().SetWallHeight(1, 12.34f);
+    Roof().SetParapetHeight(1, 1.11f);
+    Roof().SetRoofShapeIndex(7);  // arched
+    Roof().SetRoofSlope(1, 1, Variant(3.33f));
+    DataContainer().SetSaveNeeded(false);
+    Open();
+    EXPECT_FALSE(DataContainer().SaveNeeded());
+    for (int k = 0; k < 10; ++k) {
+        DataContainer().SetSysofUnits(k % 2 == 0 ? 1 : 0);
+        DataContainer().SetSlopeFormat(k % 2 == 0 ? 0 : 1);
+        modInterfaceStuff::RefreshAllData();
+    }
+    EXPECT_EQ(Roof().WallHeight(1), 12.34f);
+    EXPECT_EQ(Roof().ParapetHeight(1), 1.11f);
+    EXPECT_EQ(CSng(Roof().RoofSlope(1, 1)), 3.33f);
+    for (const auto& s : b.SatCollection) {
+        EXPECT_EQ(s->WallHeight(1), 10.0f);
+        EXPECT_EQ(s->RoofShapeIndex(), 2);
+    }
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(frmCommonRoofTest, AnotherStructureKindDisablesTheWindow) {
+    TwoSections();
+    Factors().SetCommonRoofFlag(1);
+    Open();
+    EXPECT_TRUE(Eave()->isEnabled());
+    DataContainer().LoadDataClass(2, true);  // a sign
+    window_->Refreshdata();
+    EXPECT_FALSE(Switch()->isEnabled());
+    EXPECT_FALSE(Find<QGroupBox>("fraComRoof")->isEnabled());
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+}  // namespace
+}  // namespace brv

@@ -1,0 +1,260 @@
+// The enclosure openings window driven as a user would: areas typed into the grid, the class that
+// follows, Apply, units, and what a refresh must leave alone.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <cmath>
+#include <string>
+
+#include "../../building/PlanTestBuildings.h"
+#include "../WindowFixture.h"
+#include "TestHelpers.h"
+#include "building/claDataMainBdg.h"
+#include "input/building/frmEnclosType.h"
+#include "model/claDataContainer.h"
+#include "model/claDataFactors.h"
+#include "model/claDataSatBdg.h"
+#include "model/modGlobalVariables.h"
+#include "model/modInterfaceStuff.h"
+#include "platform/VbConvert.h"
+#include "ui/FlexGrid.h"
+#include "ui/Twips.h"
+
+namespace brv {
+namespace {
+
+// A stand-in for the main section's window: counts its refreshes.
+class SectionWindowProbe : public test::FakeWindow {
+public:
+    SectionWindowProbe() : FakeWindow("frmSection") {}
+    void Refreshdata() override { ++Refreshes; }
+    int Refreshes = 0;
+};
+
+constexpr const char* kTooLarge = "Area of opening cannot be larger than the gross area of the surface.";
+
+class frmEnclosTypeTest : public test::WindowFixture {
+protected:
+    // One section 40 ft (W1) by 60 ft (W2), eave 10 ft. By hand: walls W1 and W3 have Ag 40 x 10 =
+    // 400 sq ft, W2 and W4 60 x 10 = 600 sq ft; the flat roof 40 x 60 = 2400 sq ft. Table rows 0, 2,
+    // 4, 6 hold wind directions 1 to 4, rows 1, 3, 5, 7 are blank; grid rows 1, 3, 5, 7 the walls,
+    // row 8 the roof.
+    claDataMainBdg& Building() {
+        claDataMainBdg& b = test::NewBuilding(40, 60, 10);
+        b.GetBuildingEnclosureClass();  // the table's rows, to enter areas into
+        DataContainer().SetSaveNeeded(false);
+        return b;
+    }
+    void Open() {
+        window_ = dynamic_cast<frmEnclosType*>(Forms::Load("frmEnclosType"));
+        ASSERT_NE(window_, nullptr);
+        window_->Show();
+        grid_ = window_->findChild<FlexGrid*>("grdAreaInput");
+        edit_ = window_->findChild<QLineEdit*>("txtEnclosGridEdit");
+        label_ = window_->findChild<QLabel*>("lblEnclosureClass");
+    }
+    std::string Cell(int row, int col) const { return grid_->TextMatrix(row, col); }
+    // Puts the cursor on the cell and types there: the first key opens the editor, the rest go to it.
+    void Type(int row, int col, const QString& keys) {
+        grid_->SetRow(row);
+        grid_->SetCol(col);
+        if (keys.isEmpty()) return;
+        QTest::keyClicks(grid_, keys.left(1));
+        if (keys.size() > 1) QTest::keyClicks(edit_, keys.mid(1));
+    }
+    // Leaves the editor as Enter does.
+    void Enter() { QTest::keyClick(edit_, Qt::Key_Return); }
+    float Stored(claDataMainBdg& b, int16_t tableRow, int16_t col) { return CSng(b.EnclosureTable(1, tableRow, col)); }
+
+    frmEnclosType* window_ = nullptr;
+    FlexGrid* grid_ = nullptr;
+    QLineEdit* edit_ = nullptr;
+    QLabel* label_ = nullptr;
+};
+
+TEST_F(frmEnclosTypeTest, ShowsTheTableOfARectangularBuilding) {
+    claDataMainBdg& b = Building();
+    Open();
+    EXPECT_EQ(window_->Caption(), "Enclosure Classifications");
+    ASSERT_EQ(b.EnclosureTableCount, 8);
+    ASSERT_EQ(grid_->Rows(), 9);
+    const char* headers[] = {"Wind Dir", "Wall #", "Ao (sqft)", "Ag (sqft)", "Aoi (sqft)", "Agi (sqft)"};
+    for (int c = 0; c < 6; ++c) EXPECT_EQ(Cell(0, c), headers[c]);
+    // Direction 1: W1's Ag 400; the rest of the envelope 600 + 400 + 600 + 2400 = 4000.
+    EXPECT_EQ(Cell(1, 0), "1");
+    EXPECT_EQ(Cell(1, 2), "0.0");
+    EXPECT_EQ(Cell(1, 3), "400.0");
+    EXPECT_EQ(Cell(1, 5), "4000.0");
+    EXPECT_EQ(Cell(3, 0), "2");
+    EXPECT_EQ(Cell(3, 3), "600.0");
+    EXPECT_EQ(Cell(3, 5), "3800.0");
+    for (int r : {2, 4, 6}) {
+        for (int c = 0; c < 6; ++c) EXPECT_EQ(Cell(r, c), " ") << r;
+        EXPECT_TRUE(grid_->MergeRow(r));
+        // Merged across: the fixed cells and the body cells each into one block.
+        EXPECT_EQ(grid_->MergedRange(r, 0).Cols, 2) << r;
+        EXPECT_EQ(grid_->MergedRange(r, 2).Cols, 4) << r;
+    }
+    EXPECT_EQ(Cell(8, 0), "Roof");
+    EXPECT_EQ(Cell(8, 1), "");
+    EXPECT_EQ(Cell(8, 2), "0.0");
+    EXPECT_EQ(Cell(8, 3), "2400.0");
+    EXPECT_FALSE(grid_->MergeRow(8));
+    EXPECT_EQ(label_->text(), "  Building is Enclosed");
+    EXPECT_EQ(EnclosTypeFormControl().Status, 0);
+    EXPECT_FALSE(DataContainer().SaveNeeded());  // showing stores nothing
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(frmEnclosTypeTest, TypedOpeningsGiveTheClassAndApplyMakesItEverySections) {
+    claDataMainBdg& b = Building();
+    auto wing = test::NewSection(b, 20, 30);  // 20 x 30 ft on the main section's W3, flush
+    test::Attach(b, 2, 1, 2, 0);
+    SectionWindowProbe mainWindow;
+    b.MainBuildSect->ParentFrom = &mainWindow;
+    b.MainBuildSect->SetParentFromLoaded(0);
+    b.MainBuildSect->SetEnclosureIndex(2);
+    DataContainer().MWFRSCalculationsFlag = true;
+    Open();
+    ASSERT_EQ(Cell(1, 0), "1");
+
+    // Direction 1 alone with openings of 100 sq ft: 100 > 1.1 x 0, > min(4, 0.01 Ag), Aoi / Agi = 0.
+    Type(1, 2, "100");
+    Enter();
+    EXPECT_EQ(Stored(b, 0, 2), 100.0f);
+    EXPECT_EQ(label_->text(), "  Building is Partially Enclosed");
+
+    // Every wall row as open as it is large: open. More than the gross area is cut back to it.
+    Boxes().Boxes.clear();
+    for (int r = 1; r < grid_->Rows() - 1; ++r) {
+        if (Cell(r, 0) == " ") continue;
+        Type(r, 2, "99999");
+        Enter();
+        EXPECT_EQ(Stored(b, int16_t(r - 1), 2), Stored(b, int16_t(r - 1), 3)) << r;
+    }
+    ASSERT_FALSE(Boxes().Boxes.empty());
+    EXPECT_EQ(Boxes().Boxes[0].Prompt, kTooLarge);
+    EXPECT_EQ(label_->text(), "  Building is Open");
+    EXPECT_TRUE(DataContainer().MWFRSCalculationsFlag);  // entered areas keep the results
+
+    QTest::mouseClick(window_->findChild<QPushButton*>("cmdApply"), Qt::LeftButton);
+    EXPECT_EQ(b.MainBuildSect->EnclosureIndex(), 0);
+    EXPECT_EQ(wing->EnclosureIndex(), 0);
+    EXPECT_EQ(DataContainer().FactorData().CommonRoof().EnclosureIndex(), 0);
+    EXPECT_EQ(wing->RoofShapeIndex(), 1);  // an open section's roof is a monoslope
+    EXPECT_FALSE(DataContainer().MWFRSCalculationsFlag);
+    EXPECT_EQ(mainWindow.Refreshes, 1);
+    EXPECT_FALSE(window_->IsUnloaded());  // the window stays open
+    b.MainBuildSect->ParentFrom = nullptr;
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(frmEnclosTypeTest, KeysOnTheGrid) {
+    claDataMainBdg& b = Building();
+    Open();
+    struct Case {
+        const char* keys;
+        float stored;  // W1's Ao afterwards
+    };
+    // "." alone stores 0, ".5" 0.5; letters are swallowed; Backspace opens the cell's text.
+    const Case cases[] = {{"12", 12}, {".", 0}, {".5", 0.5f}, {"x", 0.5f}, {"7a1", 71}};
+    for (const Case& c : cases) {
+        Type(1, 2, QString::fromLatin1(c.keys));
+        Enter();
+        EXPECT_FLOAT_EQ(Stored(b, 0, 2), c.stored) << c.keys;
+    }
+    Type(1, 2, "x");  // a swallowed key opens the editor on the cell's text, caret at the end
+    EXPECT_FALSE(edit_->isHidden());
+    EXPECT_EQ(edit_->text(), "71.0");
+    QTest::keyClick(edit_, Qt::Key_Backspace);
+    EXPECT_FLOAT_EQ(Stored(b, 0, 2), 71.0f);  // "71."
+    QTest::keyClick(edit_, Qt::Key_Escape);
+    EXPECT_TRUE(edit_->isHidden());
+
+    // Columns 0, 1, 4 and 5 take no keys.
+    for (int col : {0, 1, 4, 5}) {
+        Type(1, col, "5");
+        EXPECT_TRUE(edit_->isHidden()) << col;
+    }
+    EXPECT_EQ(Cell(1, 4), "0.0");
+
+    // Delete: Ao goes, a wall's Ag and the roof's Ag return to their gross areas.
+    Type(1, 3, "250");
+    Enter();
+    EXPECT_EQ(Cell(1, 3), "250.0");
+    EXPECT_EQ(Cell(1, 2), "71.0");
+    for (int row : {1, 8}) {
+        Type(row, 3, "");
+        QTest::keyClick(grid_, Qt::Key_Delete);
+    }
+    Type(1, 2, "");
+    QTest::keyClick(grid_, Qt::Key_Delete);
+    EXPECT_EQ(Cell(1, 2), "0.0");
+    EXPECT_EQ(Cell(1, 3), "400.0");
+    EXPECT_EQ(Cell(8, 3), "2400.0");
+
+    // The roof row stores the roof's areas; its openings are cut back to its gross area.
+    Type(8, 3, "3000");
+    Enter();
+    Type(8, 2, "3500");
+    Enter();
+    EXPECT_EQ(CSng(b.RoofAg(1)), 3000.0f);
+    EXPECT_EQ(CSng(b.RoofAo(1)), 3000.0f);
+    ASSERT_FALSE(Boxes().Boxes.empty());
+    EXPECT_EQ(Boxes().Boxes.back().Prompt, kTooLarge);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(frmEnclosTypeTest, SIAreasAndUnitSwitchesStoreNothing) {
+    claDataMainBdg& b = Building();
+    b.SetEnclosureTable(1, 0, 2, Variant(100.0f));
+    b.SetRoofAo(1, Variant(50.0f));
+    DataContainer().SetSysofUnits(1);
+    Open();
+    EXPECT_EQ(Cell(0, 2), "Ao (sqm)");
+    EXPECT_EQ(Cell(0, 5), "Agi (sqm)");
+    EXPECT_EQ(Cell(1, 3), "37.2");  // 400 x 0.09290304 = 37.16
+    EXPECT_EQ(Cell(1, 2), "9.3");   // 100 x 0.09290304 = 9.29
+
+    // Opening the editor shows the rounded text; leaving it unedited stores nothing.
+    grid_->SetRow(1);
+    grid_->SetCol(2);
+    QTest::mouseDClick(grid_->viewport(), Qt::LeftButton, {},
+                       grid_->visualRect(grid_->model()->index(1, 2)).center());
+    EXPECT_EQ(edit_->text(), "9.3");
+    QTest::keyClick(edit_, Qt::Key_Escape);
+    EXPECT_EQ(Stored(b, 0, 2), 100.0f);
+
+    for (int k = 0; k < 10; ++k) {
+        DataContainer().SetSysofUnits(k % 2 == 0 ? 0 : 1);
+        modInterfaceStuff::RefreshAllData();
+        window_->Refreshdata();
+    }
+    EXPECT_EQ(Stored(b, 0, 2), 100.0f);
+    EXPECT_EQ(Stored(b, 0, 3), 400.0f);
+    EXPECT_EQ(CSng(b.RoofAo(1)), 50.0f);
+
+    // A typed 10 sq m is 10 / 0.09290304 = 107.639 sq ft.
+    Type(3, 2, "10");
+    Enter();
+    EXPECT_NEAR(Stored(b, 2, 2), 107.639f, 0.001f);
+    EXPECT_EQ(Cell(3, 2), "10.0");
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(frmEnclosTypeTest, KeepsItsWidth) {
+    Building();
+    Open();
+    EXPECT_NEAR(window_->Width(), 5900, 15);  // to the pixel
+    window_->SetWidth(7000);
+    EXPECT_NEAR(window_->Width(), 5900, 15);
+    window_->SetHeight(6000);
+    EXPECT_NEAR(window_->Height(), 6000, 15);
+    QWidget* apply = window_->findChild<QPushButton*>("cmdApply");
+    EXPECT_EQ(apply->x(), TwipsToPixels(window_->Width() - 1250));
+    EXPECT_EQ(apply->y(), TwipsToPixels(window_->Height() - 800));
+}
+
+}  // namespace
+}  // namespace brv
