@@ -122,8 +122,9 @@ protected:
         WindowFixture::SetUp();
         // The program's windows from the window table; those of later parts as stand-ins.
         Forms::SetFactory([](const std::string& name) -> Form* {
+            if (name == "frmCommonRoof") return nullptr;  // a window the program does not have
             if (FormTable::Knows(name)) return FormTable::Load(name);
-            if (name.rfind("frm", 0) != 0 || name == "frmCommonRoof") return nullptr;
+            if (name.rfind("frm", 0) != 0) return nullptr;
             auto* form = new StandIn(name, KeeperOf(name));
             form->Load();
             return form;
