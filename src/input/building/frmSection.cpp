@@ -10,12 +10,15 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "app/GeometryMessage.h"
 #include "building/claDataMainBdg.h"
 #include "input/TypedNumber.h"
 #include "input/building/SectionRules.h"
+#include "input/site/SiteRules.h"
+#include "model/Units.h"
 #include "model/claCurrentStruct.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
@@ -26,7 +29,6 @@
 #include "model/modObectControls.h"
 #include "platform/MsgBox.h"
 #include "platform/VbConvert.h"
-#include "platform/VbError.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
 #include "ui/FormTable.h"
@@ -77,6 +79,14 @@ void UpdateSectionList(Form& list) {
         QMetaObject::invokeMethod(object, "UpdateList");
     else
         list.Refreshdata();
+}
+
+// The number typed into a box or cell, in display units; nothing for text that is no number, or a
+// number too large for the record (it stores nothing rather than overflow the record).
+std::optional<float> TypedLength(const QString& text) {
+    const std::string typed = text.toStdString();
+    if (!input::TypedNumber(typed)) return std::nullopt;
+    return input::LocationBoxValue(typed, units::SIInForce() ? units::kFtToM : 1.0);
 }
 
 // Numbers shown in the height and offset boxes: the shortest text of the single (10, 3.05).
@@ -299,12 +309,10 @@ void frmSection::ConnectHandlers() {
         if (section_) section_->SetSectionName(text.toStdString());
     });
     On(txtWallHeight, &QLineEdit::textChanged, "txtWallHeight_Change", [this](const QString& text) {
-        if (auto v = input::TypedNumber(text.toStdString()); v && section_)
-            section_->SetWallHeight(0, CheckedSingle(*v));
+        if (auto v = TypedLength(text); v && section_) section_->SetWallHeight(0, *v);
     });
     On(txtParapetHgt, &QLineEdit::textChanged, "txtParapetHgt_Change", [this](const QString& text) {
-        if (auto v = input::TypedNumber(text.toStdString()); v && section_)
-            section_->SetParapetHeight(0, CheckedSingle(*v));
+        if (auto v = TypedLength(text); v && section_) section_->SetParapetHeight(0, *v);
     });
 
     // Attachment.
@@ -326,8 +334,7 @@ void frmSection::ConnectHandlers() {
         Refreshdata();
     });
     On(txtPosOnWall, &QLineEdit::textChanged, "txtPosOnWall_Change", [this](const QString& text) {
-        if (auto v = input::TypedNumber(text.toStdString()); v && section_)
-            section_->SetMainWallPosition(0, CheckedSingle(*v));
+        if (auto v = TypedLength(text); v && section_) section_->SetMainWallPosition(0, *v);
     });
     On(cmdRotateLeft, &QPushButton::clicked, "cmdRotateLeft_Click", [this] { Rotate(-1); });
     On(cmdRotateRight, &QPushButton::clicked, "cmdRotateRight_Click", [this] { Rotate(+1); });
@@ -379,8 +386,8 @@ void frmSection::StoreGridText(FlexGrid* grid, const QString& text) {
     Variant value;
     if (text.isEmpty()) {
         value = Variant(std::string());  // an emptied cell: the record stores 0
-    } else if (auto v = input::TypedNumber(text.toStdString())) {
-        value = Variant(*v);
+    } else if (TypedLength(text)) {
+        value = Variant(*input::TypedNumber(text.toStdString()));  // kept as typed, in double
     } else {
         return;  // "." and the like store nothing
     }
@@ -422,14 +429,14 @@ void frmSection::EnclosureChoice(int entry) {
 
 void frmSection::CheckOffset() {
     if (!section_ || IsMain()) return;
-    const auto typed = input::TypedNumber(txtPosOnWall->text().toStdString());
+    const auto typed = TypedLength(txtPosOnWall->text());
     if (!typed) {
         // Not a number: the stored offset stays, and the box shows it again.
         RefreshScope scope(*this);
         txtPosOnWall->setText(NumberText(section_->MainWallPosition(0)));
         return;
     }
-    const auto bound = input::OffsetBound(*section_, CheckedSingle(*typed));
+    const auto bound = input::OffsetBound(*section_, *typed);
     if (!bound) return;
     MsgBox("The offset of the building cannot be greater then the length of the connecting wall", vbOKOnly);
     section_->SetMainWallPosition(0, *bound);

@@ -148,6 +148,10 @@ TEST_F(frmSectionTest, TypedHeightsAndCellsStoreInTheUnitsInForce) {
         claDataMainBdg& b = TwoSections();
         DataContainer().SetSysofUnits(c.units);
         frmSection* w = Open(Sect(b, 2));
+        // Digits past the range of the record store nothing more, with no error box.
+        Type(Box(w, "txtWallHeight"), QString(45, '9'));
+        EXPECT_TRUE(std::isfinite(Sect(b, 2).WallHeight(1)));
+        EXPECT_EQ(ErrorCount(), 0u);
         Type(Box(w, "txtWallHeight"), c.eave);
         Type(Box(w, "txtParapetHgt"), c.parapet);
         EXPECT_NEAR(Sect(b, 2).WallHeight(1), c.eaveFt, 0.006) << c.units;
