@@ -120,7 +120,7 @@ QLineEdit* frmBldgFactors::Box(const char* name, int32_t left, int32_t top) {
 
 void frmBldgFactors::Form_Load() {
     if (QMdiSubWindow* sub = SubWindow())
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     BldgFactorsFormControl().Load(this);
     SetClientSize(3495, 4680);  // a fixed border: the window keeps its size

@@ -97,7 +97,8 @@ claDataMainBdg* frmSectionList::Building() const {
 
 void frmSectionList::Form_Load() {
     if (QMdiSubWindow* sub = SubWindow())
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint);
     SectionListFormControl().Load(this);
     // Always at the top right of the main window, with the size it was left at.
     SetTop(0);

@@ -167,6 +167,11 @@ TEST_F(frmSectionListTest, ThePopUpMenuPressesTheButtons) {
     menu->actions()[0]->trigger();
     EXPECT_TRUE(List(*w)->selectedItems().isEmpty());
 
+    // The right button shows the menu.
+    const QRect row1 = List(*w)->visualItemRect(List(*w)->item(1));
+    QTest::mouseClick(List(*w)->viewport(), Qt::RightButton, {}, row1.center());
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
     Select(*w, {2});
     Boxes().Answer(vbNo);
     menu->actions()[1]->trigger();
