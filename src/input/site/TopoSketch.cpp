@@ -11,7 +11,7 @@ constexpr float kWidth = 5535;
 constexpr float kHeight = 3255;
 constexpr float kGround = 2700;  // the upwind terrain
 constexpr float kCrestX = 2900;
-constexpr float kCrestY = 1000;  // H is kGround - kCrestY
+constexpr float kCrestY = 1000;    // H is kGround - kCrestY
 constexpr float kHalfBase = 1700;  // the ridge reaches the terrain this far from its crest
 constexpr float kPi = 3.14159265f;
 constexpr VbColor kOutline = vbButtonText;
@@ -65,7 +65,8 @@ void DrawShape(Surface& s, int16_t shape) {
 
     // The ground profile in short chords.
     const float left = 150, right = kWidth - 150, step = 50;
-    for (float x = left; x < right; x += step) s.Line(x, y(x), std::fmin(x + step, right), y(std::fmin(x + step, right)), kOutline);
+    for (float x = left; x < right; x += step)
+        s.Line(x, y(x), std::fmin(x + step, right), y(std::fmin(x + step, right)), kOutline);
     if (escarpment) {
         // The upwind terrain carried on under the upper level, for the height H.
         s.SetDrawStyle(vbDash);

@@ -59,8 +59,7 @@ void LoadByMethod(claDataLocal& l, int entry) {
     l.ListEditFlag = false;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, int32_t l, int32_t t, int32_t w,
-                  int32_t h) {
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, int32_t l, int32_t t, int32_t w, int32_t h) {
     auto* label = MakeControl<QLabel>(parent, name, l, t, w, h);
     label->setText(QString::fromLatin1(caption));
     return label;
@@ -75,8 +74,8 @@ frmHghtIncrmnt::frmHghtIncrmnt() : QtForm("frmHghtIncrmnt") {
     if (keeper.RememberedWidth() == 0) keeper.Initialize(4500, 3375, 0, 0);
     SetClientSize(kClientWidth, kClientMinHeight);
     if (QMdiSubWindow* sub = SubWindow())
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     auto* Frame2 = MakeControl<QGroupBox>(this, "Frame2", 120, 120, 1815, 975);
     Frame2->setTitle(QStringLiteral("Increment Method"));
@@ -126,9 +125,8 @@ frmHghtIncrmnt::frmHghtIncrmnt() : QtForm("frmHghtIncrmnt") {
             if (grdHghtIncrmnt->Row() >= 1) editor_->Begin(32);
         });
     });
-    On(grdHghtIncrmnt, &FlexGrid::KeyPress, "grdHghtIncrmnt_KeyPress", [this](int16_t key) {
-        TrapForm(kGridReportName, "grdHghtIncrmnt_KeyPress", [&] { GridKeyPress(key); });
-    });
+    On(grdHghtIncrmnt, &FlexGrid::KeyPress, "grdHghtIncrmnt_KeyPress",
+       [this](int16_t key) { TrapForm(kGridReportName, "grdHghtIncrmnt_KeyPress", [&] { GridKeyPress(key); }); });
     On(grdHghtIncrmnt, &FlexGrid::KeyDown, "grdHghtIncrmnt_KeyDown", [this](int16_t key, int16_t) {
         TrapForm(kGridReportName, "grdHghtIncrmnt_KeyDown", [&] {
             const int32_t row = grdHghtIncrmnt->Row();
@@ -204,8 +202,8 @@ void frmHghtIncrmnt::ShowEnabled() {
     grdHghtIncrmnt->setEnabled(user);
     cboUsermethods->setEnabled(user);
     cmdClearList->setEnabled(user);
-    for (QWidget* w : std::initializer_list<QWidget*>{fraAuto, Label1, Label2, txtIncrmntInterval, txtNumInterval,
-                                                      lblLenUnit})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{fraAuto, Label1, Label2, txtIncrmntInterval, txtNumInterval, lblLenUnit})
         w->setEnabled(autoList);
 }
 

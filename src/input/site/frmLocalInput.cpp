@@ -52,8 +52,7 @@ QGroupBox* MakeFrame(QWidget* parent, const char* name, const char* caption, int
     return frame;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, int32_t l, int32_t t, int32_t w,
-                  int32_t h) {
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, int32_t l, int32_t t, int32_t w, int32_t h) {
     auto* label = MakeControl<QLabel>(parent, name, l, t, w, h);
     label->setText(QString::fromLatin1(caption));
     return label;
@@ -66,8 +65,8 @@ frmLocalInput::frmLocalInput() : QtForm("frmLocalInput") {
     if (keeper.RememberedWidth() == 0) keeper.Initialize(3930, 6300, 0, 0);
     SetClientSize(kClientWidth, kClientHeight);
     if (QMdiSubWindow* sub = SubWindow())
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     Frame1 = MakeFrame(this, "Frame1", "Basic Wind Speed", 2205, 135, 3870, 2055);
     MakeLabel(Frame1, "Label2", "Wind Speed Value", 240, 360, 1455, 255);
@@ -75,8 +74,8 @@ frmLocalInput::frmLocalInput() : QtForm("frmLocalInput") {
     txtBasicWindSpeed->setToolTip(QStringLiteral("Numerical Value for the the Basic Wind Speed"));
     lblVelocityUnit = MakeLabel(Frame1, "lblVelocityUnit", "mph", 2400, 360, 375, 255);
     cboMapList = MakeControl<QComboBox>(Frame1, "cboMapList", 240, 810, 2055, 315);
-    FillList(cboMapList, {"Continental USA", "Alaska", "Hawaii", "Puerto Rico", "Guam", "Virgin Islands",
-                          "American Samoa"});
+    FillList(cboMapList,
+             {"Continental USA", "Alaska", "Hawaii", "Puerto Rico", "Guam", "Virgin Islands", "American Samoa"});
     cmdMap = MakeControl<QPushButton>(Frame1, "cmdMap", 2475, 810, 1095, 300);
     cmdMap->setText(QStringLiteral("View Map"));
 
@@ -286,8 +285,9 @@ bool frmLocalInput::eventFilter(QObject* watched, QEvent* event) {
             Site().VelMapY = 0;
         });
     }
-    if (event->type() == QEvent::FocusOut) {
-        // Leaving a box shows the record again (the value as the record rounds it).
+    if (event->type() == QEvent::FocusOut && !Refreshing()) {
+        // Leaving a box shows the record again (the value as the record rounds it); a box that a
+        // refresh disables is not left by the user.
         if (watched == txtBasicWindSpeed) RunHandler("txtBasicWindSpeed_lostFocus", [this] { Refreshdata(); });
         if (watched == txtLh) RunHandler("txtLh_lostFocus", [this] { Refreshdata(); });
         if (watched == txtH) RunHandler("txtH_lostFocus", [this] { Refreshdata(); });
