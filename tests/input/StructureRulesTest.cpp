@@ -100,5 +100,16 @@ TEST_F(StructureRulesTest, TheDomeRiseIsKeptBetweenAFiftiethAndHalfTheDiameter) 
     EXPECT_NEAR(Ft(dome.StructureHeight(1)), 1.0 / 0.3048, 1e-4);
 }
 
+TEST_F(StructureRulesTest, TypedSolidityIsAPercentageBetweenNoneAndSolid) {
+    // Text a program or a paste may set too: signs and numbers beyond a single's range stay in 0..100 %.
+    struct Case {
+        const char* text;
+        float percent;
+    } cases[] = {{"62.5", 62.5f}, {"100", 100}, {"150", 100}, {"", 0}, {".", 0}, {"abc", 0}, {"1e400", 0},
+                 {"-5", 0}, {"99999999999999999999999999999999999999999999", 100},
+                 {"-99999999999999999999999999999999999999999999", 0}};
+    for (const auto& c : cases) EXPECT_EQ(input::TypedSolidityPercent(c.text), c.percent) << c.text;
+}
+
 }  // namespace
 }  // namespace brv

@@ -61,7 +61,8 @@ void ApplyDomeShape(claDataStructure& dome) {
 Variant TypedLength(const std::string& text) { return Variant(TypedNumber(text).value_or(0.0)); }
 
 float TypedSolidityPercent(const std::string& text) {
-    return static_cast<float>(std::min(TypedNumber(text).value_or(0.0), 100.0));
+    // Clamped before it becomes a single: a longer number would lie beyond a single's range.
+    return static_cast<float>(std::clamp(TypedNumber(text).value_or(0.0), 0.0, 100.0));
 }
 
 claDataStructure& CurrentStructure() {

@@ -38,7 +38,7 @@ void ApplyDomeShape(claDataStructure& dome);
 Variant TypedLength(const std::string& text);
 
 // A sign's solidity typed in per cent: 0 for text that is not a number; more than 100 % is a solid
-// face and is taken as 100 %.
+// face and is taken as 100 %, less than 0 % as 0 %.
 float TypedSolidityPercent(const std::string& text);
 
 // The structure record the input windows edit; none (another kind in force) is the object error 91,
