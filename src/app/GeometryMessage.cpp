@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "building/BuildingPlan.h"
 #include "building/claDataMainBdg.h"
 #include "model/claDataFactors.h"
 #include "model/claDataSatBdg.h"
@@ -35,7 +36,12 @@ bool Negative(const Variant& v) { return IsNumeric(v) && CDbl(v) < 0; }
 
 std::string GeometryMessage(claDataMainBdg& Building) {
     const std::string info = Building.ValidInfo();
-    if (info == "0") return "";
+    if (info == "0") {
+        if (buildingplan::FitsPlan(Building)) return "";
+        return "The sections of this building are too large to be placed together: their sides, overhangs "
+               "and offsets must add up to no more than 16,000 ft (4,876 m),\rbefore the design calculations "
+               "can be performed.";
+    }
     const char code = info.empty() ? ' ' : info.back();
     claDataSatBdg* sect = nullptr;
     std::string place;

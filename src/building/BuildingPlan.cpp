@@ -1,6 +1,7 @@
 #include "building/BuildingPlan.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "building/PlanData.h"
 #include "building/claDataMainBdg.h"
@@ -19,7 +20,25 @@ claDataMainBdg& CurrentBuilding() {
     return *building;
 }
 
-bool IsValid(claDataMainBdg& Building) { return Val(Building.ValidInfo()) == 0; }
+bool FitsPlan(claDataMainBdg& Building) {
+    // Each section moves the plan's farthest corner at most by its own two sides, its overhangs on both
+    // ends and its offset along the parent's wall; the sum bounds every plan coordinate.
+    double reach = 0;
+    const long count = Building.SatCollection.Count();
+    for (long k = 1; k <= count; ++k) {
+        claDataSatBdg& sect = *Building.SatCollection.Item(k);
+        float length[4] = {}, overhang = 0;
+        for (int16_t w = 1; w <= 4; ++w) {
+            length[w - 1] = std::fabs(CSng(Variant(sect.WallDimen(1, 1, w))));
+            overhang = std::max(overhang, std::fabs(CSng(Variant(sect.WallDimen(1, 2, w)))));
+        }
+        reach += double(std::max(length[0], length[2])) + std::max(length[1], length[3]) + 2.0 * overhang +
+                 std::fabs(sect.MainWallPosition(1));
+    }
+    return reach <= kMaxPlanReach;
+}
+
+bool IsValid(claDataMainBdg& Building) { return Val(Building.ValidInfo()) == 0 && FitsPlan(Building); }
 
 void ReadSections(claDataMainBdg& Building, PlanData& Plan) {
     const long count = Building.SatCollection.Count();

@@ -13,7 +13,16 @@ namespace brv::buildingplan {
 // The design container's current structure as a building; error 91 when it is not a building.
 claDataMainBdg& CurrentBuilding();
 
-// True when the building's ValidInfo, taken as a number, is 0.
+// The plan keeps its points in whole feet of 16 bits, with room for the drawing box's centre and for
+// the length of a wall between two points: the sections together must reach no farther than this.
+inline constexpr double kMaxPlanReach = 16000;
+
+// True when the sections' sides, overhangs and offsets together stay within kMaxPlanReach ft, so every
+// plan point and wall length can be held.
+bool FitsPlan(claDataMainBdg& Building);
+
+// True when the building's ValidInfo, taken as a number, is 0 and its plan fits (FitsPlan); otherwise
+// no plan is built, without an error.
 bool IsValid(claDataMainBdg& Building);
 
 // The sections of SatCollection in order: their plan inputs in ft and their corners of every type.

@@ -34,6 +34,8 @@ float ShapeArea(int16_t RoofShape, int16_t RidgeDirect, bool IsMain, float W1, f
     const bool arched = RoofShape == 7 || (RoofShape == 4 && !IsMain);
 
     if (RoofShape == 0) return W1 * W2;
+    // A section with a side of 0 is still being entered and has no roof yet.
+    if (W1 == 0 || W2 == 0) return 0;
     if (arched) {
         if (!ridgeKnown) return 0;
         return L * ArcLength(S, s1);  // s1: the rise in ft

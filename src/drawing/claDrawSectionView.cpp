@@ -332,8 +332,11 @@ void claDrawSectionView::Centred(const std::string& text, float x, float y) { La
 float claDrawSectionView::SpanTwips() const { return (RidgeOdd() ? in_.W1 : in_.W2) / ScaleFactor; }
 
 int16_t claDrawSectionView::Bays() const {
-    const int16_t n = CInt(Variant(in_.S2));
-    return n > 0 ? n : 0;
+    // More bays than the sketch can tell apart are drawn as that many: a mistyped count (3e10) neither
+    // overflows an integer nor draws for ever.
+    constexpr float kMostBays = 500;
+    if (!(in_.S2 > 0)) return 0;
+    return CInt(Variant(in_.S2 < kMostBays ? in_.S2 : kMostBays));
 }
 
 // ---- Outline and wall labels ----

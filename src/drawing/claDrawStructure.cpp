@@ -152,9 +152,11 @@ void claDrawStructure::PrintTowerPicture(Surface& dest, const std::string& destT
             }
             // Square panels: the height in whole feet over the width in whole feet. A tower narrower
             // than half a foot has no whole-foot panel; it gets the single diagonal.
-            const int32_t h = CLng(Variant(H));
-            const int32_t w = CLng(Variant(W));
-            P = w == 0 ? 0 : h / w;
+            // Whole feet rounded as the integer conversion rounds (half to even), in double: a tower
+            // wider than the range of a long still gets its few panels.
+            const double h = std::nearbyint(double(H));
+            const double w = std::nearbyint(double(W));
+            P = w == 0 ? 0 : static_cast<int32_t>(std::trunc(h / w));
         }
         if (window) dest.Cls();
         if (H == 0 || W == 0) return;

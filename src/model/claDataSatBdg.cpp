@@ -350,8 +350,10 @@ float claDataSatBdg::RoofRise(const RoofData& d) const {
         case 2:
         case 3: return static_cast<float>(d.s1 * (d.w / 2) / 12);
         case 4: return static_cast<float>(ISMainFlag ? d.s2 : d.s1);
-        case 5: return CInt(Variant(d.s2)) > 0 ? static_cast<float>(d.s1 * (d.w / (2 * d.s2)) / 12) : 0.0f;
-        case 6: return CInt(Variant(d.s2)) > 0 ? static_cast<float>(d.s1 * (d.w / d.s2) / 12) : 0.0f;
+        // At least one whole span (the count rounds to 1 or more: above 0.5), compared as a number so
+        // that a count beyond the range of an integer is no overflow.
+        case 5: return d.s2 > 0.5 ? static_cast<float>(d.s1 * (d.w / (2 * d.s2)) / 12) : 0.0f;
+        case 6: return d.s2 > 0.5 ? static_cast<float>(d.s1 * (d.w / d.s2) / 12) : 0.0f;
         case 7: return static_cast<float>(d.s1);
         default: return 0.0f;
     }

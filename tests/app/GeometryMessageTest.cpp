@@ -101,5 +101,24 @@ TEST_F(GeometryMessageTest, ZeroAndNegativeSizesStopTheCalculationWithAMessage) 
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
+// A mistyped size far beyond any building (9e10 ft) cannot be placed in the plan's whole feet: the
+// plan is not built and no error box is raised while the windows show the building; the results
+// commands stop with a message instead.
+TEST_F(GeometryMessageTest, APlanTooLargeToHoldIsRefusedQuietly) {
+    claDataMainBdg& b = Building();
+    EXPECT_EQ(GeometryMessage(b), "");
+    EXPECT_GT(b.TotalB(0, 0), 0.f);
+    Size(*b.SatCollection.Item(2), 9e10, 30, 12);
+    EXPECT_EQ(b.ValidInfo(), "0");
+    EXPECT_NE(GeometryMessage(b).find("no more than 16,000 ft"), std::string::npos);
+    b.TotalB(0, 0);
+    b.TotalL(0, 1);
+    EXPECT_EQ(ErrorCount(), 0u);
+    // 16,000 ft of sides in all still fits: 40 + 60 on the main section, 20 + 15,880 on the wing at 0.
+    Size(*b.SatCollection.Item(2), 20, 15880, 12);
+    b.SatCollection.Item(2)->SetMainWallPosition(0, 0);
+    EXPECT_EQ(GeometryMessage(b), "");
+}
+
 }  // namespace
 }  // namespace brv

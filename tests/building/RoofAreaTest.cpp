@@ -54,6 +54,12 @@ const RoofCase kCases[] = {
     {"unknown shape", 8, 0, true, 30, 20, 4, 4, 0.0},
     {"monoslope with an unknown ridge direction", 1, 4, true, 30, 20, 4, 0, 0.0},
     {"arched with an unknown ridge direction", 7, -1, true, 30, 40, 10, 0, 0.0},
+    // A section with a side of 0 is still being entered: it has no roof yet, whatever the shape (the
+    // arc over a span of 0 would otherwise divide by it).
+    {"arched over a span of 0", 7, 0, true, 24, 0, 13, 0, 0.0},
+    {"attached arched over a span of 0", 4, 1, false, 0, 30, 5, 0, 0.0},
+    {"mansard with W2 of 0", 4, 0, true, 30, 0, 6, 3, 0.0},
+    {"multispan with W1 of 0", 5, 0, true, 0, 40, 6, 2, 0.0},
 };
 
 TEST(RoofArea, EveryShapeByHand) {

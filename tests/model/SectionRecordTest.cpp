@@ -321,6 +321,8 @@ TEST_F(SectionRecordTest, RidgeAndMeanRoofHeightsOfEveryRoofShape) {
         {5, false, 0, 6, 3, 23.3333f, 21.6667f, "multispan, 3 spans over 40: 6 x (40 / 6) / 12 = 3.33"},
         {6, false, 0, 6, 4, 25, 22.5f, "sawtooth, 4 spans over 40: 6 x 10 / 12 = 5"},
         {7, false, 0, 10, 0, 30, 25, "arched, rise 10: h = eave + 5 whatever the span"},
+        // A mistyped span count beyond any integer: 6 x (40 / 6e10) / 12 is a rise of almost nothing.
+        {5, false, 0, 6, 3e10, 20, 20, "multispan of 3e10 spans"},
     };
     for (const auto& c : cases) {
         claDataSatBdg s;
