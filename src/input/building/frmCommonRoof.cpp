@@ -86,6 +86,8 @@ frmCommonRoof::frmCommonRoof() : QtForm("frmCommonRoof") {
     // Digits and one point, typed or pasted; the editor's navigation keys see the keys first.
     NumericFilter::Install(txtRoofGridEdit, NoNegatives, Decimals);
     editor_ = new GridCellEditor(grdRoofSlope, txtRoofGridEdit, modObectControls::kKeyModeColumn);
+    // The editor closed: the grid shows the stored values in their display form.
+    editor_->Committed = [this](const QString&) { Refreshdata(); };
     txtRoofGridEdit->installEventFilter(this);
     lblRidgeOrient = Labelled<QLabel>(f, "lblRidgeOrient", "Ridge Orientation", 240, 4140, 1395, 255);
     optComRoofDir13 = Labelled<QRadioButton>(f, "optComRoofDir13", "1 && 3", 300, 4500, 735, 195);

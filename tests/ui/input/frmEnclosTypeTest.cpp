@@ -1,5 +1,6 @@
 // The enclosure openings window driven as a user would: areas typed into the grid, the class that
 // follows, Apply, units, and what a refresh must leave alone.
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,9 +10,9 @@
 
 #include "../../building/PlanTestBuildings.h"
 #include "../WindowFixture.h"
-#include "TestHelpers.h"
 #include "building/claDataMainBdg.h"
 #include "input/building/frmEnclosType.h"
+#include "input/building/frmSection.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
 #include "model/claDataSatBdg.h"
@@ -23,14 +24,6 @@
 
 namespace brv {
 namespace {
-
-// A stand-in for the main section's window: counts its refreshes.
-class SectionWindowProbe : public test::FakeWindow {
-public:
-    SectionWindowProbe() : FakeWindow("frmSection") {}
-    void Refreshdata() override { ++Refreshes; }
-    int Refreshes = 0;
-};
 
 constexpr const char* kTooLarge = "Area of opening cannot be larger than the gross area of the surface.";
 
@@ -111,10 +104,14 @@ TEST_F(frmEnclosTypeTest, TypedOpeningsGiveTheClassAndApplyMakesItEverySections)
     claDataMainBdg& b = Building();
     auto wing = test::NewSection(b, 20, 30);  // 20 x 30 ft on the main section's W3, flush
     test::Attach(b, 2, 1, 2, 0);
-    SectionWindowProbe mainWindow;
-    b.MainBuildSect->ParentFrom = &mainWindow;
-    b.MainBuildSect->SetParentFromLoaded(0);
     b.MainBuildSect->SetEnclosureIndex(2);
+    // The sections' windows are open, the main section's showing "Enclosed".
+    ASSERT_NE(ShowSectionWindow(*wing), nullptr);
+    Form* mainWindow = ShowSectionWindow(*b.MainBuildSect);
+    ASSERT_NE(mainWindow, nullptr);
+    auto* mainClass = dynamic_cast<QWidget*>(mainWindow)->findChild<QComboBox*>("cboEnclClass");
+    ASSERT_NE(mainClass, nullptr);
+    EXPECT_EQ(mainClass->currentIndex(), 2);
     DataContainer().MWFRSCalculationsFlag = true;
     Open();
     ASSERT_EQ(Cell(1, 0), "1");
@@ -144,10 +141,13 @@ TEST_F(frmEnclosTypeTest, TypedOpeningsGiveTheClassAndApplyMakesItEverySections)
     EXPECT_EQ(DataContainer().FactorData().CommonRoof().EnclosureIndex(), 0);
     EXPECT_EQ(wing->RoofShapeIndex(), 1);  // an open section's roof is a monoslope
     EXPECT_FALSE(DataContainer().MWFRSCalculationsFlag);
-    EXPECT_EQ(mainWindow.Refreshes, 1);
-    EXPECT_FALSE(window_->IsUnloaded());  // the window stays open
-    b.MainBuildSect->ParentFrom = nullptr;
+    EXPECT_EQ(mainClass->currentIndex(), 0);  // the main section's window shows "Open"
+    EXPECT_FALSE(window_->IsUnloaded());      // this window stays open
     EXPECT_EQ(ErrorCount(), 0u);
+
+    // Closing the main section's window closes this one.
+    mainWindow->Unload();
+    EXPECT_EQ(EnclosTypeFormControl().Status, 1);
 }
 
 TEST_F(frmEnclosTypeTest, KeysOnTheGrid) {
