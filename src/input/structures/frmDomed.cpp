@@ -155,7 +155,7 @@ void frmDomed::Refreshdata() {
             const QString unit = c.SysofUnits() == 1 ? QStringLiteral("m") : QStringLiteral("ft");
             for (QLabel* label : lblLengthUnit) label->setText(unit);
             if (claDataStructure* d = CurrentDome()) {
-                input::ApplyDomeShape(*d);
+                if (c.StructureIndex() == 4) input::ApplyDomeShape(*d);
                 cboEnclClass->setCurrentIndex(d->EnclosureClassIndex());
                 cboSurfaceClass->setCurrentIndex(d->SurfaceRoughnessIndex());
                 txtWallHeight->setText(QString::fromStdString(CStr(d->SupportHeight(0))));
