@@ -68,15 +68,18 @@ inline void NoMaximizeButton(QMdiSubWindow* sub) {
                             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 }
 
-// A length box of the structure record (495 x 285 twips, right-aligned, no negatives): typing stores
-// at once through set, in the unit system in force; a box holding no number stores 0.
+// A length box of the structure record (495 x 285 twips unless given, right-aligned, no negatives):
+// typing stores at once through set, in the unit system in force; a box holding no number stores 0,
+// a number too large for the record stores nothing.
 template <class W>
 QLineEdit* MakeLengthBox(W* window, QWidget* parent, const char* name, const char* changeHandler, int32_t left,
-                         int32_t top, void (claDataStructure::*set)(int16_t, const Variant&)) {
-    QLineEdit* box = MakeNumericBox(parent, name, left, top, 495, 285, NoNegatives, Decimals);
+                         int32_t top, void (claDataStructure::*set)(int16_t, const Variant&), int32_t width = 495,
+                         int32_t height = 285) {
+    QLineEdit* box = MakeNumericBox(parent, name, left, top, width, height, NoNegatives, Decimals);
     box->setAlignment(Qt::AlignRight);
     window->On(box, &QLineEdit::textChanged, changeHandler, [set](const QString& text) {
-        (input::CurrentStructure().*set)(0, input::TypedLength(text.toStdString()));
+        if (const auto length = input::TypedLength(text.toStdString()))
+            (input::CurrentStructure().*set)(0, Variant(*length));
     });
     return box;
 }

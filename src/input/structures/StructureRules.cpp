@@ -5,9 +5,11 @@
 
 #include "factors/claMWFRS_StructureCalc.h"
 #include "input/TypedNumber.h"
+#include "input/site/SiteRules.h"
 #include "model/claCurrentStruct.h"
 #include "model/claDataContainer.h"
 #include "model/claDataStructure.h"
+#include "model/Units.h"
 #include "model/modGlobalVariables.h"
 #include "platform/MsgBox.h"
 #include "platform/VbConvert.h"
@@ -58,7 +60,9 @@ void ApplyDomeShape(claDataStructure& dome) {
     dome.SetNumSupports(1);
 }
 
-Variant TypedLength(const std::string& text) { return Variant(TypedNumber(text).value_or(0.0)); }
+std::optional<float> TypedLength(const std::string& text) {
+    return LocationBoxValue(text, units::SIInForce() ? units::kFtToM : 1.0);
+}
 
 float TypedSolidityPercent(const std::string& text) {
     // Clamped before it becomes a single: a longer number would lie beyond a single's range.

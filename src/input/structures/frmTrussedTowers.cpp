@@ -7,44 +7,26 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 
+#include "drawing/claDrawStructure.h"
 #include "input/TypedNumber.h"
-#include "model/claCurrentStruct.h"
+#include "input/structures/StructureRules.h"
 #include "model/claDataContainer.h"
 #include "model/claDataLocal.h"
 #include "model/claDataStructure.h"
 #include "model/claFormControl.h"
 #include "model/modGlobalVariables.h"
-#include "drawing/claDrawStructure.h"
-#include "platform/VbConvert.h"
 #include "ui/Controls.h"
 #include "ui/FormTable.h"
 #include "ui/NumericBox.h"
+#include "ui/StructureWindow.h"
 #include "ui/SurfaceCanvas.h"
-#include "ui/ctlFrame.h"
 
 namespace brv {
 
 BRV_FORM(frmTrussedTowers)
 
 namespace {
-
-claDataStructure* CurrentTower() {
-    claCurrentStruct* current = DataContainer().CurrentStructData();
-    return current ? current->AsStructure() : nullptr;
-}
-
-// The number a box holds; text that is not a number counts as 0.
-Variant TypedOrZero(const QLineEdit* box) {
-    return Variant(input::TypedNumber(box->text().toStdString()).value_or(0.0));
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int32_t l, int32_t t, int32_t w, int32_t h) {
-    auto* label = MakeControl<QLabel>(parent, name, l, t, w, h);
-    label->setText(QString::fromUtf8(text));
-    return label;
-}
 
 void RefreshIfOpen(claFormControl& keeper, const char* name) {
     if (keeper.Status != 0) return;
@@ -64,63 +46,46 @@ frmTrussedTowers::frmTrussedTowers() : QtForm("frmTrussedTowers") {
     face.setPointSizeF(8.25);
     setFont(face);
     SetClientSize(6120, 3720);
-    picSketch = MakeControl<SurfaceCanvas>(this, "picSketch", 0, 0, 6120, 3720);
+    picSketch = MakeStructureSketch(this, 6120, 3720, "Tower Sketch", 3300, 120, 2715, 2895);
 
     auto* frame = MakeControl<QGroupBox>(this, "Frame1", 120, 120, 3015, 2895);
     frame->setTitle(QStringLiteral("Tower Dimensions"));
-    MakeLabel(frame, "lblCrossSection", "Cross Section", 240, 360, 1335, 255);
+    MakeCaption(frame, "lblCrossSection", 240, 360, 1335, 255, "Cross Section");
     cboCrossSection = MakeControl<QComboBox>(frame, "cboCrossSection", 240, 600, 1575, 315);
     FillList(cboCrossSection, {"Square", "Triangle"});
-    MakeLabel(frame, "lblWidth", "Width", 240, 1080, 495, 255);
-    txtTowerWidth = MakeNumericBox(frame, "txtTowerWidth", 1170, 1080, 630, 285, NoNegatives, Decimals);
-    lblLenUnit[1] = MakeControl<QLabel>(frame, "lblLenUnit", 1, 1890, 1080, 135, 255);
-    MakeLabel(frame, "lblHeight", "Height", 240, 1440, 615, 255);
-    txtTowerHeight = MakeNumericBox(frame, "txtTowerHeight", 1170, 1440, 630, 285, NoNegatives, Decimals);
-    lblLenUnit[0] = MakeControl<QLabel>(frame, "lblLenUnit", 0, 1890, 1440, 135, 255);
-    MakeLabel(frame, "lblSolidity", "Solidity Ratio", 240, 2040, 990, 255);
+    MakeCaption(frame, "lblWidth", 240, 1080, 495, 255, "Width");
+    txtTowerWidth = MakeLengthBox(this, frame, "txtTowerWidth", "txtTowerWidth_Change", 1170, 1080,
+                                  &claDataStructure::SetStructureWidth, 630, 285);
+    lblLenUnit[1] = MakeUnitLabel(frame, 1, 1890, 1080);
+    MakeCaption(frame, "lblHeight", 240, 1440, 615, 255, "Height");
+    txtTowerHeight = MakeLengthBox(this, frame, "txtTowerHeight", "txtTowerHeight_Change", 1170, 1440,
+                                   &claDataStructure::SetStructureHeight, 630, 285);
+    lblLenUnit[0] = MakeUnitLabel(frame, 0, 1890, 1440);
+    MakeCaption(frame, "lblSolidity", 240, 2040, 990, 255, "Solidity Ratio");
     txtSolidArea = MakeNumericBox(frame, "txtSolidArea", 1305, 1980, 480, 285, NoNegatives, Decimals);
-    MakeLabel(frame, "lblAreaUnit", "%", 1845, 1980, 195, 255);
+    txtSolidArea->setAlignment(Qt::AlignRight);
+    MakeCaption(frame, "lblAreaUnit", 1845, 1980, 195, 255, "%");
     chkRoundedMembers = MakeControl<QCheckBox>(frame, "chkRoundedMembers", 360, 2400, 2295, 375);
     chkRoundedMembers->setText(QStringLiteral("Check for Round Members"));
 
-    auto* sketchFrame = MakeControl<ctlFrame>(this, "ctlFrame1", 3300, 120, 2715, 2895);
-    sketchFrame->SetCaption("Tower Sketch");
-    sketchFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
-    MakeLabel(this, "lblImportanceFactor", "Structure Category", 120, 3240, 1455, 255);
-    cboImportanceFactor = MakeControl<QComboBox>(this, "cboImportanceFactor", 1575, 3195, 615, 315);
-    FillList(cboImportanceFactor, {"I", "II", "III", "IV"});
+    MakeCaption(this, "lblImportanceFactor", 120, 3240, 1455, 255, "Structure Category");
+    cboImportanceFactor = MakeCategoryList(this, 1575, 3195);
 
-    for (QLineEdit* box : {txtTowerWidth, txtTowerHeight, txtSolidArea}) {
-        box->setAlignment(Qt::AlignRight);
-        box->installEventFilter(this);
-    }
+    for (QLineEdit* box : {txtTowerWidth, txtTowerHeight, txtSolidArea}) box->installEventFilter(this);
 
     On(cboCrossSection, &QComboBox::currentIndexChanged, "cboCrossSection_Click", [this](int index) {
-        if (claDataStructure* t = CurrentTower()) t->SetStructureShapeIndex(static_cast<int16_t>(index));
+        if (index < 0) return;
+        input::CurrentStructure().SetStructureShapeIndex(static_cast<int16_t>(index));
         Refreshdata();
     });
-    On(txtTowerWidth, &QLineEdit::textChanged, "txtTowerWidth_Change", [this] {
-        if (claDataStructure* t = CurrentTower()) t->SetStructureWidth(0, TypedOrZero(txtTowerWidth));
-    });
-    On(txtTowerHeight, &QLineEdit::textChanged, "txtTowerHeight_Change", [this] {
-        if (claDataStructure* t = CurrentTower()) t->SetStructureHeight(0, TypedOrZero(txtTowerHeight));
-    });
-    On(txtSolidArea, &QLineEdit::textChanged, "txtSolidArea_Change", [this] {
-        claDataStructure* t = CurrentTower();
-        if (!t) return;
-        const double percent = CDbl(TypedOrZero(txtSolidArea));
-        t->SetEpsilon(0, static_cast<float>(percent));
+    On(txtSolidArea, &QLineEdit::textChanged, "txtSolidArea_Change", [this](const QString& text) {
+        input::CurrentStructure().SetEpsilon(0, input::TypedSolidityPercent(text.toStdString()));
         // More than 100 % is held as a solid face: the box shows "100" at once. Anything else stays
         // as typed, so a decimal point can follow the digits ("12." on the way to "12.5").
-        if (percent > 100) Refreshdata();
+        if (input::TypedNumber(text.toStdString()).value_or(0) > 100) Refreshdata();
     });
     On(chkRoundedMembers, &QCheckBox::clicked, "chkRoundedMembers_Click", [this] {
-        if (claDataStructure* t = CurrentTower())
-            t->SetRoundMembersFlag(chkRoundedMembers->isChecked() ? 1 : 0);
-        Refreshdata();
-    });
-    On(cboImportanceFactor, &QComboBox::currentIndexChanged, "cboImportanceFactor_Click", [this](int index) {
-        DataContainer().LocalData().SetImportanceFactorIndex(static_cast<int16_t>(index));
+        input::CurrentStructure().SetRoundMembersFlag(chkRoundedMembers->isChecked() ? 1 : 0);
         Refreshdata();
     });
 }
@@ -128,10 +93,7 @@ frmTrussedTowers::frmTrussedTowers() : QtForm("frmTrussedTowers") {
 frmTrussedTowers::~frmTrussedTowers() = default;
 
 void frmTrussedTowers::Form_Load() {
-    // Fixed single border: no maximize button.
-    if (QMdiSubWindow* sub = SubWindow())
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    NoMaximizeButton(SubWindow());
     TrussedTowersFormControl().Load(this);
     Refreshdata();
 }
@@ -142,17 +104,14 @@ void frmTrussedTowers::Refreshdata() {
     RunHandler("Refreshdata", [&] {
         {
             RefreshScope scope(*this);
-            claDataContainer& c = DataContainer();
-            const QString unit = c.SysofUnits() == 1 ? QStringLiteral("m") : QStringLiteral("ft");
-            for (QLabel* label : lblLenUnit) label->setText(unit);
-            if (claDataStructure* t = CurrentTower()) {
-                chkRoundedMembers->setChecked(t->RoundMembersFlag() != 0);
-                cboCrossSection->setCurrentIndex(t->StructureShapeIndex());
-                txtTowerHeight->setText(QString::fromStdString(CStr(t->StructureHeight(0))));
-                txtTowerWidth->setText(QString::fromStdString(CStr(t->StructureWidth(0))));
-                txtSolidArea->setText(QString::fromStdString(CStr(t->Epsilon(0))));
-            }
-            cboImportanceFactor->setCurrentIndex(c.LocalData().ImportanceFactorIndex());
+            for (QLabel* label : lblLenUnit) label->setText(LengthUnitText());
+            claDataStructure& t = input::CurrentStructure();
+            chkRoundedMembers->setChecked(t.RoundMembersFlag() != 0);
+            cboCrossSection->setCurrentIndex(t.StructureShapeIndex());
+            txtTowerHeight->setText(ShownText(t.StructureHeight(0)));
+            txtTowerWidth->setText(ShownText(t.StructureWidth(0)));
+            txtSolidArea->setText(ShownText(Variant(t.Epsilon(0))));
+            cboImportanceFactor->setCurrentIndex(DataContainer().LocalData().ImportanceFactorIndex());
         }
         DrawTower();
         RefreshIfOpen(EnclosTypeFormControl(), "frmEnclosType");
@@ -163,14 +122,13 @@ void frmTrussedTowers::Refreshdata() {
 
 void frmTrussedTowers::DrawTower() {
     RunHandler("DrawTower", [&] {
-        if (!CurrentTower()) return picSketch->Drawing().Cls();
         claDrawStructure().PrintTowerPicture(picSketch->Drawing(), Name(), 2500, 2000, 4687.5f, 1867.5f);
     });
 }
 
 // LostFocus of the three boxes: the stored value is shown again, formatted, and the sketch redrawn.
 bool frmTrussedTowers::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && !IsUnloaded() &&
+    if (LeftBox(event) && !IsUnloaded() &&
         (watched == txtTowerWidth || watched == txtTowerHeight || watched == txtSolidArea))
         RunHandler((watched->objectName().toStdString() + "_LostFocus").c_str(), [&] { Refreshdata(); });
     return QtForm::eventFilter(watched, event);
