@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <vector>
 
 #include "input/building/SectionRules.h"
 #include "input/site/SiteRules.h"
@@ -158,29 +159,25 @@ void frmBldgFactors::Refreshdata() {
                                          lblText_[4],    lblText_[5],    txtVI_,      txtAog_,
                                          txtOpenHieght_, lblVolumeUnit_, lblAreaUnit_};
         for (QWidget* w : buildingOnly) w->setEnabled(building);
-        if (building) {
-            lblLenUnit_->setEnabled(true);
-            PostionObject(lblNatFreq13_, true, 360, 2340);
-            PostionObject(txtNatFreq13_, true, 2040, 2340);
-            PostionObject(lblUnitFreq_[0], true, 2760, 2340);
-            PostionObject(lblNatFreq24_, true, 360, 2700);
-            PostionObject(txtNatFreq24_, true, 2040, 2700);
-            PostionObject(lblUnitFreq_[1], true, 2760, 2700);
-            PostionObject(lblText_[5], true, 180, 3120);
-            PostionObject(txtOpenHieght_, true, 1560, 3120);
-            PostionObject(lblLenUnit_, true, 2300, 3120);
-            PostionObject(chkKdFactor_, true, 180, 3660);
-        } else {
-            PostionObject(lblNatFreq13_, false, 0, 0);
-            PostionObject(txtNatFreq13_, true, 1560, 2100);
-            PostionObject(lblUnitFreq_[0], true, 2300, 2100);
-            PostionObject(lblNatFreq24_, false, 0, 0);
-            PostionObject(txtNatFreq24_, false, 0, 0);
-            PostionObject(lblUnitFreq_[1], false, 0, 0);
-            PostionObject(lblText_[5], true, 180, 2520);
-            PostionObject(txtOpenHieght_, true, 1560, 2520);
-            PostionObject(lblLenUnit_, true, 2300, 2520);
-        }
+        if (building) lblLenUnit_->setEnabled(true);
+        // Where the lower rows stand: shown or hidden, left and top in the frame (0: not moved).
+        struct Place {
+            QWidget* control;
+            bool visible;
+            int32_t left, top;
+        };
+        const std::vector<Place> places =
+            building ? std::vector<Place>{{lblNatFreq13_, true, 360, 2340},    {txtNatFreq13_, true, 2040, 2340},
+                                          {lblUnitFreq_[0], true, 2760, 2340}, {lblNatFreq24_, true, 360, 2700},
+                                          {txtNatFreq24_, true, 2040, 2700},   {lblUnitFreq_[1], true, 2760, 2700},
+                                          {lblText_[5], true, 180, 3120},      {txtOpenHieght_, true, 1560, 3120},
+                                          {lblLenUnit_, true, 2300, 3120},     {chkKdFactor_, true, 180, 3660}}
+                     : std::vector<Place>{{lblNatFreq13_, false, 0, 0},        {txtNatFreq13_, true, 1560, 2100},
+                                          {lblUnitFreq_[0], true, 2300, 2100}, {lblNatFreq24_, false, 0, 0},
+                                          {txtNatFreq24_, false, 0, 0},        {lblUnitFreq_[1], false, 0, 0},
+                                          {lblText_[5], true, 180, 2520},      {txtOpenHieght_, true, 1560, 2520},
+                                          {lblLenUnit_, true, 2300, 2520}};
+        for (const Place& p : places) PostionObject(p.control, p.visible, p.left, p.top);
     });
 }
 
