@@ -147,7 +147,8 @@ void frmSection::BuildControls() {
     picSketch = MakeControl<SurfaceCanvas>(this, "picSketch", 0, 0, 7335, 7050);
     picSketch->lower();
 
-    Label14 = MakeControl<QLabel>(this, "Label14", 240, 120, 1695, 255);
+    // As wide as the list below it, so the caption is not cut in a wider font.
+    Label14 = MakeControl<QLabel>(this, "Label14", 240, 120, 2175, 255);
     Label14->setText(QStringLiteral("Enclosure Classification"));
     chkEnclClass = MakeControl<QCheckBox>(this, "chkEnclClass", 225, 360, 2175, 255);
     chkEnclClass->setText(QStringLiteral("Enclosure is Open"));

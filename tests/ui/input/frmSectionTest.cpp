@@ -443,8 +443,12 @@ TEST_F(frmSectionTest, SwitchingUnitsTenTimesChangesNothingStored) {
 
     for (int k = 0; k < 10; ++k) {
         DataContainer().SetSysofUnits(k % 2 == 0 ? 0 : 1);
+        DataContainer().SetSlopeFormat(k % 2 == 0 ? 0 : 1);  // degrees, then rise in 12
         modInterfaceStuff::RefreshAllData();
         Settle();
+        if (k == 0) {
+            EXPECT_EQ(Cell(roof, 0, 1), "Slope (Deg)");
+        }
     }
     for (const auto& s : b.SatCollection) EXPECT_FALSE(s->SaveNeeded()) << s->SectionName();
     EXPECT_EQ(Sect(b, 1).WallHeight(1), eave);
