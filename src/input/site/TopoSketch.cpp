@@ -84,7 +84,8 @@ void DrawShape(Surface& s, int16_t shape) {
 
     // Lh: upwind of the crest to where the ground lies H/2 below it.
     const float halfY = (kCrestY + kGround) / 2;
-    const float halfX = escarpment ? kCrestX - kHalfBase / 2 : kCrestX - kHalfBase / 2;
+    // Both profiles lie H/2 below the crest halfway down their upwind slope.
+    const float halfX = kCrestX - kHalfBase / 2;
     s.SetDrawStyle(vbDot);
     s.Line(halfX, halfY, kCrestX, halfY, kMarks);
     s.Line(kCrestX, kCrestY, kCrestX, halfY + 150, kMarks);
