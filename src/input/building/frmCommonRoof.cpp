@@ -187,8 +187,9 @@ void frmCommonRoof::Form_Load() {
         sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowCloseButtonHint);
     CommonRoofFormControl().Load(this);
-    // A fixed single border: the window keeps the size it opened with.
-    if (QMdiSubWindow* sub = SubWindow()) sub->setFixedSize(sub->size());
+    // A fixed single border: the window keeps the size it opens with (a minimised one is left free,
+    // so that it can be restored).
+    if (QMdiSubWindow* sub = SubWindow(); sub && WindowState() == vbNormal) sub->setFixedSize(sub->size());
     Refreshdata();
 }
 

@@ -1,6 +1,8 @@
 // The common roof window driven as a user would: the switch, the heights passed to the sections, the
 // roof grid, the ridge options, the hipped roof warning, and what a refresh must leave alone.
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -141,6 +143,15 @@ TEST_F(frmCommonRoofTest, TypedHeightsPassToEverySection) {
     }
     TypeInto(Parapet(), "3");
     EXPECT_EQ(b.SatCollection.Item(2)->ParapetHeight(1), 3.0f);
+
+    // Pasted text is taken as typed text would be: a number stores, anything else is refused.
+    for (const char* pasted : {"-4", "2.5.1", "abc", "7.5"}) {
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(pasted));
+        Eave()->selectAll();
+        QTest::keySequence(Eave(), QKeySequence::Paste);
+    }
+    EXPECT_EQ(Eave()->text(), "7.5");
+    EXPECT_EQ(b.SatCollection.Item(2)->WallHeight(1), 7.5f);
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
