@@ -39,10 +39,14 @@ inline SurfaceCanvas* MakeStructureSketch(QWidget* window, int32_t clientWidth, 
     return canvas;
 }
 
+// A caption label.
 inline QLabel* MakeCaption(QWidget* parent, const char* name, int32_t left, int32_t top, int32_t width,
                            int32_t height, const char* text) {
     auto* label = MakeControl<QLabel>(parent, name, left, top, width, height);
     label->setText(QString::fromLatin1(text));
+    // The screen's face may set the text a little wider than the place given: the label grows to the
+    // right rather than cut it off.
+    if (label->sizeHint().width() > label->width()) label->resize(label->sizeHint().width(), label->height());
     return label;
 }
 
@@ -65,7 +69,7 @@ inline QString ShownText(const Variant& value) { return QString::fromStdString(C
 inline void NoMaximizeButton(QMdiSubWindow* sub) {
     if (sub)
         sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 }
 
 // A length box of the structure record (495 x 285 twips unless given, right-aligned, no negatives):
