@@ -7,6 +7,7 @@
 //   txtStructureHeight->setText(ShownText(structure.StructureHeight(0)));
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -64,6 +65,14 @@ inline QString LengthUnitText() {
 
 // A record's shown value as a box's text.
 inline QString ShownText(const Variant& value) { return QString::fromStdString(CStr(value)); }
+
+// The face the windows' control sizes were made for, an 8-point sans serif: in a larger default face
+// the captions would be cut short.
+inline void UseDesignFace(QWidget* window) {
+    QFont face(QStringLiteral("Liberation Sans"));
+    face.setPointSizeF(8.25);
+    window->setFont(face);
+}
 
 // A window of fixed size: a title bar with minimize and close buttons, no maximize button.
 inline void NoMaximizeButton(QMdiSubWindow* sub) {

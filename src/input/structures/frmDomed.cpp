@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,11 +28,7 @@ frmDomed::frmDomed() : QtForm("frmDomed") {
     claFormControl& keeper = DomedFormControl();
     if (keeper.RememberedWidth() == 0) keeper.Initialize(4880, 7450, 0, 0);
     SetCaption("Structures with a Domed Roof");
-    // The sizes of the controls were made for an 8-point sans serif face; a larger default face would
-    // cut the captions short.
-    QFont face(QStringLiteral("Liberation Sans"));
-    face.setPointSizeF(8.25);
-    setFont(face);
+    UseDesignFace(this);
     SetClientSize(7330, 4475);
     picSketch = MakeStructureSketch(this, 7330, 4475, "Domed Structure Sketch", 3240, 240, 3975, 3975);
 

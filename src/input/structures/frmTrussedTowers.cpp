@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,11 +39,7 @@ frmTrussedTowers::frmTrussedTowers() : QtForm("frmTrussedTowers") {
     claFormControl& keeper = TrussedTowersFormControl();
     if (keeper.RememberedWidth() == 0) keeper.Initialize(4125, 6240, 0, 0);
     SetCaption("Trussed Towers ");
-    // The sizes of the controls were made for an 8-point sans serif face; a larger default face would
-    // cut the captions short.
-    QFont face(QStringLiteral("Liberation Sans"));
-    face.setPointSizeF(8.25);
-    setFont(face);
+    UseDesignFace(this);
     SetClientSize(6120, 3720);
     picSketch = MakeStructureSketch(this, 6120, 3720, "Tower Sketch", 3300, 120, 2715, 2895);
 

@@ -105,8 +105,12 @@ TEST_F(frmDomedTest, TheAngleIncrementIsAPositiveNumber) {
         const char* typed;
         float stored;
         const char* shown;  // after leaving
-    } cases[] = {{"10", 10, "10"}, {"7.5", 7.5f, "7.5"}, {"0", 7.5f, "7.5"}, {"-5", 5, "5"},  // "-" refused
-                 {"", 5, "5"},     {".", 5, "5"},        {"0.0", 5, "5"}};
+    } cases[] = {
+        {"10", 10, "10"}, {"7.5", 7.5f, "7.5"}, {"0", 7.5f, "7.5"},
+        {"-5", 5, "5"},  // the "-" key is refused
+        {"", 5, "5"},     {".", 5, "5"},        {"0.0", 5, "5"},
+        {"abc", 5, "5"},  // letters are refused
+    };
     for (const auto& c : cases) {
         TypeAndLeave("txtAngleIncrement", c.typed);
         EXPECT_EQ(Record().DomedAngleIncrement(), c.stored) << c.typed;
