@@ -1,8 +1,10 @@
 // The section list window, offscreen: its rows, New Section up to the building's 25 sections,
 // Remove Section with its questions (the list and the other windows follow also after Cancel), and
 // the Delete key and pop-up commands acting as the buttons.
+#include <QApplication>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <string>
@@ -209,6 +211,19 @@ TEST_F(frmSectionListTest, LoadingOpensEverySectionsWindowAndOpenBringsOneBack) 
     Press(*w, "cmdOpen");
     EXPECT_EQ(windows(), 3);
     EXPECT_EQ(Rows(*w)[2], Row("1", "Opened"));
+
+    // A double click on a row opens it as the Open button does.
+    b.SatCollection.Item(2)->ParentFrom->Unload();
+    const QRect row2 = List(*w)->visualItemRect(List(*w)->item(2));
+    // As the system delivers a double click: press, release, double click, release.
+    QWidget* viewport = List(*w)->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, row2.center());
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, row2.center(), viewport->mapToGlobal(row2.center()), Qt::LeftButton,
+                    Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &dbl);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, row2.center());
+    EXPECT_EQ(Rows(*w)[2], Row("1", "Opened"));
+    EXPECT_EQ(windows(), 3);
 
     // Removing a section closes its window.
     Select(*w, {3});
