@@ -251,9 +251,9 @@ TEST_F(SectionRulesTest, AHippedCommonRoofWarnsWhenItsEndsCannotReachTheRidge) {
         int16_t Warns;
     };
     const Case cases[] = {
-        {3, 0, 6, 2, 1},  {3, 0, 6, 3, 0},  {3, 2, 6, 2, 1},   {3, 1, 6, 12, 1}, {3, 1, 6, 15, 0},
-        {3, 3, 6, 12, 1}, {3, 0, 0, 2, 0},  {3, 0, 6, 0, 0},  // a slope of 0 is not tested
-        {2, 0, 6, 2, 0},                                      // only a hipped roof is
+        {3, 0, 6, 2, 1},  {3, 0, 6, 3, 0},  {3, 2, 6, 2, 1}, {3, 1, 6, 12, 1},
+        {3, 1, 6, 15, 0}, {3, 3, 6, 12, 1}, {3, 0, 0, 2, 0}, {3, 0, 6, 0, 0},  // a slope of 0 is not tested
+        {2, 0, 6, 2, 0},                                                       // only a hipped roof is
     };
     for (const Case& c : cases) {
         roof.SetRoofShapeIndex(c.Shape);
@@ -264,7 +264,8 @@ TEST_F(SectionRulesTest, AHippedCommonRoofWarnsWhenItsEndsCannotReachTheRidge) {
         EXPECT_EQ(input::CheckCommonRoofSlopes(roof), c.Warns) << c.Ridge << " " << c.CD;
         ASSERT_EQ(Boxes().Boxes.size(), size_t(c.Warns));
         if (c.Warns) {
-            EXPECT_EQ(Boxes().Boxes[0].Prompt, "This is not a valid roof configuration, to fix please make CD steeper.");
+            EXPECT_EQ(Boxes().Boxes[0].Prompt,
+                      "This is not a valid roof configuration, to fix please make CD steeper.");
             EXPECT_EQ(Boxes().Boxes[0].Title, "Warning");
             EXPECT_EQ(Boxes().Boxes[0].Buttons, vbOKOnly | vbInformation);
         }
@@ -305,6 +306,22 @@ TEST_F(SectionRulesTest, TheOpeningsClassBecomesEverySectionsAndOpenSectionsTake
     EXPECT_EQ(input::ApplyEnclosureClass(b, f), 0);
     for (const auto& s : b.SatCollection) EXPECT_EQ(s->RoofShapeIndex(), 1);
     EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(SectionRulesTest, AnOpenBuildingIsMonoslopeUnlessACommonRoofCoversIt) {
+    for (int16_t common : {0, 1}) {
+        auto& b = NewBuilding();
+        auto wing = Wings(b, 1)[0];
+        claDataFactors& f = DataContainer().FactorData();
+        f.SetCommonRoofFlag(common);
+        for (const auto& s : b.SatCollection) s->SetRoofShapeIndex(common ? 0 : 2);
+        input::ChooseBuildingEnclosure(b, f, 0);
+        for (const auto& s : b.SatCollection) {
+            EXPECT_EQ(s->EnclosureIndex(), 0) << common;
+            EXPECT_EQ(s->RoofShapeIndex(), common ? 0 : 1) << common;
+        }
+        f.SetCommonRoofFlag(0);
+    }
 }
 
 }  // namespace

@@ -171,10 +171,16 @@ void RotateSection(claDataSatBdg& section, int step) {
     section.SetSatConnWallIndex(Wrap4(section.MainConnWallIndex() + 2));
 }
 
-void ChooseBuildingEnclosure(claDataMainBdg& building, int16_t enclosure) {
+void ChooseBuildingEnclosure(claDataMainBdg& building, claDataFactors& factors, int16_t enclosure) {
     if (!building.MainBuildSect) return;
     building.MainBuildSect->SetEnclosureIndex(enclosure);  // passes it on to the other sections
-    for (const auto& section : building.SatCollection) ApplyOpenEnclosure(*section);
+    for (const auto& section : building.SatCollection) ChooseSectionEnclosure(factors, *section);
+}
+
+void ChooseSectionEnclosure(claDataFactors& factors, claDataSatBdg& section) {
+    ApplyOpenEnclosure(section);
+    // A common roof covers the sections whatever their enclosure: they stay flat under it.
+    FollowCommonRoof(factors, section);
 }
 
 void FollowCommonRoof(claDataFactors& factors, claDataSatBdg& section) {
@@ -214,9 +220,7 @@ int16_t CheckCommonRoofSlopes(claDataSatBdg& commonRoof) {
 int16_t ApplyEnclosureClass(claDataMainBdg& building, claDataFactors& factors) {
     if (!building.MainBuildSect) return -1;
     const int16_t cls = building.GetBuildingEnclosureClass();
-    ChooseBuildingEnclosure(building, cls);
-    // A common roof covers the sections whatever their enclosure: they stay flat under it.
-    for (const auto& section : building.SatCollection) FollowCommonRoof(factors, *section);
+    ChooseBuildingEnclosure(building, factors, cls);
     return cls;
 }
 

@@ -85,8 +85,11 @@ std::optional<float> OffsetBound(claDataSatBdg& section, float position);
 void RotateSection(claDataSatBdg& section, int step);
 
 // The main section's enclosure choice (0 open, 1 partially enclosed, 2 enclosed) passes to every
-// section; the sections that are then open get a monoslope roof.
-void ChooseBuildingEnclosure(claDataMainBdg& building, int16_t enclosure);
+// section, and each section follows it as ChooseSectionEnclosure says.
+void ChooseBuildingEnclosure(claDataMainBdg& building, claDataFactors& factors, int16_t enclosure);
+// A section's enclosure changed: when open it gets a monoslope roof, unless a common roof covers it
+// (then it stays flat).
+void ChooseSectionEnclosure(claDataFactors& factors, claDataSatBdg& section);
 
 // While the common roof is on, a section has its eave and parapet heights and a flat roof (a
 // section created after it was switched on takes them when its window opens). Stores only what

@@ -271,7 +271,7 @@ void frmSection::ConnectHandlers() {
     On(chkEnclClass, &QCheckBox::toggled, "chkEnclClass_Click", [this](bool checked) {
         if (!section_) return;
         section_->SetEnclosureCheckBoxValue(checked ? 1 : 0);
-        input::ApplyOpenEnclosure(*section_);
+        input::ChooseSectionEnclosure(DataContainer().FactorData(), *section_);
         if (Form* openings = Forms::Find("frmEnclosType")) openings->Unload();
         Refreshdata();
     });
@@ -403,13 +403,13 @@ void frmSection::EnclosureChoice(int entry) {
     if (entry <= 2) {
         claDataMainBdg* b = Building();
         if (IsMain() && b && b->MainBuildSect == section_) {
-            input::ChooseBuildingEnclosure(*b, static_cast<int16_t>(entry));
+            input::ChooseBuildingEnclosure(*b, DataContainer().FactorData(), static_cast<int16_t>(entry));
             // Every section's roof may have changed with the building's enclosure.
             Refreshdata();
             RefreshOtherSectionWindows();
         } else {
             section_->SetEnclosureIndex(static_cast<int16_t>(entry));
-            input::ApplyOpenEnclosure(*section_);
+            input::ChooseSectionEnclosure(DataContainer().FactorData(), *section_);
             Refreshdata();
         }
         return;
