@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "building/BuildingPlan.h"
 #include "building/claDataMainBdg.h"
 #include "model/claDataSatBdg.h"
 #include "model/claMathFunctions.h"
@@ -34,7 +35,8 @@ float ShapeArea(int16_t RoofShape, int16_t RidgeDirect, bool IsMain, float W1, f
     const bool arched = RoofShape == 7 || (RoofShape == 4 && !IsMain);
 
     if (RoofShape == 0) return W1 * W2;
-    // A section with a side of 0 is still being entered and has no roof yet.
+    // A section with a side of 0, or a roof whose slope, hip-end slope or span count is still 0, is
+    // being entered and has no roof area yet: the windows that show the area refresh on every key.
     if (W1 == 0 || W2 == 0) return 0;
     if (arched) {
         if (!ridgeKnown) return 0;
@@ -53,6 +55,7 @@ float ShapeArea(int16_t RoofShape, int16_t RidgeDirect, bool IsMain, float W1, f
             if (!ridgeKnown) return 0;
             const float sm = s1;
             const float se = s2;
+            if (se == 0) return 0;  // the hip ends' slope is not entered yet
             const float a = S / 2;
             const float r = sm * a / 12;
             const float b = VbDiv(12 * r, se);
@@ -63,6 +66,7 @@ float ShapeArea(int16_t RoofShape, int16_t RidgeDirect, bool IsMain, float W1, f
         }
         case 4: {  // mansard (main section): sloped parts rise from W1 and W3
             const float R = s2;
+            if (s1 == 0) return 0;  // the mansard's slope is not entered yet
             const float d = VbDiv(12 * R, s1);
             const float f = W2 - 2 * d;
             const float g = Sqrt(R * R + d * d);
@@ -70,6 +74,7 @@ float ShapeArea(int16_t RoofShape, int16_t RidgeDirect, bool IsMain, float W1, f
         }
         case 5: {  // multispan: n spans across W2, ridges parallel to W1
             const float n = s2;
+            if (n == 0) return 0;  // no spans entered yet
             const float w = VbDiv(W2, n);
             const float r = s1 * (w / 2) / 12;
             const float e = Sqrt(r * r + (w / 2) * (w / 2));
@@ -77,6 +82,7 @@ float ShapeArea(int16_t RoofShape, int16_t RidgeDirect, bool IsMain, float W1, f
         }
         case 6: {  // sawtooth: n teeth across W2, each a sloped face and a vertical face along W1
             const float n = s2;
+            if (n == 0) return 0;  // no teeth entered yet
             const float w = VbDiv(W2, n);
             const float r = s1 * w / 12;
             return n * W1 * (Sqrt(w * w + r * r) + r);
@@ -105,6 +111,9 @@ float GetSectRoofArea(claDataSatBdg& Sect) {
 }
 
 float SumSectRoofAreas(claDataMainBdg& Building) {
+    // A building too large for its plan is refused before any calculation (the results commands say
+    // why); its roof is not summed, so the windows that show the area raise no box on every refresh.
+    if (!buildingplan::FitsPlan(Building)) return 0;
     float sum = 0;
     for (long k = 1; k <= Building.SatCollection.Count(); ++k) sum += GetSectRoofArea(*Building.SatCollection.Item(k));
     return sum;

@@ -82,14 +82,21 @@ TEST_F(RoofAreaRecords, SectionsAreReadInFeetAndSummed) {
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
-TEST_F(RoofAreaRecords, AFlatHipEndIsReportedAndCountsNothing) {
+// A roof still being entered (the hip ends' slope or the mansard's slope not typed
+// yet) counts nothing and raises no error box: the windows showing the area refresh on every key.
+TEST_F(RoofAreaRecords, ARoofStillBeingEnteredCountsNothingSilently) {
+    const struct {
+        int16_t shape;
+        float s1, s2;
+    } cases[] = {{3, 4, 0}, {4, 0, 8}};
     claDataMainBdg& b = test::NewBuilding(30, 20);
-    b.MainBuildSect->SetRoofShapeIndex(3);
-    b.MainBuildSect->SetRoofSlope(0, 1, Variant(4.0f));
-    EXPECT_EQ(roofareas::GetSectRoofArea(*b.MainBuildSect), 0.0f);
-    ASSERT_EQ(ErrorCount(), 1u);
-    EXPECT_EQ(Boxes().Errors()[0].Prompt,
-              "Class: claDataMainBdg\nSource:   GetSectRoofArea\nDescrption:   Division by zero\n\nError:   11");
+    for (const auto& c : cases) {
+        b.MainBuildSect->SetRoofShapeIndex(c.shape);
+        b.MainBuildSect->SetRoofSlope(0, 1, Variant(c.s1));
+        b.MainBuildSect->SetRoofSlope(0, 2, Variant(c.s2));
+        EXPECT_EQ(roofareas::GetSectRoofArea(*b.MainBuildSect), 0.0f) << c.shape;
+    }
+    EXPECT_EQ(ErrorCount(), 0u);
 }
 
 TEST_F(RoofAreaRecords, AnAreaBeyondTheRangeOfASingleIsAnOverflow) {
@@ -99,6 +106,14 @@ TEST_F(RoofAreaRecords, AnAreaBeyondTheRangeOfASingleIsAnOverflow) {
     ASSERT_EQ(ErrorCount(), 1u);
     EXPECT_EQ(Boxes().Errors()[0].Prompt,
               "Class: claDataMainBdg\nSource:   GetSectRoofArea\nDescrption:   Overflow\n\nError:   6");
+}
+
+// Summed for the openings window, the same building is too large for its plan: it counts nothing and
+// raises no box (the results commands refuse it with their message).
+TEST_F(RoofAreaRecords, ABuildingTooLargeForItsPlanSumsNoRoof) {
+    claDataMainBdg& b = test::NewBuilding(1e30f, 1e30f);
+    EXPECT_EQ(roofareas::SumSectRoofAreas(b), 0.0f);
+    EXPECT_EQ(ErrorCount(), 0u);
 }
 
 }  // namespace
