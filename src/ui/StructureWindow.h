@@ -1,5 +1,6 @@
 #pragma once
-// Pieces every structure input window (chimney or tank, sign, tower, dome) is made of.
+// Pieces the structure input windows are made of: sketch, captions, unit labels, length boxes and the
+// shape, surface and category lists.
 //
 //   sketch_ = MakeStructureSketch(this, 6990, 3510, "Structure Sketch", 3060, 135, 3795, 3195);
 //   MakeCaption(Frame2, "Label6", 240, 1440, 735, 255, "Height");
