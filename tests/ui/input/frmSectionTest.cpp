@@ -372,6 +372,7 @@ TEST_F(frmSectionTest, DetermineClassificationNamesWhatIsMissing) {
     Choose(List(main, "cboEnclClass"), 1);
     Choose(List(main, "cboEnclClass"), 3);
     EXPECT_EQ(Boxes().Boxes.size(), 1u);
+    EXPECT_NE(Forms::Find("frmEnclosType"), nullptr);
     EXPECT_EQ(Sect(b, 1).EnclosureIndex(), 1);
     EXPECT_EQ(ErrorCount(), 0u);
 }
