@@ -125,8 +125,12 @@ public:
         painter->setPen(pal.buttonText().color());
         painter->setFont(option.font);
         const QString text = grid_->cells_[grid_->Flat(index.row(), index.column())];
-        const auto align = ToQt(grid_->colAlign_[static_cast<size_t>(index.column())], text, true);
-        painter->drawText(r.adjusted(3, 1, -3, -1), static_cast<int>(align), text);
+        const QRect inner = r.adjusted(3, 1, -3, -1);
+        auto align = ToQt(grid_->colAlign_[static_cast<size_t>(index.column())], text, true);
+        // A title wider than its cell shows its beginning: "Length (m)", cut at the right, still reads.
+        if (painter->fontMetrics().horizontalAdvance(text) > inner.width())
+            align = (align & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
+        painter->drawText(inner, static_cast<int>(align), text);
         painter->restore();
     }
 
