@@ -254,6 +254,13 @@ std::vector<double> claDataLocal::GetSectRHList() {
 
 void claDataLocal::SortList() {
     TrapClass(kClass, "SortList", [&] {
+        // Every calculation and every showing of the list sorts it; a sort that ends with the list it
+        // started from leaves a saved design saved (the row count changes on the way).
+        const bool wasSaved = !SaveNeeded();
+        std::vector<std::pair<double, double>> before;
+        before.reserve(static_cast<size_t>(hghtLstCounter_) + 1);
+        for (long r = 0; r <= hghtLstCounter_; ++r) before.emplace_back(Cell(r, 0), Cell(r, 1));
+
         for (long r = 0; r <= hghtLstCounter_; ++r) Cell(r, 1) = 0;
 
         std::vector<double> mean = GetSectMRHList();
@@ -288,6 +295,13 @@ void claDataLocal::SortList() {
             Cell(r, 1) = rows[static_cast<size_t>(r - 1)].second;
         }
         RemoveDuplicates();
+
+        if (wasSaved && static_cast<size_t>(hghtLstCounter_) + 1 == before.size()) {
+            bool same = true;
+            for (long r = 0; r <= hghtLstCounter_ && same; ++r)
+                same = before[static_cast<size_t>(r)] == std::make_pair(Cell(r, 0), Cell(r, 1));
+            if (same) SetSaveNeeded(false);
+        }
     });
 }
 

@@ -87,8 +87,11 @@ TEST_F(HeightListTest, SortListAddsTheRoofHeightsOfAOneSectionBuilding) {
     EXPECT_TRUE(Local().SaveNeeded());
     EXPECT_EQ(Local().HeightIncrementList(1, 0, 0), 0.0f);  // the ground level
 
-    Local().SortList();  // a second run gives the same list
+    // A second run gives the same list, and a saved design stays saved (each calculation sorts).
+    Local().SetSaveNeeded(false);
+    Local().SortList();
     ExpectRows(Rows(), expected);
+    EXPECT_FALSE(Local().SaveNeeded());
 
     // Raised to eave 26 and slope 7.2: rise 7.2 x 20 / 12 = 12, ridge 38, mean roof height 32.
     // 30 and 35 stay as plain heights.

@@ -76,21 +76,6 @@ bool StoreIntervalCount(claDataLocal& local, const std::string& text) {
     return true;
 }
 
-void SortListForShowing(claDataLocal& local) {
-    auto snapshot = [&local] {
-        std::vector<float> rows;
-        const int16_t last = local.HghtLstCounter();
-        rows.reserve(static_cast<size_t>(last + 1) * 2);
-        for (int16_t r = 1; r <= last; ++r) {
-            rows.push_back(local.HeightIncrementList(1, r, 0));
-            rows.push_back(local.HeightIncrementList(1, r, 1));
-        }
-        return rows;
-    };
-    const bool saved = !local.SaveNeeded();
-    const std::vector<float> before = snapshot();
-    local.SortList();
-    if (saved && snapshot() == before) local.SetSaveNeeded(false);
-}
+void SortListForShowing(claDataLocal& local) { local.SortList(); }
 
 }  // namespace brv::input

@@ -26,9 +26,8 @@ int16_t MaxIntervals();
 // beyond MaxIntervals is refused with a message and stores nothing. Returns true when stored.
 bool StoreIntervalCount(claDataLocal& local, const std::string& text);
 
-// SortList before the list is shown: the structure's roof heights merged in, sorted. A sort that
-// leaves the list as it was (the heights shown and their marks) does not mark the design as changed,
-// so that showing the list again, in either unit system, never asks for a save.
+// SortList before the list is shown: the structure's roof heights merged in, sorted. (A sort that
+// leaves the list as it was marks nothing, so showing the list again never asks for a save.)
 void SortListForShowing(claDataLocal& local);
 
 }  // namespace input
