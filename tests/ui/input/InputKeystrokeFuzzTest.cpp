@@ -186,6 +186,7 @@ TEST_F(InputKeystrokeFuzzTest, StructureWindows) {
     for (const auto& k : kinds) {
         test::NewStructure(k.kind, 40, 20, 10, 2, 2, 1);
         DataContainer().LocalData().SetBasicWindSpeed(1, 90);
+        DataContainer().SetSysofUnits(k.kind % 2 == 0 ? 1 : 0);  // the sign and the dome in SI units
         FuzzWindows({k.window, "frmLocalInput"}, 18u + static_cast<unsigned>(k.kind));
         if (HasFailure()) return;
         Forms::UnloadAll();
