@@ -341,6 +341,23 @@ MWFRSRow OverhangRow(int16_t wall, bool top) {
 }
 }  // namespace
 
+MWFRSRow claMWFRS_SectCalc::OverhangTop(const Direction& d, int16_t wall, float cp, int16_t kind) {
+    MWFRSRow top = OverhangRow(wall, true);
+    top.Set(HeightText, Variant(d.units.Height(d.h)));
+    top.SetPressure(d.units, d.qh, d.G, cp);
+    top.Set(RowKind, Variant(kind));
+    return top;
+}
+
+// The soffit takes the pressure of the windward wall below it (Cp 0.8).
+MWFRSRow claMWFRS_SectCalc::OverhangBottom(const Direction& d, int16_t wall, const std::string& height, float q) {
+    MWFRSRow bottom = OverhangRow(wall, false);
+    bottom.Set(HeightText, Variant(height));
+    bottom.SetPressure(d.units, q, d.G, 0.8f);
+    bottom.Set(RowKind, Variant(static_cast<int16_t>(kKindOverhangBottom)));
+    return bottom;
+}
+
 void claMWFRS_SectCalc::Calcs_Overhang(Direction& d, int16_t wall) {
     Trap("Calcs_Overhang", [&] {
         if (CurrSurface(d.windDir, wall) != 0) return;  // only the windward wall's overhang
@@ -394,20 +411,12 @@ void claMWFRS_SectCalc::Calcs_OverHangWindward(Direction& d, float angle, int16_
             const float cp = Factors().WindwardRoofCp(angle, posNeg, d.h, d.L, area, &ok);
             Check(ok);
             if (cp == 0) continue;
-            MWFRSRow top = OverhangRow(wall, true);
-            top.Set(HeightText, Variant(d.units.Height(d.h)));
-            top.SetPressure(d.units, d.qh, d.G, cp);
-            top.Set(RowKind, Variant(static_cast<int16_t>(kKindOverhangTop)));
-            d.writer->Write(top);
+            d.writer->Write(OverhangTop(d, wall, cp, kKindOverhangTop));
         }
         // The soffit takes the windward-wall pressure at the eave.
         const float q = Factors().Getq(s.WallHeight(1), 2, &ok);
         Check(ok);
-        MWFRSRow bottom = OverhangRow(wall, false);
-        bottom.Set(HeightText, Variant(Format(s.WallHeight(0), "###0.0")));
-        bottom.SetPressure(d.units, q, d.G, 0.8f);
-        bottom.Set(RowKind, Variant(static_cast<int16_t>(kKindOverhangBottom)));
-        d.writer->Write(bottom);
+        d.writer->Write(OverhangBottom(d, wall, Format(s.WallHeight(0), "###0.0"), q));
     });
 }
 
@@ -417,20 +426,12 @@ void claMWFRS_SectCalc::Calcs_OverHangLeeward(Direction& d, float angle, int16_t
         bool ok = true;
         const float cp = Factors().LeewardRoofCp(angle, d.h, d.L, &ok);
         Check(ok);
-        MWFRSRow top = OverhangRow(wall, true);
-        top.Set(HeightText, Variant(d.units.Height(d.h)));
-        top.SetPressure(d.units, d.qh, d.G, cp);
-        top.Set(RowKind, Variant(static_cast<int16_t>(kKindLeewardRoof)));
-        d.writer->Write(top);
+        d.writer->Write(OverhangTop(d, wall, cp, kKindLeewardRoof));
         // The soffit at the top of the high wall.
         const float ridge = s.RidgeHeight();
         const float q = Factors().Getq(ridge, 2, &ok);
         Check(ok);
-        MWFRSRow bottom = OverhangRow(wall, false);
-        bottom.Set(HeightText, Variant(d.units.Height(ridge)));
-        bottom.SetPressure(d.units, q, d.G, 0.8f);
-        bottom.Set(RowKind, Variant(static_cast<int16_t>(kKindOverhangBottom)));
-        d.writer->Write(bottom);
+        d.writer->Write(OverhangBottom(d, wall, d.units.Height(ridge), q));
     });
 }
 
@@ -440,53 +441,39 @@ namespace {
 float FirstBandArea(float h, float L, float W) { return (L < h / 2 ? L : h / 2) * W; }
 }  // namespace
 
+// The upper surface by the first distance band from the windward edge, as the roof behind it.
+void claMWFRS_SectCalc::WriteOverhangFirstBand(Direction& d, int16_t wall) {
+    const float area = FirstBandArea(d.h, d.L, EquivRoofWidth(d.windDir, *d.sect));
+    bool ok = true;
+    const float cp = Factors().ParallelToRidgeCp(d.h / 2, d.h, d.L, area, &ok);
+    Check(ok);
+    MWFRSRow top = OverhangTop(d, wall, cp, kKindRoofByDistance);
+    top.Set(RowSubKind, Variant(int16_t(0)));
+    d.writer->Write(top);
+}
+
 void claMWFRS_SectCalc::Calcs_OverHangParallel(Direction& d, int16_t wall) {
     Trap("Calcs_OverHangParallel", [&] {
-        const float area = FirstBandArea(d.h, d.L, EquivRoofWidth(d.windDir, *d.sect));
-        bool ok = true;
-        const float cp = Factors().ParallelToRidgeCp(d.h / 2, d.h, d.L, area, &ok);
-        Check(ok);
-        MWFRSRow top = OverhangRow(wall, true);
-        top.Set(HeightText, Variant(d.units.Height(d.h)));
-        top.SetPressure(d.units, d.qh, d.G, cp);
-        top.Set(RowKind, Variant(static_cast<int16_t>(kKindRoofByDistance)));
-        top.Set(RowSubKind, Variant(int16_t(0)));
-        d.writer->Write(top);
-        MWFRSRow bottom = OverhangRow(wall, false);
-        bottom.Set(HeightText, Variant(d.units.Height(d.h)));
-        bottom.SetPressure(d.units, d.qh, d.G, 0.8f);
-        bottom.Set(RowKind, Variant(static_cast<int16_t>(kKindOverhangBottom)));
-        d.writer->Write(bottom);
+        WriteOverhangFirstBand(d, wall);
+        d.writer->Write(OverhangBottom(d, wall, d.units.Height(d.h), d.qh));
     });
 }
 
 void claMWFRS_SectCalc::Calcs_OverHangWindwardArched(Direction& d, int16_t wall) {
     Trap("Calcs_OverHangWindwardArched", [&] {
-        claDataSatBdg& s = *d.sect;
-        bool ok = true;
         if (!d.normal) {
             // Wind along the arch: the first distance band's coefficient, no soffit row.
-            const float area = FirstBandArea(d.h, d.L, EquivRoofWidth(d.windDir, s));
-            const float cp = Factors().ParallelToRidgeCp(d.h / 2, d.h, d.L, area, &ok);
-            Check(ok);
-            MWFRSRow top = OverhangRow(wall, true);
-            top.Set(HeightText, Variant(d.units.Height(d.h)));
-            top.SetPressure(d.units, d.qh, d.G, cp);
-            top.Set(RowKind, Variant(static_cast<int16_t>(kKindRoofByDistance)));
-            top.Set(RowSubKind, Variant(int16_t(0)));
-            d.writer->Write(top);
+            WriteOverhangFirstBand(d, wall);
             return;
         }
+        claDataSatBdg& s = *d.sect;
+        bool ok = true;
         const float r = VbDiv(CSng(s.RoofSlope(1, 1)), d.L);
         const bool elevated = s.WallHeight(1) > 0;
         auto write = [&](int16_t alternate) {
             const float cp = Factors().ArchedRoofCp(r, 0, elevated, alternate, &ok);
             Check(ok);
-            MWFRSRow top = OverhangRow(wall, true);
-            top.Set(HeightText, Variant(d.units.Height(d.h)));
-            top.SetPressure(d.units, d.qh, d.G, cp);
-            top.Set(RowKind, Variant(static_cast<int16_t>(kKindArchedWindward)));
-            d.writer->Write(top);
+            d.writer->Write(OverhangTop(d, wall, cp, kKindArchedWindward));
         };
         write(0);
         if (elevated && r >= 0.2f && r <= 0.3f) write(1);  // Figure 6-8 note: 0.2 <= r <= 0.3
@@ -500,6 +487,12 @@ void claMWFRS_SectCalc::Calcs_Roof(Direction& d) {
         claDataSatBdg& s = *d.sect;
         const double row1 = CDbl(s.RoofSlope(1, 1));
         const bool flat1 = row1 < kSlope10;
+        // The windward and the leeward slope of a roof normal to the wind, apart by an empty row.
+        auto bothSlopes = [&](float angle) {
+            Calcs_WindwardRoof(d, angle);
+            d.writer->Blank();
+            Calcs_LeewardRoof(d, angle);
+        };
         switch (s.RoofShapeIndex()) {
             case 0: Calcs_ParallelToRidge(d); break;
             case 1: {
@@ -522,9 +515,7 @@ void claMWFRS_SectCalc::Calcs_Roof(Direction& d) {
                     Calcs_ParallelToRidge(d);
                 } else {
                     const float angle = RoofAngle(s, 1);
-                    Calcs_WindwardRoof(d, angle);
-                    d.writer->Blank();
-                    Calcs_LeewardRoof(d, angle);
+                    bothSlopes(angle);
                 }
                 break;
             case 3: {
@@ -532,9 +523,7 @@ void claMWFRS_SectCalc::Calcs_Roof(Direction& d) {
                 // C and D when it blows along it; the rest of the roof by distance.
                 const float angle = RoofAngle(s, d.normal ? 1 : 2);
                 if (angle >= 10) {
-                    Calcs_WindwardRoof(d, angle);
-                    d.writer->Blank();
-                    Calcs_LeewardRoof(d, angle);
+                    bothSlopes(angle);
                     d.writer->Blank();
                 }
                 Calcs_ParallelToRidge(d);
@@ -553,9 +542,7 @@ void claMWFRS_SectCalc::Calcs_Roof(Direction& d) {
                     if (angle < 10) {
                         Calcs_ParallelToRidge(d);
                     } else {
-                        Calcs_WindwardRoof(d, angle);
-                        d.writer->Blank();
-                        Calcs_LeewardRoof(d, angle);
+                        bothSlopes(angle);
                     }
                 }
                 break;
@@ -564,9 +551,7 @@ void claMWFRS_SectCalc::Calcs_Roof(Direction& d) {
                 if (!d.normal || angle < 10) {
                     Calcs_ParallelToRidge(d);
                 } else {
-                    Calcs_WindwardRoof(d, angle);
-                    d.writer->Blank();
-                    Calcs_LeewardRoof(d, angle);
+                    bothSlopes(angle);
                 }
                 break;
             }
