@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "AppTestSupport.h"
-#include "DesignBuilders.h"
+#include "Designs.h"
 #include "app/modDesignFile.h"
 #include "platform/VbConvert.h"
 #include "platform/VbError.h"

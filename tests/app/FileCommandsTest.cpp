@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
-#include "DesignBuilders.h"
+#include "Designs.h"
 #include "platform/MsgBox.h"
 
 namespace brv::test {

@@ -2,7 +2,7 @@
 // through a save and an open: the file's count key carries all 104 rows.
 #include <gtest/gtest.h>
 
-#include "../building/PlanTestBuildings.h"
+#include "Designs.h"
 #include "AppTestSupport.h"
 #include "building/claDataMainBdg.h"
 #include "model/claDataContainer.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "AppTestSupport.h"
-#include "DesignBuilders.h"
+#include "Designs.h"
 #include "TestHelpers.h"
 #include "model/claFormControl.h"
 #include "model/modInterfaceStuff.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "AppTestSupport.h"
-#include "DesignBuilders.h"
+#include "Designs.h"
 #include "TestHelpers.h"
 #include "app/modResultsCommands.h"
 #include "platform/Clipboard.h"

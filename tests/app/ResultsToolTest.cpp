@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "AppTestSupport.h"
-#include "DesignBuilders.h"
+#include "Designs.h"
 
 namespace brv::test {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "CoreFixture.h"
-#include "PlanTestBuildings.h"
+#include "Designs.h"
 #include "building/Enclosure.h"
 #include "building/RoofAreas.h"
 #include "platform/VbConvert.h"

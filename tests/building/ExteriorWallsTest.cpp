@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "CoreFixture.h"
-#include "PlanTestBuildings.h"
+#include "Designs.h"
 #include "building/PlanData.h"
 #include "building/claDataPointList.h"
 #include "building/claDataWallList.h"

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "CoreFixture.h"
-#include "PlanTestBuildings.h"
+#include "Designs.h"
 #include "building/RoofAreas.h"
 
 namespace brv {

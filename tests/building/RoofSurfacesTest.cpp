@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "CoreFixture.h"
-#include "PlanTestBuildings.h"
+#include "Designs.h"
 #include "building/RoofSurfaces.h"
 #include "building/claDataPointList.h"
 #include "building/claDataWallList.h"

@@ -1,10 +1,12 @@
 #pragma once
 // A building with a component list for the C&C tests, and readers of its C&C result table. The
 // site is that of the MWFRS tests: V = 90 mph, exposure C, category II, Kd = 0.85.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "../mwfrs/MwfrsTestSupport.h"
+#include "Designs.h"
 #include "cladding/claCompClad_MultiSectCalc.h"
 
 namespace brv::test {
@@ -15,16 +17,7 @@ protected:
     // label index; the zone index; the effective area in sq ft.
     void Component(const std::string& name, int16_t kind, int16_t label, int16_t zone, double area,
                    const std::string& surface = "S") {
-        claDataMainBdg& b = Bdg();
-        const int16_t row = static_cast<int16_t>(b.CompCladDataCurrCount);
-        b.SetComponentandCladding_DataTable(1, 0, row, Variant(name));
-        b.SetComponentandCladding_DataTable(1, 1, row, Variant(kind));
-        b.SetComponentandCladding_DataTable(1, 2, row, Variant(label));
-        b.SetComponentandCladding_DataTable(1, 3, row, Variant(zone));
-        b.SetComponentandCladding_DataTable(1, 6, row, Variant(area));
-        b.SetComponentandCladding_DataTable(1, 7, row, Variant(surface));
-        b.CompCladDataCurrCount = static_cast<int16_t>(row + 1);
-        b.SetComponentandCladding_DataTable(1, 0, b.CompCladDataCurrCount, Variant(""));
+        test::Component(Bdg(), name, kind, label, zone, area, surface, std::nullopt, 1);
     }
 
     bool RunCC() {

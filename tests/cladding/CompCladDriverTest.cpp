@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../building/PlanTestBuildings.h"
+#include "Designs.h"
 #include "CladTestSupport.h"
 #include "building/claDataPointList.h"
 #include "building/claDataWallList.h"

@@ -6,11 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../building/PlanTestBuildings.h"
-#include "building/claDataMainBdg.h"
-#include "model/claDataContainer.h"
-#include "model/claDataStructure.h"
-#include "model/modGlobalVariables.h"
+#include "Designs.h"
 #include "platform/RecordingSurface.h"
 
 namespace brv::test {
@@ -48,33 +44,6 @@ inline std::string Describe(const RecordingSurface& s) {
         out += buf;
     }
     return out;
-}
-
-// A fresh structure of a kind (1 chimney or tank, 2 sign, 3 tower, 4 dome) with its sizes in ft.
-inline claDataStructure& NewStructure(int16_t kind, double H, double W, double S = 0, double SW = 0, int16_t N = 0,
-                                      int16_t shape = 0) {
-    DataContainer().LoadDataClass(kind, true);
-    claDataStructure& st = *DataContainer().CurrentStructData()->AsStructure();
-    st.SetStructureHeight(0, Variant(H));
-    st.SetStructureWidth(0, Variant(W));
-    st.SetSupportHeight(0, Variant(S));
-    st.SetSupportWidth(0, Variant(SW));
-    st.SetNumSupports(N);
-    st.SetStructureShapeIndex(shape);
-    return st;
-}
-
-// An L of three sections: the main section 40 ft (W1) by 60 ft (W2), a 20 by 30 ft wing flush with
-// its bottom on the main section's W3, and a second 20 by 30 ft wing on that wing's W3; nine exterior
-// walls. The far wing is created first (SatCollection 2) and the near one second (3), so the plan
-// meets the near wing first.
-inline claDataMainBdg& LBuilding() {
-    claDataMainBdg& b = NewBuilding(40, 60);
-    NewSection(b, 20, 30);  // 2: far wing
-    NewSection(b, 20, 30);  // 3: near wing
-    Attach(b, 3, 1, 2, 0);
-    Attach(b, 2, 3, 2, 0);
-    return b;
 }
 
 }  // namespace brv::test

@@ -19,7 +19,7 @@ class StructurePictureTest : public test::CoreFixture {
 protected:
     claDataStructure& Structure(int16_t kind, double H, double W, double S = 0, double SW = 0, int16_t N = 0,
                                 int16_t shape = 0) {
-        return test::NewStructure(kind, H, W, S, SW, N, shape);
+        return test::SizedStructure(kind, H, W, S, SW, N, shape);
     }
     RecordingSurface surface{SurfaceState::Window()};
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CoreFixture.h"
+#include "Designs.h"
 #include "factors/claCompClad_DomedCalc.h"
 #include "factors/claMWFRS_StructureCalc.h"
 #include "model/claDataContainer.h"
@@ -54,13 +55,7 @@ class StructureCalcTest : public CoreFixture {
 protected:
     // A fresh design of a structure kind (1 chimney or tank, 2 sign, 3 trussed tower, 4 domed
     // structure) on the standard height list, exposure C in all directions, category II.
-    claDataStructure& Design(int16_t kind, float V = 90) {
-        DataContainer().LoadDataClass(kind, true);
-        claDataLocal& local = DataContainer().LocalData();
-        local.SetBasicWindSpeed(1, V);
-        local.SetImportanceFactorIndex(1);
-        return *DataContainer().CurrentStructData()->AsStructure();
-    }
+    claDataStructure& Design(int16_t kind, float V = 90) { return test::NewStructure(kind, V); }
     claDataStructure& Chimney(float height, float width, int16_t shape) {
         claDataStructure& s = Design(1);
         s.SetStructureHeight(1, Variant(height));

@@ -2,7 +2,7 @@
 // text that is not a number stores nothing, and a full list refuses another row with a message.
 #include "CoreFixture.h"
 #include "input/site/HeightListRules.h"
-#include "../building/PlanTestBuildings.h"
+#include "Designs.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
 #include "model/claDataLocal.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../building/PlanTestBuildings.h"
+#include "Designs.h"
 #include "CoreFixture.h"
 #include "TestHelpers.h"
 #include "building/claDataMainBdg.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CoreFixture.h"
+#include "Designs.h"
 #include "building/claDataMainBdg.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
@@ -54,12 +55,7 @@ protected:
         gLog.clear();
     }
     claDataContainer& C() { return DataContainer(); }
-    claDataMainBdg& NewBuilding() {
-        C().LoadDataClass(0, true);
-        claDataMainBdg& b = *C().CurrentStructData()->AsBuilding();
-        b.AddSection(b.MainBuildSect);
-        return b;
-    }
+    claDataMainBdg& NewBuilding() { return test::EmptyBuilding(); }
 };
 
 TEST_F(ContainerTest, NewContainer) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CoreFixture.h"
+#include "Designs.h"
 #include "building/claDataMainBdg.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
@@ -43,12 +44,7 @@ protected:
     }
 
     // A new building whose main section is in the section collection.
-    claDataMainBdg& NewBuilding() {
-        DataContainer().LoadDataClass(0, true);
-        claDataMainBdg& b = *DataContainer().CurrentStructData()->AsBuilding();
-        b.AddSection(b.MainBuildSect);
-        return b;
-    }
+    claDataMainBdg& NewBuilding() { return test::EmptyBuilding(); }
 
     // Gabled roof (ridge parallel to W1, span across the ridge = W2): rise = slope x (W2 / 2) / 12,
     // ridge = eave + rise, mean roof height = eave + rise / 2 (roof steeper than 10 degrees).

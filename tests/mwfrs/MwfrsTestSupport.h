@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CoreFixture.h"
+#include "Designs.h"
 #include "building/claDataMainBdg.h"
 #include "model/claDataContainer.h"
 #include "model/claDataLocal.h"
@@ -51,12 +52,8 @@ class MwfrsFixture : public CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
-        DataContainer().LoadDataClass(0, true);
-        building_ = DataContainer().CurrentStructData()->AsBuilding();
-        building_->AddSection(building_->MainBuildSect);
-        claDataLocal& local = DataContainer().LocalData();
-        local.SetBasicWindSpeed(1, 90);
-        local.SetImportanceFactorIndex(1);  // category II
+        building_ = &EmptyBuilding();
+        Site(90);  // category II
     }
 
     claDataMainBdg& Bdg() { return *building_; }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../app/DesignBuilders.h"
+#include "Designs.h"
 #include "CoreFixture.h"
 #include "cladding/claCompClad_MultiSectCalc.h"
 #include "factors/claCompClad_DomedCalc.h"

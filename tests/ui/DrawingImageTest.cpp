@@ -99,7 +99,7 @@ TEST_F(DrawingImageTest, EveryDrawingRendersToPng) {
     auto structure = [&](const char* name, int16_t kind, double H, double W, double S, double SW, int16_t N,
                          std::function<void(Surface&)> draw) {
         pictures.push_back({QString::fromLatin1(name), 9000, 4500, [=](Surface& s) {
-                                test::NewStructure(kind, H, W, S, SW, N, 1);
+                                test::SizedStructure(kind, H, W, S, SW, N, 1);
                                 draw(s);
                             }});
     };

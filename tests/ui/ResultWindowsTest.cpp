@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "../../bench/LargestBuilding.h"
-#include "../app/DesignBuilders.h"
+#include "Designs.h"
 #include "WindowFixture.h"
 #include "app/modResultsCommands.h"
 #include "cladding/claCompClad_MultiSectCalc.h"

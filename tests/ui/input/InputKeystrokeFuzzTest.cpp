@@ -184,7 +184,7 @@ TEST_F(InputKeystrokeFuzzTest, StructureWindows) {
         const char* window;
     } kinds[] = {{1, "frmChimTank"}, {2, "frmSigns"}, {3, "frmTrussedTowers"}, {4, "frmDomed"}};
     for (const auto& k : kinds) {
-        test::NewStructure(k.kind, 40, 20, 10, 2, 2, 1);
+        test::SizedStructure(k.kind, 40, 20, 10, 2, 2, 1);
         DataContainer().LocalData().SetBasicWindSpeed(1, 90);
         DataContainer().SetSysofUnits(k.kind % 2 == 0 ? 1 : 0);  // the sign and the dome in SI units
         FuzzWindows({k.window, "frmLocalInput"}, 18u + static_cast<unsigned>(k.kind));

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "../WindowFixture.h"
+#include "Designs.h"
 #include "model/claDataContainer.h"
 #include "model/claDataStructure.h"
 #include "model/modGlobalVariables.h"
@@ -31,7 +32,7 @@ protected:
         DataContainer().SetSaveNeeded(false);
         return window_;
     }
-    claDataStructure& Record() { return *DataContainer().CurrentStructData()->AsStructure(); }
+    claDataStructure& Record() { return Structure(); }
 
     template <class W = QLineEdit>
     W* Control(const char* name) {

@@ -88,9 +88,9 @@ TEST_F(UnitSwitchAllWindowsTest, EachStructureWithItsWindowsOpen) {
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.window);
         // 12.34 by 56.78 ft, supports 3.33 ft high and 0.77 ft wide, 33.3 % solid.
-        claDataStructure& s = test::NewStructure(k.kind, 56.78, 12.34, 3.33, 0.77, 2, 1);
+        claDataStructure& s = test::SizedStructure(k.kind, 56.78, 12.34, 3.33, 0.77, 2, 1);
         if (k.kind == 2 || k.kind == 3) s.SetEpsilon(0, 33.3f);
-        if (k.kind == 4) test::NewStructure(4, 30.03, 100.01, 20.02, 100.01);
+        if (k.kind == 4) test::SizedStructure(4, 30.03, 100.01, 20.02, 100.01);
         DataContainer().LocalData().SetBasicWindSpeed(0, 93.3f);
         OpenAll({k.window, "frmLocalInput", "frmBldgFactors"});
         SwitchTenTimes();

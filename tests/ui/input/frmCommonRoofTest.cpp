@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "../../building/PlanTestBuildings.h"
+#include "Designs.h"
 #include "../WindowFixture.h"
 #include "building/claDataMainBdg.h"
 #include "input/building/frmCommonRoof.h"

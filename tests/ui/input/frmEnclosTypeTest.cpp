@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "../../building/PlanTestBuildings.h"
+#include "Designs.h"
 #include "../WindowFixture.h"
 #include "building/claDataMainBdg.h"
 #include "input/building/frmEnclosType.h"

@@ -251,7 +251,7 @@ TEST_F(frmLocalInputTest, ExposureGridFirstRowSetsAllDirectionsAndAsce702HasNoA)
     EXPECT_EQ(Exposures(), "BBDC");
 
     // A chimney shows one row, and its choice sets all four directions.
-    test::NewStructure(1, 50, 10);
+    test::SizedStructure(1, 50, 10);
     modInterfaceStuff::RefreshAllData();
     ASSERT_EQ(Grid()->Rows(), 2);
     PickExposure(1, Qt::Key_D);

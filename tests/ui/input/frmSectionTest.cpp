@@ -11,7 +11,7 @@
 #include <QTest>
 #include <cmath>
 
-#include "../../building/PlanTestBuildings.h"
+#include "Designs.h"
 #include "../WindowFixture.h"
 #include "TestHelpers.h"
 #include "building/claDataMainBdg.h"
