@@ -199,6 +199,15 @@ claDataSatBdg& claCompClad_MultiSectCalc::GetCurrSect(int16_t RoofFlag, int16_t 
     return *b.SatCollection.Item(CurrSectIndex);
 }
 
+// Every component lies on the common roof where the design has one (section index 0).
+claDataSatBdg& claCompClad_MultiSectCalc::ComponentSect(int16_t RoofFlag, int16_t LabelIndex) {
+    claDataFactors& f = DataContainer().FactorData();
+    if (f.CommonRoofFlag() == 0) return GetCurrSect(RoofFlag, LabelIndex);
+    claDataSatBdg& roof = f.CommonRoof();
+    CurrSectIndex = 0;
+    return roof;
+}
+
 double claCompClad_MultiSectCalc::GetAngle(claDataSatBdg& sect) {
     const int16_t shape = sect.RoofShapeIndex();
     auto slope = [&](int16_t row) { return CDbl(sect.RoofSlope(1, row)); };
@@ -285,6 +294,21 @@ claCompClad_MultiSectCalc::Zone claCompClad_MultiSectCalc::SetUpRoof(claDataSatB
     return c;
 }
 
+// Zones 1 to 3 of a roof, coef(zone index, sign) giving GCp: a positive and a negative row for each
+// zone the component chose; for the back of a parapet only the suction of its own zone.
+template <class Coef>
+void claCompClad_MultiSectCalc::WriteZoneRows(const Zone& c, int16_t zone, Coef&& coef) {
+    if (c.parapet) {
+        Write(PressureRow(c, Int(zone + 1), coef(zone, 1), zone, 1));
+        return;
+    }
+    for (int16_t k = 0; k <= 2; ++k) {
+        if (!ZoneChosen(c.value, k)) continue;
+        Write(PressureRow(c, Int(k + 1), coef(k, 0), k, 0));
+        Write(PressureRow(c, Int(k + 1), coef(k, 1), k, 1));
+    }
+}
+
 MWFRSRow claCompClad_MultiSectCalc::PressureRow(const Zone& c, const Variant& zoneLabel, float GCp, int16_t zoneIndex,
                                                  int16_t sign) {
     return PressureRow(c, c.zText, c.qText, zoneLabel, GCp, zoneIndex, sign);
@@ -329,24 +353,17 @@ void claCompClad_MultiSectCalc::Blank() {
 
 void claCompClad_MultiSectCalc::Calcs_Walls(int16_t row, int16_t wall) {
     Trap("Calcs_Walls", [&] {
-        claDataFactors& f = DataContainer().FactorData();
-        claDataSatBdg* sect;
-        if (f.CommonRoofFlag() != 0) {
-            sect = &f.CommonRoof();
-            CurrSectIndex = 0;
-        } else {
-            sect = &GetCurrSect(0, wall);
-        }
-        const int16_t E = sect->EnclosureIndex();
+        claDataSatBdg& sect = ComponentSect(0, wall);
+        const int16_t E = sect.EnclosureIndex();
         if (E == 0) {
-            OpenSectionMessage(row, *sect, " is classified as open");
+            OpenSectionMessage(row, sect, " is classified as open");
             return;
         }
-        Zone c = SetUpRoof(*sect, row, 0);
+        Zone c = SetUpRoof(sect, row, 0);
         const bool high = HighestMRH > 60.0f;
         // A monoslope of 3 to 10 degrees lists walls 4 and 5 at positions 5 and 6 of its zone list;
         // the coefficients are those of zones 4 and 5.
-        const int16_t shift = !high && sect->RoofShapeIndex() == 1 && c.angle > 3.0f && c.angle <= 10.0f ? 2 : 0;
+        const int16_t shift = !high && sect.RoofShapeIndex() == 1 && c.angle > 3.0f && c.angle <= 10.0f ? 2 : 0;
         for (int16_t n = 0; n <= 1; ++n) {
             if ((c.value == 0 && n == 1) || (c.value == 1 && n == 0)) continue;
             const int16_t i = static_cast<int16_t>(3 + n + shift);
@@ -379,23 +396,16 @@ void claCompClad_MultiSectCalc::Calcs_Walls(int16_t row, int16_t wall) {
 
 void claCompClad_MultiSectCalc::Calcs_Parapets(int16_t row, int16_t wall) {
     Trap("Calcs_Parapets", [&] {
-        claDataFactors& f = DataContainer().FactorData();
-        claDataSatBdg* sect;
-        if (f.CommonRoofFlag() != 0) {
-            sect = &f.CommonRoof();
-            CurrSectIndex = 0;
-        } else {
-            sect = &GetCurrSect(0, wall);
-        }
-        if (sect->ParapetHeight(1) == 0) {
-            OpenSectionMessage(row, *sect, " has a parapet height equal to zero");
+        claDataSatBdg& sect = ComponentSect(0, wall);
+        if (sect.ParapetHeight(1) == 0) {
+            OpenSectionMessage(row, sect, " has a parapet height equal to zero");
             return;
         }
         const int16_t section = CurrSectIndex;
-        Zone c = SetUpRoof(*sect, row, -1);
+        Zone c = SetUpRoof(sect, row, -1);
         // The branch follows the height of the parapet's top, not a mean roof height.
         const bool high = c.z > 60.0f;
-        const int16_t shift = !high && sect->RoofShapeIndex() == 1 && c.angle > 3.0f && c.angle <= 10.0f ? 2 : 0;
+        const int16_t shift = !high && sect.RoofShapeIndex() == 1 && c.angle > 3.0f && c.angle <= 10.0f ? 2 : 0;
         // Columns 13 and 15 give the heights of qi by the main section's enclosure.
         bool ok = true;
         const int16_t Emain = bdg_->MainBuildSect->EnclosureIndex();
@@ -424,9 +434,9 @@ void claCompClad_MultiSectCalc::Calcs_Parapets(int16_t row, int16_t wall) {
             const int32_t before = RowCounter;
             const int16_t roofZone = static_cast<int16_t>(i - 2);
             if (high)
-                Calcs_HighRoof(*sect, row, -1, roofZone);
+                Calcs_HighRoof(sect, row, -1, roofZone);
             else
-                RoofByShape(*sect, row, -1, roofZone);
+                RoofByShape(sect, row, -1, roofZone);
             CurrSectIndex = section;
             // The last suction row the roof wrote is the back of the parapet (none: nothing to name).
             if (RowCounter > before)
@@ -442,23 +452,16 @@ void claCompClad_MultiSectCalc::Calcs_Parapets(int16_t row, int16_t wall) {
 
 void claCompClad_MultiSectCalc::Calcs_Roof(int16_t row, int16_t label) {
     Trap("Calcs_Roof", [&] {
-        claDataFactors& f = DataContainer().FactorData();
-        claDataSatBdg* sect;
-        if (f.CommonRoofFlag() != 0) {
-            sect = &f.CommonRoof();
-            CurrSectIndex = 0;
-        } else {
-            sect = &GetCurrSect(1, label);
-        }
-        if (sect->EnclosureIndex() == 0) {
-            OpenSectionMessage(row, *sect, " is classified as open");
+        claDataSatBdg& sect = ComponentSect(1, label);
+        if (sect.EnclosureIndex() == 0) {
+            OpenSectionMessage(row, sect, " is classified as open");
             return;
         }
         // Over 60 ft every roof takes the rules of Figure 6-17, whatever its shape.
         if (HighestMRH > 60.0f)
-            Calcs_HighRoof(*sect, row, 0, 0);
+            Calcs_HighRoof(sect, row, 0, 0);
         else
-            RoofByShape(*sect, row, 0, 0);
+            RoofByShape(sect, row, 0, 0);
         Blank();
     });
 }
@@ -491,15 +494,7 @@ void claCompClad_MultiSectCalc::Calcs_HighRoof(claDataSatBdg& sect, int16_t row,
             Check(ok);
             return g;
         };
-        if (c.parapet) {
-            Write(PressureRow(c, Int(zone + 1), coef(zone, 1), zone, 1));
-            return;
-        }
-        for (int16_t k = 0; k <= 2; ++k) {
-            if (!ZoneChosen(c.value, k)) continue;
-            Write(PressureRow(c, Int(k + 1), coef(k, 0), k, 0));
-            Write(PressureRow(c, Int(k + 1), coef(k, 1), k, 1));
-        }
+        WriteZoneRows(c, zone, coef);
     });
 }
 
@@ -600,15 +595,7 @@ void claCompClad_MultiSectCalc::Calcs_MultiSpanRoof(claDataSatBdg& sect, int16_t
             Check(ok);
             return g;
         };
-        if (c.parapet) {
-            Write(PressureRow(c, Int(zone + 1), coef(zone, 1), zone, 1));
-            return;
-        }
-        for (int16_t k = 0; k <= 2; ++k) {
-            if (!ZoneChosen(c.value, k)) continue;
-            Write(PressureRow(c, Int(k + 1), coef(k, 0), k, 0));
-            Write(PressureRow(c, Int(k + 1), coef(k, 1), k, 1));
-        }
+        WriteZoneRows(c, zone, coef);
     });
 }
 

@@ -56,6 +56,8 @@ private:
 
     // Helpers of the row writers.
     claDataSatBdg& GetCurrSect(int16_t RoofFlag, int16_t LabelIndex);
+    // The section of a component: the common roof, or GetCurrSect's section; sets CurrSectIndex.
+    claDataSatBdg& ComponentSect(int16_t RoofFlag, int16_t LabelIndex);
     void getCurrentZList();
     void OpenSectionMessage(int16_t row, claDataSatBdg& sect, const char* reason);
     Zone SetUpRoof(claDataSatBdg& sect, int16_t row, int16_t mode);
@@ -65,6 +67,8 @@ private:
                     float GCp, int16_t zoneIndex, int16_t sign);
     void Write(const Row& row);
     void Blank();
+    template <class Coef>
+    void WriteZoneRows(const Zone& c, int16_t zone, Coef&& coef);
     // Ends the rows written so far with a blank row, unless the last row written is one.
     void CloseRows();
 
