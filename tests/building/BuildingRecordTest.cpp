@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CoreFixture.h"
+#include "Designs.h"
 #include "TestHelpers.h"
 #include "building/claDataMainBdg.h"
 #include "model/claDataContainer.h"
@@ -24,17 +25,10 @@ using test::FakeWindow;
 class BuildingRecordTest : public CoreFixture {
 protected:
     // A new building as the current structure, its main section in SatCollection.
-    claDataMainBdg& NewBuilding() {
-        DataContainer().LoadDataClass(0, true);
-        claDataMainBdg& b = *DataContainer().CurrentStructData()->AsBuilding();
-        b.AddSection(b.MainBuildSect);
-        return b;
-    }
+    claDataMainBdg& NewBuilding() { return test::EmptyBuilding(); }
     // A section with its plan and roof, in US units.
     static void Size(claDataSatBdg& s, float w1, float w2, float eave, int16_t shape = 0, double slope = 0) {
-        s.SetWallDimen(0, 1, 1, Variant(w1));
-        s.SetWallDimen(0, 1, 2, Variant(w2));
-        s.SetWallHeight(0, eave);
+        test::Walls(s, w1, w2, eave);
         s.SetRoofShapeIndex(shape);
         s.SetRoofSlope(0, 1, Variant(slope));
     }

@@ -220,6 +220,12 @@ inline claDataMainBdg& OneSectionWithComponents() {
 
 // ---- the other structure kinds (1 chimney or tank, 2 sign, 3 trussed tower, 4 domed structure) ----
 
+// A fresh record of a kind as the current structure, nothing entered.
+inline claDataStructure& StructureOfKind(int16_t kind) {
+    DataContainer().LoadDataClass(kind, true);
+    return Structure();
+}
+
 // A fresh structure of a kind on the common site at V = `speed` mph.
 inline claDataStructure& NewStructure(int16_t kind, float speed = 90) {
     DataContainer().LoadDataClass(kind, true);
@@ -230,8 +236,7 @@ inline claDataStructure& NewStructure(int16_t kind, float speed = 90) {
 // A fresh structure of a kind with its sizes in ft (no site entered).
 inline claDataStructure& SizedStructure(int16_t kind, double H, double W, double S = 0, double SW = 0, int16_t N = 0,
                                         int16_t shape = 0) {
-    DataContainer().LoadDataClass(kind, true);
-    claDataStructure& st = Structure();
+    claDataStructure& st = StructureOfKind(kind);
     st.SetStructureHeight(0, Variant(H));
     st.SetStructureWidth(0, Variant(W));
     st.SetSupportHeight(0, Variant(S));

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Designs.h"
 #include "CoreFixture.h"
+#include "Designs.h"
 #include "TestHelpers.h"
 #include "building/claDataMainBdg.h"
 #include "input/building/SectionRules.h"
@@ -22,12 +22,7 @@ using test::FakeWindow;
 
 class SectionRulesTest : public test::CoreFixture {
 protected:
-    claDataMainBdg& NewBuilding() {
-        DataContainer().LoadDataClass(0, true);
-        claDataMainBdg& b = *DataContainer().CurrentStructData()->AsBuilding();
-        b.AddSection(b.MainBuildSect);
-        return b;
-    }
+    claDataMainBdg& NewBuilding() { return test::EmptyBuilding(); }
     // Sections named "1" .. "n" on the main section.
     std::vector<std::shared_ptr<claDataSatBdg>> Wings(claDataMainBdg& b, int n) {
         std::vector<std::shared_ptr<claDataSatBdg>> wings;

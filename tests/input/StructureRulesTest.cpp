@@ -3,6 +3,7 @@
 #include <string>
 
 #include "CoreFixture.h"
+#include "Designs.h"
 #include "input/structures/StructureRules.h"
 #include "model/claDataContainer.h"
 #include "model/claDataStructure.h"
@@ -14,10 +15,7 @@ namespace {
 
 class StructureRulesTest : public test::CoreFixture {
 protected:
-    claDataStructure& Kind(int16_t kind) {
-        DataContainer().LoadDataClass(kind, true);
-        return *DataContainer().CurrentStructData()->AsStructure();
-    }
+    claDataStructure& Kind(int16_t kind) { return test::StructureOfKind(kind); }
     float Ft(const Variant& v) { return CSng(v); }
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CoreFixture.h"
+#include "Designs.h"
 #include "TestHelpers.h"
 #include "model/claDataContainer.h"
 #include "model/claDataStructure.h"
@@ -25,10 +26,7 @@ using test::FakeWindow;
 class StructureRecordTest : public CoreFixture {
 protected:
     // A fresh record of a kind as the current structure.
-    claDataStructure& Kind(int16_t kind) {
-        DataContainer().LoadDataClass(kind, true);
-        return *DataContainer().CurrentStructData()->AsStructure();
-    }
+    claDataStructure& Kind(int16_t kind) { return test::StructureOfKind(kind); }
     void Units(int16_t u) { DataContainer().SetSysofUnits(u); }
     void HaveResults(claDataStructure& s) {
         DataContainer().MWFRSCalculationsFlag = true;

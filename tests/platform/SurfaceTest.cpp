@@ -1,6 +1,7 @@
 // Drawing state rules of the surfaces, seen through the recording surface.
 #include <gtest/gtest.h>
 
+#include "TestHelpers.h"
 #include "platform/RecordingSurface.h"
 #include "platform/SymbolFont.h"
 #include "platform/VbError.h"
@@ -56,14 +57,7 @@ TEST(SurfaceTest, InvalidPropertyValuesRaise380AndKeepTheState) {
     s.SetDrawWidth(3);
     s.SetDrawStyle(vbDot);
     s.SetFontSize(12);
-    auto raises380 = [](auto&& f) {
-        try {
-            f();
-        } catch (const VbError& e) {
-            return e.Number == 380;
-        }
-        return false;
-    };
+    auto raises380 = [](auto&& f) { return test::ErrorOf(f) == 380; };
     EXPECT_TRUE(raises380([&] { s.SetDrawWidth(0); }));
     EXPECT_TRUE(raises380([&] { s.SetDrawWidth(-2); }));
     EXPECT_TRUE(raises380([&] { s.SetDrawStyle(7); }));

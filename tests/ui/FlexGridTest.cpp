@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "TestHelpers.h"
 #include "platform/VbError.h"
 #include "ui/FlexGrid.h"
 #include "ui/Twips.h"
@@ -15,14 +16,7 @@
 namespace brv {
 namespace {
 
-int32_t ErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const VbError& e) {
-        return e.Number;
-    }
-    return 0;
-}
+using test::ErrorOf;
 
 TEST(FlexGridTest, StartsAsTheControlDoes) {
     FlexGrid grid;

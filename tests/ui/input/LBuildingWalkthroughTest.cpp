@@ -29,66 +29,60 @@ namespace {
 
 class LBuildingWalkthroughTest : public test::WindowFixture {
 protected:
-    template <class T>
-    static T* Get(QWidget* w, const char* name) {
-        auto* c = w->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
     static QWidget* WindowOf(claDataSatBdg& s) {
         EXPECT_EQ(s.ParentFromLoaded(), "Opened");
         return dynamic_cast<QWidget*>(s.ParentFrom);
     }
     // Types into a box whose text the focus selected, then leaves it for another control.
     static void Type(QWidget* w, const char* box, const char* text, const char* leaveTo) {
-        auto* b = Get<QLineEdit>(w, box);
+        auto* b = Child<QLineEdit>(w, box);
         b->setFocus();
         QApplication::processEvents();
         b->selectAll();
         QTest::keyClicks(b, QString::fromLatin1(text));
-        Get<QWidget>(w, leaveTo)->setFocus();
+        Child<QWidget>(w, leaveTo)->setFocus();
         QApplication::processEvents();
     }
     // Types a wall length into the wall grid's row (W1 = 1, W2 = 2) and presses Enter.
     static void TypeWall(QWidget* w, int row, const char* text) {
-        auto* g = Get<FlexGrid>(w, "grdWallDim");
+        auto* g = Child<FlexGrid>(w, "grdWallDim");
         g->setFocus();
         g->SetRow(row);
         g->SetCol(1);
         QTest::keyClick(g, text[0]);
-        auto* editor = Get<QLineEdit>(w, "txtDimGridEdit");
+        auto* editor = Child<QLineEdit>(w, "txtDimGridEdit");
         QTest::keyClicks(editor, QString::fromLatin1(text + 1));
         QTest::keyClick(editor, Qt::Key_Return);
         QApplication::processEvents();
     }
     static void TypeSlope(QWidget* w, const char* text) {
-        auto* g = Get<FlexGrid>(w, "grdRoofSlope");
+        auto* g = Child<FlexGrid>(w, "grdRoofSlope");
         g->setFocus();
         g->SetRow(1);
         g->SetCol(1);
         QTest::keyClick(g, text[0]);
-        auto* editor = Get<QLineEdit>(w, "txtRoofGridEdit");
+        auto* editor = Child<QLineEdit>(w, "txtRoofGridEdit");
         QTest::keyClicks(editor, QString::fromLatin1(text + 1));
         QTest::keyClick(editor, Qt::Key_Return);
         QApplication::processEvents();
     }
     // Chooses a list's entry with the keyboard, as a user would: Home, then Down.
     static void Choose(QWidget* w, const char* list, int index) {
-        auto* c = Get<QComboBox>(w, list);
+        auto* c = Child<QComboBox>(w, list);
         c->setFocus();
         QTest::keyClick(c, Qt::Key_Home);
         for (int i = 0; i < index; ++i) QTest::keyClick(c, Qt::Key_Down);
         QApplication::processEvents();
     }
     static void ChooseExposure(QWidget* location, Qt::Key letter) {
-        auto* g = Get<FlexGrid>(location, "grdMultiExpose");
+        auto* g = Child<FlexGrid>(location, "grdMultiExpose");
         g->SetRow(1);
         g->SetCol(1);
         const QPoint centre(TwipsToPixels(g->CellLeft() + g->CellWidth() / 2),
                             TwipsToPixels(g->CellTop() + g->CellHeight() / 2));
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre);
         QApplication::processEvents();
-        QTest::keyClick(Get<QComboBox>(location, "cboGridEdit"), letter);
+        QTest::keyClick(Child<QComboBox>(location, "cboGridEdit"), letter);
         QApplication::processEvents();
     }
     static double Wall(claDataSatBdg& s, int16_t wall) { return CDbl(Variant(s.WallDimen(0, 1, wall))); }
@@ -124,7 +118,7 @@ TEST_F(LBuildingWalkthroughTest, TwoSectionLBuildingThroughTheWindowsOnly) {
         TypeSlope(main, t.slope);
 
         // New Section: the 30 by 20 ft wing on the main section's W3, flush with its start (an L).
-        Get<QPushButton>(list, "cmdNew")->click();
+        Child<QPushButton>(list, "cmdNew")->click();
         QApplication::processEvents();
         ASSERT_EQ(b.SatCollection.Count(), 2);
         claDataSatBdg& wing = *b.SatCollection.Item(2);

@@ -26,7 +26,7 @@ class StructureWindowFixture : public WindowFixture {
 protected:
     // A new design of the kind, its window loaded and shown, the design marked saved.
     QtForm* Open(int16_t kind, const char* window) {
-        DataContainer().LoadDataClass(kind, true);
+        StructureOfKind(kind);
         window_ = dynamic_cast<QtForm*>(Forms::Load(window));
         window_->Show();
         DataContainer().SetSaveNeeded(false);
@@ -36,9 +36,7 @@ protected:
 
     template <class W = QLineEdit>
     W* Control(const char* name) {
-        W* control = window_->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(control, nullptr) << name;
-        return control;
+        return Child<W>(window_, name);
     }
     std::string Text(const char* box) { return Control(box)->text().toStdString(); }
     std::string Caption(const char* label) { return Control<QLabel>(label)->text().toStdString(); }

@@ -49,9 +49,7 @@ protected:
     }
     template <class W>
     W* Find(const char* name) const {
-        W* w = window_->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return Child<W>(window_, name);
     }
     QCheckBox* Switch() const { return Find<QCheckBox>("chkCommonRoof"); }
     QLineEdit* Eave() const { return Find<QLineEdit>("txtWallHeight"); }

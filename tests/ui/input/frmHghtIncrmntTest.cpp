@@ -31,20 +31,10 @@ namespace {
 
 class frmHghtIncrmntTest : public test::WindowFixture {
 protected:
-    frmHghtIncrmnt* Open() {
-        auto* w = dynamic_cast<frmHghtIncrmnt*>(Forms::Load("frmHghtIncrmnt"));
-        EXPECT_NE(w, nullptr);
-        w->Show();
-        w->activateWindow();
-        QApplication::processEvents();
-        w_ = w;
-        return w;
-    }
+    frmHghtIncrmnt* Open() { return w_ = LoadActive<frmHghtIncrmnt>("frmHghtIncrmnt"); }
     template <class T = QLineEdit>
     T* Get(const char* name) {
-        T* c = w_->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
+        return Child<T>(w_, name);
     }
     FlexGrid* Grid() { return Get<FlexGrid>("grdHghtIncrmnt"); }
     // The heights the grid shows, as shown.

@@ -39,20 +39,10 @@ protected:
         QApplication::setKeyboardInputInterval(interval_);
         WindowFixture::TearDown();
     }
-    frmLocalInput* Open() {
-        auto* w = dynamic_cast<frmLocalInput*>(Forms::Load("frmLocalInput"));
-        EXPECT_NE(w, nullptr);
-        w->Show();
-        w->activateWindow();
-        QApplication::processEvents();
-        w_ = w;
-        return w;
-    }
+    frmLocalInput* Open() { return w_ = LoadActive<frmLocalInput>("frmLocalInput"); }
     template <class T = QLineEdit>
     T* Get(const char* name) {
-        T* c = w_->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
+        return Child<T>(w_, name);
     }
     std::string Text(const char* box) { return Get(box)->text().toStdString(); }
     // Replaces a box's text by typed keys, as a user does after the box selected its text.

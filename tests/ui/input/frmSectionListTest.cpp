@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../WindowFixture.h"
+#include "Designs.h"
 #include "TestHelpers.h"
 #include "building/claDataMainBdg.h"
 #include "input/building/SectionRules.h"
@@ -26,6 +27,8 @@
 namespace brv {
 namespace {
 
+using test::Building;
+
 // An open section window that counts its refreshes.
 class SectionWindowStandIn : public test::FakeWindow {
 public:
@@ -40,7 +43,6 @@ protected:
         WindowFixture::SetUp();
         DataContainer().LoadDataClass(0, true);
     }
-    claDataMainBdg& Building() { return *DataContainer().CurrentStructData()->AsBuilding(); }
     frmSectionList* Open() {
         auto* w = dynamic_cast<frmSectionList*>(Forms::Load("frmSectionList"));
         if (w) w->Show();

@@ -11,8 +11,8 @@
 #include <QTest>
 #include <cmath>
 
-#include "Designs.h"
 #include "../WindowFixture.h"
+#include "Designs.h"
 #include "TestHelpers.h"
 #include "building/claDataMainBdg.h"
 #include "input/building/frmSection.h"
@@ -54,15 +54,9 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(&Area()));
         return w;
     }
-    template <class T>
-    static T* Get(frmSection* w, const char* name) {
-        auto* c = w->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
-    static QLineEdit* Box(frmSection* w, const char* name) { return Get<QLineEdit>(w, name); }
-    static FlexGrid* Grid(frmSection* w, const char* name) { return Get<FlexGrid>(w, name); }
-    static QComboBox* List(frmSection* w, const char* name) { return Get<QComboBox>(w, name); }
+    static QLineEdit* Box(frmSection* w, const char* name) { return Child<QLineEdit>(w, name); }
+    static FlexGrid* Grid(frmSection* w, const char* name) { return Child<FlexGrid>(w, name); }
+    static QComboBox* List(frmSection* w, const char* name) { return Child<QComboBox>(w, name); }
 
     // Replaces a box's text by typing, as a user would after the box selected it on focus.
     static void Type(QLineEdit* box, const QString& text) {
@@ -72,7 +66,7 @@ protected:
     }
     // Leaves a box: the focus moves to another control of the window.
     static void Leave(frmSection* w) {
-        Get<QComboBox>(w, "cboViewMode")->setFocus();
+        Child<QComboBox>(w, "cboViewMode")->setFocus();
         QCoreApplication::processEvents();
     }
     static void Choose(QComboBox* list, int index) { list->setCurrentIndex(index); }
@@ -85,10 +79,10 @@ TEST_F(frmSectionTest, OpensOneWindowPerSectionAndRemembersItsPlace) {
     b.SetSaveNeeded(false);
     frmSection* main = Open(Sect(b, 1));
     EXPECT_EQ(main->Caption(), "Section - Main Section");
-    EXPECT_FALSE(Get<QGroupBox>(main, "fraMainSectInfo")->isHidden());
-    EXPECT_TRUE(Get<QGroupBox>(main, "fraSectInfo")->isHidden());
+    EXPECT_FALSE(Child<QGroupBox>(main, "fraMainSectInfo")->isHidden());
+    EXPECT_TRUE(Child<QGroupBox>(main, "fraSectInfo")->isHidden());
     EXPECT_FALSE(List(main, "cboEnclClass")->isHidden());
-    EXPECT_TRUE(Get<QCheckBox>(main, "chkEnclClass")->isHidden());
+    EXPECT_TRUE(Child<QCheckBox>(main, "chkEnclClass")->isHidden());
     EXPECT_EQ(List(main, "cboRoofShape")->count(), 8);
     EXPECT_EQ(Sect(b, 1).ParentFrom, main);
     EXPECT_EQ(Sect(b, 1).ParentFromLoaded(), "Opened");
@@ -96,12 +90,12 @@ TEST_F(frmSectionTest, OpensOneWindowPerSectionAndRemembersItsPlace) {
     frmSection* wing = Open(Sect(b, 2));
     EXPECT_NE(wing, main);
     EXPECT_EQ(wing->Caption(), "Section - 2");
-    EXPECT_FALSE(Get<QGroupBox>(wing, "fraSectInfo")->isHidden());
-    EXPECT_FALSE(Get<QCheckBox>(wing, "chkEnclClass")->isHidden());
+    EXPECT_FALSE(Child<QGroupBox>(wing, "fraSectInfo")->isHidden());
+    EXPECT_FALSE(Child<QCheckBox>(wing, "chkEnclClass")->isHidden());
     EXPECT_TRUE(List(wing, "cboEnclClass")->isHidden());
     EXPECT_EQ(List(wing, "cboRoofShape")->count(), 5);
-    EXPECT_EQ(Get<QLabel>(wing, "Label7")->text(), "Connected to wall");
-    EXPECT_EQ(Get<QLabel>(wing, "Label8")->text(), "Position on W1");
+    EXPECT_EQ(Child<QLabel>(wing, "Label7")->text(), "Connected to wall");
+    EXPECT_EQ(Child<QLabel>(wing, "Label8")->text(), "Position on W1");
     // Opening and showing stored nothing.
     EXPECT_FALSE(b.SaveNeeded());
 
@@ -263,7 +257,7 @@ TEST_F(frmSectionTest, TheOffsetIsCheckedWhenTheBoxIsLeft) {
         // On the parent's W3 the wing faces it with its W1; back on W1 with its W3.
         Choose(List(w, "cboMainConnWall"), 2);
         EXPECT_EQ(Sect(b, 2).SatConnWallIndex(), 0);
-        EXPECT_EQ(Get<QLabel>(w, "Label8")->text(), "Position on W3");
+        EXPECT_EQ(Child<QLabel>(w, "Label8")->text(), "Position on W3");
         Choose(List(w, "cboMainConnWall"), 0);
         EXPECT_EQ(Sect(b, 2).SatConnWallIndex(), 2);
 
@@ -299,13 +293,13 @@ TEST_F(frmSectionTest, RotatingTurnsTheWallsAndTheRidge) {
     s.SetWallDimen(0, 1, 2, Variant(20.0));
     for (int16_t wall = 1; wall <= 4; ++wall) s.SetWallDimen(0, 2, wall, Variant(double(wall)));
     frmSection* w = Open(s);
-    QTest::mouseClick(Get<QPushButton>(w, "cmdRotateRight"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(w, "cmdRotateRight"), Qt::LeftButton);
     EXPECT_EQ(s.WallDimen(1, 1, 1), "20.0");
     EXPECT_EQ(s.WallDimen(1, 1, 2), "40.0");
     EXPECT_EQ(s.RidgeDirect(), 1);
     EXPECT_EQ(s.SatConnWallIndex(), 2);
     EXPECT_EQ(Cell(Grid(w, "grdWallDim"), 1, 2), "4.0");  // W1 takes W4's overhang
-    QTest::mouseClick(Get<QPushButton>(w, "cmdRotateLeft"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(w, "cmdRotateLeft"), Qt::LeftButton);
     EXPECT_EQ(s.WallDimen(1, 1, 1), "40.0");
     EXPECT_EQ(s.WallDimen(1, 2, 1), "1.0");
     EXPECT_EQ(s.RidgeDirect(), 0);
@@ -332,7 +326,7 @@ TEST_F(frmSectionTest, AnOpenEnclosureMakesTheRoofMonoslope) {
     Choose(List(main, "cboEnclClass"), 2);
     Choose(List(wing, "cboRoofShape"), 3);
     test::FakeWindow openings("frmEnclosType");
-    Get<QCheckBox>(wing, "chkEnclClass")->click();
+    Child<QCheckBox>(wing, "chkEnclClass")->click();
     EXPECT_EQ(Sect(b, 2).EnclosureCheckBoxValue(), 1);
     EXPECT_EQ(Sect(b, 2).RoofShapeIndex(), 1);
     EXPECT_EQ(openings.Unloads, 1);
@@ -347,8 +341,8 @@ TEST_F(frmSectionTest, OpeningATickedSectionLeavesItsOwnEnclosureAlone) {
     Sect(b, 1).SetEnclosureIndex(2);
     Sect(b, 2).SetEnclosureCheckBoxValue(1);
     frmSection* wing = Open(Sect(b, 2));
-    EXPECT_TRUE(Get<QCheckBox>(wing, "chkEnclClass")->isChecked());
-    Get<QCheckBox>(wing, "chkEnclClass")->click();
+    EXPECT_TRUE(Child<QCheckBox>(wing, "chkEnclClass")->isChecked());
+    Child<QCheckBox>(wing, "chkEnclClass")->click();
     EXPECT_EQ(Sect(b, 2).EnclosureIndex(), 2);
     EXPECT_TRUE(List(wing, "cboRoofShape")->isEnabled());
 }
@@ -394,7 +388,7 @@ TEST_F(frmSectionTest, TheCommonRoofLocksTheSectionsRoofAndHeights) {
     EXPECT_FALSE(Box(w, "txtWallHeight")->isEnabled());
     EXPECT_FALSE(Box(w, "txtParapetHgt")->isEnabled());
     EXPECT_FALSE(Grid(w, "grdRoofSlope")->isEnabled());
-    QLabel* label = Get<QLabel>(w, "lblCommonRoof");
+    QLabel* label = Child<QLabel>(w, "lblCommonRoof");
     EXPECT_FALSE(label->isHidden());
     EXPECT_EQ(label->text(), "Using Common Roof ");
 
