@@ -160,69 +160,50 @@ void claDrawSectionView::DrawSection() {
     });
 }
 
+void claDrawSectionView::DrawRoofView(const RoofViews& views) {
+    switch (in_.Shape) {
+        case 0: DrawFlatRoof(); break;
+        case 1: (this->*views.Monoslope)(); break;
+        case 2: (this->*views.Gabled)(); break;
+        case 3: if (!CheckRoofSlopes()) (this->*views.Hipped)(); break;
+        case 4:
+            if (in_.Main) {
+                if (!CheckMansardRoof()) (this->*views.Mansard)();
+            } else if (!CheckArchedRoof()) {
+                (this->*views.Arched)();
+            }
+            break;
+        case 5: (this->*views.Multispan)(); break;
+        case 6: (this->*views.Sawtooth)(); break;
+        case 7: if (!CheckArchedRoof()) (this->*views.Arched)(); break;
+        default: break;
+    }
+}
+
 void claDrawSectionView::DrawTopView() {
     TrapClass(kClass, "DrawTopView", [&] {
-        switch (in_.Shape) {
-            case 0: DrawFlatRoof(); break;
-            case 1: DrawMonoslopeRoofTop(); break;
-            case 2: DrawGabledRoofTop(); break;
-            case 3: if (!CheckRoofSlopes()) DrawHippedRoofTop(); break;
-            case 4:
-                if (in_.Main) {
-                    if (!CheckMansardRoof()) DrawMansardRoofTop();
-                } else if (!CheckArchedRoof()) {
-                    DrawArchedRoofTop();
-                }
-                break;
-            case 5: DrawMultispanRoofTop(); break;
-            case 6: DrawSawtoothRoofTop(); break;
-            case 7: if (!CheckArchedRoof()) DrawArchedRoofTop(); break;
-            default: break;
-        }
+        DrawRoofView({&claDrawSectionView::DrawMonoslopeRoofTop, &claDrawSectionView::DrawGabledRoofTop,
+                      &claDrawSectionView::DrawHippedRoofTop, &claDrawSectionView::DrawMansardRoofTop,
+                      &claDrawSectionView::DrawMultispanRoofTop, &claDrawSectionView::DrawSawtoothRoofTop,
+                      &claDrawSectionView::DrawArchedRoofTop});
     });
 }
 
 void claDrawSectionView::DrawFrontBackView() {
     TrapClass(kClass, "DrawFrontBackView", [&] {
-        switch (in_.Shape) {
-            case 0: DrawFlatRoof(); break;
-            case 1: DrawMonoslopeRoofFrBk(); break;
-            case 2: DrawGabledRoofFrBk(); break;
-            case 3: if (!CheckRoofSlopes()) DrawHippedRoofFrBk(); break;
-            case 4:
-                if (in_.Main) {
-                    if (!CheckMansardRoof()) DrawMansardRoofFrBk();
-                } else if (!CheckArchedRoof()) {
-                    DrawArchedRoofFrBk();
-                }
-                break;
-            case 5: DrawMultispanRoofFrBk(); break;
-            case 6: DrawSawtoothRoofFrBk(); break;
-            case 7: if (!CheckArchedRoof()) DrawArchedRoofFrBk(); break;
-            default: break;
-        }
+        DrawRoofView({&claDrawSectionView::DrawMonoslopeRoofFrBk, &claDrawSectionView::DrawGabledRoofFrBk,
+                      &claDrawSectionView::DrawHippedRoofFrBk, &claDrawSectionView::DrawMansardRoofFrBk,
+                      &claDrawSectionView::DrawMultispanRoofFrBk, &claDrawSectionView::DrawSawtoothRoofFrBk,
+                      &claDrawSectionView::DrawArchedRoofFrBk});
     });
 }
 
 void claDrawSectionView::DrawRightLeftView() {
     TrapClass(kClass, "DrawRightLeftView", [&] {
-        switch (in_.Shape) {
-            case 0: DrawFlatRoof(); break;
-            case 1: DrawMonoslopeRoofRtLt(); break;
-            case 2: DrawGabledRoofRtLt(); break;
-            case 3: if (!CheckRoofSlopes()) DrawHippedRoofRtLt(); break;
-            case 4:
-                if (in_.Main) {
-                    if (!CheckMansardRoof()) DrawMansardRoofRtLt();
-                } else if (!CheckArchedRoof()) {
-                    DrawArchedRoofRtLt();
-                }
-                break;
-            case 5: DrawMultispanRoofRtLt(); break;
-            case 6: DrawSawtoothRoofRtLt(); break;
-            case 7: if (!CheckArchedRoof()) DrawArchedRoofRtLt(); break;
-            default: break;
-        }
+        DrawRoofView({&claDrawSectionView::DrawMonoslopeRoofRtLt, &claDrawSectionView::DrawGabledRoofRtLt,
+                      &claDrawSectionView::DrawHippedRoofRtLt, &claDrawSectionView::DrawMansardRoofRtLt,
+                      &claDrawSectionView::DrawMultispanRoofRtLt, &claDrawSectionView::DrawSawtoothRoofRtLt,
+                      &claDrawSectionView::DrawArchedRoofRtLt});
     });
 }
 
@@ -485,6 +466,13 @@ void claDrawSectionView::DrawLeftViewMonoSaw(float RoofHgt) {
     });
 }
 
+void claDrawSectionView::DrawGableEnd(float RoofHgt) {
+    if (LocalViewIndex == 3)
+        DrawMonoGabledRtLt(RoofHgt, Overhang[4], Overhang[2], OverhangDrop[3]);
+    else
+        DrawMonoGabledRtLt(RoofHgt, Overhang[2], Overhang[4], OverhangDrop[1]);
+}
+
 void claDrawSectionView::DrawMonoslopeRoofTop() {
     TrapClass(kClass, "DrawMonoslopeRoofTop", [&] {
         DrawFlatRoof();
@@ -562,10 +550,7 @@ void claDrawSectionView::DrawGabledRoofRtLt() {
     TrapClass(kClass, "DrawGabledRoofRtLt", [&] {
         const float Rg = (SpanTwips() / 2) * in_.S1 / 12;
         DrawFlatRoof();
-        if (LocalViewIndex == 3)
-            DrawMonoGabledRtLt(Rg, Overhang[4], Overhang[2], OverhangDrop[3]);
-        else
-            DrawMonoGabledRtLt(Rg, Overhang[2], Overhang[4], OverhangDrop[1]);
+        DrawGableEnd(Rg);
     });
 }
 
@@ -676,10 +661,7 @@ void claDrawSectionView::DrawMansardRoofRtLt() {
     TrapClass(kClass, "DrawMansardRoofRtLt", [&] {
         const float Rm = in_.S2 / ScaleFactor;
         DrawFlatRoof();
-        if (LocalViewIndex == 3)
-            DrawMonoGabledRtLt(Rm, Overhang[4], Overhang[2], OverhangDrop[3]);
-        else
-            DrawMonoGabledRtLt(Rm, Overhang[2], Overhang[4], OverhangDrop[1]);
+        DrawGableEnd(Rm);
         // The recess of the flat top, hidden behind the steep face.
         DrawTarget->SetDrawStyle(vbDot);
         DrawTarget->SetDrawWidth(ThinLineWidth);
@@ -731,10 +713,7 @@ void claDrawSectionView::DrawMultispanRoofRtLt() {
         const int16_t n = Bays();
         const float rise = n == 0 ? 0 : (SpanTwips() / n / 2) * in_.S1 / 12;
         DrawFlatRoof();
-        if (LocalViewIndex == 3)
-            DrawMonoGabledRtLt(rise, Overhang[4], Overhang[2], OverhangDrop[3]);
-        else
-            DrawMonoGabledRtLt(rise, Overhang[2], Overhang[4], OverhangDrop[1]);
+        DrawGableEnd(rise);
     });
 }
 
@@ -827,10 +806,7 @@ void claDrawSectionView::DrawArchedRoofRtLt() {
     TrapClass(kClass, "DrawArchedRoofRtLt", [&] {
         const float Ra = in_.S1 / ScaleFactor;
         DrawFlatRoof();
-        if (LocalViewIndex == 3)
-            DrawMonoGabledRtLt(Ra, Overhang[4], Overhang[2], OverhangDrop[3]);
-        else
-            DrawMonoGabledRtLt(Ra, Overhang[2], Overhang[4], OverhangDrop[1]);
+        DrawGableEnd(Ra);
     });
 }
 

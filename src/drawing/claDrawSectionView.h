@@ -63,6 +63,17 @@ private:
     void DrawTopView();
     void DrawFrontBackView();
     void DrawRightLeftView();
+    // The drawings of one view by roof shape; the flat roof is the same in every view.
+    struct RoofViews {
+        void (claDrawSectionView::*Monoslope)();
+        void (claDrawSectionView::*Gabled)();
+        void (claDrawSectionView::*Hipped)();
+        void (claDrawSectionView::*Mansard)();
+        void (claDrawSectionView::*Multispan)();
+        void (claDrawSectionView::*Sawtooth)();
+        void (claDrawSectionView::*Arched)();
+    };
+    void DrawRoofView(const RoofViews& views);
 
     bool CheckOverhangs() const;
     bool CheckRoofSlopes();
@@ -74,6 +85,8 @@ private:
     void DrawOverhangsFlatRoof(float LeftOverhang, float RightOverhang);
     void DrawMonoGabledRtLt(float RoofHgt, float LeftOverhang, float RightOverhang, float FrontDrop);
     void DrawLeftViewMonoSaw(float RoofHgt);
+    // A roof seen from the right or left whose outline is the same from either side.
+    void DrawGableEnd(float RoofHgt);
     void DrawMonoslopeRoofTop();
     void DrawMonoslopeRoofFrBk();
     void DrawMonoslopeRoofRtLt();

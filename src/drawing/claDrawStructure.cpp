@@ -38,6 +38,13 @@ void Thick(Surface& s, bool window) {
     s.SetDrawWidth(drawing::ThickWidth(window));
 }
 
+// A structure without its height or its width has no picture: the window shows its box empty.
+bool NoPicture(Surface& dest, bool window, float H, float W) {
+    if (H != 0 && W != 0) return false;
+    if (window) dest.Cls();
+    return true;
+}
+
 }  // namespace
 
 void claDrawStructure::PrintChimneyDrawing(Surface& dest, const std::string& destType, float BoxH, float BoxW,
@@ -47,10 +54,7 @@ void claDrawStructure::PrintChimneyDrawing(Surface& dest, const std::string& des
         const bool window = destType == "frmChimTank";
         const float H = CSng(st.StructureHeight(1));
         const float W = CSng(st.StructureWidth(1));
-        if (H == 0 || W == 0) {
-            if (window) dest.Cls();
-            return;
-        }
+        if (NoPicture(dest, window, H, W)) return;
         const float s = H >= W ? H / BoxH : W / BoxW;
         if (!drawing::UsableScale(s)) return;
         const float Hp = H / s, Wp = W / s;
@@ -73,10 +77,7 @@ void claDrawStructure::PrintDomedDrawing(Surface& dest, const std::string& destT
         const float H = CSng(st.StructureHeight(1));  // roof rise
         const float D = CSng(st.StructureWidth(1));   // diameter
         const float S = CSng(st.SupportHeight(1));    // eave height of the drum
-        if (H == 0 || D == 0) {
-            if (window) dest.Cls();
-            return;
-        }
+        if (NoPicture(dest, window, H, D)) return;
         // The dome's base lies on the box centre line: each half of the box height holds the larger
         // of the cap and the drum.
         const float V = 2 * (H > S ? H : S);
@@ -113,10 +114,7 @@ void claDrawStructure::PrintSignDrawing(Surface& dest, const std::string& destTy
         const float SW = CSng(st.SupportWidth(1));
         const int16_t N = st.NumSupports();
         const float T = H + S;
-        if (H == 0 || W == 0) {
-            if (window) dest.Cls();
-            return;
-        }
+        if (NoPicture(dest, window, H, W)) return;
         const float s = (T > W ? T : W) / (BoxH <= BoxW ? BoxH : BoxW);
         if (!drawing::UsableScale(s)) return;
         const float Hp = H / s, Wp = W / s, Sp = S / s, Tp = T / s, SWp = SW / s;
