@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CoreFixture.h"
+#include "TestHelpers.h"
 #include "app/MainCommands.h"
 #include "model/ClaGridControl.h"
 #include "model/claDataCalcDetails.h"
@@ -26,20 +27,9 @@ namespace {
 using test::CoreFixture;
 
 // A window that records what the commands do to it and keeps its keeper as a real window does.
-class Window : public Form {
+class Window : public test::KeptWindow {
 public:
-    Window(std::string name, claFormControl* keeper) : name_(std::move(name)), keeper_(keeper) {
-        Forms::Add(this);
-        if (keeper_) keeper_->Status = 0;
-    }
-    ~Window() override { Forms::Remove(this); }
-    std::string Name() const override { return name_; }
-    void Unload() override {
-        ++Unloads;
-        Forms::Remove(this);
-        if (keeper_) keeper_->Status = 1;
-    }
-    void Refreshdata() override { ++Refreshes; }
+    Window(std::string name, claFormControl* keeper) : KeptWindow(std::move(name), keeper) {}
     void Show() override { ++Shows; }
     void SetFocus() override { ++Focuses; }
     int16_t WindowState() const override { return state_; }
@@ -47,12 +37,10 @@ public:
     int32_t Width() const override { return 4590; }
     void SetLeft(int32_t v) override { Left_ = v; }
     void SetTop(int32_t v) override { Top_ = v; }
-    int Unloads = 0, Refreshes = 0, Shows = 0, Focuses = 0;
+    int Shows = 0, Focuses = 0;
     int32_t Left_ = -1, Top_ = -1;
 
 private:
-    std::string name_;
-    claFormControl* keeper_;
     int16_t state_ = vbNormal;
 };
 

@@ -1,8 +1,9 @@
 #pragma once
-// Small helpers shared by the tests: a stand-in window and the error number of a call.
+// Small helpers shared by the tests: stand-in windows and the error number of a call.
 #include <string>
 #include <utility>
 
+#include "model/claFormControl.h"
 #include "platform/Forms.h"
 #include "platform/VbError.h"
 
@@ -26,6 +27,25 @@ public:
 private:
     std::string name_;
     bool cancel_;
+};
+
+// A loaded window that its form control keeps as a real window does: the control reads it loaded
+// (Status 0) until it unloads (Status 1). It counts its refreshes.
+class KeptWindow : public FakeWindow {
+public:
+    explicit KeptWindow(std::string name, claFormControl* keeper = nullptr)
+        : FakeWindow(std::move(name)), keeper_(keeper) {
+        if (keeper_) keeper_->Status = 0;
+    }
+    void Unload() override {
+        FakeWindow::Unload();
+        if (keeper_) keeper_->Status = 1;
+    }
+    void Refreshdata() override { ++Refreshes; }
+    int Refreshes = 0;
+
+private:
+    claFormControl* keeper_;
 };
 
 // The VB error number a call raises, 0 when it raises none.

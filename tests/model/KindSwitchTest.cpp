@@ -2,6 +2,7 @@
 #include <string>
 
 #include "CoreFixture.h"
+#include "TestHelpers.h"
 #include "building/claDataMainBdg.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
@@ -18,24 +19,7 @@ namespace {
 
 using test::CoreFixture;
 
-struct ClosingForm : Form {
-    explicit ClosingForm(std::string n, claFormControl* k = nullptr) : name(std::move(n)), keeper(k) {
-        Forms::Add(this);
-        if (keeper) keeper->Status = 0;
-    }
-    ~ClosingForm() override { Forms::Remove(this); }
-    std::string Name() const override { return name; }
-    void Unload() override {
-        ++unloads;
-        Forms::Remove(this);
-        if (keeper) keeper->Status = 1;
-    }
-    void Refreshdata() override { ++refreshes; }
-    std::string name;
-    claFormControl* keeper;
-    int unloads = 0;
-    int refreshes = 0;
-};
+using ClosingForm = test::KeptWindow;
 
 class KindSwitchTest : public CoreFixture {
 protected:
@@ -91,7 +75,7 @@ TEST_F(KindSwitchTest, SwitchingReplacesTheDesignButKeepsOptionsAndProjectInform
     C().SetProjName("Depot");
 
     C().LoadDataClass(2, true);
-    EXPECT_EQ(sectionList.unloads, 1);  // the building's windows are closed
+    EXPECT_EQ(sectionList.Unloads, 1);  // the building's windows are closed
     ASSERT_NE(C().CurrentStructData()->AsStructure(), nullptr);
     EXPECT_EQ(C().LocalData().BasicWindSpeed(1), 0.0f);
     EXPECT_EQ(C().LocalData().SpecificStructIndex, 3);
@@ -126,9 +110,9 @@ TEST_F(KindSwitchTest, SwitchingRefreshesTheWindowOfTheNewKind) {
     ClosingForm signs("frmSigns", &SignsFormControl());
     ClosingForm heights("frmHghtIncrmnt", &HghtIncrmntFormControl());
     C().LoadDataClass(2, true);
-    EXPECT_EQ(signs.unloads, 0);
-    EXPECT_EQ(signs.refreshes, 1);
-    EXPECT_EQ(heights.refreshes, 1);
+    EXPECT_EQ(signs.Unloads, 0);
+    EXPECT_EQ(signs.Refreshes, 1);
+    EXPECT_EQ(heights.Refreshes, 1);
 }
 
 TEST_F(KindSwitchTest, ClassCleanUpReleasesTheContainerAndTheListedKeepers) {
