@@ -1,5 +1,6 @@
 #include "mwfrs/MWFRSCalcSupport.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "building/claDataMainBdg.h"
@@ -11,6 +12,7 @@
 #include "model/claMathFunctions.h"
 #include "model/modGlobalVariables.h"
 #include "mwfrs/SectRoofGeometry.h"
+#include "platform/VbError.h"
 
 namespace brv::mwfrs {
 
@@ -89,6 +91,34 @@ MWFRSInternal InternalTerms(claMWFRS_Factors& factors, const MWFRSUnits& units, 
     const float ziNeg = factors.Getqiz(1, enclosure, h, &good[4]);
     for (bool g : good) ok = ok && g;
     return MWFRSInternal(units, kGCpi[enclosure], ri, qiPos, ziPos, qiNeg, ziNeg);
+}
+
+void WriteNotes(MWFRSTableWriter& writer, bool asce02, float h, bool distances) {
+    if (asce02)
+        writer.Note(kNote02);
+    else if (h > kLoadCaseNoteHeight)
+        writer.Note(kNote98);
+    if (distances) writer.Note(kDistanceNote);
+}
+
+float ParapetTop(claDataSatBdg& sect) {
+    return (sect.ISMainFlag && sect.RoofShapeIndex() == 4) ? sect.RidgeHeight()
+                                                            : sect.WallHeight(1) + sect.ParapetHeight(1);
+}
+
+float ParapetCoefficient(claMWFRS_Factors& factors, bool asce02, int16_t side, float B, float parapetHeight, float& G,
+                         bool& ok) {
+    bool good = true;
+    float coef;
+    if (asce02) {
+        coef = factors.ParapetCf_02(side, &good);
+        G = 1.0f;
+    } else {
+        coef = factors.ParapetCf(std::max(1.0f, VbDiv(B, parapetHeight)), &good);
+        if (side == 1) coef = -coef;
+    }
+    ok = ok && good;
+    return coef;
 }
 
 }  // namespace brv::mwfrs

@@ -68,6 +68,19 @@ float GustFactor(claMWFRS_Factors& factors, int16_t windDir, float h, float B, f
 MWFRSInternal InternalTerms(claMWFRS_Factors& factors, const MWFRSUnits& units, int16_t enclosure, float h,
                             bool& ok);
 
+// The notes under a direction's table: the load case of Figure 6-9 (ASCE 7-02 always, ASCE 7-98 above
+// 60 ft mean roof height h), and what the distances are measured from where roof rows give them.
+void WriteNotes(MWFRSTableWriter& writer, bool asce02, float h, bool distances);
+
+// Top of a section's parapet (ft); a mansard's parapet is a recess in its flat top.
+float ParapetTop(claDataSatBdg& sect);
+// Coefficient of the parapet row of a windward (side 0) or leeward (side 1) wall. ASCE 7-02: GCpn of
+// Eq. 6-20, which holds the gust effect factor, so G is set to 1.00 for the row still to multiply
+// out. ASCE 7-98: Cf of a solid free-standing wall by the ratio of B to the parapet's height (at
+// least 1), negative on the leeward wall. `ok` turns false when the coefficient could not be formed.
+float ParapetCoefficient(claMWFRS_Factors& factors, bool asce02, int16_t side, float B, float parapetHeight, float& G,
+                         bool& ok);
+
 // The trap of a row writer: a reported error ends the writer and makes the results incomplete.
 // Gives the body's value, or its type's empty value after an error.
 template <class F>

@@ -182,11 +182,7 @@ bool claMWFRS_MultiSectCalc::GetMultiSectMWFRSData(claDataMainBdg& Rec) {
                 }
             }
 
-            if (d.asce02)
-                writer->Note(kNote02);
-            else if (h > kLoadCaseNoteHeight)
-                writer->Note(kNote98);
-            if (DistanceNoteFlag == -1) writer->Note(kDistanceNote);
+            WriteNotes(*writer, d.asce02, h, DistanceNoteFlag == -1);
             SetCounter(building, windDir, writer->LastShownRow());
             finished = static_cast<int16_t>(windDir + 1);
             writer.reset();
@@ -320,21 +316,13 @@ void claMWFRS_MultiSectCalc::Calcs_OtherWall(Direction& d, const Wall& w) {
 void claMWFRS_MultiSectCalc::Calcs_Parapet(Direction& d, const Wall& w) {
     Trap("Calcs_Parapet", [&] {
         claDataSatBdg& s = *w.sect;
-        const float z =
-            (s.ISMainFlag && s.RoofShapeIndex() == 4) ? s.RidgeHeight() : s.WallHeight(1) + s.ParapetHeight(1);
+        const float z = ParapetTop(s);
         bool ok = true;
         const float q = Factors().Getq(z, 2, &ok);
         Check(ok);
         const int16_t side = w.surface == 1 ? 1 : 0;
         float g = d.G;
-        float coef;
-        if (d.asce02) {
-            coef = Factors().ParapetCf_02(side, &ok);
-            g = 1.0f;
-        } else {
-            coef = Factors().ParapetCf(std::max(1.0f, VbDiv(d.B, s.ParapetHeight(1))), &ok);
-            if (side == 1) coef = -coef;
-        }
+        const float coef = ParapetCoefficient(Factors(), d.asce02, side, d.B, s.ParapetHeight(1), g, ok);
         Check(ok);
         MWFRSRow row = WallRow(w.number, kSurfaceLabels[5], w.index, w.sectNo);
         row.Set(HeightText, Variant(d.units.Height(z)));

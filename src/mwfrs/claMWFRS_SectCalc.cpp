@@ -134,11 +134,7 @@ bool claMWFRS_SectCalc::GetSectMWFRSData(claDataSatBdg& Currsect) {
             Calcs_Roof(d);
             writer->Blank();
 
-            if (d.asce02)
-                writer->Note(kNote02);
-            else if (s.MeanRoofHeight(0) > kLoadCaseNoteHeight)
-                writer->Note(kNote98);
-            if (DistanceNoteFlag == -1) writer->Note(kDistanceNote);
+            WriteNotes(*writer, d.asce02, s.MeanRoofHeight(0), DistanceNoteFlag == -1);
             SetCounter(*building, windDir, writer->LastShownRow());
             finished = static_cast<int16_t>(windDir + 1);
             writer.reset();
@@ -298,25 +294,13 @@ void claMWFRS_SectCalc::Calcs_OtherWall(Direction& d, int16_t wall) {
 void claMWFRS_SectCalc::Calcs_Parapet(Direction& d, int16_t wall) {
     Trap("Calcs_Parapet", [&] {
         claDataSatBdg& s = *d.sect;
-        // Top of the parapet; a mansard's parapet is a recess in its flat top.
-        const float z =
-            (s.ISMainFlag && s.RoofShapeIndex() == 4) ? s.RidgeHeight() : s.WallHeight(1) + s.ParapetHeight(1);
+        const float z = ParapetTop(s);
         bool ok = true;
         const float q = Factors().Getq(z, 2, &ok);
         Check(ok);
         const int16_t side = CurrSurface(d.windDir, wall) == 1 ? 1 : 0;  // 0 windward, 1 leeward
         float g = d.G;
-        float coef;
-        if (d.asce02) {
-            // GCpn of Eq. 6-20 holds the gust effect factor: the row shows G as 1.00 so that it
-            // still multiplies out.
-            coef = Factors().ParapetCf_02(side, &ok);
-            g = 1.0f;
-        } else {
-            // A free-standing wall by the ratio of its length to its height (at least 1).
-            coef = Factors().ParapetCf(std::max(1.0f, VbDiv(d.B, s.ParapetHeight(1))), &ok);
-            if (side == 1) coef = -coef;
-        }
+        const float coef = ParapetCoefficient(Factors(), d.asce02, side, d.B, s.ParapetHeight(1), g, ok);
         Check(ok);
         MWFRSRow row;
         row.Set(SurfaceLabel, Variant(kSurfaceLabels[5]));
