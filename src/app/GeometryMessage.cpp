@@ -38,9 +38,9 @@ std::string GeometryMessage(claDataMainBdg& Building) {
     const std::string info = Building.ValidInfo();
     if (info == "0") {
         if (buildingplan::FitsPlan(Building)) return "";
-        return "The sections of this building are too large to be placed together: their sides, overhangs "
-               "and offsets must add up to no more than 16,000 ft (4,876 m),\rbefore the design calculations "
-               "can be performed.";
+        return "The sections of this building are too large to be placed together: from the main section "
+               "out, their sides, overhangs and offsets must add up to no more than 16,000 ft (4,876 m),\r"
+               "before the design calculations can be performed.";
     }
     const char code = info.empty() ? ' ' : info.back();
     claDataSatBdg* sect = nullptr;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "building/PlanData.h"
 #include "building/claDataMainBdg.h"
@@ -21,10 +23,12 @@ claDataMainBdg& CurrentBuilding() {
 }
 
 bool FitsPlan(claDataMainBdg& Building) {
-    // Each section moves the plan's farthest corner at most by its own two sides, its overhangs on both
-    // ends and its offset along the parent's wall; the sum bounds every plan coordinate.
-    double reach = 0;
+    // A section is placed on its parent's wall: its corners lie at most its own two sides, its
+    // overhangs on both ends and its offset beyond its parent's. The chain of parents from the main
+    // section therefore bounds every plan coordinate; sections on different walls do not add up.
     const long count = Building.SatCollection.Count();
+    std::vector<double> own(size_t(count), 0.0);
+    std::vector<long> parent(size_t(count), 0);
     for (long k = 1; k <= count; ++k) {
         claDataSatBdg& sect = *Building.SatCollection.Item(k);
         float length[4] = {}, overhang = 0;
@@ -32,10 +36,21 @@ bool FitsPlan(claDataMainBdg& Building) {
             length[w - 1] = std::fabs(CSng(Variant(sect.WallDimen(1, 1, w))));
             overhang = std::max(overhang, std::fabs(CSng(Variant(sect.WallDimen(1, 2, w)))));
         }
-        reach += double(std::max(length[0], length[2])) + std::max(length[1], length[3]) + 2.0 * overhang +
-                 std::fabs(sect.MainWallPosition(1));
+        double reach = double(std::max(length[0], length[2])) + std::max(length[1], length[3]) + 2.0 * overhang;
+        if (!sect.ISMainFlag) {
+            reach += std::fabs(sect.MainWallPosition(1));
+            if (const std::shared_ptr<claDataSatBdg> p = sect.SectConnTo()) parent[size_t(k - 1)] = Building.SatCollection.IndexOf(p.get());
+        }
+        own[size_t(k - 1)] = reach;
     }
-    return reach <= kMaxPlanReach;
+    for (long k = 1; k <= count; ++k) {
+        double reach = 0;
+        // At most one step per section: a loop of parents stored in a file cannot run for ever.
+        for (long at = k, steps = 0; at >= 1 && at <= count && steps < count; at = parent[size_t(at - 1)], ++steps)
+            reach += own[size_t(at - 1)];
+        if (!(reach <= kMaxPlanReach)) return false;
+    }
+    return true;
 }
 
 bool IsValid(claDataMainBdg& Building) { return Val(Building.ValidInfo()) == 0 && FitsPlan(Building); }

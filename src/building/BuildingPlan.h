@@ -17,8 +17,8 @@ claDataMainBdg& CurrentBuilding();
 // the length of a wall between two points: the sections together must reach no farther than this.
 inline constexpr double kMaxPlanReach = 16000;
 
-// True when the sections' sides, overhangs and offsets together stay within kMaxPlanReach ft, so every
-// plan point and wall length can be held.
+// True when every chain of sections from the main section, their sides, overhangs and offsets added,
+// stays within kMaxPlanReach ft, so every plan point and wall length can be held.
 bool FitsPlan(claDataMainBdg& Building);
 
 // True when the building's ValidInfo, taken as a number, is 0 and its plan fits (FitsPlan); otherwise

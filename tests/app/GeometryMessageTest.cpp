@@ -110,7 +110,7 @@ TEST_F(GeometryMessageTest, APlanTooLargeToHoldIsRefusedQuietly) {
     EXPECT_GT(b.TotalB(0, 0), 0.f);
     Size(*b.SatCollection.Item(2), 9e10, 30, 12);
     EXPECT_EQ(b.ValidInfo(), "0");
-    EXPECT_NE(GeometryMessage(b).find("no more than 16,000 ft"), std::string::npos);
+    EXPECT_NE(GeometryMessage(b).find("add up to no more than 16,000 ft"), std::string::npos);
     b.TotalB(0, 0);
     b.TotalL(0, 1);
     EXPECT_EQ(ErrorCount(), 0u);
@@ -118,6 +118,23 @@ TEST_F(GeometryMessageTest, APlanTooLargeToHoldIsRefusedQuietly) {
     Size(*b.SatCollection.Item(2), 20, 15880, 12);
     b.SatCollection.Item(2)->SetMainWallPosition(0, 0);
     EXPECT_EQ(GeometryMessage(b), "");
+    // Wings on different walls do not add up: 24 wings of 100 by 150 ft at offsets up to 800 ft round
+    // a 1,000 ft square reach 2,000 + 100 + 150 + 800 ft at most, though all of them add to 18,000.
+    DataContainer().LoadDataClass(0, true);
+    claDataMainBdg& big = *DataContainer().CurrentStructData()->AsBuilding();
+    Size(*big.MainBuildSect, 1000, 1000, 40);
+    big.AddSection(big.MainBuildSect);
+    for (int16_t wall = 0; wall <= 3; ++wall)
+        for (int k = 0; k < 6; ++k) {
+            auto wing = std::make_shared<claDataSatBdg>();
+            Size(*wing, 100, 150, 40);
+            big.AddSection(wing);
+            wing->SetSectConnTo(big.MainBuildSect);
+            wing->SetMainConnWallIndex(wall);
+            wing->SetMainWallPosition(0, 50.0f + 150.0f * float(k));
+        }
+    EXPECT_EQ(GeometryMessage(big), "");
+    EXPECT_EQ(ErrorCount(), 0u);
 }
 
 }  // namespace
