@@ -186,6 +186,8 @@ void BM_WholeCalculation(benchmark::State& state) {
     SetUpDesign();
     for (auto _ : state) Calculate();
     state.counters["rows"] = static_cast<double>(Building().CompCladCurrOutputCount + 1);
+    // A design the calculation refuses would time nothing: say so rather than give a figure.
+    if (Building().CompCladCurrOutputCount < 1000) state.SkipWithError("the design computed almost no rows");
 }
 BENCHMARK(BM_WholeCalculation)->Unit(benchmark::kMillisecond);
 
