@@ -29,11 +29,7 @@ public:
 
 class VelMapWindowTest : public test::WindowFixture {
 protected:
-    frmVelMap* Open() {
-        auto* w = dynamic_cast<frmVelMap*>(Forms::Load("frmVelMap"));
-        if (w) w->Show();
-        return w;
-    }
+    frmVelMap* Open() { return LoadShown<frmVelMap>("frmVelMap"); }
     claDataLocal& Site() { return DataContainer().LocalData(); }
     bool StoredExactly(float mph) {
         Site().SetSaveNeeded(false);

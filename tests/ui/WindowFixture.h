@@ -30,6 +30,13 @@ protected:
         EXPECT_NE(c, nullptr) << name;
         return c;
     }
+    // Loads a window by its name and shows it; none when the name loads no window of that type.
+    template <class W>
+    static W* LoadShown(const char* name) {
+        auto* w = dynamic_cast<W*>(Forms::Load(name));
+        if (w) w->Show();
+        return w;
+    }
     // Loads a window by its name, shows it and makes it the active window (focus changes reach its
     // boxes only there).
     template <class W>

@@ -29,12 +29,7 @@ protected:
         DataContainer().LoadDataClass(0, true);
     }
     claDataFactors& F() { return DataContainer().FactorData(); }
-    frmBldgFactors* Open() {
-        auto* w = dynamic_cast<frmBldgFactors*>(Forms::Load("frmBldgFactors"));
-        if (w) w->Show();
-        w_ = w;
-        return w;
-    }
+    frmBldgFactors* Open() { return w_ = LoadShown<frmBldgFactors>("frmBldgFactors"); }
     QLineEdit* Box(const char* name) { return w_->findChild<QLineEdit*>(name); }
     // Typed as a user does: the whole text selected on entering the box, then the keys.
     void Type(const char* name, const char* keys) {

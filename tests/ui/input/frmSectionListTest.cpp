@@ -43,11 +43,7 @@ protected:
         WindowFixture::SetUp();
         DataContainer().LoadDataClass(0, true);
     }
-    frmSectionList* Open() {
-        auto* w = dynamic_cast<frmSectionList*>(Forms::Load("frmSectionList"));
-        if (w) w->Show();
-        return w;
-    }
+    frmSectionList* Open() { return LoadShown<frmSectionList>("frmSectionList"); }
     QListWidget* List(frmSectionList& w) { return w.findChild<QListWidget*>("lstSectionList"); }
     void Press(frmSectionList& w, const char* button) { w.findChild<QPushButton*>(button)->click(); }
     std::vector<std::string> Rows(frmSectionList& w) {
