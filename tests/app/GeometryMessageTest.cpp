@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CoreFixture.h"
+#include "Designs.h"
 #include "app/GeometryMessage.h"
 #include "building/claDataMainBdg.h"
 #include "model/claDataContainer.h"
@@ -22,25 +23,13 @@ protected:
     // arched roof (rise 5 ft) on the main section's wall 3.
     claDataMainBdg& Building() {
         DataContainer().LoadDataClass(0, true);
-        claDataMainBdg& b = *DataContainer().CurrentStructData()->AsBuilding();
-        Size(*b.MainBuildSect, 40, 60, 20);
+        claDataMainBdg& b = test::Building();
+        test::Walls(*b.MainBuildSect, 40.0, 60.0, 20);
         b.AddSection(b.MainBuildSect);
-        auto wing = std::make_shared<claDataSatBdg>();
-        wing->SetSectionName("Wing");
-        Size(*wing, 20, 30, 12);
-        wing->SetRoofShapeIndex(4);
-        wing->SetRoofSlope(0, 1, Variant(5.0));
-        b.AddSection(wing);
-        wing->SetSectConnTo(b.MainBuildSect);
-        wing->SetMainConnWallIndex(2);
-        wing->SetMainWallPosition(0, 10);
+        test::ArchedWing(b, "Wing");
         return b;
     }
-    static void Size(claDataSatBdg& s, double w1, double w2, float eave) {
-        s.SetWallDimen(0, 1, 1, Variant(w1));
-        s.SetWallDimen(0, 1, 2, Variant(w2));
-        s.SetWallHeight(0, eave);
-    }
+    static void Size(claDataSatBdg& s, double w1, double w2, float eave) { test::Walls(s, w1, w2, eave); }
 };
 
 std::string Message(const std::string& what, const std::string& value, const std::string& place) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "building/PlanData.h"
 #include "building/claDataMainBdg.h"
@@ -49,8 +50,11 @@ inline PlanData::Section PlanSect(float W1, float W2, int16_t parent = 0, int16_
 
 // ---- buildings ----
 
-// A section's walls: W1 = W3 = w1, W2 = W4 = w2, the eave height.
-inline void Walls(claDataSatBdg& s, float w1, float w2, float eave) {
+// A section's walls: W1 = W3 = w1, W2 = W4 = w2, the eave height. The lengths are stored as the
+// number type passed (single or double), as a window or a design file would pass them.
+template <class Length>
+void Walls(claDataSatBdg& s, Length w1, Length w2, float eave) {
+    static_assert(std::is_floating_point_v<Length>, "lengths are entered as single or double");
     s.SetWallDimen(0, 1, 1, Variant(w1));
     s.SetWallDimen(0, 1, 2, Variant(w2));
     s.SetWallHeight(0, eave);
@@ -118,6 +122,19 @@ inline std::shared_ptr<claDataSatBdg> AttachSection(claDataMainBdg& b, long pare
     Walls(*s, w1, w2, eave);
     Connect(b, *s, parent, wall, pos);
     return s;
+}
+
+// A 20 by 30 ft section, eave 12 ft, with an arched roof of rise 5 ft, appended to the building and
+// standing on the main section's W3 at 10 ft; named first when a name is given.
+inline std::shared_ptr<claDataSatBdg> ArchedWing(claDataMainBdg& b, const std::string& name = "") {
+    auto wing = std::make_shared<claDataSatBdg>();
+    if (!name.empty()) wing->SetSectionName(name);
+    Walls(*wing, 20.0, 30.0, 12);
+    wing->SetRoofShapeIndex(4);
+    wing->SetRoofSlope(0, 1, Variant(5.0));
+    b.AddSection(wing);
+    Connect(b, *wing, 1, 2, 10);
+    return wing;
 }
 
 // An L of three sections: the main section 40 ft (W1) by 60 ft (W2), a 20 by 30 ft wing flush with

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "CoreFixture.h"
+#include "Designs.h"
 #include "building/claDataMainBdg.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
@@ -36,23 +37,11 @@ struct Design {
         DataContainer().SetSlopeFormat(1);  // slopes as X in 12
         d.b = DataContainer().CurrentStructData()->AsBuilding();
         claDataSatBdg& main = *d.b->MainBuildSect;
-        main.SetWallDimen(0, 1, 1, Variant(40.0));
-        main.SetWallDimen(0, 1, 2, Variant(60.0));
-        main.SetWallHeight(0, 20);
+        test::Walls(main, 40.0, 60.0, 20);
         main.SetRoofShapeIndex(1);
         main.SetRoofSlope(0, 1, Variant(2.0));
         d.b->AddSection(d.b->MainBuildSect);
-        auto wing = std::make_shared<claDataSatBdg>();
-        wing->SetWallDimen(0, 1, 1, Variant(20.0));
-        wing->SetWallDimen(0, 1, 2, Variant(30.0));
-        wing->SetWallHeight(0, 12);
-        wing->SetRoofShapeIndex(4);
-        wing->SetRoofSlope(0, 1, Variant(5.0));
-        d.b->AddSection(wing);
-        wing->SetSectConnTo(d.b->MainBuildSect);
-        wing->SetMainConnWallIndex(2);
-        wing->SetMainWallPosition(0, 10);
-        d.wing = wing.get();
+        d.wing = test::ArchedWing(*d.b).get();
         d.b->SetComponentandCladding_DataTable(0, 6, 1, Variant(20.0));
         d.b->DetermineEnclosureClass();
         DataContainer().LocalData().SetBasicWindSpeed(1, 90);

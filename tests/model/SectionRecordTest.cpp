@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CoreFixture.h"
+#include "Designs.h"
 #include "building/claDataMainBdg.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
@@ -410,12 +411,8 @@ TEST_F(SectionRecordTest, CommonRoofIsKnownByItsOwnerNotItsName) {
 }
 
 TEST_F(SectionRecordTest, CommonRoofTakesItsLengthsFromTheBuildingPlan) {
-    DataContainer().LoadDataClass(0, true);
-    claDataMainBdg& b = *DataContainer().CurrentStructData()->AsBuilding();
-    b.AddSection(b.MainBuildSect);
-    b.MainBuildSect->SetWallDimen(0, 1, 1, Variant(40.0));
-    b.MainBuildSect->SetWallDimen(0, 1, 2, Variant(60.0));
-    b.MainBuildSect->SetWallHeight(0, 20);
+    claDataMainBdg& b = test::EmptyBuilding();
+    test::Walls(*b.MainBuildSect, 40.0, 60.0, 20);
     b.SetSaveNeeded(false);
     claDataSatBdg& roof = DataContainer().FactorData().CommonRoof();
     DataContainer().FactorData().SetSaveNeeded(false);
