@@ -32,9 +32,7 @@ std::shared_ptr<claDataSatBdg> Section(float W1, float W2, float eave, int16_t s
     auto s = std::make_shared<claDataSatBdg>();
     s->ISMainFlag = true;
     s->SetRoofShapeIndex(shape);
-    s->SetWallDimen(0, 1, 1, Variant(W1));
-    s->SetWallDimen(0, 1, 2, Variant(W2));
-    s->SetWallHeight(0, eave);
+    test::Walls(*s, W1, W2, eave);
     s->SetRoofSlope(0, 1, Variant(s1));
     s->SetRoofSlope(0, 2, Variant(s2));
     s->SetRidgeDirect(ridge);

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "CoreFixture.h"
+#include "Designs.h"
 #include "building/claDataMainBdg.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
@@ -159,9 +160,7 @@ TEST_F(FactorsRecordTest, CommonRoofSwitchesMarkTheRecord) {
 // A change inside the common roof alone is a change of the factors record (and of the
 // design); clearing the record clears it; refreshing the derived wall lengths is no change.
 TEST_F(FactorsRecordTest, TheCommonRoofsOwnChangeCounts) {
-    DataContainer().LoadDataClass(0, true);
-    claDataMainBdg& b = *DataContainer().CurrentStructData()->AsBuilding();
-    b.AddSection(b.MainBuildSect);
+    claDataMainBdg& b = test::EmptyBuilding();
     b.MainBuildSect->SetWallDimen(0, 1, 1, Variant(50.0f));
     b.MainBuildSect->SetWallDimen(0, 1, 2, Variant(30.0f));
     Factors().SetCommonRoofFlag(1);

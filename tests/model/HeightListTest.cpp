@@ -49,9 +49,7 @@ protected:
     // Gabled roof (ridge parallel to W1, span across the ridge = W2): rise = slope x (W2 / 2) / 12,
     // ridge = eave + rise, mean roof height = eave + rise / 2 (roof steeper than 10 degrees).
     static void Gabled(claDataSatBdg& s, float w1, float w2, float eave, float slope) {
-        s.SetWallDimen(0, 1, 1, Variant(w1));
-        s.SetWallDimen(0, 1, 2, Variant(w2));
-        s.SetWallHeight(0, eave);
+        test::Walls(s, w1, w2, eave);
         s.SetRoofShapeIndex(2);
         s.SetRoofSlope(0, 1, Variant(slope));
     }
@@ -143,9 +141,7 @@ TEST_F(HeightListTest, AutoListWithoutIntervalsIsOneGroundRow) {
 TEST_F(HeightListTest, MeanAndRidgeHeightsThatCoincideMergeIntoTheRidgeRow) {
     // A flat roof with eave 35: mean roof height and ridge height are both 35.
     claDataMainBdg& b = NewBuilding();
-    b.MainBuildSect->SetWallDimen(0, 1, 1, Variant(50.0f));
-    b.MainBuildSect->SetWallDimen(0, 1, 2, Variant(50.0f));
-    b.MainBuildSect->SetWallHeight(0, 35);
+    test::Walls(*b.MainBuildSect, 50.0f, 50.0f, 35);
     Local().SortList();
     std::vector<Row> rows = Rows();
     ASSERT_EQ(rows.size(), 23u);

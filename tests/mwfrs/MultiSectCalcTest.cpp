@@ -23,18 +23,14 @@ protected:
     claDataSatBdg& Wing(float w1, float w2, float eave, long parent, int16_t wall, float P, int16_t shape = 0,
                         double row1 = 0, double row2 = 0, int16_t ridge = 0) {
         auto s = std::make_shared<claDataSatBdg>();
-        s->SetWallDimen(0, 1, 1, Variant(w1));
-        s->SetWallDimen(0, 1, 2, Variant(w2));
-        s->SetWallHeight(0, eave);
+        test::Walls(*s, w1, w2, eave);
         s->SetEnclosureIndex(2);
         s->SetRoofShapeIndex(shape);
         s->SetRidgeDirect(ridge);
         if (row1 != 0) s->SetRoofSlope(0, 1, Variant(row1));
         if (row2 != 0) s->SetRoofSlope(0, 2, Variant(row2));
         Bdg().AddSection(s);
-        s->SetSectConnTo(Bdg().SatCollection.Item(parent));
-        s->SetMainConnWallIndex(wall);
-        s->SetMainWallPosition(0, P);
+        test::Connect(Bdg(), *s, parent, wall, P);
         return *s;
     }
 

@@ -64,9 +64,7 @@ protected:
                  int16_t ridge = 0) {
         claDataSatBdg& s = Sect();
         s.SetRoofShapeIndex(shape);
-        s.SetWallDimen(0, 1, 1, Variant(w1));
-        s.SetWallDimen(0, 1, 2, Variant(w2));
-        s.SetWallHeight(0, eave);
+        Walls(s, w1, w2, eave);
         s.SetRidgeDirect(ridge);
         if (row1 != 0) s.SetRoofSlope(0, 1, Variant(row1));
         if (row2 != 0) s.SetRoofSlope(0, 2, Variant(row2));

@@ -46,9 +46,7 @@ std::shared_ptr<claDataSatBdg> MakeSection(const Shape& s) {
     auto sect = std::make_shared<claDataSatBdg>();
     sect->ISMainFlag = s.main;
     sect->SetRoofShapeIndex(s.shape);
-    sect->SetWallDimen(0, 1, 1, Variant(30.0));
-    sect->SetWallDimen(0, 1, 2, Variant(40.0));
-    sect->SetWallHeight(0, 12);
+    test::Walls(*sect, 30.0, 40.0, 12);
     sect->SetRoofSlope(0, 1, Variant(s.s1));
     sect->SetRoofSlope(0, 2, Variant(s.s2));
     if (s.shape != 5 && s.shape != 6 && s.shape != 0)
