@@ -10,6 +10,7 @@
 
 #include "../../bench/LargestBuilding.h"
 #include "Designs.h"
+#include "TestHelpers.h"
 #include "WindowFixture.h"
 #include "app/modResultsCommands.h"
 #include "cladding/claCompClad_MultiSectCalc.h"
@@ -32,15 +33,7 @@ namespace {
 using test::Building;
 
 // A calculator window as the drill-down's request reaches it.
-class FakeCalculator : public Form {
-public:
-    explicit FakeCalculator(std::string name) : name_(std::move(name)) {}
-    std::string Name() const override { return name_; }
-    void Unload() override { Forms::Remove(this); }
-
-private:
-    std::string name_;
-};
+using FakeCalculator = test::FakeWindow;
 
 class ResultWindowsTest : public test::WindowFixture {
 protected:
@@ -48,8 +41,7 @@ protected:
         WindowFixture::SetUp();
         Forms::SetFactory([this](const std::string& name) -> Form* {
             if (name.rfind("frmDetails", 0) == 0) {
-                calculators_.push_back(std::make_unique<FakeCalculator>(name));
-                Forms::Add(calculators_.back().get());
+                calculators_.push_back(std::make_unique<FakeCalculator>(name));  // loaded as it is made
                 return calculators_.back().get();
             }
             return FormTable::Load(name);
