@@ -23,9 +23,7 @@ QString frmAboutInfo::VersionText() {
 }
 
 frmAboutInfo::frmAboutInfo(QWidget* parent) : QtDialogForm("frmAboutInfo", parent) {
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    SetCaption("About Brevant 2002");
+    SetFixedDialog("About Brevant 2002");
     auto* image = MakeControl<QLabel>(this, "Image1", 120, 120, 1560, 2400);
     image->setFrameStyle(QFrame::Box | QFrame::Plain);
     image->setScaledContents(true);

@@ -19,12 +19,8 @@ namespace brv {
 BRV_FORM(frmDesignMethod)
 
 frmDesignMethod::frmDesignMethod(QWidget* parent) : QtDialogForm("frmDesignMethod", parent) {
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    SetCaption("Choose Load Calculation Methodology");
     // The given size is the inside of the dialog, which holds the buttons whole.
-    SetClientSize(5115, 2235);
-    setFixedSize(size());
+    SetFixedDialog("Choose Load Calculation Methodology", 5115, 2235);
     auto* label = MakeControl<QLabel>(this, "Label1", 240, 240, 4575, 495);
     label->setText(QStringLiteral("Choose which method you want the program to use to calculate the wind loads on "
                                   "your building."));

@@ -17,12 +17,8 @@ namespace brv {
 BRV_FORM(frmWarningHeight)
 
 frmWarningHeight::frmWarningHeight(QWidget* parent) : QtDialogForm("frmWarningHeight", parent) {
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    SetCaption("Warning");
     // The given size is the inside of the dialog, which holds the button whole.
-    SetClientSize(3105, 1410);
-    setFixedSize(size());
+    SetFixedDialog("Warning", 3105, 1410);
     lblWarningStatement_ = MakeControl<QLabel>(this, "lblWarningStatement", 90, 135, 2895, 645);
     lblWarningStatement_->setWordWrap(true);
     lblWarningStatement_->setAlignment(Qt::AlignLeft | Qt::AlignTop);

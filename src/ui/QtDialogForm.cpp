@@ -91,6 +91,16 @@ void QtDialogForm::SetClientSize(int32_t widthTwips, int32_t heightTwips) {
     resize(std::max(0, TwipsToPixels(widthTwips)), std::max(0, TwipsToPixels(heightTwips)));
 }
 
+void QtDialogForm::SetFixedDialog(const std::string& caption, int32_t widthTwips, int32_t heightTwips) {
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    SetCaption(caption);
+    if (widthTwips > 0 && heightTwips > 0) {
+        SetClientSize(widthTwips, heightTwips);
+        setFixedSize(size());
+    }
+}
+
 std::string QtDialogForm::Caption() const { return windowTitle().toStdString(); }
 void QtDialogForm::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
 

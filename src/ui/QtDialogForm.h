@@ -38,6 +38,9 @@ public:
     int32_t ScaleWidth() const;
     int32_t ScaleHeight() const;
     void SetClientSize(int32_t widthTwips, int32_t heightTwips);
+    // A fixed dialog with a title bar and a close box only: the caption, and when given the inside size
+    // in twips, which the user cannot change.
+    void SetFixedDialog(const std::string& caption, int32_t widthTwips = 0, int32_t heightTwips = 0);
     std::string Caption() const;
     void SetCaption(const std::string& caption);
 
