@@ -322,6 +322,10 @@ float claDataSatBdg::ParapetHeight(int16_t Convert) {
 void claDataSatBdg::SetParapetHeight(int16_t, float Value) {
     changes_.SetUS("ParapetHeight_Let", parapetHeight_, Value, kFtToM);
 }
+void claDataSatBdg::CopyHeightsFrom(const claDataSatBdg& other) {
+    changes_.Set("WallHeight_Let", wallHeight_, other.wallHeight_);
+    changes_.Set("ParapetHeight_Let", parapetHeight_, other.parapetHeight_);
+}
 float claDataSatBdg::MainWallPosition(int16_t Convert) {
     return changes_.Get("MainWallPosition_Get", [&] { return RoundLength(mainWallPosition_, Convert); });
 }

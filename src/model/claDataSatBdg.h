@@ -96,6 +96,9 @@ public:
     void SetWallHeight(int16_t Convert, float Value);
     float ParapetHeight(int16_t Convert);
     void SetParapetHeight(int16_t Convert, float Value);
+    // Takes another section's eave and parapet heights as it holds them, in ft (the common roof's heights
+    // passed to the sections): no shown, rounded or converted value on the way.
+    void CopyHeightsFrom(const claDataSatBdg& other);
     float MainWallPosition(int16_t Convert);
     void SetMainWallPosition(int16_t Convert, float Value);
 

@@ -5,8 +5,10 @@
 
 #include "building/claDataMainBdg.h"
 #include "model/Units.h"
+#include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
 #include "model/claDataSatBdg.h"
+#include "model/modGlobalVariables.h"
 #include "model/modObectControls.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
@@ -43,8 +45,10 @@ std::shared_ptr<claDataSatBdg> NewSection(claDataMainBdg& building) {
     section->SetSectionName(std::to_string(building.SatCreatedCount + 1));
     if (building.MainBuildSect) section->SetEnclosureIndex(building.MainBuildSect->EnclosureIndex());
     if (!building.AddSection(section)) return nullptr;
-    // It stands on the main section until the user chooses another parent.
+    // It stands on the main section until the user chooses another parent, and under a common roof it
+    // takes the roof's heights and is flat, as the sections were made when the common roof was chosen.
     section->SetSectConnTo(building.SatCollection.Item(1));
+    FollowCommonRoof(DataContainer().FactorData(), *section);
     ++building.SatCreatedCount;
     building.CurrentSatobject = section;
     return section;
@@ -87,15 +91,8 @@ void SwitchCommonRoof(claDataFactors& factors, claDataMainBdg& building, bool on
 }
 
 void CopyCommonRoofHeights(claDataFactors& factors, claDataMainBdg& building) {
-    claDataSatBdg& roof = factors.CommonRoof();
-    // Passed as shown, in the unit system in force: the sections convert them exactly as the common
-    // roof converted what was typed.
-    const float eave = roof.WallHeight(0);
-    const float parapet = roof.ParapetHeight(0);
-    for (const auto& section : building.SatCollection) {
-        section->SetWallHeight(0, eave);
-        section->SetParapetHeight(0, parapet);
-    }
+    // As the common roof holds them: a height shown rounded in SI units would drift on its way back.
+    for (const auto& section : building.SatCollection) section->CopyHeightsFrom(factors.CommonRoof());
 }
 
 std::vector<std::string> SectionListRows(claDataMainBdg& building) {
@@ -185,9 +182,7 @@ void ChooseSectionEnclosure(claDataFactors& factors, claDataSatBdg& section) {
 
 void FollowCommonRoof(claDataFactors& factors, claDataSatBdg& section) {
     if (factors.CommonRoofFlag() == 0) return;
-    claDataSatBdg& roof = factors.CommonRoof();
-    if (section.WallHeight(0) != roof.WallHeight(0)) section.SetWallHeight(0, roof.WallHeight(0));
-    if (section.ParapetHeight(0) != roof.ParapetHeight(0)) section.SetParapetHeight(0, roof.ParapetHeight(0));
+    section.CopyHeightsFrom(factors.CommonRoof());
     if (section.RoofShapeIndex() != kFlat) section.SetRoofShapeIndex(kFlat);
 }
 

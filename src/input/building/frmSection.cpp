@@ -504,10 +504,9 @@ void frmSection::Form_Load() {
         RefreshScope scope(*this);
         cboImportanceFactor->setCurrentIndex(DataContainer().LocalData().ImportanceFactorIndex());
     }
-    // The causes of two rules show first when the window opens: a section that stands on no section
-    // yet, and a section created while a common roof covers the building.
+    // A section that stands on no section yet (a parent lost in a file) is attached when its window
+    // opens. (A section created under a common roof took the roof's heights when it was created.)
     if (claDataMainBdg* b = Building()) input::AttachToFirstCandidate(*b, *section_);
-    input::FollowCommonRoof(DataContainer().FactorData(), *section_);
     busy_ = false;
     Refreshdata();
 }

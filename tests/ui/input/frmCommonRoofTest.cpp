@@ -91,7 +91,7 @@ TEST_F(frmCommonRoofTest, TickingTheBoxGivesEverySectionTheCommonHeightsAndAFlat
     claDataMainBdg& b = TwoSections();
     Roof().SetWallHeight(1, 10);
     Roof().SetParapetHeight(1, 2);
-    DataContainer().SetSysofUnits(1);  // the heights pass as shown: 3.05 m and 0.61 m
+    DataContainer().SetSysofUnits(1);  // shown as 3.05 m and 0.61 m
     DataContainer().MWFRSCalculationsFlag = true;
     Open();
     EXPECT_TRUE(Switch()->isEnabled());
@@ -106,9 +106,10 @@ TEST_F(frmCommonRoofTest, TickingTheBoxGivesEverySectionTheCommonHeightsAndAFlat
     EXPECT_TRUE(Find<QWidget>("chkRoofMethod")->isEnabled());
     for (const auto& s : b.SatCollection) {
         EXPECT_EQ(s->RoofShapeIndex(), 0);
-        // 3.05 / 0.3048 = 10.0066 ft and 0.61 / 0.3048 = 2.0013 ft, read back through "##0.0#".
-        EXPECT_FLOAT_EQ(s->WallHeight(1), 10.01f);
-        EXPECT_FLOAT_EQ(s->ParapetHeight(1), 2.0f);
+        // The heights the common roof holds, 10 and 2 ft, not the shown 3.05 m (10.0066 ft) and
+        // 0.61 m (2.0013 ft) converted back.
+        EXPECT_EQ(s->WallHeight(1), 10.0f);
+        EXPECT_EQ(s->ParapetHeight(1), 2.0f);
     }
     EXPECT_FALSE(DataContainer().MWFRSCalculationsFlag);
 
@@ -117,7 +118,7 @@ TEST_F(frmCommonRoofTest, TickingTheBoxGivesEverySectionTheCommonHeightsAndAFlat
     EXPECT_EQ(Factors().CommonRoofFlag(), 0);
     EXPECT_FALSE(Eave()->isEnabled());
     EXPECT_EQ(b.SatCollection.Item(2)->RoofShapeIndex(), 0);
-    EXPECT_FLOAT_EQ(b.SatCollection.Item(2)->WallHeight(1), 10.01f);
+    EXPECT_EQ(b.SatCollection.Item(2)->WallHeight(1), 10.0f);
     EXPECT_EQ(ErrorCount(), 0u);
 }
 

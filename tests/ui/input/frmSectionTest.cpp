@@ -15,6 +15,7 @@
 #include "Designs.h"
 #include "TestHelpers.h"
 #include "building/claDataMainBdg.h"
+#include "input/building/SectionRules.h"
 #include "input/building/frmSection.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
@@ -377,12 +378,18 @@ TEST_F(frmSectionTest, TheCommonRoofLocksTheSectionsRoofAndHeights) {
     f.CommonRoof().SetWallHeight(0, 18);
     f.CommonRoof().SetParapetHeight(0, 2);
     f.SetCommonRoofFlag(1);
+    // A wing that differs from the common roof (as a file may hold it): showing it stores nothing.
     Sect(b, 2).SetRoofShapeIndex(2);
-    // The wing was added after the common roof was switched on: its window gives it the common values.
-    frmSection* w = Open(Sect(b, 2));
-    EXPECT_EQ(Sect(b, 2).WallHeight(1), 18.0f);
-    EXPECT_EQ(Sect(b, 2).ParapetHeight(1), 2.0f);
-    EXPECT_EQ(Sect(b, 2).RoofShapeIndex(), 0);
+    Open(Sect(b, 2));
+    EXPECT_EQ(Sect(b, 2).RoofShapeIndex(), 2);
+    EXPECT_EQ(Sect(b, 2).WallHeight(1), 10.0f);
+    // A section added while the common roof is on takes the common values when it is created.
+    auto added = input::NewSection(b);
+    ASSERT_NE(added, nullptr);
+    frmSection* w = Open(*added);
+    EXPECT_EQ(added->WallHeight(1), 18.0f);
+    EXPECT_EQ(added->ParapetHeight(1), 2.0f);
+    EXPECT_EQ(added->RoofShapeIndex(), 0);
     EXPECT_EQ(Box(w, "txtWallHeight")->text(), "18");
     for (const char* name : {"cboRoofShape", "cboParapetEnclosure"}) EXPECT_FALSE(List(w, name)->isEnabled()) << name;
     EXPECT_FALSE(Box(w, "txtWallHeight")->isEnabled());
