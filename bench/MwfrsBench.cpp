@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "TableReplay.h"
 #include "building/claDataMainBdg.h"
 #include "model/claDataContainer.h"
 #include "model/claDataLocal.h"
@@ -17,7 +18,6 @@
 #include "mwfrs/MWFRSRowWriter.h"
 #include "mwfrs/claMWFRS_SectCalc.h"
 #include "platform/VbConvert.h"
-#include "TableReplay.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 #include <QFont>
 #include <clocale>
 
-#include "ui/ProgramStart.h"
 #include "app/mdiVUDA798.h"
 #include "platform/Forms.h"
-#include "ui/QtClipboard.h"
 #include "ui/FormTable.h"
+#include "ui/ProgramStart.h"
+#include "ui/QtClipboard.h"
 #include "ui/QtDialogs.h"
 #include "ui/QtMsgBox.h"
 #include "ui/QtStatus.h"
@@ -28,8 +28,7 @@ int main(int argc, char** argv) {
     brv::FormTable::Install();  // Forms::Load creates the windows by name
 
     // The splash first; the main window follows when its time is up.
-    brv::StartProgram(brv::StartupTimings{},
-                      [](brv::mdiVUDA798& main) { status.SetPanels(main.StatusPanels()); });
+    brv::StartProgram(brv::StartupTimings{}, [](brv::mdiVUDA798& main) { status.SetPanels(main.StatusPanels()); });
     const int result = app.exec();
     brv::SetStatusService(nullptr);
     return result;

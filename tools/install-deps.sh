@@ -2,7 +2,7 @@
 # Installs what a fresh Debian 12 machine lacks to build, run and test the program.
 set -euo pipefail
 pkgs=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-      fonts-liberation2 fonts-dejavu-core poppler-utils
+      fonts-liberation2 fonts-dejavu-core poppler-utils clang-format
       clang libclang-rt-14-dev)  # clang and its libFuzzer and sanitizer runtimes: tools/fuzz.sh
 missing=()
 for p in "${pkgs[@]}"; do

@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
+# The sources are laid out as .clang-format says (fails at once, before a long build).
+bash tools/format-check.sh
 export QT_QPA_PLATFORM=offscreen
 # Tests never touch the user's own configuration.
 XDG_CONFIG_HOME=$(mktemp -d)

@@ -83,7 +83,7 @@ struct DesignImage {
     int16_t CommonRoofMethod = 0, CommonRoofFlag = 0;
     DesignSectionImage CommonRoof;
     int16_t CompCladDataCurrCount = 1;
-    bool ComponentsRead = true;  // false: the file's version carries none
+    bool ComponentsRead = true;                          // false: the file's version carries none
     std::vector<std::array<std::string, 9>> Components;  // rows 0..m - 1
     int16_t WallCheckListCount = 0;
     std::vector<float> WallCheckList;

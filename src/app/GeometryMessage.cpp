@@ -4,10 +4,10 @@
 
 #include "building/BuildingPlan.h"
 #include "building/claDataMainBdg.h"
+#include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
 #include "model/claDataSatBdg.h"
 #include "model/modGlobalVariables.h"
-#include "model/claDataContainer.h"
 #include "platform/VbConvert.h"
 
 namespace brv {
@@ -16,14 +16,11 @@ namespace {
 
 // First-slope labels by roof shape: of the main section and the common roof, of an attached section;
 // second-slope labels.
-constexpr std::array<const char*, 8> kFirstMain = {"slope for roof A",        "slope for roof A",
-                                                   "slope for roofs A & B ",  "slope for roofs A & B",
-                                                   "slope for roofs A & B",   "slope for roofs Ai & Bi",
-                                                   "slope for roofs Ai",      "rise"};
-constexpr std::array<const char*, 8> kFirstAttached = {"slope for roof A",       "slope for roof A",
-                                                       "slope for roofs A & B ", "slope for roofs A & B",
-                                                       "rise",                   "",
-                                                       "",                       ""};
+constexpr std::array<const char*, 8> kFirstMain = {
+    "slope for roof A",      "slope for roof A",        "slope for roofs A & B ", "slope for roofs A & B",
+    "slope for roofs A & B", "slope for roofs Ai & Bi", "slope for roofs Ai",     "rise"};
+constexpr std::array<const char*, 8> kFirstAttached = {
+    "slope for roof A", "slope for roof A", "slope for roofs A & B ", "slope for roofs A & B", "rise", "", "", ""};
 constexpr std::array<const char*, 8> kSecond = {"", "", "", "slope for roofs C & D", "rise", "spans", "spans", ""};
 
 const char* ByShape(const std::array<const char*, 8>& labels, int16_t shape) {
@@ -88,8 +85,8 @@ std::string GeometryMessage(claDataMainBdg& Building) {
     // The common roof's walls follow the plan: only its eave and roof rows are named.
     if (info.size() == 1 && (code == '1' || code == '2')) label.clear();
     const std::string what = code == '6' || code == '7' ? "a value of 0 or more"
-                             : negative                   ? "a positive value"
-                                                          : "a non zero value";
+                             : negative                 ? "a positive value"
+                                                        : "a non zero value";
     return "You must enter " + what + " for " + label + " on " + place + ",\r" +
            "before the design calculations can be performed.";
 }

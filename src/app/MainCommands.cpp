@@ -11,14 +11,14 @@
 #include "model/modASCE.h"
 #include "model/modGlobalVariables.h"
 #include "model/modInterfaceStuff.h"
-#include "reports/claPrint_DesignReports.h"
 #include "platform/CommonDialog.h"
-#include "platform/PageSurface.h"
 #include "platform/ErrorReport.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
+#include "platform/PageSurface.h"
 #include "platform/SettingsStore.h"
 #include "platform/StatusText.h"
+#include "reports/claPrint_DesignReports.h"
 
 namespace brv {
 
@@ -145,11 +145,16 @@ void MainCommands::NewDesign(int16_t kind) {
 void MainCommands::ToolbarNewDesign(const std::string& key) {
     TrapForm(kName, "Toolbar1_ButtonMenuClick", [&] {
         int16_t kind = -1;
-        if (key == "Building") kind = 0;
-        else if (key == "Chim") kind = 1;
-        else if (key == "Sign") kind = 2;
-        else if (key == "TrussedTower") kind = 3;
-        else if (key == "Domed") kind = 4;
+        if (key == "Building")
+            kind = 0;
+        else if (key == "Chim")
+            kind = 1;
+        else if (key == "Sign")
+            kind = 2;
+        else if (key == "TrussedTower")
+            kind = 3;
+        else if (key == "Domed")
+            kind = 4;
         NewDesignSteps(kind, true, true);
     });
 }
@@ -296,7 +301,8 @@ void MainCommands::OpenCalculator(const std::string& which) {
         for (const Entry& e : entries) {
             if (which != e.which) continue;
             if (e.rigid >= 0) C().CalcDetails().GRigidFlexStructFlag = e.rigid == 1;
-            modCalculators::OpenCalculator(e.window, false, [&](const std::string& name) { return host_.NewForm(name); });
+            modCalculators::OpenCalculator(e.window, false,
+                                           [&](const std::string& name) { return host_.NewForm(name); });
             return;
         }
     });
@@ -356,14 +362,22 @@ void MainCommands::ToolbarButton(const std::string& key) {
                 OpenForm(StructureWindowName(k), true);
                 return;
             }
-        if (key == "Open") OpenDesign();
-        else if (key == "Save") Save();
-        else if (key == "Print") Print();
-        else if (key == "CompDraw") OpenForm("frmCompDraw", true);
-        else if (key == "Location") OpenForm("frmLocalInput", true);
-        else if (key == "Height") OpenForm("frmHghtIncrmnt", true);
-        else if (key == "Options") OpenForm("frmBldgFactors", true);
-        else if (key == "CommonRoof") OpenForm("frmCommonRoof", true);
+        if (key == "Open")
+            OpenDesign();
+        else if (key == "Save")
+            Save();
+        else if (key == "Print")
+            Print();
+        else if (key == "CompDraw")
+            OpenForm("frmCompDraw", true);
+        else if (key == "Location")
+            OpenForm("frmLocalInput", true);
+        else if (key == "Height")
+            OpenForm("frmHghtIncrmnt", true);
+        else if (key == "Options")
+            OpenForm("frmBldgFactors", true);
+        else if (key == "CommonRoof")
+            OpenForm("frmCommonRoof", true);
     });
 }
 

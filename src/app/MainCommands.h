@@ -77,10 +77,10 @@ public:
     void MenuToolbarRefresh();
 
     // File menu
-    void NewDesign(int16_t kind);           // mnuFileNew..._Click
+    void NewDesign(int16_t kind);                   // mnuFileNew..._Click
     void ToolbarNewDesign(const std::string& key);  // Toolbar1_ButtonMenuClick
-    void OpenDesign();                      // mnuFileOpen_Click
-    void OpenRecent(int16_t index);         // mnuRecentFileList_Click
+    void OpenDesign();                              // mnuFileOpen_Click
+    void OpenRecent(int16_t index);                 // mnuRecentFileList_Click
     void Save();
     void SaveAs();
     void ReportOptions();

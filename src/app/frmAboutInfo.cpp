@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "ui/ToolbarIcons.h"
 #include "model/modObectControls.h"
 #include "ui/Controls.h"
+#include "ui/ToolbarIcons.h"
 #include "ui/Twips.h"
 
 #ifndef BREVANT_VERSION_MAJOR

@@ -33,8 +33,7 @@ frmCopyright::frmCopyright(int intervalMs) : QtForm("frmCopyright") {
     SetClientSize(6825, 2835);
     if (QMdiSubWindow* sub = SubWindow()) {
         // Fixed single border without minimise or maximise buttons.
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowCloseButtonHint);
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         sub->setFixedSize(sub->size());
     }
     SetLeft(45);

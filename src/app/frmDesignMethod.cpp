@@ -22,8 +22,9 @@ frmDesignMethod::frmDesignMethod(QWidget* parent) : QtDialogForm("frmDesignMetho
     // The given size is the inside of the dialog, which holds the buttons whole.
     SetFixedDialog("Choose Load Calculation Methodology", 5115, 2235);
     auto* label = MakeControl<QLabel>(this, "Label1", 240, 240, 4575, 495);
-    label->setText(QStringLiteral("Choose which method you want the program to use to calculate the wind loads on "
-                                  "your building."));
+    label->setText(
+        QStringLiteral("Choose which method you want the program to use to calculate the wind loads on "
+                       "your building."));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     optAllHeights_ = MakeControl<QRadioButton>(this, "optAllHeights", 480, 960, 1815, 255);

@@ -8,11 +8,11 @@
 #include <QRadioButton>
 
 #include "app/MainCommands.h"
-#include "ui/ToolbarIcons.h"
 #include "model/claFormControl.h"
 #include "model/modGlobalVariables.h"
 #include "model/modObectControls.h"
 #include "ui/Controls.h"
+#include "ui/ToolbarIcons.h"
 #include "ui/Twips.h"
 
 namespace brv {
@@ -48,7 +48,8 @@ frmDesignStartup::frmDesignStartup(MainCommands& commands) : QtForm("frmDesignSt
         auto* button = MakeControl<QRadioButton>(frame, "optStart", o.index, o.left, o.top, o.width + 600, o.height);
         button->setText(QString::fromUtf8(o.caption));
         options_->addButton(button, o.index);
-        auto* picture = MakeControl<QLabel>(frame, "imgStart", o.index, o.left - 480, o.top + o.height / 2 - 188, 375, 375);
+        auto* picture =
+            MakeControl<QLabel>(frame, "imgStart", o.index, o.left - 480, o.top + o.height / 2 - 188, 375, 375);
         picture->setPixmap(DrawPicture(o.picture, TwipsToPixels(375)));
         if (previous) setTabOrder(previous, button);
         previous = button;

@@ -20,7 +20,9 @@ namespace brv {
 namespace {
 
 // The comments keep CR LF line breaks; the box shows LF.
-QString ToBox(const std::string& text) { return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+QString ToBox(const std::string& text) {
+    return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
 std::string FromBox(const QString& text) {
     QString t = text;
     return t.replace(QStringLiteral("\n"), QStringLiteral("\r\n")).toStdString();
@@ -73,19 +75,26 @@ void frmProjInfo::Refreshdata() {
 
 void frmProjInfo::Store(QObject* box) {
     claDataContainer& c = DataContainer();
-    if (box == txtProjName_) c.SetProjName(txtProjName_->text().toStdString());
-    else if (box == txtProjLocation_) c.SetProjLocation(txtProjLocation_->text().toStdString());
-    else if (box == txtProjDesigner_) c.SetProjDesigner(txtProjDesigner_->text().toStdString());
-    else if (box == txtProjDate_) c.SetProjDate(txtProjDate_->text().toStdString());
-    else if (box == txtProjComments_) c.SetProjComments(FromBox(txtProjComments_->toPlainText()));
+    if (box == txtProjName_)
+        c.SetProjName(txtProjName_->text().toStdString());
+    else if (box == txtProjLocation_)
+        c.SetProjLocation(txtProjLocation_->text().toStdString());
+    else if (box == txtProjDesigner_)
+        c.SetProjDesigner(txtProjDesigner_->text().toStdString());
+    else if (box == txtProjDate_)
+        c.SetProjDate(txtProjDate_->text().toStdString());
+    else if (box == txtProjComments_)
+        c.SetProjComments(FromBox(txtProjComments_->toPlainText()));
 }
 
 bool frmProjInfo::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         // The whole text is selected, so typing replaces it.
         RunHandler((watched->objectName().toStdString() + "_GotFocus").c_str(), [&] {
-            if (auto* line = qobject_cast<QLineEdit*>(watched)) line->selectAll();
-            else if (watched == txtProjComments_) txtProjComments_->selectAll();
+            if (auto* line = qobject_cast<QLineEdit*>(watched))
+                line->selectAll();
+            else if (watched == txtProjComments_)
+                txtProjComments_->selectAll();
         });
     } else if (event->type() == QEvent::FocusOut) {
         RunHandler((watched->objectName().toStdString() + "_LostFocus").c_str(), [&] { Store(watched); });

@@ -46,8 +46,7 @@ std::string NotAvailableText(const std::string& window) {
     return std::string("The ") + (e ? e->Kind.Title : "calculator") + " is not available yet.";
 }
 
-Form* OpenCalculator(const std::string& window, bool details,
-                     const std::function<Form*(const std::string&)>& create) {
+Form* OpenCalculator(const std::string& window, bool details, const std::function<Form*(const std::string&)>& create) {
     const Entry* e = Find(window);
     if (!e) return nullptr;
     claDataContainer& dc = DataContainer();

@@ -357,8 +357,8 @@ DesignImage CaptureDesign() {
     if (im.IncrementIndex != 0) {
         im.HghtLstCounter = l.HghtLstCounter();
         for (int16_t row = 0; row <= im.HghtLstCounter; ++row)
-            im.HeightList.push_back({l.HeightIncrementList(1, row, 0), l.HeightIncrementList(1, row, 1),
-                                     l.HeightIncrementList(1, row, 2)});
+            im.HeightList.push_back(
+                {l.HeightIncrementList(1, row, 0), l.HeightIncrementList(1, row, 1), l.HeightIncrementList(1, row, 2)});
     }
     im.ImportanceFactorIndex = l.ImportanceFactorIndex();
     im.IncrementInterval = l.IncrementInterval(1);
@@ -422,8 +422,7 @@ DesignImage CaptureDesign() {
         DesignSectionImage si = CaptureSection(*s);
         // The parent by identity: its position in the same numbering.
         si.ConnToIndex = 0;
-        if (auto parent = s->SectConnTo())
-            si.ConnToIndex = static_cast<int16_t>(b.SatCollection.IndexOf(parent.get()));
+        if (auto parent = s->SectConnTo()) si.ConnToIndex = static_cast<int16_t>(b.SatCollection.IndexOf(parent.get()));
         im.Sections.push_back(std::move(si));
     }
     return im;
@@ -614,7 +613,8 @@ bool ReadDesign(const ProfileDocument& doc, DesignImage& im, std::string& fault)
             im.SupportHeight = r.Real(kStruct + "SupportHeight");
             im.SupportWidth = r.Real(kStruct + "SupportWidth");
             im.EnclosureClassIndex = r.Int(kStruct + "EnclosureClassIndex");
-            if (r.Has(kStruct + "DomedAngleIncrement")) im.DomedAngleIncrement = r.Real(kStruct + "DomedAngleIncrement");
+            if (r.Has(kStruct + "DomedAngleIncrement"))
+                im.DomedAngleIncrement = r.Real(kStruct + "DomedAngleIncrement");
             Count(im.NumSupports, 0, 32767, "number of supports");
             Code(im.SurfaceRoughnessIndex, 0, 2, "surface roughness");
             Code(im.RoundMembersFlag, 0, 1, "round members");
@@ -631,8 +631,8 @@ bool ReadDesign(const ProfileDocument& doc, DesignImage& im, std::string& fault)
         im.EnclosureTableCount = r.Int(kStruct + "EnclosureTableCount");
         Count(im.EnclosureTableCount, 0, kMaxEnclosureRow, "enclosure table rows");
         for (int row = 0; row <= im.EnclosureTableCount; ++row)
-            im.EnclosureRows.push_back({r.Text(kStruct + "EnclosureTable R" + Num(row)),
-                                        r.Text(kStruct + "EnclosureTable C3R" + Num(row))});
+            im.EnclosureRows.push_back(
+                {r.Text(kStruct + "EnclosureTable R" + Num(row)), r.Text(kStruct + "EnclosureTable C3R" + Num(row))});
         im.RoofAg = r.Real(kStruct + "RoofAg");
         im.RoofAo = r.Real(kStruct + "RoofAo");
         im.CommonRoofMethod = r.Int("CommonRoofFlagMethod");
@@ -736,7 +736,8 @@ void ApplyDesign(const DesignImage& im) {
         }
         for (size_t n = 0; n < sections.size(); ++n) {
             int16_t parent = im.Sections[n].ConnToIndex;
-            if (parent >= 1 && parent <= int16_t(sections.size())) sections[n]->SetSectConnTo(sections[size_t(parent - 1)]);
+            if (parent >= 1 && parent <= int16_t(sections.size()))
+                sections[n]->SetSectConnTo(sections[size_t(parent - 1)]);
         }
         // Set only now, so that no setter treats a section being read as the main section.
         b.MainBuildSect = sections.front();
@@ -774,7 +775,8 @@ void ApplyDesign(const DesignImage& im) {
     if (im.IncrementIndex != 0) {
         l.SetHghtLstCounter(im.HghtLstCounter);
         for (size_t row = 0; row < im.HeightList.size(); ++row)
-            for (int16_t col = 0; col < 3; ++col) l.SetHeightIncrementList(1, int16_t(row), col, im.HeightList[row][size_t(col)]);
+            for (int16_t col = 0; col < 3; ++col)
+                l.SetHeightIncrementList(1, int16_t(row), col, im.HeightList[row][size_t(col)]);
         l.ListEditFlag = true;  // a user-defined list counts as edited by hand
     }
     l.SetImportanceFactorIndex(im.ImportanceFactorIndex);

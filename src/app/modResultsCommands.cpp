@@ -32,7 +32,8 @@ namespace {
 constexpr const char* kWindow = "mdiVUDA798";
 const std::string CR = "\r";
 
-const std::string kNoWindSpeed = "You must enter in the Basic Wind Speed" + CR + "before the design calculations can be done. ";
+const std::string kNoWindSpeed =
+    "You must enter in the Basic Wind Speed" + CR + "before the design calculations can be done. ";
 
 std::function<void()>& MethodChoice() {
     static std::function<void()> f;
@@ -339,12 +340,20 @@ std::string MWFRSTableText() {
     const int16_t kind = c.StructureIndex();
     std::vector<std::string> titles;
     if (kind == 0 && c.MWFRSMethodIndex == 0) {
-        titles = {"Method", "#", "Surface", "z " + u.L, "q" + u.P, "GCp", "GCpi", "Ext Pres" + u.P, "Pos Net" + u.P,
-                  "Neg Net" + u.P};
+        titles = {"Method", "#",    "Surface",        "z " + u.L,      "q" + u.P,
+                  "GCp",    "GCpi", "Ext Pres" + u.P, "Pos Net" + u.P, "Neg Net" + u.P};
     } else if (kind == 0 || (kind == 4 && dir == 0)) {
         // The dome's roof rows have the columns of the all-heights building rows, "Angle" for "Surface".
-        titles = {"#", kind == 0 ? "Surface" : "Angle", "z " + u.L, "q" + u.P, "G", "Cp", "GCpi", "Ext Pres" + u.P,
-                  "Pos Net" + u.P, "Neg Net" + u.P};
+        titles = {"#",
+                  kind == 0 ? "Surface" : "Angle",
+                  "z " + u.L,
+                  "q" + u.P,
+                  "G",
+                  "Cp",
+                  "GCpi",
+                  "Ext Pres" + u.P,
+                  "Pos Net" + u.P,
+                  "Neg Net" + u.P};
     } else {
         titles = {"", "z " + u.L, "q" + u.P, "G", "Cf", "Af" + u.A, "Force" + u.F};
     }
@@ -355,7 +364,8 @@ std::string MWFRSTableText() {
         case 2: last = current->AsBuilding() ? current->AsBuilding()->Wind3CurrCount : -1; break;
         default: last = current->AsBuilding() ? current->AsBuilding()->Wind4CurrCount : -1; break;
     }
-    return TableText(titles, last, [&](int16_t col, int32_t row) { return current->MWFRSTable(dir, col, int16_t(row)); });
+    return TableText(titles, last,
+                     [&](int16_t col, int32_t row) { return current->MWFRSTable(dir, col, int16_t(row)); });
 }
 
 std::string CompCladTableText() {
@@ -368,8 +378,8 @@ std::string CompCladTableText() {
         // The dome's table shows eight columns: the angle range first, no surface and zone.
         titles = {"Angle", "z " + u.L, "q" + u.P, "GCp", "GCpi", "Ext Pres" + u.P, "Pos Net" + u.P, "Neg Net" + u.P};
     } else {
-        titles = {"Component Description", "Location", "Zone", "z " + u.L, "q" + u.P, "GCp", "GCpi",
-                  "Ext Pres" + u.P, "Pos Net" + u.P, "Neg Net" + u.P};
+        titles = {"Component Description", "Location",      "Zone",         "z " + u.L, "q" + u.P, "GCp", "GCpi",
+                  "Ext Pres" + u.P,        "Pos Net" + u.P, "Neg Net" + u.P};
     }
     return TableText(titles, current->CompCladCurrOutputCount - 1,
                      [&](int16_t col, int32_t row) { return current->CompCladTable(col, row); });

@@ -39,7 +39,8 @@ bool FitsPlan(claDataMainBdg& Building) {
         double reach = double(std::max(length[0], length[2])) + std::max(length[1], length[3]) + 2.0 * overhang;
         if (!sect.ISMainFlag) {
             reach += std::fabs(sect.MainWallPosition(1));
-            if (const std::shared_ptr<claDataSatBdg> p = sect.SectConnTo()) parent[size_t(k - 1)] = Building.SatCollection.IndexOf(p.get());
+            if (const std::shared_ptr<claDataSatBdg> p = sect.SectConnTo())
+                parent[size_t(k - 1)] = Building.SatCollection.IndexOf(p.get());
         }
         own[size_t(k - 1)] = reach;
     }

@@ -12,7 +12,11 @@ namespace brv {
 
 int16_t RoofSurfaceCount(int16_t RoofShapeIndex, bool IsMain) {
     switch (RoofShapeIndex) {
-        case 0: case 1: case 5: case 6: case 7: return 1;
+        case 0:
+        case 1:
+        case 5:
+        case 6:
+        case 7: return 1;
         case 2: return 2;
         case 3: return 4;
         case 4: return IsMain ? 2 : 1;  // mansard on the main section, arched on an attached one

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "building/BuildingPlan.h"
 #include "building/PlanData.h"
 #include "building/claDataMainBdg.h"
-#include "building/BuildingPlan.h"
 #include "platform/ErrorReport.h"
 #include "platform/VbError.h"
 

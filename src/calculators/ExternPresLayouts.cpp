@@ -10,8 +10,7 @@ const char* const kRowParts[5] = {"lblInputLabel", "lblInputEqual", "lblInput", 
 const char* const kOptionLists[3][3] = {{"lblCombo1Label", "cboCombo1", "lblCombo1"},
                                         {"lblCombo2Label", "cboCombo2", "lblCombo2"},
                                         {"lblCombo3Label", "cboCombo3", "lblCombo3"}};
-const char* const kAlterRow[4] = {"lblAlterOutputLabel", "lblAlterOutputEqual", "lblAlterOutput",
-                                  "lblAlterOutputUnit"};
+const char* const kAlterRow[4] = {"lblAlterOutputLabel", "lblAlterOutputEqual", "lblAlterOutput", "lblAlterOutputUnit"};
 
 // Writes the settings of one layout run.
 class Builder {
@@ -83,8 +82,8 @@ public:
         for (const char* c : kAlterRow) Hide(c);
     }
     // An editable control in calculator mode or its read-only twin in details mode, the other hidden.
-    void Either(const std::string& editable, const std::string& twin, int left, int top, int width, int height,
-                int tab, int twinTop = -1, int twinHeight = -1) {
+    void Either(const std::string& editable, const std::string& twin, int left, int top, int width, int height, int tab,
+                int twinTop = -1, int twinHeight = -1) {
         if (calc_) {
             Hide(twin);
             Place(editable, true, "", left, top, width, height, tab);
@@ -536,8 +535,7 @@ void Domed(Builder& b) {
         const bool angle = r.index == 2;
         b.Place(At("lblInputLabel", r.index), true, r.symbol, 360, r.top, 185, 240);
         b.Place(At("lblInputEqual", r.index), true, "", 630, r.top, 105, 195);
-        b.Place(At("lblInputUnit", r.index), true, angle ? "deg" : b.length_, 1395, r.top + 60, angle ? 315 : 195,
-                240);
+        b.Place(At("lblInputUnit", r.index), true, angle ? "deg" : b.length_, 1395, r.top + 60, angle ? 315 : 195, 240);
     }
     if (b.calc_) {
         for (const DomeRow& r : rows) b.Hide(At("lblInput", r.index));

@@ -1,6 +1,5 @@
 #include "calculators/ExternPresRules.h"
 
-
 #include "calculators/CalculatorSupport.h"
 #include "calculators/claDetailExternPresControl.h"
 #include "model/claDataCalcDetails.h"

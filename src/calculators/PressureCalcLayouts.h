@@ -50,8 +50,7 @@ struct MWFRSPresLayout : PressureRowsLayout {
     char Case = 'D';
 };
 // None for a structure type outside 0 to 3 (the window stays as it is).
-std::optional<MWFRSPresLayout> MWFRSPresLayoutOf(int16_t structureType, int16_t pressureKind, bool details,
-                                                 bool si);
+std::optional<MWFRSPresLayout> MWFRSPresLayoutOf(int16_t structureType, int16_t pressureKind, bool details, bool si);
 
 // C&C pressure.
 std::optional<PressureRowsLayout> CompCladPresLayoutOf(int16_t structureType, int16_t pressureKind, bool details,
@@ -62,10 +61,10 @@ struct InternPresLayout {
     static constexpr int32_t LabelLeft = 360, InputEqualLeft = 675, InputLeft = 855, UnitLeft = 1755,
                              ResultEqualLeft = 855, ResultLeft = 1080, FrameLeft = 90, FrameTop = 495,
                              FrameWidth = 3390, PrintLeft = 1305, DoneLeft = 2430;
-    bool Inputs = false;     // Vi, Aog, "Entered Data", "Calculated Data" and the Ri row
+    bool Inputs = false;  // Vi, Aog, "Entered Data", "Calculated Data" and the Ri row
     int32_t EnteredTop = 315, ViTop = 720, AogTop = 1080, CalculatedTop = 1665, RiTop = 2025;
     int32_t GCpiTop = 2340;
-    std::string GCpiEqual;   // "= " and the plus-minus sign in calculator mode, "=" in details mode
+    std::string GCpiEqual;  // "= " and the plus-minus sign in calculator mode, "=" in details mode
     int32_t FrameHeight = 2940;
     int32_t ButtonsTop = 3555;
     int32_t WindowHeight = 4350;
@@ -90,8 +89,7 @@ struct CompCladChoiceRow {
 };
 struct CompCladLayout {
     static constexpr int32_t FrameLeft = 90, FrameTop = 135, FrameWidth = 3960, DoneLeft = 2970, WindowWidth = 4215,
-                             HeadingLeft = 180, ResultCaptionLeft = 360, ResultEqualLeft = 855,
-                             ResultValueLeft = 1125;
+                             HeadingLeft = 180, ResultCaptionLeft = 360, ResultEqualLeft = 855, ResultValueLeft = 1125;
     std::array<CompCladInputRow, 7> Rows;
     CompCladChoiceRow Zone, Span, Check1, Check2;
     int16_t ResultEqual0 = 3, ResultEqual1 = 4;  // which "=" labels the two result rows take

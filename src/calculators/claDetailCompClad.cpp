@@ -79,9 +79,15 @@ Variant claDetailCompClad::ComboBox1(int16_t Convert) const {
         if (Convert != 0) return Variant(zone_);
         static const char* const kMono7[7] = {"1", "2", "2'", "3", "3'", "4", "5"};
         static const char* const kSaw[5] = {"1", "2", "3", "4", "5"};
-        static const char* const kStepped[9] = {"1 (Upper Roof)", "2 (Upper Roof)", "3 (Upper Roof)",
-                                                "1 (Lower Roof)", "2 (Lower Roof)", "3 (Lower Roof)",
-                                                "B",              "4",              "5"};
+        static const char* const kStepped[9] = {"1 (Upper Roof)",
+                                                "2 (Upper Roof)",
+                                                "3 (Upper Roof)",
+                                                "1 (Lower Roof)",
+                                                "2 (Lower Roof)",
+                                                "3 (Lower Roof)",
+                                                "B",
+                                                "4",
+                                                "5"};
         static const char* const kArched[7] = {"1 (Wind) ", "1 (Cen) ", "1 (Lee) ", "2", "3", "4", "5"};
         switch (shape_) {
             case Monosloped:
@@ -91,9 +97,7 @@ Variant claDetailCompClad::ComboBox1(int16_t Convert) const {
                 }
                 [[fallthrough]];
             case GabledHipped:
-            case Multispan:
-                CheckIndex(zone_, 0, 4);
-                return Variant(static_cast<int16_t>(zone_ + 1));
+            case Multispan: CheckIndex(zone_, 0, 4); return Variant(static_cast<int16_t>(zone_ + 1));
             case Sawtoothed: CheckIndex(zone_, 0, 4); return Variant(kSaw[zone_]);
             case Stepped: CheckIndex(zone_, 0, 8); return Variant(kStepped[zone_]);
             case Arched: CheckIndex(zone_, 0, 6); return Variant(kArched[zone_]);

@@ -21,8 +21,15 @@ std::vector<std::string> ZoneListEntries(int16_t list) {
         case kSpans: return {"A", "B", "C", "D"};
         case kArchedZones: return {"1 (Windward)", "1 (Center)", "1 (Leeward)", "2", "3", "4", "5"};
         case kSteppedZones:
-            return {"1 (Upper Roof)", "2 (Upper Roof)", "3 (Upper Roof)", "1 (Lower Roof)", "2 (Lower Roof)",
-                    "3 (Lower Roof)", "B",              "4",              "5"};
+            return {"1 (Upper Roof)",
+                    "2 (Upper Roof)",
+                    "3 (Upper Roof)",
+                    "1 (Lower Roof)",
+                    "2 (Lower Roof)",
+                    "3 (Lower Roof)",
+                    "B",
+                    "4",
+                    "5"};
         default: return {};
     }
 }

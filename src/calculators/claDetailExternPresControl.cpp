@@ -7,8 +7,8 @@
 #include "factors/claMWFRS_Factors.h"
 #include "factors/claMWFRS_StructureCalc.h"
 #include "model/claDataContainer.h"
-#include "mwfrs/MWFRSCalcSupport.h"
 #include "model/modGlobalVariables.h"
+#include "mwfrs/MWFRSCalcSupport.h"
 #include "platform/ErrorReport.h"
 #include "platform/VbConvert.h"
 #include "platform/VbError.h"
@@ -17,7 +17,7 @@ namespace brv {
 
 namespace {
 const char* const kClass = "claDetailExternPresControl";
-const double kPiCalc = 3.1415927;  // the calculator's angle conversions
+const double kPiCalc = 3.1415927;         // the calculator's angle conversions
 const double kAreaFactor = 0.0929030423;  // 0.3048 squared, as a single
 const double kQzFactor = 0.04788;         // psf to kPa of the calculators
 
@@ -55,7 +55,9 @@ Kind KindOf(int16_t type, int16_t sub, int16_t index) {
 }
 
 // Types whose every index is an input: an index outside 0..4 is a subscript error there.
-bool EveryIndexUsed(int16_t type, int16_t sub) { return (type == 0 && sub == 1) || type == 2 || type == 3 || type == 7; }
+bool EveryIndexUsed(int16_t type, int16_t sub) {
+    return (type == 0 && sub == 1) || type == 2 || type == 3 || type == 7;
+}
 
 // The entry at `index` of a list; outside it a subscript error.
 std::string Entry(const std::vector<std::string>& list, int16_t index) {
@@ -100,11 +102,15 @@ std::string claDetailExternPresControl::StructureTypeLabel() const {
 
 std::string claDetailExternPresControl::StructureTypeDetailLabel() const {
     return TrapClass(kClass, "StructureTypeDetailLabel", [&] {
-        static const std::vector<std::string> lists[9] = {
-            {"Windward", "Leeward", "Side"}, {"Sloped", "Arched", ""},         {"", "", ""},
-            {"", "", ""},                    {"", "", ""},                     {"Square", "Hexagon or Octagon", "Round"},
-            {"Square", "Octagon and Hexagon", "Round"},                        {"Square", "Triangle", ""},
-            {"", "", ""}};
+        static const std::vector<std::string> lists[9] = {{"Windward", "Leeward", "Side"},
+                                                          {"Sloped", "Arched", ""},
+                                                          {"", "", ""},
+                                                          {"", "", ""},
+                                                          {"", "", ""},
+                                                          {"Square", "Hexagon or Octagon", "Round"},
+                                                          {"Square", "Octagon and Hexagon", "Round"},
+                                                          {"Square", "Triangle", ""},
+                                                          {"", "", ""}};
         CheckIndex(StructureTypeIndex, 0, 8);
         return Entry(lists[StructureTypeIndex], StructureTypeDetailIndex);
     });
@@ -112,10 +118,15 @@ std::string claDetailExternPresControl::StructureTypeDetailLabel() const {
 
 std::string claDetailExternPresControl::ComboList1() const {
     return TrapClass(kClass, "ComboList1", [&] {
-        static const std::vector<std::string> lists[9] = {
-            {"", ""}, {"Normal to ridge", "Parallel to ridge"}, {"Normal to ridge", "Parallel to ridge"},
-            {"Windward", "Leeward"}, {"", ""}, {"Normal to face", "Diagonal to face"}, {"", ""},
-            {"Normal to face", "Diagonal to face"}, {"A", "B"}};
+        static const std::vector<std::string> lists[9] = {{"", ""},
+                                                          {"Normal to ridge", "Parallel to ridge"},
+                                                          {"Normal to ridge", "Parallel to ridge"},
+                                                          {"Windward", "Leeward"},
+                                                          {"", ""},
+                                                          {"Normal to face", "Diagonal to face"},
+                                                          {"", ""},
+                                                          {"Normal to face", "Diagonal to face"},
+                                                          {"A", "B"}};
         CheckIndex(StructureTypeIndex, 0, 8);
         return Entry(lists[StructureTypeIndex], Combo1Index);
     });
@@ -149,8 +160,7 @@ std::string claDetailExternPresControl::ComboList3() const {
     return TrapClass(kClass, "ComboList3", [&] {
         if (StructureTypeIndex != 2) return Entry(kBlank12, Combo3Index);
         if (!ASCE98()) return Entry({"1", "2", "3", "4", "5", "6", "1E", "2E", "3E", "4E"}, Combo3Index);
-        if (Combo2Index == 0)
-            return Entry({"1", "2", "3", "4", "1E", "2E", "3E", "4E", "", "", "", ""}, Combo3Index);
+        if (Combo2Index == 0) return Entry({"1", "2", "3", "4", "1E", "2E", "3E", "4E", "", "", "", ""}, Combo3Index);
         if (Combo2Index == 1)
             return Entry({"1", "2", "3", "4", "5", "6", "1E", "2E", "3E", "4E", "5E", "6E"}, Combo3Index);
         Raise(vbErrSubscript);  // no surface list for that load case
@@ -392,8 +402,8 @@ float claDetailExternPresControl::OpenMonoslopeX() const {
 float claDetailExternPresControl::DomedRoofCp() const {
     const float D = DimensionValues[0];
     if (D == 0) return 0;  // no dome; a dome on the ground (hD = 0) has its coefficients
-    return Shown2(claMWFRS_Factors().DomedRoofCp(Combo1Index, DimensionValues[2], D, DimensionValues[1],
-                                                 DimensionValues[3]));
+    return Shown2(
+        claMWFRS_Factors().DomedRoofCp(Combo1Index, DimensionValues[2], D, DimensionValues[1], DimensionValues[3]));
 }
 
 }  // namespace brv

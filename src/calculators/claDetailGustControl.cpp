@@ -50,9 +50,7 @@ void claDetailGustControl::SetV(int16_t Convert, float Value) {
     Trap("V", [&] { v_ = ToUS(Convert, Value, units::kMphToMps); });
 }
 float claDetailGustControl::V(int16_t Convert) {
-    return Trap("V", [&] {
-        return Display(Convert, v_, units::kMphToMps, units::SIInForce() ? "#0" : "#0.0");
-    });
+    return Trap("V", [&] { return Display(Convert, v_, units::kMphToMps, units::SIInForce() ? "#0" : "#0.0"); });
 }
 void claDetailGustControl::SetExposureIndex(int16_t, int16_t Value) {
     Trap("ExposureIndex", [&] { exposureIndex_ = Value; });

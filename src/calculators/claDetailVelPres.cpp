@@ -79,9 +79,8 @@ void claDetailVelPres::SetCaseIndex(int16_t, int16_t Value) {
     Trap("CaseIndex", [&] { caseIndex_ = Value; });
 }
 Variant claDetailVelPres::CaseIndex(int16_t Convert) {
-    return Trap("CaseIndex", [&]() -> Variant {
-        return Convert != 0 ? caseIndex_ : static_cast<int16_t>(caseIndex_ + 1);
-    });
+    return Trap("CaseIndex",
+                [&]() -> Variant { return Convert != 0 ? caseIndex_ : static_cast<int16_t>(caseIndex_ + 1); });
 }
 void claDetailVelPres::SetTopoShapeIndex(int16_t, int16_t Value) {
     Trap("TopoShapeIndex", [&] { topoShapeIndex_ = Value; });
@@ -132,8 +131,18 @@ float claDetailVelPres::V(int16_t Convert) {
 // ---- factors, all from the library ----
 
 VelocityPressureTerms claDetailVelPres::Terms() {
-    const Key key{structureTypeIndex_, kdFlag_, importanceFactorIndex_, calculators::EffectiveExposure(exposureIndex_),
-                  caseIndex_, topoShapeIndex_, alaskaMapFlag_, z_, h_, lh_, x_, v_};
+    const Key key{structureTypeIndex_,
+                  kdFlag_,
+                  importanceFactorIndex_,
+                  calculators::EffectiveExposure(exposureIndex_),
+                  caseIndex_,
+                  topoShapeIndex_,
+                  alaskaMapFlag_,
+                  z_,
+                  h_,
+                  lh_,
+                  x_,
+                  v_};
     if (lastKey_ && *lastKey_ == key) return lastTerms_;
     VelocityPressureInputs in;
     in.z = z_;

@@ -18,9 +18,9 @@
 #include "platform/VbConvert.h"
 #include "reports/claPrint_DetailReports.h"
 #include "ui/Controls.h"
-#include "ui/PositionObject.h"
 #include "ui/FormTable.h"
 #include "ui/NumericBox.h"
+#include "ui/PositionObject.h"
 
 namespace brv {
 
@@ -65,7 +65,8 @@ frmDetailsCompClad::frmDetailsCompClad()
         lblInput[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lblInputUnit[k] = Text(f, "lblInputUnit", k, 1485, top, 400, 240);
     }
-    for (int16_t k = 7; k < 9; ++k) lblEqualSign[k] = Text(f, "lblEqualSign", k, 855, 3420, 135, 195, QStringLiteral("="));
+    for (int16_t k = 7; k < 9; ++k)
+        lblEqualSign[k] = Text(f, "lblEqualSign", k, 855, 3420, 135, 195, QStringLiteral("="));
     lblComboBox1Label = Text(f, "lblComboBox1Label", 360, 2385, 600, 240, QStringLiteral("Zone:"));
     cboComboBox1 = List(f, "cboComboBox1", "cboComboBox1_Click", 1035, 2340, 600, {},
                         [&r](int i) { r.SetComboBox1(0, Variant(static_cast<int16_t>(i))); });

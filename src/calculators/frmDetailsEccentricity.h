@@ -34,8 +34,8 @@ private:
     std::unique_ptr<claDetailEccenControl> rec_;
     std::unique_ptr<GustTermsPanel> panel_;
     QComboBox* cboExposure = nullptr;
-    QLineEdit *txteQ = nullptr, *txteR = nullptr, *txth = nullptr, *txtn = nullptr, *txtB = nullptr,
-              *txtBeta = nullptr, *txtL = nullptr, *txtV = nullptr;
+    QLineEdit *txteQ = nullptr, *txteR = nullptr, *txth = nullptr, *txtn = nullptr, *txtB = nullptr, *txtBeta = nullptr,
+              *txtL = nullptr, *txtV = nullptr;
     QLabel* lblUnitLen[5] = {};  // 0, 1, 6, 7, 8
     QLabel* lblUnitVel1 = nullptr;
     QLabel* lblEccen = nullptr;

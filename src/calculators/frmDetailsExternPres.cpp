@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "calculators/ExternPresLayouts.h"
 #include "calculators/CalculatorSupport.h"
+#include "calculators/ExternPresLayouts.h"
 #include "calculators/ExternPresRules.h"
 #include "model/claDataCalcDetails.h"
 #include "model/claDataContainer.h"
@@ -35,8 +35,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 frmDetailsExternPres::frmDetailsExternPres()
-    : CalculatorForm(kName, &claDataCalcDetails::CalFlagExternPres, calc::kCalculatorCaption,
-                     calc::DetailsCaption(0)),
+    : CalculatorForm(kName, &claDataCalcDetails::CalFlagExternPres, calc::kCalculatorCaption, calc::DetailsCaption(0)),
       rec_(std::make_unique<claDetailExternPresControl>()) {
     QGroupBox* frame = nullptr;
     for (const calc::DesignControl& d : calc::ExternPresControls()) {
@@ -111,7 +110,8 @@ frmDetailsExternPres::frmDetailsExternPres()
     check("chkCheckBox1", "chkCheckBox1_Click", &claDetailExternPresControl::CheckBox1Value);
     check("chkCheckBox2", "chkCheckBox2_Click", &claDetailExternPresControl::CheckBox2Value);
     for (int r = 0; r < 5; ++r)
-        On(Box(r), &QLineEdit::textChanged, "txtInput_Change", [this, r](const QString& text) { InputChanged(r, text); });
+        On(Box(r), &QLineEdit::textChanged, "txtInput_Change",
+           [this, r](const QString& text) { InputChanged(r, text); });
     Box(2)->installEventFilter(this);
 }
 
@@ -175,7 +175,8 @@ void frmDetailsExternPres::LoadDetails() {
     label("lblCheckBox1", c.CheckBoxList1());
     label("lblCheckBox2", c.CheckBoxList2());
     for (int r = 0; r < 5; ++r)
-        label(("lblInput_" + std::to_string(r)).c_str(), calculators::ShownNumber(c.Dimension(0, static_cast<int16_t>(r))));
+        label(("lblInput_" + std::to_string(r)).c_str(),
+              calculators::ShownNumber(c.Dimension(0, static_cast<int16_t>(r))));
     for (const char* name : {"cboStructuretype", "cboStructTypeDetails", "chkCheckBox1", "chkCheckBox2", "cboCombo1",
                              "cboCombo2", "cboCombo3"})
         Control(name)->setVisible(false);
@@ -279,11 +280,13 @@ void frmDetailsExternPres::ShowResults() {
     switch (r.AreaRow) {
         case R::Area::Keep: break;
         case R::Area::Hide:
-            for (const char* name : {"txtInput_3", "lblInput_3", "lblInputLabel_3", "lblInputUnit_3", "lblInputEqual_3"})
+            for (const char* name :
+                 {"txtInput_3", "lblInput_3", "lblInputLabel_3", "lblInputUnit_3", "lblInputEqual_3"})
                 Control(name)->setVisible(false);
             break;
         case R::Area::Show:
-            for (const char* name : {"lblInputLabel_3", "lblInputUnit_3", "lblInputEqual_3"}) Control(name)->setVisible(true);
+            for (const char* name : {"lblInputLabel_3", "lblInputUnit_3", "lblInputEqual_3"})
+                Control(name)->setVisible(true);
             Control(calcMode ? "txtInput_3" : "lblInput_3")->setVisible(true);
             break;
         case R::Area::Disable:

@@ -15,9 +15,9 @@
 #include "platform/VbConvert.h"
 #include "reports/claPrint_DetailReports.h"
 #include "ui/Controls.h"
-#include "ui/PositionObject.h"
 #include "ui/FormTable.h"
 #include "ui/NumericBox.h"
+#include "ui/PositionObject.h"
 
 namespace brv {
 
@@ -31,9 +31,9 @@ frmDetailsInternPres::frmDetailsInternPres()
     FixedSize(3630, 2325);
     claDetailInternPresControl& r = *rec_;
     Text(this, "Label1", 135, 180, 1755, 240, QStringLiteral("Enclosure Classification:"));
-    cboEnclClass = List(this, "cboEnclClass", "cboEnclClass_Click", 1890, 135, 1590,
-                        {"Open", "Partially Enclosed", "Enclosed"},
-                        [&r](int i) { r.SetEnclosureIndex(0, Variant(static_cast<int16_t>(i))); });
+    cboEnclClass =
+        List(this, "cboEnclClass", "cboEnclClass_Click", 1890, 135, 1590, {"Open", "Partially Enclosed", "Enclosed"},
+             [&r](int i) { r.SetEnclosureIndex(0, Variant(static_cast<int16_t>(i))); });
     lblEnclClass = Twin(cboEnclClass, "lblEnclClass");
     Frame1 = MakeControl<QGroupBox>(this, "Frame1", 90, 495, 3390, 2940);
     QWidget* f = Frame1;
@@ -45,9 +45,9 @@ frmDetailsInternPres::frmDetailsInternPres()
         lblInputLabel[i] = Text(f, "lblInputLabel", i, 360, top, 300, 240, QString::fromLatin1(captions[i]));
         lblEqualSign[i] = Text(f, "lblEqualSign", i, 675, top, 105, 195, QStringLiteral("="));
         // Vi and Aog are never negative: the key and paste filter refuse the minus sign.
-        txtInput[i] = NumberBox(f, ControlArrayName("txtInput", i).toLatin1().constData(), "txtInput_Change", 855, top,
-                                900, 285, NoNegatives,
-                                [&r, i](float v) { r.SetDimension(0, static_cast<int16_t>(i), Variant(v)); });
+        txtInput[i] =
+            NumberBox(f, ControlArrayName("txtInput", i).toLatin1().constData(), "txtInput_Change", 855, top, 900, 285,
+                      NoNegatives, [&r, i](float v) { r.SetDimension(0, static_cast<int16_t>(i), Variant(v)); });
         lblInput[i] = Twin(txtInput[i], ControlArrayName("lblInput", i).toLatin1().constData());
         lblInput[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }

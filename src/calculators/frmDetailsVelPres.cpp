@@ -14,9 +14,9 @@
 #include "platform/VbConvert.h"
 #include "reports/claPrint_DetailReports.h"
 #include "ui/Controls.h"
-#include "ui/PositionObject.h"
 #include "ui/FormTable.h"
 #include "ui/NumericBox.h"
+#include "ui/PositionObject.h"
 
 namespace brv {
 
@@ -107,9 +107,9 @@ frmDetailsVelPres::frmDetailsVelPres()
     lblV = Twin(txtV, "lblV");
     lblUnitVel = Text(f, "lblUnitVel", 4920, 900, 600, 255);
     Text(f, "lblCategoryCaption", 3480, 1260, 1800, 255, QStringLiteral("Structure Category:"));
-    cboImportanceFactor = List(f, "cboImportanceFactor", "cboImportanceFactor_Click", 5340, 1230, 855,
-                               {"I", "II", "III", "IV"},
-                               [&r](int i) { r.SetImportanceFactorIndex(0, static_cast<int16_t>(i)); });
+    cboImportanceFactor =
+        List(f, "cboImportanceFactor", "cboImportanceFactor_Click", 5340, 1230, 855, {"I", "II", "III", "IV"},
+             [&r](int i) { r.SetImportanceFactorIndex(0, static_cast<int16_t>(i)); });
     lblImportanceFactor = Twin(cboImportanceFactor, "lblImportanceFactor");
     chkAlaska = Check(f, "chkAlaska", "chkAlaska_Click", 3480, 1980, 2400, QStringLiteral("Check for Alaska"),
                       [&r](bool on) { r.SetAlaskaMapFlag(0, on ? 1 : 0); });
@@ -234,9 +234,9 @@ void frmDetailsVelPres::ShowResults() {
     const bool topo = CInt(r.TopoShapeIndex(1)) != 0;
     for (QLabel* l : lblTopo)
         if (l) l->setEnabled(topo);
-    for (QWidget* w : std::initializer_list<QWidget*>{txtLh, txtH, txtx, lblLh, lblH, lblx, lblMu, lblGamma, lblK1,
-                                                      lblK2, lblK3, lblKzt, lblUnitLen[1], lblUnitLen[2],
-                                                      lblUnitLen[3]})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{txtLh, txtH, txtx, lblLh, lblH, lblx, lblMu, lblGamma, lblK1, lblK2, lblK3,
+                                         lblKzt, lblUnitLen[1], lblUnitLen[2], lblUnitLen[3]})
         w->setEnabled(topo);
 }
 

@@ -27,9 +27,8 @@ void calculators::Heading(QLabel* label) {
     label->setFont(f);
 }
 
-frmPressureCalc::frmPressureCalc(const std::string& name, bool claDataCalcDetails::*flag,
-                                 std::string calculatorCaption, std::string detailsCaption, const Design& d,
-                                 const std::vector<std::string>& types)
+frmPressureCalc::frmPressureCalc(const std::string& name, bool claDataCalcDetails::*flag, std::string calculatorCaption,
+                                 std::string detailsCaption, const Design& d, const std::vector<std::string>& types)
     : CalculatorForm(name, flag, std::move(calculatorCaption), std::move(detailsCaption)) {
     calculators::SmallFont(this);
     Text(this, "Label2", d.typeCaptionLeft, d.typeCaptionTop, 1600, 240, QStringLiteral("Structure Type:"));

@@ -42,9 +42,26 @@ const int32_t kLastRow = 0x7FFFFFFE;
 const float kGCpiTable[3] = {0.0f, 0.55f, 0.18f};
 
 enum Col : int16_t {
-    kDesc = 0, kSurface = 1, kZone = 2, kZ = 3, kQ = 4, kGCp = 5, kGCpi = 6, kExt = 7, kNetPos = 8, kNetNeg = 9,
-    kZoneIndex = 10, kArea = 11, kQiPos = 12, kZiPos = 13, kQiNeg = 14, kZiNeg = 15, kSign = 16, kSection = 17,
-    kOverhang = 18, kSpan = 19
+    kDesc = 0,
+    kSurface = 1,
+    kZone = 2,
+    kZ = 3,
+    kQ = 4,
+    kGCp = 5,
+    kGCpi = 6,
+    kExt = 7,
+    kNetPos = 8,
+    kNetNeg = 9,
+    kZoneIndex = 10,
+    kArea = 11,
+    kQiPos = 12,
+    kZiPos = 13,
+    kQiNeg = 14,
+    kZiNeg = 15,
+    kSign = 16,
+    kSection = 17,
+    kOverhang = 18,
+    kSpan = 19
 };
 
 Variant Int(int v) { return Variant(static_cast<int16_t>(v)); }
@@ -61,8 +78,8 @@ struct claCompClad_MultiSectCalc::Zone {
     bool parapet = false;  // the back surface of a parapet: only the suction row of one zone
     std::string desc;
     Variant surface;
-    Variant area;     // effective area in display units (column 11)
-    float A = 0;      // effective area in sq ft for the coefficient functions
+    Variant area;       // effective area in display units (column 11)
+    float A = 0;        // effective area in sq ft for the coefficient functions
     int16_t value = 0;  // the component's zone choice
     float z = 0;
     std::string zText, qText;
@@ -228,7 +245,11 @@ double claCompClad_MultiSectCalc::GetAngle(claDataSatBdg& sect) {
     }
     double s = 0;
     switch (shape) {
-        case 1: case 2: case 4: case 5: case 6: s = slope(1); break;
+        case 1:
+        case 2:
+        case 4:
+        case 5:
+        case 6: s = slope(1); break;
         case 3: s = std::max(slope(1), slope(2)); break;
         default: break;
     }
@@ -311,12 +332,12 @@ void claCompClad_MultiSectCalc::WriteZoneRows(const Zone& c, int16_t zone, Coef&
 }
 
 MWFRSRow claCompClad_MultiSectCalc::PressureRow(const Zone& c, const Variant& zoneLabel, float GCp, int16_t zoneIndex,
-                                                 int16_t sign) {
+                                                int16_t sign) {
     return PressureRow(c, c.zText, c.qText, zoneLabel, GCp, zoneIndex, sign);
 }
 
 MWFRSRow claCompClad_MultiSectCalc::PressureRow(const Zone& c, const std::string& zText, const std::string& qText,
-                                                 const Variant& zoneLabel, float GCp, int16_t zoneIndex, int16_t sign) {
+                                                const Variant& zoneLabel, float GCp, int16_t zoneIndex, int16_t sign) {
     MWFRSRow r;
     r.Set(kDesc, Variant(c.desc));
     r.Set(kSurface, c.surface);
@@ -417,8 +438,8 @@ void claCompClad_MultiSectCalc::Calcs_Parapets(int16_t row, int16_t wall) {
         Check(ok);
         auto wallRow = [&](const char* label, int16_t i, int16_t sign) {
             float A = c.A;
-            const float g = high ? CCFactors().GcpHighWalls(i, sign, A, &ok)
-                                 : CCFactors().GCpLowWalls(i, sign, c.angle, A, &ok);
+            const float g =
+                high ? CCFactors().GcpHighWalls(i, sign, A, &ok) : CCFactors().GCpLowWalls(i, sign, c.angle, A, &ok);
             Check(ok);
             MWFRSRow r = PressureRow(c, Int(i == 3 || i == 5 ? 4 : 5), g, i, 0);
             r.Set(kSurface, Variant(label));
@@ -441,8 +462,7 @@ void claCompClad_MultiSectCalc::Calcs_Parapets(int16_t row, int16_t wall) {
                 RoofByShape(sect, row, -1, roofZone);
             CurrSectIndex = section;
             // The last suction row the roof wrote is the back of the parapet (none: nothing to name).
-            if (RowCounter > before)
-                bdg_->SetCompCladTable(kSurface, RowCounter - 1, Variant("Back (A)"));
+            if (RowCounter > before) bdg_->SetCompCladTable(kSurface, RowCounter - 1, Variant("Back (A)"));
             wallRow("Front (B)", i, 1);
             wallRow("Back (B)", i, 0);
         }
@@ -470,7 +490,9 @@ void claCompClad_MultiSectCalc::Calcs_Roof(int16_t row, int16_t label) {
 
 void claCompClad_MultiSectCalc::RoofByShape(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone) {
     switch (sect.RoofShapeIndex()) {
-        case 0: case 2: case 3: Calcs_GabledRoof(sect, row, mode, zone); break;
+        case 0:
+        case 2:
+        case 3: Calcs_GabledRoof(sect, row, mode, zone); break;
         case 1: Calcs_MonoSlopedRoof(sect, row, mode, zone); break;
         case 4:
             // Shape 4 is a mansard on the main section (and the common roof), an arch elsewhere.

@@ -51,7 +51,7 @@ public:
     static double GetAngle(claDataSatBdg& sect);
 
 private:
-    struct Zone;      // the values all rows of one roof call share
+    struct Zone;  // the values all rows of one roof call share
     using Row = mwfrs::MWFRSRow;
 
     // Helpers of the row writers.
@@ -97,15 +97,15 @@ private:
     std::unique_ptr<claMWFRS_Factors> factors_;
     std::unique_ptr<claCompClad_Factors> ccFactors_;
     units::DisplayUnits units_;
-    float HighestMRH = 0;   // ft: h of every C&C rule, and the switch to the rules over 60 ft
-    float HighestRidge = 0;  // ft: top of ZList
-    std::vector<float> heights_;  // the sorted height list (ft)
-    std::vector<float> ZList;     // heights of the wall rows over 60 ft (ft)
+    float HighestMRH = 0;                     // ft: h of every C&C rule, and the switch to the rules over 60 ft
+    float HighestRidge = 0;                   // ft: top of ZList
+    std::vector<float> heights_;              // the sorted height list (ft)
+    std::vector<float> ZList;                 // heights of the wall rows over 60 ft (ft)
     std::vector<std::string> zText_, qText_;  // ZList's heights and q shown, formed once per run
     std::vector<float> qZ_;
     std::vector<RoofSurface> roofSurfaces_;  // the building's roof surfaces, in the editor's order
-    int32_t RowCounter = 0;  // the row the next row goes to
-    bool lastBlank_ = false;  // the last row written is a blank row
+    int32_t RowCounter = 0;                  // the row the next row goes to
+    bool lastBlank_ = false;                 // the last row written is a blank row
     int16_t CurrSectIndex = 0;
     bool complete_ = true;
 };

@@ -57,9 +57,11 @@ bool SyncWallChecks(claDataMainBdg& Building) {
     if (Building.WallCheckWallCount == count) return false;
     IncludeAll(Building);
     Building.WallCheckWallCount = 0;
-    MsgBox("The exterior walls of the building have changed." "\r"
-           "Every wall is included in the loads again; uncheck the walls to remove once more.",
-           vbOKOnly + vbInformation, "Composite Building Sketch");
+    MsgBox(
+        "The exterior walls of the building have changed."
+        "\r"
+        "Every wall is included in the loads again; uncheck the walls to remove once more.",
+        vbOKOnly + vbInformation, "Composite Building Sketch");
     return true;
 }
 

@@ -53,9 +53,9 @@ void claDrawComposite::DrawComposite(Surface& frm, const std::string& dstName, c
             frm.Cls();
             frm.SetDrawWidth(1);
             const Triangle t[4] = {square ? Triangle{900, CenY, 180} : Triangle{900, Max_Y - 650, 135},
-                           square ? Triangle{CenX, 900, 270} : Triangle{900, 900, 225},
-                           square ? Triangle{Max_X - 700, CenY, 0} : Triangle{Max_X - 700, 900, 315},
-                           square ? Triangle{CenX, Max_Y - 650, 90} : Triangle{Max_X - 700, Max_Y - 650, 45}};
+                                   square ? Triangle{CenX, 900, 270} : Triangle{900, 900, 225},
+                                   square ? Triangle{Max_X - 700, CenY, 0} : Triangle{Max_X - 700, 900, 315},
+                                   square ? Triangle{CenX, Max_Y - 650, 90} : Triangle{Max_X - 700, Max_Y - 650, 45}};
             for (int d = 0; d < 4; ++d) DrawTriangle(frm, t[d].angle, t[d].x, t[d].y, 350, 500, CStr(d + 1));
         } else {
             frm.SetDrawWidth(3);
@@ -123,10 +123,22 @@ void claDrawComposite::DrawWall(int16_t PointType, int16_t WallIndex, const std:
         if (DataContainer().PrintTitlePageFlag) return;
         // The number stands just inside the wall line of its section's side.
         switch (b.WallList(0, WallIndex, 0)) {
-            case 0: s.SetCurrentX(x1 + 75); s.SetCurrentY((y1 + y2) / 2 - 120); break;
-            case 1: s.SetCurrentX((x1 + x2) / 2 - 50); s.SetCurrentY(y1 + 50); break;
-            case 2: s.SetCurrentX(x1 - ReSizeLabel(label)); s.SetCurrentY((y1 + y2) / 2 - 120); break;
-            case 3: s.SetCurrentX((x1 + x2) / 2 - 50); s.SetCurrentY(y1 - 240); break;
+            case 0:
+                s.SetCurrentX(x1 + 75);
+                s.SetCurrentY((y1 + y2) / 2 - 120);
+                break;
+            case 1:
+                s.SetCurrentX((x1 + x2) / 2 - 50);
+                s.SetCurrentY(y1 + 50);
+                break;
+            case 2:
+                s.SetCurrentX(x1 - ReSizeLabel(label));
+                s.SetCurrentY((y1 + y2) / 2 - 120);
+                break;
+            case 3:
+                s.SetCurrentX((x1 + x2) / 2 - 50);
+                s.SetCurrentY(y1 - 240);
+                break;
             default: break;
         }
         s.Print(label);

@@ -32,8 +32,8 @@ double ArcSin(double X) {
 
 // ---- Loading and scaling ----
 
-void claDrawSectionView::LoadData(claDataSatBdg& Rec, Surface& frm, const std::string& destType, float BoxW,
-                                  float BoxH, float CenX, float CenY, SectionViewHost* host) {
+void claDrawSectionView::LoadData(claDataSatBdg& Rec, Surface& frm, const std::string& destType, float BoxW, float BoxH,
+                                  float CenX, float CenY, SectionViewHost* host) {
     loaded_ = false;
     TrapClass(kClass, "LoadData", [&] {
         SectData = &Rec;
@@ -165,7 +165,9 @@ void claDrawSectionView::DrawRoofView(const RoofViews& views) {
         case 0: DrawFlatRoof(); break;
         case 1: (this->*views.Monoslope)(); break;
         case 2: (this->*views.Gabled)(); break;
-        case 3: if (!CheckRoofSlopes()) (this->*views.Hipped)(); break;
+        case 3:
+            if (!CheckRoofSlopes()) (this->*views.Hipped)();
+            break;
         case 4:
             if (in_.Main) {
                 if (!CheckMansardRoof()) (this->*views.Mansard)();
@@ -175,7 +177,9 @@ void claDrawSectionView::DrawRoofView(const RoofViews& views) {
             break;
         case 5: (this->*views.Multispan)(); break;
         case 6: (this->*views.Sawtooth)(); break;
-        case 7: if (!CheckArchedRoof()) (this->*views.Arched)(); break;
+        case 7:
+            if (!CheckArchedRoof()) (this->*views.Arched)();
+            break;
         default: break;
     }
 }
@@ -232,13 +236,15 @@ bool claDrawSectionView::CheckRoofSlopes() {
         const double L = std::nearbyint(double(2 * run)) * factor;
         std::string text = "Based on the dimensions you have entered, it is not possible to draw the section drawing.";
         text += kCR;
-        text += alongW1 ? "    The program is attempting to draw the hipped roof with the ridge in the vertical direction."
-                        : "    The program is attempting to draw the hipped roof with the ridge in the horizointal "
-                          "direction.";
+        text += alongW1
+                    ? "    The program is attempting to draw the hipped roof with the ridge in the vertical direction."
+                    : "    The program is attempting to draw the hipped roof with the ridge in the horizointal "
+                      "direction.";
         text += std::string(2, kCR) + "    If this is not the desired ridge direction, please:" + kCR;
         text += std::string("        1. Alternate the wall length dimensions or,") + kCR;
-        text += std::string("        2. Click on the rotate section buttons. (this may still require swapping the "
-                            "wall dimension first.)") +
+        text += std::string(
+                    "        2. Click on the rotate section buttons. (this may still require swapping the "
+                    "wall dimension first.)") +
                 kCR + kCR;
         text += std::string("    Otherwise please either:") + kCR;
         text += std::string("        1. Make the slope for roofs C & D larger or,") + kCR;
@@ -382,10 +388,26 @@ void claDrawSectionView::DrawRectangle(float vertical, float horizontal) {
                 Label("W2", (x0 + x1) / 2 - 127.5f, yt - 180);
                 Label("W4", (x0 + x1) / 2 - 127.5f, yb + 15);
                 break;
-            case 1: Label("W1", left, ym); Label("W4", centre, ym); Label("W3", right, ym); break;
-            case 2: Label("W3", left, ym); Label("W2", centre, ym); Label("W1", right, ym); break;
-            case 3: Label("W4", left, ym); Label("W3", centre, ym); Label("W2", right, ym); break;
-            case 4: Label("W2", left, ym); Label("W1", centre, ym); Label("W4", right, ym); break;
+            case 1:
+                Label("W1", left, ym);
+                Label("W4", centre, ym);
+                Label("W3", right, ym);
+                break;
+            case 2:
+                Label("W3", left, ym);
+                Label("W2", centre, ym);
+                Label("W1", right, ym);
+                break;
+            case 3:
+                Label("W4", left, ym);
+                Label("W3", centre, ym);
+                Label("W2", right, ym);
+                break;
+            case 4:
+                Label("W2", left, ym);
+                Label("W1", centre, ym);
+                Label("W4", right, ym);
+                break;
             default: break;
         }
         SolidThin();
@@ -435,8 +457,7 @@ void claDrawSectionView::DrawOverhangsFlatRoof(float LeftOverhang, float RightOv
     });
 }
 
-void claDrawSectionView::DrawMonoGabledRtLt(float RoofHgt, float LeftOverhang, float RightOverhang,
-                                            float FrontDrop) {
+void claDrawSectionView::DrawMonoGabledRtLt(float RoofHgt, float LeftOverhang, float RightOverhang, float FrontDrop) {
     TrapClass(kClass, "DrawMonoGabledRtLt", [&] {
         SolidThin();
         const float l = X0() - LeftOverhang, r = X1() + RightOverhang, yt = Yt();

@@ -113,8 +113,8 @@ private:
     void SolidThin();
     void Seg(float x1, float y1, float x2, float y2);
     void To(float x, float y);
-    void Label(const std::string& text, float x, float y);     // top-left corner at (x, y)
-    void Centred(const std::string& text, float x, float y);   // one letter centred on (x, y)
+    void Label(const std::string& text, float x, float y);    // top-left corner at (x, y)
+    void Centred(const std::string& text, float x, float y);  // one letter centred on (x, y)
     float SpanTwips() const;                                  // the span across the ridge
     int16_t Bays() const;                                     // multispan and sawtooth bays, 0 when none
     float X0() const { return LineX1[0]; }

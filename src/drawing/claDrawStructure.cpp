@@ -69,8 +69,8 @@ void claDrawStructure::PrintChimneyDrawing(Surface& dest, const std::string& des
     });
 }
 
-void claDrawStructure::PrintDomedDrawing(Surface& dest, const std::string& destType, float BoxH, float BoxW,
-                                         float CenX, float CenY) {
+void claDrawStructure::PrintDomedDrawing(Surface& dest, const std::string& destType, float BoxH, float BoxW, float CenX,
+                                         float CenY) {
     TrapClass(kClass, "PrintDomedDrawing", [&] {
         claDataStructure& st = CurrentStructure();
         const bool window = destType == "frmDomed";
@@ -103,8 +103,8 @@ void claDrawStructure::PrintDomedDrawing(Surface& dest, const std::string& destT
     });
 }
 
-void claDrawStructure::PrintSignDrawing(Surface& dest, const std::string& destType, float BoxH, float BoxW,
-                                        float CenX, float CenY) {
+void claDrawStructure::PrintSignDrawing(Surface& dest, const std::string& destType, float BoxH, float BoxW, float CenX,
+                                        float CenY) {
     TrapClass(kClass, "PrintSignDrawing", [&] {
         claDataStructure& st = CurrentStructure();
         const bool window = destType == "frmSigns";
@@ -134,8 +134,8 @@ void claDrawStructure::PrintSignDrawing(Surface& dest, const std::string& destTy
     });
 }
 
-void claDrawStructure::PrintTowerPicture(Surface& dest, const std::string& destType, float BoxH, float BoxW,
-                                         float CenX, float CenY) {
+void claDrawStructure::PrintTowerPicture(Surface& dest, const std::string& destType, float BoxH, float BoxW, float CenX,
+                                         float CenY) {
     TrapClass(kClass, "PrintTowerPicture", [&] {
         claDataStructure& st = CurrentStructure();
         const bool window = destType == "frmTrussedTowers";

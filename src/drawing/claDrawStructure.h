@@ -19,12 +19,9 @@ class claDrawStructure {
 public:
     void PrintChimneyDrawing(Surface& dest, const std::string& destType, float BoxH, float BoxW, float CenX,
                              float CenY);
-    void PrintDomedDrawing(Surface& dest, const std::string& destType, float BoxH, float BoxW, float CenX,
-                           float CenY);
-    void PrintSignDrawing(Surface& dest, const std::string& destType, float BoxH, float BoxW, float CenX,
-                          float CenY);
-    void PrintTowerPicture(Surface& dest, const std::string& destType, float BoxH, float BoxW, float CenX,
-                           float CenY);
+    void PrintDomedDrawing(Surface& dest, const std::string& destType, float BoxH, float BoxW, float CenX, float CenY);
+    void PrintSignDrawing(Surface& dest, const std::string& destType, float BoxH, float BoxW, float CenX, float CenY);
+    void PrintTowerPicture(Surface& dest, const std::string& destType, float BoxH, float BoxW, float CenX, float CenY);
 };
 
 }  // namespace brv

@@ -221,12 +221,13 @@ float claMWFRS_Factors::FlexTerms(const GustInputs& in, bool& good, GustTerms& t
         computed.RL = static_cast<float>(Rli(computed.EtaL, &rOk));
         good &= rOk;
         // Resonant response factor R (Eq. 6-10).
-        computed.R = static_cast<float>(m.Sqrt(VbDiv(1.0, double(beta)) * computed.Rn * computed.Rh * computed.RB *
-                                               (0.53 + 0.47 * computed.RL)));
+        computed.R = static_cast<float>(
+            m.Sqrt(VbDiv(1.0, double(beta)) * computed.Rn * computed.Rh * computed.RB * (0.53 + 0.47 * computed.RL)));
         computed.Q = BackgroundQ(m, B, H, computed.Lz);
         computed.Iz = k.Iz(zbar);
         double gq = kGQ;
-        double peak = m.Sqrt(gq * gq * computed.Q * computed.Q + double(computed.gR) * computed.gR * computed.R * computed.R);
+        double peak =
+            m.Sqrt(gq * gq * computed.Q * computed.Q + double(computed.gR) * computed.gR * computed.R * computed.R);
         computed.G = static_cast<float>(0.925 * (1 + 1.7 * computed.Iz * peak) / (1 + double(kGust578) * computed.Iz));
         // A term that is not finite is no result: the whole set is refused below.
         for (float v : {computed.gR, computed.Vz, computed.N1, computed.Rn, computed.EtaH, computed.EtaB, computed.EtaL,

@@ -61,6 +61,7 @@ public:
     // Eccentricity e of a flexible structure (ASCE 7-02 Eq. 6-21) from eQ and eR (ft) and the terms
     // Iz, Q, gR and R of FlexGustTerms.
     float Eccentricity(float eQ, float eR, const GustTerms& t, bool* ok = nullptr);
+
 private:
     float RigidTerms(const GustInputs& in, bool& good, GustTerms& t);
     float FlexTerms(const GustInputs& in, bool& good, GustTerms& t);

@@ -11,18 +11,18 @@ class claTerrainExposConst;
 // The inputs of one velocity pressure, all in US units: what VelocityPressure reads from the site
 // and factor records, or what a calculator holds of its own.
 struct VelocityPressureInputs {
-    float z = 0;                   // height above ground, ft
-    int16_t ExposureIndex = 2;     // 0 A .. 3 D
-    int16_t LoadCase = 2;          // 1 C&C and low-rise, 2 MWFRS (lower height limits of Kz)
-    int16_t TopoShapeIndex = 0;    // 0 none, 1 2-D ridge, 2 2-D escarpment, 3 3-D axisymmetric hill
-    float TopoH = 0;               // hill height H, ft
-    float TopoLh = 0;              // half-height distance Lh, ft
-    float TopoX = 0;               // distance from the crest, ft (negative upwind)
-    float V = 0;                   // basic wind speed, mph
-    int16_t SpecificStructIndex = 0;  // row of the directionality factor Kd
-    bool KdIsOne = false;          // the user takes Kd as 1
+    float z = 0;                        // height above ground, ft
+    int16_t ExposureIndex = 2;          // 0 A .. 3 D
+    int16_t LoadCase = 2;               // 1 C&C and low-rise, 2 MWFRS (lower height limits of Kz)
+    int16_t TopoShapeIndex = 0;         // 0 none, 1 2-D ridge, 2 2-D escarpment, 3 3-D axisymmetric hill
+    float TopoH = 0;                    // hill height H, ft
+    float TopoLh = 0;                   // half-height distance Lh, ft
+    float TopoX = 0;                    // distance from the crest, ft (negative upwind)
+    float V = 0;                        // basic wind speed, mph
+    int16_t SpecificStructIndex = 0;    // row of the directionality factor Kd
+    bool KdIsOne = false;               // the user takes Kd as 1
     int16_t ImportanceFactorIndex = 1;  // structure category I .. IV as 0 .. 3
-    int16_t MapIndex = 0;          // 1: Alaska (not hurricane-prone)
+    int16_t MapIndex = 0;               // 1: Alaska (not hurricane-prone)
 };
 
 // Every factor of q = 0.00256 Kz Kzt Kd V^2 I, unrounded (q in psf).

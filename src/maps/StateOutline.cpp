@@ -39,7 +39,9 @@ public:
 private:
     static constexpr unsigned char kUnknown = 0, kBoundary = 1, kOutside = 2;
 
-    size_t Index(int x, int y) const { return static_cast<size_t>(y) * static_cast<size_t>(w_) + static_cast<size_t>(x); }
+    size_t Index(int x, int y) const {
+        return static_cast<size_t>(y) * static_cast<size_t>(w_) + static_cast<size_t>(x);
+    }
 
     void Mark(int x, int y) {
         for (int dy = -1; dy <= 1; ++dy)
@@ -78,7 +80,8 @@ private:
         while (!todo.empty()) {
             const size_t i = todo.back();
             todo.pop_back();
-            const int x = static_cast<int>(i % static_cast<size_t>(w_)), y = static_cast<int>(i / static_cast<size_t>(w_));
+            const int x = static_cast<int>(i % static_cast<size_t>(w_)),
+                      y = static_cast<int>(i / static_cast<size_t>(w_));
             reach(x + 1, y);
             reach(x - 1, y);
             reach(x, y + 1);

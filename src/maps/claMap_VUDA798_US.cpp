@@ -21,14 +21,15 @@ const Variant kSpecial("special region");
 const std::vector<MapOutline::Edge>& Edges() {
     static const std::vector<MapOutline::Edge> edges = [] {
         std::vector<MapOutline::Edge> e;
-        for (const MapTable* line : {&Line90, &Line100, &Line110, &Line120, &Line130A, &Line130B, &Line140A, &Line140B,
-                                     &Line140C, &Line150})
+        for (const MapTable* line :
+             {&Line90, &Line100, &Line110, &Line120, &Line130A, &Line130B, &Line140A, &Line140B, &Line140C, &Line150})
             MapOutline::AddPolyline(e, *line);
         MapOutline::AddQuads(e, Strip90to100, 4);
-        for (const MapTable* strip : {&Strip100to110, &Strip110to120, &Strip120to130, &Strip130to140, &Strip140to150,
-                                      &Zone85Strip})
+        for (const MapTable* strip :
+             {&Strip100to110, &Strip110to120, &Strip120to130, &Strip130to140, &Strip140to150, &Zone85Strip})
             MapOutline::AddQuads(e, *strip, 2);
-        for (const MapTable* quads : {&Zone85Quads, &Zone90Quads, &Zone100Quads, &Zone150Quad}) MapOutline::AddQuads(e, *quads, 4);
+        for (const MapTable* quads : {&Zone85Quads, &Zone90Quads, &Zone100Quads, &Zone150Quad})
+            MapOutline::AddQuads(e, *quads, 4);
         return e;
     }();
     return edges;

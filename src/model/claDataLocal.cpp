@@ -120,9 +120,7 @@ float claDataLocal::BasicWindSpeed(int16_t ConvertFlag) const {
 void claDataLocal::SetBasicWindSpeed(int16_t, float Value) {
     changes_.SetUS("BasicWindSpeed_Let", basicWindSpeed_, Value, kMphToMps);
 }
-void claDataLocal::SetBasicWindSpeedMph(float Value) {
-    changes_.Set("BasicWindSpeed_Let", basicWindSpeed_, Value);
-}
+void claDataLocal::SetBasicWindSpeedMph(float Value) { changes_.Set("BasicWindSpeed_Let", basicWindSpeed_, Value); }
 float claDataLocal::TopoShape_Lh(int16_t ConvertFlag) const {
     return changes_.Get("TopoShape_Lh_Get",
                         [&] { return ShownIn(topoShapeLh_, ConvertFlag, kFtToM, "###.0", "###.00"); });

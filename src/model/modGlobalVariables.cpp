@@ -90,8 +90,7 @@ BRV_FORM_KEEPERS(BRV_KEEPER_ACCESSOR)
 
 void ReleaseFormControl(claFormControl& (*keeper)()) {
 #define BRV_KEEPER_POINTER(Name) &Name##FormControl,
-    static constexpr std::array<claFormControl& (*)(), kKeeperCount> accessors = {
-        BRV_FORM_KEEPERS(BRV_KEEPER_POINTER)};
+    static constexpr std::array<claFormControl& (*)(), kKeeperCount> accessors = {BRV_FORM_KEEPERS(BRV_KEEPER_POINTER)};
 #undef BRV_KEEPER_POINTER
     for (size_t k = 0; k < accessors.size(); ++k)
         if (accessors[k] == keeper) KeeperSlots()[k].reset();

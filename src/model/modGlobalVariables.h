@@ -14,22 +14,22 @@ void ReleaseDataContainer();
 // Keepers of the single windows (and of the start dialog), one accessor each: XFormControl(). Adding a
 // keeper is adding its name to this list.
 #define BRV_FORM_KEEPERS(X) \
-    X(SectionList) \
-    X(EnclosType) \
-    X(HghtIncrmnt) \
-    X(LocalInput) \
-    X(Signs) \
-    X(TrussedTowers) \
-    X(ChimTank) \
-    X(Domed) \
-    X(PrintDesignOptions) \
-    X(ProjInfo) \
-    X(BldgFactors) \
-    X(CommonRoof) \
-    X(CompCladOutput) \
-    X(CompCladInput) \
-    X(CompDraw) \
-    X(VelMap) \
+    X(SectionList)          \
+    X(EnclosType)           \
+    X(HghtIncrmnt)          \
+    X(LocalInput)           \
+    X(Signs)                \
+    X(TrussedTowers)        \
+    X(ChimTank)             \
+    X(Domed)                \
+    X(PrintDesignOptions)   \
+    X(ProjInfo)             \
+    X(BldgFactors)          \
+    X(CommonRoof)           \
+    X(CompCladOutput)       \
+    X(CompCladInput)        \
+    X(CompDraw)             \
+    X(VelMap)               \
     X(DesignStartup)
 
 #define BRV_DECLARE_FORM_KEEPER(Name) claFormControl& Name##FormControl();

@@ -13,8 +13,8 @@
 #include "model/modGlobalVariables.h"
 #include "platform/ErrorReport.h"
 #include "platform/Forms.h"
-#include "platform/StatusText.h"
 #include "platform/MsgBox.h"
+#include "platform/StatusText.h"
 
 namespace brv::modInterfaceStuff {
 

@@ -71,13 +71,12 @@ float GustFactor(claMWFRS_Factors& factors, int16_t windDir, float h, float B, f
     const float n1 = f.NaturalFreq(windDir == 1 || windDir == 3 ? 1 : 0);
     bool good = true;
     const float G = (n1 >= 1 || n1 == 0 || f.Beta() == 0) ? factors.RigidStructGustFactor(windDir, h, B, &good)
-                                                            : factors.FlexStructGustFactor(windDir, h, B, L, 0, &good);
+                                                          : factors.FlexStructGustFactor(windDir, h, B, L, 0, &good);
     ok = ok && good;
     return G;
 }
 
-MWFRSInternal InternalTerms(claMWFRS_Factors& factors, const MWFRSUnits& units, int16_t enclosure, float h,
-                            bool& ok) {
+MWFRSInternal InternalTerms(claMWFRS_Factors& factors, const MWFRSUnits& units, int16_t enclosure, float h, bool& ok) {
     bool good[5] = {true, true, true, true, true};
     const float ri = factors.LargeVolumeReductFactor(enclosure, &good[0]);
     const float qiPos = factors.Getqi(0, enclosure, h, 2, &good[1]);
@@ -98,7 +97,7 @@ void WriteNotes(MWFRSTableWriter& writer, bool asce02, float h, bool distances) 
 
 float ParapetTop(claDataSatBdg& sect) {
     return (sect.ISMainFlag && sect.RoofShapeIndex() == 4) ? sect.RidgeHeight()
-                                                            : sect.WallHeight(1) + sect.ParapetHeight(1);
+                                                           : sect.WallHeight(1) + sect.ParapetHeight(1);
 }
 
 float ParapetCoefficient(claMWFRS_Factors& factors, bool asce02, int16_t side, float B, float parapetHeight, float& G,

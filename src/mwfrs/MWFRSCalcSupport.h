@@ -26,10 +26,8 @@ inline constexpr float kGCpi[3] = {0, 0.55f, 0.18f};
 // 4 leeward roof, 5 parapet, 6 overhang.
 inline constexpr const char* kSurfaceLabels[7] = {"Windward Wall", "Leeward Wall", "Side Wall", "Windward Roof",
                                                   "Leeward Roof",  "Parapet",      "OverHang"};
-inline constexpr const char* kNote98 =
-    "This is load case 1 in ASCE 7-98 Figure 6-9.  See Figure 6-9 for other cases.";
-inline constexpr const char* kNote02 =
-    "This is load case 1 in ASCE 7-02 Figure 6-9.  See Figure 6-9 for other cases.";
+inline constexpr const char* kNote98 = "This is load case 1 in ASCE 7-98 Figure 6-9.  See Figure 6-9 for other cases.";
+inline constexpr const char* kNote02 = "This is load case 1 in ASCE 7-02 Figure 6-9.  See Figure 6-9 for other cases.";
 inline constexpr const char* kDistanceNote = "* Distance from windward edge.";
 // Above this mean roof height (ft) ASCE 7-98 asks for the other load cases of Figure 6-9.
 inline constexpr float kLoadCaseNoteHeight = 60.0f;
@@ -66,8 +64,7 @@ float SlopeAngle(double slope);
 // factor could not be formed.
 float GustFactor(claMWFRS_Factors& factors, int16_t windDir, float h, float B, float L, bool& ok);
 // The internal-pressure terms of an enclosure at mean roof height h (ft), load case 2.
-MWFRSInternal InternalTerms(claMWFRS_Factors& factors, const MWFRSUnits& units, int16_t enclosure, float h,
-                            bool& ok);
+MWFRSInternal InternalTerms(claMWFRS_Factors& factors, const MWFRSUnits& units, int16_t enclosure, float h, bool& ok);
 
 // The notes under a direction's table: the load case of Figure 6-9 (ASCE 7-02 always, ASCE 7-98 above
 // 60 ft mean roof height h), and what the distances are measured from where roof rows give them.

@@ -73,6 +73,7 @@ struct Entry {
 
 // ASCE 7-98 load case A, by reference corner; corners 1 and 3 by the roof angle (steep: above
 // kZone2SignChange). The wind strikes W(d) (W4 for d = 0).
+// clang-format off
 const Entry kCaseA[4][12] = {
     {{"1", nullptr}, {"2", "4E"}, {"2", "4"}, {"3", nullptr}, {"4", "1E"}, {"4", "1"}, {"A", "2E"}, {"A", "2"},
      {"A", "3E"}, {"A", "3"}, {"B", "2"}, {"B", "3"}},
@@ -149,6 +150,7 @@ const Entry kLong[4][12] = {
     {{"1", "6"}, {"2", "4"}, {"2", "4E"}, {"3", "5"}, {"4", "1"}, {"4", "1E"}, {"A", "2"}, {"A", "3"}, {"B", "2"},
      {"B", "2E"}, {"B", "3"}, {"B", "3E"}},
 };
+// clang-format on
 
 // The wall number 1..4 of a surface of the zone tables, 0 for a roof plane or an empty entry.
 int16_t TableWall(const char* surface) {
@@ -386,7 +388,8 @@ void claMWFRS_LowSectCalc::Overhangs98(Block& b, int16_t wall, const char* zone1
 void claMWFRS_LowSectCalc::Rows02(Block& b) {
     const int16_t t = b.t;
     const bool along = b.longitudinal;
-    SetExposure(b, along ? ((t == 0 || t == 3) ? int16_t(4) : int16_t(2)) : ((t == 0 || t == 1) ? int16_t(1) : int16_t(3)));
+    SetExposure(
+        b, along ? ((t == 0 || t == 3) ? int16_t(4) : int16_t(2)) : ((t == 0 || t == 1) ? int16_t(1) : int16_t(3)));
     const Entry* list = along ? kLong[t] : kTrans[t];
     const int16_t count = along ? 12 : 10;
     for (int16_t k = 0; k < count; ++k) {

@@ -51,11 +51,11 @@ struct claMWFRS_MultiSectCalc::Direction {
     MWFRSTableWriter* writer = nullptr;
     MWFRSUnits units;
     bool asce02 = false;
-    float h = 0;   // the building's highest mean roof height, ft
-    float B = 0;   // the building's extent normal to the wind, ft
-    float L = 0;   // and along it
-    float G = 0;   // gust effect factor of the building for this direction
-    float qh = 0;  // q at h, psf
+    float h = 0;                // the building's highest mean roof height, ft
+    float B = 0;                // the building's extent normal to the wind, ft
+    float L = 0;                // and along it
+    float G = 0;                // gust effect factor of the building for this direction
+    float qh = 0;               // q at h, psf
     MWFRSInternal internal[3];  // by EnclosureIndex
     // Windward-wall rows by height and enclosure (the wall's own cells left blank).
     std::unordered_map<uint64_t, MWFRSRow> windwardRows;
@@ -63,9 +63,9 @@ struct claMWFRS_MultiSectCalc::Direction {
 
 struct claMWFRS_MultiSectCalc::Wall {
     claDataSatBdg* sect = nullptr;
-    int16_t index = 0;   // W1..W4 of its section as 0..3
-    int16_t number = 0;  // among the walls that take part in the loads, from 1
-    int16_t sectNo = 0;  // the section's index in SatCollection
+    int16_t index = 0;    // W1..W4 of its section as 0..3
+    int16_t number = 0;   // among the walls that take part in the loads, from 1
+    int16_t sectNo = 0;   // the section's index in SatCollection
     int16_t surface = 0;  // 0 windward, 1 leeward, 2 side wall
 };
 
@@ -221,9 +221,8 @@ std::string claMWFRS_MultiSectCalc::RoofLabel(claDataSatBdg& sect, int16_t kind)
 }
 
 float claMWFRS_MultiSectCalc::EquivRoofWidth(int16_t windDir, claDataSatBdg& sect) {
-    return Trap("EquivRoofWidth", [&] {
-        return mwfrs::EquivRoofWidth(SectRoof::Read(sect, windDir), windDir, WidthRule::MultiSection);
-    });
+    return Trap("EquivRoofWidth",
+                [&] { return mwfrs::EquivRoofWidth(SectRoof::Read(sect, windDir), windDir, WidthRule::MultiSection); });
 }
 
 float claMWFRS_MultiSectCalc::WindwardRoofArea(int16_t windDir, claDataSatBdg& sect, float angle) {
@@ -676,7 +675,8 @@ void claMWFRS_MultiSectCalc::Calcs_ParallelToRidge(Direction& d, claDataSatBdg& 
         float x = h / 2;
         int16_t k = 0;
         while (x <= 2 * h && x <= L) {
-            const std::string band = k == 0 ? "0 to " + u.Height(x) + " *" : u.Height(x / 2) + " to " + u.Height(x) + " *";
+            const std::string band =
+                k == 0 ? "0 to " + u.Height(x) + " *" : u.Height(x / 2) + " to " + u.Height(x) + " *";
             write(band, coefficient(x), kKindRoofByDistance, k);
             ++k;
             x *= 2;

@@ -216,9 +216,8 @@ std::string claMWFRS_SectCalc::RoofLabel(claDataSatBdg& sect, int16_t windDir, i
 
 float claMWFRS_SectCalc::EquivRoofWidth(int16_t windDir, claDataSatBdg& sect) {
     float result = 0;
-    Trap("EquivRoofWidth", [&] {
-        result = mwfrs::EquivRoofWidth(SectRoof::Read(sect, windDir), windDir, WidthRule::OneSection);
-    });
+    Trap("EquivRoofWidth",
+         [&] { result = mwfrs::EquivRoofWidth(SectRoof::Read(sect, windDir), windDir, WidthRule::OneSection); });
     return result;
 }
 

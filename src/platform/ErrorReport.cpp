@@ -53,7 +53,8 @@ void ReportError(int32_t number, const std::string& description, const std::stri
 
 void ReportClassError(const std::string& className, int32_t number, const std::string& description,
                       const std::string& source) {
-    if (MsgBoxService* service = GetMsgBoxService()) service->NoteReport({true, className, source, number, description});
+    if (MsgBoxService* service = GetMsgBoxService())
+        service->NoteReport({true, className, source, number, description});
     MsgBox(ReportClassErrorText(className, number, description, source), vbCritical, std::string(kAppTitle));
 }
 

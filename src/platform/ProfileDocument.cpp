@@ -5,14 +5,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
-#include <system_error>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <mutex>
 #include <random>
 #include <sstream>
+#include <system_error>
 
 #include "platform/GlobalReset.h"
 #include "platform/VbError.h"
@@ -178,8 +178,10 @@ bool ProfileDocument::Get(std::string_view section, std::string_view key, std::s
 void ProfileDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
     std::string secName(Trim(section));
     std::string keyName(Trim(key));
-    if (!NameFits(secName, false)) Raise(vbErrInvalidCall, "The section name \"" + OneLine(secName) + "\" cannot be written to a profile file.");
-    if (!NameFits(keyName, true)) Raise(vbErrInvalidCall, "The key name \"" + OneLine(keyName) + "\" cannot be written to a profile file.");
+    if (!NameFits(secName, false))
+        Raise(vbErrInvalidCall, "The section name \"" + OneLine(secName) + "\" cannot be written to a profile file.");
+    if (!NameFits(keyName, true))
+        Raise(vbErrInvalidCall, "The key name \"" + OneLine(keyName) + "\" cannot be written to a profile file.");
     std::string text = ValueText(value);
 
     auto sec = sectionOf_.find(Fold(secName));
@@ -431,7 +433,7 @@ FileReadResult ReadFileBytesLimited(const std::string& path, std::string& bytes,
         r.Reason = ReadFailure(errno);
         return r;
     }
-    struct ::stat info{};
+    struct ::stat info {};
     if (::fstat(fd, &info) != 0) {
         r.Reason = ReadFailure(errno);
         ::close(fd);

@@ -34,7 +34,10 @@ public:
         : cols_(cols < 0 ? 0 : cols), blockRows_(cols_ > 0 && cols_ < kBlockCells ? kBlockCells / cols_ : 1) {}
 
     VariantTable(const VariantTable& other)
-        : cols_(other.cols_), blockRows_(other.blockRows_), rows_(other.rows_), aside_(other.aside_),
+        : cols_(other.cols_),
+          blockRows_(other.blockRows_),
+          rows_(other.rows_),
+          aside_(other.aside_),
           freeSlots_(other.freeSlots_) {
         const size_t cells = static_cast<size_t>(blockRows_ * cols_);
         blocks_.reserve(other.blocks_.size());
@@ -92,8 +95,8 @@ public:
     }
 
 private:
-    static constexpr size_t kInPlace = 13;    // the longest text kept in the cell itself
-    static constexpr uint8_t kAside = 0xFF;  // size of a cell whose text is kept aside
+    static constexpr size_t kInPlace = 13;     // the longest text kept in the cell itself
+    static constexpr uint8_t kAside = 0xFF;    // size of a cell whose text is kept aside
     static constexpr long kBlockCells = 4096;  // 64 KB of cells a block
 
     // Bytes 0-1 the type, byte 2 the length of a text in place, bytes 3-15 that text, or the number

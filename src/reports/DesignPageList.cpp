@@ -54,8 +54,7 @@ std::vector<DesignPageRow> DesignPageList(claDataContainer& c) {
     static const char* const kStructureText[] = {"Chimney, Tank, or Similar Structure Data", "Sign Structure Data",
                                                  "Trussed Tower Structure Data", "Domed Roof Structure Data"};
     b.Add(kStructureText[kind - 1], 3, ReportPage::Structure);
-    if (kind == 4 && c.CompCladCalculationsFlag)
-        b.Add("Components and Cladding Output", 7, ReportPage::CompCladOutput);
+    if (kind == 4 && c.CompCladCalculationsFlag) b.Add("Components and Cladding Output", 7, ReportPage::CompCladOutput);
     if (c.MWFRSCalculationsFlag) {
         if (kind == 4) {
             b.Add("MWFRS Domed Roof ", 6, ReportPage::MWFRS, 1);

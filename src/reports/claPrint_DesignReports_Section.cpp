@@ -130,9 +130,9 @@ void claPrint_DesignReports::PrintSectionData(claDataSatBdg& section) {
     });
 }
 
-void claPrint_DesignReports::DrawRoofGrid(bool GridFlag, const std::string& ColumnTitle,
-                                          const std::string& Row1Label, const std::string& Row2Label,
-                                          claDataSatBdg& RoofRec, float YOffset, float XOffset) {
+void claPrint_DesignReports::DrawRoofGrid(bool GridFlag, const std::string& ColumnTitle, const std::string& Row1Label,
+                                          const std::string& Row2Label, claDataSatBdg& RoofRec, float YOffset,
+                                          float XOffset) {
     TrapClass(kClass, "DrawRoofGrid", [&] {
         PageSurface& p = printer_;
         const float X = XOffset;

@@ -52,7 +52,8 @@ void claPrint_DesignReports::PrintTitlePage() {
         claCurrentStruct* s = c.CurrentStructData();
         switch (c.StructureIndex()) {
             case 0:
-                if (s && s->AsBuilding()) claDrawComposite().DrawComposite(p, "printer", *s->AsBuilding(), 6000, 6000, 5700, 6000);
+                if (s && s->AsBuilding())
+                    claDrawComposite().DrawComposite(p, "printer", *s->AsBuilding(), 6000, 6000, 5700, 6000);
                 break;
             case 1: claDrawStructure().PrintChimneyDrawing(p, "printer", 5000, 5000, 5700, 6000); break;
             case 2: claDrawStructure().PrintSignDrawing(p, "printer", 5000, 5000, 5700, 6000); break;

@@ -104,10 +104,10 @@ public:
     // How a page head looks. The edition line is left out on the second page of a report.
     struct Head {
         std::string Title = {};
-        std::string Subtitle = {}; // "(Rigid Structure)" ...; empty for none
-        bool SmallDate = false;    // the gust and eccentricity reports: 12 points at (9000, 425)
+        std::string Subtitle = {};  // "(Rigid Structure)" ...; empty for none
+        bool SmallDate = false;     // the gust and eccentricity reports: 12 points at (9000, 425)
         bool EditionLine = true;
-        bool Always702 = false;    // the edition line reads "ASCE7-02" whatever the design's edition
+        bool Always702 = false;  // the edition line reads "ASCE7-02" whatever the design's edition
     };
     void PageHead(const Head& head);
     // The footer of page `page` of `pages`; the last page ends the document, an earlier one starts
@@ -128,8 +128,8 @@ private:
 
 template <class Body>
 bool claPrint_DetailReports::Run(const char* source, Body&& body) {
-    return RunTrapped(source, [](void* b) { (*static_cast<std::remove_reference_t<Body>*>(b))(); },
-                      static_cast<void*>(&body));
+    return RunTrapped(
+        source, [](void* b) { (*static_cast<std::remove_reference_t<Body>*>(b))(); }, static_cast<void*>(&body));
 }
 
 }  // namespace brv

@@ -20,9 +20,9 @@ using typeset::Symbol;
 // The unit texts of a gust report, read once at its start.
 struct GustUnits {
     bool si = false;
-    std::string length;  // " ft" / " m"
-    std::string v;       // " mph" / " m/s"
-    std::string vbar;    // " ft/s" / " m/s"
+    std::string length;     // " ft" / " m"
+    std::string v;          // " mph" / " m/s"
+    std::string vbar;       // " ft/s" / " m/s"
     std::string refHeight;  // the 33 ft reference height of the power laws: "33" or "10"
 };
 

@@ -43,13 +43,9 @@ bool claPrint_DetailReports::WindPressure(claDetailWindPres& CurrRec) {
         const bool minusGCpi = CStr(w.WPPressureIndex(1)) == "2";
         // GCpi is entered as a magnitude; with "Net w/ -GCpi" it enters the result negative, and
         // its row says so.
-        auto gcpiValue = [&](int16_t index) {
-            return (minusGCpi ? "= - " : "=  ") + CStr(w.WPDimension(0, index));
-        };
+        auto gcpiValue = [&](int16_t index) { return (minusGCpi ? "= - " : "=  ") + CStr(w.WPDimension(0, index)); };
 
-        PageHead({type >= 0 && type <= 2 ? "Wind Pressure Calculations"
-                  : type == 3            ? "Wind Load Calculations"
-                                         : ""});
+        PageHead({type >= 0 && type <= 2 ? "Wind Pressure Calculations" : type == 3 ? "Wind Load Calculations" : ""});
         Text("Structure Type:  " + w.StructureTypeLabel(), 1000, 1500);
         if (type >= 0 && type <= 2) Text("Pressure:  " + CStr(w.WPPressureIndex(0)), 1000, 1850);
         BlockHeading("Entered Data", 1000, 2550);

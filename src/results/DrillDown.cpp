@@ -225,8 +225,8 @@ void BuildingAllHeights(claDataMainBdg& b, const RowCells& r, int16_t d) {
             cd.CpCombo2Index = r.Code(11);
             cd.SetCpDimension(0, DisplayLength(S->L(1, d)));
             cd.SetCpDimension(1, h);
-            cd.SetCpDimension(3, FirstBandArea(*S, several ? b.HighestBuildingMRH(1) : main.MeanRoofHeight(0), d,
-                                               several));
+            cd.SetCpDimension(
+                3, FirstBandArea(*S, several ? b.HighestBuildingMRH(1) : main.MeanRoofHeight(0), d, several));
             break;
         case 7:
         case 8:

@@ -5,8 +5,8 @@
 // The hand-off is in display units (the unit system in force) and the slope format in force, as the
 // result tables are, and each calculator converts on load; except the heights and plan dimensions of
 // the velocity pressure and gust calculators (VelCurrZ, VelCurrqiz, Gh, GB, GL), which are in ft as
-// the result was computed, so that those windows show the result's own q and G in either unit system. A double click acts on the cell clicked; the
-// header row does nothing.
+// the result was computed, so that those windows show the result's own q and G in either unit system. A double click
+// acts on the cell clicked; the header row does nothing.
 #include <cstdint>
 #include <string>
 

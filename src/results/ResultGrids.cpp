@@ -188,8 +188,7 @@ ResultGrid CompCladResultGrid() {
     const size_t cols = g.Columns.size();
     for (int32_t r = 1; r <= g.Rows - 2; ++r)
         for (size_t c = 0; c < cols; ++c)
-            g.Cells[static_cast<size_t>(r) * cols + c] =
-                CStr(s->CompCladTable(static_cast<int16_t>(c), r - 1));
+            g.Cells[static_cast<size_t>(r) * cols + c] = CStr(s->CompCladTable(static_cast<int16_t>(c), r - 1));
     return g;
 }
 

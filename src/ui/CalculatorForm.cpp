@@ -96,8 +96,8 @@ QLabel* CalculatorForm::Text(QWidget* parent, const char* name, int32_t left, in
     return label;
 }
 
-QLabel* CalculatorForm::Text(QWidget* parent, const char* name, int index, int32_t left, int32_t top,
-                             int32_t width, int32_t height, const QString& text) {
+QLabel* CalculatorForm::Text(QWidget* parent, const char* name, int index, int32_t left, int32_t top, int32_t width,
+                             int32_t height, const QString& text) {
     QLabel* label = Text(parent, name, left, top, width, height, text);
     label->setObjectName(ControlArrayName(name, index));
     return label;
@@ -113,9 +113,8 @@ QLabel* CalculatorForm::Twin(QWidget* input, const char* labelName) {
     return label;
 }
 
-QLineEdit* CalculatorForm::NumberBox(QWidget* parent, const char* name, const char* handler, int32_t left,
-                                     int32_t top, int32_t width, int32_t height, bool negatives,
-                                     std::function<void(float)> store) {
+QLineEdit* CalculatorForm::NumberBox(QWidget* parent, const char* name, const char* handler, int32_t left, int32_t top,
+                                     int32_t width, int32_t height, bool negatives, std::function<void(float)> store) {
     QLineEdit* box = MakeNumericBox(parent, name, left, top, width, height, negatives, Decimals);
     box->setAlignment(Qt::AlignRight);
     On(box, &QLineEdit::textChanged, handler, [this, store = std::move(store)](const QString& text) {
@@ -129,9 +128,8 @@ QLineEdit* CalculatorForm::NumberBox(QWidget* parent, const char* name, const ch
     return box;
 }
 
-QComboBox* CalculatorForm::List(QWidget* parent, const char* name, const char* handler, int32_t left,
-                                int32_t top, int32_t width, const std::vector<std::string>& items,
-                                std::function<void(int)> store) {
+QComboBox* CalculatorForm::List(QWidget* parent, const char* name, const char* handler, int32_t left, int32_t top,
+                                int32_t width, const std::vector<std::string>& items, std::function<void(int)> store) {
     auto* list = MakeControl<QComboBox>(parent, name, left, top, width, 315);
     FillList(list, items);
     On(list, &QComboBox::currentIndexChanged, handler, [this, store = std::move(store)](int index) {
@@ -142,9 +140,8 @@ QComboBox* CalculatorForm::List(QWidget* parent, const char* name, const char* h
     return list;
 }
 
-QCheckBox* CalculatorForm::Check(QWidget* parent, const char* name, const char* handler, int32_t left,
-                                 int32_t top, int32_t width, const QString& caption,
-                                 std::function<void(bool)> store) {
+QCheckBox* CalculatorForm::Check(QWidget* parent, const char* name, const char* handler, int32_t left, int32_t top,
+                                 int32_t width, const QString& caption, std::function<void(bool)> store) {
     auto* check = MakeControl<QCheckBox>(parent, name, left, top, width, 255);
     check->setText(caption);
     On(check, &QCheckBox::toggled, handler, [this, store = std::move(store)](bool on) {

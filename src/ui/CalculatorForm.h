@@ -66,8 +66,8 @@ protected:
     // A label with a fixed text (symbols, headings, units).
     QLabel* Text(QWidget* parent, const char* name, int32_t left, int32_t top, int32_t width, int32_t height,
                  const QString& text = {}, bool bold = false);
-    QLabel* Text(QWidget* parent, const char* name, int index, int32_t left, int32_t top, int32_t width,
-                 int32_t height, const QString& text = {});
+    QLabel* Text(QWidget* parent, const char* name, int index, int32_t left, int32_t top, int32_t width, int32_t height,
+                 const QString& text = {});
     // The details-mode twin of an input: a read-only label of that name at the input's place. The pair
     // is shown by mode at load.
     QLabel* Twin(QWidget* input, const char* labelName);
@@ -77,10 +77,10 @@ protected:
     QLineEdit* NumberBox(QWidget* parent, const char* name, const char* handler, int32_t left, int32_t top,
                          int32_t width, int32_t height, bool negatives, std::function<void(float)> store);
     // A drop-down list whose Click stores the chosen position.
-    QComboBox* List(QWidget* parent, const char* name, const char* handler, int32_t left, int32_t top,
-                    int32_t width, const std::vector<std::string>& items, std::function<void(int)> store);
-    QCheckBox* Check(QWidget* parent, const char* name, const char* handler, int32_t left, int32_t top,
-                     int32_t width, const QString& caption, std::function<void(bool)> store);
+    QComboBox* List(QWidget* parent, const char* name, const char* handler, int32_t left, int32_t top, int32_t width,
+                    const std::vector<std::string>& items, std::function<void(int)> store);
+    QCheckBox* Check(QWidget* parent, const char* name, const char* handler, int32_t left, int32_t top, int32_t width,
+                     const QString& caption, std::function<void(bool)> store);
     // The exposure list of the edition in force, with the stored exposure chosen; a click stores the
     // exposure of the chosen position.
     QComboBox* ExposureList(QWidget* parent, int32_t left, int32_t top, std::function<void(int16_t)> store);

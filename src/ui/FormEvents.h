@@ -41,11 +41,11 @@ public:
     // the window. Handlers do not run while a RefreshScope is held.
     template <class Sender, class Signal, class F>
     QMetaObject::Connection On(Sender* sender, Signal signal, const char* handler, F&& fn) {
-        return QObject::connect(sender, signal, &self_,
-                                [this, handler, fn = std::forward<F>(fn)](auto&&... args) mutable {
-                                    if (refreshDepth_ > 0) return;
-                                    RunHandler(handler, [&] { CallHandler(fn, std::forward<decltype(args)>(args)...); });
-                                });
+        return QObject::connect(
+            sender, signal, &self_, [this, handler, fn = std::forward<F>(fn)](auto&&... args) mutable {
+                if (refreshDepth_ > 0) return;
+                RunHandler(handler, [&] { CallHandler(fn, std::forward<decltype(args)>(args)...); });
+            });
     }
 
     // True while a RefreshScope of the window is held.

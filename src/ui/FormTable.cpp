@@ -26,6 +26,8 @@ Form* FormTable::Load(const std::string& name) {
     return form;
 }
 
-void FormTable::Install() { Forms::SetFactory([](const std::string& name) { return Load(name); }); }
+void FormTable::Install() {
+    Forms::SetFactory([](const std::string& name) { return Load(name); });
+}
 
 }  // namespace brv

@@ -28,8 +28,9 @@ public:
 
 #define BRV_FORM_CONCAT2(a, b) a##b
 #define BRV_FORM_CONCAT(a, b) BRV_FORM_CONCAT2(a, b)
-#define BRV_FORM(Class)                                                                                  \
-    namespace {                                                                                          \
-    [[maybe_unused]] const bool BRV_FORM_CONCAT(kFormTableEntry_, Class) =                                \
-        ::brv::FormTable::Add(#Class, [] { return static_cast<::brv::Form*>(new Class); });              \
+#define BRV_FORM(Class)                                                                                       \
+    namespace {                                                                                               \
+    [[maybe_unused]] const bool BRV_FORM_CONCAT(kFormTableEntry_, Class) = ::brv::FormTable::Add(#Class, [] { \
+        return static_cast<::brv::Form*>(new Class);                                                          \
+    });                                                                                                       \
     }

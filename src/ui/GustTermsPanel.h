@@ -42,7 +42,7 @@ private:
     QLabel *lblzbar, *lblLzbar, *lblQ, *lblIzbar, *lblRigidG, *lblGR, *lblVz, *lblN1, *lblnh, *lblnB, *lblnL;
     QLabel *lblRn, *lblRh, *lblRB, *lblRL, *lblR, *lblFlexG;
     QLabel* lblUnitLen[4] = {};  // 2 to 5
-    QLabel *lblUnitVel2;
+    QLabel* lblUnitVel2;
 };
 
 }  // namespace brv

@@ -12,8 +12,8 @@
 #include <QToolButton>
 
 #include "app/MainCommands.h"
-#include "ui/ToolbarIcons.h"
 #include "platform/StatusText.h"
+#include "ui/ToolbarIcons.h"
 #include "ui/Twips.h"
 
 namespace brv {
@@ -57,20 +57,24 @@ void MainMenus::BuildMenus() {
     QMenu* file = AddMenu(nullptr, "mnuFile", QStringLiteral("&File"));
     QMenu* fileNew = AddMenu(file, "mnuFileNew", QStringLiteral("&New Design"));
     Add(fileNew, "mnuFileNewBuilding", QStringLiteral("Building"), [&c] { c.NewDesign(0); });
-    Add(fileNew, "mnuFileNewChimTank", QStringLiteral("Chimney, Tank and Similar Structures"), [&c] { c.NewDesign(1); });
+    Add(fileNew, "mnuFileNewChimTank", QStringLiteral("Chimney, Tank and Similar Structures"),
+        [&c] { c.NewDesign(1); });
     Add(fileNew, "mnuFileNewSign", QStringLiteral("Sign"), [&c] { c.NewDesign(2); });
     Add(fileNew, "mnuFileNewTower", QStringLiteral("Trussed Tower"), [&c] { c.NewDesign(3); });
     Add(fileNew, "mnuFileNewDomed", QStringLiteral("Domed Structure"), [&c] { c.NewDesign(4); });
-    Add(file, "mnuFileOpen", QStringLiteral("&Open Design"), [&c] { c.OpenDesign(); })
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    Add(file, "mnuFileOpen", QStringLiteral("&Open Design"), [&c] {
+        c.OpenDesign();
+    })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileLine1"));
-    Add(file, "mnuFileSave", QStringLiteral("&Save Design"), [&c] { c.Save(); })
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    Add(file, "mnuFileSave", QStringLiteral("&Save Design"), [&c] {
+        c.Save();
+    })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     Add(file, "mnuFileSaveAs", QStringLiteral("Save Design &As"), [&c] { c.SaveAs(); });
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileLine2"));
     Add(file, "mnuReportOptions", QStringLiteral("Report Print Options"), [&c] { c.ReportOptions(); });
-    Add(file, "mnuFilePrint", QStringLiteral("&Print"), [&c] { c.Print(); })
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    Add(file, "mnuFilePrint", QStringLiteral("&Print"), [&c] {
+        c.Print();
+    })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileLine5"));
     Add(file, "mnuProjectInfo", QStringLiteral("Project Info"), [&c] { c.ProjectInfo(); });
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileLine3"));
@@ -97,9 +101,11 @@ void MainMenus::BuildMenus() {
     Add(input, "mnuInputCompClad", QStringLiteral("&Components and Cladding"),
         [&c] { c.RestoreWindow("frmCompCladInput"); });
     QMenu* results = AddMenu(design, "mnuResults", QStringLiteral("&Results"));
-    Add(results, "mnuResultsMWFRS", QStringLiteral("&Main Wind Force Resisting System"), [this] { emit ResultsRequested(0); });
+    Add(results, "mnuResultsMWFRS", QStringLiteral("&Main Wind Force Resisting System"),
+        [this] { emit ResultsRequested(0); });
     results->addSeparator()->setObjectName(QStringLiteral("mnuResultsLine"));
-    Add(results, "mnuResultsCompClad", QStringLiteral("&Components and Cladding"), [this] { emit ResultsRequested(1); });
+    Add(results, "mnuResultsCompClad", QStringLiteral("&Components and Cladding"),
+        [this] { emit ResultsRequested(1); });
 
     QMenu* calcs = AddMenu(nullptr, "mnuFactorCalcs", QStringLiteral("&Calculators"));
     Add(calcs, "mnuFactCalcVelPres", QStringLiteral("&Velocity Pressure"), [&c] { c.OpenCalculator("VelPres"); });
@@ -127,8 +133,8 @@ void MainMenus::BuildMenus() {
     QMenu* slopes = AddMenu(options, "mnuOptSlopes", QStringLiteral("&Slopes"));
     Add(slopes, "mnuOptSlopeDeg", QStringLiteral("&Degrees"), [&c] { c.OptionCommand(kStatusPanelSlope, 0); });
     Add(slopes, "mnuOptSlopeX12", QStringLiteral("&X:12"), [&c] { c.OptionCommand(kStatusPanelSlope, 1); });
-    for (const char* name : {"mnuOptStandardsASCE7_98", "mnuOptStandardsASCE7_02", "mnuOptSysUnitUS",
-                             "mnuOptSysUnitSI", "mnuOptSlopeDeg", "mnuOptSlopeX12"})
+    for (const char* name : {"mnuOptStandardsASCE7_98", "mnuOptStandardsASCE7_02", "mnuOptSysUnitUS", "mnuOptSysUnitSI",
+                             "mnuOptSlopeDeg", "mnuOptSlopeX12"})
         Item(QString::fromLatin1(name))->setCheckable(true);
 
     windowMenu_ = AddMenu(nullptr, "mnuWindow", QStringLiteral("&Window"));
@@ -214,7 +220,8 @@ void MainMenus::BuildBanner() {
     order->setObjectName(QStringLiteral("Label2"));
     order->move(TwipsToPixels(120), TwipsToPixels(30));
     order->adjustSize();
-    auto* link = new QLabel(QStringLiteral("<a href=\"maker\" style=\"color:#0000ff\">Marrowby, Inc. on the web</a>"), strip);
+    auto* link =
+        new QLabel(QStringLiteral("<a href=\"maker\" style=\"color:#0000ff\">Marrowby, Inc. on the web</a>"), strip);
     link->setObjectName(QStringLiteral("Label4"));
     link->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     link->setCursor(Qt::PointingHandCursor);

@@ -31,8 +31,8 @@ private:
 
 void SelectAllOnFocus(QLineEdit* box) { box->installEventFilter(new SelectAllFilter(box)); }
 
-QLineEdit* MakeNumericBox(QWidget* parent, const char* name, int32_t left, int32_t top, int32_t width,
-                          int32_t height, bool negativesAllowed, bool decimalsAllowed) {
+QLineEdit* MakeNumericBox(QWidget* parent, const char* name, int32_t left, int32_t top, int32_t width, int32_t height,
+                          bool negativesAllowed, bool decimalsAllowed) {
     auto* box = MakeControl<QLineEdit>(parent, name, left, top, width, height);
     NumericFilter::Install(box, negativesAllowed, decimalsAllowed);
     SelectAllOnFocus(box);

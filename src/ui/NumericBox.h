@@ -17,11 +17,11 @@ inline constexpr bool Negatives = true;
 inline constexpr bool NoDecimals = false;
 inline constexpr bool Decimals = true;
 
-QLineEdit* MakeNumericBox(QWidget* parent, const char* name, int32_t left, int32_t top, int32_t width,
-                          int32_t height, bool negativesAllowed, bool decimalsAllowed);
+QLineEdit* MakeNumericBox(QWidget* parent, const char* name, int32_t left, int32_t top, int32_t width, int32_t height,
+                          bool negativesAllowed, bool decimalsAllowed);
 // An element of a control array ("name_N").
-QLineEdit* MakeNumericBox(QWidget* parent, const char* name, int index, int32_t left, int32_t top,
-                          int32_t width, int32_t height, bool negativesAllowed, bool decimalsAllowed);
+QLineEdit* MakeNumericBox(QWidget* parent, const char* name, int index, int32_t left, int32_t top, int32_t width,
+                          int32_t height, bool negativesAllowed, bool decimalsAllowed);
 
 // Selects the whole text of a box each time it takes the focus (used by MakeNumericBox).
 void SelectAllOnFocus(QLineEdit* box);

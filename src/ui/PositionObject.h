@@ -12,7 +12,7 @@ namespace brv {
 void Place(QWidget* form, QWidget* control, bool visible, int32_t left = 0, int32_t top = 0, int32_t width = 0,
            int32_t height = 0);
 // The same with a caption (a label, a check box or a button); "" keeps the caption.
-void Place(QWidget* form, QWidget* control, bool visible, const std::string& caption, int32_t left = 0,
-           int32_t top = 0, int32_t width = 0, int32_t height = 0);
+void Place(QWidget* form, QWidget* control, bool visible, const std::string& caption, int32_t left = 0, int32_t top = 0,
+           int32_t width = 0, int32_t height = 0);
 
 }  // namespace brv

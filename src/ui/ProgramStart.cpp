@@ -3,9 +3,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "ui/QtMainWindowHost.h"
 #include "app/frmSplash.h"
 #include "app/mdiVUDA798.h"
+#include "ui/QtMainWindowHost.h"
 
 namespace brv {
 

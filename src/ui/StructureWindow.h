@@ -42,8 +42,8 @@ inline SurfaceCanvas* MakeStructureSketch(QWidget* window, int32_t clientWidth, 
 }
 
 // A caption label.
-inline QLabel* MakeCaption(QWidget* parent, const char* name, int32_t left, int32_t top, int32_t width,
-                           int32_t height, const char* text) {
+inline QLabel* MakeCaption(QWidget* parent, const char* name, int32_t left, int32_t top, int32_t width, int32_t height,
+                           const char* text) {
     auto* label = MakeControl<QLabel>(parent, name, left, top, width, height);
     label->setText(QString::fromLatin1(text));
     // The screen's face may set the text a little wider than the place given: the label grows to the
@@ -78,8 +78,8 @@ inline void UseDesignFace(QWidget* window) {
 // A window of fixed size: a title bar with minimize and close buttons, no maximize button.
 inline void NoMaximizeButton(QMdiSubWindow* sub) {
     if (sub)
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 }
 
 // A length box of the structure record (495 x 285 twips unless given, right-aligned, no negatives):

@@ -23,14 +23,14 @@ ctlFrame::ctlFrame(QWidget* parent) : QWidget(parent), backColor_(palette().colo
 
 std::array<ctlFrame::Line, 8> ctlFrame::LinesFor(int W, int H) {
     return {{
-        {false, 0, 90, W - 15, 90},           // top, outer
-        {true, 15, 105, W - 30, 105},         // top, inner
-        {false, 0, 90, 0, H - 30},            // left, outer
-        {true, 20, 105, 20, H - 30},          // left, inner
-        {false, 0, H - 30, W - 30, H - 30},   // bottom, inner
-        {true, 0, H - 20, W, H - 20},         // bottom, outer
-        {false, W - 30, 105, W - 30, H - 15}, // right, inner
-        {true, W - 20, 90, W - 20, H},        // right, outer
+        {false, 0, 90, W - 15, 90},            // top, outer
+        {true, 15, 105, W - 30, 105},          // top, inner
+        {false, 0, 90, 0, H - 30},             // left, outer
+        {true, 20, 105, 20, H - 30},           // left, inner
+        {false, 0, H - 30, W - 30, H - 30},    // bottom, inner
+        {true, 0, H - 20, W, H - 20},          // bottom, outer
+        {false, W - 30, 105, W - 30, H - 15},  // right, inner
+        {true, W - 20, 90, W - 20, H},         // right, outer
     }};
 }
 

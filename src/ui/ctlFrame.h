@@ -15,7 +15,7 @@ class ctlFrame : public QWidget {
     Q_OBJECT
 public:
     struct Line {
-        bool Highlight = false;  // false: the shadow colour
+        bool Highlight = false;              // false: the shadow colour
         int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;  // twips, relative to the control
     };
 

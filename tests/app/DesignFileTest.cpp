@@ -2,8 +2,8 @@
 // fail part-way.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cerrno>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <regex>
@@ -131,23 +131,27 @@ TEST_F(DesignFileTest, DiskHoldsWindows1252AndTheKeysAsTheFormatSpellsThem) {
     EXPECT_EQ(text.rfind("[Brevant]\r\nFileVarify=-11\r\nProjName=\"Warehouse \"North\"\"\r\n", 0), 0u);
     EXPECT_NE(text.find("ProjDesigner=A. M\xFCller\r\n"), std::string::npos);
     EXPECT_NE(text.find("ProjComments=First line<CR><LF>Second line\r\n"), std::string::npos);
-    for (const char* line :
-         {"\r\nSlopeFormat=1\r\nStructureIndex=0\r\nSysofUnits=0\r\nStandardType=0\r\n",
-          "\r\nLocalData.ExposureIndexlist1=1\r\n", "\r\nLocalData.HghtLstCounter=3\r\n",
-          "\r\nLocalData.HeightIncrementList R3 C0=30\r\n", "\r\nFactorData.KdFactorFlag =1\r\n",
-          "\r\nFactorData.NaturalFreq1=1.25\r\n", "\r\nCurrentStructData.SatCount=3\r\n",
-          "\r\nCurrentStructData.EnclosureTable R0=12\r\nCurrentStructData.EnclosureTable C3R0=",
-          "\r\nCommonRoofFlagMethod=1\r\nCommonRoofFlag=1\r\nCommonRoof.EnclosureIndex=",
-          "\r\nCommonRoof.SectionName=CommonRoof\r\n", "\r\nCommonRoof.WallDimen C1 R1=",
-          "\r\nCommonRoof.WallDimen C2 R1=0\r\nCommonRoof.WallDimen C1 R2=", "\r\nCommonRoof.RoofSlope R1=3\r\n",
-          "\r\nCurrentStructData.CompCladDataCurrCount=3\r\n",
-          "\r\nCurrentStructData.ComponentandCladding_DataTable C0R2=Purlin\r\n",
-          "\r\nCurrentStructData.CWallCheckList R0C1=-1\r\n",
-          "\r\nCurrentStructData.SatCollection.Item1.EnclosureFormLoaded=1\r\n",
-          "\r\nCurrentStructData.SatCollection.Item1.ISMainFlag=True\r\n",
-          "\r\nCurrentStructData.SatCollection.Item2.ParentFromLoaded=1\r\n",
-          "\r\nCurrentStructData.SatCollection.Item3CurrSectConnToIndex=2\r\n",
-          "\r\nCurrentStructData.SatCollection.Item1CurrSectConnToIndex=0\r\n"})
+    for (const char* line : {"\r\nSlopeFormat=1\r\nStructureIndex=0\r\nSysofUnits=0\r\nStandardType=0\r\n",
+                             "\r\nLocalData.ExposureIndexlist1=1\r\n",
+                             "\r\nLocalData.HghtLstCounter=3\r\n",
+                             "\r\nLocalData.HeightIncrementList R3 C0=30\r\n",
+                             "\r\nFactorData.KdFactorFlag =1\r\n",
+                             "\r\nFactorData.NaturalFreq1=1.25\r\n",
+                             "\r\nCurrentStructData.SatCount=3\r\n",
+                             "\r\nCurrentStructData.EnclosureTable R0=12\r\nCurrentStructData.EnclosureTable C3R0=",
+                             "\r\nCommonRoofFlagMethod=1\r\nCommonRoofFlag=1\r\nCommonRoof.EnclosureIndex=",
+                             "\r\nCommonRoof.SectionName=CommonRoof\r\n",
+                             "\r\nCommonRoof.WallDimen C1 R1=",
+                             "\r\nCommonRoof.WallDimen C2 R1=0\r\nCommonRoof.WallDimen C1 R2=",
+                             "\r\nCommonRoof.RoofSlope R1=3\r\n",
+                             "\r\nCurrentStructData.CompCladDataCurrCount=3\r\n",
+                             "\r\nCurrentStructData.ComponentandCladding_DataTable C0R2=Purlin\r\n",
+                             "\r\nCurrentStructData.CWallCheckList R0C1=-1\r\n",
+                             "\r\nCurrentStructData.SatCollection.Item1.EnclosureFormLoaded=1\r\n",
+                             "\r\nCurrentStructData.SatCollection.Item1.ISMainFlag=True\r\n",
+                             "\r\nCurrentStructData.SatCollection.Item2.ParentFromLoaded=1\r\n",
+                             "\r\nCurrentStructData.SatCollection.Item3CurrSectConnToIndex=2\r\n",
+                             "\r\nCurrentStructData.SatCollection.Item1CurrSectConnToIndex=0\r\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
     // The height list is written only when it is the user's own.
     ResetServicesAndGlobals();
@@ -264,16 +268,16 @@ TEST_F(DesignFileTest, BadFilesAreRefusedBeforeTheDesignIsTouched) {
         {"exposure", Edit(good, "LocalData.ExposureIndexlist2", "LocalData.ExposureIndexlist2=4")},
         {"structure kind", Edit(good, "StructureIndex", "StructureIndex=5")},
         {"long height list", Edit(good, "LocalData.HghtLstCounter", "LocalData.HghtLstCounter=801")},
-        {"no component row", Edit(good, "CurrentStructData.CompCladDataCurrCount",
-                                  "CurrentStructData.CompCladDataCurrCount=0")},
+        {"no component row",
+         Edit(good, "CurrentStructData.CompCladDataCurrCount", "CurrentStructData.CompCladDataCurrCount=0")},
         {"zone not a code", Edit(good, "CurrentStructData.ComponentandCladding_DataTable C3R1",
                                  "CurrentStructData.ComponentandCladding_DataTable C3R1=2.5")},
         {"empty flag", Edit(good, P + "1.ISMainFlag", P + "1.ISMainFlag=")},
         {"beyond a single", Edit(good, "LocalData.BasicWindSpeed", "LocalData.BasicWindSpeed=1e40")},
         {"beyond an integer", Edit(good, "SlopeFormat", "SlopeFormat=40000")},
-        {"enclosure rows", Edit(good, "CurrentStructData.EnclosureTableCount",
-                                "CurrentStructData.EnclosureTableCount=" +
-                                    std::to_string(modDesignFile::kMaxEnclosureRow + 1))},
+        {"enclosure rows",
+         Edit(good, "CurrentStructData.EnclosureTableCount",
+              "CurrentStructData.EnclosureTableCount=" + std::to_string(modDesignFile::kMaxEnclosureRow + 1))},
     };
     // Codes the component list cannot hold, and numbers beyond their type: refused, naming the cell
     // or the key.
@@ -292,7 +296,8 @@ TEST_F(DesignFileTest, BadFilesAreRefusedBeforeTheDesignIsTouched) {
          "CurrentStructData.SatCount 99999 is beyond the range of a 16-bit integer"},
         {"roof shape 70000", P + "1.RoofShapeIndex", "70000",
          P + "1.RoofShapeIndex 70000 is beyond the range of a 16-bit integer"},
-        {"wind speed", "LocalData.BasicWindSpeed", "1e39", "LocalData.BasicWindSpeed 1e39 is beyond the range of a single"},
+        {"wind speed", "LocalData.BasicWindSpeed", "1e39",
+         "LocalData.BasicWindSpeed 1e39 is beyond the range of a single"},
     };
     for (const Named& n : named) cases.push_back({n.Name, Edit(good, n.Key, n.Key + "=" + n.Value)});
     OneSectionBuilding();
@@ -320,8 +325,8 @@ TEST_F(DesignFileTest, BadFilesAreRefusedBeforeTheDesignIsTouched) {
     }
     // The dome's angle step of 0 would make its table endless.
     Dome();
-    Put(Path("dome.brv"), Edit(Save("dome.brv"), "CurrentStructData.DomedAngleIncrement",
-                               "CurrentStructData.DomedAngleIncrement=0"));
+    Put(Path("dome.brv"),
+        Edit(Save("dome.brv"), "CurrentStructData.DomedAngleIncrement", "CurrentStructData.DomedAngleIncrement=0"));
     EXPECT_FALSE(FileHandler().LoadData(&Host, Path("dome.brv")));
 }
 
@@ -357,7 +362,8 @@ TEST_F(DesignFileTest, SaveInterruptedAtAnyPointLeavesTheOldFile) {
     Services().Dialogs.SaveAnswers = {Path("missing/design.brv")};
     EXPECT_FALSE(FileHandler().FileSaveAs(&Host));
     ASSERT_EQ(Boxes().Boxes.size(), 1u);
-    EXPECT_EQ(Boxes().Boxes[0].Prompt, "Unable to Save file " + Path("missing/design.brv") + "\nThe folder does not exist.");
+    EXPECT_EQ(Boxes().Boxes[0].Prompt,
+              "Unable to Save file " + Path("missing/design.brv") + "\nThe folder does not exist.");
     EXPECT_EQ(FileHandler().OpenFileName, Path("design.brv"));
     EXPECT_EQ(FileHandler().RecentFileSlot(0), "");
     EXPECT_EQ(Host.Caption, "");
@@ -378,7 +384,8 @@ TEST_F(DesignFileTest, SavesTellWhatHappened) {
     FileHandler().SaveNeeded = true;
     EXPECT_FALSE(FileHandler().FileSave(&Host));
     ASSERT_EQ(Boxes().Boxes.size(), 1u);
-    EXPECT_EQ(Boxes().Boxes[0].Prompt, "Unable to Save file " + Path("design.brv") + "\nThe file is read-only for you.");
+    EXPECT_EQ(Boxes().Boxes[0].Prompt,
+              "Unable to Save file " + Path("design.brv") + "\nThe file is read-only for you.");
     EXPECT_EQ(Bytes(Path("design.brv")), old);
     EXPECT_TRUE(FileHandler().SaveNeeded);
     SetWriteAccessCheck(nullptr);

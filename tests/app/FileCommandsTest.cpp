@@ -68,7 +68,7 @@ TEST_F(FileCommandsTest, OpenRefusesNonDesignFilesAndComesBackToTheDialog) {
     EXPECT_EQ(H().FileOpen(&Host), vbNo);
     ASSERT_EQ(Boxes().Boxes.size(), 2u);
     EXPECT_EQ(Boxes().Boxes[1].Prompt, "Unable to Open file " + Path("notes.brv") +
-                                             "\nThe file holds no design: its FileVarify key is missing or 0.");
+                                           "\nThe file holds no design: its FileVarify key is missing or 0.");
     EXPECT_EQ(H().OpenFileName, Path("good.brv"));
     EXPECT_EQ(Host.Caption, "Brevant 2002 NW -- " + Path("good.brv"));
     EXPECT_EQ(H().RecentFileSlot(0), Path("good.brv"));

@@ -33,7 +33,8 @@ protected:
 };
 
 std::string Message(const std::string& what, const std::string& value, const std::string& place) {
-    return "You must enter " + what + " for " + value + " on " + place + ",\rbefore the design calculations can be performed.";
+    return "You must enter " + what + " for " + value + " on " + place +
+           ",\rbefore the design calculations can be performed.";
 }
 
 TEST_F(GeometryMessageTest, ZeroAndNegativeSizesStopTheCalculationWithAMessage) {

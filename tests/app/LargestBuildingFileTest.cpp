@@ -2,8 +2,8 @@
 // through a save and an open: the file's count key carries all 104 rows.
 #include <gtest/gtest.h>
 
-#include "Designs.h"
 #include "AppTestSupport.h"
+#include "Designs.h"
 #include "building/claDataMainBdg.h"
 #include "model/claDataContainer.h"
 #include "model/claDataSatBdg.h"

@@ -13,15 +13,15 @@
 #include "app/MainCommands.h"
 #include "model/ClaGridControl.h"
 #include "model/claDataCalcDetails.h"
-#include "model/claDataLocal.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
+#include "model/claDataLocal.h"
 #include "model/claFormControl.h"
 #include "model/modGlobalVariables.h"
-#include "reports/DesignPageList.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
 #include "platform/StatusText.h"
+#include "reports/DesignPageList.h"
 
 namespace brv {
 namespace {
@@ -48,11 +48,16 @@ private:
 
 claFormControl* KeeperOf(const std::string& name) {
     static const std::map<std::string, claFormControl& (*)()> keepers = {
-        {"frmSectionList", SectionListFormControl}, {"frmChimTank", ChimTankFormControl},
-        {"frmSigns", SignsFormControl},             {"frmTrussedTowers", TrussedTowersFormControl},
-        {"frmDomed", DomedFormControl},             {"frmHghtIncrmnt", HghtIncrmntFormControl},
-        {"frmCommonRoof", CommonRoofFormControl},   {"frmDesignStartup", DesignStartupFormControl},
-        {"frmProjInfo", ProjInfoFormControl},       {"frmLocalInput", LocalInputFormControl},
+        {"frmSectionList", SectionListFormControl},
+        {"frmChimTank", ChimTankFormControl},
+        {"frmSigns", SignsFormControl},
+        {"frmTrussedTowers", TrussedTowersFormControl},
+        {"frmDomed", DomedFormControl},
+        {"frmHghtIncrmnt", HghtIncrmntFormControl},
+        {"frmCommonRoof", CommonRoofFormControl},
+        {"frmDesignStartup", DesignStartupFormControl},
+        {"frmProjInfo", ProjInfoFormControl},
+        {"frmLocalInput", LocalInputFormControl},
         {"frmBldgFactors", BldgFactorsFormControl},
     };
     auto it = keepers.find(name);
@@ -240,8 +245,11 @@ TEST_F(MainCommandsTest, EachStartOptionCreatesItsKindAndOpensItsWindow) {
     const struct {
         int16_t option, kind;
         const char* window;
-    } cases[] = {{0, 0, "frmSectionList"}, {1, 1, "frmChimTank"}, {2, 2, "frmSigns"},
-                 {3, 3, "frmTrussedTowers"}, {5, 4, "frmDomed"}};
+    } cases[] = {{0, 0, "frmSectionList"},
+                 {1, 1, "frmChimTank"},
+                 {2, 2, "frmSigns"},
+                 {3, 3, "frmTrussedTowers"},
+                 {5, 4, "frmDomed"}};
     for (const auto& c : cases) {
         auto* startup = Open("frmDesignStartup");
         C().SetProjName("Old");
@@ -332,7 +340,7 @@ TEST_F(MainCommandsTest, ExitEndsAtOnceWithoutAQuestionOrAfterNo) {
         EXPECT_TRUE(cmd.Exit());
     }
     EXPECT_EQ(host.endedAtOnce, 2);
-    EXPECT_EQ(host.closes, 0);              // no close sequence, nothing released
+    EXPECT_EQ(host.closes, 0);  // no close sequence, nothing released
     EXPECT_TRUE(DataContainerExists());
     EXPECT_EQ(files.calls, (std::vector<std::string>{"FileEnd0", "FileEnd0"}));
 

@@ -1,7 +1,7 @@
 // The two Results commands: the order of their checks, their messages, the method and flexible
 // questions, which windows open, and the result flags; then the clipboard text of the tables.
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <memory>
 #include <vector>
@@ -18,7 +18,8 @@ namespace brv::test {
 namespace {
 
 const std::string CR = "\r";
-const std::string kNoSpeed = "You must enter in the Basic Wind Speed" + CR + "before the design calculations can be done. ";
+const std::string kNoSpeed =
+    "You must enter in the Basic Wind Speed" + CR + "before the design calculations can be done. ";
 std::string Geometry(const std::string& label, const std::string& place) {
     return "You must enter a non zero value for " + label + " on " + place + "," + CR +
            "before the design calculations can be performed.";
@@ -103,7 +104,8 @@ TEST_F(ResultsCommandsTest, BuildingChecksComeInOrderWithTheirMessages) {
          },
          {Geometry("slope for roofs C & D", "the Common Roof")},
          {}},
-        {"multispan above 60.1 ft", [] { OneSectionBuilding(100, 60, 60.2f, 5, 1, 2); },
+        {"multispan above 60.1 ft",
+         [] { OneSectionBuilding(100, 60, 60.2f, 5, 1, 2); },
          {"The mean roof height of a building with a multispan roof must be less than 60 ft "},
          {}},
         {"sawtooth above 60.1 ft, SI",
@@ -366,9 +368,10 @@ TEST_F(ResultsCommandsTest, ClipboardTextOfEveryTable) {
     modResultsCommands::ClipboardCopy();
     lines = Lines(ClipboardGetText());
     ASSERT_EQ(lines.size(), size_t(Building().CompCladCurrOutputCount) + 1);
-    EXPECT_EQ(lines[0],
-              "Component Description\tLocation\tZone\tz  (m)\tq (kPa)\tGCp\tGCpi\tExt Pres (kPa)\tPos Net (kPa)\tNeg Net "
-              "(kPa)\t");
+    EXPECT_EQ(
+        lines[0],
+        "Component Description\tLocation\tZone\tz  (m)\tq (kPa)\tGCp\tGCpi\tExt Pres (kPa)\tPos Net (kPa)\tNeg Net "
+        "(kPa)\t");
     EXPECT_NE(std::find(lines.begin(), lines.end(), std::string(10, '\t')), lines.end());
     // After the C&C copy, the MWFRS window's pop-up copies its own table again.
     c.MWFRS_CCFlag = 0;

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "../../bench/LargestBuilding.h"
 #include "AppTestSupport.h"
 #include "Designs.h"
-#include "../../bench/LargestBuilding.h"
 
 namespace brv::test {
 namespace {
@@ -181,8 +181,11 @@ TEST_F(ResultsToolTest, AllHeightsBuilding) {
         double GCp;
     };
     const std::vector<std::pair<std::string, std::vector<Expect>>> rows = {
-        {"Stud", {{"4", gcp(1.0, 0.7, 500, 40)}, {"4", gcp(-1.1, -0.8, 500, 40)}, {"5", gcp(1.0, 0.7, 500, 40)},
-                  {"5", gcp(-1.4, -0.8, 500, 40)}}},
+        {"Stud",
+         {{"4", gcp(1.0, 0.7, 500, 40)},
+          {"4", gcp(-1.1, -0.8, 500, 40)},
+          {"5", gcp(1.0, 0.7, 500, 40)},
+          {"5", gcp(-1.4, -0.8, 500, 40)}}},
         {"Purlin", {{"1", gcp(0.5, 0.3, 100, 60)}, {"1", gcp(-0.9, -0.8, 100, 60)}}},
     };
     size_t at = 1;
@@ -192,9 +195,9 @@ TEST_F(ResultsToolTest, AllHeightsBuilding) {
             const std::vector<std::string>& row = cc[at++];
             const double g = std::stod(Fixed(e.GCp, 2));
             const double ext = qh * g;
-            EXPECT_EQ(row, (std::vector<std::string>{name, row[1], e.Zone, "27.5", Fixed(qh, 1), Fixed(e.GCp, 2), "0.18",
-                                                     Fixed(ext, 1), Fixed(ext - qh * 0.18, 1),
-                                                     Fixed(ext + qh * 0.18, 1)}));
+            EXPECT_EQ(row,
+                      (std::vector<std::string>{name, row[1], e.Zone, "27.5", Fixed(qh, 1), Fixed(e.GCp, 2), "0.18",
+                                                Fixed(ext, 1), Fixed(ext - qh * 0.18, 1), Fixed(ext + qh * 0.18, 1)}));
         }
         // A blank row after each component but the last (the table shows rows up to that one).
         if (at < cc.size()) {
@@ -250,8 +253,7 @@ TEST_F(ResultsToolTest, OtherKindsAndRefusals) {
 // The largest design the inputs allow: 25 sections, 800 listed heights, 500 components.
 TEST_F(ResultsToolTest, LargestBuildingReadCalculatedAndWrittenQuickly) {
     claDataMainBdg& b = OneSectionBuilding(100, 100, 30, 2, 4);
-    for (int n = 2; n <= 25; ++n)
-        AttachSection(b, n - 1, 1, 5, 40, 40 + n, 12 + n % 7, "S" + std::to_string(n));
+    for (int n = 2; n <= 25; ++n) AttachSection(b, n - 1, 1, 5, 40, 40 + n, 12 + n % 7, "S" + std::to_string(n));
     claDataLocal& l = DataContainer().LocalData();
     l.SetIncrementIndex(1);
     l.SetHghtLstCounter(800);

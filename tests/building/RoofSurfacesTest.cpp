@@ -22,7 +22,8 @@ struct Item {
 
 std::vector<Item> Items(claDataMainBdg& b) {
     std::vector<Item> out;
-    for (const RoofSurface& s : ListRoofSurfaces(b)) out.push_back({s.Section, s.Plane, s.FirstLetter, s.Letters, s.Label});
+    for (const RoofSurface& s : ListRoofSurfaces(b))
+        out.push_back({s.Section, s.Plane, s.FirstLetter, s.Letters, s.Label});
     return out;
 }
 
@@ -65,15 +66,11 @@ TEST_F(RoofSurfacesTest, ShapesGiveTheirItems) {
     };
     // The main section of each shape, then one attached flat section, whose letter follows.
     const Case cases[] = {
-        {0, {"A"}, {"B"}},
-        {1, {"A"}, {"B"}},
-        {2, {"A", "B"}, {"C"}},
-        {3, {"A", "B", "C", "D"}, {"E"}},
+        {0, {"A"}, {"B"}},      {1, {"A"}, {"B"}},
+        {2, {"A", "B"}, {"C"}}, {3, {"A", "B", "C", "D"}, {"E"}},
         {4, {"A", "B"}, {"C"}},  // mansard
-        {5, {"Ai&Bi"}, {"C"}},
-        {6, {"Ai"}, {"B"}},
-        {7, {"A"}, {"B"}},
-        {8, {}, {"A"}},  // unknown shape: no surface, no letter
+        {5, {"Ai&Bi"}, {"C"}},  {6, {"Ai"}, {"B"}},
+        {7, {"A"}, {"B"}},      {8, {}, {"A"}},  // unknown shape: no surface, no letter
     };
     for (const Case& c : cases) {
         claDataMainBdg& b = test::NewBuilding(40, 60);
@@ -94,7 +91,8 @@ TEST_F(RoofSurfacesTest, CommonRoofAloneIsListed) {
     claDataFactors& f = DataContainer().FactorData();
     f.SetCommonRoofFlag(1);
     f.CommonRoof().SetRoofShapeIndex(3);
-    EXPECT_EQ(Items(b), (std::vector<Item>{{0, 0, 0, 1, "A"}, {0, 1, 1, 1, "B"}, {0, 2, 2, 1, "C"}, {0, 3, 3, 1, "D"}}));
+    EXPECT_EQ(Items(b),
+              (std::vector<Item>{{0, 0, 0, 1, "A"}, {0, 1, 1, 1, "B"}, {0, 2, 2, 1, "C"}, {0, 3, 3, 1, "D"}}));
 }
 
 TEST_F(RoofSurfacesTest, LettersRunPastZOnTheDesignFileCharacterSet) {

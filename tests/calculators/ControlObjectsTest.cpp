@@ -27,7 +27,7 @@ TEST_F(ControlObjectsTest, SettersTakeTheUnitsInForceAndKeepUSUnits) {
     claDetailGustControl g;
     g.SetV(0, 40);
     EXPECT_NEAR(g.V(1), 40 / 0.44704, 1e-3);  // 89.48 mph
-    g.SetBeta(0, 1);  // percent
+    g.SetBeta(0, 1);                          // percent
     EXPECT_FLOAT_EQ(g.Beta(1), 0.01f);
     EXPECT_FLOAT_EQ(g.Beta(0), 1);
     EXPECT_EQ(g.VelocityUnitLabel(1), "m/s");
@@ -60,8 +60,14 @@ TEST_F(ControlObjectsTest, ABoxStoresANumberZeroForNothingAndNothingForAPartNumb
         std::optional<float> stored;
     };
     const Case cases[] = {
-        {"", 0.0f},       {"12.5", 12.5f},       {"-3", -3.0f}, {".", std::nullopt},
-        {"-", std::nullopt}, {"-.", std::nullopt}, {"1e39", std::nullopt}, {"1e400", std::nullopt},
+        {"", 0.0f},
+        {"12.5", 12.5f},
+        {"-3", -3.0f},
+        {".", std::nullopt},
+        {"-", std::nullopt},
+        {"-.", std::nullopt},
+        {"1e39", std::nullopt},
+        {"1e400", std::nullopt},
         {"abc", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(calculators::BoxValue(c.text), c.stored) << c.text;

@@ -172,7 +172,7 @@ TEST(ExternPresLayoutsTest, CaptionsThatDependOnTheState) {
 TEST(ExternPresLayoutsTest, AMinimizedWindowTakesOnlyTheDirectSettings) {
     ControlStates c = Laid(S(0, 1));
     Apply(c, ExternPresLayout(S(6)), true);
-    EXPECT_EQ(c.at(kWindow).Height, 4305);  // nothing placed
+    EXPECT_EQ(c.at(kWindow).Height, 4305);        // nothing placed
     EXPECT_FALSE(c.at("lblDetailList").Visible);  // the sign's sub-type row is hidden directly
     EXPECT_FALSE(c.at("txtInput_3").Enabled);
 }

@@ -46,9 +46,9 @@ protected:
                 const bool asOutput = std::fabs(CSng(Variant(shown.Output)) - expected) < 1e-6;
                 const bool asAlter = shown.AlterRow == calc::ExternPresResult::Alter::Show &&
                                      std::fabs(CSng(Variant(shown.AlterOutput)) - expected) < 1e-6;
-                EXPECT_TRUE(asOutput || asAlter) << "type " << c.StructureTypeIndex << " sub "
-                                                 << c.StructureTypeDetailIndex << " shows " << shown.Output
-                                                 << " / " << shown.AlterOutput;
+                EXPECT_TRUE(asOutput || asAlter)
+                    << "type " << c.StructureTypeIndex << " sub " << c.StructureTypeDetailIndex << " shows "
+                    << shown.Output << " / " << shown.AlterOutput;
                 types.insert(c.StructureTypeIndex);
                 ++explained;
             }
@@ -76,9 +76,7 @@ TEST_F(ExternPresSweepTest, EveryRoofShapeWallParapetAndOverhangShowsItsCell) {
              DataContainer().SetStandardType(1);
          },
          {0, 1, 4}},
-        {"gabled 2 in 12 (under 10 degrees), ASCE 7-98",
-         [] { test::OneSectionBuilding(100, 60, 20, 2, 2); },
-         {0, 1}},
+        {"gabled 2 in 12 (under 10 degrees), ASCE 7-98", [] { test::OneSectionBuilding(100, 60, 20, 2, 2); }, {0, 1}},
         {"hipped, tall, ASCE 7-98, SI, degrees",
          [] {
              test::OneSectionBuilding(100, 60, 70, 3, 5, 4);
@@ -113,7 +111,8 @@ TEST_F(ExternPresSweepTest, EveryRoofShapeWallParapetAndOverhangShowsItsCell) {
              b.MainBuildSect->SetWallDimen(0, 2, 1, Variant(1.5));
          },
          {0, 1}},
-        {"arched roof, rise 13.2 ft over 48 ft, SI", [] {
+        {"arched roof, rise 13.2 ft over 48 ft, SI",
+         [] {
              test::OneSectionBuilding(100, 48, 20, 7, 13.2);
              DataContainer().SetSysofUnits(1);
          },
@@ -181,7 +180,8 @@ TEST_F(ExternPresSweepTest, EveryStructureKindShowsItsCell) {
          {6}},
         {"square trussed tower, round members", [] { test::Tower(); }, {0, 1}, {7}},
         {"triangular trussed tower", [] { test::Tower().SetStructureShapeIndex(1); }, {0}, {7}},
-        {"domed structure on four square columns", [] {
+        {"domed structure on four square columns",
+         [] {
              claDataStructure& s = test::Dome();
              s.SetSupportWidth(0, Variant(2));
              s.SetNumSupports(4);

@@ -122,8 +122,8 @@ protected:
                     if (MWFRSHandOff(d, r, c, cell) != kMWFRSPres) continue;
                     SCOPED_TRACE("direction " + std::to_string(d) + " row " + std::to_string(r) + " col " +
                                  std::to_string(c) + " " + g.Cell(r, 1) + " kind " +
-                                 std::to_string(dc.CalcDetails().WPPressureIndex) + " inputs " +
-                                 Inputs(g, r) + " handed " + Handed());
+                                 std::to_string(dc.CalcDetails().WPPressureIndex) + " inputs " + Inputs(g, r) +
+                                 " handed " + Handed());
                     ExpectCell(MWFRSState().WindPressure(), static_cast<float>(ParseNumber(cell)), HandPressure(false),
                                CD().WPStructuretype == 2);
                     ++checked;

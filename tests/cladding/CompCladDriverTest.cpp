@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Designs.h"
 #include "CladTestSupport.h"
+#include "Designs.h"
 #include "building/claDataPointList.h"
 #include "building/claDataWallList.h"
 #include "model/claDataFactors.h"
@@ -165,7 +165,7 @@ TEST_F(CompCladDriver, RoofAngle) {
         float w2;
         double degrees;
     } cases[] = {
-        {3, 6, 8, 24, 33.690},  // hipped: the steeper slope, atan(8 / 12)
+        {3, 6, 8, 24, 33.690},   // hipped: the steeper slope, atan(8 / 12)
         {7, 10, 0, 40, 53.130},  // arch: arcsin((4 x 10 / 40) / (1 + 4 (10 / 40)^2)) = arcsin(0.8)
         {7, 20, 0, 40, 90.0},    // rise of half the span
         {0, 0, 0, 24, 0.0},
@@ -187,13 +187,10 @@ TEST_F(CompCladDriver, RowShapesOfTheRoofWriters) {
         float overhang;
         std::vector<std::string> rows;
     } cases[] = {
-        {"gabled with overhang", 2, 6, 0, 2,
-         {"1 0", "1 1", "1 1", "2 0", "2 1", "2 1", "3 0", "3 1", "3 1", "-"}},
-        {"monoslope 1:12", 1, 1, 0, 0,
-         {"1 0", "1 1", "2 0", "2 1", "2' 0", "2' 1", "3 0", "3 1", "3' 0", "3' 1", "-"}},
+        {"gabled with overhang", 2, 6, 0, 2, {"1 0", "1 1", "1 1", "2 0", "2 1", "2 1", "3 0", "3 1", "3 1", "-"}},
+        {"monoslope 1:12", 1, 1, 0, 0, {"1 0", "1 1", "2 0", "2 1", "2' 0", "2' 1", "3 0", "3 1", "3' 0", "3' 1", "-"}},
         {"sawtooth", 6, 6, 3, 0, {"1 0", "1 1", "2 0", "2 1", "3 (A) 0", "3 (n) 0", "3 (A) 1", "3 (n) 1", "-"}},
-        {"arched", 7, 6, 0, 0,
-         {"1 (Wind) 0", "1 (Wind) 1", "1 (Cen) 0", "1 (Lee) 0", "2 0", "2 1", "3 0", "3 1", "-"}},
+        {"arched", 7, 6, 0, 0, {"1 (Wind) 0", "1 (Wind) 1", "1 (Cen) 0", "1 (Lee) 0", "2 0", "2 1", "3 0", "3 1", "-"}},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -217,7 +214,8 @@ TEST_F(CompCladDriver, MonoslopeOfThreeToTenDegreesShiftsTheWallZoneIndexes) {
     } cases[] = {
         {1, 0, {"S|4|5", "S|4|5", "S|5|6", "S|5|6", "-"}},
         {0.5, 0, {"S|4|3", "S|4|3", "S|5|4", "S|5|4", "-"}},
-        {1, 2,
+        {1,
+         2,
          {"Front (A)|4|5", "Back (A)|3|3", "Front (B)|4|5", "Back (B)|4|5", "Front (A)|5|6", "Back (A)|3'|4",
           "Front (B)|5|6", "Back (B)|5|6", "-"}},
     };

@@ -7,9 +7,9 @@
 
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
-#include "platform/RecordingSurface.h"
 #include "platform/CommonDialog.h"
 #include "platform/MsgBox.h"
+#include "platform/RecordingSurface.h"
 #include "platform/StatusText.h"
 
 namespace brv::test {

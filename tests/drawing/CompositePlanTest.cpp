@@ -58,9 +58,9 @@ protected:
 // 7700 - 1333.33 = 6366.67 to 9033.33.
 claDataMainBdg& RoofedL() {
     claDataMainBdg& b = test::LBuilding();
-    Roof(*b.SatCollection.Item(1), 2, 6);        // gabled: A, B
-    Roof(*b.SatCollection.Item(2), 3, 6, 6);     // hipped: C, D, E, F
-    Roof(*b.SatCollection.Item(3), 0);           // flat: G
+    Roof(*b.SatCollection.Item(1), 2, 6);     // gabled: A, B
+    Roof(*b.SatCollection.Item(2), 3, 6, 6);  // hipped: C, D, E, F
+    Roof(*b.SatCollection.Item(3), 0);        // flat: G
     return b;
 }
 
@@ -101,13 +101,13 @@ TEST_F(CompositePlanTest, LShapedBuildingOnTheReportPage) {
     // wing (3) before the far one (2), yet the near wing is "G", as the component list names it.
     ASSERT_EQ(b.SectionIndexList(1), 3);
     ASSERT_EQ(b.SectionIndexList(2), 2);
-    EXPECT_TRUE(TextAt(page, "A", 2700, 7618));     // main, W1 side: 1700 + 60 / (4 s)
+    EXPECT_TRUE(TextAt(page, "A", 2700, 7618));  // main, W1 side: 1700 + 60 / (4 s)
     EXPECT_TRUE(TextAt(page, "B", 4700, 7618));
-    EXPECT_TRUE(TextAt(page, "C", 8200, 8284.67f)); // far wing, hipped, W1 side
+    EXPECT_TRUE(TextAt(page, "C", 8200, 8284.67f));  // far wing, hipped, W1 side
     EXPECT_TRUE(TextAt(page, "D", 9200, 8284.67f));
-    EXPECT_TRUE(TextAt(page, "E", 8650, 8118));     // hip end at W2: 30 x 6 / 6 / (4 s) = 500 below
+    EXPECT_TRUE(TextAt(page, "E", 8650, 8118));  // hip end at W2: 30 x 6 / 6 / (4 s) = 500 below
     EXPECT_TRUE(TextAt(page, "F", 8650, 8451.33f));
-    EXPECT_TRUE(TextAt(page, "G", 6700, 8284.67f)); // near wing, flat, at its centre
+    EXPECT_TRUE(TextAt(page, "G", 6700, 8284.67f));  // near wing, flat, at its centre
     EXPECT_EQ(page.FindText("A")->State.FontSize, 8);
     EXPECT_EQ(page.FindText("A")->State.FontName, "arial");
 }
@@ -157,17 +157,39 @@ TEST_F(CompositePlanTest, OneSectionRoofLinesAndLetters) {
         {"gabled, ridge along W2", 2, 6, 0, 1, {{1700, 7700, 9700, 7700}}, {{"A", 5700, 6818}, {"B", 5700, 8418}}},
         // Hip ends 40 x 6 / 6 / 2 = 20 ft = 1600 twips deep: P = (3300, 7700), Q = (8100, 7700); the
         // end letters at a quarter and three quarters of the length, 50 to the left.
-        {"hipped, ridge along W2", 3, 6, 6, 1,
-         {{1700, 6100, 3300, 7700}, {1700, 9300, 3300, 7700}, {9700, 6100, 8100, 7700}, {9700, 9300, 8100, 7700},
+        {"hipped, ridge along W2",
+         3,
+         6,
+         6,
+         1,
+         {{1700, 6100, 3300, 7700},
+          {1700, 9300, 3300, 7700},
+          {9700, 6100, 8100, 7700},
+          {9700, 9300, 8100, 7700},
           {3300, 7700, 8100, 7700}},
          {{"A", 5700, 6818}, {"B", 5700, 8418}, {"C", 3650, 7618}, {"D", 7650, 7618}}},
         // Mansard slope 12, rise 10: run 10 ft = 800 twips inside each of W1 and W3.
-        {"mansard", 4, 12, 10, 1, {{2500, 6100, 2500, 9300}, {8900, 6100, 8900, 9300}},
+        {"mansard",
+         4,
+         12,
+         10,
+         1,
+         {{2500, 6100, 2500, 9300}, {8900, 6100, 8900, 9300}},
          {{"A", 2100, 7618}, {"B", 9300, 7618}}},
         // 3 spans: 2n - 1 = 5 lines every 100 / 6 ft = 1333.33 twips; 2 for a sawtooth.
-        {"multispan", 5, 4, 3, 0, {{3033.33f, 6100, 3033.33f, 9300}, {8366.67f, 6100, 8366.67f, 9300}},
+        {"multispan",
+         5,
+         4,
+         3,
+         0,
+         {{3033.33f, 6100, 3033.33f, 9300}, {8366.67f, 6100, 8366.67f, 9300}},
          {{"Ai&Bi", 5700, 7618}}},
-        {"sawtooth", 6, 4, 3, 0, {{4366.67f, 6100, 4366.67f, 9300}, {7033.33f, 6100, 7033.33f, 9300}},
+        {"sawtooth",
+         6,
+         4,
+         3,
+         0,
+         {{4366.67f, 6100, 4366.67f, 9300}, {7033.33f, 6100, 7033.33f, 9300}},
          {{"Ai", 5700, 7618}}},
         {"arched", 7, 10, 0, 0, {}, {{"A", 5700, 7618}}},
     };

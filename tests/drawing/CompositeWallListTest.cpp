@@ -1,7 +1,7 @@
 // The composite window's wall list rules: entries, exclusions kept while the walls stay, put back when
 // the building's walls change, and the window's layout and size limits.
-#include "DrawingTestSupport.h"
 #include "CoreFixture.h"
+#include "DrawingTestSupport.h"
 #include "building/claDataMainBdg.h"
 #include "building/claDataPointList.h"
 #include "building/claDataWallList.h"
@@ -104,12 +104,12 @@ TEST_F(CompositeWallListTest, LayoutAndSizeLimits) {
         int16_t mainState;
         Size main, window, expected;
     } cases[] = {
-        {vbNormal, {12000, 9000}, {5000, 4000}, {7425, 6390}},   // springs back inside a large main window
-        {vbNormal, {7000, 6000}, {5000, 4000}, {5000, 4000}},    // a small main window: left alone
-        {vbNormal, {12000, 6000}, {5000, 4000}, {7425, 4000}},   // only the width has room
-        {vbMaximized, {1000, 1000}, {5000, 4000}, {7425, 6390}}, // maximised: whatever the main size
+        {vbNormal, {12000, 9000}, {5000, 4000}, {7425, 6390}},    // springs back inside a large main window
+        {vbNormal, {7000, 6000}, {5000, 4000}, {5000, 4000}},     // a small main window: left alone
+        {vbNormal, {12000, 6000}, {5000, 4000}, {7425, 4000}},    // only the width has room
+        {vbMaximized, {1000, 1000}, {5000, 4000}, {7425, 6390}},  // maximised: whatever the main size
         {vbMinimized, {12000, 9000}, {5000, 4000}, {5000, 4000}},
-        {vbNormal, {12000, 9000}, {9000, 8000}, {9000, 8000}},   // larger than the default: kept
+        {vbNormal, {12000, 9000}, {9000, 8000}, {9000, 8000}},  // larger than the default: kept
     };
     for (const Case& c : cases) {
         const Size s = ResizedWindow(c.mainState, c.main, c.window);

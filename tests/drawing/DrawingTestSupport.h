@@ -27,8 +27,7 @@ inline bool SameSeg(const SurfaceOp& op, const Seg& s, float tol = kTwipTol) {
 }
 
 // The first line or box between these two points (either way round), or none.
-inline const SurfaceOp* FindSeg(const RecordingSurface& s, SurfaceOpKind kind, const Seg& seg,
-                                float tol = kTwipTol) {
+inline const SurfaceOp* FindSeg(const RecordingSurface& s, SurfaceOpKind kind, const Seg& seg, float tol = kTwipTol) {
     for (const SurfaceOp* op : s.Find(kind))
         if (SameSeg(*op, seg, tol)) return op;
     return nullptr;
@@ -39,8 +38,8 @@ inline std::string Describe(const RecordingSurface& s) {
     for (const SurfaceOp& op : s.Ops()) {
         char buf[200];
         std::snprintf(buf, sizeof buf, "%d (%.3f, %.3f)-(%.3f, %.3f) w%d st%d c%X r%.3f [%.4f, %.4f] '%s'\n",
-                      int(op.Kind), op.X1, op.Y1, op.X2, op.Y2, op.State.DrawWidth, op.Style, op.Color, op.R,
-                      op.Start, op.End, op.Text.c_str());
+                      int(op.Kind), op.X1, op.Y1, op.X2, op.Y2, op.State.DrawWidth, op.Style, op.Color, op.R, op.Start,
+                      op.End, op.Text.c_str());
         out += buf;
     }
     return out;

@@ -27,8 +27,8 @@ struct Host : SectionViewHost {
 };
 
 // A section of W1 (walls 1 and 3) by W2 (walls 2 and 4) ft with an eave height, as the main section.
-std::shared_ptr<claDataSatBdg> Section(float W1, float W2, float eave, int16_t shape = 0, double s1 = 0,
-                                       double s2 = 0, int16_t ridge = 0, int16_t view = 0) {
+std::shared_ptr<claDataSatBdg> Section(float W1, float W2, float eave, int16_t shape = 0, double s1 = 0, double s2 = 0,
+                                       int16_t ridge = 0, int16_t view = 0) {
     auto s = std::make_shared<claDataSatBdg>();
     s->ISMainFlag = true;
     s->SetRoofShapeIndex(shape);
@@ -47,8 +47,8 @@ void Overhangs(claDataSatBdg& s, float o1, float o2, float o3, float o4) {
 
 class SectionViewTest : public test::CoreFixture {
 protected:
-    void Draw(claDataSatBdg& s, const char* target = "frmSection", float boxW = 1875, float boxH = 1875,
-              float cx = CX, float cy = CY) {
+    void Draw(claDataSatBdg& s, const char* target = "frmSection", float boxW = 1875, float boxH = 1875, float cx = CX,
+              float cy = CY) {
         surface.ClearOps();
         claDrawSectionView view;
         view.LoadData(s, surface, target, boxW, boxH, cx, cy, &host);
@@ -64,9 +64,9 @@ protected:
     }
     ::testing::AssertionResult LineAt(const Seg& s, float tol = 0.01f) {
         if (FindSeg(surface, SurfaceOpKind::Line, s, tol)) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "no line (" << s.x1 << ", " << s.y1 << ")-(" << s.x2 << ", " << s.y2
-                                             << ")\n"
-                                             << test::Describe(surface);
+        return ::testing::AssertionFailure()
+               << "no line (" << s.x1 << ", " << s.y1 << ")-(" << s.x2 << ", " << s.y2 << ")\n"
+               << test::Describe(surface);
     }
     RecordingSurface surface{SurfaceState::Window()};
     Host host;
@@ -226,54 +226,67 @@ const float SX0 = CX - 468.75f, SX1 = CX + 468.75f;
 std::vector<RoofCase> RoofCases() {
     std::vector<RoofCase> cases;
     // Gabled slope 6: rise 10 ft = 468.75 twips; in an elevation yt is at the centre's height.
-    cases.push_back({"gabled front", [] { return Section(20, 40, 10, 2, 6, 0, 0, 1); },
+    cases.push_back({"gabled front",
+                     [] { return Section(20, 40, 10, 2, 6, 0, 0, 1); },
                      {{X0, CY, CX, CY - 468.75f}, {CX, CY - 468.75f, X1, CY}},
                      {{"A", X0 - 135, CY - 165}, {"B", X1 + 25, CY - 165}}});
-    cases.push_back({"gabled back", [] { return Section(20, 40, 10, 2, 6, 0, 0, 2); },
+    cases.push_back({"gabled back",
+                     [] { return Section(20, 40, 10, 2, 6, 0, 0, 2); },
                      {{X0, CY, CX, CY - 468.75f}, {CX, CY - 468.75f, X1, CY}},
                      {{"B", X0 - 135, CY - 165}, {"A", X1 + 25, CY - 165}}});
-    cases.push_back({"gabled right", [] { return Section(20, 40, 10, 2, 6, 0, 0, 3); },
-                     {{SX0, CY, SX0, CY - 468.75f}, {SX0, CY - 468.75f, SX1, CY - 468.75f}, {SX1, CY - 468.75f, SX1, CY}},
-                     {{"B", CX - 67.5f, CY - 316.875f}}});
-    cases.push_back({"gabled left", [] { return Section(20, 40, 10, 2, 6, 0, 0, 4); },
+    cases.push_back(
+        {"gabled right",
+         [] { return Section(20, 40, 10, 2, 6, 0, 0, 3); },
+         {{SX0, CY, SX0, CY - 468.75f}, {SX0, CY - 468.75f, SX1, CY - 468.75f}, {SX1, CY - 468.75f, SX1, CY}},
+         {{"B", CX - 67.5f, CY - 316.875f}}});
+    cases.push_back({"gabled left",
+                     [] { return Section(20, 40, 10, 2, 6, 0, 0, 4); },
                      {{SX0, CY - 468.75f, SX1, CY - 468.75f}},
                      {{"A", CX - 67.5f, CY - 316.875f}}});
     // Gabled plan: the ridge on the centre's X; A on the W1 side, B on the W3 side.
-    cases.push_back({"gabled plan", [] { return Section(20, 40, 10, 2, 6, 0, 0, 0); },
+    cases.push_back({"gabled plan",
+                     [] { return Section(20, 40, 10, 2, 6, 0, 0, 0); },
                      {{CX, CY + 468.75f, CX, CY - 468.75f}},
                      {{"A", X0 + 468.75f - 67.5f, CY - 82.5f}, {"B", X1 - 468.75f - 67.5f, CY - 82.5f}}});
     // Ridge 1: horizontal ridge at mid-height, A in the upper half (yt + 937.5 / 4).
-    cases.push_back({"gabled plan, ridge 1", [] { return Section(20, 40, 10, 2, 6, 0, 1, 0); },
-                     {{X0, CY, X1, CY}},
-                     {{"A", CX - 67.5f, CY - 468.75f + 234.375f - 82.5f}, {"B", CX - 67.5f, CY + 468.75f - 234.375f - 82.5f}}});
+    cases.push_back(
+        {"gabled plan, ridge 1",
+         [] { return Section(20, 40, 10, 2, 6, 0, 1, 0); },
+         {{X0, CY, X1, CY}},
+         {{"A", CX - 67.5f, CY - 468.75f + 234.375f - 82.5f}, {"B", CX - 67.5f, CY + 468.75f - 234.375f - 82.5f}}});
     // Ridge 1: span W1 = 20, rise 5 ft = 234.375, d = 117.1875, yt = CY - 117.1875 + ... : eave 468.75
     // with yb = CY + 234.375 + 117.1875, so yt = CY - 117.1875. Front becomes side-on (view 3) over the
     // 40 ft wall, labelled "B"; Right becomes end-on (view 2) over the 20 ft wall, "B" left, "A" right.
-    cases.push_back({"gabled ridge 1, front", [] { return Section(20, 40, 10, 2, 6, 0, 1, 1); },
+    cases.push_back({"gabled ridge 1, front",
+                     [] { return Section(20, 40, 10, 2, 6, 0, 1, 1); },
                      {{X0, CY - 117.1875f - 234.375f, X1, CY - 117.1875f - 234.375f}},
                      {{"B", CX - 67.5f, CY - 117.1875f - 117.1875f - 82.5f}}});
-    cases.push_back({"gabled ridge 1, right", [] { return Section(20, 40, 10, 2, 6, 0, 1, 3); },
+    cases.push_back({"gabled ridge 1, right",
+                     [] { return Section(20, 40, 10, 2, 6, 0, 1, 3); },
                      {{SX0, CY - 117.1875f, CX, CY - 351.5625f}, {CX, CY - 351.5625f, SX1, CY - 117.1875f}},
                      {{"B", SX0 - 135, CY - 117.1875f - 165}, {"A", SX1 + 25, CY - 117.1875f - 165}}});
     // Monoslope slope 6: rise 20 ft = 937.5, d = 468.75, yt = CY + 234.375.
-    cases.push_back({"monoslope front", [] { return Section(20, 40, 10, 1, 6, 0, 0, 1); },
+    cases.push_back({"monoslope front",
+                     [] { return Section(20, 40, 10, 1, 6, 0, 0, 1); },
                      {{X0, CY + 234.375f, X0, CY - 703.125f}, {X0, CY - 703.125f, X1, CY + 234.375f}},
                      {{"A", CX - 67.5f, CY - 703.125f}}});
-    cases.push_back({"monoslope right", [] { return Section(20, 40, 10, 1, 6, 0, 0, 3); },
+    cases.push_back({"monoslope right",
+                     [] { return Section(20, 40, 10, 1, 6, 0, 0, 3); },
                      {{SX0, CY - 703.125f, SX1, CY - 703.125f}},
                      {{"A", CX - 67.5f, CY + 234.375f - 468.75f - 82.5f}}});
     // Left view (from the high side): the raised wall and the band above it, no label.
-    cases.push_back({"monoslope left", [] { return Section(20, 40, 10, 1, 6, 0, 0, 4); },
+    cases.push_back({"monoslope left",
+                     [] { return Section(20, 40, 10, 1, 6, 0, 0, 4); },
                      {{SX0, CY + 234.375f, SX0, CY - 703.125f}, {SX0, CY - 703.125f, SX1, CY - 703.125f}},
                      {}});
-    cases.push_back({"monoslope plan", [] { return Section(20, 40, 10, 1, 6, 0, 0, 0); },
-                     {},
-                     {{"A", CX - 67.5f, CY - 82.5f}}});
+    cases.push_back(
+        {"monoslope plan", [] { return Section(20, 40, 10, 1, 6, 0, 0, 0); }, {}, {{"A", CX - 67.5f, CY - 82.5f}}});
     // Hipped, W1 = 40, W2 = 30, both slopes 6, ridge 0: S = 30, Rh = 7.5 ft, E = 15 ft = 703.125.
     // Plan: x0, x1 at CX -/+ 703.125; yt, yb at CY -/+ 937.5.
     {
         const float hx0 = CX - 703.125f, hx1 = CX + 703.125f, yt = CY - 937.5f, yb = CY + 937.5f;
-        cases.push_back({"hipped plan", [] { return Section(40, 30, 10, 3, 6, 6, 0, 0); },
+        cases.push_back({"hipped plan",
+                         [] { return Section(40, 30, 10, 3, 6, 6, 0, 0); },
                          {{hx0, yb, CX, CY + 234.375f},
                           {hx1, yb, CX, CY + 234.375f},
                           {CX, CY + 234.375f, CX, CY - 234.375f},
@@ -285,20 +298,22 @@ std::vector<RoofCase> RoofCases() {
                           {"C", CX - 67.5f, yt + 351.5625f - 82.5f}}});
         // Right view: x0, x1 at CX -/+ 937.5, yt 58.59375 above the centre.
         const float ryt = CY - 58.59375f;
-        cases.push_back({"hipped right", [] { return Section(40, 30, 10, 3, 6, 6, 0, 3); },
+        cases.push_back({"hipped right",
+                         [] { return Section(40, 30, 10, 3, 6, 6, 0, 3); },
                          {{X0, ryt, X0 + 703.125f, ryt - 351.5625f},
                           {X0 + 703.125f, ryt - 351.5625f, X1 - 703.125f, ryt - 351.5625f},
                           {X1 - 703.125f, ryt - 351.5625f, X1, ryt}},
                          {{"C", X0 - 67.5f, ryt - 434.0625f},
                           {"B", CX - 67.5f, ryt - 175.78125f - 82.5f},
                           {"D", X1, ryt - 434.0625f}}});
-        cases.push_back({"hipped front", [] { return Section(40, 30, 10, 3, 6, 6, 0, 1); },
-                         {{hx0, ryt, CX, ryt - 351.5625f}, {CX, ryt - 351.5625f, hx1, ryt}, {hx1, ryt, hx0, ryt}},
-                         {{"A", hx0 - 135, ryt - 165},
-                          {"B", hx1 + 25, ryt - 165},
-                          {"C", CX - 67.5f, ryt - 175.78125f - 82.5f}}});
+        cases.push_back(
+            {"hipped front",
+             [] { return Section(40, 30, 10, 3, 6, 6, 0, 1); },
+             {{hx0, ryt, CX, ryt - 351.5625f}, {CX, ryt - 351.5625f, hx1, ryt}, {hx1, ryt, hx0, ryt}},
+             {{"A", hx0 - 135, ryt - 165}, {"B", hx1 + 25, ryt - 165}, {"C", CX - 67.5f, ryt - 175.78125f - 82.5f}}});
         // Hipped ends half as deep with a C & D slope of 12: E = 7.5 ft, ridge 25 ft long.
-        cases.push_back({"hipped plan, steep ends", [] { return Section(40, 30, 10, 3, 6, 12, 0, 0); },
+        cases.push_back({"hipped plan, steep ends",
+                         [] { return Section(40, 30, 10, 3, 6, 12, 0, 0); },
                          {{CX, yb - 351.5625f, CX, yt + 351.5625f}},
                          {}});
     }
@@ -306,7 +321,8 @@ std::vector<RoofCase> RoofCases() {
     // over D3 = 20): 1 ft = 62.5 twips; breaks 625 twips inside the outline.
     {
         const float mx0 = CX - 937.5f, mx1 = CX + 937.5f;
-        cases.push_back({"mansard plan", [] { return Section(20, 30, 10, 4, 12, 10, 0, 0); },
+        cases.push_back({"mansard plan",
+                         [] { return Section(20, 30, 10, 4, 12, 10, 0, 0); },
                          {{mx0 + 625, CY + 625, mx0 + 625, CY - 625}, {mx1 - 625, CY - 625, mx1 - 625, CY + 625}},
                          {{"A", mx0 + 312.5f - 67.5f, CY - 82.5f}, {"B", mx1 - 312.5f - 67.5f, CY - 82.5f}}});
         // Front: eave 625, rise 625, d = 312.5: yt = CY; faces rise 625 over 625, a flat top 625 wide;
@@ -327,39 +343,50 @@ std::vector<RoofCase> RoofCases() {
     // CY - 175.78125; the plan has 8 lines 234.375 apart, the last on the right side.
     {
         const float yt = CY - 175.78125f;
-        cases.push_back({"multispan front", [] { return Section(20, 40, 10, 5, 6, 4, 0, 1); },
-                         {{X0, yt, X0 + 234.375f, yt - 117.1875f}, {X0 + 234.375f, yt - 117.1875f, X0 + 468.75f, yt},
+        cases.push_back({"multispan front",
+                         [] { return Section(20, 40, 10, 5, 6, 4, 0, 1); },
+                         {{X0, yt, X0 + 234.375f, yt - 117.1875f},
+                          {X0 + 234.375f, yt - 117.1875f, X0 + 468.75f, yt},
                           {X1 - 234.375f, yt - 117.1875f, X1, yt}},
                          {}});
-        cases.push_back({"multispan plan", [] { return Section(20, 40, 10, 5, 6, 4, 0, 0); },
-                         {{X0 + 234.375f, CY + 468.75f, X0 + 234.375f, CY - 468.75f}, {X1, CY + 468.75f, X1, CY - 468.75f}},
-                         {},
-                         8 + 8});
+        cases.push_back(
+            {"multispan plan",
+             [] { return Section(20, 40, 10, 5, 6, 4, 0, 0); },
+             {{X0 + 234.375f, CY + 468.75f, X0 + 234.375f, CY - 468.75f}, {X1, CY + 468.75f, X1, CY - 468.75f}},
+             {},
+             8 + 8});
         // 3.5 spans round to 4; 2.5 round to the even 2.
         cases.push_back({"multispan 3.5 spans", [] { return Section(20, 40, 10, 5, 6, 3.5, 0, 0); }, {}, {}, 16});
         cases.push_back({"multispan 2.5 spans", [] { return Section(20, 40, 10, 5, 6, 2.5, 0, 0); }, {}, {}, 12});
-        cases.push_back({"multispan left", [] { return Section(20, 40, 10, 5, 6, 4, 0, 4); }, {}, {{"A", CX - 67.5f, 0}}});
+        cases.push_back(
+            {"multispan left", [] { return Section(20, 40, 10, 5, 6, 4, 0, 4); }, {}, {{"A", CX - 67.5f, 0}}});
     }
     // Sawtooth, 4 spans, slope 6: bay rise 5 ft = 234.375, yt = CY - 117.1875.
     {
         const float yt = CY - 117.1875f;
-        cases.push_back({"sawtooth front", [] { return Section(20, 40, 10, 6, 6, 4, 0, 1); },
+        cases.push_back({"sawtooth front",
+                         [] { return Section(20, 40, 10, 6, 6, 4, 0, 1); },
                          {{X0, yt, X0, yt - 234.375f}, {X0, yt - 234.375f, X0 + 468.75f, yt}},
                          {}});
-        cases.push_back({"sawtooth back", [] { return Section(20, 40, 10, 6, 6, 4, 0, 2); },
+        cases.push_back({"sawtooth back",
+                         [] { return Section(20, 40, 10, 6, 6, 4, 0, 2); },
                          {{X0, yt, X0 + 468.75f, yt - 234.375f}, {X0 + 468.75f, yt - 234.375f, X0 + 468.75f, yt}},
                          {}});
-        cases.push_back({"sawtooth plan", [] { return Section(20, 40, 10, 6, 6, 4, 0, 0); },
+        cases.push_back({"sawtooth plan",
+                         [] { return Section(20, 40, 10, 6, 6, 4, 0, 0); },
                          {{X0 + 468.75f, CY + 468.75f, X0 + 468.75f, CY - 468.75f}},
                          {},
                          8 + 4});
     }
     // Arched, rise 10 ft: chord from x0 to x1 at yt = CY; "A" 316.875 above yt.
-    cases.push_back({"arched front", [] { return Section(20, 40, 10, 7, 10, 0, 0, 1); },
+    cases.push_back({"arched front",
+                     [] { return Section(20, 40, 10, 7, 10, 0, 0, 1); },
                      {{X0, CY, X1, CY}},
                      {{"A", CX - 67.5f, CY - 316.875f}}});
-    cases.push_back({"arched plan", [] { return Section(20, 40, 10, 7, 10, 0, 0, 0); }, {}, {{"A", CX - 67.5f, CY - 82.5f}}});
-    cases.push_back({"arched right", [] { return Section(20, 40, 10, 7, 10, 0, 0, 3); },
+    cases.push_back(
+        {"arched plan", [] { return Section(20, 40, 10, 7, 10, 0, 0, 0); }, {}, {{"A", CX - 67.5f, CY - 82.5f}}});
+    cases.push_back({"arched right",
+                     [] { return Section(20, 40, 10, 7, 10, 0, 0, 3); },
                      {{SX0, CY - 468.75f, SX1, CY - 468.75f}},
                      {{"A", CX - 67.5f, CY - 234.375f - 82.5f}}});
     // Flat roof with 2 ft at W1 and 3 ft at W3: D2 = 45 ft, 45 / 1875: 1 ft = 41.6667 twips; the wall
@@ -373,10 +400,12 @@ std::vector<RoofCase> RoofCases() {
                 return s;
             };
         };
-        cases.push_back({"flat overhangs front", make(1), {{fx0, yt, fx0 - 83.333f, yt}, {fx1, yt, fx1 + 125, yt}}, {}});
+        cases.push_back(
+            {"flat overhangs front", make(1), {{fx0, yt, fx0 - 83.333f, yt}, {fx1, yt, fx1 + 125, yt}}, {}});
         cases.push_back({"flat overhangs back", make(2), {{fx0, yt, fx0 - 125, yt}, {fx1, yt, fx1 + 83.333f, yt}}, {}});
         // Plan: the outline 45 ft across (1875), the W1 wall 2 ft inside it.
-        cases.push_back({"flat overhangs plan", make(0),
+        cases.push_back({"flat overhangs plan",
+                         make(0),
                          {{CX - 937.5f, CY + 416.667f, CX - 937.5f, CY - 416.667f},
                           {CX - 937.5f + 83.333f, CY + 416.667f, CX - 937.5f + 83.333f, CY - 416.667f}},
                          {}});
@@ -393,10 +422,12 @@ std::vector<RoofCase> RoofCases() {
                 return s;
             };
         };
-        cases.push_back({"gabled overhang front", make(1),
+        cases.push_back({"gabled overhang front",
+                         make(1),
                          {{CX, yt - 446.429f, gx1 + 89.286f, yt + 44.643f}},
                          {{"A", gx0 - 135, yt + 44.643f - 165}, {"B", gx1 + 89.286f + 25, yt + 44.643f - 165}}});
-        cases.push_back({"gabled overhang back", make(2),
+        cases.push_back({"gabled overhang back",
+                         make(2),
                          {{gx0 - 89.286f, yt + 44.643f, CX, yt - 446.429f}},
                          {{"B", gx0 - 89.286f - 135, yt - 165}, {"A", gx1 + 25, yt - 165}}});
     }
@@ -526,9 +557,9 @@ TEST_F(SectionViewTest, ArchTooHighIsCorrectedOnTheWindow) {
     struct Case {
         const char* what;
         int16_t units;
-        float overhang;   // at W1 and W3
+        float overhang;  // at W1 and W3
         bool corrected;
-        double shown;     // the rise as the roof grid then shows it
+        double shown;  // the rise as the roof grid then shows it
     } cases[] = {
         {"US", 0, 0, true, 15},
         {"SI", 1, 0, true, 4.57},

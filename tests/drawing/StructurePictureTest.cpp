@@ -30,9 +30,9 @@ TEST_F(StructurePictureTest, ChimneyOutlineMiddleLineAndGround) {
         double H, W;
         int16_t shape;
         const char* target;
-        Seg box;            // outline corners
+        Seg box;  // outline corners
         Seg ground;
-        bool middle;        // "Hex or Oct" edge line
+        bool middle;  // "Hex or Oct" edge line
         int16_t thin, thick;
     } cases[] = {
         // 100 by 10 ft in 2500 x 2500 at (4950, 1800): s = 100 / 2500 = 0.04; W' = 250, H' = 2500.
@@ -101,7 +101,8 @@ TEST_F(StructurePictureTest, SignPanelSupportsAndGround) {
     // Supports centred at a third and two thirds of the width.
     for (float xc : {x0 + 2000.f / 3, x0 + 4000.f / 3})
         EXPECT_NE(FindSeg(surface, SurfaceOpKind::Box, {xc - sw / 2, yb, xc + sw / 2, yb + Sp}, 0.05f), nullptr)
-            << xc << "\n" << test::Describe(surface);
+            << xc << "\n"
+            << test::Describe(surface);
     const SurfaceOp* ground = FindSeg(surface, SurfaceOpKind::Line, {x0 - 100, yb + Sp, x0 + 2100, yb + Sp}, 0.05f);
     ASSERT_NE(ground, nullptr);
     EXPECT_EQ(ground->State.DrawWidth, 3);
@@ -112,8 +113,8 @@ TEST_F(StructurePictureTest, TowerWebPanels) {
     struct Case {
         const char* what;
         double H, W;
-        int panels;     // web diagonals
-        Seg closing;    // the line that closes the web on the base
+        int panels;   // web diagonals
+        Seg closing;  // the line that closes the web on the base
         bool checkClosing;
     } cases[] = {
         // 100 by 10 ft in the window box 2000 wide and 2500 high at (4687.5, 1867.5): s = 100 / 2500,
@@ -156,10 +157,10 @@ TEST_F(StructurePictureTest, DomeCapMeetsTheDrum) {
         float s;  // ft per twip, by hand
     } cases[] = {
         // V = 2 x max(H, S); 1.5 D against V decides the scale, in the 2800 x 2800 box.
-        {"flat cap", 10, 40, 5, 60.f / 2800},          // 1.5 x 40 = 60 > 20
-        {"half sphere", 20, 40, 10, 60.f / 2800},      // rise D / 2: a half circle, t = pi / 2
-        {"tall drum", 5, 20, 25, 50.f / 2800},         // V = 50 > 30
-        {"cap above half", 30, 40, 0, 60.f / 2800},    // V = 60, not above 60: s = V / BoxH
+        {"flat cap", 10, 40, 5, 60.f / 2800},        // 1.5 x 40 = 60 > 20
+        {"half sphere", 20, 40, 10, 60.f / 2800},    // rise D / 2: a half circle, t = pi / 2
+        {"tall drum", 5, 20, 25, 50.f / 2800},       // V = 50 > 30
+        {"cap above half", 30, 40, 0, 60.f / 2800},  // V = 60, not above 60: s = V / BoxH
         {"onion", 60, 40, 0, 120.f / 2800},
     };
     const float cx = 4822, cy = 1687;

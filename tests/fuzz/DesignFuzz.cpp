@@ -66,8 +66,9 @@ int16_t Pick(FuzzedDataProvider& in, int16_t lo, int16_t hi) {
 // Values that have broken programs of this kind before: zero, signs, the ends of a single's and a
 // double's range, non-finite values, sizes a little beyond the tables.
 constexpr std::array<double, 24> kEdgeValues = {
-    0, -0.0, 1, -1, 0.5, 2.1159, 12, -20, 60, 60.1, 500, 500.1, 1e-40, -1e-45, 1e6, 3.4e38, -3.4e38, 1e39, 1e300,
-    kInf, -kInf, std::numeric_limits<double>::quiet_NaN(), 799, 801};
+    0,     -0.0,  1,      -1,  0.5,    2.1159,  12,   -20,   60,   60.1,  500,
+    500.1, 1e-40, -1e-45, 1e6, 3.4e38, -3.4e38, 1e39, 1e300, kInf, -kInf, std::numeric_limits<double>::quiet_NaN(),
+    799,   801};
 
 double RawNumber(FuzzedDataProvider& in) {
     switch (in.ConsumeIntegralInRange<int>(0, 3)) {
@@ -195,9 +196,7 @@ void EditSite(FuzzedDataProvider& in) {
         case 12: l.LoadAutoList(); break;
         case 13: l.LoadStandList(); break;
         case 14: l.LoadBlankList(); break;
-        case 15:
-            l.SetHeightIncrementList(0, Pick(in, 0, 801), 0, Single(in));
-            break;
+        case 15: l.SetHeightIncrementList(0, Pick(in, 0, 801), 0, Single(in)); break;
         case 16: l.SetHghtLstCounter(Pick(in, 0, 801)); break;
         case 17: f.SetGustFactor(Single(in)); break;
         case 18: f.SetBeta(Single(in)); break;

@@ -74,7 +74,8 @@ void CheckCell(const std::string& cell, const char* calculation, const char* tab
 void CheckMWFRSCells(claCurrentStruct& s, int16_t directions, int16_t cols, const char* calculation) {
     for (int16_t d = 0; d < directions; ++d)
         for (int16_t r = 0; r <= CountOf(s, d); ++r)
-            for (int16_t c = 0; c < cols; ++c) CheckCell(CStr(s.MWFRSTable(d, c, r)), calculation, "MWFRS table", d, r, c);
+            for (int16_t c = 0; c < cols; ++c)
+                CheckCell(CStr(s.MWFRSTable(d, c, r)), calculation, "MWFRS table", d, r, c);
 }
 
 void CheckCompCladCells(claCurrentStruct& s, const char* calculation) {

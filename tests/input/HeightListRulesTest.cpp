@@ -1,8 +1,8 @@
 // Hand edits of a user-defined height list: typing after the last row appends, Delete stores 0,
 // text that is not a number stores nothing, and a full list refuses another row with a message.
 #include "CoreFixture.h"
-#include "input/site/HeightListRules.h"
 #include "Designs.h"
+#include "input/site/HeightListRules.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
 #include "model/claDataLocal.h"

@@ -4,10 +4,10 @@
 
 #include "CoreFixture.h"
 #include "input/site/SiteRules.h"
+#include "input/site/TopoSketch.h"
 #include "model/claDataContainer.h"
 #include "model/claDataLocal.h"
 #include "model/modGlobalVariables.h"
-#include "input/site/TopoSketch.h"
 #include "platform/RecordingSurface.h"
 
 namespace brv {
@@ -24,7 +24,7 @@ TEST_F(SiteRulesTest, ARegionWithoutAMapFixesTheSpeedInMphInEitherUnitSystem) {
         int16_t region;
         bool hasMap;
         float mph;
-    } cases[] = {{0, true, 90}, {1, true, 90}, {2, false, 105}, {3, false, 145},
+    } cases[] = {{0, true, 90},   {1, true, 90},   {2, false, 105}, {3, false, 145},
                  {4, false, 170}, {5, false, 145}, {6, false, 125}};
     for (int16_t units : {0, 1}) {
         DataContainer().SetSysofUnits(units);
@@ -74,12 +74,11 @@ TEST_F(SiteRulesTest, AnExposureChoiceInTheFirstRowSetsEveryDirection) {
         int item;
         const char* after;  // directions 1 to 4, from C C C C
     } cases[] = {
-        {0, 1, 0, "AAAA"},  // ASCE 7-98 item 0 is A
-        {1, 1, 0, "BBBB"},  // ASCE 7-02 item 0 is B
-        {1, 3, 2, "CCDC"},  // another row sets its own direction alone
-        {0, 4, 1, "CCCB"},
-        {1, 2, 3, "CCCC"},  // ASCE 7-02 has three items: nothing stored
-        {0, 5, 0, "CCCC"},  // no such direction
+        {0, 1, 0, "AAAA"},                     // ASCE 7-98 item 0 is A
+        {1, 1, 0, "BBBB"},                     // ASCE 7-02 item 0 is B
+        {1, 3, 2, "CCDC"},                     // another row sets its own direction alone
+        {0, 4, 1, "CCCB"}, {1, 2, 3, "CCCC"},  // ASCE 7-02 has three items: nothing stored
+        {0, 5, 0, "CCCC"},                     // no such direction
     };
     for (const auto& c : cases) {
         for (int16_t d = 0; d < 4; ++d) Local().SetExposureIndexList(d, 2);
@@ -96,8 +95,14 @@ TEST_F(SiteRulesTest, ALocationBoxStoresItsNumberZeroForTextAndNothingBeyondASin
         double displayPerUS;
         std::optional<float> stored;
     } cases[] = {
-        {"90.6", 1, 90.6f}, {"-25", 1, -25.0f}, {"", 1, 0.0f},         {".", 1, 0.0f},
-        {"-", 1, 0.0f},     {"1e400", 1, 0.0f}, {"3e38", 1, 3e38f},     {"4e38", 1, std::nullopt},
+        {"90.6", 1, 90.6f},
+        {"-25", 1, -25.0f},
+        {"", 1, 0.0f},
+        {".", 1, 0.0f},
+        {"-", 1, 0.0f},
+        {"1e400", 1, 0.0f},
+        {"3e38", 1, 3e38f},
+        {"4e38", 1, std::nullopt},
         // 3e38 m is 9.8e38 ft: beyond a single once brought to feet.
         {"3e38", 0.3048, std::nullopt},
     };

@@ -52,8 +52,8 @@ TEST_F(StructureRulesTest, AnAngleIncrementIsAPositiveNumberDecimalsAllowed) {
     struct Case {
         const char* text;
         float value;  // 0: refused
-    } cases[] = {{"15", 15}, {"7.5", 7.5f}, {" 30 ", 30}, {"0", 0}, {"-5", 0}, {"-0.5", 0}, {"", 0},
-                 {".", 0},   {"-", 0},      {"2..5", 0}, {"abc", 0}, {"1e400", 0}, {"1e3", 1000}};
+    } cases[] = {{"15", 15}, {"7.5", 7.5f}, {" 30 ", 30}, {"0", 0},   {"-5", 0},    {"-0.5", 0},  {"", 0},
+                 {".", 0},   {"-", 0},      {"2..5", 0},  {"abc", 0}, {"1e400", 0}, {"1e3", 1000}};
     for (const auto& c : cases) {
         const auto parsed = input::ParseAngleIncrement(c.text);
         if (c.value == 0) {
@@ -103,8 +103,15 @@ TEST_F(StructureRulesTest, TypedSolidityIsAPercentageBetweenNoneAndSolid) {
     struct Case {
         const char* text;
         float percent;
-    } cases[] = {{"62.5", 62.5f}, {"100", 100}, {"150", 100}, {"", 0}, {".", 0}, {"abc", 0}, {"1e400", 0},
-                 {"-5", 0}, {"99999999999999999999999999999999999999999999", 100},
+    } cases[] = {{"62.5", 62.5f},
+                 {"100", 100},
+                 {"150", 100},
+                 {"", 0},
+                 {".", 0},
+                 {"abc", 0},
+                 {"1e400", 0},
+                 {"-5", 0},
+                 {"99999999999999999999999999999999999999999999", 100},
                  {"-99999999999999999999999999999999999999999999", 0}};
     for (const auto& c : cases) EXPECT_EQ(input::TypedSolidityPercent(c.text), c.percent) << c.text;
 }
@@ -121,8 +128,9 @@ TEST_F(StructureRulesTest, ALengthTypedIsANumberOrZeroAndNothingBeyondTheRecord)
         int16_t units;
         const char* text;
         std::optional<float> stored;
-    } cases[] = {{0, "12.5", 12.5f}, {0, "", 0.0f}, {0, ".", 0.0f},      {0, "abc", 0.0f},
-                 {0, "2e38", 2e38f}, {1, "3", 3.0f}, {1, "2e38", std::nullopt}, {0, "1e400", 0.0f}};
+    } cases[] = {{0, "12.5", 12.5f},        {0, "", 0.0f},      {0, ".", 0.0f},
+                 {0, "abc", 0.0f},          {0, "2e38", 2e38f}, {1, "3", 3.0f},
+                 {1, "2e38", std::nullopt}, {0, "1e400", 0.0f}};
     for (const auto& c : cases) {
         DataContainer().SetSysofUnits(c.units);
         EXPECT_EQ(input::TypedLength(c.text), c.stored) << c.text << " " << c.units;

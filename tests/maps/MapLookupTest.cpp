@@ -206,64 +206,64 @@ void CheckSourcedPlaces(const std::vector<SourcedPlace>& places, const std::func
 TEST_F(MapLookupTest, ContinentalClickToSpeed) {
     const std::vector<SourcedPlace> places = {
         // The Gulf coast, west to east, then the Florida peninsula.
-        {"Corpus Christi TX", 884.4f, 964.3f, 130, kTexas},  // -97.4, 27.8
-        {"Rockport TX", 895.2f, 956.4f, 130, kTexas},  // -97.05, 28.02
-        {"Freeport TX", 946.5f, 922.9f, 130, kTexas},  // -95.36, 28.95
-        {"Galveston TX", 963.3f, 910.1f, 130, kTexas},  // -94.8, 29.3
-        {"Lake Charles LA", 1010.1f, 875.6f, 120, kFigure},  // -93.22, 30.23
-        {"Gulfport MS", 1133.5f, 868.0f, 145, kFigure},  // -89.09, 30.37
-        {"Biloxi MS", 1139.4f, 866.6f, 145, kFigure},  // -88.89, 30.4
-        {"Mobile AL", 1164.1f, 854.8f, 135, kFigure},  // -88.04, 30.69
-        {"Pensacola FL", 1189.3f, 863.6f, 140, kFlorida},  // -87.22, 30.42
-        {"Panama City FL", 1236.6f, 870.5f, 130, kFlorida},  // -85.66, 30.16
-        {"Tallahassee FL", 1276.9f, 857.2f, 110, kFlorida},  // -84.28, 30.44
-        {"Cedar Key FL", 1319.4f, 902.4f, 120, kFlorida},  // -83.03, 29.14
-        {"Gainesville FL", 1338.4f, 881.5f, 105, kFlorida},  // -82.32, 29.65
-        {"Tampa FL", 1345.7f, 945.1f, 120, kFlorida},  // -82.46, 27.95
-        {"St. Petersburg FL", 1341.7f, 952.3f, 125, kFlorida},  // -82.64, 27.77
-        {"Sarasota FL", 1350.3f, 968.0f, 130, kFlorida},  // -82.53, 27.34
-        {"Fort Myers FL", 1379.2f, 992.1f, 135, kFlorida},  // -81.87, 26.64
-        {"Naples FL", 1383.5f, 1010.5f, 145, kFlorida},  // -81.79, 26.14
-        {"Key West FL", 1379.1f, 1069.1f, 150, kBeyond},  // -81.78, 24.56
-        {"Marathon FL", 1400.2f, 1061.3f, 150, kBeyond},  // -81.09, 24.71
-        {"Miami FL", 1425.1f, 1019.0f, 145, kFlorida},  // -80.19, 25.77
+        {"Corpus Christi TX", 884.4f, 964.3f, 130, kTexas},       // -97.4, 27.8
+        {"Rockport TX", 895.2f, 956.4f, 130, kTexas},             // -97.05, 28.02
+        {"Freeport TX", 946.5f, 922.9f, 130, kTexas},             // -95.36, 28.95
+        {"Galveston TX", 963.3f, 910.1f, 130, kTexas},            // -94.8, 29.3
+        {"Lake Charles LA", 1010.1f, 875.6f, 120, kFigure},       // -93.22, 30.23
+        {"Gulfport MS", 1133.5f, 868.0f, 145, kFigure},           // -89.09, 30.37
+        {"Biloxi MS", 1139.4f, 866.6f, 145, kFigure},             // -88.89, 30.4
+        {"Mobile AL", 1164.1f, 854.8f, 135, kFigure},             // -88.04, 30.69
+        {"Pensacola FL", 1189.3f, 863.6f, 140, kFlorida},         // -87.22, 30.42
+        {"Panama City FL", 1236.6f, 870.5f, 130, kFlorida},       // -85.66, 30.16
+        {"Tallahassee FL", 1276.9f, 857.2f, 110, kFlorida},       // -84.28, 30.44
+        {"Cedar Key FL", 1319.4f, 902.4f, 120, kFlorida},         // -83.03, 29.14
+        {"Gainesville FL", 1338.4f, 881.5f, 105, kFlorida},       // -82.32, 29.65
+        {"Tampa FL", 1345.7f, 945.1f, 120, kFlorida},             // -82.46, 27.95
+        {"St. Petersburg FL", 1341.7f, 952.3f, 125, kFlorida},    // -82.64, 27.77
+        {"Sarasota FL", 1350.3f, 968.0f, 130, kFlorida},          // -82.53, 27.34
+        {"Fort Myers FL", 1379.2f, 992.1f, 135, kFlorida},        // -81.87, 26.64
+        {"Naples FL", 1383.5f, 1010.5f, 145, kFlorida},           // -81.79, 26.14
+        {"Key West FL", 1379.1f, 1069.1f, 150, kBeyond},          // -81.78, 24.56
+        {"Marathon FL", 1400.2f, 1061.3f, 150, kBeyond},          // -81.09, 24.71
+        {"Miami FL", 1425.1f, 1019.0f, 145, kFlorida},            // -80.19, 25.77
         {"Fort Lauderdale FL", 1425.6f, 1005.8f, 145, kFlorida},  // -80.14, 26.12
-        {"West Palm Beach FL", 1425.2f, 983.6f, 140, kFlorida},  // -80.05, 26.71
+        {"West Palm Beach FL", 1425.2f, 983.6f, 140, kFlorida},   // -80.05, 26.71
         // The Atlantic coast, south to north.
-        {"Savannah GA", 1364.2f, 787.7f, 120, kFigure},  // -81.1, 32.08
-        {"Charleston SC", 1395.0f, 758.0f, 135, kFigure},  // -79.93, 32.78
-        {"Myrtle Beach SC", 1420.6f, 720.8f, 130, kFigure},  // -78.89, 33.69
-        {"Wilmington NC", 1445.0f, 697.5f, 130, kFigure},  // -77.94, 34.23
-        {"Morehead City NC", 1476.8f, 674.7f, 135, kFigure},  // -76.73, 34.72
-        {"Cape Hatteras NC", 1507.6f, 650.2f, 140, kFigure},  // -75.53, 35.25
-        {"Norfolk VA", 1477.1f, 594.9f, 110, kFigure},  // -76.29, 36.85
-        {"Ocean City MD", 1501.7f, 535.7f, 115, kFigure},  // -75.08, 38.34
-        {"Atlantic City NJ", 1513.4f, 495.9f, 115, kFigure},  // -74.42, 39.36
-        {"New York NY", 1516.4f, 445.6f, 110, kFigure},  // -74.0, 40.71
-        {"Montauk NY", 1568.6f, 424.2f, 120, kBeyond},  // -71.95, 41.04
-        {"Boston MA", 1582.9f, 372.9f, 110, kFigure},  // -71.06, 42.36
+        {"Savannah GA", 1364.2f, 787.7f, 120, kFigure},            // -81.1, 32.08
+        {"Charleston SC", 1395.0f, 758.0f, 135, kFigure},          // -79.93, 32.78
+        {"Myrtle Beach SC", 1420.6f, 720.8f, 130, kFigure},        // -78.89, 33.69
+        {"Wilmington NC", 1445.0f, 697.5f, 130, kFigure},          // -77.94, 34.23
+        {"Morehead City NC", 1476.8f, 674.7f, 135, kFigure},       // -76.73, 34.72
+        {"Cape Hatteras NC", 1507.6f, 650.2f, 140, kFigure},       // -75.53, 35.25
+        {"Norfolk VA", 1477.1f, 594.9f, 110, kFigure},             // -76.29, 36.85
+        {"Ocean City MD", 1501.7f, 535.7f, 115, kFigure},          // -75.08, 38.34
+        {"Atlantic City NJ", 1513.4f, 495.9f, 115, kFigure},       // -74.42, 39.36
+        {"New York NY", 1516.4f, 445.6f, 110, kFigure},            // -74.0, 40.71
+        {"Montauk NY", 1568.6f, 424.2f, 120, kBeyond},             // -71.95, 41.04
+        {"Boston MA", 1582.9f, 372.9f, 110, kFigure},              // -71.06, 42.36
         {"Hyannis MA (Cape Cod)", 1608.3f, 394.1f, 120, kBeyond},  // -70.28, 41.65
-        {"Nantucket MA", 1615.7f, 406.3f, 120, kBeyond},  // -70.1, 41.28
-        {"Portland ME", 1594.5f, 323.1f, 100, kFigure},  // -70.26, 43.66
-        {"Bar Harbor ME", 1641.7f, 286.6f, 100, kFigure},  // -68.2, 44.39
+        {"Nantucket MA", 1615.7f, 406.3f, 120, kBeyond},           // -70.1, 41.28
+        {"Portland ME", 1594.5f, 323.1f, 100, kFigure},            // -70.26, 43.66
+        {"Bar Harbor ME", 1641.7f, 286.6f, 100, kFigure},          // -68.2, 44.39
         // Inland: the 90 mph interior.
-        {"Atlanta GA", 1262.0f, 734.5f, 90, kFigure},  // -84.39, 33.75
-        {"Chicago IL", 1147.7f, 442.6f, 90, kFigure},  // -87.63, 41.88
-        {"Dallas TX", 902.7f, 779.2f, 90, kFigure},  // -96.8, 32.78
-        {"Denver CO", 678.9f, 508.6f, 90, kFigure},  // -104.99, 39.74
-        {"Kansas City MO", 963.7f, 547.2f, 90, kFigure},  // -94.58, 39.1
-        {"Minneapolis MN", 994.0f, 335.7f, 90, kFigure},  // -93.27, 44.98
-        {"Phoenix AZ", 459.7f, 713.1f, 90, kFigure},  // -112.07, 33.45
+        {"Atlanta GA", 1262.0f, 734.5f, 90, kFigure},        // -84.39, 33.75
+        {"Chicago IL", 1147.7f, 442.6f, 90, kFigure},        // -87.63, 41.88
+        {"Dallas TX", 902.7f, 779.2f, 90, kFigure},          // -96.8, 32.78
+        {"Denver CO", 678.9f, 508.6f, 90, kFigure},          // -104.99, 39.74
+        {"Kansas City MO", 963.7f, 547.2f, 90, kFigure},     // -94.58, 39.1
+        {"Minneapolis MN", 994.0f, 335.7f, 90, kFigure},     // -93.27, 44.98
+        {"Phoenix AZ", 459.7f, 713.1f, 90, kFigure},         // -112.07, 33.45
         {"Salt Lake City UT", 495.4f, 448.0f, 90, kFigure},  // -111.89, 40.76
-        {"Washington DC", 1445.0f, 523.0f, 90, kFigure},  // -77.04, 38.91
-        {"Pittsburgh PA", 1357.5f, 477.8f, 90, kFigure},  // -79.99, 40.44
+        {"Washington DC", 1445.0f, 523.0f, 90, kFigure},     // -77.04, 38.91
+        {"Pittsburgh PA", 1357.5f, 477.8f, 90, kFigure},     // -79.99, 40.44
         // The 85 mph west coast.
-        {"Seattle WA", 275.5f, 155.0f, 85, kFigure},  // -122.33, 47.61
-        {"Portland OR", 254.8f, 223.9f, 85, kFigure},  // -122.68, 45.52
+        {"Seattle WA", 275.5f, 155.0f, 85, kFigure},        // -122.33, 47.61
+        {"Portland OR", 254.8f, 223.9f, 85, kFigure},       // -122.68, 45.52
         {"San Francisco CA", 206.0f, 497.4f, 85, kFigure},  // -122.42, 37.77
-        {"Sacramento CA", 236.2f, 474.7f, 85, kFigure},  // -121.49, 38.58
-        {"Los Angeles CA", 287.2f, 658.4f, 85, kFigure},  // -118.24, 34.05
-        {"San Diego CA", 309.1f, 713.3f, 85, kFigure},  // -117.16, 32.72
+        {"Sacramento CA", 236.2f, 474.7f, 85, kFigure},     // -121.49, 38.58
+        {"Los Angeles CA", 287.2f, 658.4f, 85, kFigure},    // -118.24, 34.05
+        {"San Diego CA", 309.1f, 713.3f, 85, kFigure},      // -117.16, 32.72
     };
     CheckSourcedPlaces(places, [&](float x, float y) { return us.MapVelocity(x, y); });
     const std::vector<Place> texts = {
@@ -282,14 +282,14 @@ TEST_F(MapLookupTest, ContinentalClickToSpeed) {
 
 TEST_F(MapLookupTest, AlaskaPlaces) {
     const std::vector<SourcedPlace> places = {
-        {"Fairbanks", 545.7f, 347.1f, 90, kFigure},  // -147.72, 64.84
-        {"Juneau", 792.6f, 544.9f, 100, kFigure},  // -134.42, 58.3
-        {"Nome", 261.7f, 328.6f, 130, kFigure},  // -165.41, 64.5
-        {"Barrow", 450.7f, 121.8f, 120, kFigure},  // -156.79, 71.29
-        {"Kaktovik", 614.0f, 163.8f, 110, kBeyond},  // -143.62, 70.13
+        {"Fairbanks", 545.7f, 347.1f, 90, kFigure},    // -147.72, 64.84
+        {"Juneau", 792.6f, 544.9f, 100, kFigure},      // -134.42, 58.3
+        {"Nome", 261.7f, 328.6f, 130, kFigure},        // -165.41, 64.5
+        {"Barrow", 450.7f, 121.8f, 120, kFigure},      // -156.79, 71.29
+        {"Kaktovik", 614.0f, 163.8f, 110, kBeyond},    // -143.62, 70.13
         {"Sand Point", 247.2f, 655.4f, 130, kBeyond},  // -160.5, 55.34
-        {"Kodiak", 431.9f, 589.0f, 130, kFigure},  // -152.41, 57.79
-        {"Bethel", 279.1f, 466.2f, 125, kFigure},  // -161.76, 60.79
+        {"Kodiak", 431.9f, 589.0f, 130, kFigure},      // -152.41, 57.79
+        {"Bethel", 279.1f, 466.2f, 125, kFigure},      // -161.76, 60.79
     };
     CheckSourcedPlaces(places, [&](float x, float y) { return alaska.MapVelocity(x, y); });
     EXPECT_EQ(ErrorCount(), 0u);
@@ -374,21 +374,24 @@ TEST_F(MapLookupTest, EveryPointOfTheOutlineIsOnTheMap) {
         EXPECT_TRUE(off.empty()) << off.size() << " of " << points << " points, first " << off.front();
         return points;
     };
-    EXPECT_EQ(walk(MapOutline::ContUS(), [&](float x, float y) { return us.MapVelocity(x, y); }, "special region"),
+    EXPECT_EQ(walk(
+                  MapOutline::ContUS(), [&](float x, float y) { return us.MapVelocity(x, y); }, "special region"),
               2884);
-    EXPECT_EQ(walk(MapOutline::Alaska(), [&](float x, float y) { return alaska.MapVelocity(x, y); }, ""), 1673);
+    EXPECT_EQ(walk(
+                  MapOutline::Alaska(), [&](float x, float y) { return alaska.MapVelocity(x, y); }, ""),
+              1673);
     // Land that answered "outside map" before the tables reached it answers a speed.
     struct Land {
         const char* name;
         float x, y;
     };
     const Land land[] = {
-        {"Brownsville TX", 881.0f, 1034.0f},  // -97.5, 25.93
-        {"McAllen TX", 858.3f, 1023.1f},  // -98.23, 26.2
+        {"Brownsville TX", 881.0f, 1034.0f},                 // -97.5, 25.93
+        {"McAllen TX", 858.3f, 1023.1f},                     // -98.23, 26.2
         {"Venice LA (Mississippi delta)", 1128.1f, 908.9f},  // -89.35, 29.28
-        {"Palatka FL", 1358.8f, 879.5f},  // -81.64, 29.65
-        {"Yuma AZ", 382.4f, 728.5f},  // -114.62, 32.69
-        {"Eastport ME", 1668.3f, 261.8f},  // -66.99, 44.91
+        {"Palatka FL", 1358.8f, 879.5f},                     // -81.64, 29.65
+        {"Yuma AZ", 382.4f, 728.5f},                         // -114.62, 32.69
+        {"Eastport ME", 1668.3f, 261.8f},                    // -66.99, 44.91
     };
     for (const Land& l : land) EXPECT_TRUE(IsNumeric(us.MapVelocity(l.x, l.y))) << l.name;
     // The sea and the land beyond the borders stay off the map.

@@ -46,14 +46,14 @@ TEST_F(GridEditTest, EditorKeysMoveTheCurrentCell) {
         {"an unknown mode does nothing", column, 3, 1, kEnter, 2, false, false, false, false, false, 3, 1},
         {"mode 1 Tab moves right", rowWise, 2, 3, kTab, 1, false, true, false, true, false, 2, 4},
         {"mode 1 Enter on the last column: next row", rowWise, 2, 7, kEnter, 1, false, true, false, true, false, 3, 1},
-        {"mode 1 Tab on the last cell: first cell of the row", rowWise, 4, 7, kTab, 1, false, true, false, true,
-         false, 4, 1},
+        {"mode 1 Tab on the last cell: first cell of the row", rowWise, 4, 7, kTab, 1, false, true, false, true, false,
+         4, 1},
         {"mode 1 Down moves right", rowWise, 2, 3, kDown, 1, false, true, false, true, true, 2, 4},
         {"mode 1 Down on the last column stays", rowWise, 2, 7, kDown, 1, false, true, false, true, true, 2, 7},
         {"mode 1 Up moves left", rowWise, 2, 3, kUp, 1, false, true, false, true, true, 2, 2},
         {"mode 1 Up on the first body column stays", rowWise, 2, 1, kUp, 1, false, true, false, true, true, 2, 1},
-        {"list editor mode 1 leaves arrows to the list", rowWise, 2, 3, kDown, 1, true, false, false, false, false,
-         2, 3},
+        {"list editor mode 1 leaves arrows to the list", rowWise, 2, 3, kDown, 1, true, false, false, false, false, 2,
+         3},
         {"list editor mode 1 Tab moves right", rowWise, 2, 3, kTab, 1, true, true, false, true, false, 2, 4},
         {"list editor mode 1 Esc cancels", rowWise, 2, 3, kEsc, 1, true, true, true, true, false, 2, 3},
         {"list editor mode 0 arrows move", column, 2, 1, kDown, 0, true, true, false, true, true, 3, 1},
@@ -83,12 +83,17 @@ TEST_F(GridEditTest, EditingStartsWithTheCellOrWithTheTypedCharacter) {
         const char* text;
         int32_t caret;
     } cases[] = {
-        {"25.0", 32, "25.0", 4},           // a click passes a blank: the cell's text, caret at the end
-        {"25.0", 13, "25.0", 4},           // control characters too
-        {"25.0", '3', "3", 1},             // typing replaces the text
-        {"", 0, "", 0},                    // empty cell
-        {"\xC2\xB0" "C", 32, "\xC2\xB0" "C", 2}, // caret counted in characters
-        {"1", 0xB0, "\xC2\xB0", 1},        // a typed non-ASCII character
+        {"25.0", 32, "25.0", 4},  // a click passes a blank: the cell's text, caret at the end
+        {"25.0", 13, "25.0", 4},  // control characters too
+        {"25.0", '3', "3", 1},    // typing replaces the text
+        {"", 0, "", 0},           // empty cell
+        {"\xC2\xB0"
+         "C",
+         32,
+         "\xC2\xB0"
+         "C",
+         2},                         // caret counted in characters
+        {"1", 0xB0, "\xC2\xB0", 1},  // a typed non-ASCII character
     };
     for (const auto& c : cases) {
         const EditorStart s = MSFlexGridEditStart(c.cell, c.key);
@@ -100,8 +105,8 @@ TEST_F(GridEditTest, EditingStartsWithTheCellOrWithTheTypedCharacter) {
 
 TEST_F(GridEditTest, FlatIndexIsRowTimesColsPlusColBeyondSixteenBits) {
     EXPECT_EQ(Fgi(8, 0, 0), 0);
-    EXPECT_EQ(Fgi(8, 3, 5), 29);             // 3 x 8 + 5
-    EXPECT_EQ(Fgi(20, 1699, 19), 33999);     // 1699 x 20 + 19: past 32767, not wrapped or zeroed
+    EXPECT_EQ(Fgi(8, 3, 5), 29);          // 3 x 8 + 5
+    EXPECT_EQ(Fgi(20, 1699, 19), 33999);  // 1699 x 20 + 19: past 32767, not wrapped or zeroed
     EXPECT_EQ(ErrorCount(), 0u);
     EXPECT_EQ(Fgi(2000000, 2000000, 0), 0);  // beyond 32 bits: overflow reported, 0
     ASSERT_EQ(ErrorCount(), 1u);

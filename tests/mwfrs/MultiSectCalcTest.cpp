@@ -44,8 +44,8 @@ protected:
 
     // A pressure row with internal pressure: p = q'G'Cp' and p -/+ 0.18 qh' (shown values).
     void CheckRow(int16_t d, int16_t r, const std::string& c0, const std::string& c1, const std::string& z, double q,
-                  double G, double Cp, int kind, const std::string& sub, const std::string& c16,
-                  const std::string& c17, const std::string& c18, double qh) {
+                  double G, double Cp, int kind, const std::string& sub, const std::string& c16, const std::string& c17,
+                  const std::string& c18, double qh) {
         SCOPED_TRACE("direction " + std::to_string(d + 1) + " row " + std::to_string(r) + " " + c1);
         const double e = Shown(q, 1) * Shown(G, 2) * Shown(Cp, 2);
         EXPECT_EQ(T(d, 0, r), c0);
@@ -72,8 +72,8 @@ protected:
         std::vector<std::string> rows;
         for (int16_t r = 0; r <= Count(d); ++r)
             rows.push_back(EmptyRow(d, r) ? "-"
-                                          : T(d, 0, r) + "|" + T(d, 1, r) + "|" + T(d, 2, r) + "|" + T(d, 5, r) +
-                                                "|" + T(d, 10, r));
+                                          : T(d, 0, r) + "|" + T(d, 1, r) + "|" + T(d, 2, r) + "|" + T(d, 5, r) + "|" +
+                                                T(d, 10, r));
         return rows;
     }
     // The rows of direction d whose column 18 is 1 (roof rows) as "label|plane|surface|Cp|section",
@@ -92,7 +92,8 @@ protected:
     std::vector<std::string> WallRows(int16_t d) {
         std::vector<std::string> rows;
         for (int16_t r = 0; r <= Count(d); ++r)
-            if (T(d, 18, r) == "0") rows.push_back(T(d, 0, r) + "|" + T(d, 1, r) + "|" + T(d, 5, r) + "|" + T(d, 10, r));
+            if (T(d, 18, r) == "0")
+                rows.push_back(T(d, 0, r) + "|" + T(d, 1, r) + "|" + T(d, 5, r) + "|" + T(d, 10, r));
         return rows;
     }
     // The L of AnLOfTwoFlatSections.
@@ -164,12 +165,11 @@ TEST_F(MultiSectCalcTest, AnLOfTwoFlatSections) {
             windward.push_back(T(2, 0, r) + "|" + T(2, 2, r) + "|" + T(2, 3, r) + "|" + T(2, 16, r) + "|" +
                                T(2, 17, r));
     const std::string q15 = Fixed(hand::q(15), 1), q12 = Fixed(hand::q(12), 1), q20 = Fixed(qh, 1);
-    EXPECT_EQ(windward, (std::vector<std::string>{
-                            "3|12.0|" + q12 + "|2|1", "3|15.0|" + q15 + "|2|1", "3|20.0|" + q20 + "|2|1",
-                            "5|12.0|" + q12 + "|2|2", "7|12.0|" + q12 + "|2|1", "7|15.0|" + q15 + "|2|1",
-                            "7|20.0|" + q20 + "|2|1"}));
+    EXPECT_EQ(windward,
+              (std::vector<std::string>{"3|12.0|" + q12 + "|2|1", "3|15.0|" + q15 + "|2|1", "3|20.0|" + q20 + "|2|1",
+                                        "5|12.0|" + q12 + "|2|2", "7|12.0|" + q12 + "|2|1", "7|15.0|" + q15 + "|2|1",
+                                        "7|20.0|" + q20 + "|2|1"}));
 }
-
 
 // A T: the flat main section with a gabled wing (6 in 12, ridge parallel to its W1 and W3) on its W3
 // at 10 ft. h = 20 ft (the wing's mean roof height is 12 + 7.5 / 2 = 15.75 ft).
@@ -187,10 +187,10 @@ TEST_F(MultiSectCalcTest, ATWithAGabledWing) {
     Wing(20, 30, 12, 1, 2, 10, 2, 6);
     EXPECT_TRUE(RunMulti());
     EXPECT_EQ(ErrorCount(), 0u);
-    EXPECT_EQ(RoofRows(0), (std::vector<std::string>{
-                               "A|A|Roof|-0.90|1", "A|A|Roof|-0.90|1", "A|A|Roof|-0.50|1", "A|A|Roof|-0.30|1",
-                               "B|A|Windward Roof|0.15|2|26.6", "B|A|Windward Roof|-0.32|2|26.6",
-                               "C|B|Leeward Roof|-0.60|2|26.6"}));
+    EXPECT_EQ(RoofRows(0),
+              (std::vector<std::string>{"A|A|Roof|-0.90|1", "A|A|Roof|-0.90|1", "A|A|Roof|-0.50|1", "A|A|Roof|-0.30|1",
+                                        "B|A|Windward Roof|0.15|2|26.6", "B|A|Windward Roof|-0.32|2|26.6",
+                                        "C|B|Leeward Roof|-0.60|2|26.6"}));
     EXPECT_EQ(RoofRows(1), (std::vector<std::string>{"A|A|Roof|-0.90|1", "A|A|Roof|-0.90|1", "A|A|Roof|-0.50|1",
                                                      "B&C|A&B|Roof|-1.15|2", "B&C|A&B|Roof|-0.70|2"}));
     // Direction 3: the wing's plane A is now leeward and written first.
@@ -358,8 +358,8 @@ TEST_F(MultiSectCalcTest, OverhangsUnderSlopedAndArchedRoofs) {
     over.clear();
     for (const std::string& w : WallRows(2))
         if (w.find("Overhang") != std::string::npos) over.push_back(w);
-    EXPECT_EQ(over, (std::vector<std::string>{"5|Overhang Top|0.13|7", "5|Overhang Top|-0.30|7",
-                                              "5|Overhang Bot|0.80|13"}));
+    EXPECT_EQ(over,
+              (std::vector<std::string>{"5|Overhang Top|0.13|7", "5|Overhang Top|-0.30|7", "5|Overhang Bot|0.80|13"}));
     bot = 0;
     while (T(2, 1, bot) != "Overhang Bot") ++bot;
     EXPECT_EQ(T(2, 2, bot), "12.0");
@@ -411,11 +411,29 @@ TEST_F(MultiSectCalcTest, OverhangRowsByRoofShape) {
         std::vector<std::string> rows;  // surface | z | Cp | kind of the overhang rows of the section
     };
     const std::vector<Case> cases = {
-        {"monoslope, wind on the high wall", false, 1, 3, 0, 2, 2,
+        {"monoslope, wind on the high wall",
+         false,
+         1,
+         3,
+         0,
+         2,
+         2,
          {"Overhang Top|20.0|-0.54|5", "Overhang Bot|19.5|0.80|13"}},
-        {"monoslope, wind on the low wall", false, 1, 6, 0, 0, 2,
+        {"monoslope, wind on the low wall",
+         false,
+         1,
+         6,
+         0,
+         0,
+         2,
          {"Overhang Top|20.0|0.15|12", "Overhang Top|20.0|-0.32|12", "Overhang Bot|12.0|0.80|13"}},
-        {"hipped across the ridge", false, 3, 6, 12, 0, 2,
+        {"hipped across the ridge",
+         false,
+         3,
+         6,
+         12,
+         0,
+         2,
          {"Overhang Top|20.0|0.15|12", "Overhang Top|20.0|-0.32|12", "Overhang Bot|12.0|0.80|13"}},
         {"hipped on a hip end", false, 3, 6, 12, 0, 1, {"Overhang Top|20.0|0.30|12", "Overhang Bot|12.0|0.80|13"}},
         {"gabled along the ridge", false, 2, 6, 0, 0, 1, {"Overhang Top|20.0|-1.15|6", "Overhang Bot|20.0|0.80|13"}},
@@ -785,8 +803,8 @@ TEST_F(MultiSectCalcTest, EachSectionKeepsItsInternalPressure) {
     std::vector<std::string> ground;
     for (int16_t r = 0; r <= Count(2); ++r)
         if (T(2, 1, r) == "Windward Wall" && T(2, 2, r) == "12.0")
-            ground.push_back(T(2, 17, r) + "|" + Format(Cell(2, 6, r), "0.00") + "|" + T(2, 12, r) + "|" +
-                             T(2, 13, r) + "|" + T(2, 14, r) + "|" + T(2, 15, r));
+            ground.push_back(T(2, 17, r) + "|" + Format(Cell(2, 6, r), "0.00") + "|" + T(2, 12, r) + "|" + T(2, 13, r) +
+                             "|" + T(2, 14, r) + "|" + T(2, 15, r));
     const std::string q15 = Fixed(hand::q(15), 1), q20 = Fixed(hand::q(20), 1);
     EXPECT_EQ(ground, (std::vector<std::string>{"1|0.18|" + q20 + "|20.0|" + q20 + "|20.0",
                                                 "2|0.55|" + q15 + "|10.0|" + q20 + "|20.0",

@@ -92,8 +92,8 @@ TEST_F(MultiSectHeightsTest, ListedAndSectionHeightsInEveryRun) {
     LBuilding(12);
     RunTwiceAroundASort();
     EXPECT_EQ(Windward(0), (std::vector<std::string>{"1|12.0", "1|15.0", "1|20.0"}));
-    EXPECT_EQ(Windward(2), (std::vector<std::string>{"3|12.0", "3|15.0", "3|20.0", "5|12.0", "7|12.0", "7|15.0",
-                                                     "7|20.0"}));
+    EXPECT_EQ(Windward(2),
+              (std::vector<std::string>{"3|12.0", "3|15.0", "3|20.0", "5|12.0", "7|12.0", "7|15.0", "7|20.0"}));
 }
 
 // A full list of 800 heights, 0 to 799 ft, has no room for the roof heights, so sorting it adds none

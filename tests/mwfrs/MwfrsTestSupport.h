@@ -51,7 +51,8 @@ inline double Gf(double h, double B, double L, double n1, double beta) {
     double N1 = n1 * lz / vz;
     double Rn = 7.47 * N1 / std::pow(1 + 10.3 * N1, 5.0 / 3.0);
     auto Rl = [](double eta) { return 1 / eta - (1 - std::exp(-2 * eta)) / (2 * eta * eta); };
-    double R = std::sqrt(Rn * Rl(4.6 * n1 * h / vz) * Rl(4.6 * n1 * B / vz) * (0.53 + 0.47 * Rl(15.4 * n1 * L / vz)) / beta);
+    double R =
+        std::sqrt(Rn * Rl(4.6 * n1 * h / vz) * Rl(4.6 * n1 * B / vz) * (0.53 + 0.47 * Rl(15.4 * n1 * L / vz)) / beta);
     double s = std::sqrt(2 * std::log(3600 * n1));
     double gR = s + 0.577 / s;
     return 0.925 * (1 + 1.7 * iz * std::sqrt(3.4 * 3.4 * Q * Q + gR * gR * R * R)) / (1 + 1.7 * 3.4 * iz);

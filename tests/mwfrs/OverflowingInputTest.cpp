@@ -35,10 +35,17 @@ TEST_F(OverflowingInputTest, ARunThatOverflowsIsIncompleteAndShowsNoInfinity) {
         std::function<bool(claDataMainBdg&)> run;
     } cases[] = {
         // the parapet's top, eave + parapet height, is beyond a single
-        {"eave + parapet, all heights", [](claDataSatBdg& s) { s.SetWallHeight(0, kHuge); s.SetParapetHeight(0, kHuge); },
+        {"eave + parapet, all heights",
+         [](claDataSatBdg& s) {
+             s.SetWallHeight(0, kHuge);
+             s.SetParapetHeight(0, kHuge);
+         },
          [](claDataMainBdg& b) { return claMWFRS_SectCalc().GetSectMWFRSData(*b.MainBuildSect); }},
         {"eave + parapet, several sections",
-         [](claDataSatBdg& s) { s.SetWallHeight(0, kHuge); s.SetParapetHeight(0, kHuge); },
+         [](claDataSatBdg& s) {
+             s.SetWallHeight(0, kHuge);
+             s.SetParapetHeight(0, kHuge);
+         },
          [](claDataMainBdg& b) { return claMWFRS_MultiSectCalc().GetMultiSectMWFRSData(b); }},
         // the roof's distance bands run to twice the mean roof height
         {"huge walls and eave, all heights",

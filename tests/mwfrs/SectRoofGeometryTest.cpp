@@ -121,7 +121,8 @@ TEST(SectRoofGeometry, WindwardRoofArea) {
     EXPECT_NEAR(at10, 100 * 25 / std::cos(10 * 3.14159265358979 / 180), 0.1);
     EXPECT_EQ(WindwardRoofArea(Roof(2, 0), 9.998f), at10);
     // A mansard face thus never divides by a zero slope.
-    EXPECT_NEAR(WindwardRoofArea(Roof(4, 0, 8), 0), 100 * std::sqrt(64 + 64 / std::pow(std::tan(10 * 3.14159265358979 / 180), 2)), 1);
+    EXPECT_NEAR(WindwardRoofArea(Roof(4, 0, 8), 0),
+                100 * std::sqrt(64 + 64 / std::pow(std::tan(10 * 3.14159265358979 / 180), 2)), 1);
 }
 
 TEST(SectRoofGeometry, ZeroSpansAreADivisionError) {

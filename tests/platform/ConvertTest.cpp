@@ -214,18 +214,25 @@ TEST(Val, LeadingNumber) {
 // Numbers at the ends of a double's range: whether a text overflows is decided by its value, not by
 // the sign of its exponent (a long mantissa can move the value far from what the exponent says).
 TEST(ParseNumber, OverflowAndUnderflowByTheValue) {
-    const std::string tiny = "0." + std::string(330, '0') + "1";      // 1e-331: below the least double
-    const std::string huge = "1" + std::string(310, '0') + "e-1";     // 1e309: beyond the largest double
+    const std::string tiny = "0." + std::string(330, '0') + "1";            // 1e-331: below the least double
+    const std::string huge = "1" + std::string(310, '0') + "e-1";           // 1e309: beyond the largest double
     const std::string bigFraction = "0." + std::string(20, '0') + "1e330";  // 1e309
-    const std::string longZeros = "0." + std::string(400, '0');        // zero, however written
+    const std::string longZeros = "0." + std::string(400, '0');             // zero, however written
     struct Case {
         std::string text;
-        int error;        // 0: reads as `value`
+        int error;  // 0: reads as `value`
         double value;
     } cases[] = {
-        {tiny, 0, 0.0},   {"-" + tiny, 0, 0.0}, {"1e-400", 0, 0.0},    {longZeros, 0, 0.0},
-        {huge, 6, 0.0},   {"-" + huge, 6, 0.0}, {bigFraction, 6, 0.0}, {"1e400", 6, 0.0},
-        {"1e99999999999999999999", 6, 0.0},    {"1e-99999999999999999999", 0, 0.0},
+        {tiny, 0, 0.0},
+        {"-" + tiny, 0, 0.0},
+        {"1e-400", 0, 0.0},
+        {longZeros, 0, 0.0},
+        {huge, 6, 0.0},
+        {"-" + huge, 6, 0.0},
+        {bigFraction, 6, 0.0},
+        {"1e400", 6, 0.0},
+        {"1e99999999999999999999", 6, 0.0},
+        {"1e-99999999999999999999", 0, 0.0},
         {"1" + std::string(300, '0') + "e-300", 0, 1.0},  // 1e300 x 1e-300: an ordinary number
     };
     for (const Case& c : cases) {

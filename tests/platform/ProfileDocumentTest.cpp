@@ -142,7 +142,8 @@ TEST(ProfileDocument, SetReplacesInPlaceAppendsToTheSectionAndAddsMissingSection
 // would change are written so that they read back exactly as given.
 TEST(ProfileDocument, EveryValueReadsBackAsWritten) {
     const std::string values[] = {"  padded comment  ", "\ttab", "trailing ", "\"quoted\"", "'single'",
-                                  "\" both \"", "\"\"", "\"", "'", "\"half", "a \"b\" c", "plain", "", "'x\""};
+                                  "\" both \"",         "\"\"",  "\"",        "'",          "\"half",
+                                  "a \"b\" c",          "plain", "",          "'x\""};
     for (const std::string& v : values) {
         ProfileDocument doc;
         doc.Set("Brevant", "ProjComments", v);
@@ -161,9 +162,17 @@ TEST(ProfileDocument, NamesTheFileCannotHoldAreRefused) {
     struct Case {
         std::string section, key;
     } cases[] = {
-        {"A]B", "k"},   {"A\nB", "k"}, {"A\rB", "k"}, {std::string("A\0B", 3), "k"},
-        {"S", "a=b"},   {"S", ";k"},   {"S", " ;k"},  {"S", "[k"},
-        {"S", "k\nj"},  {"S", "k\r"},  {"S", std::string("k\0j", 3)},
+        {"A]B", "k"},
+        {"A\nB", "k"},
+        {"A\rB", "k"},
+        {std::string("A\0B", 3), "k"},
+        {"S", "a=b"},
+        {"S", ";k"},
+        {"S", " ;k"},
+        {"S", "[k"},
+        {"S", "k\nj"},
+        {"S", "k\r"},
+        {"S", std::string("k\0j", 3)},
     };
     for (const Case& c : cases) {
         ProfileDocument doc = ProfileDocument::Parse("[S]\nk=1\n");
@@ -296,8 +305,8 @@ TEST_F(ProfileFiles, SavingFollowsLinksAndReportsLoops) {
     struct Case {
         const char* name;
         std::vector<std::pair<std::string, std::string>> links;  // link -> what it names
-        std::string save;                                      // the path saved to
-        std::string written;                                   // the file that gets the bytes; "" a failure
+        std::string save;                                        // the path saved to
+        std::string written;                                     // the file that gets the bytes; "" a failure
     } cases[] = {
         {"dangling link", {{"d.brv", "real.brv"}}, "d.brv", "real.brv"},
         {"link to a link", {{"a.brv", "b.brv"}, {"b.brv", "real.brv"}}, "a.brv", "real.brv"},
@@ -369,8 +378,9 @@ TEST(ProfileDocument, ReadingOneSectionFindsWhatTheWholeDocumentFinds) {
     }
     std::string v;
     EXPECT_FALSE(one.Get("Other Section", "gamma", v));
-    EXPECT_EQ(one.Serialize(), "[Brevant]\r\nAlpha=1\r\n  beta  =   two words   \r\nQuoted=  \"  padded  \"  \r\n"
-                               "Single='x'\r\nLone=\"\r\nInner=a \"b\" c\r\nEmpty=\r\ndup=first\r\nEq=a=b\r\n");
+    EXPECT_EQ(one.Serialize(),
+              "[Brevant]\r\nAlpha=1\r\n  beta  =   two words   \r\nQuoted=  \"  padded  \"  \r\n"
+              "Single='x'\r\nLone=\"\r\nInner=a \"b\" c\r\nEmpty=\r\ndup=first\r\nEq=a=b\r\n");
 }
 
 // Why a read failed, one sentence for the user; a file over the limit is refused before it is read.
@@ -454,8 +464,8 @@ TEST_F(ProfileFiles, AFileTheUserMayNotWriteIsNotReplaced) {
     WriteBytes(readOnly, "old");
     WriteBytes(othersFile, "old");
     fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    fs::permissions(othersFile, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                                    fs::perms::others_read);
+    fs::permissions(othersFile,
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
     if (::geteuid() != 0) {
         for (const std::string& file : {readOnly}) {
             FileWriteResult r = WriteFileAtomically(file, "new");

@@ -130,9 +130,9 @@ TEST_F(DesignPageListTest, ThreeSectionsNumberNinePagesAfterTheTitlePage) {
     claPrint_DesignReports report(s);
     report.PrintDesignReports();
     EXPECT_EQ(report.TotalPages, 9);
-    EXPECT_EQ(Footers(s), (std::vector<std::string>{"Page 1 of 9", "Page 2 of 9", "Page 3 of 9", "Page 4 of 9",
-                                                    "Page 5 of 9", "Page 6 of 9", "Page 7 of 9", "Page 8 of 9",
-                                                    "Page 9 of 9"}));
+    EXPECT_EQ(Footers(s),
+              (std::vector<std::string>{"Page 1 of 9", "Page 2 of 9", "Page 3 of 9", "Page 4 of 9", "Page 5 of 9",
+                                        "Page 6 of 9", "Page 7 of 9", "Page 8 of 9", "Page 9 of 9"}));
     // The title page is page 1 of the paper and carries no footer; the location page follows.
     EXPECT_TRUE(TextAt(s, "Local Information", 500, 1200, 2));
     EXPECT_TRUE(TextAt(s, "Page 1 of 9", 10000, 14200, 2));
@@ -148,7 +148,7 @@ TEST_F(DesignPageListTest, SelectionsNumberWhatIsPrinted) {
     struct Case {
         std::vector<bool> ticks;  // title, location, main, wing, composite
         int total;
-        int paper;  // pages of paper
+        int paper;          // pages of paper
         const char* first;  // first footer
     } cases[] = {
         {{true, false, false, false, false}, 0, 1, nullptr},  // the title page alone: no number
@@ -211,8 +211,8 @@ TEST_F(DesignPageListTest, ATablePrintsOnePageUpTo36LinesAndOneMorePerFurther35)
     // n is the table's last row index after the heading copies (rows 37, 73 ... are copies).
     struct Case {
         int32_t n, extra;
-    } cases[] = {{0, 0}, {36, 0}, {38, 1}, {72, 1}, {73, 1}, {74, 2},
-                 {3700, 102}};  // 3700 = 102 x 36 + 28: pages 2 to 102 full, a 103rd for the last 28
+    } cases[] = {{0, 0},  {36, 0}, {38, 1},    {72, 1},
+                 {73, 1}, {74, 2}, {3700, 102}};  // 3700 = 102 x 36 + 28: pages 2 to 102 full, a 103rd for the last 28
     for (const Case& c : cases) EXPECT_EQ(claPrint_DesignReports::ExtraTablePages(c.n), c.extra) << c.n;
 }
 

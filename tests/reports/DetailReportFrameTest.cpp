@@ -88,8 +88,8 @@ TEST_F(DetailReportFrameTest, BracketsAndRootSign) {
     EXPECT_FLOAT_EQ(lines[0]->Y2 - lines[0]->Y1, 30);  // end tick: a tenth of the height
     EXPECT_EQ(lines[1]->X1, 1000);                     // bar over the box
     EXPECT_EQ(lines[1]->X2, 3000);
-    EXPECT_EQ(lines[2]->X2, 950);                      // long stroke to 50 left of XLeft
-    EXPECT_FLOAT_EQ(lines[3]->Y1, 2300 - 60);          // short stroke from a fifth above the bottom
+    EXPECT_EQ(lines[2]->X2, 950);              // long stroke to 50 left of XLeft
+    EXPECT_FLOAT_EQ(lines[3]->Y1, 2300 - 60);  // short stroke from a fifth above the bottom
     EXPECT_EQ(lines[3]->X1, 900);
 
     // A box whose bottom is above its top still draws every line.
@@ -166,7 +166,6 @@ TEST_F(DetailReportFrameTest, AReportThatFailsIsReportedAndItsJobAborted) {
     EXPECT_EQ(info.Source, "VelocityPressure");
     EXPECT_EQ(printer.EndDocCount(), 0);
     EXPECT_EQ(printer.AbortCount(), 1);
-
 }
 
 TEST_F(DetailReportFrameTest, CalibrationGridPage) {

@@ -52,7 +52,7 @@ TEST_F(DetailReportsTest, VelocityPressureOnAFlatSiteOutsideAlaska) {
     EXPECT_EQ(At(1800, 2350), "=  30 ft");
     EXPECT_EQ(At(1800, 4450 - 1400), "=  90  mph");
     EXPECT_EQ(At(3600, 7500 - 2100), "=  0.98");
-    EXPECT_EQ(At(2800, 7300 - 2100), "z");  // z above the exposure's lower limit
+    EXPECT_EQ(At(2800, 7300 - 2100), "z");     // z above the exposure's lower limit
     EXPECT_EQ(At(1800, 8325 - 2100), "=  1");  // Kzt without topography
     EXPECT_EQ(At(1800, 11700 - 4900), "=  0.85");
     EXPECT_EQ(At(1800, 12400 - 4900), "=  1");
@@ -222,7 +222,7 @@ TEST_F(DetailReportsTest, FlexibleGustFactorWithAMissingInputPrintsZeros) {
     g.SetN1(0);
     ASSERT_TRUE(report.GustFactorFlexStruct(g));
     EXPECT_EQ(At(3500, 2350), "0 hz");
-    EXPECT_EQ(At(2750, 12750), "0");   // N1
+    EXPECT_EQ(At(2750, 12750), "0");        // N1
     EXPECT_EQ(At(3500, 5750), "647.3 ft");  // Lz still shown
     EXPECT_EQ(printer.PageCount(), 2);
 }

@@ -17,14 +17,13 @@
 namespace brv::test {
 namespace {
 
-
 class ReportPdfSmokeTest : public CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("brevant-report-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ =
+            std::filesystem::temp_directory_path() / ("brevant-report-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override {
@@ -36,8 +35,8 @@ protected:
     void CheckReport(const std::string& design, int expectedTotal) {
         SCOPED_TRACE(design);
         const std::string pdf = (dir_ / "report.pdf").string();
-        ShellRun tool = Shell(std::string("'") + BREVANT_RESULTS_TOOL + "' --report '" + pdf + "' '" + design +
-                         "' 2>/dev/null");
+        ShellRun tool =
+            Shell(std::string("'") + BREVANT_RESULTS_TOOL + "' --report '" + pdf + "' '" + design + "' 2>/dev/null");
         ASSERT_EQ(tool.Status, 0);
         ShellRun info = Shell("pdfinfo '" + pdf + "' 2>/dev/null");
         if (info.Status == 127) GTEST_SKIP() << "poppler-utils are not installed";

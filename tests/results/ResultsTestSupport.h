@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Designs.h"
 #include "CoreFixture.h"
+#include "Designs.h"
 #include "cladding/claCompClad_MultiSectCalc.h"
 #include "factors/claCompClad_DomedCalc.h"
 #include "factors/claMWFRS_StructureCalc.h"

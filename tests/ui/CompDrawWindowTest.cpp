@@ -23,9 +23,7 @@ protected:
         form->Show();
         return form;
     }
-    static QListWidget* List(frmCompDraw* f) {
-        return f->findChild<QListWidget*>(QStringLiteral("lstWallCheckList"));
-    }
+    static QListWidget* List(frmCompDraw* f) { return f->findChild<QListWidget*>(QStringLiteral("lstWallCheckList")); }
     static const RecordingSurface& Plan(frmCompDraw* f) {
         return f->findChild<SurfaceCanvas*>(QStringLiteral("picSketch"))->Recording();
     }

@@ -37,9 +37,9 @@ struct Shape {
     double s1, s2;
 };
 const Shape kShapes[] = {
-    {"flat", 0, true, 0, 0},         {"monoslope", 1, true, 4, 0},   {"gabled", 2, true, 6, 0},
-    {"hipped", 3, true, 6, 8},       {"mansard", 4, true, 18, 6},    {"arched-attached", 4, false, 8, 0},
-    {"multispan", 5, true, 6, 3},    {"sawtooth", 6, true, 6, 3},    {"arched", 7, true, 10, 0},
+    {"flat", 0, true, 0, 0},      {"monoslope", 1, true, 4, 0}, {"gabled", 2, true, 6, 0},
+    {"hipped", 3, true, 6, 8},    {"mansard", 4, true, 18, 6},  {"arched-attached", 4, false, 8, 0},
+    {"multispan", 5, true, 6, 3}, {"sawtooth", 6, true, 6, 3},  {"arched", 7, true, 10, 0},
 };
 
 std::shared_ptr<claDataSatBdg> MakeSection(const Shape& s) {

@@ -5,11 +5,11 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFontInfo>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QImage>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include "TestHelpers.h"

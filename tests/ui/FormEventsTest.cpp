@@ -1,8 +1,8 @@
 // A small window written as every window is: controls made with their system names and twips,
 // handlers connected with On(), Refreshdata under a RefreshScope, loaded by name from the window table.
 #include <QComboBox>
-#include <QMdiSubWindow>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QSignalSpy>
 #include <QTest>
 

@@ -12,8 +12,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
@@ -24,18 +24,15 @@
 
 #include "CoreFixture.h"
 #include "WindowFixture.h"
-#include "ui/MainMenus.h"
-#include "ui/ProgramStart.h"
-#include "ui/QtMainWindowHost.h"
 #include "app/claFileHandler.h"
 #include "app/frmAboutInfo.h"
 #include "app/frmProjInfo.h"
-#include "app/frmUserGuide.h"
 #include "app/frmSplash.h"
-#include "app/modResultsCommands.h"
+#include "app/frmUserGuide.h"
 #include "app/mdiVUDA798.h"
-#include "model/claDataContainer.h"
+#include "app/modResultsCommands.h"
 #include "model/claCurrentStruct.h"
+#include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
 #include "model/claDataLocal.h"
 #include "model/claDataStructure.h"
@@ -46,8 +43,11 @@
 #include "ui/FlexGrid.h"
 #include "ui/FormTable.h"
 #include "ui/GridCellEditor.h"
+#include "ui/MainMenus.h"
+#include "ui/ProgramStart.h"
 #include "ui/QtDialogForm.h"
 #include "ui/QtForm.h"
+#include "ui/QtMainWindowHost.h"
 #include "ui/Twips.h"
 #include "ui/ctlFrame.h"
 
@@ -198,7 +198,9 @@ TEST_F(MainUiTest, TheNoticeClosesByItselfWhenItsTimeIsUp) {
 
 TEST_F(MainUiTest, StartOptionsAreExclusiveAcrossBothFrames) {
     host->Load(StartupTimings{0, 60000});
-    auto opt = [this](int i) { return InWindow<QRadioButton>("frmDesignStartup", ("optStart_" + std::to_string(i)).c_str()); };
+    auto opt = [this](int i) {
+        return InWindow<QRadioButton>("frmDesignStartup", ("optStart_" + std::to_string(i)).c_str());
+    };
     for (int i = 0; i <= 5; ++i) ASSERT_NE(opt(i), nullptr) << i;
     opt(5)->click();
     opt(4)->click();  // open clears every option of the other frame, the dome included
@@ -217,8 +219,10 @@ TEST_F(MainUiTest, EachStartOptionCreatesItsKindAndOpensItsWindow) {
         int16_t kind;
         const char* window;
         const char* button;  // the kind's toolbar button, shown now
-    } cases[] = {{0, 0, "frmSectionList", "Toolbar1_SectList"}, {1, 1, "frmChimTank", "Toolbar1_Chim"},
-                 {2, 2, "frmSigns", "Toolbar1_Sign"},          {3, 3, "frmTrussedTowers", "Toolbar1_Tower"},
+    } cases[] = {{0, 0, "frmSectionList", "Toolbar1_SectList"},
+                 {1, 1, "frmChimTank", "Toolbar1_Chim"},
+                 {2, 2, "frmSigns", "Toolbar1_Sign"},
+                 {3, 3, "frmTrussedTowers", "Toolbar1_Tower"},
                  {5, 4, "frmDomed", "Toolbar1_Domed"}};
     for (const auto& c : cases) {
         host->Load(StartupTimings{0, 60000});
@@ -249,7 +253,7 @@ TEST_F(MainUiTest, CancelInTheStartDialogLeavesNoDesign) {
 }
 
 TEST_F(MainUiTest, MenusAndToolbarFollowEveryKind) {
-    const char* buttons[] = {"Toolbar1_SectList", "Toolbar1_CompDraw", "Toolbar1_Chim", "Toolbar1_Sign",
+    const char* buttons[] = {"Toolbar1_SectList", "Toolbar1_CompDraw", "Toolbar1_Chim",      "Toolbar1_Sign",
                              "Toolbar1_Tower",    "Toolbar1_Domed",    "Toolbar1_CommonRoof"};
     const struct {
         const char* menu;
@@ -264,7 +268,8 @@ TEST_F(MainUiTest, MenusAndToolbarFollowEveryKind) {
     };
     for (const auto& c : cases) {
         Item(c.menu)->trigger();
-        for (int b = 0; b < 7; ++b) EXPECT_EQ(Item(buttons[b])->isVisible(), c.visible[b]) << c.menu << " " << buttons[b];
+        for (int b = 0; b < 7; ++b)
+            EXPECT_EQ(Item(buttons[b])->isVisible(), c.visible[b]) << c.menu << " " << buttons[b];
         EXPECT_EQ(Item("mnuInputCompClad")->isEnabled(), c.ccInput) << c.menu;
         EXPECT_EQ(Item("mnuResultsCompClad")->isEnabled(), c.ccResults) << c.menu;
         EXPECT_EQ(Item("mnuDesignInputCommonRoof")->isVisible(), c.roofItem) << c.menu;
@@ -374,7 +379,8 @@ TEST_F(MainUiTest, ProjectInformationIsStoredWhenABoxLosesTheFocus) {
     form = dynamic_cast<QtForm*>(Forms::Find("frmProjInfo"));
     EXPECT_EQ(form->Left(), 1200);
     EXPECT_EQ(form->Top(), 600);
-    EXPECT_EQ(InWindow<QPlainTextEdit>("frmProjInfo", "txtProjComments")->toPlainText(), QStringLiteral("line 1\nline 2"));
+    EXPECT_EQ(InWindow<QPlainTextEdit>("frmProjInfo", "txtProjComments")->toPlainText(),
+              QStringLiteral("line 1\nline 2"));
 }
 
 TEST_F(MainUiTest, HelpShowsTheGuideAndAboutNamesTheVersion) {
@@ -465,7 +471,8 @@ TEST_F(GridEditorTest, KeysCommitMoveAndCancel) {
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(box->text(), QStringLiteral("25.0"));
     EXPECT_EQ(box->cursorPosition(), 4);
-    EXPECT_EQ(box->geometry().topLeft(), grid->mapTo(&host, QPoint(TwipsToPixels(grid->CellLeft()), TwipsToPixels(grid->CellTop()))));
+    EXPECT_EQ(box->geometry().topLeft(),
+              grid->mapTo(&host, QPoint(TwipsToPixels(grid->CellLeft()), TwipsToPixels(grid->CellTop()))));
 
     QTest::keyClicks(box, QStringLiteral("5"));
     QTest::keyClick(box, Qt::Key_Tab);  // Tab is the editor's: commit and move down (mode 0)
@@ -599,8 +606,8 @@ TEST_F(MainUiTest, StatusBarShowsTheOptionsOfTheDesignAfterNewAndOpen) {
 // Only a change to what the design file holds marks the design changed: creating a design of any
 // kind and showing its windows does not, nor does a calculation.
 TEST_F(MainUiTest, NewDesignsTheirWindowsAndACalculationAskNoSave) {
-    for (const char* item : {"mnuFileNewBuilding", "mnuFileNewChimTank", "mnuFileNewSign", "mnuFileNewTower",
-                             "mnuFileNewDomed"}) {
+    for (const char* item :
+         {"mnuFileNewBuilding", "mnuFileNewChimTank", "mnuFileNewSign", "mnuFileNewTower", "mnuFileNewDomed"}) {
         Item(item)->trigger();
         DeletePending();
         EXPECT_FALSE(DataContainer().SaveNeeded()) << item;
@@ -639,8 +646,8 @@ TEST_F(MainUiTest, NewDesignsTheirWindowsAndACalculationAskNoSave) {
 TEST_F(MainUiTest, AStoredDesignOpenedAndCalculatedAsksNoSave) {
     // The method dialog answers "all heights" at once.
     modResultsCommands::SetMethodChoice([] { DataContainer().MWFRSMethodIndex = 1; });
-    for (const char* name : {"OneSectionComponents", "ThreeSectionChain", "SiDegrees", "Chimney", "Sign", "Tower",
-                             "Dome"}) {
+    for (const char* name :
+         {"OneSectionComponents", "ThreeSectionChain", "SiDegrees", "Chimney", "Sign", "Tower", "Dome"}) {
         const std::string path = std::string(BREVANT_TEST_DATA_DIR) + "/fixtures/designs/" + name + ".brv";
         ASSERT_TRUE(FileHandler().LoadData(nullptr, path)) << name;
         files->script.push_back({0, false});
@@ -671,7 +678,8 @@ TEST_F(MainUiTest, TheGuidesMenuPathsExist) {
             walked += step + QStringLiteral(" > ");
             QAction* found = nullptr;
             for (QAction* a : level)
-                if (a->text().remove(QLatin1Char('&')) == QString(step).replace(QStringLiteral("&amp;"), QStringLiteral("&")))
+                if (a->text().remove(QLatin1Char('&')) ==
+                    QString(step).replace(QStringLiteral("&amp;"), QStringLiteral("&")))
                     found = a;
             ASSERT_NE(found, nullptr) << walked.toStdString();
             level = found->menu() ? found->menu()->actions() : QList<QAction*>{};

@@ -69,7 +69,7 @@ private:
     QRadioButton* optComRoofDir24;
     QCheckBox* chkRoofMethod;
     GridCellEditor* editor_;
-    bool refreshing_ = false;     // nested refreshes return at once
+    bool refreshing_ = false;      // nested refreshes return at once
     QLineEdit* typing_ = nullptr;  // the height box being typed in keeps its text while it refreshes
 };
 

@@ -37,10 +37,10 @@ namespace {
 
 constexpr int32_t kCols = 6;
 constexpr std::array<int32_t, kCols> kWidths{750, 700, 700, 700, 800, 800};
-constexpr std::array<const char*, kCols> kHeadersUS{"Wind Dir", "Wall #", "Ao (sqft)", "Ag (sqft)", "Aoi (sqft)",
-                                                    "Agi (sqft)"};
-constexpr std::array<const char*, kCols> kHeadersSI{"Wind Dir", "Wall #", "Ao (sqm)", "Ag (sqm)", "Aoi (sqm)",
-                                                    "Agi (sqm)"};
+constexpr std::array<const char*, kCols> kHeadersUS{"Wind Dir",  "Wall #",     "Ao (sqft)",
+                                                    "Ag (sqft)", "Aoi (sqft)", "Agi (sqft)"};
+constexpr std::array<const char*, kCols> kHeadersSI{"Wind Dir", "Wall #",    "Ao (sqm)",
+                                                    "Ag (sqm)", "Aoi (sqm)", "Agi (sqm)"};
 constexpr std::array<const char*, 3> kClassTexts{"  Building is Open", "  Building is Partially Enclosed",
                                                  "  Building is Enclosed"};
 // In the normal state the window keeps this width whatever the user drags it to.
@@ -143,8 +143,8 @@ void frmEnclosType::StoreCell(const QString& text) {
 
 void frmEnclosType::Form_Load() {
     if (QMdiSubWindow* sub = SubWindow())
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     EnclosTypeFormControl().Load(this);
     Refreshdata();
 }
@@ -173,7 +173,8 @@ void frmEnclosType::Refreshdata() {
             const bool separator = CStr(b->EnclosureTable(0, static_cast<int16_t>(r - 1), 0)).empty();
             for (int32_t c = 0; c < kCols; ++c)
                 grdAreaInput->SetTextMatrix(
-                    r, c, separator ? " " : CStr(b->EnclosureTable(0, static_cast<int16_t>(r - 1), static_cast<int16_t>(c))));
+                    r, c,
+                    separator ? " " : CStr(b->EnclosureTable(0, static_cast<int16_t>(r - 1), static_cast<int16_t>(c))));
             grdAreaInput->SetMergeRow(r, separator);
         }
         grdAreaInput->SetMergeRow(n, false);

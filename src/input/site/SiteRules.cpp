@@ -69,7 +69,8 @@ std::optional<float> LocationBoxValue(const std::string& text, double displayPer
     const auto typed = TypedNumber(text);
     if (!typed) return 0.0f;
     const double us = *typed / displayPerUS;
-    if (!(std::fabs(us) <= std::numeric_limits<float>::max()) || !(std::fabs(*typed) <= std::numeric_limits<float>::max()))
+    if (!(std::fabs(us) <= std::numeric_limits<float>::max()) ||
+        !(std::fabs(*typed) <= std::numeric_limits<float>::max()))
         return std::nullopt;
     return static_cast<float>(*typed);
 }

@@ -59,8 +59,7 @@ void frmChimTank::Form_Unload(int16_t&) { ChimTankFormControl().Unload(this); }
 
 // Leaving a box shows the stored values again, rounded as the window shows them, and redraws.
 bool frmChimTank::eventFilter(QObject* watched, QEvent* event) {
-    if (LeftBox(event) && !IsUnloaded() &&
-        (watched == txtStructureWidth || watched == txtStructureHeight))
+    if (LeftBox(event) && !IsUnloaded() && (watched == txtStructureWidth || watched == txtStructureHeight))
         RunHandler(watched == txtStructureWidth ? "txtStructureWidth_lostFocus" : "txtStructureHeight_lostFocus",
                    [this] { Refreshdata(); });
     return QtForm::eventFilter(watched, event);

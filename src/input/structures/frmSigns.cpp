@@ -132,8 +132,9 @@ bool frmSigns::eventFilter(QObject* watched, QEvent* event) {
 void frmSigns::ShowSupports(claDataStructure& sign) {
     RefreshScope scope(*this);
     const int16_t count = sign.NumSupports();
-    for (QWidget* w : std::initializer_list<QWidget*>{lblSupport[0], lblSupport[1], lblSupport[2], lblLenUnit[2],
-                                                      lblLenUnit[3], cboSupportShape, txtSupportWidth, txtSupportHeight})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lblSupport[0], lblSupport[1], lblSupport[2], lblLenUnit[2], lblLenUnit[3],
+                                         cboSupportShape, txtSupportWidth, txtSupportHeight})
         w->setEnabled(count != 0);
     // Only round supports have a surface that enters their force coefficient (ASCE 7 Figure 6-19).
     const bool surface = count > 0 && sign.StructureShapeIndex() == 2;

@@ -54,9 +54,9 @@ protected:
     void SetUp() override {
         CalculatorWindowFixture::SetUp();
         SetDialogService(&printing_);
-        dir_ = std::filesystem::temp_directory_path() /
-               ("brevant-calcprint-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ =
+            std::filesystem::temp_directory_path() / ("brevant-calcprint-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override {
@@ -116,8 +116,14 @@ TEST_F(CalculatorPrintTest, EveryCalculatorPrintsItsReportWithTheResultItShows) 
          type({{"txth", "600"}, {"txtB", "100"}, {"txtL", "100"}, {"txtn", "0.3"}, {"txtBeta", "1"}, {"txtV", "90"}}),
          "lblFlexG", "Gust Effect Factor Calculations (Flexible Structure)", "= ", 2},
         {"frmDetailsEccentricity", true,
-         type({{"txth", "600"}, {"txtB", "100"}, {"txtL", "100"}, {"txtn", "0.3"}, {"txtBeta", "1"}, {"txtV", "90"},
-               {"txteQ", "15"}, {"txteR", "5"}}),
+         type({{"txth", "600"},
+               {"txtB", "100"},
+               {"txtL", "100"},
+               {"txtn", "0.3"},
+               {"txtBeta", "1"},
+               {"txtV", "90"},
+               {"txteQ", "15"},
+               {"txteR", "5"}}),
          "lblEccen", "Eccentricity Calculations", "= ", 2},
         {"frmDetailsExternPres", true,
          [](QWidget* w) {
@@ -164,9 +170,9 @@ TEST_F(CalculatorPrintTest, EveryCalculatorPrintsItsReportWithTheResultItShows) 
 }
 
 TEST_F(CalculatorPrintTest, CancellingThePrinterPrintsNothingAndEscNeverPrints) {
-    for (const char* window : {"frmDetailsVelPres", "frmDetailsGust", "frmDetailsEccentricity", "frmDetailsExternPres",
-                               "frmDetailsMWFRS", "frmDetailsInternPres", "frmDetailsCompClad",
-                               "frmDetailsCompCladPres"}) {
+    for (const char* window :
+         {"frmDetailsVelPres", "frmDetailsGust", "frmDetailsEccentricity", "frmDetailsExternPres", "frmDetailsMWFRS",
+          "frmDetailsInternPres", "frmDetailsCompClad", "frmDetailsCompCladPres"}) {
         SCOPED_TRACE(window);
         auto* w = OpenCalc<CalculatorForm>(window, false);
         ASSERT_NE(w, nullptr);
@@ -290,8 +296,9 @@ protected:
         EXPECT_EQ(ErrorCount(), 0u);
     }
     void CheckMWFRS() {
-        CheckCells(results::MWFRSResultGrid(0),
-                   [&](int32_t r, int32_t c) { return results::MWFRSHandOff(0, r, c, results::MWFRSResultGrid(0).Cell(r, c)); });
+        CheckCells(results::MWFRSResultGrid(0), [&](int32_t r, int32_t c) {
+            return results::MWFRSHandOff(0, r, c, results::MWFRSResultGrid(0).Cell(r, c));
+        });
     }
     void CheckCompClad() {
         const results::ResultGrid g = results::CompCladResultGrid();

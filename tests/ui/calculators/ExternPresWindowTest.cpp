@@ -12,13 +12,13 @@
 #include "CalculatorWindowTestSupport.h"
 #include "Designs.h"
 #include "building/claDataMainBdg.h"
-#include "mwfrs/claMWFRS_SectCalc.h"
-#include "results/DrillDown.h"
-#include "results/ResultGrids.h"
 #include "calculators/frmDetailsExternPres.h"
 #include "model/claDataCalcDetails.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
+#include "mwfrs/claMWFRS_SectCalc.h"
+#include "results/DrillDown.h"
+#include "results/ResultGrids.h"
 
 namespace brv {
 namespace {
@@ -145,7 +145,7 @@ TEST_F(ExternPresWindowTest, SwitchingUnitsSlopesAndEditionsShowsTheInputsWithou
     DataContainer().SetSysofUnits(0);
     DataContainer().SetSlopeFormat(1);
     w->Refreshdata();
-    EXPECT_EQ(Box(w, 2)->text(), "2.1");  // shown rounded ...
+    EXPECT_EQ(Box(w, 2)->text(), "2.1");                   // shown rounded ...
     EXPECT_FLOAT_EQ(w->CurrRec().Dimension(1, 2), 2.12f);  // ... held as typed
     EXPECT_FLOAT_EQ(w->CurrRec().Dimension(1, 0), 100.0f);
     EXPECT_EQ(Text(w, "lblOutput"), before);  // not refused as 2.1 in 12 would be

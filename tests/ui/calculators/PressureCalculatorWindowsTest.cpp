@@ -8,19 +8,19 @@
 
 #include "CalculatorWindowTestSupport.h"
 #include "Designs.h"
-#include "cladding/claCompClad_MultiSectCalc.h"
-#include "mwfrs/claMWFRS_SectCalc.h"
-#include "results/DrillDown.h"
-#include "results/ResultGrids.h"
 #include "calculators/frmDetailsCompClad.h"
 #include "calculators/frmDetailsCompCladPres.h"
 #include "calculators/frmDetailsInternPres.h"
 #include "calculators/frmDetailsMWFRS.h"
+#include "cladding/claCompClad_MultiSectCalc.h"
 #include "model/claDataCalcDetails.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
+#include "mwfrs/claMWFRS_SectCalc.h"
 #include "platform/Forms.h"
 #include "platform/VbConvert.h"
+#include "results/DrillDown.h"
+#include "results/ResultGrids.h"
 
 namespace brv {
 namespace {

@@ -6,14 +6,14 @@
 #include "CalculatorWindowTestSupport.h"
 #include "calculators/frmDetailsVelPres.h"
 #include "model/claDataCalcDetails.h"
-#include "platform/CommonDialog.h"
-#include "ui/NumericBox.h"
-#include "ui/NumericFilter.h"
-#include "platform/VbConvert.h"
 #include "model/claDataContainer.h"
 #include "model/claDataLocal.h"
 #include "model/modGlobalVariables.h"
 #include "model/modInterfaceStuff.h"
+#include "platform/CommonDialog.h"
+#include "platform/VbConvert.h"
+#include "ui/NumericBox.h"
+#include "ui/NumericFilter.h"
 
 namespace brv {
 namespace {
@@ -127,7 +127,7 @@ TEST_F(VelPresWindowTest, DetailsModeShowsTheHandOffReadOnlyAndClosesWithTheResu
     claDataLocal& local = dc.LocalData();
     local.SetBasicWindSpeed(1, 90);
     local.SetImportanceFactorIndex(1);  // category II
-    local.ExposureIndex = 1;  // B
+    local.ExposureIndex = 1;            // B
     dc.SetSysofUnits(1);
     claDataCalcDetails& cd = dc.CalcDetails();
     cd.VelStructureTypeIndex = 0;

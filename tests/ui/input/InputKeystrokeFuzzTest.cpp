@@ -7,10 +7,10 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QPointer>
-#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
 #include <QTest>
 #include <algorithm>
 #include <cctype>
@@ -38,8 +38,8 @@
 namespace brv {
 namespace {
 
-const char* const kPastes[] = {"1e400", "", "-", "...", "1e39", "-1e38", "3.4e38", "abc", "1,5", "NaN",
-                               "inf",   "0", "-0", "9999999999", "12.5.5", " 7 ", "1e-50", "--3", "+4"};
+const char* const kPastes[] = {"1e400", "",  "-",  "...",        "1e39",   "-1e38", "3.4e38", "abc", "1,5", "NaN",
+                               "inf",   "0", "-0", "9999999999", "12.5.5", " 7 ",   "1e-50",  "--3", "+4"};
 const char kKeys[] = "0123456789.-+eE, aZ";
 
 class InputKeystrokeFuzzTest : public test::WindowFixture {
@@ -75,18 +75,18 @@ protected:
     // Sends one random key, or pastes one hostile text, to the widget that has the focus.
     static void RandomKey(QWidget* target, std::mt19937& rng) {
         switch (rng() % 8) {
-        case 0:
-            QApplication::clipboard()->setText(QString::fromLatin1(kPastes[rng() % std::size(kPastes)]));
-            QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
-            break;
-        case 1: QTest::keyClick(target, rng() % 2 ? Qt::Key_Backspace : Qt::Key_Delete); break;
-        case 2: {
-            const Qt::Key moves[] = {Qt::Key_Return, Qt::Key_Tab, Qt::Key_Up, Qt::Key_Down, Qt::Key_Left,
-                                     Qt::Key_Right, Qt::Key_Escape, Qt::Key_Home, Qt::Key_End};
-            QTest::keyClick(target, moves[rng() % std::size(moves)]);
-            break;
-        }
-        default: QTest::keyClick(target, kKeys[rng() % (sizeof kKeys - 1)]); break;
+            case 0:
+                QApplication::clipboard()->setText(QString::fromLatin1(kPastes[rng() % std::size(kPastes)]));
+                QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+                break;
+            case 1: QTest::keyClick(target, rng() % 2 ? Qt::Key_Backspace : Qt::Key_Delete); break;
+            case 2: {
+                const Qt::Key moves[] = {Qt::Key_Return, Qt::Key_Tab,    Qt::Key_Up,   Qt::Key_Down, Qt::Key_Left,
+                                         Qt::Key_Right,  Qt::Key_Escape, Qt::Key_Home, Qt::Key_End};
+                QTest::keyClick(target, moves[rng() % std::size(moves)]);
+                break;
+            }
+            default: QTest::keyClick(target, kKeys[rng() % (sizeof kKeys - 1)]); break;
         }
     }
 
@@ -109,11 +109,14 @@ protected:
     // A calculator's control object refuses such a value itself (its class report).
     void CheckReports(size_t before, const std::string& name, const std::string& what) {
         const std::vector<test::RecordedBox> errors = Boxes().Errors();
-        ASSERT_LE(errors.size(), before + 1) << name << " at " << what << ": more than one report for one key: " << errors.back().Prompt << " / " << errors[before].Prompt;
+        ASSERT_LE(errors.size(), before + 1)
+            << name << " at " << what << ": more than one report for one key: " << errors.back().Prompt << " / "
+            << errors[before].Prompt;
         if (errors.size() == before) return;
         const ErrorReportInfo& r = *errors.back().Report;
         const bool calculator = name.rfind("frmDetails", 0) == 0;
-        ASSERT_TRUE(r.Number == 6 && (!r.FromClass || calculator)) << name << " at " << what << ": " << errors.back().Prompt;
+        ASSERT_TRUE(r.Number == 6 && (!r.FromClass || calculator))
+            << name << " at " << what << ": " << errors.back().Prompt;
     }
 
     // Clicks, chooses, types and pastes at random in the window, as a user would.
@@ -185,9 +188,8 @@ TEST_F(InputKeystrokeFuzzTest, BuildingWindows) {
     // The other windows in SI units: every typed value is converted on its way to the record.
     DataContainer().SetSysofUnits(1);
     modInterfaceStuff::RefreshAllData();
-    FuzzWindows({"frmSectionList", "frmEnclosType", "frmCommonRoof", "frmBldgFactors", "frmLocalInput",
-                 "frmHghtIncrmnt"},
-                17);
+    FuzzWindows(
+        {"frmSectionList", "frmEnclosType", "frmCommonRoof", "frmBldgFactors", "frmLocalInput", "frmHghtIncrmnt"}, 17);
 }
 
 TEST_F(InputKeystrokeFuzzTest, StructureWindows) {

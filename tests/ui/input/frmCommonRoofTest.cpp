@@ -2,16 +2,16 @@
 // roof grid, the ridge options, the hipped roof warning, and what a refresh must leave alone.
 #include <QCheckBox>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 
-#include "Designs.h"
 #include "../WindowFixture.h"
+#include "Designs.h"
 #include "building/claDataMainBdg.h"
 #include "input/building/frmCommonRoof.h"
 #include "model/claDataContainer.h"
@@ -78,8 +78,8 @@ TEST_F(frmCommonRoofTest, ABuildingOfOneSectionHasNoCommonRoof) {
     EXPECT_EQ(window_->Caption(), "Common Roof Input");
     EXPECT_FALSE(Switch()->isEnabled());
     EXPECT_FALSE(Switch()->isChecked());
-    for (const char* name : {"txtWallHeight", "txtParapetHgt", "cboRoofShape", "cboParapetEnclosure",
-                             "optComRoofDir13", "chkRoofMethod", "grdRoofSlope"})
+    for (const char* name : {"txtWallHeight", "txtParapetHgt", "cboRoofShape", "cboParapetEnclosure", "optComRoofDir13",
+                             "chkRoofMethod", "grdRoofSlope"})
         EXPECT_FALSE(Find<QWidget>(name)->isEnabled()) << name;
     EXPECT_EQ(Eave()->text(), "14");  // shown all the same
     EXPECT_EQ(Factors().CommonRoofFlag(), 0);

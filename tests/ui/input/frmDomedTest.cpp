@@ -78,8 +78,11 @@ TEST_F(frmDomedTest, AChangedRiseOrDiameterIsHeldBetweenAFiftiethAndHalfTheDiame
         const char* rise;
         const char* shown;
         const char* message;
-    } cases[] = {{"2", "5.0", kAbove}, {"5", "5.0", nullptr}, {"50", "50.0", nullptr},
-                 {"60", "50.0", kBelow}, {"0", "0.0", nullptr}};
+    } cases[] = {{"2", "5.0", kAbove},
+                 {"5", "5.0", nullptr},
+                 {"50", "50.0", nullptr},
+                 {"60", "50.0", kBelow},
+                 {"0", "0.0", nullptr}};
     for (const auto& c : cases) {
         Boxes().Reset();
         TypeAndLeave("txtRoofRise", c.rise);
@@ -106,10 +109,8 @@ TEST_F(frmDomedTest, TheAngleIncrementIsAPositiveNumber) {
         float stored;
         const char* shown;  // after leaving
     } cases[] = {
-        {"10", 10, "10"}, {"7.5", 7.5f, "7.5"}, {"0", 7.5f, "7.5"},
-        {"-5", 5, "5"},  // the "-" key is refused
-        {"", 5, "5"},     {".", 5, "5"},        {"0.0", 5, "5"},
-        {"abc", 5, "5"},  // letters are refused
+        {"10", 10, "10"}, {"7.5", 7.5f, "7.5"}, {"0", 7.5f, "7.5"}, {"-5", 5, "5"},   // the "-" key is refused
+        {"", 5, "5"},     {".", 5, "5"},        {"0.0", 5, "5"},    {"abc", 5, "5"},  // letters are refused
     };
     for (const auto& c : cases) {
         TypeAndLeave("txtAngleIncrement", c.typed);

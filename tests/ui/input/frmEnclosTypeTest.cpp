@@ -8,8 +8,8 @@
 #include <cmath>
 #include <string>
 
-#include "Designs.h"
 #include "../WindowFixture.h"
+#include "Designs.h"
 #include "building/claDataMainBdg.h"
 #include "input/building/frmEnclosType.h"
 #include "input/building/frmSection.h"
@@ -220,8 +220,7 @@ TEST_F(frmEnclosTypeTest, SIAreasAndUnitSwitchesStoreNothing) {
     // Opening the editor shows the rounded text; leaving it unedited stores nothing.
     grid_->SetRow(1);
     grid_->SetCol(2);
-    QTest::mouseDClick(grid_->viewport(), Qt::LeftButton, {},
-                       grid_->visualRect(grid_->model()->index(1, 2)).center());
+    QTest::mouseDClick(grid_->viewport(), Qt::LeftButton, {}, grid_->visualRect(grid_->model()->index(1, 2)).center());
     EXPECT_EQ(edit_->text(), "9.3");
     QTest::keyClick(edit_, Qt::Key_Escape);
     EXPECT_EQ(Stored(b, 0, 2), 100.0f);

@@ -310,9 +310,9 @@ TEST_F(frmLocalInputTest, TheExposureListOpensWithTheMouse) {
     FlexGrid* g = Grid();
     g->SetRow(2);
     g->SetCol(1);
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
-                      QPoint(TwipsToPixels(g->CellLeft() + g->CellWidth() / 2),
-                             TwipsToPixels(g->CellTop() + g->CellHeight() / 2)));
+    QTest::mouseClick(
+        g->viewport(), Qt::LeftButton, {},
+        QPoint(TwipsToPixels(g->CellLeft() + g->CellWidth() / 2), TwipsToPixels(g->CellTop() + g->CellHeight() / 2)));
     QApplication::processEvents();
     auto* editor = Get<QComboBox>("cboGridEdit");
     ASSERT_TRUE(editor->isVisible());

@@ -145,7 +145,7 @@ TEST_F(SignsWindowTest, LengthsTypedInMetresAreStoredInFeet) {
     TypeAndLeave("txtSignWidth", "6");
     TypeAndLeave("txtNumSupports", "2");
     TypeAndLeave("txtSupportHeight", "4.5");
-    EXPECT_NEAR(Ft(Record().StructureWidth(1)), 6 / 0.3048, 1e-4);    // 19.685 ft
+    EXPECT_NEAR(Ft(Record().StructureWidth(1)), 6 / 0.3048, 1e-4);   // 19.685 ft
     EXPECT_NEAR(Ft(Record().SupportHeight(1)), 4.5 / 0.3048, 1e-4);  // 14.764 ft
     EXPECT_EQ(Text("txtSignWidth"), "6.0");
 }
@@ -170,8 +170,9 @@ TEST_F(SignsWindowTest, RefreshesStoreNothingBack) {
         SwitchUnits(0);
     }
     claDataStructure& after = Record();
-    for (auto get : {&claDataStructure::StructureWidth, &claDataStructure::StructureHeight, &claDataStructure::SupportWidth,
-                     &claDataStructure::SupportHeight, &claDataStructure::MemberDiameter})
+    for (auto get :
+         {&claDataStructure::StructureWidth, &claDataStructure::StructureHeight, &claDataStructure::SupportWidth,
+          &claDataStructure::SupportHeight, &claDataStructure::MemberDiameter})
         EXPECT_EQ(Ft((after.*get)(1)), Ft((before.*get)(1)));
     EXPECT_EQ(after.Epsilon(1), before.Epsilon(1));
     EXPECT_EQ(after.NumSupports(), 2);

@@ -82,11 +82,9 @@ TEST_F(frmTrussedTowersTest, SolidityIsTypedInPerCentAndHeldAsARatioOfAtMostOne)
         float ratio;
         const char* shown;  // at once, before leaving the box
     } cases[] = {
-        {"150", 1.0f, "100"},      // more than 100 % is a solid face, shown at once
-        {"60", 0.6f, "60"},
-        {"12.5", 0.125f, "12.5"},  // typed key by key: the point stays after "12"
-        {"6.", 0.06f, "6."},
-        {"", 0.0f, ""},            // not a number: 0
+        {"150", 1.0f, "100"},                            // more than 100 % is a solid face, shown at once
+        {"60", 0.6f, "60"},   {"12.5", 0.125f, "12.5"},  // typed key by key: the point stays after "12"
+        {"6.", 0.06f, "6."},  {"", 0.0f, ""},            // not a number: 0
     };
     for (const auto& c : cases) {
         Type("txtSolidArea", c.typed);
