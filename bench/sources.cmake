@@ -1,8 +1,10 @@
-list(APPEND BENCH_SOURCES FactorsBench.cpp)
-list(APPEND BENCH_SOURCES MwfrsBench.cpp)
-list(APPEND BENCH_SOURCES CompCladBench.cpp)
-list(APPEND BENCH_SOURCES DrawingBench.cpp)
-list(APPEND BENCH_SOURCES MultiSectBench.cpp)
-list(APPEND BENCH_SOURCES ResultGridBench.cpp)
-list(APPEND BENCH_SOURCES ReportBench.cpp)
-list(APPEND BENCH_SOURCES LargestDesignBench.cpp)
+list(APPEND BENCH_SOURCES
+  FactorsBench.cpp
+  MwfrsBench.cpp
+  CompCladBench.cpp
+  DrawingBench.cpp
+  MultiSectBench.cpp
+  ResultGridBench.cpp
+  ReportBench.cpp
+  LargestDesignBench.cpp
+)

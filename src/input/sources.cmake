@@ -5,7 +5,16 @@ list(APPEND CORE_SOURCES
   src/input/site/TopoSketch.cpp
   src/input/structures/StructureRules.cpp
 )
-# The input windows: every frm*.cpp of the three input folders, one window each.
-file(GLOB INPUT_WINDOW_SOURCES RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS
-     ${PROJECT_SOURCE_DIR}/src/input/*/frm*.cpp)
-list(APPEND UI_SOURCES ${INPUT_WINDOW_SOURCES})
+list(APPEND UI_SOURCES
+  src/input/building/frmBldgFactors.cpp
+  src/input/building/frmCommonRoof.cpp
+  src/input/building/frmEnclosType.cpp
+  src/input/building/frmSection.cpp
+  src/input/building/frmSectionList.cpp
+  src/input/site/frmHghtIncrmnt.cpp
+  src/input/site/frmLocalInput.cpp
+  src/input/structures/frmChimTank.cpp
+  src/input/structures/frmDomed.cpp
+  src/input/structures/frmSigns.cpp
+  src/input/structures/frmTrussedTowers.cpp
+)

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "../../bench/LargestBuilding.h"
 #include "AppTestSupport.h"
 #include "Designs.h"
+#include "LargestBuilding.h"
 
 namespace brv::test {
 namespace {

@@ -9,8 +9,8 @@
 #include <QMenu>
 #include <QTest>
 
-#include "../../bench/LargestBuilding.h"
 #include "Designs.h"
+#include "LargestBuilding.h"
 #include "TestHelpers.h"
 #include "WindowFixture.h"
 #include "app/modResultsCommands.h"

@@ -18,10 +18,29 @@ list(APPEND TEST_SOURCES
   ui/PrintDesignOptionsUiTest.cpp
 )
 # The input windows' tests, one file or more per window.
-file(GLOB INPUT_WINDOW_TESTS RELATIVE ${CMAKE_CURRENT_LIST_DIR}/.. CONFIGURE_DEPENDS
-     ${CMAKE_CURRENT_LIST_DIR}/input/*Test.cpp)
-list(APPEND TEST_SOURCES ${INPUT_WINDOW_TESTS})
+list(APPEND TEST_SOURCES
+  ui/input/InputKeystrokeFuzzTest.cpp
+  ui/input/LBuildingWalkthroughTest.cpp
+  ui/input/OpenDesignWindowsTest.cpp
+  ui/input/UnitSwitchAllWindowsTest.cpp
+  ui/input/frmBldgFactorsTest.cpp
+  ui/input/frmChimTankTest.cpp
+  ui/input/frmCommonRoofTest.cpp
+  ui/input/frmDomedTest.cpp
+  ui/input/frmEnclosTypeTest.cpp
+  ui/input/frmHghtIncrmntTest.cpp
+  ui/input/frmLocalInputTest.cpp
+  ui/input/frmSectionListTest.cpp
+  ui/input/frmSectionTest.cpp
+  ui/input/frmSignsTest.cpp
+  ui/input/frmTrussedTowersTest.cpp
+)
 # The calculator windows' tests.
-file(GLOB CALCULATOR_WINDOW_TESTS RELATIVE ${CMAKE_CURRENT_LIST_DIR}/.. CONFIGURE_DEPENDS
-     ${CMAKE_CURRENT_LIST_DIR}/calculators/*Test.cpp)
-list(APPEND TEST_SOURCES ${CALCULATOR_WINDOW_TESTS})
+list(APPEND TEST_SOURCES
+  ui/calculators/CalculatorPrintTest.cpp
+  ui/calculators/DetailsSweepTest.cpp
+  ui/calculators/ExternPresWindowTest.cpp
+  ui/calculators/PressureCalculatorWindowsTest.cpp
+  ui/calculators/frmDetailsGustTest.cpp
+  ui/calculators/frmDetailsVelPresTest.cpp
+)
