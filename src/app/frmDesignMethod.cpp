@@ -9,7 +9,7 @@
 
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
-#include "model/modObectControls.h"
+#include "platform/modObectControls.h"
 #include "ui/Controls.h"
 #include "ui/FormTable.h"
 #include "ui/Twips.h"

@@ -10,7 +10,7 @@
 #include "app/MainCommands.h"
 #include "model/claFormControl.h"
 #include "model/modGlobalVariables.h"
-#include "model/modObectControls.h"
+#include "platform/modObectControls.h"
 #include "ui/Controls.h"
 #include "ui/ToolbarIcons.h"
 #include "ui/Twips.h"

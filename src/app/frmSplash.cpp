@@ -6,7 +6,7 @@
 #include <QPainterPath>
 #include <QScreen>
 
-#include "model/modObectControls.h"
+#include "platform/modObectControls.h"
 #include "ui/Controls.h"
 #include "ui/Twips.h"
 

@@ -3,21 +3,24 @@
 // closed and opened again during a run comes back where the user left it.
 #include <cstdint>
 
+#include "platform/Forms.h"
+
 namespace brv {
 
-class Form;
-
-class claFormControl {
+class claFormControl : public FormKeeper {
 public:
     // 1 = the window is closed, 0 = it is open.
     int16_t Status = 1;
 
     // The window's first rectangle in twips (height first, left last).
     void Initialize(int32_t Hght, int32_t Wid, int32_t Tp, int32_t Lft);
+    // The first rectangle, given only while the keeper has never placed the window: later openings come
+    // back where the window was left.
+    void InitializeOnce(int32_t Hght, int32_t Wid, int32_t Tp, int32_t Lft) override;
     // Called by every load of the window: places it and marks it open.
-    void Load(Form* frm);
+    void Load(Form* frm) override;
     // Called by every unload of the window: remembers its placement and marks it closed.
-    void Unload(Form* frm);
+    void Unload(Form* frm) override;
 
     // The remembered placement (twips; 32-bit, a window on a second screen lies beyond 32767).
     int32_t RememberedLeft() const { return left_; }

@@ -4,7 +4,6 @@ list(APPEND CORE_SOURCES
   src/model/claMathFunctions.cpp
   src/model/Units.cpp
   src/model/RecordChanges.cpp
-  src/model/modObectControls.cpp
   src/model/claDataSatBdg.cpp
   src/model/claDataStructure.cpp
   src/model/claDataContainer.cpp

@@ -38,6 +38,21 @@ public:
     virtual void SetHeight(int32_t) {}
 };
 
+// Keeps a window's place between its openings (claFormControl): the window's base calls Load as the
+// window loads (it places the window and marks it open) and Unload as it closes (it remembers the
+// place and marks it closed).
+class FormKeeper {
+public:
+    // The window's first rectangle in twips (height first, left last), taken only while the keeper
+    // has never placed the window: later openings come back where the window was left.
+    virtual void InitializeOnce(int32_t Hght, int32_t Wid, int32_t Tp, int32_t Lft) = 0;
+    virtual void Load(Form* frm) = 0;
+    virtual void Unload(Form* frm) = 0;
+
+protected:
+    ~FormKeeper() = default;
+};
+
 // Registry of the loaded forms, in load order.
 class Forms {
 public:

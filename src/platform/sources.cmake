@@ -1,4 +1,5 @@
 list(APPEND CORE_SOURCES
+  src/platform/modObectControls.cpp
   src/platform/VbError.cpp
   src/platform/ErrorReport.cpp
   src/platform/MsgBox.cpp

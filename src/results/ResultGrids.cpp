@@ -5,8 +5,8 @@
 #include "model/claDataContainer.h"
 #include "model/claDataSatBdg.h"
 #include "model/modGlobalVariables.h"
-#include "model/modObectControls.h"
 #include "platform/VbConvert.h"
+#include "platform/modObectControls.h"
 
 namespace brv::results {
 

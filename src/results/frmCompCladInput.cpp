@@ -12,7 +12,7 @@
 #include "model/claDataContainer.h"
 #include "model/claFormControl.h"
 #include "model/modGlobalVariables.h"
-#include "model/modObectControls.h"
+#include "platform/modObectControls.h"
 #include "results/ComponentListEditor.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"

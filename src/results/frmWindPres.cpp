@@ -22,6 +22,9 @@ BRV_FORM(frmWindPres)
 frmWindPres::frmWindPres() : QtForm("frmWindPres") {
     // The MWFRS result window reports its errors as "frmWindpres".
     SetReportName("frmWindpres");
+    // One window per wind direction, each placed by its direction's keeper.
+    windDirIndex_ = DataContainer().CurrWindDir;
+    KeptBy([this]() -> FormKeeper& { return DataContainer().MWFRSOutWindDir(windDirIndex_); });
     SetCaption("Wind Pressures");
     SetClientSize(10500, 7035);
     fraWindPres = MakeControl<QFrame>(this, "fraWindPres", 0, 0, 10380, 6635);
@@ -48,15 +51,12 @@ frmWindPres::frmWindPres() : QtForm("frmWindPres") {
 }
 
 void frmWindPres::Form_Load() {
-    claDataContainer& dc = DataContainer();
     // Results exist only through the Results command, which sets the result flags: loading the
     // window shows them and changes nothing.
-    windDirIndex_ = dc.CurrWindDir;
     const results::ResultGrid g = results::MWFRSResultGrid(windDirIndex_);
     ShowResultGrid(*grdWindPres, g);
     SetCaption(g.Caption);
-    dc.MWFRSOutWindDir(windDirIndex_).Load(this);
-    dc.SetMWFRSOutFroms(windDirIndex_, this);
+    DataContainer().SetMWFRSOutFroms(windDirIndex_, this);
     SetWindowState(vbNormal);
 }
 
@@ -70,7 +70,5 @@ void frmWindPres::Form_Resize() {
     MoveTwips(fraWindPres, 0, 0, w, h);
     MoveTwips(grdWindPres, 0, 0, w, h);
 }
-
-void frmWindPres::Form_Unload(int16_t&) { DataContainer().MWFRSOutWindDir(windDirIndex_).Unload(this); }
 
 }  // namespace brv

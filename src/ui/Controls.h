@@ -5,15 +5,24 @@
 //     auto* txtWallHeight = MakeControl<QLineEdit>(this, "txtWallHeight", 1560, 360, 900, 285);
 //     auto* lblUnit = MakeControl<QLabel>(this, "lblLengthUnit", 2, 2520, 400, 500, 255);  // lblLengthUnit_2
 //
+// MakeCaption makes a control with a fixed caption the same way (a label, a check box, an option
+// button, or a frame whose caption is its title):
+//
+//     MakeCaption(Frame2, "Label6", 240, 1440, 735, 255, "Height");
+//     auto* Frame1 = MakeCaption<QGroupBox>(this, "Frame1", 2205, 135, 3870, 2055, "Basic Wind Speed");
+//
 // FillList fills a list as the windows expect a fresh one: its items, no selection (index -1), and no
 // Change or Click handler fired while it fills.
 #include <QComboBox>
 #include <QFont>
+#include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QString>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "ui/Twips.h"
@@ -42,6 +51,33 @@ W* MakeControl(QWidget* parent, const char* name, int32_t left, int32_t top, int
 template <class W>
 W* MakeControl(QWidget* parent, const char* name, int index, int32_t left, int32_t top, int32_t width, int32_t height) {
     auto* control = MakeControl<W>(parent, name, left, top, width, height);
+    control->setObjectName(ControlArrayName(name, index));
+    return control;
+}
+
+// A control with a caption, placed in twips. The screen's face may set a label's text a little wider
+// than the place given: the label then grows to the right rather than cut its text off.
+template <class W = QLabel>
+W* MakeCaption(QWidget* parent, const char* name, int32_t left, int32_t top, int32_t width, int32_t height,
+               const QString& text) {
+    auto* control = MakeControl<W>(parent, name, left, top, width, height);
+    if constexpr (std::is_base_of_v<QGroupBox, W>) {
+        control->setTitle(text);
+    } else {
+        control->setText(text);
+    }
+    if constexpr (std::is_base_of_v<QLabel, W>) {
+        if (control->sizeHint().width() > control->width())
+            control->resize(control->sizeHint().width(), control->height());
+    }
+    return control;
+}
+
+// An element of a control array of captions ("name_N").
+template <class W = QLabel>
+W* MakeCaption(QWidget* parent, const char* name, int index, int32_t left, int32_t top, int32_t width, int32_t height,
+               const QString& text) {
+    W* control = MakeCaption<W>(parent, name, left, top, width, height, text);
     control->setObjectName(ControlArrayName(name, index));
     return control;
 }

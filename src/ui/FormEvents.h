@@ -1,5 +1,7 @@
 #pragma once
-// The event plumbing every window shares (QtForm and QtDialogForm derive from it).
+// The event plumbing every window shares (QtForm and QtDialogForm derive from it): handlers in the
+// window's trap, the refresh, leaving a control, work deferred until the events in hand are done, and
+// the keeper of the window's place.
 //
 // On() connects a control's signal to a handler that runs inside the window's trap: an error is
 // reported as "Form:  <window name>" with the handler's name as source, and no exception leaves the
@@ -8,11 +10,22 @@
 //     On(txtWallHeight, &QLineEdit::textChanged, "txtWallHeight_Change", [this] { ... });
 //     On(cboRoofShape, &QComboBox::currentIndexChanged, "cboRoofShape_Click", [this](int index) { ... });
 //
-// A window's Refreshdata holds a RefreshScope while it fills its controls: the controls' signals are
-// blocked and no handler connected with On() runs, so a refresh never stores a shown value back.
+// Refreshdata (the Form call) is the base's: it does nothing inside another refresh of the window or
+// once the window is closed, holds a RefreshScope (the controls' signals blocked, no On() handler
+// runs) and runs the window's ShowData in the trap. ShowData writes what the window shows; it never
+// stores a shown value back. Where a refresh must normalise a record, ShowData calls that named core
+// rule.
+//
+// OnLeave() runs a handler when the user leaves a control for another control of the program:
+//
+//     OnLeave(txtWallHeight, "txtWallHeight_LostFocus", [this] { Refreshdata(); });
+//
+// Later() runs a handler once the events in hand are done: after the focus has moved on, after the
+// click or key that started it has been handled.
 #include <QObject>
 #include <QSignalBlocker>
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -21,7 +34,14 @@
 #include "platform/ErrorReport.h"
 #include "platform/Forms.h"
 
+class QEvent;
+
 namespace brv {
+
+// The user left a control for another one: a focus loss to a message box, a menu, the control's own
+// drop-down list or another program is no leaving (a handler then would run in the middle of the
+// change that took the focus away).
+bool LeftBox(const QEvent* event);
 
 class FormEvents {
 public:
@@ -48,8 +68,18 @@ public:
             });
     }
 
+    // Runs fn, trapped under `handler`, each time the user leaves `control` for another control of the
+    // program (LeftBox); not while a refresh of the window is held, nor once the window is closed.
+    void OnLeave(QWidget* control, std::string handler, std::function<void()> fn);
+
+    // Runs fn, trapped under `handler`, once the events in hand are done (the focus has moved on, the
+    // click that started it is handled); not when the window has closed by then.
+    void Later(std::string handler, std::function<void()> fn);
+
     // True while a RefreshScope of the window is held.
     bool Refreshing() const { return refreshDepth_ > 0; }
+    // True once the window has closed (it stays an object until Qt deletes it).
+    bool IsUnloaded() const { return unloaded_; }
 
 protected:
     // A handler takes the signal's arguments, or none.
@@ -61,18 +91,42 @@ protected:
             fn();
     }
 
-    FormEvents(QWidget& self, const Form& form) : self_(self), form_(form) {}
+    FormEvents(QWidget& self, Form& form) : self_(self), form_(form) {}
     ~FormEvents() = default;
+
+    // Writes every control from the records (see Refreshdata above).
+    virtual void ShowData() {}
+    // The refresh of the Form interface, for the bases: guard, scope, trap, ShowData.
+    void RunRefresh();
+
+    // The keeper of the window's place (claFormControl), given once in the window's constructor as the
+    // call that finds it: it places the window when it loads and remembers its place when it closes.
+    // The call is made each time, so a keeper held by a record that was replaced is never used stale.
+    //
+    //     KeptBy(ChimTankFormControl, 3870, 7080, 0, 0);  // with its first rectangle
+    //     KeptBy([this]() -> FormKeeper& { return DataContainer().MWFRSOutWindDir(windDirIndex_); });
+    void KeptBy(std::function<FormKeeper&()> keeper) { keeper_ = std::move(keeper); }
+    void KeptBy(std::function<FormKeeper&()> keeper, int32_t height, int32_t width, int32_t top, int32_t left) {
+        keeper().InitializeOnce(height, width, top, left);
+        KeptBy(std::move(keeper));
+    }
+    // For the bases: the keeper's part of loading and of closing (after a Form_Unload that did not
+    // cancel); the window is marked closed.
+    void KeeperLoad();
+    void Closed();
 
 private:
     friend class RefreshScope;
     QWidget& self_;
-    const Form& form_;
+    Form& form_;
+    std::function<FormKeeper&()> keeper_;
     std::string reportName_;
     int refreshDepth_ = 0;
+    bool unloaded_ = false;
 };
 
-// Held while a window fills its controls from the records (see FormEvents).
+// Held while a window fills its controls from the records (see FormEvents). The base's refresh holds
+// one; a handler that rewrites a control's text outside a refresh holds one too.
 class RefreshScope {
 public:
     template <class Window>
@@ -82,6 +136,7 @@ public:
     RefreshScope& operator=(const RefreshScope&) = delete;
 
 private:
+    friend class FormEvents;
     RefreshScope(FormEvents& events, QWidget& widget) : events_(events) {
         ++events_.refreshDepth_;
         const auto controls = widget.findChildren<QWidget*>();

@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
-#include "model/modObectControls.h"
+#include "platform/modObectControls.h"
 #include "ui/FlexGrid.h"
 #include "ui/Twips.h"
 #include "ui/VbKeys.h"

@@ -11,7 +11,7 @@
 #include <QObject>
 #include <string>
 
-#include "model/modObectControls.h"
+#include "platform/modObectControls.h"
 
 class QLineEdit;
 

@@ -15,11 +15,11 @@ QtDialogForm::QtDialogForm(const std::string& name, QWidget* parent)
 QtDialogForm::~QtDialogForm() { Forms::Remove(this); }
 
 void QtDialogForm::done(int result) {
-    if (!unloaded_) {
+    if (!IsUnloaded()) {
         int16_t cancel = 0;
         RunHandler("Form_Unload", [&] { Form_Unload(cancel); });
         if (cancel != 0) return;
-        unloaded_ = true;
+        Closed();
         Forms::Remove(this);
     }
     QDialog::done(result);
@@ -28,15 +28,16 @@ void QtDialogForm::done(int result) {
 void QtDialogForm::Load() {
     if (loaded_) return;
     loaded_ = true;
+    KeeperLoad();
     RunHandler("Form_Load", [this] { Form_Load(); });
 }
 
 void QtDialogForm::Unload() {
-    if (!unloaded_) done(QDialog::Rejected);
+    if (!IsUnloaded()) done(QDialog::Rejected);
 }
 
 void QtDialogForm::Show() {
-    if (unloaded_) return;
+    if (IsUnloaded()) return;
     Load();
     show();
     raise();
@@ -44,7 +45,7 @@ void QtDialogForm::Show() {
 }
 
 int QtDialogForm::ShowModal() {
-    if (unloaded_) return QDialog::Rejected;
+    if (IsUnloaded()) return QDialog::Rejected;
     Load();
     return exec();
 }

@@ -19,6 +19,8 @@ public:
 
     std::string Name() const override { return name_; }
     void Load() override;
+    // Guarded, scoped and trapped; the dialog writes its controls in ShowData (FormEvents).
+    void Refreshdata() override { RunRefresh(); }
     void Unload() override;
     // Shows the dialog without waiting; ShowModal waits until it closes (exec).
     void Show() override;
@@ -58,7 +60,6 @@ private:
 
     std::string name_;
     bool loaded_ = false;
-    bool unloaded_ = false;
 };
 
 }  // namespace brv

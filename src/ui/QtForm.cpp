@@ -47,6 +47,13 @@ QtForm::~QtForm() { Forms::Remove(this); }
 
 QMdiSubWindow* QtForm::SubWindow() const { return sub_; }
 
+void QtForm::FixedFrame(TitleButtons buttons) {
+    if (!sub_) return;
+    Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    if (buttons == TitleButtons::MinimizeAndClose) flags |= Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint;
+    sub_->setWindowFlags(flags);
+}
+
 QWidget* QtForm::Outer() const { return sub_ ? static_cast<QWidget*>(sub_.data()) : const_cast<QtForm*>(this); }
 
 QSize QtForm::FrameExtra() const {
@@ -60,11 +67,12 @@ QSize QtForm::FrameExtra() const {
 void QtForm::Load() {
     if (loaded_) return;
     loaded_ = true;
+    KeeperLoad();
     RunHandler("Form_Load", [this] { Form_Load(); });
 }
 
 void QtForm::Unload() {
-    if (unloaded_) return;
+    if (IsUnloaded()) return;
     if (sub_)
         sub_->close();
     else
@@ -79,14 +87,14 @@ bool QtForm::eventFilter(QObject* watched, QEvent* event) {
 void QtForm::closeEvent(QCloseEvent* event) {
     const bool fromFrame = frameClosing_;
     frameClosing_ = false;
-    if (!unloaded_) {
+    if (!IsUnloaded()) {
         int16_t cancel = 0;
         RunHandler("Form_Unload", [&] { Form_Unload(cancel); });
         if (cancel != 0) {
             event->ignore();
             return;
         }
-        unloaded_ = true;
+        Closed();
         Forms::Remove(this);
     }
     event->accept();
@@ -95,7 +103,7 @@ void QtForm::closeEvent(QCloseEvent* event) {
 }
 
 void QtForm::Show() {
-    if (unloaded_) return;
+    if (IsUnloaded()) return;
     Load();
     Forms::Add(this);
     QWidget* outer = Outer();
@@ -203,7 +211,7 @@ void QtForm::resizeEvent(QResizeEvent* event) {
 
 void QtForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!unloaded_) Forms::Add(this);
+    if (!IsUnloaded()) Forms::Add(this);
 }
 
 }  // namespace brv

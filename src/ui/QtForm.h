@@ -28,6 +28,8 @@ public:
 
     std::string Name() const override { return name_; }
     void Load() override;
+    // Guarded, scoped and trapped; the window writes its controls in ShowData (FormEvents).
+    void Refreshdata() override { RunRefresh(); }
     void Unload() override;
     void Show() override;
     void SetFocus() override;
@@ -52,7 +54,6 @@ public:
 
     // The frame of a child window (none for a top-level window).
     QMdiSubWindow* SubWindow() const;
-    bool IsUnloaded() const { return unloaded_; }
 
     // The MDI area in which child windows open; the main window sets it. Without one (tests, a program
     // without main window) child windows are top-level windows.
@@ -62,6 +63,11 @@ public:
     bool MinimizedOrInMinimizedMain() const;
 
 protected:
+    // A window of fixed size: a title bar without maximise button, with minimise and close buttons or
+    // the close button only (a child window; a top-level window keeps its frame).
+    enum class TitleButtons { MinimizeAndClose, CloseOnly };
+    void FixedFrame(TitleButtons buttons = TitleButtons::MinimizeAndClose);
+
     // The window's VB events, each run in the window's trap. Form_Load runs once, before the window is
     // first shown; Form_Resize follows every change of the client size and of the window state; a
     // non-zero cancel in Form_Unload keeps the window open.
@@ -87,7 +93,6 @@ private:
     // destroyed (it is no QMdiSubWindow any more then).
     QObject* subObject_ = nullptr;
     bool loaded_ = false;
-    bool unloaded_ = false;
     bool frameClosing_ = false;  // the close started at the frame (close box, Unload)
 };
 

@@ -41,17 +41,6 @@ inline SurfaceCanvas* MakeStructureSketch(QWidget* window, int32_t clientWidth, 
     return canvas;
 }
 
-// A caption label.
-inline QLabel* MakeCaption(QWidget* parent, const char* name, int32_t left, int32_t top, int32_t width, int32_t height,
-                           const char* text) {
-    auto* label = MakeControl<QLabel>(parent, name, left, top, width, height);
-    label->setText(QString::fromLatin1(text));
-    // The screen's face may set the text a little wider than the place given: the label grows to the
-    // right rather than cut it off.
-    if (label->sizeHint().width() > label->width()) label->resize(label->sizeHint().width(), label->height());
-    return label;
-}
-
 // Element index of the window's length unit labels "lblLenUnit" (135 x 255 twips).
 inline QLabel* MakeUnitLabel(QWidget* parent, int index, int32_t left, int32_t top) {
     auto* label = MakeControl<QLabel>(parent, "lblLenUnit", index, left, top, 135, 255);
@@ -137,14 +126,6 @@ QComboBox* MakeCategoryList(W* window, int32_t left, int32_t top) {
         window->Refreshdata();
     });
     return list;
-}
-
-// The user left a box for another control: a focus loss to a message box, a menu or another program
-// is no leaving (a refresh then would rewrite the box in the middle of its own change).
-inline bool LeftBox(const QEvent* event) {
-    if (event->type() != QEvent::FocusOut) return false;
-    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
 }  // namespace brv

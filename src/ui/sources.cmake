@@ -3,6 +3,7 @@ list(APPEND UI_SOURCES
   src/ui/RoofGridTitles.cpp
   src/ui/Twips.cpp
   src/ui/VbKeys.cpp
+  src/ui/FormEvents.cpp
   src/ui/QtForm.cpp
   src/ui/CalculatorForm.cpp
   src/ui/GustTermsPanel.cpp

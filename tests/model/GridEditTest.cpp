@@ -7,7 +7,7 @@
 #include "model/claDataContainer.h"
 #include "model/claDataLocal.h"
 #include "model/modGlobalVariables.h"
-#include "model/modObectControls.h"
+#include "platform/modObectControls.h"
 
 namespace brv {
 namespace {

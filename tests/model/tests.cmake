@@ -2,7 +2,6 @@ list(APPEND TEST_SOURCES
   ${dir}/IniFileControlTest.cpp
   ${dir}/RegControlTest.cpp
   ${dir}/MathFunctionsTest.cpp
-  ${dir}/ObectControlsTest.cpp
   ${dir}/ContainerTest.cpp
   ${dir}/KindSwitchTest.cpp
   ${dir}/SiteRecordTest.cpp

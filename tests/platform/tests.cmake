@@ -1,4 +1,5 @@
 list(APPEND TEST_SOURCES
+  ${dir}/ObectControlsTest.cpp
   ${dir}/ProfileDocumentTest.cpp
   ${dir}/ErrorReportTest.cpp
   ${dir}/FormsTest.cpp

@@ -9,11 +9,11 @@
 #include "model/claDataFactors.h"
 #include "model/claDataSatBdg.h"
 #include "model/modGlobalVariables.h"
-#include "model/modObectControls.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
 #include "platform/Variant.h"
 #include "platform/VbConvert.h"
+#include "platform/modObectControls.h"
 
 namespace brv::input {
 

@@ -22,15 +22,13 @@ namespace brv {
 BRV_FORM(frmChimTank)
 
 frmChimTank::frmChimTank() : QtForm("frmChimTank") {
-    // Form_Initialize: the keeper's first rectangle; later openings come back where the window was left.
-    claFormControl& keeper = ChimTankFormControl();
-    if (keeper.RememberedWidth() == 0) keeper.Initialize(3870, 7080, 0, 0);
+    KeptBy(ChimTankFormControl, 3870, 7080, 0, 0);
     SetCaption(" Chimneys, Tanks and Similar Structures");
     SetClientSize(6990, 3510);
+    FixedFrame();
     sketch_ = MakeStructureSketch(this, 6990, 3510, "Structure Sketch", 3060, 135, 3795, 3195);
 
-    auto* Frame2 = MakeControl<QGroupBox>(this, "Frame2", 135, 135, 2775, 2535);
-    Frame2->setTitle(QStringLiteral("Structure Dimensions"));
+    auto* Frame2 = MakeCaption<QGroupBox>(this, "Frame2", 135, 135, 2775, 2535, "Structure Dimensions");
     MakeCaption(Frame2, "Label8", 240, 360, 615, 255, "Shape");
     Label7 = MakeCaption(Frame2, "Label7", 240, 1080, 1095, 255, input::WidthCaption(0));
     cboStructureShape = MakeShapeList(this, Frame2, "cboStructureShape", "cboStructureShape_Click", 240, 600, Label7);
@@ -45,45 +43,28 @@ frmChimTank::frmChimTank() : QtForm("frmChimTank") {
     cboSurfaceClass = MakeSurfaceList(this, Frame2, 270, 2070);
     MakeCaption(this, "Label13", 240, 2880, 1455, 255, "Structure Category");
     cboImportanceFactor = MakeCategoryList(this, 2040, 2880);
-    for (QLineEdit* box : {txtStructureWidth, txtStructureHeight}) box->installEventFilter(this);
+    // Leaving a box shows the stored values again, rounded as the window shows them, and redraws.
+    OnLeave(txtStructureWidth, "txtStructureWidth_lostFocus", [this] { Refreshdata(); });
+    OnLeave(txtStructureHeight, "txtStructureHeight_lostFocus", [this] { Refreshdata(); });
 }
 
-void frmChimTank::Form_Load() {
-    // A fixed window: no maximize button.
-    NoMaximizeButton(SubWindow());
-    ChimTankFormControl().Load(this);
-    Refreshdata();
-}
+void frmChimTank::Form_Load() { Refreshdata(); }
 
-void frmChimTank::Form_Unload(int16_t&) { ChimTankFormControl().Unload(this); }
-
-// Leaving a box shows the stored values again, rounded as the window shows them, and redraws.
-bool frmChimTank::eventFilter(QObject* watched, QEvent* event) {
-    if (LeftBox(event) && !IsUnloaded() && (watched == txtStructureWidth || watched == txtStructureHeight))
-        RunHandler(watched == txtStructureWidth ? "txtStructureWidth_lostFocus" : "txtStructureHeight_lostFocus",
-                   [this] { Refreshdata(); });
-    return QtForm::eventFilter(watched, event);
-}
-
-void frmChimTank::Refreshdata() {
-    if (Refreshing()) return;
-    RefreshScope scope(*this);
-    RunHandler("RefreshData", [&] {
-        claDataStructure& st = input::CurrentStructure();
-        const QString unit = LengthUnitText();
-        for (QLabel* label : lblLenUnit) label->setText(unit);
-        txtStructureHeight->setText(ShownText(st.StructureHeight(0)));
-        txtStructureWidth->setText(ShownText(st.StructureWidth(0)));
-        const int16_t shape = st.StructureShapeIndex();
-        cboStructureShape->setCurrentIndex(shape);
-        Label7->setText(QString::fromLatin1(input::WidthCaption(shape)));
-        cboImportanceFactor->setCurrentIndex(DataContainer().LocalData().ImportanceFactorIndex());
-        cboSurfaceClass->setCurrentIndex(st.SurfaceRoughnessIndex());
-        // Only a round structure's surface enters its force coefficient (ASCE 7 Figure 6-19).
-        cboSurfaceClass->setEnabled(shape == 2);
-        Label1->setEnabled(shape == 2);
-        DrawChimTank();
-    });
+void frmChimTank::ShowData() {
+    claDataStructure& st = input::CurrentStructure();
+    const QString unit = LengthUnitText();
+    for (QLabel* label : lblLenUnit) label->setText(unit);
+    txtStructureHeight->setText(ShownText(st.StructureHeight(0)));
+    txtStructureWidth->setText(ShownText(st.StructureWidth(0)));
+    const int16_t shape = st.StructureShapeIndex();
+    cboStructureShape->setCurrentIndex(shape);
+    Label7->setText(QString::fromLatin1(input::WidthCaption(shape)));
+    cboImportanceFactor->setCurrentIndex(DataContainer().LocalData().ImportanceFactorIndex());
+    cboSurfaceClass->setCurrentIndex(st.SurfaceRoughnessIndex());
+    // Only a round structure's surface enters its force coefficient (ASCE 7 Figure 6-19).
+    cboSurfaceClass->setEnabled(shape == 2);
+    Label1->setEnabled(shape == 2);
+    DrawChimTank();
 }
 
 void frmChimTank::DrawChimTank() {

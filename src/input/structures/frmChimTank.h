@@ -19,12 +19,10 @@ class frmChimTank : public QtForm {
     Q_OBJECT
 public:
     frmChimTank();
-    void Refreshdata() override;
 
 protected:
     void Form_Load() override;
-    void Form_Unload(int16_t& cancel) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void ShowData() override;
 
 private:
     void DrawChimTank();

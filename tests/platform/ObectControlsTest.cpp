@@ -1,8 +1,8 @@
 // The window utilities: the numeric key filter, the empty-box repair, centring, list columns and
 // NUL cutting, with their error reports.
 #include "CoreFixture.h"
-#include "model/modObectControls.h"
 #include "platform/Forms.h"
+#include "platform/modObectControls.h"
 
 namespace brv {
 namespace {

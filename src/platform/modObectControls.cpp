@@ -1,4 +1,4 @@
-#include "model/modObectControls.h"
+#include "platform/modObectControls.h"
 
 #include <algorithm>
 

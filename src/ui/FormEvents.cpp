@@ -1,0 +1,67 @@
+#include "ui/FormEvents.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QPointer>
+#include <QTimer>
+
+namespace brv {
+
+namespace {
+
+// Watches one control for the user leaving it.
+class LeaveWatcher : public QObject {
+public:
+    LeaveWatcher(QWidget* control, std::function<void()> left) : QObject(control), left_(std::move(left)) {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (LeftBox(event)) left_();
+        return false;
+    }
+
+private:
+    std::function<void()> left_;
+};
+
+}  // namespace
+
+bool LeftBox(const QEvent* event) {
+    if (event->type() != QEvent::FocusOut) return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+void FormEvents::OnLeave(QWidget* control, std::string handler, std::function<void()> fn) {
+    new LeaveWatcher(control, [this, handler = std::move(handler), fn = std::move(fn)] {
+        if (refreshDepth_ > 0 || unloaded_) return;
+        RunHandler(handler.c_str(), fn);
+    });
+}
+
+void FormEvents::Later(std::string handler, std::function<void()> fn) {
+    QTimer::singleShot(0, &self_, [this, handler = std::move(handler), fn = std::move(fn)] {
+        if (unloaded_) return;
+        RunHandler(handler.c_str(), fn);
+    });
+}
+
+void FormEvents::RunRefresh() {
+    if (refreshDepth_ > 0 || unloaded_) return;
+    RefreshScope scope(*this, self_);
+    RunHandler("Refreshdata", [this] { ShowData(); });
+}
+
+void FormEvents::KeeperLoad() {
+    if (keeper_) keeper_().Load(&form_);
+}
+
+void FormEvents::Closed() {
+    if (unloaded_) return;
+    if (keeper_) keeper_().Unload(&form_);
+    unloaded_ = true;
+}
+
+}  // namespace brv
