@@ -211,8 +211,7 @@ bool frmCompCladInput::eventFilter(QObject* watched, QEvent* event) {
             if (modObectControls::ValidaNumero(ascii, box, false, true) == 0) return true;
         }
     }
-    if (event->type() == QEvent::FocusOut &&
-        GridCellEditor::LostToAnotherControl(qobject_cast<QWidget*>(watched), event)) {
+    if (event->type() == QEvent::FocusOut && LeftBox(qobject_cast<QWidget*>(watched), event)) {
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && (w == txtGridEdit || w == cboGridEdit_SurfType || w == cboGridEdit_SurfLabel ||
                   w == cboGridEdit_ZoneLabel)) {

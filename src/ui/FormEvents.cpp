@@ -1,5 +1,8 @@
 #include "ui/FormEvents.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QPointer>
@@ -17,8 +20,8 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (LeftBox(event)) left_();
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (LeftBox(qobject_cast<QWidget*>(watched), event)) left_();
         return false;
     }
 
@@ -28,10 +31,13 @@ private:
 
 }  // namespace
 
-bool LeftBox(const QEvent* event) {
-    if (event->type() != QEvent::FocusOut) return false;
+bool LeftBox(const QWidget* control, const QEvent* event) {
+    if (!control || event->type() != QEvent::FocusOut) return false;
     const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+    if (QApplication::activePopupWidget()) return false;
+    const auto* list = qobject_cast<const QComboBox*>(control);
+    return !(list && list->view() && list->view()->isVisible());
 }
 
 void FormEvents::OnLeave(QWidget* control, std::string handler, std::function<void()> fn) {

@@ -38,10 +38,10 @@ class QEvent;
 
 namespace brv {
 
-// The user left a control for another one: a focus loss to a message box, a menu, the control's own
-// drop-down list or another program is no leaving (a handler then would run in the middle of the
-// change that took the focus away).
-bool LeftBox(const QEvent* event);
+// The user left `control` for another control of the program: a focus loss to a message box, a menu,
+// the control's own drop-down list or another program is no leaving (a handler then would run in the
+// middle of the change that took the focus away).
+bool LeftBox(const QWidget* control, const QEvent* event);
 
 class FormEvents {
 public:

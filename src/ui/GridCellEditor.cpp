@@ -8,9 +8,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "platform/modObectControls.h"
 #include "ui/FlexGrid.h"
+#include "ui/FormEvents.h"
 #include "ui/Twips.h"
 #include "ui/VbKeys.h"
 
@@ -97,15 +99,6 @@ bool GridCellEditor::HandleKey(int16_t keyCode, int16_t shift) {
 
 void GridCellEditor::MoveOn() { HandleKey(vbKeyReturn, 0); }
 
-bool GridCellEditor::LostToAnotherControl(const QWidget* editor, const QEvent* event) {
-    if (!editor || event->type() != QEvent::FocusOut) return false;
-    const auto reason = static_cast<const QFocusEvent*>(event)->reason();
-    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
-    if (QApplication::activePopupWidget()) return false;
-    const auto* list = qobject_cast<const QComboBox*>(editor);
-    return !(list && list->view() && list->view()->isVisible());
-}
-
 bool GridCellEditor::eventFilter(QObject* watched, QEvent* event) {
     // The filter sees Tab before the focus chain does, so Tab is the editor's key.
     if (watched == editor_ && event->type() == QEvent::KeyPress) {
@@ -113,6 +106,15 @@ bool GridCellEditor::eventFilter(QObject* watched, QEvent* event) {
         const int16_t code = VbKeyCode(key);
         if (code == vbKeyTab || code == vbKeyReturn || code == vbKeyEscape || code == vbKeyUp || code == vbKeyDown)
             if (HandleKey(code, VbShift(key))) return true;
+    }
+    if (watched == editor_ && editor_->isVisible() && LeftBox(editor_, event)) {
+        const int32_t row = grid_ ? grid_->Row() : 0;
+        const QString text = EditorText();
+        QTimer::singleShot(0, this, [this, row, text] {
+            if (!editor_ || editor_->hasFocus()) return;
+            editor_->hide();
+            if (Left) Left(row, text);
+        });
     }
     return QObject::eventFilter(watched, event);
 }

@@ -35,12 +35,13 @@ public:
     // After a choice from the list: the choice is in the cell and the cursor moves on as Enter moves it.
     void MoveOn();
 
-    // True when `event` is a focus loss of an editor to another control of the program: the editor's
-    // own drop-down list taking the focus, or the whole window losing it, leave the editor open.
-    static bool LostToAnotherControl(const QWidget* editor, const QEvent* event);
-
     // Called with the text after it was copied into the cell (the window may store or format it).
     std::function<void(const QString&)> Committed;
+    // Called once the user has left the shown editor for another control of the program (LeftBox: the
+    // editor's own drop-down list, a menu or another program taking the focus is no leaving) and the
+    // focus has moved on: the editor is hidden first, and the window shows its records again. `row` and
+    // `text` are the grid's row and the editor's text at the moment it was left.
+    std::function<void(int32_t row, const QString& text)> Left;
 
     QWidget* Editor() const { return editor_; }
 

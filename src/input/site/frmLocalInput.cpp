@@ -294,7 +294,7 @@ bool frmLocalInput::eventFilter(QObject* watched, QEvent* event) {
         if (watched == txtH) RunHandler("txtH_lostFocus", [this] { Refreshdata(); });
         if (watched == txtX) RunHandler("txtx_lostFocus", [this] { Refreshdata(); });
         // The exposure editor hides when it loses the focus (not to its own drop-down list).
-        if (watched == cboGridEdit && GridCellEditor::LostToAnotherControl(cboGridEdit, event))
+        if (watched == cboGridEdit && LeftBox(cboGridEdit, event))
             RunHandler("cboGridEdit_LostFocus", [this] { cboGridEdit->hide(); });
     }
     return QtForm::eventFilter(watched, event);

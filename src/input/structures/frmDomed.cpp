@@ -130,7 +130,7 @@ void frmDomed::DrawDome() {
 // (with the limit's message), then the stored values are shown again, formatted, and the sketch
 // redrawn.
 bool frmDomed::eventFilter(QObject* watched, QEvent* event) {
-    if (LeftBox(event) && !IsUnloaded() &&
+    if (LeftBox(qobject_cast<QWidget*>(watched), event) && !IsUnloaded() &&
         (watched == txtDiameter || watched == txtWallHeight || watched == txtRoofRise || watched == txtAngleIncrement))
         RunHandler((watched->objectName().toStdString() + "_LostFocus").c_str(), [&] {
             if ((watched == txtDiameter || watched == txtRoofRise) && riseCheckPending_) {

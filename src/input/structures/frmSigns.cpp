@@ -116,7 +116,7 @@ void frmSigns::Form_Unload(int16_t&) { SignsFormControl().Unload(this); }
 // Leaving a box (the member diameter's aside) shows the stored values again and redraws. A count left
 // empty is a sign without supports: it has no support width or height.
 bool frmSigns::eventFilter(QObject* watched, QEvent* event) {
-    if (LeftBox(event) && !IsUnloaded()) {
+    if (LeftBox(qobject_cast<QWidget*>(watched), event) && !IsUnloaded()) {
         if (auto* box = qobject_cast<QLineEdit*>(watched)) {
             const std::string handler = box->objectName().toStdString() + "_lostFocus";
             RunHandler(handler.c_str(), [&] {

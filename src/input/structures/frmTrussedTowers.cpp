@@ -123,7 +123,7 @@ void frmTrussedTowers::DrawTower() {
 
 // LostFocus of the three boxes: the stored value is shown again, formatted, and the sketch redrawn.
 bool frmTrussedTowers::eventFilter(QObject* watched, QEvent* event) {
-    if (LeftBox(event) && !IsUnloaded() &&
+    if (LeftBox(qobject_cast<QWidget*>(watched), event) && !IsUnloaded() &&
         (watched == txtTowerWidth || watched == txtTowerHeight || watched == txtSolidArea))
         RunHandler((watched->objectName().toStdString() + "_LostFocus").c_str(), [&] { Refreshdata(); });
     return QtForm::eventFilter(watched, event);
