@@ -5,8 +5,9 @@ foreach(dir ${FOLDERS})
   file(GLOB_RECURSE files ${SRC}/src/${dir}/*.h ${SRC}/src/${dir}/*.cpp)
   foreach(f ${files})
     get_filename_component(base ${f} NAME)
-    # Window classes (frm*, mdi*, ctl*) are UI code even inside the core folders.
-    if(base MATCHES "^(frm|mdi|ctl)")
+    # Window classes (frm*, mdi*, ctl*) are UI code even inside the core folders, and so is the kit
+    # a folder's windows are made of (*Window.h, included by those windows only).
+    if(base MATCHES "^(frm|mdi|ctl)" OR base MATCHES "Window\\.h$")
       continue()
     endif()
     file(STRINGS ${f} lines REGEX "#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|qt)")

@@ -22,7 +22,6 @@
 #include "ui/FormTable.h"
 #include "ui/QtPainterSurface.h"
 #include "ui/Twips.h"
-#include "ui/frmMsgBox.h"
 
 namespace brv {
 
@@ -75,6 +74,8 @@ private:
 };
 
 frmVelMap::frmVelMap() : QtForm(kName) {
+    // The first rectangle is given once; later openings come back where the window was left.
+    KeptBy(VelMapFormControl, kFirstHeight, kFirstWidth, 0, 0);
     SetCaption(" ");
     picBack_ = MakeControl<QWidget>(this, "PicBack", 60, 60, 5835, 3915);
     picBack_->setAutoFillBackground(true);
@@ -97,18 +98,14 @@ frmVelMap::frmVelMap() : QtForm(kName) {
     // The change and the scroll events both move the picture (valueChanged carries both).
     On(hsbHorizontal_, &QScrollBar::valueChanged, "hsbHorizontal_Change", [this] { Scrolled(); });
     On(vsbVertical_, &QScrollBar::valueChanged, "vsbVertical_Change", [this] { Scrolled(); });
-    lblNote_ = MakeControl<QLabel>(this, "lblNote", 60, 4305, 5775, kNoteTwips);
-    lblNote_->setText(QString::fromLatin1(kNote));
-    // The first rectangle is given once; later openings come back where the window was left.
-    claFormControl& keeper = VelMapFormControl();
-    if (keeper.RememberedWidth() == 0) keeper.Initialize(kFirstHeight, kFirstWidth, 0, 0);
+    lblNote_ = MakeCaption(this, "lblNote", 60, 4305, 5775, kNoteTwips, kNote);
+    // The size the controls were laid out for; the keeper's place, given later, wins.
+    SetClientSize(6240, 4305 + kNoteTwips);
 }
 BRV_FORM(frmVelMap)
 
 void frmVelMap::Form_Load() {
-    SetClientSize(6240, 4305 + kNoteTwips);
     const claFormControl& keeper = VelMapFormControl();
-    VelMapFormControl().Load(this);
     // Opened at its first rectangle, the window grows to the work area, up to the map's own size, so
     // that as much of the map shows as there is room for.
     QMdiArea* area = MdiArea();
@@ -133,24 +130,19 @@ void frmVelMap::Form_Load() {
     Refreshdata();
 }
 
-void frmVelMap::Refreshdata() {
-    // A refresh does not run inside another; the scope is released however the refresh ends.
-    if (Refreshing()) return;
-    RefreshScope scope(*this);
-    RunHandler("Refreshdata", [&] {
-        SetWindowState(vbNormal);
-        int16_t map = DataContainer().LocalData().MapIndex();
-        if (map == modWindMapPicture::kContinentalUS) {
-            SetCaption("Basic Wind Speed Map - Continental US");
-            picMap_->SetMap(map);
-        } else if (map == modWindMapPicture::kAlaska) {
-            SetCaption("Basic Wind Speed Map - Alaska");
-            picMap_->SetMap(map);
-        }
-        // The scroll bars follow the map now shown: a larger map than the viewport scrolls.
-        LayoutScrollBars();
-        Scrolled();
-    });
+void frmVelMap::ShowData() {
+    SetWindowState(vbNormal);
+    int16_t map = DataContainer().LocalData().MapIndex();
+    if (map == modWindMapPicture::kContinentalUS) {
+        SetCaption("Basic Wind Speed Map - Continental US");
+        picMap_->SetMap(map);
+    } else if (map == modWindMapPicture::kAlaska) {
+        SetCaption("Basic Wind Speed Map - Alaska");
+        picMap_->SetMap(map);
+    }
+    // The scroll bars follow the map now shown: a larger map than the viewport scrolls.
+    LayoutScrollBars();
+    Scrolled();
 }
 
 void frmVelMap::LayoutScrollBars() {
@@ -209,43 +201,39 @@ void frmVelMap::PicMap_DblClick() {
     });
 }
 
-void frmVelMap::Form_Unload(int16_t&) { VelMapFormControl().Unload(this); }
-
 namespace {
-// The map window, loaded when it is not (Form_Load runs once either way).
-Form* LoadMapWindow() {
+// Opens the map window through the window table (loaded when it is not: Form_Load runs once) in the
+// normal state.
+void OpenMapWindow() {
     Form* map = Forms::Load(kName);
-    if (!map) {
-        map = new frmVelMap;
-        map->Load();
-    }
-    return map;
+    if (!map) return;
+    map->Show();
+    map->SetWindowState(vbNormal);
 }
 }  // namespace
 
 void frmVelMap::ViewMap() {
-    if (VelMapFormControl().Status != 0) {
-        Form* notice = Forms::Load("frmMsgBox");
-        if (!notice) {
-            notice = new frmMsgBox;
-            notice->Load();
-        }
+    if (VelMapFormControl().Status == 0) {
+        // Open: closed and opened again, so that it shows the site's region afresh.
+        if (Form* open = Forms::Find(kName)) open->Unload();
+        OpenMapWindow();
+        return;
+    }
+    // Closed: the loading notice stands in the middle of the screen while the map window is made.
+    Form* notice = Forms::Load("frmMsgBox");
+    if (notice) {
         notice->Show();
         if (QScreen* screen = QApplication::primaryScreen()) {
             QSize size = screen->size();
             modObectControls::CenterChild(notice, PixelsToTwips(size.width()), PixelsToTwips(size.height()));
         }
-        QApplication::processEvents();
-        Form* map = LoadMapWindow();
-        map->Show();
-        map->SetWindowState(vbNormal);
-        notice->Unload();
-    } else {
-        if (Form* open = Forms::Find(kName)) open->Unload();
-        Form* map = LoadMapWindow();
-        map->Show();
-        map->SetWindowState(vbNormal);
+        // Painted at once and nothing else: running the event loop here would also run a key or a
+        // click the user gave before, in the middle of the load.
+        if (auto* shown = dynamic_cast<QtForm*>(notice))
+            (shown->SubWindow() ? static_cast<QWidget*>(shown->SubWindow()) : static_cast<QWidget*>(shown))->repaint();
     }
+    OpenMapWindow();
+    if (notice) notice->Unload();
 }
 
 }  // namespace brv

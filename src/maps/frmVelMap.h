@@ -19,12 +19,10 @@ class frmVelMap : public QtForm {
     Q_OBJECT
 public:
     frmVelMap();
-    // Shows the map of the site's region with its caption.
-    void Refreshdata() override;
 
     // The location window's "View Map" (called from its trapped handler): opens the map window
-    // (behind the loading notice when it is closed; closed and opened again when it is open) and
-    // shows it in the normal state.
+    // through the window table (behind the loading notice when it is closed; closed and opened again
+    // when it is open) and shows it in the normal state.
     static void ViewMap();
 
     // The pointer handlers, in twips on the map picture (public for the window tests).
@@ -34,7 +32,8 @@ public:
 protected:
     void Form_Load() override;
     void Form_Resize() override;
-    void Form_Unload(int16_t& cancel) override;
+    // Shows the map of the site's region with its caption.
+    void ShowData() override;
 
 private:
     class MapCanvas;
@@ -44,11 +43,11 @@ private:
     // The mouse wheel over the map scrolls it: up and down, or sideways with Shift or a tilted wheel.
     void Wheeled(QPoint angle, bool sideways);
 
-    QWidget* picBack_;
-    MapCanvas* picMap_;
-    QScrollBar* hsbHorizontal_;
-    QScrollBar* vsbVertical_;
-    QLabel* lblNote_;
+    QWidget* picBack_ = nullptr;
+    MapCanvas* picMap_ = nullptr;
+    QScrollBar* hsbHorizontal_ = nullptr;
+    QScrollBar* vsbVertical_ = nullptr;
+    QLabel* lblNote_ = nullptr;
     MapPoint last_;
     modVelMapPick::Lookups lookups_;
 };

@@ -9,5 +9,6 @@ list(APPEND CORE_SOURCES
   src/maps/modVelMapPick.cpp
 )
 list(APPEND UI_SOURCES
+  src/maps/frmMsgBox.cpp
   src/maps/frmVelMap.cpp
 )

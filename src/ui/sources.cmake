@@ -23,7 +23,6 @@ list(APPEND UI_SOURCES
   src/ui/QtPrinterSurface.cpp
   src/ui/GridCellEditor.cpp
   src/ui/ctlFrame.cpp
-  src/ui/frmMsgBox.cpp
   src/ui/ToolbarIcons.cpp
   src/ui/MainMenus.cpp
   src/ui/QtMainWindowHost.cpp

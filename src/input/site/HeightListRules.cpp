@@ -76,6 +76,47 @@ bool StoreIntervalCount(claDataLocal& local, const std::string& text) {
     return true;
 }
 
+namespace {
+// Loads the list of a user method; the list then counts as not edited.
+void LoadMethodList(claDataLocal& local, int16_t method) {
+    if (method == 0)
+        local.LoadStandList();
+    else if (method == 1)
+        local.LoadAutoList();
+    else
+        return;
+    local.ListEditFlag = false;
+}
+}  // namespace
+
+void ChooseStandardList(claDataLocal& local) {
+    local.SetIncrementIndex(0);
+    local.LoadStandList();
+    local.ListEditFlag = false;
+}
+
+void ChooseUserList(claDataLocal& local) {
+    local.SetIncrementIndex(1);
+    if (!local.ListEditFlag) LoadMethodList(local, local.UserAutoIndex());
+}
+
+bool ChooseUserMethod(claDataLocal& local, int16_t method) {
+    if (local.IncrementIndex() == 0) return false;
+    if (local.UserAutoIndex() != method || !local.ListEditFlag) LoadMethodList(local, method);
+    local.SetUserAutoIndex(method);
+    return true;
+}
+
+void ClearHeightList(claDataLocal& local) {
+    local.LoadBlankList();
+    local.ListEditFlag = false;
+}
+
+void EndHeightRowEdit(claDataLocal& local, int16_t row, const std::string& text) {
+    if (text.empty() || text == ".") StoreHeightRow(local, row, "0");
+    local.ListEditFlag = true;
+}
+
 void SortListForShowing(claDataLocal& local) { local.SortList(); }
 
 }  // namespace brv::input

@@ -26,6 +26,23 @@ int16_t MaxIntervals();
 // beyond MaxIntervals is refused with a message and stores nothing. Returns true when stored.
 bool StoreIntervalCount(claDataLocal& local, const std::string& text);
 
+// The user's choice of a list method. A list edited by hand is kept until the user chooses another
+// method or clears the list; every other choice loads the list of its method (0 the standard list,
+// 1 equal steps) and counts it as not edited.
+// Standard: the standard list.
+void ChooseStandardList(claDataLocal& local);
+// User Defined: the list of the user method in force, unless the list was edited by hand.
+void ChooseUserList(claDataLocal& local);
+// A user method while User Defined is in force: its list, unless it is the method in force and the
+// list was edited by hand. Under Standard nothing changes: returns false.
+bool ChooseUserMethod(claDataLocal& local, int16_t method);
+// Clear List: the blank list.
+void ClearHeightList(claDataLocal& local);
+
+// The user left row `row` of the list holding `text`: an emptied row or a lone point stores 0 (the
+// next sort merges it with the ground level); the list counts as edited.
+void EndHeightRowEdit(claDataLocal& local, int16_t row, const std::string& text);
+
 // SortList before the list is shown: the structure's roof heights merged in, sorted. (A sort that
 // leaves the list as it was marks nothing, so showing the list again never asks for a save.)
 void SortListForShowing(claDataLocal& local);

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -49,51 +48,27 @@ constexpr const char* kGridReportName = "frmhghtincrmnt";
 
 claDataLocal& Site() { return DataContainer().LocalData(); }
 
-void LoadByMethod(claDataLocal& l, int entry) {
-    if (entry == 0)
-        l.LoadStandList();
-    else if (entry == 1)
-        l.LoadAutoList();
-    else
-        return;
-    l.ListEditFlag = false;
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, int32_t l, int32_t t, int32_t w, int32_t h) {
-    auto* label = MakeControl<QLabel>(parent, name, l, t, w, h);
-    label->setText(QString::fromLatin1(caption));
-    return label;
-}
-
 bool IsEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 }  // namespace
 
 frmHghtIncrmnt::frmHghtIncrmnt() : QtForm("frmHghtIncrmnt") {
+    KeptBy(HghtIncrmntFormControl, 4500, 3375, 0, 0);
     SetCaption("Height Increment List");
-    claFormControl& keeper = HghtIncrmntFormControl();
-    if (keeper.RememberedWidth() == 0) keeper.Initialize(4500, 3375, 0, 0);
     SetClientSize(kClientWidth, kClientMinHeight);
-    if (QMdiSubWindow* sub = SubWindow())
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    FixedFrame();
 
-    auto* Frame2 = MakeControl<QGroupBox>(this, "Frame2", 120, 120, 1815, 975);
-    Frame2->setTitle(QStringLiteral("Increment Method"));
-    optStandard = MakeControl<QRadioButton>(Frame2, "optStandard", 240, 360, 1335, 255);
-    optStandard->setText(QStringLiteral("Standard"));
-    optUser = MakeControl<QRadioButton>(Frame2, "optUser", 240, 600, 1455, 255);
-    optUser->setText(QStringLiteral("User Defined"));
+    auto* Frame2 = MakeCaption<QGroupBox>(this, "Frame2", 120, 120, 1815, 975, "Increment Method");
+    optStandard = MakeCaption<QRadioButton>(Frame2, "optStandard", 240, 360, 1335, 255, "Standard");
+    optUser = MakeCaption<QRadioButton>(Frame2, "optUser", 240, 600, 1455, 255, "User Defined");
     cboUsermethods = MakeControl<QComboBox>(this, "cboUsermethods", 120, 1320, 1695, 315);
     FillList(cboUsermethods, {"Standard List", "Auto Increment"});
-    fraAuto = MakeControl<QGroupBox>(this, "fraAuto", 120, 1800, 1815, 1695);
-    fraAuto->setTitle(QStringLiteral("Auto"));
-    Label1 = MakeLabel(fraAuto, "Label1", "Increment Interval", 240, 360, 1335, 255);
+    fraAuto = MakeCaption<QGroupBox>(this, "fraAuto", 120, 1800, 1815, 1695, "Auto");
+    Label1 = MakeCaption(fraAuto, "Label1", 240, 360, 1335, 255, "Increment Interval");
     txtIncrmntInterval = MakeNumericBox(fraAuto, "txtIncrmntInterval", 240, 600, 495, 285, NoNegatives, Decimals);
-    lblLenUnit = MakeLabel(fraAuto, "lblLenUnit", "ft", 840, 600, 375, 255);
-    Label2 = MakeLabel(fraAuto, "Label2", "Number of Intervals", 240, 960, 1455, 255);
+    lblLenUnit = MakeCaption(fraAuto, "lblLenUnit", 840, 600, 375, 255, "ft");
+    Label2 = MakeCaption(fraAuto, "Label2", 240, 960, 1455, 255, "Number of Intervals");
     txtNumInterval = MakeNumericBox(fraAuto, "txtNumInterval", 240, 1200, 495, 285, NoNegatives, NoDecimals);
-    cmdClearList = MakeControl<QPushButton>(this, "cmdClearList", 720, 3600, 1095, 375);
-    cmdClearList->setText(QStringLiteral("Clear List"));
+    cmdClearList = MakeCaption<QPushButton>(this, "cmdClearList", 720, 3600, 1095, 375, "Clear List");
     Frame1 = MakeControl<QWidget>(this, "Frame1", 2040, kFrameTop, 1095, 3855);
     grdHghtIncrmnt = MakeControl<FlexGrid>(Frame1, "grdHghtIncrmnt", 0, 0, 1095, 3855);
     grdHghtIncrmnt->SetCols(1);
@@ -103,8 +78,20 @@ frmHghtIncrmnt::frmHghtIncrmnt() : QtForm("frmHghtIncrmnt") {
     txtGridEdit = MakeControl<QLineEdit>(Frame1, "txtGridEdit", 0, 0, 700, 255);
     NumericFilter::Install(txtGridEdit, NoNegatives, Decimals);
     editor_ = new GridCellEditor(grdHghtIncrmnt, txtGridEdit, modObectControls::kKeyModeColumn);
+    // The editor hides itself when the user leaves it; then, the focus and the grid's row having moved
+    // on, the row's text is settled and the list shown again, sorted.
+    editor_->Left = [this](int32_t row, const QString& text) {
+        RunHandler("txtGridEdit_LostFocus", [&] {
+            input::EndHeightRowEdit(Site(), static_cast<int16_t>(row), text.toStdString());
+            Refreshdata();
+        });
+    };
+    // Enter in the boxes and in the editor (eventFilter); leaving a box stores it as Enter does and
+    // also writes "0" over a text that is no number.
     for (QObject* o : std::initializer_list<QObject*>{txtIncrmntInterval, txtNumInterval, txtGridEdit})
         o->installEventFilter(this);
+    OnLeave(txtIncrmntInterval, "txtIncrmntInterval_lostFocus", [this] { IntervalEntered(true); });
+    OnLeave(txtNumInterval, "txtNumInterval_lostFocus", [this] { CountEntered(true); });
 
     On(optStandard, &QRadioButton::toggled, "optStandard_Click", [this](bool on) {
         if (on) StandardChosen();
@@ -115,8 +102,7 @@ frmHghtIncrmnt::frmHghtIncrmnt() : QtForm("frmHghtIncrmnt") {
     On(cboUsermethods, &QComboBox::currentIndexChanged, "cboUsermethods_Click",
        [this](int entry) { MethodChosen(entry); });
     On(cmdClearList, &QPushButton::clicked, "cmdClearList_Click", [this] {
-        Site().LoadBlankList();
-        Site().ListEditFlag = false;
+        input::ClearHeightList(Site());
         Refreshdata();
     });
     // The grid's and the editor's key handlers report under the window's name in lower case.
@@ -151,12 +137,7 @@ frmHghtIncrmnt::frmHghtIncrmnt() : QtForm("frmHghtIncrmnt") {
     });
 }
 
-void frmHghtIncrmnt::Form_Load() {
-    HghtIncrmntFormControl().Load(this);
-    Refreshdata();
-}
-
-void frmHghtIncrmnt::Form_Unload(int16_t&) { HghtIncrmntFormControl().Unload(this); }
+void frmHghtIncrmnt::Form_Load() { Refreshdata(); }
 
 void frmHghtIncrmnt::Form_Resize() {
     if (WindowState() != vbNormal) return;
@@ -170,24 +151,21 @@ void frmHghtIncrmnt::Form_Resize() {
     MoveTwips(grdHghtIncrmnt, 0, 0, 1095, frameHeight);
 }
 
-void frmHghtIncrmnt::Refreshdata() {
-    RunHandler("Refreshdata", [this] {
-        claDataLocal& l = Site();
-        // The list merged with the current structure's roof heights, as the calculations read it.
-        input::SortListForShowing(l);
-        RefreshScope scope(*this);
-        const bool user = l.IncrementIndex() != 0;
-        optUser->setChecked(user);
-        optStandard->setChecked(!user);
-        const int16_t method = l.UserAutoIndex();
-        cboUsermethods->setCurrentIndex(method >= 0 && method < cboUsermethods->count() ? method : -1);
-        ShowEnabled();
-        txtNumInterval->setText(QString::fromStdString(CStr(int32_t{l.NumIncrement()})));
-        txtIncrmntInterval->setText(QString::fromStdString(CStr(l.IncrementInterval(0))));
-        const bool si = units::SIInForce();
-        lblLenUnit->setText(si ? QStringLiteral("m") : QStringLiteral("ft"));
-        FillGrid();
-    });
+void frmHghtIncrmnt::ShowData() {
+    claDataLocal& l = Site();
+    // The list merged with the current structure's roof heights, as the calculations read it.
+    input::SortListForShowing(l);
+    const bool user = l.IncrementIndex() != 0;
+    optUser->setChecked(user);
+    optStandard->setChecked(!user);
+    const int16_t method = l.UserAutoIndex();
+    cboUsermethods->setCurrentIndex(method >= 0 && method < cboUsermethods->count() ? method : -1);
+    ShowEnabled();
+    txtNumInterval->setText(QString::fromStdString(CStr(int32_t{l.NumIncrement()})));
+    txtIncrmntInterval->setText(QString::fromStdString(CStr(l.IncrementInterval(0))));
+    const bool si = units::SIInForce();
+    lblLenUnit->setText(si ? QStringLiteral("m") : QStringLiteral("ft"));
+    FillGrid();
 }
 
 void frmHghtIncrmnt::ShowEnabled() {
@@ -208,7 +186,6 @@ void frmHghtIncrmnt::ShowEnabled() {
 }
 
 void frmHghtIncrmnt::FillGrid() {
-    RefreshScope scope(*this);
     claDataLocal& l = Site();
     editor_->Commit();
     const int32_t last = l.HghtLstCounter();
@@ -227,26 +204,17 @@ void frmHghtIncrmnt::FillGrid() {
 }
 
 void frmHghtIncrmnt::StandardChosen() {
-    claDataLocal& l = Site();
-    l.SetIncrementIndex(0);
-    l.LoadStandList();
-    l.ListEditFlag = false;
+    input::ChooseStandardList(Site());
     Refreshdata();
 }
 
 void frmHghtIncrmnt::UserChosen() {
-    claDataLocal& l = Site();
-    l.SetIncrementIndex(1);
-    // A list edited by hand is kept; otherwise the list starts from the method chosen.
-    if (!l.ListEditFlag) LoadByMethod(l, l.UserAutoIndex());
+    input::ChooseUserList(Site());
     Refreshdata();
 }
 
 void frmHghtIncrmnt::MethodChosen(int entry) {
-    claDataLocal& l = Site();
-    if (l.IncrementIndex() == 0 || entry < 0) return;
-    if (l.UserAutoIndex() != entry || !l.ListEditFlag) LoadByMethod(l, entry);
-    l.SetUserAutoIndex(static_cast<int16_t>(entry));
+    if (entry < 0 || !input::ChooseUserMethod(Site(), static_cast<int16_t>(entry))) return;
     Refreshdata();
 }
 
@@ -285,14 +253,6 @@ void frmHghtIncrmnt::GridKeyPress(int16_t key) {
     input::StoreHeightRow(Site(), static_cast<int16_t>(row), txtGridEdit->text().toStdString());
 }
 
-void frmHghtIncrmnt::EditorLeft(int32_t row, const std::string& text) {
-    // An emptied row becomes 0 and merges with the ground level at the sort.
-    if (text.empty() || text == ".") input::StoreHeightRow(Site(), static_cast<int16_t>(row), "0");
-    Site().ListEditFlag = true;
-    if (!txtGridEdit->hasFocus()) txtGridEdit->hide();
-    Refreshdata();
-}
-
 QMenu* frmHghtIncrmnt::RowMenu() {
     if (QMdiArea* area = MdiArea())
         if (auto* shared = area->window()->findChild<QMenu*>(QStringLiteral("mnuPopUp"))) return shared;
@@ -325,45 +285,30 @@ void frmHghtIncrmnt::GridMouseDown(int16_t button) {
     connect(
         menu, &QMenu::aboutToHide, this,
         [this] {
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    RunHandler("grdHghtIncrmnt_MouseDown", [this] {
-                        Site().ListEditFlag = true;
-                        FillGrid();
-                    });
-                },
-                Qt::QueuedConnection);
+            Later("grdHghtIncrmnt_MouseDown", [this] {
+                Site().ListEditFlag = true;
+                RefreshScope scope(*this);
+                FillGrid();
+            });
         },
         Qt::SingleShotConnection);
     menu->popup(QCursor::pos());
 }
 
+// Enter (the key's release, as the boxes' KeyUp) stores an interval or count box and rebuilds the
+// automatic list; Enter in the grid editor sorts the list before the editor's own key rule moves on.
+// These are keys, which OnLeave does not cover.
 bool frmHghtIncrmnt::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
-    if (watched == txtIncrmntInterval || watched == txtNumInterval) {
-        const bool interval = watched == txtIncrmntInterval;
-        if (type == QEvent::KeyRelease && IsEnter(static_cast<QKeyEvent*>(event)))
-            RunHandler(interval ? "txtIncrmntInterval_KeyUp" : "txtNumInterval_KeyUp",
-                       [&] { interval ? IntervalEntered(false) : CountEntered(false); });
-        if (type == QEvent::FocusOut && !Refreshing())
-            RunHandler(interval ? "txtIncrmntInterval_lostFocus" : "txtNumInterval_lostFocus",
-                       [&] { interval ? IntervalEntered(true) : CountEntered(true); });
+    if ((watched == txtIncrmntInterval || watched == txtNumInterval) && type == QEvent::KeyRelease &&
+        IsEnter(static_cast<QKeyEvent*>(event))) {
+        if (watched == txtIncrmntInterval)
+            RunHandler("txtIncrmntInterval_KeyUp", [this] { IntervalEntered(false); });
+        else
+            RunHandler("txtNumInterval_KeyUp", [this] { CountEntered(false); });
     }
-    if (watched == txtGridEdit) {
-        if (type == QEvent::KeyPress && IsEnter(static_cast<QKeyEvent*>(event)))
-            TrapForm(kGridReportName, "txtGridEdit_KeyPress", [] { Site().SortList(); });
-        if (type == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
-            txtGridEdit->isVisible()) {
-            // After the key that moved the focus has moved the grid's row: the sort and the refill
-            // then change the grid's rows under no pending move.
-            const int32_t row = grdHghtIncrmnt->Row();
-            const std::string text = txtGridEdit->text().toStdString();
-            QMetaObject::invokeMethod(
-                this, [this, row, text] { RunHandler("txtGridEdit_LostFocus", [&] { EditorLeft(row, text); }); },
-                Qt::QueuedConnection);
-        }
-    }
+    if (watched == txtGridEdit && type == QEvent::KeyPress && IsEnter(static_cast<QKeyEvent*>(event)))
+        TrapForm(kGridReportName, "txtGridEdit_KeyPress", [] { Site().SortList(); });
     return QtForm::eventFilter(watched, event);
 }
 

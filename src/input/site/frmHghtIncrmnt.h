@@ -4,7 +4,6 @@
 // row in a grid with the main window's Insert Row and Delete Row. The grid ends at the highest roof
 // height of the current structure. Only the user's edits store; a refresh shows the list.
 #include <cstdint>
-#include <string>
 
 #include "ui/QtForm.h"
 
@@ -26,12 +25,11 @@ class frmHghtIncrmnt : public QtForm {
 public:
     frmHghtIncrmnt();
 
-    void Refreshdata() override;
-
 protected:
     void Form_Load() override;
     void Form_Resize() override;
-    void Form_Unload(int16_t& cancel) override;
+    void ShowData() override;
+    // The Enter keys of the boxes and of the grid editor.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -43,8 +41,6 @@ private:
     void CountEntered(bool leaving);
     void GridKeyPress(int16_t keyAscii);
     void GridMouseDown(int16_t button);
-    // Leaving the grid editor (after the focus has moved): sorted and shown again.
-    void EditorLeft(int32_t row, const std::string& text);
     // The grid's rows and texts from the list, ending at the highest roof height (no sorting).
     void FillGrid();
     void ShowEnabled();

@@ -2,11 +2,9 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPalette>
 #include <QPushButton>
 
@@ -45,41 +43,25 @@ claDataLocal& Site() { return DataContainer().LocalData(); }
 
 QString Plain(float value) { return QString::fromStdString(CStr(value)); }
 
-QGroupBox* MakeFrame(QWidget* parent, const char* name, const char* caption, int32_t l, int32_t t, int32_t w,
-                     int32_t h) {
-    auto* frame = MakeControl<QGroupBox>(parent, name, l, t, w, h);
-    frame->setTitle(QString::fromLatin1(caption));
-    return frame;
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, int32_t l, int32_t t, int32_t w, int32_t h) {
-    auto* label = MakeControl<QLabel>(parent, name, l, t, w, h);
-    label->setText(QString::fromLatin1(caption));
-    return label;
-}
 }  // namespace
 
 frmLocalInput::frmLocalInput() : QtForm("frmLocalInput") {
+    KeptBy(LocalInputFormControl, 3930, 6300, 0, 0);
     SetCaption("Location Information");
-    claFormControl& keeper = LocalInputFormControl();
-    if (keeper.RememberedWidth() == 0) keeper.Initialize(3930, 6300, 0, 0);
     SetClientSize(kClientWidth, kClientHeight);
-    if (QMdiSubWindow* sub = SubWindow())
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    FixedFrame();
 
-    Frame1 = MakeFrame(this, "Frame1", "Basic Wind Speed", 2205, 135, 3870, 2055);
-    MakeLabel(Frame1, "Label2", "Wind Speed Value", 240, 360, 1455, 255);
+    Frame1 = MakeCaption<QGroupBox>(this, "Frame1", 2205, 135, 3870, 2055, "Basic Wind Speed");
+    MakeCaption(Frame1, "Label2", 240, 360, 1455, 255, "Wind Speed Value");
     txtBasicWindSpeed = MakeNumericBox(Frame1, "txtBasicWindSpeed", 1680, 360, 615, 288, NoNegatives, Decimals);
     txtBasicWindSpeed->setToolTip(QStringLiteral("Numerical Value for the the Basic Wind Speed"));
-    lblVelocityUnit = MakeLabel(Frame1, "lblVelocityUnit", "mph", 2400, 360, 375, 255);
+    lblVelocityUnit = MakeCaption(Frame1, "lblVelocityUnit", 2400, 360, 375, 255, "mph");
     cboMapList = MakeControl<QComboBox>(Frame1, "cboMapList", 240, 810, 2055, 315);
     FillList(cboMapList,
              {"Continental USA", "Alaska", "Hawaii", "Puerto Rico", "Guam", "Virgin Islands", "American Samoa"});
-    cmdMap = MakeControl<QPushButton>(Frame1, "cmdMap", 2475, 810, 1095, 300);
-    cmdMap->setText(QStringLiteral("View Map"));
+    cmdMap = MakeCaption<QPushButton>(Frame1, "cmdMap", 2475, 810, 1095, 300, "View Map");
 
-    Frame2 = MakeFrame(this, "Frame2", "Terrain Exposure", 120, 135, 1965, 2070);
+    Frame2 = MakeCaption<QGroupBox>(this, "Frame2", 120, 135, 1965, 2070, "Terrain Exposure");
     auto* Frame3 = MakeControl<QWidget>(Frame2, "Frame3", 180, 315, 1635, 1590);
     grdMultiExpose = MakeControl<FlexGrid>(Frame3, "grdMultiExpose", 0, 0, 1635, 1590);
     grdMultiExpose->SetCols(2);
@@ -98,30 +80,33 @@ frmLocalInput::frmLocalInput() : QtForm("frmLocalInput") {
     cboGridEdit = MakeControl<QComboBox>(Frame3, "cboGridEdit", 765, 315, 735, 315);
     exposureEditor_ = new GridCellEditor(grdMultiExpose, cboGridEdit, modObectControls::kKeyModeColumn);
 
-    fraTopo = MakeFrame(this, "fraTopo", "Topography", 135, 2295, 5925, kTopoFrameLow);
-    MakeLabel(fraTopo, "Label5", "Topographic Shape", 240, 360, 1575, 255);
+    fraTopo = MakeCaption<QGroupBox>(this, "fraTopo", 135, 2295, 5925, kTopoFrameLow, "Topography");
+    MakeCaption(fraTopo, "Label5", 240, 360, 1575, 255, "Topographic Shape");
     cboTopoShape = MakeControl<QComboBox>(fraTopo, "cboTopoShape", 240, 600, 1935, 315);
     FillList(cboTopoShape, {"None", "2-D Ridge", "2-D Escarpment", "3-D Axisymmetric Hill"});
-    Label11 = MakeLabel(fraTopo, "Label11", "L", 2520, 360, 255, 255);
-    Label3 = MakeLabel(fraTopo, "Label3", "h", 2640, 400, 255, 255);  // 40 twips lower: L with subscript h
+    Label11 = MakeCaption(fraTopo, "Label11", 2520, 360, 255, 255, "L");
+    Label3 = MakeCaption(fraTopo, "Label3", 2640, 400, 255, 255, "h");  // 40 twips lower: L with subscript h
     txtLh = MakeNumericBox(fraTopo, "txtLh", 2520, 600, 495, 285, NoNegatives, Decimals);
     lblLengthUnit[0] = MakeControl<QLabel>(fraTopo, "lblLengthUnit", 0, 3120, 600, 255, 255);
-    Label6 = MakeLabel(fraTopo, "Label6", "H", 3600, 360, 255, 255);
+    Label6 = MakeCaption(fraTopo, "Label6", 3600, 360, 255, 255, "H");
     txtH = MakeNumericBox(fraTopo, "txtH", 3600, 600, 495, 285, NoNegatives, Decimals);
     lblLengthUnit[1] = MakeControl<QLabel>(fraTopo, "lblLengthUnit", 1, 4200, 600, 255, 255);
-    Label7 = MakeLabel(fraTopo, "Label7", "x", 4680, 360, 135, 255);
+    Label7 = MakeCaption(fraTopo, "Label7", 4680, 360, 135, 255, "x");
     // A building may stand upwind of the crest: x may be negative.
     txtX = MakeNumericBox(fraTopo, "txtX", 4680, 600, 495, 285, Negatives, Decimals);
     lblLengthUnit[2] = MakeControl<QLabel>(fraTopo, "lblLengthUnit", 2, 5280, 600, 255, 255);
     imgPicture = MakeControl<SurfaceCanvas>(fraTopo, "imgPicture", 225, 1095, kPictureWidth, kPictureHeight);
     imgPicture->SetBackColor(vbWindowBackground);
     imgPicture->hide();
-    for (QLineEdit* box : {txtBasicWindSpeed, txtLh, txtH, txtX}) {
-        box->setAlignment(Qt::AlignRight);
-        // After the numeric filter, so that this window sees every key first (the wind speed's map
-        // point is cleared by any key, also one the filter swallows).
-        box->installEventFilter(this);
-    }
+    for (QLineEdit* box : {txtBasicWindSpeed, txtLh, txtH, txtX}) box->setAlignment(Qt::AlignRight);
+    // The speed box's keys (eventFilter): installed after the numeric filter, so that this window sees
+    // every key first (the map point is cleared by any key, also one the filter swallows).
+    txtBasicWindSpeed->installEventFilter(this);
+    // Leaving a box shows the record again (the value as the record rounds it).
+    OnLeave(txtBasicWindSpeed, "txtBasicWindSpeed_lostFocus", [this] { Refreshdata(); });
+    OnLeave(txtLh, "txtLh_lostFocus", [this] { Refreshdata(); });
+    OnLeave(txtH, "txtH_lostFocus", [this] { Refreshdata(); });
+    OnLeave(txtX, "txtx_lostFocus", [this] { Refreshdata(); });
 
     On(txtBasicWindSpeed, &QLineEdit::textChanged, "txtBasicWindSpeed_change",
        [this] { StoreBox(txtBasicWindSpeed, &claDataLocal::SetBasicWindSpeed, units::kMphToMps); });
@@ -142,16 +127,12 @@ frmLocalInput::frmLocalInput() : QtForm("frmLocalInput") {
         // Delete blanks the cell only; the category stays and the next refresh shows it again.
         if (key == vbKeyDelete && grdMultiExpose->Row() >= 1) grdMultiExpose->SetText("");
     });
+    // The exposure editor hides itself when the user leaves it (GridCellEditor); the record and the
+    // grid stay as they were, so the window has nothing to add.
     On(cboGridEdit, &QComboBox::activated, "cboExposure_Click", [this](int index) { ExposureChosen(index); });
-    cboGridEdit->installEventFilter(this);
 }
 
-void frmLocalInput::Form_Load() {
-    LocalInputFormControl().Load(this);
-    Refreshdata();
-}
-
-void frmLocalInput::Form_Unload(int16_t&) { LocalInputFormControl().Unload(this); }
+void frmLocalInput::Form_Load() { Refreshdata(); }
 
 void frmLocalInput::SetFocus() {
     QtForm::SetFocus();
@@ -160,45 +141,42 @@ void frmLocalInput::SetFocus() {
 
 int16_t frmLocalInput::ExposureRows() const { return DataContainer().StructureIndex() == 0 ? 5 : 2; }
 
-void frmLocalInput::Refreshdata() {
-    RunHandler("RefreshData", [this] {
-        claDataContainer& c = DataContainer();
-        claDataLocal& l = Site();
-        const int32_t edition = c.StandardType();
-        const int16_t rows = ExposureRows();
-        // The rule of the edition, run when the edition or the directions shown change: ASCE 7-02
-        // has no exposure A.
-        if (editionShown_ != std::make_pair(edition, rows)) {
-            editionShown_ = {edition, rows};
-            input::ApplyEditionExposures(l, edition, static_cast<int16_t>(rows - 1));
-        }
+void frmLocalInput::ShowData() {
+    claDataContainer& c = DataContainer();
+    claDataLocal& l = Site();
+    const int32_t edition = c.StandardType();
+    const int16_t rows = ExposureRows();
+    // The rule of the edition, run when the edition or the directions shown change: ASCE 7-02 has no
+    // exposure A.
+    if (editionShown_ != std::make_pair(edition, rows)) {
+        editionShown_ = {edition, rows};
+        input::ApplyEditionExposures(l, edition, static_cast<int16_t>(rows - 1));
+    }
 
-        RefreshScope scope(*this);
-        exposureEditor_->Commit();
-        grdMultiExpose->SetRows(rows);
-        FillList(cboGridEdit, input::ExposureChoices(edition));
-        for (int16_t r = 1; r < rows; ++r) {
-            grdMultiExpose->SetRowHeight(r, 300);
-            grdMultiExpose->SetTextArray(modObectControls::Fgi(grdMultiExpose->Cols(), r, 0), CStr(int32_t{r}));
-            grdMultiExpose->SetTextArray(modObectControls::Fgi(grdMultiExpose->Cols(), r, 1),
-                                         input::ExposureLetter(l.ExposureIndexList(static_cast<int16_t>(r - 1))));
-        }
-        grdMultiExpose->SetColAlignment(1, FlexGrid::flexAlignRightCenter);
+    exposureEditor_->Commit();
+    grdMultiExpose->SetRows(rows);
+    FillList(cboGridEdit, input::ExposureChoices(edition));
+    for (int16_t r = 1; r < rows; ++r) {
+        grdMultiExpose->SetRowHeight(r, 300);
+        grdMultiExpose->SetTextArray(modObectControls::Fgi(grdMultiExpose->Cols(), r, 0), CStr(int32_t{r}));
+        grdMultiExpose->SetTextArray(modObectControls::Fgi(grdMultiExpose->Cols(), r, 1),
+                                     input::ExposureLetter(l.ExposureIndexList(static_cast<int16_t>(r - 1))));
+    }
+    grdMultiExpose->SetColAlignment(1, FlexGrid::flexAlignRightCenter);
 
-        txtBasicWindSpeed->setText(Plain(l.BasicWindSpeed(0)));
-        const int16_t region = l.MapIndex();
-        cboMapList->setCurrentIndex(region >= 0 && region < cboMapList->count() ? region : -1);
-        cmdMap->setEnabled(input::MapRegionHasMap(region));
-        const int16_t shape = l.TopoShapeIndex();
-        cboTopoShape->setCurrentIndex(shape >= 0 && shape < cboTopoShape->count() ? shape : -1);
-        ShowTopography(shape);
-        txtX->setText(Plain(l.TopoShape_x(0)));
-        txtLh->setText(Plain(l.TopoShape_Lh(0)));
-        txtH->setText(Plain(l.TopoShape_H(0)));
-        const bool si = c.SysofUnits() != 0;
-        for (QLabel* unit : lblLengthUnit) unit->setText(si ? QStringLiteral("m") : QStringLiteral("ft"));
-        lblVelocityUnit->setText(si ? QStringLiteral("m/s") : QStringLiteral("mph"));
-    });
+    txtBasicWindSpeed->setText(Plain(l.BasicWindSpeed(0)));
+    const int16_t region = l.MapIndex();
+    cboMapList->setCurrentIndex(region >= 0 && region < cboMapList->count() ? region : -1);
+    cmdMap->setEnabled(input::MapRegionHasMap(region));
+    const int16_t shape = l.TopoShapeIndex();
+    cboTopoShape->setCurrentIndex(shape >= 0 && shape < cboTopoShape->count() ? shape : -1);
+    ShowTopography(shape);
+    txtX->setText(Plain(l.TopoShape_x(0)));
+    txtLh->setText(Plain(l.TopoShape_Lh(0)));
+    txtH->setText(Plain(l.TopoShape_H(0)));
+    const bool si = c.SysofUnits() != 0;
+    for (QLabel* unit : lblLengthUnit) unit->setText(si ? QStringLiteral("m") : QStringLiteral("ft"));
+    lblVelocityUnit->setText(si ? QStringLiteral("m/s") : QStringLiteral("mph"));
 }
 
 void frmLocalInput::ShowTopography(int16_t shape) {
@@ -278,24 +256,14 @@ void frmLocalInput::ExposureChosen(int index) {
     exposureEditor_->MoveOn();
 }
 
+// The speed box's keys: any key, also one the numeric filter swallows, means the speed is typed and
+// no longer the point picked on the map. (Leaving the boxes goes through OnLeave.)
 bool frmLocalInput::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtBasicWindSpeed && event->type() == QEvent::KeyPress) {
         RunHandler("txtBasicWindSpeed_KeyPress", [] {
-            // A typed speed is no longer the point picked on the map.
             Site().VelMapX = 0;
             Site().VelMapY = 0;
         });
-    }
-    if (event->type() == QEvent::FocusOut && !Refreshing()) {
-        // Leaving a box shows the record again (the value as the record rounds it); a box that a
-        // refresh disables is not left by the user.
-        if (watched == txtBasicWindSpeed) RunHandler("txtBasicWindSpeed_lostFocus", [this] { Refreshdata(); });
-        if (watched == txtLh) RunHandler("txtLh_lostFocus", [this] { Refreshdata(); });
-        if (watched == txtH) RunHandler("txtH_lostFocus", [this] { Refreshdata(); });
-        if (watched == txtX) RunHandler("txtx_lostFocus", [this] { Refreshdata(); });
-        // The exposure editor hides when it loses the focus (not to its own drop-down list).
-        if (watched == cboGridEdit && LeftBox(cboGridEdit, event))
-            RunHandler("cboGridEdit_LostFocus", [this] { cboGridEdit->hide(); });
     }
     return QtForm::eventFilter(watched, event);
 }

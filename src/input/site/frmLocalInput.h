@@ -25,15 +25,15 @@ class frmLocalInput : public QtForm {
 public:
     frmLocalInput();
 
-    // Shows the site record. Under ASCE 7-02 a shown exposure A becomes B, once for each change of
-    // the edition or of the wind directions shown.
-    void Refreshdata() override;
     // The window takes the focus in its wind-speed box (where the Results commands send the user).
     void SetFocus() override;
 
 protected:
     void Form_Load() override;
-    void Form_Unload(int16_t& cancel) override;
+    // Shows the site record. Under ASCE 7-02 a shown exposure A becomes B, once for each change of
+    // the edition or of the wind directions shown.
+    void ShowData() override;
+    // The speed box's keys.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -8,6 +8,7 @@
 
 #include "drawing/claDrawStructure.h"
 #include "input/structures/StructureRules.h"
+#include "input/structures/StructureWindow.h"
 #include "model/claDataContainer.h"
 #include "model/claDataLocal.h"
 #include "model/claDataStructure.h"
@@ -15,7 +16,6 @@
 #include "model/modGlobalVariables.h"
 #include "ui/FormTable.h"
 #include "ui/NumericBox.h"
-#include "ui/StructureWindow.h"
 
 namespace brv {
 

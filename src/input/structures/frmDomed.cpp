@@ -1,13 +1,13 @@
 #include "input/structures/frmDomed.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "drawing/claDrawStructure.h"
 #include "input/structures/StructureRules.h"
+#include "input/structures/StructureWindow.h"
 #include "model/claDataContainer.h"
 #include "model/claDataLocal.h"
 #include "model/claDataStructure.h"
@@ -16,7 +16,6 @@
 #include "ui/Controls.h"
 #include "ui/FormTable.h"
 #include "ui/NumericBox.h"
-#include "ui/StructureWindow.h"
 #include "ui/SurfaceCanvas.h"
 
 namespace brv {
@@ -24,20 +23,18 @@ namespace brv {
 BRV_FORM(frmDomed)
 
 frmDomed::frmDomed() : QtForm("frmDomed") {
-    // Form_Initialize: the keeper's first rectangle.
-    claFormControl& keeper = DomedFormControl();
-    if (keeper.RememberedWidth() == 0) keeper.Initialize(4880, 7450, 0, 0);
+    KeptBy(DomedFormControl, 4880, 7450, 0, 0);
     SetCaption("Structures with a Domed Roof");
     UseDesignFace(this);
     SetClientSize(7330, 4475);
+    FixedFrame();
     picSketch = MakeStructureSketch(this, 7330, 4475, "Domed Structure Sketch", 3240, 240, 3975, 3975);
 
     MakeCaption(this, "lblEnclClass", 180, 180, 2300, 255, "Enclosure Classification");
     cboEnclClass = MakeControl<QComboBox>(this, "cboEnclClass", 300, 420, 2175, 315);
     FillList(cboEnclClass, {"Enclosed", "Partially Enclosed"});
 
-    auto* frame = MakeControl<QGroupBox>(this, "Frame1", 180, 900, 2895, 2415);
-    frame->setTitle(QStringLiteral("Structure Dimensions"));
+    auto* frame = MakeCaption<QGroupBox>(this, "Frame1", 180, 900, 2895, 2415, "Structure Dimensions");
     MakeCaption(frame, "lblDiameter", 180, 360, 975, 255, "Diameter:");
     txtDiameter = MakeNumericBox(frame, "txtDiameter", 1380, 360, 615, 315, NoNegatives, Decimals);
     txtDiameter->setAlignment(Qt::AlignRight);
@@ -62,7 +59,19 @@ frmDomed::frmDomed() : QtForm("frmDomed") {
     txtAngleIncrement->setAlignment(Qt::AlignRight);
     MakeCaption(this, "lblAngleUnit", 2700, 3960, 315, 255, "deg");
 
-    for (QLineEdit* box : {txtDiameter, txtWallHeight, txtRoofRise, txtAngleIncrement}) box->installEventFilter(this);
+    // Leaving a box: a diameter or rise the user changed is held between the rise limits (with the
+    // limit's message), then the stored values are shown again, formatted, and the sketch redrawn.
+    const auto leaveRiseOrDiameter = [this] {
+        if (riseCheckPending_) {
+            riseCheckPending_ = false;
+            input::ApplyDomeRiseLimits(input::CurrentStructure());
+        }
+        Refreshdata();
+    };
+    OnLeave(txtDiameter, "txtDiameter_LostFocus", leaveRiseOrDiameter);
+    OnLeave(txtWallHeight, "txtWallHeight_LostFocus", [this] { Refreshdata(); });
+    OnLeave(txtRoofRise, "txtRoofRise_LostFocus", leaveRiseOrDiameter);
+    OnLeave(txtAngleIncrement, "txtAngleIncrement_LostFocus", [this] { Refreshdata(); });
 
     On(cboEnclClass, &QComboBox::currentIndexChanged, "cboEnclClass_Click", [this](int index) {
         if (index < 0) return;
@@ -92,31 +101,19 @@ frmDomed::frmDomed() : QtForm("frmDomed") {
 
 frmDomed::~frmDomed() = default;
 
-void frmDomed::Form_Load() {
-    NoMaximizeButton(SubWindow());
-    DomedFormControl().Load(this);
-    Refreshdata();
-}
+void frmDomed::Form_Load() { Refreshdata(); }
 
-void frmDomed::Form_Unload(int16_t&) { DomedFormControl().Unload(this); }
-
-void frmDomed::Refreshdata() {
-    if (Refreshing()) return;
-    RunHandler("Refreshdata", [&] {
-        {
-            RefreshScope scope(*this);
-            for (QLabel* label : lblLengthUnit) label->setText(LengthUnitText());
-            claDataStructure& d = input::CurrentStructure();
-            cboEnclClass->setCurrentIndex(d.EnclosureClassIndex());
-            cboImportanceFactor->setCurrentIndex(DataContainer().LocalData().ImportanceFactorIndex());
-            cboSurfaceClass->setCurrentIndex(d.SurfaceRoughnessIndex());
-            txtWallHeight->setText(ShownText(d.SupportHeight(0)));
-            txtDiameter->setText(ShownText(d.StructureWidth(0)));
-            txtRoofRise->setText(ShownText(d.StructureHeight(0)));
-            txtAngleIncrement->setText(ShownText(Variant(d.DomedAngleIncrement())));
-        }
-        DrawDome();
-    });
+void frmDomed::ShowData() {
+    for (QLabel* label : lblLengthUnit) label->setText(LengthUnitText());
+    claDataStructure& d = input::CurrentStructure();
+    cboEnclClass->setCurrentIndex(d.EnclosureClassIndex());
+    cboImportanceFactor->setCurrentIndex(DataContainer().LocalData().ImportanceFactorIndex());
+    cboSurfaceClass->setCurrentIndex(d.SurfaceRoughnessIndex());
+    txtWallHeight->setText(ShownText(d.SupportHeight(0)));
+    txtDiameter->setText(ShownText(d.StructureWidth(0)));
+    txtRoofRise->setText(ShownText(d.StructureHeight(0)));
+    txtAngleIncrement->setText(ShownText(Variant(d.DomedAngleIncrement())));
+    DrawDome();
 }
 
 void frmDomed::DrawDome() {
@@ -124,22 +121,6 @@ void frmDomed::DrawDome() {
         picSketch->Drawing().Cls();
         claDrawStructure().PrintDomedDrawing(picSketch->Drawing(), Name(), 2800, 2800, 4822, 1687);
     });
-}
-
-// LostFocus of the four boxes: a diameter or rise the user changed is held between the rise limits
-// (with the limit's message), then the stored values are shown again, formatted, and the sketch
-// redrawn.
-bool frmDomed::eventFilter(QObject* watched, QEvent* event) {
-    if (LeftBox(qobject_cast<QWidget*>(watched), event) && !IsUnloaded() &&
-        (watched == txtDiameter || watched == txtWallHeight || watched == txtRoofRise || watched == txtAngleIncrement))
-        RunHandler((watched->objectName().toStdString() + "_LostFocus").c_str(), [&] {
-            if ((watched == txtDiameter || watched == txtRoofRise) && riseCheckPending_) {
-                riseCheckPending_ = false;
-                input::ApplyDomeRiseLimits(input::CurrentStructure());
-            }
-            Refreshdata();
-        });
-    return QtForm::eventFilter(watched, event);
 }
 
 }  // namespace brv

@@ -22,12 +22,9 @@ public:
     frmDomed();
     ~frmDomed() override;
 
-    void Refreshdata() override;
-
 protected:
     void Form_Load() override;
-    void Form_Unload(int16_t& cancel) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void ShowData() override;
 
 private:
     void DrawDome();

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +9,7 @@
 #include "drawing/claDrawStructure.h"
 #include "input/TypedNumber.h"
 #include "input/structures/StructureRules.h"
+#include "input/structures/StructureWindow.h"
 #include "model/claDataContainer.h"
 #include "model/claDataLocal.h"
 #include "model/claDataStructure.h"
@@ -17,22 +17,19 @@
 #include "model/modGlobalVariables.h"
 #include "ui/FormTable.h"
 #include "ui/NumericBox.h"
-#include "ui/StructureWindow.h"
 
 namespace brv {
 
 BRV_FORM(frmSigns)
 
 frmSigns::frmSigns() : QtForm("frmSigns") {
-    // Form_Initialize: the keeper's first rectangle; later openings come back where the window was left.
-    claFormControl& keeper = SignsFormControl();
-    if (keeper.RememberedWidth() == 0) keeper.Initialize(5625, 7425, 0, 0);
+    KeptBy(SignsFormControl, 5625, 7425, 0, 0);
     SetCaption("Signs");
     SetClientSize(7335, 5145);
+    FixedFrame();
     sketch_ = MakeStructureSketch(this, 7335, 5145, "Sign Sketch", 3000, 1920, 4215, 3075);
 
-    auto* Frame1 = MakeControl<QGroupBox>(this, "Frame1", 120, 120, 2655, 1335);
-    Frame1->setTitle(QStringLiteral("Sign Dimensions"));
+    auto* Frame1 = MakeCaption<QGroupBox>(this, "Frame1", 120, 120, 2655, 1335, "Sign Dimensions");
     MakeCaption(Frame1, "Label1", 240, 360, 495, 255, "Width");
     txtSignWidth = MakeLengthBox(this, Frame1, "txtSignWidth", "txtSignWidth_change", 1200, 360,
                                  &claDataStructure::SetStructureWidth);
@@ -42,8 +39,7 @@ frmSigns::frmSigns() : QtForm("frmSigns") {
                                   &claDataStructure::SetStructureHeight);
     lblLenUnit[0] = MakeUnitLabel(Frame1, 0, 1800, 720);
 
-    auto* Frame3 = MakeControl<QGroupBox>(this, "Frame3", 3000, 120, 4215, 1710);
-    Frame3->setTitle(QStringLiteral("Sign Openings"));
+    auto* Frame3 = MakeCaption<QGroupBox>(this, "Frame3", 3000, 120, 4215, 1710, "Sign Openings");
     MakeCaption(Frame3, "Label11", 360, 405, 1095, 255, "Solidity Ratio");
     txtEpsilon = MakeNumericBox(Frame3, "txtEpsilon", 1800, 360, 615, 285, NoNegatives, Decimals);
     MakeCaption(Frame3, "Label12", 2520, 405, 135, 255, "%");
@@ -51,30 +47,28 @@ frmSigns::frmSigns() : QtForm("frmSigns") {
     QFont bold = Label9->font();
     bold.setBold(true);
     Label9->setFont(bold);
-    chkRoundedMembers = MakeControl<QCheckBox>(Frame3, "chkRoundedMembers", 315, 810, 2295, 375);
-    chkRoundedMembers->setText(QStringLiteral("Check for Round Members"));
+    chkRoundedMembers =
+        MakeCaption<QCheckBox>(Frame3, "chkRoundedMembers", 315, 810, 2295, 375, "Check for Round Members");
     Label10 = MakeCaption(Frame3, "Label10", 360, 1170, 1335, 255, "Member Diameter");
     txtRndMemDia = MakeLengthBox(this, Frame3, "txtRndMemDia", "txtRndMemDia_change", 1800, 1170,
                                  &claDataStructure::SetMemberDiameter);
     lblLenUnit[4] = MakeUnitLabel(Frame3, 4, 2385, 1215);
 
-    auto* Frame2 = MakeControl<QGroupBox>(this, "Frame2", 120, 1560, 2655, 2955);
-    Frame2->setTitle(QStringLiteral("Support Dimensions"));
+    auto* Frame2 = MakeCaption<QGroupBox>(this, "Frame2", 120, 1560, 2655, 2955, "Support Dimensions");
     MakeCaption(Frame2, "Label4", 240, 360, 1455, 255, "Number of Supports");
     txtNumSupports = MakeNumericBox(Frame2, "txtNumSupports", 1800, 360, 375, 285, NoNegatives, NoDecimals);
-    lblSupport[0] = MakeCaption(Frame2, "lblSupport", 240, 720, 615, 255, "Shape");
-    lblSupport[1] = MakeCaption(Frame2, "lblSupport", 240, 1440, 1095, 255, input::WidthCaption(0));
+    lblSupport[0] = MakeCaption(Frame2, "lblSupport", 0, 240, 720, 615, 255, "Shape");
+    lblSupport[1] = MakeCaption(Frame2, "lblSupport", 1, 240, 1440, 1095, 255, input::WidthCaption(0));
     cboSupportShape = MakeShapeList(this, Frame2, "cboSupportShape", "cboSupportShape_Click", 270, 945, lblSupport[1]);
     txtSupportWidth = MakeLengthBox(this, Frame2, "txtSupportWidth", "txtSupportWidth_change", 1800, 1440,
                                     &claDataStructure::SetSupportWidth);
     lblLenUnit[2] = MakeUnitLabel(Frame2, 2, 2400, 1440);
-    lblSupport[2] = MakeCaption(Frame2, "lblSupport", 240, 1800, 735, 255, "Height");
+    lblSupport[2] = MakeCaption(Frame2, "lblSupport", 2, 240, 1800, 735, 255, "Height");
     txtSupportHeight = MakeLengthBox(this, Frame2, "txtSupportHeight", "txtSupportHeight_change", 1800, 1800,
                                      &claDataStructure::SetSupportHeight);
     lblLenUnit[3] = MakeUnitLabel(Frame2, 3, 2400, 1800);
-    lblSupport[3] = MakeCaption(Frame2, "lblSupport", 225, 2160, 1590, 225, "Surface Classification");
+    lblSupport[3] = MakeCaption(Frame2, "lblSupport", 3, 225, 2160, 1590, 225, "Surface Classification");
     cboSurfaceClass = MakeSurfaceList(this, Frame2, 270, 2385);
-    for (int i = 0; i < 4; ++i) lblSupport[i]->setObjectName(ControlArrayName("lblSupport", i));
 
     MakeCaption(this, "Label13", 225, 4725, 1455, 255, "Structure Category");
     cboImportanceFactor = MakeCategoryList(this, 1845, 4680);
@@ -100,36 +94,25 @@ frmSigns::frmSigns() : QtForm("frmSigns") {
     });
     txtEpsilon->setAlignment(Qt::AlignRight);
     txtNumSupports->setAlignment(Qt::AlignRight);
-    // Leaving a box refreshes the window, except the member diameter's.
-    for (QLineEdit* box : {txtSignWidth, txtSignHeight, txtEpsilon, txtNumSupports, txtSupportWidth, txtSupportHeight})
-        box->installEventFilter(this);
+    // Leaving a box shows the stored values again and redraws; leaving the member diameter's box
+    // refreshes nothing. A count left empty is a sign without supports: it has no support width or
+    // height.
+    OnLeave(txtSignWidth, "txtSignWidth_lostFocus", [this] { Refreshdata(); });
+    OnLeave(txtSignHeight, "txtSignHeight_lostFocus", [this] { Refreshdata(); });
+    OnLeave(txtEpsilon, "txtEpsilon_lostFocus", [this] { Refreshdata(); });
+    OnLeave(txtNumSupports, "txtNumSupports_lostFocus", [this] {
+        if (!input::TypedNumber(txtNumSupports->text().toStdString()))
+            input::ApplySignSupportCount(input::CurrentStructure(), 0);
+        Refreshdata();
+    });
+    OnLeave(txtSupportWidth, "txtSupportWidth_lostFocus", [this] { Refreshdata(); });
+    OnLeave(txtSupportHeight, "txtSupportHeight_lostFocus", [this] { Refreshdata(); });
 }
 
-void frmSigns::Form_Load() {
-    NoMaximizeButton(SubWindow());
-    SignsFormControl().Load(this);
-    Refreshdata();
-}
-
-void frmSigns::Form_Unload(int16_t&) { SignsFormControl().Unload(this); }
-
-// Leaving a box (the member diameter's aside) shows the stored values again and redraws. A count left
-// empty is a sign without supports: it has no support width or height.
-bool frmSigns::eventFilter(QObject* watched, QEvent* event) {
-    if (LeftBox(qobject_cast<QWidget*>(watched), event) && !IsUnloaded()) {
-        if (auto* box = qobject_cast<QLineEdit*>(watched)) {
-            const std::string handler = box->objectName().toStdString() + "_lostFocus";
-            RunHandler(handler.c_str(), [&] {
-                if (box == txtNumSupports && !input::TypedNumber(box->text().toStdString()))
-                    input::ApplySignSupportCount(input::CurrentStructure(), 0);
-                Refreshdata();
-            });
-        }
-    }
-    return QtForm::eventFilter(watched, event);
-}
+void frmSigns::Form_Load() { Refreshdata(); }
 
 void frmSigns::ShowSupports(claDataStructure& sign) {
+    // Also called by the count's change handler: the boxes it rewrites store nothing.
     RefreshScope scope(*this);
     const int16_t count = sign.NumSupports();
     for (QWidget* w :
@@ -150,34 +133,30 @@ void frmSigns::ShowMemberDiameter(bool enabled) {
     for (QWidget* w : std::initializer_list<QWidget*>{Label10, txtRndMemDia, lblLenUnit[4]}) w->setEnabled(enabled);
 }
 
-void frmSigns::Refreshdata() {
-    if (Refreshing()) return;
-    RefreshScope scope(*this);
-    RunHandler("RefreshData", [&] {
-        claDataStructure& sign = input::CurrentStructure();
-        const QString unit = LengthUnitText();
-        for (QLabel* label : lblLenUnit) label->setText(unit);
-        chkRoundedMembers->setChecked(sign.RoundMembersFlag() == 1);
-        txtRndMemDia->setText(ShownText(sign.MemberDiameter(0)));
-        const int16_t shape = sign.StructureShapeIndex();
-        cboSupportShape->setCurrentIndex(shape);
-        lblSupport[1]->setText(QString::fromLatin1(input::WidthCaption(shape)));
-        txtNumSupports->setText(QString::fromStdString(CStr(int32_t{sign.NumSupports()})));
-        txtSignHeight->setText(ShownText(sign.StructureHeight(0)));
-        txtSignWidth->setText(ShownText(sign.StructureWidth(0)));
-        txtSupportHeight->setText(ShownText(sign.SupportHeight(0)));
-        txtSupportWidth->setText(ShownText(sign.SupportWidth(0)));
-        txtEpsilon->setText(QString::fromStdString(CStr(sign.Epsilon(0))));
-        cboImportanceFactor->setCurrentIndex(DataContainer().LocalData().ImportanceFactorIndex());
-        cboSurfaceClass->setCurrentIndex(sign.SurfaceRoughnessIndex());
-        ShowSupports(sign);
-        // Round members are looked at only on an open sign; a solid sign keeps its stored flag and diameter.
-        const bool open = input::SignIsOpen(sign.Epsilon(1));
-        chkRoundedMembers->setEnabled(open);
-        ShowMemberDiameter(open && sign.RoundMembersFlag() == 1);
-        Label9->setText(open ? QStringLiteral("Sign is Open") : QStringLiteral("Sign is Solid"));
-        DrawSign();
-    });
+void frmSigns::ShowData() {
+    claDataStructure& sign = input::CurrentStructure();
+    const QString unit = LengthUnitText();
+    for (QLabel* label : lblLenUnit) label->setText(unit);
+    chkRoundedMembers->setChecked(sign.RoundMembersFlag() == 1);
+    txtRndMemDia->setText(ShownText(sign.MemberDiameter(0)));
+    const int16_t shape = sign.StructureShapeIndex();
+    cboSupportShape->setCurrentIndex(shape);
+    lblSupport[1]->setText(QString::fromLatin1(input::WidthCaption(shape)));
+    txtNumSupports->setText(QString::fromStdString(CStr(int32_t{sign.NumSupports()})));
+    txtSignHeight->setText(ShownText(sign.StructureHeight(0)));
+    txtSignWidth->setText(ShownText(sign.StructureWidth(0)));
+    txtSupportHeight->setText(ShownText(sign.SupportHeight(0)));
+    txtSupportWidth->setText(ShownText(sign.SupportWidth(0)));
+    txtEpsilon->setText(QString::fromStdString(CStr(sign.Epsilon(0))));
+    cboImportanceFactor->setCurrentIndex(DataContainer().LocalData().ImportanceFactorIndex());
+    cboSurfaceClass->setCurrentIndex(sign.SurfaceRoughnessIndex());
+    ShowSupports(sign);
+    // Round members are looked at only on an open sign; a solid sign keeps its stored flag and diameter.
+    const bool open = input::SignIsOpen(sign.Epsilon(1));
+    chkRoundedMembers->setEnabled(open);
+    ShowMemberDiameter(open && sign.RoundMembersFlag() == 1);
+    Label9->setText(open ? QStringLiteral("Sign is Open") : QStringLiteral("Sign is Solid"));
+    DrawSign();
 }
 
 void frmSigns::DrawSign() {

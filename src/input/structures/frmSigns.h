@@ -22,12 +22,10 @@ class frmSigns : public QtForm {
     Q_OBJECT
 public:
     frmSigns();
-    void Refreshdata() override;
 
 protected:
     void Form_Load() override;
-    void Form_Unload(int16_t& cancel) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void ShowData() override;
 
 private:
     // The support inputs by the stored count: enabled while there are supports; without supports the

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +9,7 @@
 #include "drawing/claDrawStructure.h"
 #include "input/TypedNumber.h"
 #include "input/structures/StructureRules.h"
+#include "input/structures/StructureWindow.h"
 #include "model/claDataContainer.h"
 #include "model/claDataLocal.h"
 #include "model/claDataStructure.h"
@@ -18,7 +18,6 @@
 #include "ui/Controls.h"
 #include "ui/FormTable.h"
 #include "ui/NumericBox.h"
-#include "ui/StructureWindow.h"
 #include "ui/SurfaceCanvas.h"
 
 namespace brv {
@@ -35,16 +34,14 @@ void RefreshIfOpen(claFormControl& keeper, const char* name) {
 }  // namespace
 
 frmTrussedTowers::frmTrussedTowers() : QtForm("frmTrussedTowers") {
-    // Form_Initialize: the keeper's first rectangle.
-    claFormControl& keeper = TrussedTowersFormControl();
-    if (keeper.RememberedWidth() == 0) keeper.Initialize(4125, 6240, 0, 0);
+    KeptBy(TrussedTowersFormControl, 4125, 6240, 0, 0);
     SetCaption("Trussed Towers ");
     UseDesignFace(this);
     SetClientSize(6120, 3720);
+    FixedFrame();
     picSketch = MakeStructureSketch(this, 6120, 3720, "Tower Sketch", 3300, 120, 2715, 2895);
 
-    auto* frame = MakeControl<QGroupBox>(this, "Frame1", 120, 120, 3015, 2895);
-    frame->setTitle(QStringLiteral("Tower Dimensions"));
+    auto* frame = MakeCaption<QGroupBox>(this, "Frame1", 120, 120, 3015, 2895, "Tower Dimensions");
     MakeCaption(frame, "lblCrossSection", 240, 360, 1335, 255, "Cross Section");
     cboCrossSection = MakeControl<QComboBox>(frame, "cboCrossSection", 240, 600, 1575, 315);
     FillList(cboCrossSection, {"Square", "Triangle"});
@@ -60,13 +57,16 @@ frmTrussedTowers::frmTrussedTowers() : QtForm("frmTrussedTowers") {
     txtSolidArea = MakeNumericBox(frame, "txtSolidArea", 1305, 1980, 480, 285, NoNegatives, Decimals);
     txtSolidArea->setAlignment(Qt::AlignRight);
     MakeCaption(frame, "lblAreaUnit", 1845, 1980, 195, 255, "%");
-    chkRoundedMembers = MakeControl<QCheckBox>(frame, "chkRoundedMembers", 360, 2400, 2295, 375);
-    chkRoundedMembers->setText(QStringLiteral("Check for Round Members"));
+    chkRoundedMembers =
+        MakeCaption<QCheckBox>(frame, "chkRoundedMembers", 360, 2400, 2295, 375, "Check for Round Members");
 
     MakeCaption(this, "lblImportanceFactor", 120, 3240, 1455, 255, "Structure Category");
     cboImportanceFactor = MakeCategoryList(this, 1575, 3195);
 
-    for (QLineEdit* box : {txtTowerWidth, txtTowerHeight, txtSolidArea}) box->installEventFilter(this);
+    // Leaving a box shows the stored value again, formatted, and redraws the sketch.
+    OnLeave(txtTowerWidth, "txtTowerWidth_LostFocus", [this] { Refreshdata(); });
+    OnLeave(txtTowerHeight, "txtTowerHeight_LostFocus", [this] { Refreshdata(); });
+    OnLeave(txtSolidArea, "txtSolidArea_LostFocus", [this] { Refreshdata(); });
 
     On(cboCrossSection, &QComboBox::currentIndexChanged, "cboCrossSection_Click", [this](int index) {
         if (index < 0) return;
@@ -87,46 +87,28 @@ frmTrussedTowers::frmTrussedTowers() : QtForm("frmTrussedTowers") {
 
 frmTrussedTowers::~frmTrussedTowers() = default;
 
-void frmTrussedTowers::Form_Load() {
-    NoMaximizeButton(SubWindow());
-    TrussedTowersFormControl().Load(this);
-    Refreshdata();
-}
+void frmTrussedTowers::Form_Load() { Refreshdata(); }
 
-void frmTrussedTowers::Form_Unload(int16_t&) { TrussedTowersFormControl().Unload(this); }
-
-void frmTrussedTowers::Refreshdata() {
-    RunHandler("Refreshdata", [&] {
-        {
-            RefreshScope scope(*this);
-            for (QLabel* label : lblLenUnit) label->setText(LengthUnitText());
-            claDataStructure& t = input::CurrentStructure();
-            chkRoundedMembers->setChecked(t.RoundMembersFlag() != 0);
-            cboCrossSection->setCurrentIndex(t.StructureShapeIndex());
-            txtTowerHeight->setText(ShownText(t.StructureHeight(0)));
-            txtTowerWidth->setText(ShownText(t.StructureWidth(0)));
-            txtSolidArea->setText(ShownText(Variant(t.Epsilon(0))));
-            cboImportanceFactor->setCurrentIndex(DataContainer().LocalData().ImportanceFactorIndex());
-        }
-        DrawTower();
-        RefreshIfOpen(EnclosTypeFormControl(), "frmEnclosType");
-        RefreshIfOpen(HghtIncrmntFormControl(), "frmHghtIncrmnt");
-        RefreshIfOpen(CompCladInputFormControl(), "frmCompCladInput");
-    });
+void frmTrussedTowers::ShowData() {
+    for (QLabel* label : lblLenUnit) label->setText(LengthUnitText());
+    claDataStructure& t = input::CurrentStructure();
+    chkRoundedMembers->setChecked(t.RoundMembersFlag() != 0);
+    cboCrossSection->setCurrentIndex(t.StructureShapeIndex());
+    txtTowerHeight->setText(ShownText(t.StructureHeight(0)));
+    txtTowerWidth->setText(ShownText(t.StructureWidth(0)));
+    txtSolidArea->setText(ShownText(Variant(t.Epsilon(0))));
+    cboImportanceFactor->setCurrentIndex(DataContainer().LocalData().ImportanceFactorIndex());
+    DrawTower();
+    // The windows that show the tower's heights or its components follow it.
+    RefreshIfOpen(EnclosTypeFormControl(), "frmEnclosType");
+    RefreshIfOpen(HghtIncrmntFormControl(), "frmHghtIncrmnt");
+    RefreshIfOpen(CompCladInputFormControl(), "frmCompCladInput");
 }
 
 void frmTrussedTowers::DrawTower() {
     RunHandler("DrawTower", [&] {
         claDrawStructure().PrintTowerPicture(picSketch->Drawing(), Name(), 2500, 2000, 4687.5f, 1867.5f);
     });
-}
-
-// LostFocus of the three boxes: the stored value is shown again, formatted, and the sketch redrawn.
-bool frmTrussedTowers::eventFilter(QObject* watched, QEvent* event) {
-    if (LeftBox(qobject_cast<QWidget*>(watched), event) && !IsUnloaded() &&
-        (watched == txtTowerWidth || watched == txtTowerHeight || watched == txtSolidArea))
-        RunHandler((watched->objectName().toStdString() + "_LostFocus").c_str(), [&] { Refreshdata(); });
-    return QtForm::eventFilter(watched, event);
 }
 
 }  // namespace brv

@@ -24,12 +24,9 @@ public:
     frmTrussedTowers();
     ~frmTrussedTowers() override;
 
-    void Refreshdata() override;
-
 protected:
     void Form_Load() override;
-    void Form_Unload(int16_t& cancel) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void ShowData() override;
 
 private:
     void DrawTower();

@@ -1,17 +1,14 @@
 #pragma once
-// Pieces the structure input windows are made of: sketch, captions, unit labels, length boxes and the
-// shape, surface and category lists.
+// Pieces the structure input windows are made of: sketch, unit labels, length boxes and the shape,
+// surface and category lists, each bound to the structure record the windows edit.
 //
 //   sketch_ = MakeStructureSketch(this, 6990, 3510, "Structure Sketch", 3060, 135, 3795, 3195);
-//   MakeCaption(Frame2, "Label6", 240, 1440, 735, 255, "Height");
 //   lblLenUnit[0] = MakeUnitLabel(Frame2, 0, 2400, 1080);
 //   txtStructureHeight->setText(ShownText(structure.StructureHeight(0)));
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QString>
 #include <cstdint>
 
@@ -43,9 +40,7 @@ inline SurfaceCanvas* MakeStructureSketch(QWidget* window, int32_t clientWidth, 
 
 // Element index of the window's length unit labels "lblLenUnit" (135 x 255 twips).
 inline QLabel* MakeUnitLabel(QWidget* parent, int index, int32_t left, int32_t top) {
-    auto* label = MakeControl<QLabel>(parent, "lblLenUnit", index, left, top, 135, 255);
-    label->setText(QStringLiteral("ft"));
-    return label;
+    return MakeCaption(parent, "lblLenUnit", index, left, top, 135, 255, QStringLiteral("ft"));
 }
 
 // The unit of the lengths shown: metres while SI units are in force.
@@ -62,13 +57,6 @@ inline void UseDesignFace(QWidget* window) {
     QFont face(QStringLiteral("Liberation Sans"));
     face.setPointSizeF(8.25);
     window->setFont(face);
-}
-
-// A window of fixed size: a title bar with minimize and close buttons, no maximize button.
-inline void NoMaximizeButton(QMdiSubWindow* sub) {
-    if (sub)
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 }
 
 // A length box of the structure record (495 x 285 twips unless given, right-aligned, no negatives):

@@ -1,6 +1,6 @@
 #pragma once
 // The map-loading notice: a small borderless child window with "Loading Velocity Map" and a raised
-// border, shown while the map window opens from a closed state.
+// border, shown while the map window opens from a closed state (frmVelMap::ViewMap).
 #include "ui/QtForm.h"
 
 namespace brv {
@@ -11,7 +11,6 @@ public:
     frmMsgBox();
 
 protected:
-    void Form_Load() override;
     void paintEvent(QPaintEvent* event) override;
 };
 

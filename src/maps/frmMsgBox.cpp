@@ -1,4 +1,4 @@
-#include "ui/frmMsgBox.h"
+#include "maps/frmMsgBox.h"
 
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -10,14 +10,12 @@
 
 namespace brv {
 
-frmMsgBox::frmMsgBox() : QtForm("frmMsgBox") {}
-
-void frmMsgBox::Form_Load() {
+frmMsgBox::frmMsgBox() : QtForm("frmMsgBox") {
+    // A notice has no title bar at all, which FixedFrame does not give. The frame goes before the
+    // size is set, so that the client area gets the whole window.
     if (QMdiSubWindow* sub = SubWindow()) sub->setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
     SetClientSize(2715, 1530);
-    auto* label = MakeControl<QLabel>(this, "Label1", 585, 675, 1635, 240);
-    label->setText(QStringLiteral("Loading Velocity Map"));
-    label->adjustSize();  // the text is never cut by a wider face than the layout's
+    MakeCaption(this, "Label1", 585, 675, 1635, 240, "Loading Velocity Map");
 }
 BRV_FORM(frmMsgBox)
 
