@@ -1,5 +1,8 @@
 // Hand edits of a user-defined height list: typing after the last row appends, Delete stores 0,
-// text that is not a number stores nothing, and a full list refuses another row with a message.
+// text that is not a number stores nothing, and a full list refuses another row with a message. The
+// list methods: a list edited by hand is kept until the user chooses another method or clears it.
+#include <functional>
+
 #include "CoreFixture.h"
 #include "Designs.h"
 #include "input/site/HeightListRules.h"
@@ -81,6 +84,85 @@ TEST_F(HeightListRulesTest, IntervalCountsLeaveRoomForTheRoofHeightsAndTheRowAft
         EXPECT_EQ(l.NumIncrement(), 5);
     }
     EXPECT_EQ(Boxes().Boxes.size(), 2u);  // each refusal says so
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// Each case starts from a list whose row 2 was typed as 7.5 ft, with the equal steps set to 3 of
+// 10 ft. Row 2 then tells which list is there: 15 ft the standard list (its first height above the
+// ground, ASCE 7 Table 6-3), 2 x 10 = 20 ft the equal steps, 0 the blank list, 7.5 ft the list kept.
+TEST_F(HeightListRulesTest, AListEditedByHandIsKeptUntilAnotherMethodIsChosenOrTheListCleared) {
+    struct Case {
+        const char* what;
+        int16_t index, method;  // before: 0 Standard, 1 User Defined; user method 0 standard, 1 equal steps
+        bool edited;
+        std::function<bool(claDataLocal&)> choose;  // false: the choice was not taken
+        bool taken;
+        int16_t indexAfter, methodAfter;
+        bool editedAfter;
+        float row2;
+    };
+    const auto standard = [](claDataLocal& l) {
+        input::ChooseStandardList(l);
+        return true;
+    };
+    const auto user = [](claDataLocal& l) {
+        input::ChooseUserList(l);
+        return true;
+    };
+    const auto method = [](int16_t m) { return [m](claDataLocal& l) { return input::ChooseUserMethod(l, m); }; };
+    const auto clear = [](claDataLocal& l) {
+        input::ClearHeightList(l);
+        return true;
+    };
+    const Case cases[] = {
+        {"Standard replaces an edited list", 1, 1, true, standard, true, 0, 1, false, 15},
+        {"User Defined keeps an edited list", 0, 1, true, user, true, 1, 1, true, 7.5f},
+        {"User Defined loads the equal steps", 0, 1, false, user, true, 1, 1, false, 20},
+        {"User Defined loads the standard list", 0, 0, false, user, true, 1, 0, false, 15},
+        {"the method in force keeps an edited list", 1, 1, true, method(1), true, 1, 1, true, 7.5f},
+        {"another method replaces an edited list", 1, 1, true, method(0), true, 1, 0, false, 15},
+        {"the method in force reloads a list not edited", 1, 1, false, method(1), true, 1, 1, false, 20},
+        {"a method under Standard changes nothing", 0, 0, true, method(1), false, 0, 0, true, 7.5f},
+        {"Clear List blanks an edited list", 1, 0, true, clear, true, 1, 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& l = Local();
+        l.SetIncrementInterval(0, 10);
+        l.SetNumIncrement(3);
+        l.SetIncrementIndex(c.index);
+        l.SetUserAutoIndex(c.method);
+        l.LoadStandList();
+        ASSERT_TRUE(input::StoreHeightRow(l, 2, "7.5"));
+        l.ListEditFlag = c.edited;
+
+        EXPECT_EQ(c.choose(l), c.taken);
+        EXPECT_EQ(l.IncrementIndex(), c.indexAfter);
+        EXPECT_EQ(l.UserAutoIndex(), c.methodAfter);
+        EXPECT_EQ(l.ListEditFlag, c.editedAfter);
+        EXPECT_EQ(Height(2), c.row2);
+    }
+    EXPECT_EQ(Local().HghtLstCounter(), 1);  // the blank list: its one row
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// Leaving a row's editor: what was typed is already stored; an emptied row or a lone point is 0, which
+// the next sort merges with the ground level. Either way the list counts as edited.
+TEST_F(HeightListRulesTest, LeavingARowStoresZeroForAnEmptiedRow) {
+    const struct {
+        const char* text;
+        float row2;
+    } cases[] = {{"", 0}, {".", 0}, {"12", 7.5f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto& l = Local();
+        l.LoadStandList();
+        ASSERT_TRUE(input::StoreHeightRow(l, 2, "7.5"));
+        l.ListEditFlag = false;
+        input::EndHeightRowEdit(l, 2, c.text);
+        EXPECT_EQ(Height(2), c.row2);
+        EXPECT_TRUE(l.ListEditFlag);
+    }
     EXPECT_EQ(ErrorCount(), 0u);
 }
 

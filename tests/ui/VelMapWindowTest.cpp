@@ -3,11 +3,14 @@
 // window refreshes) and minimizes the map, or says why not and stores nothing; the window keeps its
 // smallest size. Set BREVANT_SCREENSHOT_DIR to keep pictures of the window.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <string>
+#include <vector>
 
 #include "WindowFixture.h"
 #include "maps/frmVelMap.h"
@@ -16,6 +19,7 @@
 #include "model/claFormControl.h"
 #include "model/modGlobalVariables.h"
 #include "platform/Forms.h"
+#include "ui/FormTable.h"
 #include "ui/Twips.h"
 
 namespace brv {
@@ -207,6 +211,47 @@ TEST_F(VelMapWindowTest, AlaskaOpensScrollableAndTheWheelScrolls) {
     QApplication::sendEvent(pic, &across);
     EXPECT_GT(h->value(), 0);
     Shot(*w, "velmap-alaska-first.png");
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// View Map loads the notice and the map window through the window table, as every window is
+// loaded; a program without the table opens neither rather than make them behind its back.
+TEST_F(VelMapWindowTest, ViewMapLoadsTheNoticeAndTheMapThroughTheWindowTable) {
+    std::vector<std::string> asked;
+    Forms::SetFactory([&asked](const std::string& name) {
+        asked.push_back(name);
+        return FormTable::Load(name);
+    });
+    frmVelMap::ViewMap();
+    EXPECT_EQ(asked, (std::vector<std::string>{"frmMsgBox", "frmVelMap"}));
+    ASSERT_NE(Forms::Find("frmVelMap"), nullptr);
+    EXPECT_EQ(Forms::Find("frmMsgBox"), nullptr);
+    Forms::Find("frmVelMap")->Unload();
+    DeletePending();
+
+    Forms::SetFactory(nullptr);
+    frmVelMap::ViewMap();
+    EXPECT_EQ(Forms::Find("frmVelMap"), nullptr);
+    EXPECT_EQ(Forms::Find("frmMsgBox"), nullptr);
+    EXPECT_EQ(VelMapFormControl().Status, 1);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// A key the user pressed before View Map ran waits until the map has opened: the notice is painted
+// without running the event loop, which would run the key in the middle of the load.
+TEST_F(VelMapWindowTest, AKeyWaitingBeforeViewMapRunsOnlyAfterTheMapHasOpened) {
+    QLineEdit box;
+    bool mapOpenWhenTyped = false;
+    QObject::connect(&box, &QLineEdit::textChanged, [&] {
+        mapOpenWhenTyped = Forms::Find("frmVelMap") != nullptr && Forms::Find("frmMsgBox") == nullptr;
+    });
+    QCoreApplication::postEvent(&box, new QKeyEvent(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7")));
+    frmVelMap::ViewMap();
+    EXPECT_EQ(VelMapFormControl().Status, 0);
+    EXPECT_TRUE(box.text().isEmpty());
+    QApplication::processEvents();
+    EXPECT_EQ(box.text(), "7");
+    EXPECT_TRUE(mapOpenWhenTyped);
     EXPECT_EQ(ErrorCount(), 0u);
 }
 

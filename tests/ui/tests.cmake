@@ -21,6 +21,7 @@ list(APPEND TEST_SOURCES
 list(APPEND TEST_SOURCES
   ui/input/InputKeystrokeFuzzTest.cpp
   ui/input/LBuildingWalkthroughTest.cpp
+  ui/input/LeavingGridEditorsTest.cpp
   ui/input/OpenDesignWindowsTest.cpp
   ui/input/UnitSwitchAllWindowsTest.cpp
   ui/input/frmBldgFactorsTest.cpp
