@@ -214,7 +214,7 @@ void OpenMapWindow() {
 
 void frmVelMap::ViewMap() {
     if (VelMapFormControl().Status == 0) {
-        // Open: closed and opened again, so that it shows the site's region afresh.
+        // Open: closed and opened again, in the place it had.
         if (Form* open = Forms::Find(kName)) open->Unload();
         OpenMapWindow();
         return;

@@ -3,9 +3,13 @@
 // window refreshes) and minimizes the map, or says why not and stores nothing; the window keeps its
 // smallest size. Set BREVANT_SCREENSHOT_DIR to keep pictures of the window.
 #include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -252,6 +256,33 @@ TEST_F(VelMapWindowTest, AKeyWaitingBeforeViewMapRunsOnlyAfterTheMapHasOpened) {
     QApplication::processEvents();
     EXPECT_EQ(box.text(), "7");
     EXPECT_TRUE(mapOpenWhenTyped);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// While the map window loads, the loading notice is on the screen: painted, not only shown.
+TEST_F(VelMapWindowTest, TheLoadingNoticeIsOnTheScreenWhileTheMapLoads) {
+    QApplication::processEvents();  // the empty work area on the screen
+    QImage screen;
+    QRect notice;
+    Forms::SetFactory([&](const std::string& name) {
+        auto* shown = dynamic_cast<QtForm*>(Forms::Find("frmMsgBox"));
+        if (name == "frmVelMap" && shown && shown->SubWindow()) {
+            const QRect at = shown->SubWindow()->geometry();
+            notice = QRect(Area().viewport()->mapTo(&Area(), at.topLeft()), at.size());
+            screen = QGuiApplication::primaryScreen()->grabWindow(Area().winId()).toImage();
+        }
+        return FormTable::Load(name);
+    });
+    frmVelMap::ViewMap();
+    ASSERT_FALSE(screen.isNull());
+    ASSERT_FALSE(notice.isEmpty());
+    // The work area's own colour, far from the notice, against the notice's place.
+    const QRgb empty = screen.pixel(screen.width() - 5, screen.height() - 5);
+    int painted = 0;
+    const QRect inside = notice.intersected(screen.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) painted += screen.pixel(x, y) != empty ? 1 : 0;
+    EXPECT_GT(painted, inside.width() * inside.height() / 2);
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
