@@ -1,7 +1,6 @@
 #include "input/structures/frmChimTank.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
