@@ -14,6 +14,7 @@
 #include "building/claDataMainBdg.h"
 #include "drawing/frmCompDraw.h"
 #include "input/TypedNumber.h"
+#include "input/building/RoofGridTitles.h"
 #include "input/building/SectionRules.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
@@ -28,7 +29,6 @@
 #include "ui/FormTable.h"
 #include "ui/GridCellEditor.h"
 #include "ui/NumericBox.h"
-#include "ui/RoofGridTitles.h"
 #include "ui/VbKeys.h"
 
 namespace brv {
