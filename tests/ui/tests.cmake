@@ -18,6 +18,7 @@ list(APPEND TEST_SOURCES
 )
 # The input windows' tests, one file or more per window.
 list(APPEND TEST_SOURCES
+  ui/input/BuildingWindowsTest.cpp
   ui/input/InputKeystrokeFuzzTest.cpp
   ui/input/LBuildingWalkthroughTest.cpp
   ui/input/OpenDesignWindowsTest.cpp
