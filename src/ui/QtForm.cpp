@@ -49,8 +49,10 @@ QMdiSubWindow* QtForm::SubWindow() const { return sub_; }
 
 void QtForm::FixedFrame(TitleButtons buttons) {
     if (!sub_) return;
-    Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-    if (buttons == TitleButtons::MinimizeAndClose) flags |= Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint;
+    // An MDI frame draws its close button (and its system menu) only with the system menu hint.
+    Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint;
+    if (buttons == TitleButtons::MinimizeAndClose) flags |= Qt::WindowMinimizeButtonHint;
     sub_->setWindowFlags(flags);
 }
 

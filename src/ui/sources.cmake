@@ -1,6 +1,5 @@
 list(APPEND UI_SOURCES
   src/ui/QtMsgBox.cpp
-  src/ui/RoofGridTitles.cpp
   src/ui/Twips.cpp
   src/ui/VbKeys.cpp
   src/ui/FormEvents.cpp

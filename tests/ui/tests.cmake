@@ -9,7 +9,6 @@ list(APPEND TEST_SOURCES
   ui/FlexGridTest.cpp
   ui/ResultWindowsTest.cpp
   ui/NumericFilterTest.cpp
-  ui/RoofGridTitlesTest.cpp
   ui/DrawingImageTest.cpp
   ui/CompDrawWindowTest.cpp
   ui/MainCommandsUiTest.cpp
@@ -19,10 +18,12 @@ list(APPEND TEST_SOURCES
 )
 # The input windows' tests, one file or more per window.
 list(APPEND TEST_SOURCES
+  ui/input/BuildingWindowsTest.cpp
   ui/input/InputKeystrokeFuzzTest.cpp
   ui/input/LBuildingWalkthroughTest.cpp
   ui/input/LeavingGridEditorsTest.cpp
   ui/input/OpenDesignWindowsTest.cpp
+  ui/input/RoofGridTitlesTest.cpp
   ui/input/UnitSwitchAllWindowsTest.cpp
   ui/input/frmBldgFactorsTest.cpp
   ui/input/frmChimTankTest.cpp

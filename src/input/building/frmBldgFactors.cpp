@@ -1,12 +1,10 @@
 #include "input/building/frmBldgFactors.h"
 
 #include <QCheckBox>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <vector>
 
 #include "input/building/SectionRules.h"
@@ -31,59 +29,49 @@ claDataFactors& Factors() { return DataContainer().FactorData(); }
 
 // A box shows 0 as empty, any other value in its general form.
 QString Shown(float value) { return value == 0 ? QString() : QString::fromStdString(CStr(value)); }
-
-QLabel* Label(QWidget* parent, const char* name, int32_t left, int32_t top, int32_t width, const char* text) {
-    auto* label = MakeControl<QLabel>(parent, name, left, top, width, 255);
-    label->setText(QString::fromUtf8(text));
-    return label;
-}
-QLabel* Label(QWidget* parent, const char* name, int index, int32_t left, int32_t top, int32_t width,
-              const char* text) {
-    QLabel* label = Label(parent, name, left, top, width, text);
-    label->setObjectName(ControlArrayName(name, index));
-    return label;
-}
 }  // namespace
 
 frmBldgFactors::frmBldgFactors() : QtForm("frmBldgFactors") {
+    KeptBy(BldgFactorsFormControl, 5160, 3585, 0, 0);
     SetCaption("Optional Factors");
-    claFormControl& keeper = BldgFactorsFormControl();
-    if (keeper.RememberedWidth() == 0) keeper.Initialize(5160, 3585, 0, 0);
     SetClientSize(3495, 4680);
+    FixedFrame();
 
     fraManFactors_ = MakeControl<QGroupBox>(this, "fraManFactors", 120, 60, 3255, 4485);
     QWidget* f = fraManFactors_;
-    lblText_[2] = Label(f, "lblText", 2, 180, 360, 2400, "Volume Reduction Factor");
-    lblText_[0] = Label(f, "lblText", 0, 360, 600, 135, "V");
-    lblText_[1] = Label(f, "lblText", 1, 495, 675, 300, "i");
-    lblText_[3] = Label(f, "lblText", 3, 360, 960, 135, "A");
-    lblText_[4] = Label(f, "lblText", 4, 495, 1035, 300, "og");
+    lblText_[2] = MakeCaption(f, "lblText", 2, 180, 360, 2400, 255, "Volume Reduction Factor");
+    lblText_[0] = MakeCaption(f, "lblText", 0, 360, 600, 135, 255, "V");
+    lblText_[1] = MakeCaption(f, "lblText", 1, 495, 675, 300, 255, "i");
+    lblText_[3] = MakeCaption(f, "lblText", 3, 360, 960, 135, 255, "A");
+    lblText_[4] = MakeCaption(f, "lblText", 4, 495, 1035, 300, 255, "og");
     lblText_[4]->setAttribute(Qt::WA_TranslucentBackground);
     txtVI_ = Box("txtVI", 945, 600);
     txtAog_ = Box("txtAog", 945, 960);
-    lblVolumeUnit_ = Label(f, "lblVolumeUnit", 1620, 600, 600, "cu ft");
-    lblAreaUnit_ = Label(f, "lblAreaUnit", 1620, 960, 600, "sq ft");
-    Label(f, "Label11", 180, 1320, 1380, "Gust Effect Factor");
+    lblVolumeUnit_ = MakeCaption(f, "lblVolumeUnit", 1620, 600, 600, 255, "cu ft");
+    lblAreaUnit_ = MakeCaption(f, "lblAreaUnit", 1620, 960, 600, 255, "sq ft");
+    MakeCaption(f, "Label11", 180, 1320, 1380, 255, "Gust Effect Factor");
     txtGustFact_ = Box("txtGustFact", 1560, 1320);
-    Label(f, "Label15", 180, 1680, 1380, "Damping Ratio");
+    MakeCaption(f, "Label15", 180, 1680, 1380, 255, "Damping Ratio");
     txtDampRatio_ = Box("txtDampRatio", 1560, 1680);
-    Label(f, "Label16", 2280, 1680, 900, "% Critical");
-    Label(f, "Label6", 180, 2100, 1380, "Natural Frequency");
-    // A doubled ampersand shows one.
-    lblNatFreq13_ = Label(f, "lblNatFreq13", 360, 2340, 1680, "Wind Directions 1 & 3 ");
+    MakeCaption(f, "Label16", 2280, 1680, 900, 255, "% Critical");
+    MakeCaption(f, "Label6", 180, 2100, 1380, 255, "Natural Frequency");
+    lblNatFreq13_ = MakeCaption(f, "lblNatFreq13", 360, 2340, 1680, 255, "Wind Directions 1 & 3 ");
     txtNatFreq13_ = Box("txtNatFreq13", 2040, 2340);
-    lblUnitFreq_[0] = Label(f, "lblUnitFreq", 0, 2760, 2340, 400, "Hz");
-    lblNatFreq24_ = Label(f, "lblNatFreq24", 360, 2700, 1680, "Wind Directions 2 & 4");
+    lblUnitFreq_[0] = MakeCaption(f, "lblUnitFreq", 0, 2760, 2340, 400, 255, "Hz");
+    lblNatFreq24_ = MakeCaption(f, "lblNatFreq24", 360, 2700, 1680, 255, "Wind Directions 2 & 4");
     txtNatFreq24_ = Box("txtNatFreq24", 2040, 2700);
-    lblUnitFreq_[1] = Label(f, "lblUnitFreq", 1, 2760, 2700, 400, "Hz");
-    lblText_[5] = Label(f, "lblText", 5, 180, 3120, 1380, "Highest Opening");
+    lblUnitFreq_[1] = MakeCaption(f, "lblUnitFreq", 1, 2760, 2700, 400, 255, "Hz");
+    lblText_[5] = MakeCaption(f, "lblText", 5, 180, 3120, 1380, 255, "Highest Opening");
     txtOpenHieght_ = Box("txtOpenHieght", 1560, 3120);
-    lblLenUnit_ = Label(f, "lblLenUnit", 2300, 3120, 600, "ft");
+    lblLenUnit_ = MakeCaption(f, "lblLenUnit", 2300, 3120, 600, 255, "ft");
     chkKdFactor_ = MakeControl<QCheckBox>(f, "chkKdFactor", 180, 3660, 255, 255);
-    QLabel* kd = MakeControl<QLabel>(f, "Label1", 480, 3660, 2595, 615);
-    kd->setText(QStringLiteral("Check if using load combinations from sources other than in ASCE 7 Section 2"));
+    // A caption in lines: it breaks its words within the place given, rather than grow to the width
+    // of its text on one line.
+    QLabel* kd = MakeCaption(f, "Label1", 480, 3660, 2595, 615,
+                             "Check if using load combinations from sources other than in ASCE 7 Section 2");
     kd->setWordWrap(true);
     kd->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    MoveTwips(kd, 480, 3660, 2595, 615);
 
     // Each box stores what is typed at once, in the unit system in force (a quantity with a unit is
     // kept in US units: si is its SI value per US unit); text that is not a number stores 0.
@@ -110,7 +98,7 @@ frmBldgFactors::frmBldgFactors() : QtForm("frmBldgFactors") {
         });
     On(chkKdFactor_, &QCheckBox::clicked, "chkKdFactor_Click",
        [this] { Factors().SetKdFactorFlag(chkKdFactor_->isChecked() ? 1 : 0); });
-    txtOpenHieght_->installEventFilter(this);
+    OnLeave(txtOpenHieght_, "txtOpenHieght_LostFocus", [] { input::CheckOpeningHeight(Factors()); });
 }
 
 QLineEdit* frmBldgFactors::Box(const char* name, int32_t left, int32_t top) {
@@ -120,65 +108,54 @@ QLineEdit* frmBldgFactors::Box(const char* name, int32_t left, int32_t top) {
 }
 
 void frmBldgFactors::Form_Load() {
-    if (QMdiSubWindow* sub = SubWindow())
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    BldgFactorsFormControl().Load(this);
-    SetClientSize(3495, 4680);  // a fixed border: the window keeps its size
+    // A fixed border: the window keeps its size, whatever size its keeper gave it.
+    SetClientSize(3495, 4680);
     Refreshdata();
 }
 
-void frmBldgFactors::Form_Unload(int16_t&) { BldgFactorsFormControl().Unload(this); }
+void frmBldgFactors::ShowData() {
+    claDataContainer& c = DataContainer();
+    const bool si = c.SysofUnits() == 1;
+    lblAreaUnit_->setText(si ? QStringLiteral("sq m") : QStringLiteral("sq ft"));
+    lblVolumeUnit_->setText(si ? QStringLiteral("cu m") : QStringLiteral("cu ft"));
+    lblLenUnit_->setText(si ? QStringLiteral("m") : QStringLiteral("ft"));
 
-void frmBldgFactors::Refreshdata() {
-    // A refresh does not run inside another; the scope is released however the refresh ends.
-    if (Refreshing()) return;
-    RefreshScope scope(*this);
-    RunHandler("Refreshdata", [&] {
-        claDataContainer& c = DataContainer();
-        const bool si = c.SysofUnits() == 1;
-        lblAreaUnit_->setText(si ? QStringLiteral("sq m") : QStringLiteral("sq ft"));
-        lblVolumeUnit_->setText(si ? QStringLiteral("cu m") : QStringLiteral("cu ft"));
-        lblLenUnit_->setText(si ? QStringLiteral("m") : QStringLiteral("ft"));
+    claDataFactors& f = c.FactorData();
+    chkKdFactor_->setChecked(f.KdFactorFlag() == 1);
+    txtVI_->setText(Shown(f.UnPartitionedVolume(0)));
+    txtAog_->setText(Shown(f.TotalOpeningArea(0)));
+    txtGustFact_->setText(Shown(f.GustFactor()));
+    txtNatFreq13_->setText(Shown(f.NaturalFreq(0)));
+    txtNatFreq24_->setText(Shown(f.NaturalFreq(1)));  // the 1 & 3 frequency while none of its own
+    txtOpenHieght_->setText(Shown(f.OpeningHeight(0)));
+    txtDampRatio_->setText(Shown(f.Beta()));
+    fraManFactors_->setVisible(true);
 
-        claDataFactors& f = c.FactorData();
-        chkKdFactor_->setChecked(f.KdFactorFlag() == 1);
-        txtVI_->setText(Shown(f.UnPartitionedVolume(0)));
-        txtAog_->setText(Shown(f.TotalOpeningArea(0)));
-        txtGustFact_->setText(Shown(f.GustFactor()));
-        txtNatFreq13_->setText(Shown(f.NaturalFreq(0)));
-        txtNatFreq24_->setText(Shown(f.NaturalFreq(1)));  // the 1 & 3 frequency while none of its own
-        txtOpenHieght_->setText(Shown(f.OpeningHeight(0)));
-        txtDampRatio_->setText(Shown(f.Beta()));
-        fraManFactors_->setVisible(true);
-
-        // The volume, opening area and highest opening are a building's; other structures show them
-        // greyed, and one natural frequency.
-        const bool building = c.StructureIndex() == 0;
-        QWidget* const buildingOnly[] = {lblText_[0],    lblText_[1],    lblText_[2], lblText_[3],
-                                         lblText_[4],    lblText_[5],    txtVI_,      txtAog_,
-                                         txtOpenHieght_, lblVolumeUnit_, lblAreaUnit_};
-        for (QWidget* w : buildingOnly) w->setEnabled(building);
-        if (building) lblLenUnit_->setEnabled(true);
-        // Where the lower rows stand: shown or hidden, left and top in the frame (0: not moved).
-        struct Place {
-            QWidget* control;
-            bool visible;
-            int32_t left, top;
-        };
-        const std::vector<Place> places =
-            building ? std::vector<Place>{{lblNatFreq13_, true, 360, 2340},    {txtNatFreq13_, true, 2040, 2340},
-                                          {lblUnitFreq_[0], true, 2760, 2340}, {lblNatFreq24_, true, 360, 2700},
-                                          {txtNatFreq24_, true, 2040, 2700},   {lblUnitFreq_[1], true, 2760, 2700},
-                                          {lblText_[5], true, 180, 3120},      {txtOpenHieght_, true, 1560, 3120},
-                                          {lblLenUnit_, true, 2300, 3120},     {chkKdFactor_, true, 180, 3660}}
-                     : std::vector<Place>{{lblNatFreq13_, false, 0, 0},        {txtNatFreq13_, true, 1560, 2100},
-                                          {lblUnitFreq_[0], true, 2300, 2100}, {lblNatFreq24_, false, 0, 0},
-                                          {txtNatFreq24_, false, 0, 0},        {lblUnitFreq_[1], false, 0, 0},
-                                          {lblText_[5], true, 180, 2520},      {txtOpenHieght_, true, 1560, 2520},
-                                          {lblLenUnit_, true, 2300, 2520}};
-        for (const Place& p : places) PostionObject(p.control, p.visible, p.left, p.top);
-    });
+    // The volume, opening area and highest opening are a building's; other structures show them
+    // greyed, and one natural frequency.
+    const bool building = c.StructureIndex() == 0;
+    QWidget* const buildingOnly[] = {lblText_[0], lblText_[1], lblText_[2],    lblText_[3],    lblText_[4], lblText_[5],
+                                     txtVI_,      txtAog_,     txtOpenHieght_, lblVolumeUnit_, lblAreaUnit_};
+    for (QWidget* w : buildingOnly) w->setEnabled(building);
+    if (building) lblLenUnit_->setEnabled(true);
+    // Where the lower rows stand: shown or hidden, left and top in the frame (0: not moved).
+    struct Place {
+        QWidget* control;
+        bool visible;
+        int32_t left, top;
+    };
+    const std::vector<Place> places =
+        building ? std::vector<Place>{{lblNatFreq13_, true, 360, 2340},    {txtNatFreq13_, true, 2040, 2340},
+                                      {lblUnitFreq_[0], true, 2760, 2340}, {lblNatFreq24_, true, 360, 2700},
+                                      {txtNatFreq24_, true, 2040, 2700},   {lblUnitFreq_[1], true, 2760, 2700},
+                                      {lblText_[5], true, 180, 3120},      {txtOpenHieght_, true, 1560, 3120},
+                                      {lblLenUnit_, true, 2300, 3120},     {chkKdFactor_, true, 180, 3660}}
+                 : std::vector<Place>{{lblNatFreq13_, false, 0, 0},        {txtNatFreq13_, true, 1560, 2100},
+                                      {lblUnitFreq_[0], true, 2300, 2100}, {lblNatFreq24_, false, 0, 0},
+                                      {txtNatFreq24_, false, 0, 0},        {lblUnitFreq_[1], false, 0, 0},
+                                      {lblText_[5], true, 180, 2520},      {txtOpenHieght_, true, 1560, 2520},
+                                      {lblLenUnit_, true, 2300, 2520}};
+    for (const Place& p : places) PostionObject(p.control, p.visible, p.left, p.top);
 }
 
 void frmBldgFactors::PostionObject(QWidget* control, bool visible, int32_t left, int32_t top) {
@@ -189,16 +166,6 @@ void frmBldgFactors::PostionObject(QWidget* control, bool visible, int32_t left,
     const QRect r = control->geometry();
     MoveTwips(control, left != 0 ? left : PixelsToTwips(r.x()), top != 0 ? top : PixelsToTwips(r.y()),
               PixelsToTwips(r.width()), PixelsToTwips(r.height()));
-}
-
-bool frmBldgFactors::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtOpenHieght_ && event->type() == QEvent::FocusOut) {
-        // Leaving the box for another control of the program; switching to another program says nothing.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            RunHandler("txtOpenHieght_LostFocus", [] { input::CheckOpeningHeight(Factors()); });
-    }
-    return QtForm::eventFilter(watched, event);
 }
 
 }  // namespace brv

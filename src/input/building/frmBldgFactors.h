@@ -15,13 +15,11 @@ class frmBldgFactors : public QtForm {
     Q_OBJECT
 public:
     frmBldgFactors();
-    // Shows the stored factors and lays the window out for the structure kind; stores nothing.
-    void Refreshdata() override;
 
 protected:
     void Form_Load() override;
-    void Form_Unload(int16_t& cancel) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Shows the stored factors and lays the window out for the structure kind; stores nothing.
+    void ShowData() override;
 
 private:
     QLineEdit* Box(const char* name, int32_t left, int32_t top);

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -14,6 +15,7 @@
 #include "building/claDataMainBdg.h"
 #include "drawing/frmCompDraw.h"
 #include "input/TypedNumber.h"
+#include "input/building/RoofGridTitles.h"
 #include "input/building/SectionRules.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
@@ -28,52 +30,39 @@
 #include "ui/FormTable.h"
 #include "ui/GridCellEditor.h"
 #include "ui/NumericBox.h"
-#include "ui/RoofGridTitles.h"
 #include "ui/VbKeys.h"
 
 namespace brv {
 
 BRV_FORM(frmCommonRoof)
 
-namespace {
-
-template <class W>
-W* Labelled(QWidget* parent, const char* name, const char* caption, int32_t l, int32_t t, int32_t w, int32_t h) {
-    auto* control = MakeControl<W>(parent, name, l, t, w, h);
-    control->setText(QString::fromUtf8(caption));
-    return control;
-}
-
-}  // namespace
-
 frmCommonRoof::frmCommonRoof() : QtForm("frmCommonRoof") {
-    // Form_Initialize: the keeper's first rectangle, the top left corner of the main window's area.
-    claFormControl& keeper = CommonRoofFormControl();
-    if (keeper.RememberedWidth() == 0) keeper.Initialize(6735, 3225, 0, 0);
+    // The keeper's first rectangle: the top left corner of the main window's area.
+    KeptBy(CommonRoofFormControl, 6735, 3225, 0, 0);
     SetCaption("Common Roof Input");
+    SetClientSize(3135, 6255);
+    FixedFrame(TitleButtons::CloseOnly);
 
-    chkCommonRoof = Labelled<QCheckBox>(this, "chkCommonRoof", "Check to use a Common Roof", 120, 180, 2535, 255);
-    fraComRoof = MakeControl<QGroupBox>(this, "fraComRoof", 120, 600, 2895, 5535);
-    fraComRoof->setTitle(QStringLiteral("Common Roof Dimensions"));
+    chkCommonRoof = MakeCaption<QCheckBox>(this, "chkCommonRoof", 120, 180, 2535, 255, "Check to use a Common Roof");
+    fraComRoof = MakeCaption<QGroupBox>(this, "fraComRoof", 120, 600, 2895, 5535, "Common Roof Dimensions");
     QWidget* f = fraComRoof;
-    lblWallHeight = Labelled<QLabel>(f, "lblWallHeight", "Eave Height", 240, 420, 975, 255);
+    lblWallHeight = MakeCaption(f, "lblWallHeight", 240, 420, 975, 255, "Eave Height");
     txtWallHeight = MakeNumericBox(f, "txtWallHeight", 1380, 420, 615, 285, NoNegatives, Decimals);
     lblLenUnit0 = MakeControl<QLabel>(f, "lblLenUnit", 0, 2100, 420, 135, 255);
-    lblParapetHeight = Labelled<QLabel>(f, "lblParapetHeight", "Parapet Height", 240, 780, 1095, 255);
+    lblParapetHeight = MakeCaption(f, "lblParapetHeight", 240, 780, 1095, 255, "Parapet Height");
     txtParapetHgt = MakeNumericBox(f, "txtParapetHgt", 1380, 780, 615, 285, NoNegatives, Decimals);
     lblLenUnit1 = MakeControl<QLabel>(f, "lblLenUnit", 1, 2100, 840, 135, 255);
     for (QLineEdit* box : {txtWallHeight, txtParapetHgt}) {
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         box->setText(QStringLiteral("0"));
-        box->installEventFilter(this);
     }
-    lblParapetEnclosure = Labelled<QLabel>(f, "lblParapetEnclosure", "Parapet Enclosure", 420, 1140, 1395, 255);
+    lblParapetEnclosure = MakeCaption(f, "lblParapetEnclosure", 420, 1140, 1395, 255, "Parapet Enclosure");
     cboParapetEnclosure = MakeControl<QComboBox>(f, "cboParapetEnclosure", 420, 1380, 1875, 315);
     FillList(cboParapetEnclosure, {"Solid", "Partially Enclosed", "Enclosed"});
-    lblRoofShape = Labelled<QLabel>(f, "lblRoofShape", "Roof Shape", 240, 1920, 975, 255);
+    lblRoofShape = MakeCaption(f, "lblRoofShape", 240, 1920, 975, 255, "Roof Shape");
     cboRoofShape = MakeControl<QComboBox>(f, "cboRoofShape", 240, 2220, 1575, 315);
     FillList(cboRoofShape, {"Flat", "Monoslope", "Gabled", "Hipped", "Mansard", "Multispan", "Sawtooth", "Arched"});
-    lblRoofDimen = Labelled<QLabel>(f, "lblRoofDimen", "Roof Slope", 240, 2700, 855, 255);
+    lblRoofDimen = MakeCaption(f, "lblRoofDimen", 240, 2700, 855, 255, "Roof Slope");
     fraRoofSlope = MakeControl<QGroupBox>(f, "fraRoofSlope", 180, 2940, 2415, 975);
     fraRoofSlope->setFlat(true);
     grdRoofSlope = MakeControl<FlexGrid>(fraRoofSlope, "grdRoofSlope", 0, 120, 2415, 975);
@@ -88,13 +77,21 @@ frmCommonRoof::frmCommonRoof() : QtForm("frmCommonRoof") {
     editor_ = new GridCellEditor(grdRoofSlope, txtRoofGridEdit, modObectControls::kKeyModeColumn);
     // The editor closed: the grid shows the stored values in their display form.
     editor_->Committed = [this](const QString&) { Refreshdata(); };
+    // The user left the shown editor for another control: it has hidden itself; show the stored values.
+    editor_->Left = [this](int32_t, const QString&) {
+        RunHandler("txtRoofGridEdit_LostFocus", [this] { Refreshdata(); });
+    };
+    // Escape hides the editor without handing its text to the cell, and a hidden editor is never left
+    // (Left does not run); what was typed is stored already, so the window shows the stored values
+    // once the key is handled. This window's filter is installed after the editor's, so it sees the
+    // key first.
     txtRoofGridEdit->installEventFilter(this);
-    lblRidgeOrient = Labelled<QLabel>(f, "lblRidgeOrient", "Ridge Orientation", 240, 4140, 1395, 255);
-    optComRoofDir13 = Labelled<QRadioButton>(f, "optComRoofDir13", "1 && 3", 300, 4500, 735, 195);
-    optComRoofDir24 = Labelled<QRadioButton>(f, "optComRoofDir24", "2 && 4", 1080, 4500, 795, 195);
+    lblRidgeOrient = MakeCaption(f, "lblRidgeOrient", 240, 4140, 1395, 255, "Ridge Orientation");
+    optComRoofDir13 = MakeCaption<QRadioButton>(f, "optComRoofDir13", 300, 4500, 735, 195, "1 && 3");
+    optComRoofDir24 = MakeCaption<QRadioButton>(f, "optComRoofDir24", 1080, 4500, 795, 195, "2 && 4");
     // The caption is two lines high: a check box breaks its caption only where told.
-    chkRoofMethod = Labelled<QCheckBox>(f, "chkRoofMethod", "Check to have Common Roof\nfollow building contour", 240,
-                                        4920, 2475, 495);
+    chkRoofMethod = MakeCaption<QCheckBox>(f, "chkRoofMethod", 240, 4920, 2475, 495,
+                                           "Check to have Common Roof\nfollow building contour");
 
     On(chkCommonRoof, &QCheckBox::clicked, "chkCommonRoof", [this](bool checked) {
         claDataMainBdg* b = Building();
@@ -146,6 +143,9 @@ frmCommonRoof::frmCommonRoof() : QtForm("frmCommonRoof") {
     });
     On(txtRoofGridEdit, &QLineEdit::textEdited, "txtRoofGridEdit_Change",
        [this](const QString& text) { StoreSlope(text); });
+    // Leaving a height box shows the stored heights again.
+    OnLeave(txtWallHeight, "txtWallHeight_LostFocus", [this] { Refreshdata(); });
+    OnLeave(txtParapetHgt, "txtParapetHgt_lostFocus", [this] { Refreshdata(); });
 }
 
 claDataMainBdg* frmCommonRoof::Building() {
@@ -182,13 +182,8 @@ void frmCommonRoof::StoreSlope(const QString& text) {
 }
 
 void frmCommonRoof::Form_Load() {
-    SetClientSize(3135, 6255);
-    if (QMdiSubWindow* sub = SubWindow())
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowCloseButtonHint);
-    CommonRoofFormControl().Load(this);
-    // A fixed single border: the window keeps the size it opens with (a minimised one is left free,
-    // so that it can be restored).
+    // A fixed single border: the window keeps the size its keeper gave it (a minimised one is left
+    // free, so that it can be restored).
     if (QMdiSubWindow* sub = SubWindow(); sub && WindowState() == vbNormal) sub->setFixedSize(sub->size());
     Refreshdata();
 }
@@ -201,93 +196,67 @@ void frmCommonRoof::SetInputsEnabled(bool enabled) {
         w->setEnabled(enabled);
 }
 
-void frmCommonRoof::Refreshdata() {
-    if (refreshing_) return;
-    refreshing_ = true;
-    bool building = false;
+void frmCommonRoof::ShowData() {
+    const QString unit = DataContainer().SysofUnits() == 1 ? QStringLiteral("m") : QStringLiteral("ft");
+    lblLenUnit0->setText(unit);
+    lblLenUnit1->setText(unit);
+    claDataMainBdg* b = DataContainer().StructureIndex() == 0 ? Building() : nullptr;
+    if (!b) {
+        chkCommonRoof->setEnabled(false);
+        SetInputsEnabled(false);
+        return;
+    }
+    claDataFactors& factors = Factors();
+    claDataSatBdg& roof = Roof();
+    const long n = b->SatCollection.Count();
+    chkCommonRoof->setEnabled(n > 1);
+    const bool inUse = n > 1 && factors.CommonRoofFlag() == 1;
+    SetInputsEnabled(inUse);
+    chkRoofMethod->setEnabled(inUse);
+    if (inUse && input::CheckCommonRoofSlopes(roof) == 1) grdRoofSlope->setFocus();
+
+    grdRoofSlope->SetColWidth(1, 1000);
+    grdRoofSlope->SetColAlignment(1, FlexGrid::flexAlignRightCenter);
+    ApplyRoofGridTitles(*grdRoofSlope, roof.RowHeaderTitles());
+
+    chkRoofMethod->setChecked(factors.CommonRoofMethod() == 1);
+    cboRoofShape->setCurrentIndex(roof.RoofShapeIndex() < cboRoofShape->count() ? roof.RoofShapeIndex() : -1);
+    if (typing_ != txtWallHeight) txtWallHeight->setText(QString::fromStdString(CStr(roof.WallHeight(0))));
+    if (typing_ != txtParapetHgt) txtParapetHgt->setText(QString::fromStdString(CStr(roof.ParapetHeight(0))));
+    const int16_t parapet = roof.ParapetEnclosureIndex();
+    cboParapetEnclosure->setCurrentIndex(parapet < cboParapetEnclosure->count() ? parapet : -1);
+    for (int16_t row = 1; row <= roof.RoofShapeRows && row < grdRoofSlope->Rows(); ++row)
+        grdRoofSlope->SetTextMatrix(row, 1, CStr(roof.RoofSlope(0, row)));
+
+    // A common roof needs two sections: one left over from a larger building is switched off.
     bool dropped = false;
-    RunHandler("Refreshdata", [&] {
-        RefreshScope scope(*this);
-        const QString unit = DataContainer().SysofUnits() == 1 ? QStringLiteral("m") : QStringLiteral("ft");
-        lblLenUnit0->setText(unit);
-        lblLenUnit1->setText(unit);
-        claDataMainBdg* b = DataContainer().StructureIndex() == 0 ? Building() : nullptr;
-        if (!b) {
-            chkCommonRoof->setEnabled(false);
-            SetInputsEnabled(false);
-            return;
-        }
-        building = true;
-        claDataFactors& factors = Factors();
-        claDataSatBdg& roof = Roof();
-        const long n = b->SatCollection.Count();
-        chkCommonRoof->setEnabled(n > 1);
-        const bool inUse = n > 1 && factors.CommonRoofFlag() == 1;
-        SetInputsEnabled(inUse);
-        chkRoofMethod->setEnabled(inUse);
-        if (inUse && input::CheckCommonRoofSlopes(roof) == 1) grdRoofSlope->setFocus();
-
-        grdRoofSlope->SetColWidth(1, 1000);
-        grdRoofSlope->SetColAlignment(1, FlexGrid::flexAlignRightCenter);
-        ApplyRoofGridTitles(*grdRoofSlope, roof.RowHeaderTitles());
-
-        chkRoofMethod->setChecked(factors.CommonRoofMethod() == 1);
-        cboRoofShape->setCurrentIndex(roof.RoofShapeIndex() < cboRoofShape->count() ? roof.RoofShapeIndex() : -1);
-        if (typing_ != txtWallHeight) txtWallHeight->setText(QString::fromStdString(CStr(roof.WallHeight(0))));
-        if (typing_ != txtParapetHgt) txtParapetHgt->setText(QString::fromStdString(CStr(roof.ParapetHeight(0))));
-        const int16_t parapet = roof.ParapetEnclosureIndex();
-        cboParapetEnclosure->setCurrentIndex(parapet < cboParapetEnclosure->count() ? parapet : -1);
-        for (int16_t row = 1; row <= roof.RoofShapeRows && row < grdRoofSlope->Rows(); ++row)
-            grdRoofSlope->SetTextMatrix(row, 1, CStr(roof.RoofSlope(0, row)));
-
-        // A common roof needs two sections: one left over from a larger building is switched off.
-        if (n < 2) {
-            chkCommonRoof->setChecked(false);
-            dropped = input::DropLoneCommonRoof(factors, *b);
-        } else {
-            chkCommonRoof->setChecked(factors.CommonRoofFlag() == 1);
-        }
-        (roof.RidgeDirect() == 1 ? optComRoofDir13 : optComRoofDir24)->setChecked(true);
-    });
+    if (n < 2) {
+        chkCommonRoof->setChecked(false);
+        dropped = input::DropLoneCommonRoof(factors, *b);
+    } else {
+        chkCommonRoof->setChecked(factors.CommonRoofFlag() == 1);
+    }
+    (roof.RidgeDirect() == 1 ? optComRoofDir13 : optComRoofDir24)->setChecked(true);
     // Dropping the common roof refreshes every window, as after the user clears the box (the
     // sections' windows unlock, the results go); this window's own refresh inside returns at once.
     if (dropped)
         modInterfaceStuff::RefreshAllData();
-    else if (building)
+    else
         RefreshDependents();
-    refreshing_ = false;
 }
 
 void frmCommonRoof::RefreshDependents() {
-    RunHandler("Refreshdata", [] {
-        if (HghtIncrmntFormControl().Status == 0)
-            if (Form* list = Forms::Find("frmHghtIncrmnt")) list->Refreshdata();
-        if (CompDrawFormControl().Status == 0)
-            if (auto* sketch = dynamic_cast<frmCompDraw*>(Forms::Find("frmCompDraw"))) sketch->RefreshDrawing();
-    });
+    if (HghtIncrmntFormControl().Status == 0)
+        if (Form* list = Forms::Find("frmHghtIncrmnt")) list->Refreshdata();
+    if (CompDrawFormControl().Status == 0)
+        if (auto* sketch = dynamic_cast<frmCompDraw*>(Forms::Find("frmCompDraw"))) sketch->RefreshDrawing();
 }
 
-void frmCommonRoof::Form_Unload(int16_t&) { CommonRoofFormControl().Unload(this); }
-
+// Only the grid editor's Escape key (see the constructor): leaving a control is OnLeave's.
 bool frmCommonRoof::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut) {
-        if (watched == txtWallHeight)
-            RunHandler("txtWallHeight_LostFocus", [this] { Refreshdata(); });
-        else if (watched == txtParapetHgt)
-            RunHandler("txtParapetHgt_lostFocus", [this] { Refreshdata(); });
-        else if (watched == txtRoofGridEdit)
-            // Once the focus has moved: the grid takes the editor's text first.
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    if (txtRoofGridEdit->hasFocus()) return;
-                    RunHandler("txtRoofGridEdit_LostFocus", [this] {
-                        txtRoofGridEdit->hide();
-                        Refreshdata();
-                    });
-                },
-                Qt::QueuedConnection);
-    }
+    if (watched == txtRoofGridEdit && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && txtRoofGridEdit->isVisible())
+        Later("txtRoofGridEdit_LostFocus", [this] { Refreshdata(); });
     return QtForm::eventFilter(watched, event);
 }
 

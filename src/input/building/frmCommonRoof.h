@@ -27,13 +27,11 @@ class frmCommonRoof : public QtForm {
 public:
     frmCommonRoof();
 
-    // Shows the common roof, enables its inputs while it is in use, runs the hipped roof test and
-    // refreshes the height list and the composite sketch when they are open.
-    void Refreshdata() override;
-
 protected:
     void Form_Load() override;
-    void Form_Unload(int16_t& cancel) override;
+    // Shows the common roof, enables its inputs while it is in use, runs the hipped roof test and
+    // refreshes the height list and the composite sketch when they are open.
+    void ShowData() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -69,7 +67,6 @@ private:
     QRadioButton* optComRoofDir24;
     QCheckBox* chkRoofMethod;
     GridCellEditor* editor_;
-    bool refreshing_ = false;      // nested refreshes return at once
     QLineEdit* typing_ = nullptr;  // the height box being typed in keeps its text while it refreshes
 };
 

@@ -1,9 +1,7 @@
 #include "input/building/frmEnclosType.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <algorithm>
 #include <array>
@@ -56,10 +54,10 @@ Form* OpenSectionWindow(claDataSatBdg& section) {
 }  // namespace
 
 frmEnclosType::frmEnclosType() : QtForm("frmEnclosType") {
-    // Form_Initialize: the keeper's first rectangle (kept for later openings).
-    claFormControl& keeper = EnclosTypeFormControl();
-    if (keeper.RememberedWidth() == 0) keeper.Initialize(4950, 5280, 0, 0);
+    // The keeper's first rectangle (kept for later openings).
+    KeptBy(EnclosTypeFormControl, 4950, 5280, 0, 0);
     SetCaption("Enclosure Classifications");
+    FixedFrame();
 
     grdAreaInput = MakeControl<FlexGrid>(this, "grdAreaInput", 0, 0, 5265, 4050);
     grdAreaInput->SetCols(kCols);
@@ -73,12 +71,15 @@ frmEnclosType::frmEnclosType() : QtForm("frmEnclosType") {
     editor_ = new GridCellEditor(grdAreaInput, txtEnclosGridEdit, modObectControls::kKeyModeColumn);
     // The editor closed: every cell shows the stored values again.
     editor_->Committed = [this](const QString&) { Refreshdata(); };
-    txtEnclosGridEdit->installEventFilter(this);
+    // The user left the shown editor for another control: it has hidden itself; show the stored values.
+    // (Escape needs nothing: every typed key has stored and shown the table already.)
+    editor_->Left = [this](int32_t, const QString&) {
+        RunHandler("txtEnclosGridEdit_LostFocus", [this] { Refreshdata(); });
+    };
     lblEnclosureClass = MakeControl<QLabel>(this, "lblEnclosureClass", 135, 4500, 2445, 285);
     lblEnclosureClass->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     lblEnclosureClass->setAutoFillBackground(true);
-    cmdApply = MakeControl<QPushButton>(this, "cmdApply", 4140, 4500, 1050, 330);
-    cmdApply->setText(QStringLiteral("Apply"));
+    cmdApply = MakeCaption<QPushButton>(this, "cmdApply", 4140, 4500, 1050, 330, "Apply");
 
     On(grdAreaInput, &FlexGrid::DblClick, "grdAreaInput_DblClick", [this] {
         if (EditableCell()) editor_->Begin(32);
@@ -141,49 +142,37 @@ void frmEnclosType::StoreCell(const QString& text) {
     Refreshdata();
 }
 
-void frmEnclosType::Form_Load() {
-    if (QMdiSubWindow* sub = SubWindow())
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    EnclosTypeFormControl().Load(this);
-    Refreshdata();
-}
+void frmEnclosType::Form_Load() { Refreshdata(); }
 
-void frmEnclosType::Refreshdata() {
-    if (refreshing_) return;
-    refreshing_ = true;
-    RunHandler("Refreshdata", [this] {
-        RefreshScope scope(*this);
-        const auto& headers = DataContainer().SysofUnits() == 0 ? kHeadersUS : kHeadersSI;
-        for (int32_t c = 0; c < kCols; ++c) {
-            grdAreaInput->SetTextMatrix(0, c, headers[static_cast<size_t>(c)]);
-            grdAreaInput->SetColWidth(c, kWidths[static_cast<size_t>(c)]);
-            grdAreaInput->SetColAlignment(c, FlexGrid::flexAlignCenterCenter);
-            grdAreaInput->SetMergeCol(c, c == 0 || c == 4 || c == 5);
-        }
-        claDataMainBdg* b = Building();
-        if (!b) return;
-        const int16_t cls = b->GetBuildingEnclosureClass();
-        lblEnclosureClass->setText(cls >= 0 && cls <= 2 ? kClassTexts[static_cast<size_t>(cls)] : "");
+void frmEnclosType::ShowData() {
+    const auto& headers = DataContainer().SysofUnits() == 0 ? kHeadersUS : kHeadersSI;
+    for (int32_t c = 0; c < kCols; ++c) {
+        grdAreaInput->SetTextMatrix(0, c, headers[static_cast<size_t>(c)]);
+        grdAreaInput->SetColWidth(c, kWidths[static_cast<size_t>(c)]);
+        grdAreaInput->SetColAlignment(c, FlexGrid::flexAlignCenterCenter);
+        grdAreaInput->SetMergeCol(c, c == 0 || c == 4 || c == 5);
+    }
+    claDataMainBdg* b = Building();
+    if (!b) return;
+    const int16_t cls = b->GetBuildingEnclosureClass();
+    lblEnclosureClass->setText(cls >= 0 && cls <= 2 ? kClassTexts[static_cast<size_t>(cls)] : "");
 
-        // Wall rows and separators, then the roof row in place of the table's closing blank row.
-        const int32_t n = std::max<int32_t>(b->EnclosureTableCount, 1);
-        grdAreaInput->SetRows(n + 1);
-        for (int32_t r = 1; r < n; ++r) {
-            const bool separator = CStr(b->EnclosureTable(0, static_cast<int16_t>(r - 1), 0)).empty();
-            for (int32_t c = 0; c < kCols; ++c)
-                grdAreaInput->SetTextMatrix(
-                    r, c,
-                    separator ? " " : CStr(b->EnclosureTable(0, static_cast<int16_t>(r - 1), static_cast<int16_t>(c))));
-            grdAreaInput->SetMergeRow(r, separator);
-        }
-        grdAreaInput->SetMergeRow(n, false);
-        for (int32_t c = 0; c < kCols; ++c) grdAreaInput->SetTextMatrix(n, c, "");
-        grdAreaInput->SetTextMatrix(n, 0, "Roof");
-        grdAreaInput->SetTextMatrix(n, 2, CStr(b->RoofAo(0)));
-        grdAreaInput->SetTextMatrix(n, 3, CStr(b->RoofAg(0)));
-    });
-    refreshing_ = false;
+    // Wall rows and separators, then the roof row in place of the table's closing blank row.
+    const int32_t n = std::max<int32_t>(b->EnclosureTableCount, 1);
+    grdAreaInput->SetRows(n + 1);
+    for (int32_t r = 1; r < n; ++r) {
+        const bool separator = CStr(b->EnclosureTable(0, static_cast<int16_t>(r - 1), 0)).empty();
+        for (int32_t c = 0; c < kCols; ++c)
+            grdAreaInput->SetTextMatrix(
+                r, c,
+                separator ? " " : CStr(b->EnclosureTable(0, static_cast<int16_t>(r - 1), static_cast<int16_t>(c))));
+        grdAreaInput->SetMergeRow(r, separator);
+    }
+    grdAreaInput->SetMergeRow(n, false);
+    for (int32_t c = 0; c < kCols; ++c) grdAreaInput->SetTextMatrix(n, c, "");
+    grdAreaInput->SetTextMatrix(n, 0, "Roof");
+    grdAreaInput->SetTextMatrix(n, 2, CStr(b->RoofAo(0)));
+    grdAreaInput->SetTextMatrix(n, 3, CStr(b->RoofAg(0)));
 }
 
 void frmEnclosType::Form_Resize() {
@@ -193,25 +182,6 @@ void frmEnclosType::Form_Resize() {
     MoveTwips(grdAreaInput, 0, 0, std::max(0, w - 100), std::max(0, h - 900));
     MoveTwips(lblEnclosureClass, 135, h - 800, 2445, 285);
     MoveTwips(cmdApply, w - 1250, h - 800, 1050, 330);
-}
-
-void frmEnclosType::Form_Unload(int16_t&) { EnclosTypeFormControl().Unload(this); }
-
-// Leaving the editor hides it and shows the stored values again (once the focus has moved).
-bool frmEnclosType::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtEnclosGridEdit && event->type() == QEvent::FocusOut) {
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (txtEnclosGridEdit->hasFocus()) return;
-                RunHandler("txtEnclosGridEdit_LostFocus", [this] {
-                    txtEnclosGridEdit->hide();
-                    Refreshdata();
-                });
-            },
-            Qt::QueuedConnection);
-    }
-    return QtForm::eventFilter(watched, event);
 }
 
 }  // namespace brv

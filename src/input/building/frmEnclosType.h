@@ -23,15 +23,12 @@ class frmEnclosType : public QtForm {
 public:
     frmEnclosType();
 
-    // Shows the table, the areas in the units in force and the building's class (the section windows
-    // call it too). It stores nothing.
-    void Refreshdata() override;
-
 protected:
     void Form_Load() override;
     void Form_Resize() override;
-    void Form_Unload(int16_t& cancel) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Shows the table, the areas in the units in force and the building's class (the section windows
+    // refresh it too). It stores nothing.
+    void ShowData() override;
 
 private:
     static claDataMainBdg* Building();
@@ -41,13 +38,12 @@ private:
     // table again, so the sums and the class follow every keystroke.
     void StoreCell(const QString& text);
 
-    // Null until the constructor makes them: the event filter may run while the caption is set.
+    // Null until the constructor makes them.
     FlexGrid* grdAreaInput = nullptr;
     QLineEdit* txtEnclosGridEdit = nullptr;
     QLabel* lblEnclosureClass = nullptr;
     QPushButton* cmdApply = nullptr;
     GridCellEditor* editor_ = nullptr;
-    bool refreshing_ = false;  // nested refreshes return at once
 };
 
 }  // namespace brv

@@ -4,11 +4,10 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTimer>
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -16,6 +15,7 @@
 #include "app/GeometryMessage.h"
 #include "building/claDataMainBdg.h"
 #include "input/TypedNumber.h"
+#include "input/building/RoofGridTitles.h"
 #include "input/building/SectionRules.h"
 #include "input/site/SiteRules.h"
 #include "model/Units.h"
@@ -35,7 +35,6 @@
 #include "ui/FormTable.h"
 #include "ui/GridCellEditor.h"
 #include "ui/NumericBox.h"
-#include "ui/RoofGridTitles.h"
 #include "ui/SurfaceCanvas.h"
 #include "ui/VbKeys.h"
 #include "ui/ctlFrame.h"
@@ -71,15 +70,6 @@ frmSection* OpenWindowOf(claDataSatBdg& section) {
 // A window of another part of the program, when it is open.
 void RefreshIfLoaded(const char* name) {
     if (Form* form = Forms::Find(name)) form->Refreshdata();
-}
-
-// The section list refills its rows (names, open or closed) through its UpdateList.
-void UpdateSectionList(Form& list) {
-    auto* object = dynamic_cast<QObject*>(&list);
-    if (object && object->metaObject()->indexOfMethod("UpdateList()") >= 0)
-        QMetaObject::invokeMethod(object, "UpdateList");
-    else
-        list.Refreshdata();
 }
 
 // The number typed into a box or cell, in display units; nothing for text that is no number, or a
@@ -138,11 +128,7 @@ frmSection::~frmSection() {
 void frmSection::BuildControls() {
     SetCaption("Section - New");
     SetClientSize(7335, 7050);
-    if (QMdiSubWindow* frame = SubWindow()) {
-        // A fixed single border without maximise button.
-        frame->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    }
+    FixedFrame();
     setFixedSize(TwipsToPixels(7335), TwipsToPixels(7050));
 
     // The sketch is drawn on the window itself, under every control.
@@ -150,80 +136,68 @@ void frmSection::BuildControls() {
     picSketch->lower();
 
     // As wide as the list below it, so the caption is not cut in a wider font.
-    Label14 = MakeControl<QLabel>(this, "Label14", 240, 120, 2175, 255);
-    Label14->setText(QStringLiteral("Enclosure Classification"));
-    chkEnclClass = MakeControl<QCheckBox>(this, "chkEnclClass", 225, 360, 2175, 255);
-    chkEnclClass->setText(QStringLiteral("Enclosure is Open"));
+    Label14 = MakeCaption(this, "Label14", 240, 120, 2175, 255, "Enclosure Classification");
+    chkEnclClass = MakeCaption<QCheckBox>(this, "chkEnclClass", 225, 360, 2175, 255, "Enclosure is Open");
     cboEnclClass = MakeControl<QComboBox>(this, "cboEnclClass", 240, 360, 2175, 315);
     FillList(cboEnclClass, {"Open", "Partially Enclosed", "Enclosed", "Determine Classification"});
 
-    fraSectionProp = MakeControl<QGroupBox>(this, "fraSectionProp", 120, 780, 2895, 6075);
-    fraSectionProp->setTitle(QStringLiteral("Section Dimensions"));
-    MakeControl<QLabel>(fraSectionProp, "Label5", 240, 360, 1215, 255)->setText(QStringLiteral("Wall Dimensions"));
+    fraSectionProp = MakeCaption<QGroupBox>(this, "fraSectionProp", 120, 780, 2895, 6075, "Section Dimensions");
+    MakeCaption(fraSectionProp, "Label5", 240, 360, 1215, 255, "Wall Dimensions");
     auto* fraWallDim = MakeControl<QWidget>(fraSectionProp, "fraWallDim", 240, 600, 2415, 1335);
     grdWallDim = MakeControl<FlexGrid>(fraWallDim, "grdWallDim", 0, 0, 2415, 1335);
     txtDimGridEdit = MakeControl<QLineEdit>(fraWallDim, "txtDimGridEdit", 480, 600, 855, 195);
     txtDimGridEdit->setAlignment(Qt::AlignRight);
-    MakeControl<QLabel>(fraSectionProp, "lblWallHeight", 240, 2160, 975, 255)->setText(QStringLiteral("Eave Height"));
+    MakeCaption(fraSectionProp, "lblWallHeight", 240, 2160, 975, 255, "Eave Height");
     txtWallHeight = MakeNumericBox(fraSectionProp, "txtWallHeight", 1440, 2160, 615, 285, NoNegatives, Decimals);
     txtWallHeight->setAlignment(Qt::AlignRight);
     txtWallHeight->setText(QStringLiteral("0"));
     lblLengthUnit[0] = MakeControl<QLabel>(fraSectionProp, "lblLengthUnit", 0, 2160, 2220, 135, 255);
-    MakeControl<QLabel>(fraSectionProp, "lblParapetHeight", 240, 2520, 1095, 255)
-        ->setText(QStringLiteral("Parapet Height"));
+    MakeCaption(fraSectionProp, "lblParapetHeight", 240, 2520, 1095, 255, "Parapet Height");
     txtParapetHgt = MakeNumericBox(fraSectionProp, "txtParapetHgt", 1440, 2520, 615, 285, NoNegatives, Decimals);
     txtParapetHgt->setAlignment(Qt::AlignRight);
     txtParapetHgt->setText(QStringLiteral("0"));
     lblLengthUnit[1] = MakeControl<QLabel>(fraSectionProp, "lblLengthUnit", 1, 2160, 2580, 135, 255);
-    MakeControl<QLabel>(fraSectionProp, "lblParapetEnclosure", 420, 2880, 1395, 255)
-        ->setText(QStringLiteral("Parapet Enclosure"));
+    MakeCaption(fraSectionProp, "lblParapetEnclosure", 420, 2880, 1395, 255, "Parapet Enclosure");
     cboParapetEnclosure = MakeControl<QComboBox>(fraSectionProp, "cboParapetEnclosure", 420, 3120, 1875, 315);
     FillList(cboParapetEnclosure, {"Solid", "Partially Enclosed", "Enclosed"});
-    MakeControl<QLabel>(fraSectionProp, "Label3", 240, 3660, 975, 255)->setText(QStringLiteral("Roof Shape"));
+    MakeCaption(fraSectionProp, "Label3", 240, 3660, 975, 255, "Roof Shape");
     cboRoofShape = MakeControl<QComboBox>(fraSectionProp, "cboRoofShape", 240, 3900, 1575, 315);
-    MakeControl<QLabel>(fraSectionProp, "Label6", 240, 4380, 855, 255)->setText(QStringLiteral("Roof Slope"));
+    MakeCaption(fraSectionProp, "Label6", 240, 4380, 855, 255, "Roof Slope");
     auto* fraRoofSlope = MakeControl<QWidget>(fraSectionProp, "fraRoofSlope", 240, 4620, 2415, 975);
     grdRoofSlope = MakeControl<FlexGrid>(fraRoofSlope, "grdRoofSlope", 0, 0, 2415, 975);
     txtRoofGridEdit = MakeControl<QLineEdit>(fraRoofSlope, "txtRoofGridEdit", 480, 240, 495, 285);
     txtRoofGridEdit->setAlignment(Qt::AlignRight);
-    lblCommonRoof = MakeControl<QLabel>(fraSectionProp, "lblCommonRoof", 300, 5700, 1815, 255);
-    lblCommonRoof->setText(QStringLiteral("Using Common Roof "));
+    lblCommonRoof = MakeCaption(fraSectionProp, "lblCommonRoof", 300, 5700, 1815, 255, "Using Common Roof ");
     QFont bold = lblCommonRoof->font();
     bold.setBold(true);
     lblCommonRoof->setFont(bold);
     lblCommonRoof->hide();
 
-    fraMainSectInfo = MakeControl<QGroupBox>(this, "fraMainSectInfo", 3240, 135, 3975, 2295);
-    fraMainSectInfo->setTitle(QStringLiteral("Building Information"));
-    MakeControl<QLabel>(fraMainSectInfo, "Label10", 240, 360, 1455, 255)->setText(QStringLiteral("Building Category"));
+    fraMainSectInfo = MakeCaption<QGroupBox>(this, "fraMainSectInfo", 3240, 135, 3975, 2295, "Building Information");
+    MakeCaption(fraMainSectInfo, "Label10", 240, 360, 1455, 255, "Building Category");
     cboImportanceFactor = MakeControl<QComboBox>(fraMainSectInfo, "cboImportanceFactor", 1800, 360, 735, 315);
     FillList(cboImportanceFactor, {"I", "II", "III", "IV"});
 
-    fraSectInfo = MakeControl<QGroupBox>(this, "fraSectInfo", 3240, 135, 3975, 2295);
-    fraSectInfo->setTitle(QStringLiteral("Section Information"));
-    MakeControl<QLabel>(fraSectInfo, "Label9", 240, 360, 1095, 255)->setText(QStringLiteral("Section Name"));
+    fraSectInfo = MakeCaption<QGroupBox>(this, "fraSectInfo", 3240, 135, 3975, 2295, "Section Information");
+    MakeCaption(fraSectInfo, "Label9", 240, 360, 1095, 255, "Section Name");
     txtSectName = MakeControl<QLineEdit>(fraSectInfo, "txtSectName", 2160, 360, 1575, 315);
     SelectAllOnFocus(txtSectName);
-    MakeControl<QLabel>(fraSectInfo, "Label4", 240, 720, 1575, 255)->setText(QStringLiteral("Section Connected to"));
+    MakeCaption(fraSectInfo, "Label4", 240, 720, 1575, 255, "Section Connected to");
     cboCurrSectList = MakeControl<QComboBox>(fraSectInfo, "cboCurrSectList", 2160, 720, 1575, 315);
-    Label7 = MakeControl<QLabel>(fraSectInfo, "Label7", 240, 1080, 1455, 255);
-    Label7->setText(QStringLiteral("Connected to Wall"));
+    Label7 = MakeCaption(fraSectInfo, "Label7", 240, 1080, 1455, 255, "Connected to Wall");
     cboMainConnWall = MakeControl<QComboBox>(fraSectInfo, "cboMainConnWall", 2160, 1080, 855, 315);
     FillList(cboMainConnWall, {"W1", "W2", "W3", "W4"});
-    Label8 = MakeControl<QLabel>(fraSectInfo, "Label8", 240, 1440, 1215, 255);
-    Label8->setText(QStringLiteral("Position on Wall"));
+    Label8 = MakeCaption(fraSectInfo, "Label8", 240, 1440, 1215, 255, "Position on Wall");
     txtPosOnWall = MakeNumericBox(fraSectInfo, "txtPosOnWall", 2160, 1440, 615, 315, Negatives, Decimals);
     txtPosOnWall->setAlignment(Qt::AlignRight);
     lblLengthUnit[2] = MakeControl<QLabel>(fraSectInfo, "lblLengthUnit", 2, 2880, 1560, 135, 255);
-    cmdRotateLeft = MakeControl<QPushButton>(fraSectInfo, "cmdRotateLeft", 480, 1920, 1335, 255);
-    cmdRotateLeft->setText(QStringLiteral("Rotate Left"));
-    cmdRotateRight = MakeControl<QPushButton>(fraSectInfo, "cmdRotateRight", 2040, 1920, 1335, 255);
-    cmdRotateRight->setText(QStringLiteral("Rotate Right"));
+    cmdRotateLeft = MakeCaption<QPushButton>(fraSectInfo, "cmdRotateLeft", 480, 1920, 1335, 255, "Rotate Left");
+    cmdRotateRight = MakeCaption<QPushButton>(fraSectInfo, "cmdRotateRight", 2040, 1920, 1335, 255, "Rotate Right");
 
     auto* ctlFrame1 = MakeControl<ctlFrame>(this, "ctlFrame1", 3240, 2580, 3975, 3915);
     ctlFrame1->SetCaption("Section Sketch");
     ctlFrame1->setAttribute(Qt::WA_TransparentForMouseEvents);
-    MakeControl<QLabel>(this, "Label2", 5340, 6660, 795, 210)->setText(QStringLiteral("View Mode"));
+    MakeCaption(this, "Label2", 5340, 6660, 795, 210, "View Mode");
     cboViewMode = MakeControl<QComboBox>(this, "cboViewMode", 6240, 6600, 975, 315);
     FillList(cboViewMode, {"Top", "Front", "Back", "Right", "Left"});
 
@@ -251,9 +225,6 @@ void frmSection::BuildControls() {
     grdRoofSlope->SetColWidth(1, 1000);
     grdRoofSlope->SetColAlignment(1, FlexGrid::flexAlignRightCenter);
 
-    for (QWidget* w : std::initializer_list<QWidget*>{txtWallHeight, txtParapetHgt, txtPosOnWall, txtSectName,
-                                                      txtDimGridEdit, txtRoofGridEdit})
-        w->installEventFilter(this);
     ConnectHandlers();
     ConnectGridHandlers();
 }
@@ -341,6 +312,18 @@ void frmSection::ConnectHandlers() {
     });
     On(cmdRotateLeft, &QPushButton::clicked, "cmdRotateLeft_Click", [this] { Rotate(-1); });
     On(cmdRotateRight, &QPushButton::clicked, "cmdRotateRight_Click", [this] { Rotate(+1); });
+
+    // Leaving a height box shows the stored values again, rounded as the window shows them, and redraws;
+    // leaving the offset checks it against the walls.
+    OnLeave(txtWallHeight, "txtWallHeight_LostFocus", [this] { Refreshdata(); });
+    OnLeave(txtParapetHgt, "txtParapetHgt_lostFocus", [this] { Refreshdata(); });
+    OnLeave(txtPosOnWall, "txtPosOnWall_LostFocus", [this] { CheckOffset(); });
+    OnLeave(txtSectName, "txtSectName_LostFocus", [this] {
+        // The section list shows the new name; it opens first when it is closed.
+        Form* list = Forms::Find("frmSectionList");
+        if (!list && (list = Forms::Load("frmSectionList")) != nullptr) list->Show();
+        if (list) list->Refreshdata();
+    });
 }
 
 void frmSection::ConnectGridHandlers() {
@@ -372,6 +355,19 @@ void frmSection::ConnectGridHandlers() {
     // grid still stands on the old cell then): show the stored values again once the move is over.
     wallEditor_->Committed = [this](const QString&) { RefreshLater(); };
     roofEditor_->Committed = [this](const QString&) { RefreshLater(); };
+    // The user left a shown editor for another control: it has hidden itself; show the stored values.
+    wallEditor_->Left = [this](int32_t, const QString&) {
+        RunHandler("txtDimGridEdit_LostFocus", [this] { Refreshdata(); });
+    };
+    roofEditor_->Left = [this](int32_t, const QString&) {
+        RunHandler("txtRoofGridEdit_LostFocus", [this] { Refreshdata(); });
+    };
+    // Escape hides an editor without handing its text to the cell, and a hidden editor is never left
+    // (Left does not run); what was typed is stored already, so the window shows the stored values
+    // once the key is handled. This window's filter is installed after the editor's, so it sees the
+    // key first.
+    txtDimGridEdit->installEventFilter(this);
+    txtRoofGridEdit->installEventFilter(this);
 }
 
 void frmSection::OpenGridEditor(FlexGrid* grid, int16_t keyAscii) {
@@ -453,43 +449,20 @@ void frmSection::Rotate(int step) {
     Refreshdata();
 }
 
+// Only the grid editors' Escape key (see ConnectGridHandlers): leaving a control is OnLeave's.
 bool frmSection::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && !IsUnloaded()) {
-        if (watched == txtWallHeight || watched == txtParapetHgt) {
-            RunHandler(watched == txtWallHeight ? "txtWallHeight_LostFocus" : "txtParapetHgt_lostFocus",
-                       [this] { Refreshdata(); });
-        } else if (watched == txtPosOnWall) {
-            RunHandler("txtPosOnWall_LostFocus", [this] { CheckOffset(); });
-        } else if (watched == txtSectName) {
-            RunHandler("txtSectName_LostFocus", [this] {
-                // The section list shows the new name; it opens first when it is closed.
-                Form* list = Forms::Find("frmSectionList");
-                if (!list && (list = Forms::Load("frmSectionList")) != nullptr) list->Show();
-                if (list) UpdateSectionList(*list);
-            });
-        } else if (watched == txtDimGridEdit || watched == txtRoofGridEdit) {
-            // Leaving an editor hides it and shows the stored values (once the focus has moved).
-            auto* editor = static_cast<QWidget*>(watched);
-            QTimer::singleShot(0, this, [this, editor] {
-                if (editor->hasFocus() || IsUnloaded()) return;
-                editor->hide();
-                Refreshdata();
-            });
-        }
-    }
+    if ((watched == txtDimGridEdit || watched == txtRoofGridEdit) && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && static_cast<QWidget*>(watched)->isVisible())
+        RefreshLater();
     return QtForm::eventFilter(watched, event);
 }
 
 // ---- Load, refresh, unload ------------------------------------------------------------------------
 
 void frmSection::Form_Load() {
-    busy_ = true;
     if (!section_)
         if (claDataMainBdg* b = Building()) section_ = b->CurrentSatobject;
-    if (!section_) {
-        busy_ = false;
-        return;
-    }
+    if (!section_) return;
     section_->ParentFrom = this;
     section_->SetParentFromLoaded(0);
     if (section_->FormPositionX != 0 && section_->FormPositionY != 0) {
@@ -509,35 +482,24 @@ void frmSection::Form_Load() {
     fraSectInfo->setVisible(!main);
     chkEnclClass->setVisible(!main);
     FillList(cboRoofShape, main ? kMainRoofShapes : kRoofShapes);
-    {
-        RefreshScope scope(*this);
-        cboImportanceFactor->setCurrentIndex(DataContainer().LocalData().ImportanceFactorIndex());
-    }
     // A section that stands on no section yet (a parent lost in a file) is attached when its window
     // opens. (A section created under a common roof took the roof's heights when it was created.)
     if (claDataMainBdg* b = Building()) input::AttachToFirstCandidate(*b, *section_);
-    busy_ = false;
     Refreshdata();
 }
 
-void frmSection::Refreshdata() {
-    if (busy_ || !section_ || IsUnloaded()) return;
-    busy_ = true;
-    RunHandler("Refreshdata", [this] {
-        {
-            RefreshScope scope(*this);
-            ShowValues();
-        }
-        DrawSection();
-        RefreshDependentWindows();
-    });
-    busy_ = false;
+void frmSection::ShowData() {
+    // Nothing to show before the window is bound to its section (Form_Load).
+    if (!section_) return;
+    ShowValues();
+    DrawSection();
+    RefreshDependentWindows();
 }
 
 void frmSection::RefreshLater() {
     if (refreshQueued_) return;
     refreshQueued_ = true;
-    QTimer::singleShot(0, this, [this] {
+    Later("Refreshdata", [this] {
         refreshQueued_ = false;
         Refreshdata();
     });
@@ -682,7 +644,7 @@ void frmSection::Form_Unload(int16_t&) {
         if (Form* openings = Forms::Find("frmEnclosType")) openings->Unload();
     section_->SetParentFromLoaded(1);
     if (section_->ParentFrom == this) section_->ParentFrom = nullptr;
-    if (Form* list = Forms::Find("frmSectionList")) UpdateSectionList(*list);
+    if (Form* list = Forms::Find("frmSectionList")) list->Refreshdata();
 }
 
 }  // namespace brv

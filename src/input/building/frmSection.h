@@ -43,14 +43,11 @@ public:
     explicit frmSection(std::shared_ptr<claDataSatBdg> section);
     ~frmSection() override;
 
-    // Shows the section and the design in every control, applies the enable rules, redraws the
-    // sketch and refreshes the dependent windows. Nested calls return at once.
-    void Refreshdata() override;
     // Clears the sketch and draws the section in its view.
-    Q_INVOKABLE void DrawSection();
+    void DrawSection();
     // Refills the list of sections this one may stand on; a section without one of them as its parent
     // is attached to the first. The section list calls it after sections are added, renamed or removed.
-    Q_INVOKABLE void RefreshSectionList();
+    void RefreshSectionList();
     // The section shown (none before the window is loaded).
     claDataSatBdg* CurrSectClass() const { return section_.get(); }
 
@@ -61,6 +58,9 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload(int16_t& cancel) override;
+    // Shows the section and the design in every control, applies the enable rules, redraws the
+    // sketch and refreshes the dependent windows.
+    void ShowData() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -88,7 +88,6 @@ private:
     std::shared_ptr<claDataSatBdg> section_;
     // The sections the parent list shows, in its order.
     std::vector<std::weak_ptr<claDataSatBdg>> parents_;
-    bool busy_ = false;              // a refresh is running: nested refreshes return at once
     bool drawing_ = false;           // a sketch is being drawn
     bool corrected_ = false;         // the sketch corrected the section while drawing
     bool refreshQueued_ = false;     // a refresh waits for the event loop

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -43,20 +42,18 @@ Form* LoadedWindow(const claDataSatBdg& section) {
 
 // An open section window refills its list of the sections it may be attached to.
 void RefreshParentList(Form& window) {
-    auto* object = dynamic_cast<QObject*>(&window);
-    if (object && object->metaObject()->indexOfMethod("RefreshSectionList()") >= 0)
-        QMetaObject::invokeMethod(object, "RefreshSectionList", Qt::DirectConnection);
+    if (auto* section = dynamic_cast<frmSection*>(&window)) section->RefreshSectionList();
 }
 }  // namespace
 
 frmSectionList::frmSectionList() : QtForm("frmSectionList") {
-    SetCaption("Section List");
     // The first size is given once; later openings keep the size the user left.
-    claFormControl& keeper = SectionListFormControl();
-    if (keeper.RememberedWidth() == 0) keeper.Initialize(2955, kMinWidth, 0, 0);
+    KeptBy(SectionListFormControl, 2955, kMinWidth, 0, 0);
+    SetCaption("Section List");
     SetClientSize(4470, 2535);
+    FixedFrame(TitleButtons::CloseOnly);
 
-    MakeControl<QLabel>(this, "Label1", 120, 120, 1455, 255)->setText(QStringLiteral("Current Sections"));
+    MakeCaption(this, "Label1", 120, 120, 1455, 255, "Current Sections");
     lstSectionList_ = MakeControl<QListWidget>(this, "lstSectionList", 120, 360, 4215, 1530);
     lstSectionList_->setSelectionMode(QAbstractItemView::MultiSelection);  // a click toggles a row
     QFont mono(QStringLiteral("Courier New"));
@@ -67,14 +64,9 @@ frmSectionList::frmSectionList() : QtForm("frmSectionList") {
     lstSectionList_->installEventFilter(this);
     lstSectionList_->viewport()->installEventFilter(this);
 
-    auto button = [this](const char* name, const char* caption, int32_t left) {
-        auto* b = MakeControl<QPushButton>(this, name, left, 2040, 1335, 375);
-        b->setText(QString::fromLatin1(caption));
-        return b;
-    };
-    cmdNew_ = button("cmdNew", "New Section", 120);
-    cmdOpen_ = button("cmdOpen", "Open Section", 1560);
-    cmdRemove_ = button("cmdRemove", "Remove Section", 3000);
+    cmdNew_ = MakeCaption<QPushButton>(this, "cmdNew", 120, 2040, 1335, 375, "New Section");
+    cmdOpen_ = MakeCaption<QPushButton>(this, "cmdOpen", 1560, 2040, 1335, 375, "Open Section");
+    cmdRemove_ = MakeCaption<QPushButton>(this, "cmdRemove", 3000, 2040, 1335, 375, "Remove Section");
     On(cmdNew_, &QPushButton::clicked, "cmdNew_Click", [this] { cmdNew_Click(); });
     On(cmdOpen_, &QPushButton::clicked, "cmdOpen_Click", [this] { cmdOpen_Click(); });
     On(cmdRemove_, &QPushButton::clicked, "cmdRemove_Click", [this] { cmdRemove_Click(); });
@@ -96,10 +88,6 @@ claDataMainBdg* frmSectionList::Building() const {
 }
 
 void frmSectionList::Form_Load() {
-    if (QMdiSubWindow* sub = SubWindow())
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowCloseButtonHint);
-    SectionListFormControl().Load(this);
     // Always at the top right of the main window, with the size it was left at.
     SetTop(0);
     if (QMdiArea* area = MdiArea()) SetLeft(PixelsToTwips(area->window()->width()) - Width() - 200);
@@ -125,8 +113,6 @@ void frmSectionList::Form_Resize() {
     MoveTwips(cmdOpen_, w - 3030, h - 850, 1335, 375);
     MoveTwips(cmdRemove_, w - 1550, h - 850, 1335, 375);
 }
-
-void frmSectionList::Form_Unload(int16_t&) { SectionListFormControl().Unload(this); }
 
 void frmSectionList::UpdateList() {
     RunHandler("UpdateList", [&] {
@@ -187,6 +173,8 @@ void frmSectionList::cmdRemove_Click() {
     modInterfaceStuff::RefreshAllData();
 }
 
+// The list's keys and mouse buttons, which no signal of the list gives: Delete released removes the
+// selected sections; the right button shows the commands without changing the selection.
 bool frmSectionList::eventFilter(QObject* watched, QEvent* event) {
     if (!lstSectionList_) return QtForm::eventFilter(watched, event);  // still being made
     if (watched == lstSectionList_ && event->type() == QEvent::KeyRelease) {

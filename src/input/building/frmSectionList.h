@@ -20,13 +20,13 @@ class frmSectionList : public QtForm {
 public:
     frmSectionList();
     // Refills the list and lets every open section window refill its list of parent sections.
-    Q_INVOKABLE void UpdateList();
-    void Refreshdata() override { UpdateList(); }
+    void UpdateList();
 
 protected:
     void Form_Load() override;
     void Form_Resize() override;
-    void Form_Unload(int16_t& cancel) override;
+    // The refresh is the list's refill (UpdateList).
+    void ShowData() override { UpdateList(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

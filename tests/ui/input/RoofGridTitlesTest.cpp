@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "TestServices.h"
+#include "input/building/RoofGridTitles.h"
 #include "model/claDataContainer.h"
 #include "model/claDataSatBdg.h"
 #include "model/modGlobalVariables.h"
 #include "ui/FlexGrid.h"
-#include "ui/RoofGridTitles.h"
 
 namespace brv {
 namespace {

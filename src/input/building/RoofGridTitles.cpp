@@ -1,4 +1,4 @@
-#include "ui/RoofGridTitles.h"
+#include "input/building/RoofGridTitles.h"
 
 #include "model/claDataSatBdg.h"
 #include "ui/FlexGrid.h"

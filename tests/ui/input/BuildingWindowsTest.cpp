@@ -1,0 +1,145 @@
+// What the building input windows share: the title bar of their fixed frames, and the grid editors,
+// which store each typed key at once, so that however the user leaves an editor (Escape, or another
+// control) the grid shows the stored value, never the text the cell held before the edit.
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <QTest>
+#include <functional>
+#include <string>
+
+#include "../WindowFixture.h"
+#include "Designs.h"
+#include "building/claDataMainBdg.h"
+#include "input/building/frmSection.h"
+#include "model/claDataContainer.h"
+#include "model/claDataFactors.h"
+#include "model/claDataSatBdg.h"
+#include "platform/VbConvert.h"
+#include "ui/FlexGrid.h"
+#include "ui/QtForm.h"
+
+namespace brv {
+namespace {
+
+class BuildingWindowsTest : public test::WindowFixture {
+protected:
+    // A 40 by 60 ft main section with a gabled roof and a 20 by 30 ft wing on its W1; with a gabled
+    // common roof in use when asked (it locks the sections' roofs).
+    claDataMainBdg& TwoSections(bool commonRoof = false) {
+        claDataMainBdg& b = test::NewBuilding(40, 60);
+        test::NewSection(b, 20, 30);
+        test::Attach(b, 2, 1, 0, 0);
+        b.MainBuildSect->SetRoofShapeIndex(2);
+        claDataFactors& f = DataContainer().FactorData();
+        f.SetCommonRoofFlag(commonRoof ? 1 : 0);
+        f.CommonRoof().SetRoofShapeIndex(2);
+        return b;
+    }
+    // Opens a window by its name (a section window on the main section) and makes the MDI area
+    // active, so that focus changes reach the window's controls.
+    QtForm* Open(claDataMainBdg& b, const std::string& name) {
+        Form* f = name == "frmSection" ? ShowSectionWindow(*b.MainBuildSect) : Forms::Load(name);
+        auto* w = dynamic_cast<QtForm*>(f);
+        EXPECT_NE(w, nullptr) << name;
+        if (!w) return nullptr;
+        w->Show();
+        Area().activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Area()));
+        return w;
+    }
+};
+
+// The close button and no maximise button (the windows keep their size); a minimise button where the
+// window has one. Read through the style, as the frame draws its title bar.
+TEST_F(BuildingWindowsTest, FixedFramesShowTheirTitleButtons) {
+    struct Case {
+        const char* window;
+        bool minimize;
+    };
+    const Case cases[] = {{"frmSection", true},
+                          {"frmEnclosType", true},
+                          {"frmBldgFactors", true},
+                          {"frmCommonRoof", false},
+                          {"frmSectionList", false}};
+    claDataMainBdg& b = TwoSections();
+    for (const Case& c : cases) {
+        QtForm* w = Open(b, c.window);
+        ASSERT_NE(w, nullptr);
+        QMdiSubWindow* frame = w->SubWindow();
+        ASSERT_NE(frame, nullptr) << c.window;
+        QStyleOptionTitleBar bar;
+        bar.initFrom(frame);
+        bar.rect = QRect(0, 0, frame->width(), 24);
+        bar.titleBarFlags = frame->windowFlags();
+        bar.titleBarState = frame->windowState();
+        const auto shown = [&](QStyle::SubControl button) {
+            return !frame->style()->subControlRect(QStyle::CC_TitleBar, &bar, button, frame).isEmpty();
+        };
+        EXPECT_TRUE(shown(QStyle::SC_TitleBarCloseButton)) << c.window;
+        EXPECT_FALSE(shown(QStyle::SC_TitleBarMaxButton)) << c.window;
+        EXPECT_EQ(shown(QStyle::SC_TitleBarMinButton), c.minimize) << c.window;
+    }
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(BuildingWindowsTest, ALeftEditorShowsTheStoredValue) {
+    struct Case {
+        const char* window;
+        const char* grid;
+        const char* editor;
+        int row, col;
+        const char* otherControl;  // the control the user leaves the editor for
+        // The stored value, and the record's text for it as the grid shows it.
+        std::function<double(claDataMainBdg&)> stored;
+        std::function<std::string(claDataMainBdg&)> shown;
+    };
+    const Case cases[] = {
+        {"frmSection", "grdRoofSlope", "txtRoofGridEdit", 1, 1, "cboViewMode",
+         [](claDataMainBdg& b) { return CDbl(b.MainBuildSect->RoofSlope(1, 1)); },
+         [](claDataMainBdg& b) { return CStr(b.MainBuildSect->RoofSlope(0, 1)); }},
+        // W1's length: the main section's W1 and W3 take it.
+        {"frmSection", "grdWallDim", "txtDimGridEdit", 1, 1, "cboViewMode",
+         [](claDataMainBdg& b) { return CDbl(Variant(b.MainBuildSect->WallDimen(1, 1, 3))); },
+         [](claDataMainBdg& b) { return b.MainBuildSect->WallDimen(0, 1, 1); }},
+        {"frmCommonRoof", "grdRoofSlope", "txtRoofGridEdit", 1, 1, "cboRoofShape",
+         [](claDataMainBdg&) { return CDbl(DataContainer().FactorData().CommonRoof().RoofSlope(1, 1)); },
+         [](claDataMainBdg&) { return CStr(DataContainer().FactorData().CommonRoof().RoofSlope(0, 1)); }},
+    };
+    enum class Leave { Escape, OtherControl };
+    for (const Case& c : cases) {
+        for (Leave leave : {Leave::Escape, Leave::OtherControl}) {
+            const std::string what =
+                std::string(c.window) + " " + c.grid + (leave == Leave::Escape ? " by Escape" : " for another control");
+            claDataMainBdg& b = TwoSections(std::string(c.window) == "frmCommonRoof");
+            QtForm* w = Open(b, c.window);
+            ASSERT_NE(w, nullptr);
+            auto* grid = Child<FlexGrid>(w, c.grid);
+            auto* editor = Child<QLineEdit>(w, c.editor);
+            grid->setFocus();
+            grid->SetRow(c.row);
+            grid->SetCol(c.col);
+            QTest::keyClick(grid, '7');
+            QTest::keyClicks(editor, "5");
+            ASSERT_TRUE(editor->isVisible()) << what;
+            if (leave == Leave::Escape)
+                QTest::keyClick(editor, Qt::Key_Escape);
+            else
+                Child<QComboBox>(w, c.otherControl)->setFocus();
+            QApplication::processEvents();
+            QApplication::processEvents();
+            EXPECT_TRUE(editor->isHidden()) << what;
+            EXPECT_EQ(c.stored(b), 75.0) << what;
+            EXPECT_EQ(grid->TextMatrix(c.row, c.col), c.shown(b)) << what;
+            Forms::UnloadAll();
+            DeletePending();
+        }
+    }
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+}  // namespace
+}  // namespace brv
