@@ -16,6 +16,7 @@
 #include "cladding/ComponentListRules.h"
 #include "factors/claCompClad_Factors.h"
 #include "factors/claMWFRS_Factors.h"
+#include "model/Codes.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
 #include "model/claDataLocal.h"
@@ -30,6 +31,7 @@
 namespace brv {
 
 using mwfrs::MWFRSRow;
+using namespace cladding;
 
 namespace {
 const char* const kClass = "claCompClad_MultisectCalc";
@@ -40,29 +42,6 @@ const int32_t kLastRow = 0x7FFFFFFE;
 
 // GCpi by enclosure code: open, partially enclosed, enclosed (Figure 6-5).
 const float kGCpiTable[3] = {0.0f, 0.55f, 0.18f};
-
-enum Col : int16_t {
-    kDesc = 0,
-    kSurface = 1,
-    kZone = 2,
-    kZ = 3,
-    kQ = 4,
-    kGCp = 5,
-    kGCpi = 6,
-    kExt = 7,
-    kNetPos = 8,
-    kNetNeg = 9,
-    kZoneIndex = 10,
-    kArea = 11,
-    kQiPos = 12,
-    kZiPos = 13,
-    kQiNeg = 14,
-    kZiNeg = 15,
-    kSign = 16,
-    kSection = 17,
-    kOverhang = 18,
-    kSpan = 19
-};
 
 Variant Int(int v) { return Variant(static_cast<int16_t>(v)); }
 
@@ -339,21 +318,21 @@ MWFRSRow claCompClad_MultiSectCalc::PressureRow(const Zone& c, const Variant& zo
 MWFRSRow claCompClad_MultiSectCalc::PressureRow(const Zone& c, const std::string& zText, const std::string& qText,
                                                 const Variant& zoneLabel, float GCp, int16_t zoneIndex, int16_t sign) {
     MWFRSRow r;
-    r.Set(kDesc, Variant(c.desc));
-    r.Set(kSurface, c.surface);
-    r.Set(kZone, zoneLabel);
-    r.Set(kZ, Variant(zText));
-    r.Set(kQ, Variant(qText));
+    r.Set(kCCDescription, Variant(c.desc));
+    r.Set(kCCSurface, c.surface);
+    r.Set(kCCZone, zoneLabel);
+    r.Set(kCCz, Variant(zText));
+    r.Set(kCCq, Variant(qText));
     std::string g = Format(GCp, kCoefPattern);
     const double external = Number(qText) * Number(g);
-    r.Set(kGCp, Variant(std::move(g)));
-    r.Set(kExt, Variant(Format(external, units_.PressurePattern)));
+    r.Set(kCCGCp, Variant(std::move(g)));
+    r.Set(kCCExt, Variant(Format(external, units_.PressurePattern)));
     r.SetInternal(units_, c.in, external);
-    r.Set(kZoneIndex, Int(zoneIndex));
-    r.Set(kArea, c.area);
-    r.Set(kSign, Int(sign));
-    r.Set(kSection, Int(CurrSectIndex));
-    r.Set(kOverhang, Int(0));
+    r.Set(kCCZoneIndex, Int(zoneIndex));
+    r.Set(kCCArea, c.area);
+    r.Set(kCCSign, Int(sign));
+    r.Set(kCCSection, Int(CurrSectIndex));
+    r.Set(kCCOverhang, Int(0));
     return r;
 }
 
@@ -442,9 +421,9 @@ void claCompClad_MultiSectCalc::Calcs_Parapets(int16_t row, int16_t wall) {
                 high ? CCFactors().GcpHighWalls(i, sign, A, &ok) : CCFactors().GCpLowWalls(i, sign, c.angle, A, &ok);
             Check(ok);
             MWFRSRow r = PressureRow(c, Int(i == 3 || i == 5 ? 4 : 5), g, i, 0);
-            r.Set(kSurface, Variant(label));
-            r.Set(kZiPos, Variant(ziPos));
-            r.Set(kZiNeg, Variant(ziNeg));
+            r.Set(kCCSurface, Variant(label));
+            r.Set(kCCziPos, Variant(ziPos));
+            r.Set(kCCziNeg, Variant(ziNeg));
             Write(r);
         };
         for (int16_t n = 0; n <= 1; ++n) {
@@ -462,7 +441,7 @@ void claCompClad_MultiSectCalc::Calcs_Parapets(int16_t row, int16_t wall) {
                 RoofByShape(sect, row, -1, roofZone);
             CurrSectIndex = section;
             // The last suction row the roof wrote is the back of the parapet (none: nothing to name).
-            if (RowCounter > before) bdg_->SetCompCladTable(kSurface, RowCounter - 1, Variant("Back (A)"));
+            if (RowCounter > before) bdg_->SetCompCladTable(kCCSurface, RowCounter - 1, Variant("Back (A)"));
             wallRow("Front (B)", i, 1);
             wallRow("Back (B)", i, 0);
         }
@@ -548,23 +527,23 @@ void claCompClad_MultiSectCalc::Calcs_GabledRoof(claDataSatBdg& sect, int16_t ro
             // internal pressure.
             MWFRSRow r;
             const std::string g = Format(coef(k, 1, 1), kCoefPattern);
-            r.Set(kDesc, Variant(c.desc));
-            r.Set(kSurface, c.surface);
-            r.Set(kZone, Int(k + 1));
-            r.Set(kZ, Variant(c.zText));
-            r.Set(kQ, Variant(c.qText));
-            r.Set(kGCp, Variant(g));
-            r.Set(kGCpi, Int(0));
-            r.Set(kExt, Variant(Format(Number(c.qText) * Number(g), units_.PressurePattern)));
-            r.Set(kZoneIndex, Int(k));
-            r.Set(kArea, c.area);
-            r.Set(kQiPos, Variant(c.in.qiPos));
-            r.Set(kZiPos, Int(0));
-            r.Set(kQiNeg, Int(0));
-            r.Set(kZiNeg, Int(0));
-            r.Set(kSign, Int(1));
-            r.Set(kSection, Int(CurrSectIndex));
-            r.Set(kOverhang, Int(1));
+            r.Set(kCCDescription, Variant(c.desc));
+            r.Set(kCCSurface, c.surface);
+            r.Set(kCCZone, Int(k + 1));
+            r.Set(kCCz, Variant(c.zText));
+            r.Set(kCCq, Variant(c.qText));
+            r.Set(kCCGCp, Variant(g));
+            r.Set(kCCGCpi, Int(0));
+            r.Set(kCCExt, Variant(Format(Number(c.qText) * Number(g), units_.PressurePattern)));
+            r.Set(kCCZoneIndex, Int(k));
+            r.Set(kCCArea, c.area);
+            r.Set(kCCqiPos, Variant(c.in.qiPos));
+            r.Set(kCCziPos, Int(0));
+            r.Set(kCCqiNeg, Int(0));
+            r.Set(kCCziNeg, Int(0));
+            r.Set(kCCSign, Int(1));
+            r.Set(kCCSection, Int(CurrSectIndex));
+            r.Set(kCCOverhang, Int(1));
             Write(r);
         }
     });
@@ -634,7 +613,7 @@ void claCompClad_MultiSectCalc::Calcs_SawtoothRoof(claDataSatBdg& sect, int16_t 
             Check(ok);
             const Variant label = k == 2 ? Variant(span == 0 ? "3 (A)" : "3 (n)") : Int(k + 1);
             MWFRSRow r = PressureRow(c, label, g, k, sign);
-            r.Set(kSpan, Int(span));
+            r.Set(kCCSpan, Int(span));
             Write(r);
         };
         for (int16_t k = 0; k <= 2; ++k) {
