@@ -43,6 +43,9 @@ constexpr bool IsArchedRoof(int16_t roofShape, bool isMain) {
     return roofShape == kArchedRoof || (roofShape == kMansardRoof && !isMain);
 }
 
+// The section of a result row (the building's SatCollection index, from 1); 0 is the common roof.
+inline constexpr int16_t kCommonRoofSection = 0;
+
 // Walls of a section are W1..W4; as an index 0..3. Wind direction index d strikes wall index d.
 // The wall index facing wall index `wall` across the section: W1 and W3, W2 and W4 face each other.
 // Any integer is taken modulo 4 (a wall index reached by counting around the section).
