@@ -145,12 +145,12 @@ bool claCompClad_MultiSectCalc::GetMultiSectCompCladData(claDataMainBdg& Rec) {
             // A component whose kind or label is no small number (a damaged design file) ends
             // alone, reported; the run goes on.
             Trap("GetMultiCompCladData", [&] {
-                const int16_t kind = CInt(Rec.ComponentandCladding_DataTable(1, 1, r));
-                const int16_t label = CInt(Rec.ComponentandCladding_DataTable(1, 2, r));
+                const int16_t kind = CInt(Rec.ComponentandCladding_DataTable(1, kCompSurfaceType, r));
+                const int16_t label = CInt(Rec.ComponentandCladding_DataTable(1, kCompSurfaceLabel, r));
                 switch (kind) {
-                    case 0: Calcs_Walls(r, Rec.WallCheckListIndexConv(label)); break;
-                    case 1: Calcs_Roof(r, label); break;
-                    case 2: Calcs_Parapets(r, Rec.WallCheckListIndexConv(label)); break;
+                    case kWallComponent: Calcs_Walls(r, Rec.WallCheckListIndexConv(label)); break;
+                    case kRoofComponent: Calcs_Roof(r, label); break;
+                    case kParapetComponent: Calcs_Parapets(r, Rec.WallCheckListIndexConv(label)); break;
                     default: break;
                 }
             });
@@ -208,8 +208,7 @@ claDataSatBdg& claCompClad_MultiSectCalc::ComponentSect(int16_t RoofFlag, int16_
 double claCompClad_MultiSectCalc::GetAngle(claDataSatBdg& sect) {
     const int16_t shape = sect.RoofShapeIndex();
     auto slope = [&](int16_t row) { return CDbl(sect.RoofSlope(1, row)); };
-    const bool arched = shape == 7 || (shape == 4 && !sect.ISMainFlag);
-    if (arched) {
+    if (IsArchedRoof(shape, sect.ISMainFlag)) {
         const int16_t ridge = sect.RidgeDirect();
         double span;
         if (ridge == 1 || ridge == 3)
@@ -224,12 +223,12 @@ double claCompClad_MultiSectCalc::GetAngle(claDataSatBdg& sect) {
     }
     double s = 0;
     switch (shape) {
-        case 1:
-        case 2:
-        case 4:
-        case 5:
-        case 6: s = slope(1); break;
-        case 3: s = std::max(slope(1), slope(2)); break;
+        case kMonoslopeRoof:
+        case kGabledRoof:
+        case kMansardRoof:
+        case kMultispanRoof:
+        case kSawtoothRoof: s = slope(1); break;
+        case kHippedRoof: s = std::max(slope(1), slope(2)); break;
         default: break;
     }
     return std::atan(s / 12) * 180 / 3.1415927;
@@ -249,7 +248,7 @@ void claCompClad_MultiSectCalc::getCurrentZList() {
 
 void claCompClad_MultiSectCalc::OpenSectionMessage(int16_t row, claDataSatBdg& sect, const char* reason) {
     MsgBox("Compenent and Cladding Calculations could not be performed for " +
-               CStr(bdg_->ComponentandCladding_DataTable(1, 0, row)) + "\r" + "  becuase Section " +
+               CStr(bdg_->ComponentandCladding_DataTable(1, kCompDescription, row)) + "\r" + "  becuase Section " +
                sect.SectionName() + reason,
            vbOKOnly);
 }
@@ -259,11 +258,11 @@ claCompClad_MultiSectCalc::Zone claCompClad_MultiSectCalc::SetUpRoof(claDataSatB
     Zone c;
     c.sect = &sect;
     c.parapet = mode != 0;
-    c.desc = CStr(b.ComponentandCladding_DataTable(1, 0, row));
-    c.surface = b.ComponentandCladding_DataTable(1, 7, row);
-    c.area = b.ComponentandCladding_DataTable(0, 6, row);
-    c.A = CSng(b.ComponentandCladding_DataTable(1, 6, row));
-    c.value = CInt(b.ComponentandCladding_DataTable(1, 3, row));
+    c.desc = CStr(b.ComponentandCladding_DataTable(1, kCompDescription, row));
+    c.surface = b.ComponentandCladding_DataTable(1, kCompLabelText, row);
+    c.area = b.ComponentandCladding_DataTable(0, kCompArea, row);
+    c.A = CSng(b.ComponentandCladding_DataTable(1, kCompArea, row));
+    c.value = CInt(b.ComponentandCladding_DataTable(1, kCompZone, row));
     c.parapetFlag = sect.ParapetHeight(1) >= 3.0f ? 1 : 0;
 
     // Roofs and walls take q at h; the back of a parapet at the top of the parapet, with the GCpi
@@ -357,7 +356,7 @@ void claCompClad_MultiSectCalc::Calcs_Walls(int16_t row, int16_t wall) {
     Trap("Calcs_Walls", [&] {
         claDataSatBdg& sect = ComponentSect(0, wall);
         const int16_t E = sect.EnclosureIndex();
-        if (E == 0) {
+        if (E == kOpenBuilding) {
             OpenSectionMessage(row, sect, " is classified as open");
             return;
         }
@@ -365,7 +364,8 @@ void claCompClad_MultiSectCalc::Calcs_Walls(int16_t row, int16_t wall) {
         const bool high = HighestMRH > 60.0f;
         // A monoslope of 3 to 10 degrees lists walls 4 and 5 at positions 5 and 6 of its zone list;
         // the coefficients are those of zones 4 and 5.
-        const int16_t shift = !high && sect.RoofShapeIndex() == 1 && c.angle > 3.0f && c.angle <= 10.0f ? 2 : 0;
+        const int16_t shift =
+            !high && sect.RoofShapeIndex() == kMonoslopeRoof && c.angle > 3.0f && c.angle <= 10.0f ? 2 : 0;
         for (int16_t n = 0; n <= 1; ++n) {
             if ((c.value == 0 && n == 1) || (c.value == 1 && n == 0)) continue;
             const int16_t i = static_cast<int16_t>(3 + n + shift);
@@ -407,7 +407,8 @@ void claCompClad_MultiSectCalc::Calcs_Parapets(int16_t row, int16_t wall) {
         Zone c = SetUpRoof(sect, row, -1);
         // The branch follows the height of the parapet's top, not a mean roof height.
         const bool high = c.z > 60.0f;
-        const int16_t shift = !high && sect.RoofShapeIndex() == 1 && c.angle > 3.0f && c.angle <= 10.0f ? 2 : 0;
+        const int16_t shift =
+            !high && sect.RoofShapeIndex() == kMonoslopeRoof && c.angle > 3.0f && c.angle <= 10.0f ? 2 : 0;
         // Columns 13 and 15 give the heights of qi by the main section's enclosure.
         bool ok = true;
         const int16_t Emain = bdg_->MainBuildSect->EnclosureIndex();
@@ -454,7 +455,7 @@ void claCompClad_MultiSectCalc::Calcs_Parapets(int16_t row, int16_t wall) {
 void claCompClad_MultiSectCalc::Calcs_Roof(int16_t row, int16_t label) {
     Trap("Calcs_Roof", [&] {
         claDataSatBdg& sect = ComponentSect(1, label);
-        if (sect.EnclosureIndex() == 0) {
+        if (sect.EnclosureIndex() == kOpenBuilding) {
             OpenSectionMessage(row, sect, " is classified as open");
             return;
         }
@@ -469,20 +470,20 @@ void claCompClad_MultiSectCalc::Calcs_Roof(int16_t row, int16_t label) {
 
 void claCompClad_MultiSectCalc::RoofByShape(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone) {
     switch (sect.RoofShapeIndex()) {
-        case 0:
-        case 2:
-        case 3: Calcs_GabledRoof(sect, row, mode, zone); break;
-        case 1: Calcs_MonoSlopedRoof(sect, row, mode, zone); break;
-        case 4:
+        case kFlatRoof:
+        case kGabledRoof:
+        case kHippedRoof: Calcs_GabledRoof(sect, row, mode, zone); break;
+        case kMonoslopeRoof: Calcs_MonoSlopedRoof(sect, row, mode, zone); break;
+        case kMansardRoof:
             // Shape 4 is a mansard on the main section (and the common roof), an arch elsewhere.
             if (sect.ISMainFlag)
                 Calcs_GabledRoof(sect, row, mode, zone);
             else
                 Calcs_ArchedRoof(sect, row, mode, zone);
             break;
-        case 5: Calcs_MultiSpanRoof(sect, row, mode, zone); break;
-        case 6: Calcs_SawtoothRoof(sect, row, mode, zone); break;
-        case 7: Calcs_ArchedRoof(sect, row, mode, zone); break;
+        case kMultispanRoof: Calcs_MultiSpanRoof(sect, row, mode, zone); break;
+        case kSawtoothRoof: Calcs_SawtoothRoof(sect, row, mode, zone); break;
+        case kArchedRoof: Calcs_ArchedRoof(sect, row, mode, zone); break;
         default: break;
     }
 }
