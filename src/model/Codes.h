@@ -57,6 +57,7 @@ enum EnclosureCode : int16_t {
     kOpenBuilding = 0,
     kPartiallyEnclosed = 1,
     kEnclosed = 2,
+    kEnclosureByOpenings = 3,  // stored by the section window's "Determine Classification"; reads as enclosed
 };
 
 // Enclosure class of a domed structure (claDataStructure::EnclosureClassIndex): the reverse order of

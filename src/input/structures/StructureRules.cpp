@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "factors/claMWFRS_StructureCalc.h"
+#include "model/Codes.h"
 #include "model/Units.h"
 #include "model/claCurrentStruct.h"
 #include "model/claDataContainer.h"
@@ -54,7 +55,7 @@ bool ApplyDomeRiseLimits(claDataStructure& dome) {
 }
 
 void ApplyDomeShape(claDataStructure& dome) {
-    dome.SetStructureShapeIndex(2);
+    dome.SetStructureShapeIndex(kRoundShape);
     dome.SetNumSupports(1);
 }
 
@@ -89,6 +90,6 @@ const std::vector<std::string>& CategoryItems() {
     return items;
 }
 
-const char* WidthCaption(int16_t shapeIndex) { return shapeIndex == 2 ? "Diameter" : "Minimum Width"; }
+const char* WidthCaption(int16_t shapeIndex) { return shapeIndex == kRoundShape ? "Diameter" : "Minimum Width"; }
 
 }  // namespace brv::input
