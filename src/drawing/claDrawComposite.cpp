@@ -49,7 +49,7 @@ void claDrawComposite::DrawComposite(Surface& frm, const std::string& dstName, c
 
         // Wind directions 1 to 4 blow from the sides of walls 1 to 4: square to the walls for the all
         // heights method, from the corners otherwise.
-        const bool square = dc.MWFRSMethodIndex == 1;
+        const bool square = dc.MWFRSMethodIndex == kAllHeightsMethod;
         if (Window()) {
             frm.Cls();
             frm.SetDrawWidth(1);

@@ -5,6 +5,7 @@
 
 #include "factors/FactorSupport.h"
 #include "factors/claMWFRS_Factors.h"
+#include "model/Codes.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
 #include "model/modGlobalVariables.h"
@@ -137,9 +138,9 @@ float claMWFRS_Factors::WindwardRoofCp(float angle, int16_t PosNegFlag, float H,
         float hl = VbDiv(H, L);
         if (angle >= 80) return negative ? 0.0f : 0.8f;
         if (angle >= 60) return negative ? 0.0f : F(0.01 * angle);
-        const auto& table = negative                              ? kWindwardNeg
-                            : DataContainer().StandardType() == 0 ? kWindwardPos98
-                                                                  : kWindwardPos02;
+        const auto& table = negative                                      ? kWindwardNeg
+                            : DataContainer().StandardType() == kASCE7_98 ? kWindwardPos98
+                                                                          : kWindwardPos02;
         Math m(good);
         return RoofTableValue(m, kRoofAngles, table, AngleInterval(kRoofAngles, angle), angle, hl, reduced);
     });

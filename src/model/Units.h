@@ -30,6 +30,8 @@ inline constexpr double kLbfToKN = 4.4482217 / 1000;
 // The velocity pressure getter of the factor library (Getq with display conversion) and the
 // calculators show q in kPa with this shorter factor; their shown values are kept as they are.
 inline constexpr double kPsfToKPaShortq = 0.04788;
+// The wind-speed map's tool tip turns mph into m/s by dividing by this rounded inverse of kMphToMps.
+inline constexpr double kMphPerMpsMap = 2.23694;
 // The external pressure calculator converts areas by the square of 0.3048 as a single
 // (0.30480000376...^2), not by kSqFtToSqM; its shown coefficients depend on it.
 inline constexpr double kSqFtToSqMSingle = 0.0929030423;

@@ -223,7 +223,7 @@ Variant claDataSatBdg::RoofSlope(int16_t Convert, int16_t row) {
             case kRowSlope:
                 if (Convert != 0) {
                     result = cell;
-                } else if (DataContainer().SlopeFormat() == 0) {
+                } else if (DataContainer().SlopeFormat() == kSlopeDegrees) {
                     result = Variant(Format(std::atan(Num(cell) / 12) * 180 / kPi, "##0.0"));
                 } else {
                     result = Variant(Format(cell, "#0.0"));
@@ -254,7 +254,7 @@ void claDataSatBdg::SetRoofSlope(int16_t, int16_t row, const Variant& Value) {
         switch (kind) {
             case kRowZero: toStore = Variant(int16_t(0)); break;
             case kRowSlope:
-                if (DataContainer().SlopeFormat() == 0)
+                if (DataContainer().SlopeFormat() == kSlopeDegrees)
                     toStore = Variant(12 * std::tan(Num(v) * kPi / 180));
                 else
                     toStore = v;

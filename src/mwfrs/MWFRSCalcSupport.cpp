@@ -96,8 +96,8 @@ void WriteNotes(MWFRSTableWriter& writer, bool asce02, float h, bool distances) 
 }
 
 float ParapetTop(claDataSatBdg& sect) {
-    return (sect.ISMainFlag && sect.RoofShapeIndex() == 4) ? sect.RidgeHeight()
-                                                           : sect.WallHeight(1) + sect.ParapetHeight(1);
+    return (sect.ISMainFlag && sect.RoofShapeIndex() == kMansardRoof) ? sect.RidgeHeight()
+                                                                      : sect.WallHeight(1) + sect.ParapetHeight(1);
 }
 
 float ParapetCoefficient(claMWFRS_Factors& factors, bool asce02, int16_t side, float B, float parapetHeight, float& G,

@@ -62,9 +62,14 @@ void StoreComponentText(claDataMainBdg& b, int16_t row, int32_t gridCol, const s
     if (gridCol == kCompGridDescription) {
         b.SetComponentandCladding_DataTable(0, kCompDescription, row, Variant(text));
     } else if (gridCol >= kCompGridSpan && gridCol <= kCompGridArea) {
-        const Variant typed(text);
-        b.SetComponentandCladding_DataTable(0, ComponentColOfGrid(gridCol), row,
-                                            IsNumeric(typed) ? Variant(CDbl(typed)) : Variant(int16_t(0)));
+        // The number as typed, in double; 0 for text without a number; nothing for a number the
+        // record could not keep in US units, as in every box.
+        const units::Quantity q = gridCol == kCompGridArea ? units::Area : units::Length;
+        const int16_t col = ComponentColOfGrid(gridCol);
+        if (const auto typed = units::ParseTyped(text, q, units::kKeepStored))
+            b.SetComponentandCladding_DataTable(0, col, row, Variant(typed->Number));
+        else if (!units::TypedNumber(text))
+            b.SetComponentandCladding_DataTable(0, col, row, Variant(int16_t(0)));
     }
 }
 
