@@ -705,8 +705,8 @@ void ApplyDesign(const DesignImage& im) {
     c.SetProjDate(im.ProjDate);
     c.SetProjComments(im.ProjComments);
     // With US units and rise-in-12 slopes in force the records store the file's values unchanged.
-    c.SetSlopeFormat(1);
-    c.SetSysofUnits(0);
+    c.SetSlopeFormat(kSlopeRisePer12);
+    c.SetSysofUnits(kUSUnits);
     c.SetStructureIndex(im.StructureIndex);
     c.LoadDataClass(im.StructureIndex, true);
     claCurrentStruct* current = c.CurrentStructData();

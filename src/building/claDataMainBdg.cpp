@@ -44,7 +44,7 @@ claDataMainBdg::claDataMainBdg() {
         for (auto& row : enclosure_) row[2] = Variant(int16_t(0));
         MainBuildSect = std::make_shared<claDataSatBdg>();
         MainBuildSect->SetSectionName("Main Section");
-        MainBuildSect->SetEnclosureIndex(2);
+        MainBuildSect->SetEnclosureIndex(kEnclosed);
         MainBuildSect->ISMainFlag = true;
         NumWallLines = 2;
         NumRoofLines = 2;

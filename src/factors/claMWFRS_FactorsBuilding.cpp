@@ -235,7 +235,7 @@ float claMWFRS_Factors::LargeVolumeReductFactor(int16_t EnclosureIndex, bool* ok
 
 float claMWFRS_Factors::LargeVolumeReductFactor(int16_t EnclosureIndex, float vi, float aog, bool* ok) {
     return Run<float>(kClass, "LargeVolumeReductFactor", ok, [&](bool& good) -> float {
-        if (EnclosureIndex != 1) return 1.0f;  // the reduction is for partially enclosed buildings
+        if (EnclosureIndex != kPartiallyEnclosed) return 1.0f;  // the reduction is for partially enclosed buildings
         if (vi == 0 || aog == 0) return 1.0f;
         if (VbDiv(vi, aog) < 940) return 1.0f;
         float denom = 22800.0f * aog;
