@@ -253,7 +253,8 @@ void ComponentCell(const std::string& cell, int col, int row) {
     if (cell.empty()) return;
     Variant v(cell);
     if (!IsNumeric(v)) {
-        if (col >= 1 && col <= 6) Fault("component " + Num(row) + " column " + Num(col) + " is not a number");
+        if (col >= kCompSurfaceType && col <= kCompArea)
+            Fault("component " + Num(row) + " column " + Num(col) + " is not a number");
         return;
     }
     double x = ParseNumber(cell);
@@ -263,9 +264,10 @@ void ComponentCell(const std::string& cell, int col, int row) {
     // parapet; a surface label among the building's walls or roof surfaces; zone 4, 5 or (All) of a
     // wall, 1, 2, 3 or (All) of a roof. Any other code would drop the component from the results.
     static constexpr int kLastCode[4] = {0, kLastSurfaceType, kLastSurfaceLabel, kLastZone};
-    if (col >= 1 && col <= 3 && (x != std::floor(x) || x < -1 || x > kLastCode[col]))
+    if (col >= kCompSurfaceType && col <= kCompZone && (x != std::floor(x) || x < -1 || x > kLastCode[col]))
         Fault("component " + Num(row) + " column " + Num(col) + " is not a code (-1 to " + Num(kLastCode[col]) + ")");
-    if (col >= 4 && col <= 6 && x < 0) Fault("component " + Num(row) + " column " + Num(col) + " is negative");
+    if (col >= kCompSpan && col <= kCompArea && x < 0)
+        Fault("component " + Num(row) + " column " + Num(col) + " is negative");
 }
 
 DesignSectionImage ReadSection(const Reader& r, const std::string& prefix, bool commonRoof, int maxShape) {
@@ -413,7 +415,8 @@ DesignImage CaptureDesign() {
     im.CompCladDataCurrCount = b.CompCladDataCurrCount;
     for (int16_t row = 0; row < im.CompCladDataCurrCount; ++row) {
         std::array<std::string, 9> cells;
-        for (int16_t col = 0; col < 9; ++col) cells[size_t(col)] = CStr(b.ComponentandCladding_DataTable(1, col, row));
+        for (int16_t col = 0; col < kComponentDataCols; ++col)
+            cells[size_t(col)] = CStr(b.ComponentandCladding_DataTable(1, col, row));
         im.Components.push_back(std::move(cells));
     }
     im.WallCheckListCount = b.WallListCount(2);
@@ -505,7 +508,8 @@ std::string DesignText(const DesignImage& im) {
     WriteSection(w, kCommonRoof, roof, true);
     w.Int(kStruct + "CompCladDataCurrCount", im.CompCladDataCurrCount);
     for (size_t row = 0; row < im.Components.size(); ++row)
-        for (int col = 0; col < 9; ++col) w.Text(ComponentKey(col, int(row)), im.Components[row][size_t(col)]);
+        for (int col = 0; col < kComponentDataCols; ++col)
+            w.Text(ComponentKey(col, int(row)), im.Components[row][size_t(col)]);
     w.Int(kStruct + "WallCheckListCount", im.WallCheckListCount);
     for (size_t row = 0; row < im.WallCheckList.size(); ++row)
         w.Real(kStruct + "CWallCheckList R" + Num(long(row)) + "C1", im.WallCheckList[row]);
@@ -649,7 +653,8 @@ bool ReadDesign(const ProfileDocument& doc, DesignImage& im, std::string& fault)
             for (int row = 1; row < im.CompCladDataCurrCount; ++row) {
                 auto& cells = im.Components[size_t(row)];
                 if (im.FileVarify == -11) {
-                    for (int col = 0; col < 9; ++col) cells[size_t(col)] = r.Text(ComponentKey(col, row));
+                    for (int col = 0; col < kComponentDataCols; ++col)
+                        cells[size_t(col)] = r.Text(ComponentKey(col, row));
                 } else {
                     // The older layout: description, kind, surface label index, area, surface label text.
                     cells[0] = r.Text(ComponentKey(0, row));
@@ -659,7 +664,7 @@ bool ReadDesign(const ProfileDocument& doc, DesignImage& im, std::string& fault)
                     cells[6] = r.Text(ComponentKey(3, row));
                     cells[7] = r.Text(ComponentKey(4, row));
                 }
-                for (int col = 0; col < 9; ++col) ComponentCell(cells[size_t(col)], col, row);
+                for (int col = 0; col < kComponentDataCols; ++col) ComponentCell(cells[size_t(col)], col, row);
             }
         } else {
             im.ComponentsRead = false;
@@ -756,10 +761,10 @@ void ApplyDesign(const DesignImage& im) {
         if (im.ComponentsRead) {
             b.CompCladDataCurrCount = im.CompCladDataCurrCount;
             for (int16_t row = 1; row < im.CompCladDataCurrCount; ++row)
-                for (int16_t col = 0; col < 9; ++col)
+                for (int16_t col = 0; col < kComponentDataCols; ++col)
                     b.SetComponentandCladding_DataTable(1, col, row, Variant(im.Components[size_t(row)][size_t(col)]));
         }
-        b.SetComponentandCladding_DataTable(1, 0, b.CompCladDataCurrCount, Variant(""));
+        b.SetComponentandCladding_DataTable(1, kCompDescription, b.CompCladDataCurrCount, Variant(""));
         for (size_t row = 0; row < im.WallCheckList.size(); ++row)
             b.SetWallCheckList(int16_t(row), 1, Variant(im.WallCheckList[row]));
         claDataFactors& f = c.FactorData();

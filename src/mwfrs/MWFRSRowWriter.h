@@ -1,7 +1,7 @@
 #pragma once
-// Rows of a building's MWFRS result table (MWFRSTable of the building record): the column names,
-// the row-kind codes, the display units, and the one writer that every MWFRS calculation of a
-// building uses to lay out and store its rows.
+// Rows of a building's MWFRS result table (MWFRSTable of the building record): the display units and
+// the one writer that every MWFRS calculation of a building uses to lay out and store its rows. The
+// column names and row-kind codes are in model/Codes.h.
 //
 // A row is composed in full (all 20 columns, the ones a calculation does not fill holding the empty
 // text) and stored in one go, so a row that fails half way is never stored, and a stored row never

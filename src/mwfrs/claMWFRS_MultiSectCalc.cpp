@@ -150,7 +150,7 @@ bool claMWFRS_MultiSectCalc::GetMultiSectMWFRSData(claDataMainBdg& Rec) {
                 const float top = WindwardWallTop(*building.SatCollection.Item(building.WallList(2, w, 1)), windDir);
                 rows += std::lower_bound(heights_.begin(), heights_.end(), std::floor(top)) - heights_.begin();
             }
-            building.SetMWFRSTable(windDir, 0, static_cast<int16_t>(std::min(rows, 32767.0)), Variant(""));
+            building.SetMWFRSTable(windDir, WallNumber, static_cast<int16_t>(std::min(rows, 32767.0)), Variant(""));
 
             int16_t leftOut = 0;
             for (int16_t w = 0; w < wallCount; ++w) {
