@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "model/Codes.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
 #include "platform/Variant.h"
@@ -38,7 +39,7 @@ std::string Name(Quantity q) { return Name(q, SystemInForce()); }
 std::string Heading(Quantity q, int16_t SysofUnits) { return Row(q).Heading[SystemColumn(SysofUnits)]; }
 std::string Heading(Quantity q) { return Heading(q, SystemInForce()); }
 
-bool SIInForce() { return DataContainer().SysofUnits() == 1; }
+bool SIInForce() { return DataContainer().SysofUnits() == kSIUnits; }
 int16_t SystemInForce() { return DataContainer().SysofUnits(); }
 
 // ---------------------------------------------------------------- typed values

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "model/Codes.h"
 #include "platform/VbConvert.h"
 #include "platform/VbError.h"
 
@@ -52,7 +53,7 @@ enum Quantity : int16_t {
 inline constexpr int kQuantities = 10;
 
 // Index of a unit system in the table's columns: 0 US, 1 SI (SysofUnits 1); any other code is US.
-constexpr int SystemColumn(int16_t SysofUnits) { return SysofUnits == 1 ? 1 : 0; }
+constexpr int SystemColumn(int16_t SysofUnits) { return SysofUnits == kSIUnits ? 1 : 0; }
 
 // One row of the table.
 struct UnitRow {
