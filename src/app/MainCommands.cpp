@@ -4,6 +4,7 @@
 
 #include "app/modCalculators.h"
 #include "model/ClaGridControl.h"
+#include "model/Codes.h"
 #include "model/claCurrentStruct.h"
 #include "model/claDataCalcDetails.h"
 #include "model/claDataContainer.h"
@@ -44,7 +45,7 @@ void CloseIfOpen(claFormControl& keeper, const char* name) {
 
 // Kinds 1..4 open their window by refilling it; the section list is opened and refilled.
 void ShowDesignWindow(int16_t kind, bool restore) {
-    if (kind < 0 || kind > 4) return;
+    if (kind < kBuilding || kind > kDomedStructure) return;
     if (Form* f = OpenForm(StructureWindowName(kind), restore)) f->Refreshdata();
 }
 
@@ -61,7 +62,7 @@ std::string MakerWebAddress() {
 const char* StructureWindowName(int16_t kind) {
     static constexpr std::array<const char*, 5> names = {"frmSectionList", "frmChimTank", "frmSigns",
                                                          "frmTrussedTowers", "frmDomed"};
-    return kind >= 0 && kind <= 4 ? names[static_cast<size_t>(kind)] : "";
+    return kind >= kBuilding && kind <= kDomedStructure ? names[static_cast<size_t>(kind)] : "";
 }
 
 Form* OpenForm(const std::string& name, bool restore) {
@@ -98,10 +99,10 @@ void MainCommands::MenuToolbarRefresh() {
         claDataContainer& c = C();
         const int16_t kind = c.StructureIndex();
         // A domed structure is designed by ASCE 7-02 only: switch the edition first, as its command does.
-        if (kind == 4) OptionCommand(kStatusPanelStandard, 1);
-        if (kind == 0)
+        if (kind == kDomedStructure) OptionCommand(kStatusPanelStandard, kASCE7_02);
+        if (kind == kBuilding)
             RefreshIfOpen(CommonRoofFormControl(), "frmCommonRoof");
-        else if (kind >= 1 && kind <= 4)
+        else if (kind >= kChimneyTank && kind <= kDomedStructure)
             CloseIfOpen(CommonRoofFormControl(), "frmCommonRoof");
         RefreshIfOpen(BldgFactorsFormControl(), "frmBldgFactors");
         if (DesignStartupFormControl().Status == 0)
@@ -117,14 +118,14 @@ void MainCommands::MenuToolbarRefresh() {
 void MainCommands::NewDesignSteps(int16_t kind, bool closeHeightsForBuilding, bool restore) {
     files_.SetSaveNeeded(C().SaveNeeded());
     if (ToHandler(files_.FileNew()) == kCancel) return;
-    if (kind != 0 || closeHeightsForBuilding) CloseIfOpen(HghtIncrmntFormControl(), "frmHghtIncrmnt");
+    if (kind != kBuilding || closeHeightsForBuilding) CloseIfOpen(HghtIncrmntFormControl(), "frmHghtIncrmnt");
     C().ClearProjectInfo();
     modInterfaceStuff::UnloadedCurrCalculators();
     modInterfaceStuff::UnloadResults();
-    if (kind >= 0 && kind <= 4) {
+    if (kind >= kBuilding && kind <= kDomedStructure) {
         C().LoadDataClass(kind, true);
-        if (kind == 0 && closeHeightsForBuilding)
-            ShowDesignWindow(0, false);  // the drop-down refills the section list
+        if (kind == kBuilding && closeHeightsForBuilding)
+            ShowDesignWindow(kBuilding, false);  // the drop-down refills the section list
         else
             OpenForm(StructureWindowName(kind), restore);
     }
@@ -138,7 +139,8 @@ void MainCommands::NewDesign(int16_t kind) {
     static constexpr std::array<const char*, 5> handlers = {"mnuFileNewBuilding_Click", "mnuFileNewChimTank_Click",
                                                             "mnuFileNewSign_Click", "mnuFileNewTower_Click",
                                                             "mnuFileNewDomed_Click"};
-    const char* source = kind >= 0 && kind <= 4 ? handlers[static_cast<size_t>(kind)] : "mnuFileNew_Click";
+    const char* source =
+        kind >= kBuilding && kind <= kDomedStructure ? handlers[static_cast<size_t>(kind)] : "mnuFileNew_Click";
     TrapForm(kName, source, [&] { NewDesignSteps(kind, false, false); });
 }
 
@@ -268,7 +270,7 @@ bool MainCommands::CloseRequested() {
 void MainCommands::StructureGeometry() {
     TrapForm(kName, "mnuInputStructPara_Click", [&] {
         const int16_t kind = C().StructureIndex();
-        if (kind >= 0 && kind <= 4) {
+        if (kind >= kBuilding && kind <= kDomedStructure) {
             C().LoadDataClass(kind, false);
             OpenForm(StructureWindowName(kind), true);
         }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "building/claDataMainBdg.h"
+#include "model/Codes.h"
 #include "model/claCurrentStruct.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
@@ -252,7 +253,8 @@ void ComponentCell(const std::string& cell, int col, int row) {
     if (cell.empty()) return;
     Variant v(cell);
     if (!IsNumeric(v)) {
-        if (col >= 1 && col <= 6) Fault("component " + Num(row) + " column " + Num(col) + " is not a number");
+        if (col >= kCompSurfaceType && col <= kCompArea)
+            Fault("component " + Num(row) + " column " + Num(col) + " is not a number");
         return;
     }
     double x = ParseNumber(cell);
@@ -262,9 +264,10 @@ void ComponentCell(const std::string& cell, int col, int row) {
     // parapet; a surface label among the building's walls or roof surfaces; zone 4, 5 or (All) of a
     // wall, 1, 2, 3 or (All) of a roof. Any other code would drop the component from the results.
     static constexpr int kLastCode[4] = {0, kLastSurfaceType, kLastSurfaceLabel, kLastZone};
-    if (col >= 1 && col <= 3 && (x != std::floor(x) || x < -1 || x > kLastCode[col]))
+    if (col >= kCompSurfaceType && col <= kCompZone && (x != std::floor(x) || x < -1 || x > kLastCode[col]))
         Fault("component " + Num(row) + " column " + Num(col) + " is not a code (-1 to " + Num(kLastCode[col]) + ")");
-    if (col >= 4 && col <= 6 && x < 0) Fault("component " + Num(row) + " column " + Num(col) + " is negative");
+    if (col >= kCompSpan && col <= kCompArea && x < 0)
+        Fault("component " + Num(row) + " column " + Num(col) + " is negative");
 }
 
 DesignSectionImage ReadSection(const Reader& r, const std::string& prefix, bool commonRoof, int maxShape) {
@@ -293,10 +296,10 @@ DesignSectionImage ReadSection(const Reader& r, const std::string& prefix, bool 
     s.ParapetEnclosureIndex = r.Int(prefix + ".ParapetEnclosureIndex");
 
     const std::string where = commonRoof ? "common roof" : prefix.substr(kStruct.size());
-    Code(s.EnclosureIndex, 0, 2, where + " enclosure");
+    Code(s.EnclosureIndex, kOpenBuilding, kEnclosed, where + " enclosure");
     Code(s.ParapetEnclosureIndex, 0, 2, where + " parapet enclosure");
     Code(s.RidgeDirect, 0, 3, where + " ridge direction");
-    Code(s.RoofShapeIndex, 0, maxShape, where + " roof shape");
+    Code(s.RoofShapeIndex, kFlatRoof, maxShape, where + " roof shape");
     Code(s.MainConnWallIndex, 0, 3, where + " parent wall");
     Code(s.SatConnWallIndex, 0, 3, where + " own wall");
     return s;
@@ -412,7 +415,8 @@ DesignImage CaptureDesign() {
     im.CompCladDataCurrCount = b.CompCladDataCurrCount;
     for (int16_t row = 0; row < im.CompCladDataCurrCount; ++row) {
         std::array<std::string, 9> cells;
-        for (int16_t col = 0; col < 9; ++col) cells[size_t(col)] = CStr(b.ComponentandCladding_DataTable(1, col, row));
+        for (int16_t col = 0; col < kComponentDataCols; ++col)
+            cells[size_t(col)] = CStr(b.ComponentandCladding_DataTable(1, col, row));
         im.Components.push_back(std::move(cells));
     }
     im.WallCheckListCount = b.WallListCount(2);
@@ -471,7 +475,7 @@ std::string DesignText(const DesignImage& im) {
     w.Real(kFactor + "TotalOpeningArea", im.TotalOpeningArea);
     w.Real(kFactor + "UnPartitionedVolume", im.UnPartitionedVolume);
 
-    if (im.StructureIndex != 0) {
+    if (im.StructureIndex != kBuilding) {
         w.Real(kStruct + "Epsilon", im.Epsilon);
         w.Real(kStruct + "MemberDiameter", im.MemberDiameter);
         w.Int(kStruct + "NumSupports", im.NumSupports);
@@ -485,7 +489,7 @@ std::string DesignText(const DesignImage& im) {
         w.Real(kStruct + "SupportHeight", im.SupportHeight);
         w.Real(kStruct + "SupportWidth", im.SupportWidth);
         w.Int(kStruct + "EnclosureClassIndex", im.EnclosureClassIndex);
-        if (im.StructureIndex == 4) w.Real(kStruct + "DomedAngleIncrement", im.DomedAngleIncrement);
+        if (im.StructureIndex == kDomedStructure) w.Real(kStruct + "DomedAngleIncrement", im.DomedAngleIncrement);
         return w.Result();
     }
 
@@ -504,7 +508,8 @@ std::string DesignText(const DesignImage& im) {
     WriteSection(w, kCommonRoof, roof, true);
     w.Int(kStruct + "CompCladDataCurrCount", im.CompCladDataCurrCount);
     for (size_t row = 0; row < im.Components.size(); ++row)
-        for (int col = 0; col < 9; ++col) w.Text(ComponentKey(col, int(row)), im.Components[row][size_t(col)]);
+        for (int col = 0; col < kComponentDataCols; ++col)
+            w.Text(ComponentKey(col, int(row)), im.Components[row][size_t(col)]);
     w.Int(kStruct + "WallCheckListCount", im.WallCheckListCount);
     for (size_t row = 0; row < im.WallCheckList.size(); ++row)
         w.Real(kStruct + "CWallCheckList R" + Num(long(row)) + "C1", im.WallCheckList[row]);
@@ -544,10 +549,10 @@ bool ReadDesign(const ProfileDocument& doc, DesignImage& im, std::string& fault)
         im.StructureIndex = r.Int("StructureIndex");
         im.SysofUnits = r.Int("SysofUnits");
         im.StandardType = r.Int("StandardType");
-        Code(im.SlopeFormat, 0, 1, "slope format");
-        Code(im.StructureIndex, 0, 4, "structure kind");
-        Code(im.SysofUnits, 0, 1, "unit system");
-        Code(im.StandardType, 0, 1, "edition");
+        Code(im.SlopeFormat, kSlopeDegrees, kSlopeRisePer12, "slope format");
+        Code(im.StructureIndex, kBuilding, kDomedStructure, "structure kind");
+        Code(im.SysofUnits, kUSUnits, kSIUnits, "unit system");
+        Code(im.StandardType, kASCE7_98, kASCE7_02, "edition");
 
         im.BasicWindSpeed = r.Real(kLocal + "BasicWindSpeed");
         for (int d = 0; d < 4; ++d) {
@@ -579,8 +584,8 @@ bool ReadDesign(const ProfileDocument& doc, DesignImage& im, std::string& fault)
         Code(im.ImportanceFactorIndex, 0, 3, "structure category");
         Code(im.MapIndex, 0, 6, "map region");
         Count(im.NumIncrement, 0, kMaxHeightRow, "number of increments");
-        Code(im.SpecificStructIndex, 0, 5, "directionality row");
-        Code(im.SiteStructureIndex, 0, 4, "site structure kind");
+        Code(im.SpecificStructIndex, kKdBuilding, kKdDome, "directionality row");
+        Code(im.SiteStructureIndex, kBuilding, kDomedStructure, "site structure kind");
         Code(im.TopoShapeIndex, 0, 3, "topography");
         Code(im.UserAutoIndex, 0, 1, "automatic increments");
 
@@ -600,7 +605,7 @@ bool ReadDesign(const ProfileDocument& doc, DesignImage& im, std::string& fault)
             im.NaturalFreqRead = false;
         }
 
-        if (im.StructureIndex != 0) {
+        if (im.StructureIndex != kBuilding) {
             im.Epsilon = r.Real(kStruct + "Epsilon");
             im.MemberDiameter = r.Real(kStruct + "MemberDiameter");
             im.NumSupports = r.Int(kStruct + "NumSupports");
@@ -618,8 +623,8 @@ bool ReadDesign(const ProfileDocument& doc, DesignImage& im, std::string& fault)
             Count(im.NumSupports, 0, 32767, "number of supports");
             Code(im.SurfaceRoughnessIndex, 0, 2, "surface roughness");
             Code(im.RoundMembersFlag, 0, 1, "round members");
-            Code(im.StructureShapeIndex, 0, 2, "structure shape");
-            Code(im.EnclosureClassIndex, 0, 1, "dome enclosure");
+            Code(im.StructureShapeIndex, kSquareShape, kRoundShape, "structure shape");
+            Code(im.EnclosureClassIndex, kDomeEnclosed, kDomePartiallyEnclosed, "dome enclosure");
             // The dome's rows step by this angle: a step of 0 would never end.
             if (!(im.DomedAngleIncrement > 0 && im.DomedAngleIncrement <= 90))
                 Fault("dome angle step " + CStr(im.DomedAngleIncrement) + " is outside 0 to 90");
@@ -639,7 +644,7 @@ bool ReadDesign(const ProfileDocument& doc, DesignImage& im, std::string& fault)
         im.CommonRoofFlag = r.Int("CommonRoofFlag");
         Code(im.CommonRoofMethod, 0, 1, "common roof method");
         Code(im.CommonRoofFlag, 0, 1, "common roof flag");
-        im.CommonRoof = ReadSection(r, kCommonRoof, true, 7);
+        im.CommonRoof = ReadSection(r, kCommonRoof, true, kArchedRoof);
 
         if (im.FileVarify == -11 || im.FileVarify == -1) {
             im.CompCladDataCurrCount = r.Int(kStruct + "CompCladDataCurrCount");
@@ -648,7 +653,8 @@ bool ReadDesign(const ProfileDocument& doc, DesignImage& im, std::string& fault)
             for (int row = 1; row < im.CompCladDataCurrCount; ++row) {
                 auto& cells = im.Components[size_t(row)];
                 if (im.FileVarify == -11) {
-                    for (int col = 0; col < 9; ++col) cells[size_t(col)] = r.Text(ComponentKey(col, row));
+                    for (int col = 0; col < kComponentDataCols; ++col)
+                        cells[size_t(col)] = r.Text(ComponentKey(col, row));
                 } else {
                     // The older layout: description, kind, surface label index, area, surface label text.
                     cells[0] = r.Text(ComponentKey(0, row));
@@ -658,7 +664,7 @@ bool ReadDesign(const ProfileDocument& doc, DesignImage& im, std::string& fault)
                     cells[6] = r.Text(ComponentKey(3, row));
                     cells[7] = r.Text(ComponentKey(4, row));
                 }
-                for (int col = 0; col < 9; ++col) ComponentCell(cells[size_t(col)], col, row);
+                for (int col = 0; col < kComponentDataCols; ++col) ComponentCell(cells[size_t(col)], col, row);
             }
         } else {
             im.ComponentsRead = false;
@@ -670,7 +676,8 @@ bool ReadDesign(const ProfileDocument& doc, DesignImage& im, std::string& fault)
             im.WallCheckList.push_back(r.Real(kStruct + "CWallCheckList R" + Num(row) + "C1"));
 
         for (int n = 1; n <= im.SatCount; ++n) {
-            DesignSectionImage s = ReadSection(r, SectionPrefix(n), false, n == 1 ? 7 : 4);
+            // An attached section's list of shapes ends with the arch, shape 4.
+            DesignSectionImage s = ReadSection(r, SectionPrefix(n), false, n == 1 ? kArchedRoof : kMansardRoof);
             // The main section stands on no other; a parent is one of the other sections.
             if (n == 1 && s.ConnToIndex != 0) Fault("the main section has a parent");
             if (s.ConnToIndex == n) Fault("section " + Num(n) + " is its own parent");
@@ -703,8 +710,8 @@ void ApplyDesign(const DesignImage& im) {
     c.SetProjDate(im.ProjDate);
     c.SetProjComments(im.ProjComments);
     // With US units and rise-in-12 slopes in force the records store the file's values unchanged.
-    c.SetSlopeFormat(1);
-    c.SetSysofUnits(0);
+    c.SetSlopeFormat(kSlopeRisePer12);
+    c.SetSysofUnits(kUSUnits);
     c.SetStructureIndex(im.StructureIndex);
     c.LoadDataClass(im.StructureIndex, true);
     claCurrentStruct* current = c.CurrentStructData();
@@ -714,12 +721,12 @@ void ApplyDesign(const DesignImage& im) {
         s->SetEpsilon(0, im.Epsilon);
         s->SetMemberDiameter(1, Variant(im.MemberDiameter));
         // A dome stands on one drum and has the round shape, also in a file stored without them.
-        s->SetNumSupports(im.StructureIndex == 4 ? int16_t(1) : im.NumSupports);
+        s->SetNumSupports(im.StructureIndex == kDomedStructure ? int16_t(1) : im.NumSupports);
         s->SetSurfaceRoughnessIndex(im.SurfaceRoughnessIndex);
         s->SetRoundMembersFlag(im.RoundMembersFlag);
         s->SetSolidArea(1, Variant(im.SolidArea));
         s->SetStructureHeight(1, Variant(im.StructureHeight));
-        s->SetStructureShapeIndex(im.StructureIndex == 4 ? int16_t(2) : im.StructureShapeIndex);
+        s->SetStructureShapeIndex(im.StructureIndex == kDomedStructure ? int16_t(kRoundShape) : im.StructureShapeIndex);
         s->SetStructureWidth(1, Variant(im.StructureWidth));
         s->SetSupportHeight(1, Variant(im.SupportHeight));
         s->SetSupportWidth(1, Variant(im.SupportWidth));
@@ -754,10 +761,10 @@ void ApplyDesign(const DesignImage& im) {
         if (im.ComponentsRead) {
             b.CompCladDataCurrCount = im.CompCladDataCurrCount;
             for (int16_t row = 1; row < im.CompCladDataCurrCount; ++row)
-                for (int16_t col = 0; col < 9; ++col)
+                for (int16_t col = 0; col < kComponentDataCols; ++col)
                     b.SetComponentandCladding_DataTable(1, col, row, Variant(im.Components[size_t(row)][size_t(col)]));
         }
-        b.SetComponentandCladding_DataTable(1, 0, b.CompCladDataCurrCount, Variant(""));
+        b.SetComponentandCladding_DataTable(1, kCompDescription, b.CompCladDataCurrCount, Variant(""));
         for (size_t row = 0; row < im.WallCheckList.size(); ++row)
             b.SetWallCheckList(int16_t(row), 1, Variant(im.WallCheckList[row]));
         claDataFactors& f = c.FactorData();
@@ -804,7 +811,7 @@ void ApplyDesign(const DesignImage& im) {
     c.SetSysofUnits(im.SysofUnits);
     c.SetSlopeFormat(im.SlopeFormat);
     // A domed structure is designed by ASCE 7-02 only.
-    c.SetStandardType(im.StructureIndex == 4 ? 1 : im.StandardType);
+    c.SetStandardType(im.StructureIndex == kDomedStructure ? int16_t(kASCE7_02) : im.StandardType);
 }
 
 }  // namespace brv::modDesignFile

@@ -17,6 +17,7 @@
 
 #include "app/DesignImage.h"
 #include "building/Enclosure.h"
+#include "model/Codes.h"
 #include "platform/ProfileDocument.h"
 
 namespace brv::modDesignFile {
@@ -30,7 +31,7 @@ inline constexpr int16_t kMaxHeightRow = 800;
 inline constexpr int16_t kMaxComponentRows = 2000;
 // The component codes the list can hold (-1: none chosen): surface types wall 0, roof 1, parapet 2;
 // a surface label among at most 101 walls or 100 roof surfaces; zones up to (All) of a roof, 3.
-inline constexpr int16_t kLastSurfaceType = 2;
+inline constexpr int16_t kLastSurfaceType = kParapetComponent;
 inline constexpr int16_t kLastSurfaceLabel = 100;
 inline constexpr int16_t kLastZone = 3;
 // The largest design the limits allow writes about 1.3 MB; a file far larger is no design file and

@@ -8,6 +8,8 @@
 #include "cladding/claCompClad_MultiSectCalc.h"
 #include "factors/claCompClad_DomedCalc.h"
 #include "factors/claMWFRS_StructureCalc.h"
+#include "model/Codes.h"
+#include "model/Units.h"
 #include "model/claCurrentStruct.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
@@ -152,9 +154,9 @@ void BuildingMWFRS(claDataMainBdg& b, const std::string& loadCaseNote) {
     claDataSatBdg& main = *b.MainBuildSect;
     const int16_t shape = main.RoofShapeIndex();
     const double mrh = main.MeanRoofHeight();
-    const bool si = c.SysofUnits() == 1;
-    if ((shape == 5 || shape == 6) && mrh > 60.1) {
-        const std::string kind = shape == 5 ? "multispan" : "sawtooth";
+    const bool si = c.SysofUnits() == kSIUnits;
+    if (IsMultiBay(shape) && mrh > 60.1) {
+        const std::string kind = shape == kMultispanRoof ? "multispan" : "sawtooth";
         MsgBox("The mean roof height of a building with a " + kind + " roof must be less than " +
                    (si ? std::string("18.3 m") : std::string("60 ft ")),
                vbOKOnly);
@@ -164,20 +166,20 @@ void BuildingMWFRS(claDataMainBdg& b, const std::string& loadCaseNote) {
     if (b.SatCount == 1) {
         if (LowRiseOffered(b)) {
             ShowModal(MethodChoice(), "frmDesignMethod");
-            if (c.MWFRSMethodIndex == 0) {
+            if (c.MWFRSMethodIndex == kLowRiseMethod) {
                 calculated = claMWFRS_LowSectCalc().GetLowRiseSectMWFRSData(main);
-            } else if (c.MWFRSMethodIndex == 1) {
+            } else if (c.MWFRSMethodIndex == kAllHeightsMethod) {
                 calculated = claMWFRS_SectCalc().GetSectMWFRSData(main);
             } else {
                 return;
             }
         } else {
-            c.MWFRSMethodIndex = 1;
+            c.MWFRSMethodIndex = kAllHeightsMethod;
             if (AskFlexible(true, true)) return;
             calculated = claMWFRS_SectCalc().GetSectMWFRSData(main);
         }
     } else {
-        c.MWFRSMethodIndex = 1;
+        c.MWFRSMethodIndex = kAllHeightsMethod;
         calculated = claMWFRS_MultiSectCalc().GetMultiSectMWFRSData(b);
     }
     OpenResultWindows({3, 2, 1, 0});
@@ -191,29 +193,34 @@ void StructureMWFRS(claDataStructure& s, int16_t kind) {
     claDataContainer& c = DataContainer();
     if (WindSpeedMissing()) return;
     if (s.MeanRoofHeight() > 500) ShowModal(HeightWarning(), "frmWarningHeight");
-    if (AskFlexible(false, kind == 1)) return;
+    if (AskFlexible(false, kind == kChimneyTank)) return;
     claMWFRS_StructureCalc calc;
     bool calculated = false;
     switch (kind) {
-        case 1: calculated = calc.GetChimTankMWFRSData(s); break;
-        case 2: calculated = calc.GetSignMWFRSData(s); break;
-        case 3: calculated = calc.GetTowerMWFRSData(s); break;
+        case kChimneyTank: calculated = calc.GetChimTankMWFRSData(s); break;
+        case kSign: calculated = calc.GetSignMWFRSData(s); break;
+        case kTrussedTower: calculated = calc.GetTowerMWFRSData(s); break;
         default: calculated = calc.GetDomedMWFRSData(s); break;
     }
-    if (kind == 4 || ((kind == 1 || kind == 3) && s.StructureShapeIndex() == 0))
-        OpenResultWindows({1, 0});
+    // A dome shows its drum and its roof; a square chimney, tank or tower the diagonal wind too.
+    if (kind == kDomedStructure ||
+        ((kind == kChimneyTank || kind == kTrussedTower) && s.StructureShapeIndex() == kSquareShape))
+        OpenResultWindows({mwfrs::kDiagonal, mwfrs::kNormalToFace});
     else
-        OpenResultWindows({0});
+        OpenResultWindows({mwfrs::kNormalToFace});
     if (calculated) MarkResults(c.MWFRSCalculationsFlag);
 }
 
-// Unit suffixes of the clipboard titles.
+// Unit suffixes of the clipboard titles: a blank and the unit's heading (the SI force unit as the
+// clipboard has always written it, " (KN)").
 struct Units {
     std::string L, P, A, F;
 };
 Units SuffixesInForce() {
-    if (DataContainer().SysofUnits() == 1) return {" (m)", " (kPa)", " (sqm)", " (KN)"};
-    return {" (ft)", " (psf)", " (sqft)", " (lbf)"};
+    const int16_t u = DataContainer().SysofUnits();
+    const std::string force = u == kSIUnits ? units::kClipboardForceHeadingSI : units::Heading(units::Force, u);
+    return {" " + units::Heading(units::Height, u), " " + units::Heading(units::Pressure, u),
+            " " + units::Heading(units::Area, u), " " + force};
 }
 
 template <class Cell>
@@ -238,7 +245,7 @@ bool LowRiseOffered(claDataMainBdg& b) {
     const double h = s.MeanRoofHeight();
     // ASCE 7 6.2: a low-rise building has h <= 60 ft and h not above its least horizontal dimension.
     const double least = std::min(CDbl(Variant(s.WallDimen(1, 1, 1))), CDbl(Variant(s.WallDimen(1, 1, 2))));
-    return s.RoofShapeIndex() == 2 && h <= 60 && h <= least && s.EnclosureIndex() != 0;
+    return s.RoofShapeIndex() == kGabledRoof && h <= 60 && h <= least && s.EnclosureIndex() != kOpenBuilding;
 }
 
 // A calculation changes no input: what it sorts or derives on the way (the height list with the
@@ -266,7 +273,8 @@ void ResultsMWFRS() {
         for (int16_t d = 0; d < 4; ++d)
             if (c.MWFRSOutWindDir(d).Status == 0)
                 if (Form* f = c.MWFRSOutFroms(d)) f->Unload();
-        const std::string note = std::string("This is load case 1 in ASCE 7-") + (c.StandardType() == 0 ? "98" : "02") +
+        const std::string note = std::string("This is load case 1 in ASCE 7-") +
+                                 (c.StandardType() == kASCE7_98 ? "98" : "02") +
                                  " Figure 6-9.  See Figure 6-9 for other cases.";
         claCurrentStruct* current = c.CurrentStructData();
         // No results are shown from here until the calculation has filled the tables again.
@@ -274,9 +282,9 @@ void ResultsMWFRS() {
         if (!current) return;
         current->InitializeMWFRSTables();
         const int16_t kind = c.StructureIndex();
-        if (kind == 0) {
+        if (kind == kBuilding) {
             BuildingMWFRS(*current->AsBuilding(), note);
-        } else if (kind >= 1 && kind <= 4) {
+        } else if (kind >= kChimneyTank && kind <= kDomedStructure) {
             StructureMWFRS(*current->AsStructure(), kind);
         }
     });
@@ -294,7 +302,7 @@ void ResultsCompClad() {
         current->InitializeCompCladTables();
         const int16_t kind = c.StructureIndex();
         bool calculated = false;
-        if (kind == 0) {
+        if (kind == kBuilding) {
             claDataMainBdg& b = *current->AsBuilding();
             if (WindSpeedMissing()) return;
             std::string geometry = GeometryMessage(b);
@@ -312,7 +320,7 @@ void ResultsCompClad() {
             if (b.CheckCompCladInputData() == 1) return;
             if (Form* list = Forms::Load("frmCompCladInput")) list->Refreshdata();
             calculated = claCompClad_MultiSectCalc().GetMultiSectCompCladData(b);
-        } else if (kind == 4) {
+        } else if (kind == kDomedStructure) {
             if (WindSpeedMissing()) return;
             calculated = claCompClad_DomedCalc().GetDomedCompCladData(*current->AsStructure());
         } else {
@@ -339,13 +347,13 @@ std::string MWFRSTableText() {
     const int16_t dir = c.CurrWindDir;
     const int16_t kind = c.StructureIndex();
     std::vector<std::string> titles;
-    if (kind == 0 && c.MWFRSMethodIndex == 0) {
+    if (kind == kBuilding && c.MWFRSMethodIndex == kLowRiseMethod) {
         titles = {"Method", "#",    "Surface",        "z " + u.L,      "q" + u.P,
                   "GCp",    "GCpi", "Ext Pres" + u.P, "Pos Net" + u.P, "Neg Net" + u.P};
-    } else if (kind == 0 || (kind == 4 && dir == 0)) {
+    } else if (kind == kBuilding || (kind == kDomedStructure && dir == mwfrs::kDomeRoofRows)) {
         // The dome's roof rows have the columns of the all-heights building rows, "Angle" for "Surface".
         titles = {"#",
-                  kind == 0 ? "Surface" : "Angle",
+                  kind == kBuilding ? "Surface" : "Angle",
                   "z " + u.L,
                   "q" + u.P,
                   "G",
@@ -374,7 +382,7 @@ std::string CompCladTableText() {
     if (!current) return "";
     const Units u = SuffixesInForce();
     std::vector<std::string> titles;
-    if (c.StructureIndex() == 4) {
+    if (c.StructureIndex() == kDomedStructure) {
         // The dome's table shows eight columns: the angle range first, no surface and zone.
         titles = {"Angle", "z " + u.L, "q" + u.P, "GCp", "GCpi", "Ext Pres" + u.P, "Pos Net" + u.P, "Neg Net" + u.P};
     } else {

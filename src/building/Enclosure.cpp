@@ -3,6 +3,7 @@
 #include "building/claDataMainBdg.h"
 #include "building/claDataPointList.h"
 #include "building/claDataWallList.h"
+#include "model/Codes.h"
 #include "model/claDataSatBdg.h"
 #include "platform/VbConvert.h"
 #include "platform/VbError.h"
@@ -115,10 +116,10 @@ int16_t BuildingEnclosureClass(const EnclosureCells& Table, int16_t Count) {
         if (IsNumberCell(row[4])) aoi[k] = CSng(row[4]);
         if (IsNumberCell(row[5])) agi[k] = CSng(row[5]);
     }
-    if (allOpen) return 0;
+    if (allOpen) return kOpenBuilding;
     for (size_t k = 0; k < 4; ++k)
-        if (present[k] && MeetsPartiallyEnclosed(ao[k], ag[k], aoi[k], agi[k])) return 1;
-    return 2;
+        if (present[k] && MeetsPartiallyEnclosed(ao[k], ag[k], aoi[k], agi[k])) return kPartiallyEnclosed;
+    return kEnclosed;
 }
 
 std::vector<EnclosureWall> ReadWalls(claDataMainBdg& Building) {

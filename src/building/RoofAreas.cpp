@@ -4,6 +4,7 @@
 
 #include "building/BuildingPlan.h"
 #include "building/claDataMainBdg.h"
+#include "model/Codes.h"
 #include "model/claDataSatBdg.h"
 #include "model/claMathFunctions.h"
 #include "platform/ErrorReport.h"
@@ -32,9 +33,9 @@ float ShapeArea(int16_t RoofShape, int16_t RidgeDirect, bool IsMain, float W1, f
     const bool ridgeAlongW1 = RidgeDirect == 0 || RidgeDirect == 2;
     const float S = ridgeAlongW1 ? W2 : W1;
     const float L = ridgeAlongW1 ? W1 : W2;
-    const bool arched = RoofShape == 7 || (RoofShape == 4 && !IsMain);
+    const bool arched = IsArchedRoof(RoofShape, IsMain);
 
-    if (RoofShape == 0) return W1 * W2;
+    if (RoofShape == kFlatRoof) return W1 * W2;
     // A section with a side of 0, or a roof whose slope, hip-end slope or span count is still 0, is
     // being entered and has no roof area yet: the windows that show the area refresh on every key.
     if (W1 == 0 || W2 == 0) return 0;
@@ -43,15 +44,15 @@ float ShapeArea(int16_t RoofShape, int16_t RidgeDirect, bool IsMain, float W1, f
         return L * ArcLength(S, s1);  // s1: the rise in ft
     }
     switch (RoofShape) {
-        case 1:  // monoslope
+        case kMonoslopeRoof:
             if (!ridgeKnown) return 0;
             return L * Sqrt(S * S + (s1 * S / 12) * (s1 * S / 12));
-        case 2: {  // gabled
+        case kGabledRoof: {
             if (!ridgeKnown) return 0;
             const float h = s1 * S / 24;
             return 2 * L * Sqrt((S / 2) * (S / 2) + h * h);
         }
-        case 3: {  // hipped: row 1 the planes beside the ridge, row 2 the hip ends
+        case kHippedRoof: {  // row 1 the planes beside the ridge, row 2 the hip ends
             if (!ridgeKnown) return 0;
             const float sm = s1;
             const float se = s2;
@@ -64,7 +65,7 @@ float ShapeArea(int16_t RoofShape, int16_t RidgeDirect, bool IsMain, float W1, f
             const float e2 = Sqrt(r * r + a * a);
             return 2 * ((L + c) / 2 * e2 + S * e1 / 2);
         }
-        case 4: {  // mansard (main section): sloped parts rise from W1 and W3
+        case kMansardRoof: {  // the main section's: sloped parts rise from W1 and W3
             const float R = s2;
             if (s1 == 0) return 0;  // the mansard's slope is not entered yet
             const float d = VbDiv(12 * R, s1);
@@ -72,7 +73,7 @@ float ShapeArea(int16_t RoofShape, int16_t RidgeDirect, bool IsMain, float W1, f
             const float g = Sqrt(R * R + d * d);
             return W1 * (2 * g + f);
         }
-        case 5: {  // multispan: n spans across W2, ridges parallel to W1
+        case kMultispanRoof: {  // n spans across W2, ridges parallel to W1
             const float n = s2;
             if (n == 0) return 0;  // no spans entered yet
             const float w = VbDiv(W2, n);
@@ -80,7 +81,7 @@ float ShapeArea(int16_t RoofShape, int16_t RidgeDirect, bool IsMain, float W1, f
             const float e = Sqrt(r * r + (w / 2) * (w / 2));
             return 2 * n * W1 * e;
         }
-        case 6: {  // sawtooth: n teeth across W2, each a sloped face and a vertical face along W1
+        case kSawtoothRoof: {  // n teeth across W2, each a sloped face and a vertical face along W1
             const float n = s2;
             if (n == 0) return 0;  // no teeth entered yet
             const float w = VbDiv(W2, n);

@@ -1,6 +1,7 @@
 #include "building/RoofSurfaces.h"
 
 #include "building/claDataMainBdg.h"
+#include "model/Codes.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
 #include "model/claDataSatBdg.h"
@@ -12,20 +13,20 @@ namespace brv {
 
 int16_t RoofSurfaceCount(int16_t RoofShapeIndex, bool IsMain) {
     switch (RoofShapeIndex) {
-        case 0:
-        case 1:
-        case 5:
-        case 6:
-        case 7: return 1;
-        case 2: return 2;
-        case 3: return 4;
-        case 4: return IsMain ? 2 : 1;  // mansard on the main section, arched on an attached one
+        case kFlatRoof:
+        case kMonoslopeRoof:
+        case kMultispanRoof:
+        case kSawtoothRoof:
+        case kArchedRoof: return 1;
+        case kGabledRoof: return 2;
+        case kHippedRoof: return 4;
+        case kMansardRoof: return IsMain ? 2 : 1;  // mansard on the main section, arched on an attached one
         default: return 0;
     }
 }
 
 int16_t RoofLetterCount(int16_t RoofShapeIndex, bool IsMain) {
-    return RoofShapeIndex == 5 ? 2 : RoofSurfaceCount(RoofShapeIndex, IsMain);
+    return RoofShapeIndex == kMultispanRoof ? 2 : RoofSurfaceCount(RoofShapeIndex, IsMain);
 }
 
 std::string RoofLetter(int32_t i) {
@@ -45,10 +46,10 @@ int32_t AppendRoofSurfaces(std::vector<RoofSurface>& list, claDataSatBdg& Sect, 
         s.Section = Section;
         s.Plane = plane;
         s.FirstLetter = static_cast<int16_t>(letter);
-        if (shape == 5) {
+        if (shape == kMultispanRoof) {
             s.Letters = 2;
             s.Label = RoofLetter(letter) + "i&" + RoofLetter(letter + 1) + "i";
-        } else if (shape == 6) {
+        } else if (shape == kSawtoothRoof) {
             s.Label = RoofLetter(letter) + "i";
         } else {
             s.Label = RoofLetter(letter);

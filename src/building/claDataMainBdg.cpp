@@ -8,6 +8,7 @@
 #include "building/Enclosure.h"
 #include "building/RoofAreas.h"
 #include "building/claDataPointList.h"
+#include "model/Codes.h"
 #include "model/RecordChanges.h"
 #include "model/Units.h"
 #include "model/claDataContainer.h"
@@ -29,7 +30,7 @@ namespace {
 
 constexpr const char* kClass = "claDataMainBdg";
 constexpr int16_t kResultCols = 20;
-constexpr int16_t kCompListCols = 9;
+constexpr int16_t kCompListCols = kComponentDataCols;
 constexpr const char* kOpeningTooLarge = "Area of opening cannot be larger than the gross area of the surface.";
 
 bool IsEmptyText(const Variant& v) { return v.IsString() && v.Str().empty(); }
@@ -43,14 +44,14 @@ claDataMainBdg::claDataMainBdg() {
         for (auto& row : enclosure_) row[2] = Variant(int16_t(0));
         MainBuildSect = std::make_shared<claDataSatBdg>();
         MainBuildSect->SetSectionName("Main Section");
-        MainBuildSect->SetEnclosureIndex(2);
+        MainBuildSect->SetEnclosureIndex(kEnclosed);
         MainBuildSect->ISMainFlag = true;
         NumWallLines = 2;
         NumRoofLines = 2;
         NumWallLabels = 2;
         enclosureLatch_ = false;
         tableBound_.fill(-1);
-        SetComponentandCladding_DataTable(0, 0, 1, Variant(""));
+        SetComponentandCladding_DataTable(0, kCompDescription, 1, Variant(""));
         CompCladDataCurrCount = 1;
         changes_.Clear();
     });
@@ -342,25 +343,26 @@ void claDataMainBdg::SetComponentandCladding_DataTable(int16_t, int16_t col, int
         VariantTable& t = tables_[kCompListTable];
         const Variant& cell = t.Get(col, row);
         const bool si = SIInForce();
-        const bool length = col == 4 || col == 5;
-        const bool area = col == 6;
+        const bool length = col == kCompSpan || col == kCompWidth;
+        const bool area = col == kCompArea;
         // Lengths and areas arrive in the unit system in force and are kept in ft and sq ft. An empty
         // text clears the cell in either system.
         Variant toStore = Value;
         if ((length || area) && si && !IsEmptyText(Value))
             toStore = Variant(CDbl(Value) / static_cast<double>(static_cast<float>(length ? kFtToM : kSqFtToSqM)));
-        if (col >= 1 && col <= 6) RecordChanges::RequireUsable(toStore);  // the codes, lengths and area
-        // Columns 7 and 8 keep the texts of the chosen surface and zone, derived from columns 2 and 3
-        // whenever the list is shown: keeping them current is no change of the design.
-        if (col <= 6 && (Value != cell || toStore != cell)) changes_.MarkChanged();
+        // The codes, lengths and area.
+        if (col >= kCompSurfaceType && col <= kCompArea) RecordChanges::RequireUsable(toStore);
+        // The label and zone texts are derived from their indexes whenever the list is shown: keeping
+        // them current is no change of the design.
+        if (col <= kCompArea && (Value != cell || toStore != cell)) changes_.MarkChanged();
         t.Set(col, row, toStore);
         if (length) {
             // A typed span or width replaces an entered area by the derived one.
-            if (IsNumeric(toStore)) t.Set(6, row, Variant(""));
+            if (IsNumeric(toStore)) t.Set(kCompArea, row, Variant(""));
         } else if (area && !IsEmptyText(toStore)) {
             // An entered area keeps span and width only while they give (nearly) the same area.
-            const Variant& span = t.Get(4, row);
-            const Variant& width = t.Get(5, row);
+            const Variant& span = t.Get(kCompSpan, row);
+            const Variant& width = t.Get(kCompWidth, row);
             bool keep = false;
             if (IsNumeric(span) && IsNumeric(width)) {
                 double s = CDbl(span);
@@ -369,8 +371,8 @@ void claDataMainBdg::SetComponentandCladding_DataTable(int16_t, int16_t col, int
                 keep = std::fabs(a - CDbl(toStore)) <= 1;
             }
             if (!keep) {
-                t.Set(4, row, Variant(""));
-                t.Set(5, row, Variant(""));
+                t.Set(kCompSpan, row, Variant(""));
+                t.Set(kCompWidth, row, Variant(""));
             }
         }
     });
@@ -381,13 +383,14 @@ void claDataMainBdg::ResetComponentRow(int16_t row) {
         if (row < 1) Raise(vbErrSubscript);
         if (row > tableBound_[kCompListTable]) ReDimArray(kCompListTable, row);
         VariantTable& t = tables_[kCompListTable];
-        bool changed = !(t.Get(0, row) == Variant(""));
-        for (int16_t c = 1; c <= 6; ++c) changed = changed || !(t.Get(c, row) == Variant(int16_t(0)));
-        changed = changed || !t.Get(7, row).IsEmpty() || !t.Get(8, row).IsEmpty();
-        t.Set(0, row, Variant(""));
-        for (int16_t c = 1; c <= 6; ++c) t.Set(c, row, Variant(int16_t(0)));
-        t.Set(7, row, Variant());
-        t.Set(8, row, Variant());
+        bool changed = !(t.Get(kCompDescription, row) == Variant(""));
+        for (int16_t c = kCompSurfaceType; c <= kCompArea; ++c)
+            changed = changed || !(t.Get(c, row) == Variant(int16_t(0)));
+        changed = changed || !t.Get(kCompLabelText, row).IsEmpty() || !t.Get(kCompZoneText, row).IsEmpty();
+        t.Set(kCompDescription, row, Variant(""));
+        for (int16_t c = kCompSurfaceType; c <= kCompArea; ++c) t.Set(c, row, Variant(int16_t(0)));
+        t.Set(kCompLabelText, row, Variant());
+        t.Set(kCompZoneText, row, Variant());
         if (changed) changes_.MarkChanged();
     });
 }
@@ -401,10 +404,10 @@ void claDataMainBdg::InsertComponentRow(int16_t row) {
         VariantTable& t = tables_[kCompListTable];
         for (int16_t r = count; r >= at; --r)
             for (int16_t c = 0; c < kCompListCols; ++c) t.Set(c, r + 1, t.Get(c, r));
-        t.Set(0, at, Variant(""));
-        for (int16_t c = 1; c <= 6; ++c) t.Set(c, at, Variant(int16_t(0)));
-        t.Set(7, at, Variant());
-        t.Set(8, at, Variant());
+        t.Set(kCompDescription, at, Variant(""));
+        for (int16_t c = kCompSurfaceType; c <= kCompArea; ++c) t.Set(c, at, Variant(int16_t(0)));
+        t.Set(kCompLabelText, at, Variant());
+        t.Set(kCompZoneText, at, Variant());
         CompCladDataCurrCount = static_cast<int16_t>(count + 1);
         changes_.MarkChanged();
     });
@@ -435,14 +438,14 @@ Variant claDataMainBdg::ComponentandCladding_DataTable(int16_t Convert, int16_t 
         const VariantTable& t = tables_[kCompListTable];
         const Variant& cell = t.Get(col, row);
         switch (col) {
-            case 0:
-            case 7:
-            case 8: result = cell; break;
-            case 1:
-            case 2:
-            case 3: result = IsNumeric(cell) ? cell : Variant(int16_t(-1)); break;
-            case 4:
-            case 5:
+            case kCompDescription:
+            case kCompLabelText:
+            case kCompZoneText: result = cell; break;
+            case kCompSurfaceType:
+            case kCompSurfaceLabel:
+            case kCompZone: result = IsNumeric(cell) ? cell : Variant(int16_t(-1)); break;
+            case kCompSpan:
+            case kCompWidth:
                 if (!IsNumeric(cell))
                     result = Variant("");
                 else if (Convert != 0)
@@ -450,14 +453,14 @@ Variant claDataMainBdg::ComponentandCladding_DataTable(int16_t Convert, int16_t 
                 else
                     result = Variant(Format(SIInForce() ? Variant(CDbl(cell) * kFtToM) : cell, "#0.0"));
                 break;
-            case 6: {
+            case kCompArea: {
                 if (IsNumeric(cell)) {
                     result = ShowMetric(Convert) ? Variant(CDbl(cell) * kSqFtToSqM) : cell;
                     break;
                 }
                 // Derived from span and width: the effective width is at least a third of the span.
-                const Variant& span = t.Get(4, row);
-                const Variant& width = t.Get(5, row);
+                const Variant& span = t.Get(kCompSpan, row);
+                const Variant& width = t.Get(kCompWidth, row);
                 bool hasSpan = IsNumeric(span);
                 bool hasWidth = IsNumeric(width);
                 if (!hasSpan && !hasWidth) {
@@ -490,7 +493,7 @@ int16_t claDataMainBdg::LastCompCladInputIndex() {
         if (CompCladDataCurrCount < 1) return result;
         for (int16_t r = 1; r <= CompCladDataCurrCount; ++r) {
             result = r;
-            if (IsBlank(ComponentandCladding_DataTable(0, 0, r))) return result;
+            if (IsBlank(ComponentandCladding_DataTable(0, kCompDescription, r))) return result;
         }
         return CompCladDataCurrCount;
     });
@@ -501,7 +504,7 @@ bool claDataMainBdg::CompCladInputFlag() {
         int16_t last = LastCompCladInputIndex();
         bool found = false;
         for (int16_t r = 1; r <= last; ++r) {
-            if (IsBlank(ComponentandCladding_DataTable(0, 0, r))) continue;
+            if (IsBlank(ComponentandCladding_DataTable(0, kCompDescription, r))) continue;
             // The report's page list is built again when the list turns from empty to non-empty.
             if (!compCladInputFlag_) DataContainer().ResetPrintOptionsflag = true;
             compCladInputFlag_ = true;
@@ -520,27 +523,27 @@ claDataMainBdg::CompCladInputFault claDataMainBdg::FindCompCladInputFault() {
         for (int16_t r = 1; r <= last - 1; ++r) {
             const char* message = nullptr;
             int16_t gridCol = 0;
-            if (unset(ComponentandCladding_DataTable(1, 1, r))) {
+            if (unset(ComponentandCladding_DataTable(1, kCompSurfaceType, r))) {
                 message = "The Wall/Roof flag must be selected for component: ";
-                gridCol = 2;
-            } else if (unset(ComponentandCladding_DataTable(1, 2, r))) {
+                gridCol = kCompGridSurfaceType;
+            } else if (unset(ComponentandCladding_DataTable(1, kCompSurfaceLabel, r))) {
                 message = "A Surface Label must be selected for component: ";
-                gridCol = 3;
-            } else if (unset(ComponentandCladding_DataTable(1, 3, r))) {
+                gridCol = kCompGridSurfaceLabel;
+            } else if (unset(ComponentandCladding_DataTable(1, kCompZone, r))) {
                 message = "A Zone must be selected for component: ";
-                gridCol = 4;
+                gridCol = kCompGridZone;
             } else {
                 // No area: 0, or nothing to derive it from.
-                Variant a = ComponentandCladding_DataTable(1, 6, r);
+                Variant a = ComponentandCladding_DataTable(1, kCompArea, r);
                 if (!IsNumeric(a) || IsEmptyText(a) || CDbl(a) == 0) {
                     message = "The Area must be entered for component: ";
-                    gridCol = 7;
+                    gridCol = kCompGridArea;
                 }
             }
             if (!message) continue;
             fault.Row = r;
             fault.GridCol = gridCol;
-            fault.Message = message + CStr(ComponentandCladding_DataTable(1, 0, r));
+            fault.Message = message + CStr(ComponentandCladding_DataTable(1, kCompDescription, r));
             return;
         }
     });

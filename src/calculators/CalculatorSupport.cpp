@@ -1,8 +1,8 @@
 #include "calculators/CalculatorSupport.h"
 
-#include <cfloat>
 #include <cmath>
 
+#include "model/Codes.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
 #include "platform/Variant.h"
@@ -12,7 +12,7 @@
 namespace brv::calculators {
 
 namespace {
-bool Edition02() { return DataContainer().StandardType() == 1; }
+bool Edition02() { return DataContainer().StandardType() == kASCE7_02; }
 }  // namespace
 
 float ToUS(int16_t Convert, float value, double toSI) {
@@ -33,16 +33,9 @@ int ExposureListIndex(int16_t stored) { return EffectiveExposure(stored) - (Edit
 int16_t ExposureOfListIndex(int index) { return static_cast<int16_t>(index + (Edition02() ? 1 : 0)); }
 
 std::optional<float> BoxValue(const std::string& text) {
-    if (text.empty()) return 0.0f;
-    if (!IsNumeric(Variant(text))) return std::nullopt;
-    double v = 0;
-    try {
-        v = ParseNumber(text);
-    } catch (...) {
-        return std::nullopt;
-    }
-    if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) return std::nullopt;
-    return static_cast<float>(v);
+    const auto value = units::ParseTyped(text, units::Plain, units::kZeroWhenEmpty);
+    if (!value) return std::nullopt;
+    return value->Shown;
 }
 
 std::string ShownNumber(float value) { return CStr(value); }

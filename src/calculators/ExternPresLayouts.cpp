@@ -1,5 +1,8 @@
 #include "calculators/ExternPresLayouts.h"
 
+#include "model/Codes.h"
+#include "model/Units.h"
+
 namespace brv::calc {
 
 namespace {
@@ -18,10 +21,10 @@ public:
     explicit Builder(const LayoutState& s)
         : s_(s),
           calc_(s.CalDesignFlag == -1),
-          length_(s.SysofUnits == 0 ? "ft" : "m"),
-          area_(s.SysofUnits == 0 ? "sq ft" : "sq m"),
-          pressure_(s.SysofUnits == 0 ? "psf" : "kPa"),
-          slope_(s.SlopeFormat != 0 ? ":12" : "Deg") {}
+          length_(units::Name(units::Length, s.SysofUnits)),
+          area_(units::Name(units::Area, s.SysofUnits)),
+          pressure_(units::Name(units::Pressure, s.SysofUnits)),
+          slope_(s.SlopeFormat != kSlopeDegrees ? ":12" : "Deg") {}
 
     Layout Take() { return std::move(out_); }
 
@@ -289,7 +292,7 @@ void Roof(Builder& b) {
 
 // Parapets: the surface and, under ASCE 7-98, hp and B; the result row is "Cp" in both editions.
 void Parapet(Builder& b) {
-    const bool asce98 = b.s_.StandardType == 0;
+    const bool asce98 = b.s_.StandardType == kASCE7_98;
     b.EnableRows34();
     b.HideSubTypeRow();
     b.Place("lblEnteredData", true, "", 180, 270);
@@ -315,7 +318,7 @@ void Parapet(Builder& b) {
 
 // Low-rise buildings: wind direction, load case (ASCE 7-98), surface and roof angle; GCpf.
 void LowRise(Builder& b) {
-    const bool asce98 = b.s_.StandardType == 0;
+    const bool asce98 = b.s_.StandardType == kASCE7_98;
     b.EnableRows34();
     b.HideChecks();
     b.Hide("cboStructTypeDetails");

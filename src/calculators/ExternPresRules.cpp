@@ -2,6 +2,7 @@
 
 #include "calculators/CalculatorSupport.h"
 #include "calculators/claDetailExternPresControl.h"
+#include "model/Codes.h"
 #include "model/claDataCalcDetails.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
@@ -90,7 +91,7 @@ ExternPresResult Results(claDetailExternPresControl& c) {
         case 1: RoofResults(c, r); break;
         case 2: r.Output = c.LowRiseCp(); break;
         case 3:
-            if (DataContainer().StandardType() != 0) {
+            if (DataContainer().StandardType() != kASCE7_98) {
                 r.Output = calculators::ShownNumber(c.ParapetGCpn(c.Combo1Index));
             } else {
                 const float cf = c.ParapetCf();
@@ -135,7 +136,7 @@ std::string AngleCheckMessage(const claDetailExternPresControl& c, int16_t box) 
            "     then choose wind direction parallel to the ridge in the list box above.";
 }
 
-std::string AngleResetText() { return DataContainer().SlopeFormat() == 1 ? "2.12" : "10"; }
+std::string AngleResetText() { return DataContainer().SlopeFormat() == kSlopeRisePer12 ? "2.12" : "10"; }
 
 std::optional<float> InputNumber(const std::string& text) {
     // The key rules of the boxes: digits and one decimal point, no sign; pasted text as typed text.
@@ -199,7 +200,7 @@ int16_t RoofList2(int16_t SubType, int16_t Combo1Index) {
 }
 
 int16_t LowRiseSurfaceList(int16_t Combo2Index) {
-    if (DataContainer().StandardType() != 0) return 15;
+    if (DataContainer().StandardType() != kASCE7_98) return 15;
     if (Combo2Index == 0) return 8;
     if (Combo2Index == 1) return 9;
     return -1;

@@ -1,9 +1,13 @@
 #include "calculators/PressureCalcLayouts.h"
 
+#include "model/Codes.h"
+#include "model/Units.h"
+
 namespace brv::calculators {
 
 namespace {
-std::string PressureUnit(bool si) { return si ? "kPa" : "psf"; }
+std::string PressureUnit(bool si) { return units::Name(units::Pressure, si ? kSIUnits : kUSUnits); }
+std::string UnitName(units::Quantity q, bool si) { return units::Name(q, si ? kSIUnits : kUSUnits); }
 
 LayoutRow Row(const char* caption, std::string unit, bool details, int32_t top, int32_t tab) {
     return LayoutRow{true, caption, std::move(unit), details, top, tab};
@@ -38,7 +42,7 @@ std::optional<MWFRSPresLayout> MWFRSPresLayoutOf(int16_t type, int16_t kind, boo
             row(0, "qz", p, true);
             row(1, "G", "", true);
             row(2, "Cf", "", true);
-            row(3, "Af", si ? "sq m" : "sq ft", false);
+            row(3, "Af", UnitName(units::Area, si), false);
             n = 4;
             break;
         default:
@@ -54,7 +58,7 @@ std::optional<MWFRSPresLayout> MWFRSPresLayoutOf(int16_t type, int16_t kind, boo
             break;
     }
     l.ResultCaption = l.Case == 'C' ? "F" : "p";
-    l.ResultUnit = l.Case == 'C' ? (si ? "kN" : "lbf") : p;
+    l.ResultUnit = l.Case == 'C' ? UnitName(units::Force, si) : p;
     switch (l.Case) {
         case 'A': l.Block = {1620, 2025, 1170, 2490, 3780, 4590, 0, 0}; break;
         case 'B': l.Block = {1935, 2340, 1170, 2850, 4095, 4905, 0, 0}; break;
@@ -144,7 +148,7 @@ CompCladChoiceRow Choice(std::string caption, int32_t captionTop, int32_t left, 
 std::optional<CompCladLayout> CompCladLayoutOf(int16_t shape, bool /*details*/, bool si, bool slopeInDegrees) {
     if (shape < 0 || shape > 6) return std::nullopt;
     CompCladLayout l;
-    const std::string length = si ? "m" : "ft", area = si ? "sq m" : "sq ft";
+    const std::string length = UnitName(units::Length, si), area = UnitName(units::Area, si);
     const std::string angle = slopeInDegrees ? "deg" : ":12";
     const std::string parapet = si ? " .9 m" : " 3 ft";
     auto& R = l.Rows;

@@ -13,7 +13,7 @@ namespace brv::calculators {
 // psf to kPa in the calculators (the velocity pressure function's factor, not the result tables').
 inline constexpr double kPsfToKPa = units::kPsfToKPaShortq;
 // lbf to kN.
-inline constexpr double kLbfToKN = 4.4482217 / 1000;
+inline constexpr double kLbfToKN = units::kLbfToKN;
 
 // Pressure kinds: 0 external pressure, 1 net with +GCpi, 2 net with -GCpi. A kind outside the list
 // is a subscript error (9).
@@ -33,13 +33,14 @@ double ShownTerm(double displayValue);
 // "#0.0" in lbf and in kN alike, as the force cells show it.
 float ShownResult(double p, bool force = false);
 
-// The unit labels of the pressure calculators, by the unit system in force.
+// The unit labels of the pressure calculators, by the unit system in force (a blank before the unit
+// but for lengths).
 struct PressureUnitLabels {
-    static std::string Pressure() { return units::SIInForce() ? " kPa" : " psf"; }
-    static std::string Length() { return units::SIInForce() ? "m" : "ft"; }
-    static std::string Velocity() { return units::SIInForce() ? " m/s" : " mph"; }
-    static std::string Area() { return units::SIInForce() ? " sq m" : " sq ft"; }
-    static std::string Force() { return units::SIInForce() ? " kN" : " lbf"; }
+    static std::string Pressure() { return " " + units::Name(units::Pressure); }
+    static std::string Length() { return units::Name(units::Length); }
+    static std::string Velocity() { return " " + units::Name(units::Speed); }
+    static std::string Area() { return " " + units::Name(units::Area); }
+    static std::string Force() { return " " + units::Name(units::Force); }
 };
 
 // The GCpi row as a details window shows it: with "Net w/ -GCpi" the coefficient enters p with a

@@ -4,6 +4,7 @@
 
 #include "calculators/PressureCalcSupport.h"
 #include "factors/claCompClad_Factors.h"
+#include "model/Codes.h"
 #include "model/Units.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
@@ -18,11 +19,11 @@ constexpr const char* kClass = "claDetailCompClad";
 // typed 45 degrees stored as 12 in 12 reads back as 45 degrees, within the 45-degree figures.
 constexpr double kPi = 3.1415927;
 // Metres per foot, as a single.
-constexpr float kF = 0.3048f;
+constexpr float kF = static_cast<float>(units::kFtToM);
 
 enum Kind { kNone = 0, kLength, kArea, kRoofAngle, kDomeAngle };
 
-bool SlopeInDegrees() { return DataContainer().SlopeFormat() == 0; }
+bool SlopeInDegrees() { return DataContainer().SlopeFormat() == kSlopeDegrees; }
 float Degrees(double rise12) { return static_cast<float>(std::atan(rise12 / 12) * 180 / kPi); }
 }  // namespace
 
@@ -231,10 +232,10 @@ float claDetailCompClad::GCp(int16_t PosNegFlag) const {
 }
 
 std::string claDetailCompClad::AreaUnitLabel() const {
-    return TrapClass(kClass, "AreaUnitLabel", [] { return std::string(units::SIInForce() ? " sq m" : " sq ft"); });
+    return TrapClass(kClass, "AreaUnitLabel", [] { return " " + units::Name(units::Area); });
 }
 std::string claDetailCompClad::LengthUnitLabel() const {
-    return TrapClass(kClass, "LengthUnitLabel", [] { return std::string(units::SIInForce() ? "m" : "ft"); });
+    return TrapClass(kClass, "LengthUnitLabel", [] { return units::Name(units::Length); });
 }
 
 }  // namespace brv

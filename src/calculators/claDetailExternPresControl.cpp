@@ -6,6 +6,8 @@
 #include "factors/FactorSupport.h"
 #include "factors/claMWFRS_Factors.h"
 #include "factors/claMWFRS_StructureCalc.h"
+#include "model/Codes.h"
+#include "model/Units.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
 #include "mwfrs/MWFRSCalcSupport.h"
@@ -17,13 +19,13 @@ namespace brv {
 
 namespace {
 const char* const kClass = "claDetailExternPresControl";
-const double kPiCalc = 3.1415927;         // the calculator's angle conversions
-const double kAreaFactor = 0.0929030423;  // 0.3048 squared, as a single
-const double kQzFactor = 0.04788;         // psf to kPa of the calculators
+const double kPiCalc = 3.1415927;                    // the calculator's angle conversions
+const double kAreaFactor = units::kSqFtToSqMSingle;  // 0.3048 squared, as a single
+const double kQzFactor = units::kPsfToKPaShortq;     // psf to kPa of the calculators
 
-bool SI() { return DataContainer().SysofUnits() == 1; }
-bool Degrees() { return DataContainer().SlopeFormat() == 0; }
-bool ASCE98() { return DataContainer().StandardType() == 0; }
+bool SI() { return units::SIInForce(); }
+bool Degrees() { return DataContainer().SlopeFormat() == kSlopeDegrees; }
+bool ASCE98() { return DataContainer().StandardType() == kASCE7_98; }
 
 // What an input holds, by structure type, sub-type and index.
 enum class Kind { None, Length, Area, Qz, RoofAngle, Percent, DomeAngle };
@@ -194,7 +196,7 @@ bool claDetailExternPresControl::SetDimension(int16_t /*Convert*/, int16_t Index
         if (kind == Kind::None || !std::isfinite(Value)) return;
         double v = Value;
         switch (kind) {
-            case Kind::Length: v = SI() ? v / 0.3048 : v; break;
+            case Kind::Length: v = SI() ? v / units::kFtToM : v; break;
             case Kind::Area: v = SI() ? v / kAreaFactor : v; break;
             case Kind::Qz: v = SI() ? v / kQzFactor : v; break;
             case Kind::RoofAngle:
@@ -225,7 +227,7 @@ float claDetailExternPresControl::Dimension(int16_t Convert, int16_t Index) cons
         const float stored = DimensionValues[Index];
         if (Convert != 0) return stored;
         switch (kind) {
-            case Kind::Length: return units::Shown(SI() ? stored * 0.3048 : stored, "#0.0");
+            case Kind::Length: return units::Shown(SI() ? stored * units::kFtToM : stored, "#0.0");
             case Kind::Area: return units::Shown(SI() ? stored * kAreaFactor : stored, "#0.0");
             case Kind::Qz: return units::Shown(SI() ? stored * kQzFactor : stored, "#0.0");
             case Kind::RoofAngle:
@@ -394,7 +396,7 @@ float claDetailExternPresControl::OpenMonoslopeX() const {
                                 F(xl[i][j + 1]), F(xl[i + 1][j + 1]), F(xl[i][j]), F(xl[i + 1][j]));
             }
         }
-        const double x = SI() ? double(ratio) * L * 0.3048 : double(ratio) * L;
+        const double x = SI() ? double(ratio) * L * units::kFtToM : double(ratio) * L;
         return units::Shown(x, "0.0");
     });
 }

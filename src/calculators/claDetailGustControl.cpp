@@ -110,10 +110,10 @@ float claDetailGustControl::Alpha_Bar(int16_t Convert) {
     return Term("Alpha_Bar", Convert, &GustTerms::AlphaBar, 1.0, "0.00");
 }
 float claDetailGustControl::b_Bar() { return Term("b_Bar", 0, &GustTerms::bBar, 1.0, "0.00"); }
-std::string claDetailGustControl::LengthUnitLabel() { return units::SIInForce() ? "m" : "ft"; }
+std::string claDetailGustControl::LengthUnitLabel() { return units::Name(units::Length); }
 std::string claDetailGustControl::VelocityUnitLabel(int16_t Alter) {
-    if (units::SIInForce()) return "m/s";
-    return Alter == 1 ? "mph" : "ft/s";
+    if (units::SIInForce()) return units::Name(units::Speed);
+    return Alter == 1 ? units::Name(units::Speed) : units::kFtPerSecond;
 }
 
 float claDetailGustControl::Z_bar(int16_t Convert) {

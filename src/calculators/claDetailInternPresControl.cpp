@@ -66,6 +66,6 @@ float claDetailInternPresControl::GCpi() const {
 }
 
 std::string claDetailInternPresControl::AreaUnitLabel() const { return calculators::PressureUnitLabels::Area(); }
-std::string claDetailInternPresControl::VolumeUnitLabel() const { return units::SIInForce() ? " cu m" : " cu ft"; }
+std::string claDetailInternPresControl::VolumeUnitLabel() const { return " " + units::Name(units::Volume); }
 
 }  // namespace brv

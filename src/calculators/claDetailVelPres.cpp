@@ -215,8 +215,8 @@ float claDetailVelPres::qz(int16_t Convert) {
         return static_cast<float>(ParseNumber(units::DisplayUnits::InForce().Pressure(q)));
     });
 }
-std::string claDetailVelPres::PressureUnitLabel() { return units::SIInForce() ? " kPa" : " psf"; }
-std::string claDetailVelPres::LengthUnitLabel() { return units::SIInForce() ? "m" : "ft"; }
-std::string claDetailVelPres::VelocityUnitLabel() { return units::SIInForce() ? " m/s" : " mph"; }
+std::string claDetailVelPres::PressureUnitLabel() { return " " + units::Name(units::Pressure); }
+std::string claDetailVelPres::LengthUnitLabel() { return units::Name(units::Length); }
+std::string claDetailVelPres::VelocityUnitLabel() { return " " + units::Name(units::Speed); }
 
 }  // namespace brv

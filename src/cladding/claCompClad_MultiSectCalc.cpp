@@ -16,6 +16,7 @@
 #include "cladding/ComponentListRules.h"
 #include "factors/claCompClad_Factors.h"
 #include "factors/claMWFRS_Factors.h"
+#include "model/Codes.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
 #include "model/claDataLocal.h"
@@ -30,6 +31,7 @@
 namespace brv {
 
 using mwfrs::MWFRSRow;
+using namespace cladding;
 
 namespace {
 const char* const kClass = "claCompClad_MultisectCalc";
@@ -40,29 +42,6 @@ const int32_t kLastRow = 0x7FFFFFFE;
 
 // GCpi by enclosure code: open, partially enclosed, enclosed (Figure 6-5).
 const float kGCpiTable[3] = {0.0f, 0.55f, 0.18f};
-
-enum Col : int16_t {
-    kDesc = 0,
-    kSurface = 1,
-    kZone = 2,
-    kZ = 3,
-    kQ = 4,
-    kGCp = 5,
-    kGCpi = 6,
-    kExt = 7,
-    kNetPos = 8,
-    kNetNeg = 9,
-    kZoneIndex = 10,
-    kArea = 11,
-    kQiPos = 12,
-    kZiPos = 13,
-    kQiNeg = 14,
-    kZiNeg = 15,
-    kSign = 16,
-    kSection = 17,
-    kOverhang = 18,
-    kSpan = 19
-};
 
 Variant Int(int v) { return Variant(static_cast<int16_t>(v)); }
 
@@ -166,12 +145,12 @@ bool claCompClad_MultiSectCalc::GetMultiSectCompCladData(claDataMainBdg& Rec) {
             // A component whose kind or label is no small number (a damaged design file) ends
             // alone, reported; the run goes on.
             Trap("GetMultiCompCladData", [&] {
-                const int16_t kind = CInt(Rec.ComponentandCladding_DataTable(1, 1, r));
-                const int16_t label = CInt(Rec.ComponentandCladding_DataTable(1, 2, r));
+                const int16_t kind = CInt(Rec.ComponentandCladding_DataTable(1, kCompSurfaceType, r));
+                const int16_t label = CInt(Rec.ComponentandCladding_DataTable(1, kCompSurfaceLabel, r));
                 switch (kind) {
-                    case 0: Calcs_Walls(r, Rec.WallCheckListIndexConv(label)); break;
-                    case 1: Calcs_Roof(r, label); break;
-                    case 2: Calcs_Parapets(r, Rec.WallCheckListIndexConv(label)); break;
+                    case kWallComponent: Calcs_Walls(r, Rec.WallCheckListIndexConv(label)); break;
+                    case kRoofComponent: Calcs_Roof(r, label); break;
+                    case kParapetComponent: Calcs_Parapets(r, Rec.WallCheckListIndexConv(label)); break;
                     default: break;
                 }
             });
@@ -229,8 +208,7 @@ claDataSatBdg& claCompClad_MultiSectCalc::ComponentSect(int16_t RoofFlag, int16_
 double claCompClad_MultiSectCalc::GetAngle(claDataSatBdg& sect) {
     const int16_t shape = sect.RoofShapeIndex();
     auto slope = [&](int16_t row) { return CDbl(sect.RoofSlope(1, row)); };
-    const bool arched = shape == 7 || (shape == 4 && !sect.ISMainFlag);
-    if (arched) {
+    if (IsArchedRoof(shape, sect.ISMainFlag)) {
         const int16_t ridge = sect.RidgeDirect();
         double span;
         if (ridge == 1 || ridge == 3)
@@ -245,12 +223,12 @@ double claCompClad_MultiSectCalc::GetAngle(claDataSatBdg& sect) {
     }
     double s = 0;
     switch (shape) {
-        case 1:
-        case 2:
-        case 4:
-        case 5:
-        case 6: s = slope(1); break;
-        case 3: s = std::max(slope(1), slope(2)); break;
+        case kMonoslopeRoof:
+        case kGabledRoof:
+        case kMansardRoof:
+        case kMultispanRoof:
+        case kSawtoothRoof: s = slope(1); break;
+        case kHippedRoof: s = std::max(slope(1), slope(2)); break;
         default: break;
     }
     return std::atan(s / 12) * 180 / 3.1415927;
@@ -270,7 +248,7 @@ void claCompClad_MultiSectCalc::getCurrentZList() {
 
 void claCompClad_MultiSectCalc::OpenSectionMessage(int16_t row, claDataSatBdg& sect, const char* reason) {
     MsgBox("Compenent and Cladding Calculations could not be performed for " +
-               CStr(bdg_->ComponentandCladding_DataTable(1, 0, row)) + "\r" + "  becuase Section " +
+               CStr(bdg_->ComponentandCladding_DataTable(1, kCompDescription, row)) + "\r" + "  becuase Section " +
                sect.SectionName() + reason,
            vbOKOnly);
 }
@@ -280,11 +258,11 @@ claCompClad_MultiSectCalc::Zone claCompClad_MultiSectCalc::SetUpRoof(claDataSatB
     Zone c;
     c.sect = &sect;
     c.parapet = mode != 0;
-    c.desc = CStr(b.ComponentandCladding_DataTable(1, 0, row));
-    c.surface = b.ComponentandCladding_DataTable(1, 7, row);
-    c.area = b.ComponentandCladding_DataTable(0, 6, row);
-    c.A = CSng(b.ComponentandCladding_DataTable(1, 6, row));
-    c.value = CInt(b.ComponentandCladding_DataTable(1, 3, row));
+    c.desc = CStr(b.ComponentandCladding_DataTable(1, kCompDescription, row));
+    c.surface = b.ComponentandCladding_DataTable(1, kCompLabelText, row);
+    c.area = b.ComponentandCladding_DataTable(0, kCompArea, row);
+    c.A = CSng(b.ComponentandCladding_DataTable(1, kCompArea, row));
+    c.value = CInt(b.ComponentandCladding_DataTable(1, kCompZone, row));
     c.parapetFlag = sect.ParapetHeight(1) >= 3.0f ? 1 : 0;
 
     // Roofs and walls take q at h; the back of a parapet at the top of the parapet, with the GCpi
@@ -339,21 +317,21 @@ MWFRSRow claCompClad_MultiSectCalc::PressureRow(const Zone& c, const Variant& zo
 MWFRSRow claCompClad_MultiSectCalc::PressureRow(const Zone& c, const std::string& zText, const std::string& qText,
                                                 const Variant& zoneLabel, float GCp, int16_t zoneIndex, int16_t sign) {
     MWFRSRow r;
-    r.Set(kDesc, Variant(c.desc));
-    r.Set(kSurface, c.surface);
-    r.Set(kZone, zoneLabel);
-    r.Set(kZ, Variant(zText));
-    r.Set(kQ, Variant(qText));
+    r.Set(kCCDescription, Variant(c.desc));
+    r.Set(kCCSurface, c.surface);
+    r.Set(kCCZone, zoneLabel);
+    r.Set(kCCz, Variant(zText));
+    r.Set(kCCq, Variant(qText));
     std::string g = Format(GCp, kCoefPattern);
     const double external = Number(qText) * Number(g);
-    r.Set(kGCp, Variant(std::move(g)));
-    r.Set(kExt, Variant(Format(external, units_.PressurePattern)));
+    r.Set(kCCGCp, Variant(std::move(g)));
+    r.Set(kCCExt, Variant(Format(external, units_.PressurePattern)));
     r.SetInternal(units_, c.in, external);
-    r.Set(kZoneIndex, Int(zoneIndex));
-    r.Set(kArea, c.area);
-    r.Set(kSign, Int(sign));
-    r.Set(kSection, Int(CurrSectIndex));
-    r.Set(kOverhang, Int(0));
+    r.Set(kCCZoneIndex, Int(zoneIndex));
+    r.Set(kCCArea, c.area);
+    r.Set(kCCSign, Int(sign));
+    r.Set(kCCSection, Int(CurrSectIndex));
+    r.Set(kCCOverhang, Int(0));
     return r;
 }
 
@@ -378,7 +356,7 @@ void claCompClad_MultiSectCalc::Calcs_Walls(int16_t row, int16_t wall) {
     Trap("Calcs_Walls", [&] {
         claDataSatBdg& sect = ComponentSect(0, wall);
         const int16_t E = sect.EnclosureIndex();
-        if (E == 0) {
+        if (E == kOpenBuilding) {
             OpenSectionMessage(row, sect, " is classified as open");
             return;
         }
@@ -386,7 +364,8 @@ void claCompClad_MultiSectCalc::Calcs_Walls(int16_t row, int16_t wall) {
         const bool high = HighestMRH > 60.0f;
         // A monoslope of 3 to 10 degrees lists walls 4 and 5 at positions 5 and 6 of its zone list;
         // the coefficients are those of zones 4 and 5.
-        const int16_t shift = !high && sect.RoofShapeIndex() == 1 && c.angle > 3.0f && c.angle <= 10.0f ? 2 : 0;
+        const int16_t shift =
+            !high && sect.RoofShapeIndex() == kMonoslopeRoof && c.angle > 3.0f && c.angle <= 10.0f ? 2 : 0;
         for (int16_t n = 0; n <= 1; ++n) {
             if ((c.value == 0 && n == 1) || (c.value == 1 && n == 0)) continue;
             const int16_t i = static_cast<int16_t>(3 + n + shift);
@@ -428,7 +407,8 @@ void claCompClad_MultiSectCalc::Calcs_Parapets(int16_t row, int16_t wall) {
         Zone c = SetUpRoof(sect, row, -1);
         // The branch follows the height of the parapet's top, not a mean roof height.
         const bool high = c.z > 60.0f;
-        const int16_t shift = !high && sect.RoofShapeIndex() == 1 && c.angle > 3.0f && c.angle <= 10.0f ? 2 : 0;
+        const int16_t shift =
+            !high && sect.RoofShapeIndex() == kMonoslopeRoof && c.angle > 3.0f && c.angle <= 10.0f ? 2 : 0;
         // Columns 13 and 15 give the heights of qi by the main section's enclosure.
         bool ok = true;
         const int16_t Emain = bdg_->MainBuildSect->EnclosureIndex();
@@ -442,9 +422,9 @@ void claCompClad_MultiSectCalc::Calcs_Parapets(int16_t row, int16_t wall) {
                 high ? CCFactors().GcpHighWalls(i, sign, A, &ok) : CCFactors().GCpLowWalls(i, sign, c.angle, A, &ok);
             Check(ok);
             MWFRSRow r = PressureRow(c, Int(i == 3 || i == 5 ? 4 : 5), g, i, 0);
-            r.Set(kSurface, Variant(label));
-            r.Set(kZiPos, Variant(ziPos));
-            r.Set(kZiNeg, Variant(ziNeg));
+            r.Set(kCCSurface, Variant(label));
+            r.Set(kCCziPos, Variant(ziPos));
+            r.Set(kCCziNeg, Variant(ziNeg));
             Write(r);
         };
         for (int16_t n = 0; n <= 1; ++n) {
@@ -462,7 +442,7 @@ void claCompClad_MultiSectCalc::Calcs_Parapets(int16_t row, int16_t wall) {
                 RoofByShape(sect, row, -1, roofZone);
             CurrSectIndex = section;
             // The last suction row the roof wrote is the back of the parapet (none: nothing to name).
-            if (RowCounter > before) bdg_->SetCompCladTable(kSurface, RowCounter - 1, Variant("Back (A)"));
+            if (RowCounter > before) bdg_->SetCompCladTable(kCCSurface, RowCounter - 1, Variant("Back (A)"));
             wallRow("Front (B)", i, 1);
             wallRow("Back (B)", i, 0);
         }
@@ -475,7 +455,7 @@ void claCompClad_MultiSectCalc::Calcs_Parapets(int16_t row, int16_t wall) {
 void claCompClad_MultiSectCalc::Calcs_Roof(int16_t row, int16_t label) {
     Trap("Calcs_Roof", [&] {
         claDataSatBdg& sect = ComponentSect(1, label);
-        if (sect.EnclosureIndex() == 0) {
+        if (sect.EnclosureIndex() == kOpenBuilding) {
             OpenSectionMessage(row, sect, " is classified as open");
             return;
         }
@@ -490,20 +470,20 @@ void claCompClad_MultiSectCalc::Calcs_Roof(int16_t row, int16_t label) {
 
 void claCompClad_MultiSectCalc::RoofByShape(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone) {
     switch (sect.RoofShapeIndex()) {
-        case 0:
-        case 2:
-        case 3: Calcs_GabledRoof(sect, row, mode, zone); break;
-        case 1: Calcs_MonoSlopedRoof(sect, row, mode, zone); break;
-        case 4:
+        case kFlatRoof:
+        case kGabledRoof:
+        case kHippedRoof: Calcs_GabledRoof(sect, row, mode, zone); break;
+        case kMonoslopeRoof: Calcs_MonoSlopedRoof(sect, row, mode, zone); break;
+        case kMansardRoof:
             // Shape 4 is a mansard on the main section (and the common roof), an arch elsewhere.
             if (sect.ISMainFlag)
                 Calcs_GabledRoof(sect, row, mode, zone);
             else
                 Calcs_ArchedRoof(sect, row, mode, zone);
             break;
-        case 5: Calcs_MultiSpanRoof(sect, row, mode, zone); break;
-        case 6: Calcs_SawtoothRoof(sect, row, mode, zone); break;
-        case 7: Calcs_ArchedRoof(sect, row, mode, zone); break;
+        case kMultispanRoof: Calcs_MultiSpanRoof(sect, row, mode, zone); break;
+        case kSawtoothRoof: Calcs_SawtoothRoof(sect, row, mode, zone); break;
+        case kArchedRoof: Calcs_ArchedRoof(sect, row, mode, zone); break;
         default: break;
     }
 }
@@ -548,23 +528,23 @@ void claCompClad_MultiSectCalc::Calcs_GabledRoof(claDataSatBdg& sect, int16_t ro
             // internal pressure.
             MWFRSRow r;
             const std::string g = Format(coef(k, 1, 1), kCoefPattern);
-            r.Set(kDesc, Variant(c.desc));
-            r.Set(kSurface, c.surface);
-            r.Set(kZone, Int(k + 1));
-            r.Set(kZ, Variant(c.zText));
-            r.Set(kQ, Variant(c.qText));
-            r.Set(kGCp, Variant(g));
-            r.Set(kGCpi, Int(0));
-            r.Set(kExt, Variant(Format(Number(c.qText) * Number(g), units_.PressurePattern)));
-            r.Set(kZoneIndex, Int(k));
-            r.Set(kArea, c.area);
-            r.Set(kQiPos, Variant(c.in.qiPos));
-            r.Set(kZiPos, Int(0));
-            r.Set(kQiNeg, Int(0));
-            r.Set(kZiNeg, Int(0));
-            r.Set(kSign, Int(1));
-            r.Set(kSection, Int(CurrSectIndex));
-            r.Set(kOverhang, Int(1));
+            r.Set(kCCDescription, Variant(c.desc));
+            r.Set(kCCSurface, c.surface);
+            r.Set(kCCZone, Int(k + 1));
+            r.Set(kCCz, Variant(c.zText));
+            r.Set(kCCq, Variant(c.qText));
+            r.Set(kCCGCp, Variant(g));
+            r.Set(kCCGCpi, Int(0));
+            r.Set(kCCExt, Variant(Format(Number(c.qText) * Number(g), units_.PressurePattern)));
+            r.Set(kCCZoneIndex, Int(k));
+            r.Set(kCCArea, c.area);
+            r.Set(kCCqiPos, Variant(c.in.qiPos));
+            r.Set(kCCziPos, Int(0));
+            r.Set(kCCqiNeg, Int(0));
+            r.Set(kCCziNeg, Int(0));
+            r.Set(kCCSign, Int(1));
+            r.Set(kCCSection, Int(CurrSectIndex));
+            r.Set(kCCOverhang, Int(1));
             Write(r);
         }
     });
@@ -634,7 +614,7 @@ void claCompClad_MultiSectCalc::Calcs_SawtoothRoof(claDataSatBdg& sect, int16_t 
             Check(ok);
             const Variant label = k == 2 ? Variant(span == 0 ? "3 (A)" : "3 (n)") : Int(k + 1);
             MWFRSRow r = PressureRow(c, label, g, k, sign);
-            r.Set(kSpan, Int(span));
+            r.Set(kCCSpan, Int(span));
             Write(r);
         };
         for (int16_t k = 0; k <= 2; ++k) {

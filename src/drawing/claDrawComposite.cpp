@@ -7,6 +7,7 @@
 #include "building/claDataPointList.h"
 #include "building/claDataWallList.h"
 #include "drawing/DrawingSupport.h"
+#include "model/Codes.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
 #include "model/claDataSatBdg.h"
@@ -48,7 +49,7 @@ void claDrawComposite::DrawComposite(Surface& frm, const std::string& dstName, c
 
         // Wind directions 1 to 4 blow from the sides of walls 1 to 4: square to the walls for the all
         // heights method, from the corners otherwise.
-        const bool square = dc.MWFRSMethodIndex == 1;
+        const bool square = dc.MWFRSMethodIndex == kAllHeightsMethod;
         if (Window()) {
             frm.Cls();
             frm.SetDrawWidth(1);
@@ -179,7 +180,7 @@ int16_t claDrawComposite::CheckCommonHippedRoof() {
     if (f.CommonRoofFlag() == 0) return 0;
     claDataSatBdg& roof = f.CommonRoof();
     const float s1 = CSng(roof.RoofSlope(1, 1)), s2 = CSng(roof.RoofSlope(1, 2));
-    if (roof.RoofShapeIndex() != 3 || s1 == 0 || s2 == 0) return 0;
+    if (roof.RoofShapeIndex() != kHippedRoof || s1 == 0 || s2 == 0) return 0;
     const bool odd = roof.RidgeDirect() == 1 || roof.RidgeDirect() == 3;
     const float across = WallFt(roof, odd ? 1 : 2), along = WallFt(roof, odd ? 2 : 1);
     const float rise = (across / 2) * s1 / 12;
@@ -213,17 +214,17 @@ void claDrawComposite::DrawRoofLines(claDataSatBdg& section, int16_t sectionInde
         const float xW1 = px(0, 0), xW3 = px(0, 2), yW2 = py(0, 1), yW4 = py(0, 0);
         const float xE1 = px(1, 0), xE3 = px(1, 2), yE2 = py(1, 1), yE4 = py(1, 0);
         const float xM = xW1 + L2 / (2 * s), yM = yW2 + L1 / (2 * s);
-        const bool mansard = shape == 4 && main;
+        const bool mansard = shape == kMansardRoof && main;
 
         // Ridge, hip, break and span lines: on a building of one section only.
         if (BldgData->SatCount == 1 && main) {
             auto line = [&](float x1, float y1, float x2, float y2) { t.Line(x1, y1, x2, y2); };
-            if (shape == 2) {
+            if (shape == kGabledRoof) {
                 if (odd)
                     line(xE1, yM, xE3, yM);
                 else
                     line(xM, yE4, xM, yE2);
-            } else if (shape == 3) {
+            } else if (shape == kHippedRoof) {
                 if (odd) {
                     const float d = L1 * S1 / S2 / 2;
                     const float Px = xW1 + d / s, Qx = xW3 - d / s;
@@ -245,10 +246,10 @@ void claDrawComposite::DrawRoofLines(claDataSatBdg& section, int16_t sectionInde
                 const float r = 12 * S2 / S1;
                 line(xW1 + r / s, yE2, xW1 + r / s, yE4);
                 line(xW3 - r / s, yE2, xW3 - r / s, yE4);
-            } else if (shape == 5 || shape == 6) {
+            } else if (IsMultiBay(shape)) {
                 const int32_t n = CLng(Variant(S2));
-                const int32_t lines = shape == 5 ? 2 * n - 1 : n - 1;
-                const float step = shape == 5 ? L2 / (2 * float(n) * s) : L2 / (float(n) * s);
+                const int32_t lines = shape == kMultispanRoof ? 2 * n - 1 : n - 1;
+                const float step = shape == kMultispanRoof ? L2 / (2 * float(n) * s) : L2 / (float(n) * s);
                 for (int32_t i = 1; i <= lines; ++i) line(xW1 + float(i) * step, yE2, xW1 + float(i) * step, yE4);
             }
         }
@@ -258,12 +259,12 @@ void claDrawComposite::DrawRoofLines(claDataSatBdg& section, int16_t sectionInde
             float x, y;
         };
         std::vector<Place> places;
-        if (shape == 2 || shape == 3) {
+        if (shape == kGabledRoof || shape == kHippedRoof) {
             if (odd)
                 places = {{xM, yW2 + L1 / (4 * s) - 82}, {xM, yW4 - L1 / (4 * s) - 82}};
             else
                 places = {{xW1 + L2 / (4 * s), yM - 82}, {xW1 + 3 * L2 / (4 * s), yM - 82}};
-            if (shape == 3) {
+            if (shape == kHippedRoof) {
                 if (odd) {
                     places.push_back({xW1 + L2 / (4 * s) - 50, yM - 82});
                     places.push_back({xW1 + 3 * L2 / (4 * s) - 50, yM - 82});
@@ -275,7 +276,7 @@ void claDrawComposite::DrawRoofLines(claDataSatBdg& section, int16_t sectionInde
         } else if (mansard) {
             const float r = 12 * S2 / S1;
             places = {{xW1 + r / (2 * s), yM - 82}, {xW3 - r / (2 * s), yM - 82}};
-        } else if (shape >= 0 && shape <= 7) {
+        } else if (shape >= kFlatRoof && shape <= kArchedRoof) {
             places = {{xM, yM - 82}};
         }
         const std::vector<std::string> labels = SurfaceLabels(sectionIndex);
@@ -322,12 +323,12 @@ void claDrawComposite::DrawCommonRoofLines() {
         const bool rectangle = f.CommonRoofMethod() == 0;
 
         if (rectangle) {
-            if (shape == 2) {
+            if (shape == kGabledRoof) {
                 if (ridge1)
                     line(xmin, yc, xmax, yc);
                 else
                     line(xc, ymax, xc, ymin);
-            } else if (shape == 3) {
+            } else if (shape == kHippedRoof) {
                 if (ridge1) {
                     const float d = S1 / S2 * H / 2;
                     line(xmin, ymax, xmin + d, yc);
@@ -343,7 +344,7 @@ void claDrawComposite::DrawCommonRoofLines() {
                     line(xc, ymax - e, xmax, ymax);
                     line(xc, ymin + e, xc, ymax - e);
                 }
-            } else if (shape == 4) {
+            } else if (shape == kMansardRoof) {
                 const float r = 12 * S2 / S1 / scalefactor_;
                 if (ridge1) {
                     line(xmin, ymin + r, xmax, ymin + r);
@@ -352,9 +353,9 @@ void claDrawComposite::DrawCommonRoofLines() {
                     line(xmin + r, ymin, xmin + r, ymax);
                     line(xmax - r, ymin, xmax - r, ymax);
                 }
-            } else if (shape == 5 || shape == 6) {
+            } else if (IsMultiBay(shape)) {
                 const int32_t n = CLng(Variant(S2));
-                const int32_t parts = shape == 5 ? 2 * n : n;
+                const int32_t parts = shape == kMultispanRoof ? 2 * n : n;
                 for (int32_t i = 1; i < parts; ++i) {
                     if (ridge1) {
                         const float y = ymin + float(i) * H / float(parts);
@@ -373,13 +374,13 @@ void claDrawComposite::DrawCommonRoofLines() {
         };
         std::vector<Place> places;
         switch (shape) {
-            case 2:
+            case kGabledRoof:
                 if (ridge1)
                     places = {{xc, ymin + H / 4 - 82}, {xc, ymax - H / 4 - 82}};
                 else
                     places = {{xmin + Wd / 4 - 82, yc - 82}, {xmax - Wd / 4 - 82, yc - 82}};
                 break;
-            case 3:
+            case kHippedRoof:
                 if (ridge1)
                     places = {{xc - 100, ymin + H / 4 - 120},
                               {xc - 100, ymax - H / 4 - 120},
@@ -391,7 +392,7 @@ void claDrawComposite::DrawCommonRoofLines() {
                               {xc - 100, ymin + S1 / S2 * Wd / 4 - 120},
                               {xc - 100, ymax - S1 / S2 * Wd / 4 - 120}};
                 break;
-            case 4: {
+            case kMansardRoof: {
                 const float r = 12 * S2 / S1 / scalefactor_;
                 if (ridge1)
                     places = {{xc - 100, ymin + r / 2 - 120}, {xc - 100, ymax - r / 2 - 120}};
@@ -399,11 +400,11 @@ void claDrawComposite::DrawCommonRoofLines() {
                     places = {{xmin + r / 2 - 100, yc - 120}, {xmax - r / 2 - 100, yc - 120}};
                 break;
             }
-            case 5: places = {{xc - 400, yc - 120}}; break;
-            case 6: places = {{xc - 120, yc - 120}}; break;
-            case 0:
-            case 1:
-            case 7: places = {{xc - 100, yc - 120}}; break;
+            case kMultispanRoof: places = {{xc - 400, yc - 120}}; break;
+            case kSawtoothRoof: places = {{xc - 120, yc - 120}}; break;
+            case kFlatRoof:
+            case kMonoslopeRoof:
+            case kArchedRoof: places = {{xc - 100, yc - 120}}; break;
             default: break;
         }
         const std::vector<std::string> labels = SurfaceLabels(0);

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "drawing/DrawingSupport.h"
+#include "model/Codes.h"
+#include "model/Units.h"
 #include "model/claDataContainer.h"
 #include "model/claDataSatBdg.h"
 #include "model/modGlobalVariables.h"
@@ -89,14 +91,14 @@ float claDrawSectionView::ComputeRoofRise() const {
     const float span = RidgeOdd() ? in_.W1 : in_.W2;
     const float n = in_.S2;
     switch (in_.Shape) {
-        case 0: return in_.Parapet;
-        case 1: return in_.S1 * span / 12;
-        case 2:
-        case 3: return in_.S1 * (span / 2) / 12;
-        case 4: return in_.Main ? in_.S2 : in_.S1;
-        case 5: return n > 0 ? in_.S1 * (span / n / 2) / 12 : 0;
-        case 6: return n > 0 ? in_.S1 * (span / n) / 12 : 0;
-        case 7: return in_.S1;
+        case kFlatRoof: return in_.Parapet;
+        case kMonoslopeRoof: return in_.S1 * span / 12;
+        case kGabledRoof:
+        case kHippedRoof: return in_.S1 * (span / 2) / 12;
+        case kMansardRoof: return in_.Main ? in_.S2 : in_.S1;
+        case kMultispanRoof: return n > 0 ? in_.S1 * (span / n / 2) / 12 : 0;
+        case kSawtoothRoof: return n > 0 ? in_.S1 * (span / n) / 12 : 0;
+        case kArchedRoof: return in_.S1;
         default: return 0;
     }
 }
@@ -162,22 +164,22 @@ void claDrawSectionView::DrawSection() {
 
 void claDrawSectionView::DrawRoofView(const RoofViews& views) {
     switch (in_.Shape) {
-        case 0: DrawFlatRoof(); break;
-        case 1: (this->*views.Monoslope)(); break;
-        case 2: (this->*views.Gabled)(); break;
-        case 3:
+        case kFlatRoof: DrawFlatRoof(); break;
+        case kMonoslopeRoof: (this->*views.Monoslope)(); break;
+        case kGabledRoof: (this->*views.Gabled)(); break;
+        case kHippedRoof:
             if (!CheckRoofSlopes()) (this->*views.Hipped)();
             break;
-        case 4:
+        case kMansardRoof:
             if (in_.Main) {
                 if (!CheckMansardRoof()) (this->*views.Mansard)();
             } else if (!CheckArchedRoof()) {
                 (this->*views.Arched)();
             }
             break;
-        case 5: (this->*views.Multispan)(); break;
-        case 6: (this->*views.Sawtooth)(); break;
-        case 7:
+        case kMultispanRoof: (this->*views.Multispan)(); break;
+        case kSawtoothRoof: (this->*views.Sawtooth)(); break;
+        case kArchedRoof:
             if (!CheckArchedRoof()) (this->*views.Arched)();
             break;
         default: break;
@@ -222,9 +224,8 @@ bool claDrawSectionView::CheckOverhangs() const {
 bool claDrawSectionView::CheckRoofSlopes() {
     return TrapClass(kClass, "CheckRoofSlopes", [&]() -> bool {
         bool result = false;
-        const bool si = DataContainer().SysofUnits() == 1;
-        const std::string unit = si ? "m" : "ft";
-        const double factor = si ? 0.3048 : 1;
+        const std::string unit = units::Name(units::Length);
+        const double factor = units::SIInForce() ? units::kFtToM : 1;
         if (in_.S2 == 0 || in_.S1 == 0) return result;
         const bool alongW1 = !RidgeOdd();
         const float span = alongW1 ? in_.W2 : in_.W1;
@@ -284,7 +285,7 @@ bool claDrawSectionView::CheckArchedRoof() {
         result = true;
         MsgBox("The roof rise can not be more than half of the building width.", vbOKOnly, "Warning");
         // The roof grid takes a rise in the unit system in force.
-        const double shown = DataContainer().SysofUnits() == 1 ? double(half) * 0.3048 : double(half);
+        const double shown = units::SIInForce() ? double(half) * units::kFtToM : double(half);
         SectData->SetRoofSlope(0, 1, Variant(shown));
         if (host_) {
             host_->SectionCorrected();
@@ -345,7 +346,7 @@ void claDrawSectionView::DrawRectangle(float vertical, float horizontal) {
         if (!elevation) {
             // The walls, inside the roof edge by the overhangs; an attached section's wall against
             // its parent is solid and thick.
-            const int facing = (in_.ConnWall + 2) % 4;
+            const int facing = OppositeWall(in_.ConnWall);
             const float wx0 = x0 + Overhang[1], wx1 = x1 - Overhang[3];
             const float wyt = yt + Overhang[2], wyb = yb - Overhang[4];
             const float px[5] = {wx0, wx0, wx1, wx1, wx0};
@@ -418,7 +419,7 @@ void claDrawSectionView::DrawRectangle(float vertical, float horizontal) {
 
 void claDrawSectionView::DrawFlatRoof() {
     TrapClass(kClass, "DrawFlatRoof", [&] {
-        const bool flat = in_.Shape == 0;
+        const bool flat = in_.Shape == kFlatRoof;
         const float* O = Overhang.data();
         switch (in_.View) {
             case 0:

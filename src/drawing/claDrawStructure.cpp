@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "drawing/DrawingSupport.h"
+#include "model/Codes.h"
 #include "model/claCurrentStruct.h"
 #include "model/claDataContainer.h"
 #include "model/claDataStructure.h"
@@ -63,7 +64,7 @@ void claDrawStructure::PrintChimneyDrawing(Surface& dest, const std::string& des
         Thin(dest, window);
         dest.Box(x0, y0, x0 + Wp, y0 - Hp, kOutline);
         // A hexagonal or octagonal stack shows the edge between its two visible faces.
-        if (st.StructureShapeIndex() == 1) dest.Line(x0 + Wp / 2, y0 - Hp, x0 + Wp / 2, y0, kOutline);
+        if (st.StructureShapeIndex() == kHexOctShape) dest.Line(x0 + Wp / 2, y0 - Hp, x0 + Wp / 2, y0, kOutline);
         Thick(dest, window);
         dest.Line(x0 - 400, y0, x0 + Wp + 400, y0, kOutline);
     });

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "factors/StructureCalcSupport.h"
+#include "model/Codes.h"
 #include "model/Units.h"
 #include "model/claDataContainer.h"
 #include "model/claDataLocal.h"
@@ -15,6 +16,7 @@
 
 namespace brv {
 
+using namespace cladding;
 using factors::CalculatingStatus;
 using factors::Need;
 
@@ -24,7 +26,7 @@ const char* const kClass = "claCompClad_DomedCalc";
 
 // GCpi magnitudes by enclosure index: 0 open, 1 partially enclosed, 2 enclosed.
 const double kGCpi[3] = {0, 0.55, 0.18};
-const int16_t kLastCol = 13;
+const int16_t kLastCol = cladding::kDomeCCAngle;
 const int16_t kRows = 3;
 
 // The rows of the domed-roof C&C figure: angle range, angle passed for GCp, sign of GCp.
@@ -57,12 +59,12 @@ bool claCompClad_DomedCalc::GetDomedCompCladData(claDataStructure& CurrDataClass
         local.ExposureIndex = local.ExposureIndexList(0);
         // The roof's cladding takes the velocity pressure of the roof itself: the dome's MWFRS roof
         // rows use the buildings' directionality row (Kd 0.85), and so does this table.
-        local.SpecificStructIndex = 0;
+        local.SpecificStructIndex = kKdBuilding;
 
         float h = s.MeanRoofHeight();
         int16_t enclosureClass = s.EnclosureClassIndex();
-        CheckIndex(enclosureClass, 0, 1);
-        int16_t e = static_cast<int16_t>(2 - enclosureClass);  // 2 enclosed, 1 partially enclosed
+        CheckIndex(enclosureClass, kDomeEnclosed, kDomePartiallyEnclosed);
+        int16_t e = EnclosureOfDomeClass(enclosureClass);
         float GCpi = static_cast<float>(kGCpi[e]);
 
         // Every value first, so that a failure leaves no part of a row written.
@@ -95,20 +97,20 @@ bool claCompClad_DomedCalc::GetDomedCompCladData(claDataStructure& CurrDataClass
             double external = Shown(qText) * Shown(gcpText);
             double netPos = external - Shown(qiPosText) * GCpi * Ri;
             double netNeg = external - Shown(qiNegText) * -GCpi * Ri;
-            s.SetCompCladTable(0, r, Variant(kDomedRows[r].label));
-            s.SetCompCladTable(1, r, Variant(hText));
-            s.SetCompCladTable(2, r, Variant(qText));
-            s.SetCompCladTable(3, r, Variant(gcpText));
-            s.SetCompCladTable(4, r, Variant(GCpi));
-            s.SetCompCladTable(5, r, Variant(Format(external, pressurePattern)));
-            s.SetCompCladTable(6, r, Variant(Format(netPos, pressurePattern)));
-            s.SetCompCladTable(7, r, Variant(Format(netNeg, pressurePattern)));
-            s.SetCompCladTable(8, r, Variant(qiPosText));
-            s.SetCompCladTable(9, r, Variant(zPosText));
-            s.SetCompCladTable(10, r, Variant(qiNegText));
-            s.SetCompCladTable(11, r, Variant(zNegText));
-            s.SetCompCladTable(12, r, Variant(kDomedRows[r].sign));
-            s.SetCompCladTable(13, r, Variant(kDomedRows[r].angle));
+            s.SetCompCladTable(kDomeCCRange, r, Variant(kDomedRows[r].label));
+            s.SetCompCladTable(kDomeCCz, r, Variant(hText));
+            s.SetCompCladTable(kDomeCCq, r, Variant(qText));
+            s.SetCompCladTable(kDomeCCGCp, r, Variant(gcpText));
+            s.SetCompCladTable(kDomeCCGCpi, r, Variant(GCpi));
+            s.SetCompCladTable(kDomeCCExt, r, Variant(Format(external, pressurePattern)));
+            s.SetCompCladTable(kDomeCCNetPos, r, Variant(Format(netPos, pressurePattern)));
+            s.SetCompCladTable(kDomeCCNetNeg, r, Variant(Format(netNeg, pressurePattern)));
+            s.SetCompCladTable(kDomeCCqiPos, r, Variant(qiPosText));
+            s.SetCompCladTable(kDomeCCziPos, r, Variant(zPosText));
+            s.SetCompCladTable(kDomeCCqiNeg, r, Variant(qiNegText));
+            s.SetCompCladTable(kDomeCCziNeg, r, Variant(zNegText));
+            s.SetCompCladTable(kDomeCCSign, r, Variant(kDomedRows[r].sign));
+            s.SetCompCladTable(kDomeCCAngle, r, Variant(kDomedRows[r].angle));
         }
         s.CompCladCurrOutputCount = kRows;
         complete = true;

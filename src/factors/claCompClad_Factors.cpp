@@ -4,6 +4,7 @@
 
 #include "factors/FactorSupport.h"
 #include "factors/claMWFRS_Factors.h"
+#include "model/Codes.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
 
@@ -131,7 +132,7 @@ float claCompClad_Factors::GCpLowGabledRoofs(int16_t ZoneIndex, float angle, int
         AreaRule(Area);
         // A parapet of 3 ft or more on a roof of 10 degrees or less: zone 3 is treated as zone 2.
         if (ParapetFlag == 1 && angle <= 10 && ZoneIndex == 2) ZoneIndex = 1;
-        bool asce02 = DataContainer().StandardType() != 0;
+        bool asce02 = DataContainer().StandardType() != kASCE7_98;
         int band;
         if (angle <= (asce02 ? 7 : 10))
             band = 0;

@@ -6,6 +6,7 @@
 #include "factors/FactorSupport.h"
 #include "factors/claTerrainExposConst.h"
 #include "factors/claVelocity_Pressure.h"
+#include "model/Codes.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
 #include "model/claDataLocal.h"
@@ -102,8 +103,8 @@ float claMWFRS_Factors::Getqiz(int16_t PosNeg, int16_t EnclosureIndex, float Mea
 float claMWFRS_Factors::Getqi(int16_t PosNeg, int16_t EnclosureIndex, float MeanRoofHeight, int16_t LoadCase,
                               bool* ok) {
     return Run<float>(kClass, "Getqi", ok, [&](bool& good) -> float {
-        if (EnclosureIndex == 0) return 1.0f;  // open: GCpi is 0, the value is only a placeholder
-        if (EnclosureIndex != 1 && EnclosureIndex != 2) {
+        if (EnclosureIndex == kOpenBuilding) return 1.0f;  // GCpi is 0, the value is only a placeholder
+        if (EnclosureIndex != kPartiallyEnclosed && EnclosureIndex != kEnclosed) {
             good = false;
             return 0;
         }

@@ -5,6 +5,7 @@
 
 #include "factors/FactorSupport.h"
 #include "factors/claMWFRS_Factors.h"
+#include "model/Codes.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
 #include "model/modGlobalVariables.h"
@@ -137,9 +138,9 @@ float claMWFRS_Factors::WindwardRoofCp(float angle, int16_t PosNegFlag, float H,
         float hl = VbDiv(H, L);
         if (angle >= 80) return negative ? 0.0f : 0.8f;
         if (angle >= 60) return negative ? 0.0f : F(0.01 * angle);
-        const auto& table = negative                              ? kWindwardNeg
-                            : DataContainer().StandardType() == 0 ? kWindwardPos98
-                                                                  : kWindwardPos02;
+        const auto& table = negative                                      ? kWindwardNeg
+                            : DataContainer().StandardType() == kASCE7_98 ? kWindwardPos98
+                                                                          : kWindwardPos02;
         Math m(good);
         return RoofTableValue(m, kRoofAngles, table, AngleInterval(kRoofAngles, angle), angle, hl, reduced);
     });
@@ -234,7 +235,7 @@ float claMWFRS_Factors::LargeVolumeReductFactor(int16_t EnclosureIndex, bool* ok
 
 float claMWFRS_Factors::LargeVolumeReductFactor(int16_t EnclosureIndex, float vi, float aog, bool* ok) {
     return Run<float>(kClass, "LargeVolumeReductFactor", ok, [&](bool& good) -> float {
-        if (EnclosureIndex != 1) return 1.0f;  // the reduction is for partially enclosed buildings
+        if (EnclosureIndex != kPartiallyEnclosed) return 1.0f;  // the reduction is for partially enclosed buildings
         if (vi == 0 || aog == 0) return 1.0f;
         if (VbDiv(vi, aog) < 940) return 1.0f;
         float denom = 22800.0f * aog;

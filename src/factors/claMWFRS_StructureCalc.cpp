@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "factors/StructureCalcSupport.h"
+#include "model/Codes.h"
 #include "model/Units.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
@@ -17,6 +18,7 @@
 
 namespace brv {
 
+using namespace mwfrs;
 using factors::CalculatingStatus;
 using factors::Need;
 
@@ -26,8 +28,9 @@ const char* const kClass = "claMWFRS_StructureCalc";
 
 // Internal pressure coefficient magnitudes by EnclosureClassIndex: 0 enclosed, 1 partially enclosed.
 const double kGCpiValues[2] = {0.18, 0.55};
-// Columns the procedures write (0 to 18); 19 to 30 belong to nobody here.
-const int16_t kLastWrittenCol = 18;
+// Columns the procedures write (0 to 18: the force rows' and the dome roof's); 19 to 30 belong to
+// nobody here.
+const int16_t kLastWrittenCol = mwfrs::RoofFlag;
 
 float Ft(const Variant& v) { return CSng(v); }
 
@@ -36,7 +39,7 @@ int16_t& Count(claDataStructure& s, int16_t dir) { return dir == 0 ? s.Wind1Curr
 // Ends the rows shown of a direction at `row`, a row not written in this run: it is stored (empty),
 // so that a reader of rows 0 to the count finds every row in the table.
 void ShowRowsTo(claDataStructure& s, int16_t dir, int16_t row) {
-    s.SetMWFRSTable(dir, 0, row, Variant(""));
+    s.SetMWFRSTable(dir, kForceLabel, row, Variant(""));
     Count(s, dir) = row;
 }
 
@@ -125,15 +128,15 @@ void claMWFRS_StructureCalc::WriteForceRow(claDataStructure& s, int16_t dir, con
     std::string afText = u.Area(Af);
     double force = 1.0 * Shown(afText) * Shown(cfText) * Shown(gText) * Shown(qText);
     int16_t r = CurrRowIndex;
-    s.SetMWFRSTable(dir, 1, r, Variant(u.Band(zb, zt)));
-    s.SetMWFRSTable(dir, 2, r, Variant(qText));
-    s.SetMWFRSTable(dir, 3, r, Variant(gText));
-    s.SetMWFRSTable(dir, 4, r, Variant(cfText));
-    s.SetMWFRSTable(dir, 5, r, Variant(markArea ? afText + " *" : afText));
-    s.SetMWFRSTable(dir, 6, r, Variant(u.Force(force)));
-    s.SetMWFRSTable(dir, 7, r, Variant(u.Height(zt)));
-    if (rowKind != 0) s.SetMWFRSTable(dir, 8, r, Variant(rowKind));
-    s.SetMWFRSTable(dir, 9, r, Variant(afText));
+    s.SetMWFRSTable(dir, kForceBand, r, Variant(u.Band(zb, zt)));
+    s.SetMWFRSTable(dir, kForceq, r, Variant(qText));
+    s.SetMWFRSTable(dir, kForceG, r, Variant(gText));
+    s.SetMWFRSTable(dir, kForceCf, r, Variant(cfText));
+    s.SetMWFRSTable(dir, kForceAf, r, Variant(markArea ? afText + " *" : afText));
+    s.SetMWFRSTable(dir, kForceForce, r, Variant(u.Force(force)));
+    s.SetMWFRSTable(dir, kForceHeight, r, Variant(u.Height(zt)));
+    if (rowKind != 0) s.SetMWFRSTable(dir, kForceRowKind, r, Variant(rowKind));
+    s.SetMWFRSTable(dir, kForceAfValue, r, Variant(afText));
 }
 
 // ---------------------------------------------------------------- chimneys and tanks
@@ -148,10 +151,11 @@ bool claMWFRS_StructureCalc::GetChimTankMWFRSData(claDataStructure& CurrChimTank
         local.SortList();
         local.ExposureIndex = local.ExposureIndexList(0);  // wind direction 1 serves both indexes
         int16_t shape = s.StructureShapeIndex();
-        int16_t lastDir = shape == 0 ? 1 : 0;  // a square section also takes the diagonal
+        int16_t lastDir =
+            shape == kSquareShape ? kDiagonal : kNormalToFace;  // a square section also takes the diagonal
         for (int16_t d = 0; d <= lastDir; ++d) ClearDirection(s, d);
         bool zOk = getCurrentZList(s);
-        local.SpecificStructIndex = shape == 0 ? 1 : 2;
+        local.SpecificStructIndex = shape == kSquareShape ? kKdSquareChimneyTank : kKdOtherChimneyTank;
 
         complete = zOk;
         for (int16_t d = 0; d <= lastDir && complete; ++d) {
@@ -169,14 +173,15 @@ bool claMWFRS_StructureCalc::GetChimTankMWFRSData(claDataStructure& CurrChimTank
                     if (!qValue) return false;
                     const float q = *qValue;
                     // Normal to a face (d 0) or along the diagonal (d 1); round sections by band q.
-                    const auto CfValue = need(factors_.ChimTankCf(shape, rough, h, width, q, d == 0, need.ok()));
+                    const auto CfValue =
+                        need(factors_.ChimTankCf(shape, rough, h, width, q, d == kNormalToFace, need.ok()));
                     if (!CfValue) return false;
                     const float Cf = *CfValue;
                     float Af = B * (zt - zb);
                     WriteForceRow(s, d, u, zb, zt, q, G, Cf, Af, false, 0);
                     NextRow();
                 }
-                s.SetMWFRSTable(d, 0, CurrRowIndex, Variant(""));
+                s.SetMWFRSTable(d, kForceLabel, CurrRowIndex, Variant(""));
                 Count(s, d) = CurrRowIndex;
                 return true;
             });
@@ -196,14 +201,14 @@ bool claMWFRS_StructureCalc::GetSignMWFRSData(claDataStructure& CurrSign) {
         local.SortList();
         local.ExposureIndex = local.ExposureIndexList(0);
         // The sign row of the directionality factor serves the supports as well.
-        local.SpecificStructIndex = 3;
-        ClearDirection(s, 0);
+        local.SpecificStructIndex = kKdSign;
+        ClearDirection(s, kNormalToFace);
         const units::DisplayUnits& u = units::DisplayUnits::InForce();
         if (!getCurrentZList(s)) return;
 
         bool faceComputed = true;
-        complete = Direction(s, 0, "GetSignMWFRSData", [&](Need& need) {
-            const auto GValue = GustFactor(s, 0);
+        complete = Direction(s, kNormalToFace, "GetSignMWFRSData", [&](Need& need) {
+            const auto GValue = GustFactor(s, kNormalToFace);
             if (!GValue) return false;
             const float G = *GValue;
             float clearance = Ft(s.SupportHeight(1));
@@ -216,8 +221,8 @@ bool claMWFRS_StructureCalc::GetSignMWFRSData(claDataStructure& CurrSign) {
             int16_t position = 0;  // solid-sign coefficient at ground level without supports
             if (supports != 0) {
                 position = 1;
-                s.SetMWFRSTable(0, 0, CurrRowIndex, Variant("Support Calculations"));
-                s.SetMWFRSTable(0, 1, CurrRowIndex, Variant("Support Calculations"));
+                s.SetMWFRSTable(kNormalToFace, kForceLabel, CurrRowIndex, Variant("Support Calculations"));
+                s.SetMWFRSTable(kNormalToFace, kForceBand, CurrRowIndex, Variant("Support Calculations"));
                 NextRow(2);
                 auto supportRow = [&](float zb, float zt) {
                     const auto qValue = need(factors_.Getq(zt, 2, need.ok()));
@@ -228,7 +233,7 @@ bool claMWFRS_StructureCalc::GetSignMWFRSData(claDataStructure& CurrSign) {
                     if (!CfValue) return false;
                     const float Cf = *CfValue;
                     float Af = static_cast<float>(supports) * supportWidth * (zt - zb);
-                    WriteForceRow(s, 0, u, zb, zt, q, G, Cf, Af, supports >= 2, 1);
+                    WriteForceRow(s, kNormalToFace, u, zb, zt, q, G, Cf, Af, supports >= 2, kForceSupportRow);
                     NextRow();
                     return true;
                 };
@@ -240,9 +245,11 @@ bool claMWFRS_StructureCalc::GetSignMWFRSData(claDataStructure& CurrSign) {
                 if (!supportRow(Z(k - 1), clearance)) return false;
             }
             NextRow(2);
-            s.SetMWFRSTable(0, 2, 1, Variant(CheckedInt16(double(CurrRowIndex) + 1)));
-            s.SetMWFRSTable(0, 0, CurrRowIndex, Variant("Sign Calculations"));
-            s.SetMWFRSTable(0, 1, CurrRowIndex, Variant("Sign Calculations"));
+            // The heading's grid row (the table row + 1), which the result grid joins across.
+            s.SetMWFRSTable(kNormalToFace, kSignHeadingRefCol, kSignHeadingRefRow,
+                            Variant(CheckedInt16(double(CurrRowIndex) + 1)));
+            s.SetMWFRSTable(kNormalToFace, kForceLabel, CurrRowIndex, Variant("Sign Calculations"));
+            s.SetMWFRSTable(kNormalToFace, kForceBand, CurrRowIndex, Variant("Sign Calculations"));
             NextRow(2);
 
             if (Ft(s.StructureHeight(1)) > 0) {
@@ -260,7 +267,7 @@ bool claMWFRS_StructureCalc::GetSignMWFRSData(claDataStructure& CurrSign) {
                                              ? need(factors_.OpenSignCf(epsilon, roundMembers, member, q, need.ok()))
                                              : need(factors_.SolidSignCf(faceHeight, faceWidth, position, need.ok()));
                     if (!CfValue) return false;
-                    WriteForceRow(s, 0, u, zb, zt, q, G, *CfValue, B * (zt - zb), false, 2);
+                    WriteForceRow(s, kNormalToFace, u, zb, zt, q, G, *CfValue, B * (zt - zb), false, kForceSignRow);
                     NextRow();
                     return true;
                 };
@@ -272,18 +279,18 @@ bool claMWFRS_StructureCalc::GetSignMWFRSData(claDataStructure& CurrSign) {
             } else {
                 // A face of no height has no band; the table says so in place of the sign rows, in
                 // the column of their bands (one cell: the readers join no cells of this row).
-                s.SetMWFRSTable(0, 1, CurrRowIndex, Variant("Sign height is 0: no sign forces"));
+                s.SetMWFRSTable(kNormalToFace, kForceBand, CurrRowIndex, Variant("Sign height is 0: no sign forces"));
                 NextRow();
                 faceComputed = false;
             }
 
             NextRow(2);
             if (supports > 1)
-                for (int16_t c = 0; c <= 2; ++c)
-                    s.SetMWFRSTable(0, c, CurrRowIndex, Variant("* total area of supports"));
+                for (int16_t c = kForceLabel; c <= kForceq; ++c)
+                    s.SetMWFRSTable(kNormalToFace, c, CurrRowIndex, Variant("* total area of supports"));
             NextRow();
             s.Wind1CurrCount = CurrRowIndex;
-            s.SetMWFRSTable(0, 7, CurrRowIndex, Variant(""));
+            s.SetMWFRSTable(kNormalToFace, kForceHeight, CurrRowIndex, Variant(""));
             return true;
         });
         complete = complete && faceComputed;
@@ -299,17 +306,19 @@ bool claMWFRS_StructureCalc::GetTowerMWFRSData(claDataStructure& CurrTower) {
     TrapClass(kClass, "GetTowerMWFRSData", [&] {
         claDataStructure& s = CurrTower;
         claDataLocal& local = DataContainer().LocalData();
-        local.SpecificStructIndex = 4;
+        local.SpecificStructIndex = kKdTrussedTower;
         local.SortList();
         local.ExposureIndex = local.ExposureIndexList(0);  // wind direction 1 serves both indexes
-        bool square = s.StructureShapeIndex() == 0;
-        ClearDirection(s, 0);
-        if (square) ClearDirection(s, 1);
+        bool square = s.StructureShapeIndex() == kSquareShape;
+        ClearDirection(s, kNormalToFace);
+        if (square) ClearDirection(s, kDiagonal);
         // A failure in one direction does not keep the other from being computed.
-        bool ok0 = Direction(s, 0, "Calcs_Tower", [&](Need& need) { return Calcs_Tower(s, 0, false, need); });
+        bool ok0 = Direction(s, kNormalToFace, "Calcs_Tower",
+                             [&](Need& need) { return Calcs_Tower(s, kNormalToFace, false, need); });
         complete = ok0;
         if (square) {
-            bool ok1 = Direction(s, 1, "Calcs_Tower", [&](Need& need) { return Calcs_Tower(s, 1, true, need); });
+            bool ok1 = Direction(s, kDiagonal, "Calcs_Tower",
+                                 [&](Need& need) { return Calcs_Tower(s, kDiagonal, true, need); });
             complete = complete && ok1;
         }
     });
@@ -337,7 +346,7 @@ bool claMWFRS_StructureCalc::Calcs_Tower(claDataStructure& s, int16_t dir, bool 
         NextRow();
     }
     NextRow();
-    s.SetMWFRSTable(dir, 0, CurrRowIndex, Variant(""));
+    s.SetMWFRSTable(dir, kForceLabel, CurrRowIndex, Variant(""));
     Count(s, dir) = static_cast<int16_t>(CurrRowIndex - 1);
     return true;
 }
@@ -352,8 +361,8 @@ bool claMWFRS_StructureCalc::GetDomedMWFRSData(claDataStructure& CurrDome) {
         claDataLocal& local = DataContainer().LocalData();
         local.SortList();
         local.ExposureIndex = local.ExposureIndexList(0);
-        ClearDirection(s, 0);
-        ClearDirection(s, 1);
+        ClearDirection(s, kDomeRoofRows);
+        ClearDirection(s, kDomeDrumRows);
         const units::DisplayUnits& u = units::DisplayUnits::InForce();
         if (!getCurrentZList(s)) return;
 
@@ -364,11 +373,11 @@ bool claMWFRS_StructureCalc::GetDomedMWFRSData(claDataStructure& CurrDome) {
 
         // The drum (direction index 1): force rows up to the eave, with the round-structure row of
         // the directionality factor.
-        bool drumOk = Direction(s, 1, "GetDomedMWFRSData", [&](Need& need) {
+        bool drumOk = Direction(s, kDomeDrumRows, "GetDomedMWFRSData", [&](Need& need) {
             const auto GValue = GustFactor(s, 0);
             if (!GValue) return false;
             const float G = *GValue;
-            local.SpecificStructIndex = 2;
+            local.SpecificStructIndex = kKdOtherChimneyTank;
             float drumWidth = Ft(s.SupportWidth(1));
             int16_t supports = s.NumSupports();
             int16_t shape = s.StructureShapeIndex();
@@ -381,7 +390,7 @@ bool claMWFRS_StructureCalc::GetDomedMWFRSData(claDataStructure& CurrDome) {
                 if (!CfValue) return false;
                 const float Cf = *CfValue;
                 float Af = static_cast<float>(supports) * drumWidth * (zt - zb);
-                WriteForceRow(s, 1, u, zb, zt, q, G, Cf, Af, supports >= 2, 1);
+                WriteForceRow(s, kDomeDrumRows, u, zb, zt, q, G, Cf, Af, supports >= 2, kForceSupportRow);
                 return true;
             };
             int16_t k = 1;
@@ -393,21 +402,21 @@ bool claMWFRS_StructureCalc::GetDomedMWFRSData(claDataStructure& CurrDome) {
             if (!drumRow(Z(k - 1), hD)) return false;
             NextRow(3);  // the last drum row, then two empty rows
             s.Wind2CurrCount = CurrRowIndex;
-            s.SetMWFRSTable(1, 7, CurrRowIndex, Variant(""));
+            s.SetMWFRSTable(kDomeDrumRows, kForceHeight, CurrRowIndex, Variant(""));
             return true;
         });
         if (!drumOk) return;
 
         // The roof (direction index 0) with the buildings' row of the directionality factor.
-        complete = Direction(s, 0, "GetDomedMWFRSData", [&](Need& need) {
-            local.SpecificStructIndex = 0;
+        complete = Direction(s, kDomeRoofRows, "GetDomedMWFRSData", [&](Need& need) {
+            local.SpecificStructIndex = kKdBuilding;
             const auto GValue = GustFactor(s, 0);
             if (!GValue) return false;
             const float G = *GValue;
             int16_t enclosureClass = s.EnclosureClassIndex();
-            CheckIndex(enclosureClass, 0, 1);
+            CheckIndex(enclosureClass, kDomeEnclosed, kDomePartiallyEnclosed);
             double GCpi = kGCpiValues[enclosureClass];
-            int16_t e = static_cast<int16_t>(2 - enclosureClass);  // 2 enclosed, 1 partially enclosed
+            int16_t e = EnclosureOfDomeClass(enclosureClass);
             const auto qi1Value = need(factors_.Getqi(0, e, h, 2, need.ok()));
             if (!qi1Value) return false;
             const float qi1 = *qi1Value;
@@ -441,38 +450,39 @@ bool claMWFRS_StructureCalc::GetDomedMWFRSData(claDataStructure& CurrDome) {
                 double netPos = external - double(Ri) * GCpi * Shown(qi1Text);
                 double netNeg = external - double(Ri) * -GCpi * Shown(qi2Text);
                 int16_t r = CurrRowIndex;
-                s.SetMWFRSTable(0, 0, r, Variant("Roof"));
-                s.SetMWFRSTable(0, 1, r, Variant(Format(angle, "0.0")));
-                s.SetMWFRSTable(0, 2, r, Variant(u.Height(h)));
-                s.SetMWFRSTable(0, 3, r, Variant(qText));
-                s.SetMWFRSTable(0, 4, r, Variant(gText));
-                s.SetMWFRSTable(0, 5, r, Variant(cpText));
-                s.SetMWFRSTable(0, 6, r, Variant(static_cast<float>(GCpi)));
-                s.SetMWFRSTable(0, 7, r, Variant(Format(external, u.PressurePattern)));
-                s.SetMWFRSTable(0, 8, r, Variant(Format(netPos, u.PressurePattern)));
-                s.SetMWFRSTable(0, 9, r, Variant(Format(netNeg, u.PressurePattern)));
-                s.SetMWFRSTable(0, 10, r, Variant(designCase));
-                s.SetMWFRSTable(0, 12, r, Variant(qi1Text));
-                s.SetMWFRSTable(0, 13, r, Variant(u.qiHeight(z1)));
-                s.SetMWFRSTable(0, 14, r, Variant(qi2Text));
-                s.SetMWFRSTable(0, 15, r, Variant(u.qiHeight(z2)));
-                s.SetMWFRSTable(0, 16, r, Variant(angle));
-                s.SetMWFRSTable(0, 18, r, Variant(int16_t{16}));
+                auto set = [&](int16_t col, const Variant& value) { s.SetMWFRSTable(kDomeRoofRows, col, r, value); };
+                set(WallNumber, Variant("Roof"));
+                set(SurfaceLabel, Variant(Format(angle, "0.0")));
+                set(HeightText, Variant(u.Height(h)));
+                set(mwfrs::qText, Variant(qText));
+                set(GText, Variant(gText));
+                set(CpText, Variant(cpText));
+                set(GCpiValue, Variant(static_cast<float>(GCpi)));
+                set(ExtPresText, Variant(Format(external, u.PressurePattern)));
+                set(NetPosText, Variant(Format(netPos, u.PressurePattern)));
+                set(NetNegText, Variant(Format(netNeg, u.PressurePattern)));
+                set(RowKind, Variant(designCase));
+                set(qiPosText, Variant(qi1Text));
+                set(qiPosHeightText, Variant(u.qiHeight(z1)));
+                set(qiNegText, Variant(qi2Text));
+                set(qiNegHeightText, Variant(u.qiHeight(z2)));
+                set(SurfaceRef, Variant(angle));
+                set(RoofFlag, Variant(kDomeRoofFlag));
                 NextRow();
                 return true;
             };
 
             CurrRowIndex = 1;
-            s.SetMWFRSTable(0, 0, CurrRowIndex, Variant("Case A"));
+            s.SetMWFRSTable(kDomeRoofRows, WallNumber, CurrRowIndex, Variant("Case A"));
             NextRow(2);
             const auto qValue = need(factors_.Getq(h, 2, need.ok()));
             if (!qValue) return false;
             float q = *qValue;
             for (float a = 0; a <= 180; a += step)
-                if (!roofRow(q, a, 0)) return false;
+                if (!roofRow(q, a, kDomeCaseA)) return false;
 
             NextRow(2);
-            s.SetMWFRSTable(0, 0, CurrRowIndex, Variant("Case B"));
+            s.SetMWFRSTable(kDomeRoofRows, WallNumber, CurrRowIndex, Variant("Case B"));
             NextRow(2);
             const auto qBValue = need(factors_.Getq(h, 2, need.ok()));
             if (!qBValue) return false;
@@ -482,7 +492,7 @@ bool claMWFRS_StructureCalc::GetDomedMWFRSData(claDataStructure& CurrDome) {
             bool inserted = false;
             float before = 0;
             for (float a = 0; a <= 180;) {
-                if (!roofRow(q, a, 1)) return false;
+                if (!roofRow(q, a, kDomeCaseB)) return false;
                 if (inserted && a == 25) {
                     a = before + step;
                     inserted = false;
@@ -495,7 +505,7 @@ bool claMWFRS_StructureCalc::GetDomedMWFRSData(claDataStructure& CurrDome) {
                 }
             }
             s.Wind1CurrCount = CurrRowIndex;
-            s.SetMWFRSTable(0, 7, CurrRowIndex, Variant(""));
+            s.SetMWFRSTable(kDomeRoofRows, ExtPresText, CurrRowIndex, Variant(""));
             return true;
         });
     });

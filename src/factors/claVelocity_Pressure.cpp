@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "factors/claTerrainExposConst.h"
+#include "model/Codes.h"
+#include "model/Units.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
 #include "model/claDataLocal.h"
@@ -61,8 +63,8 @@ float claVelocity_Pressure::VelocityPressure(int16_t Convert, float z, int16_t L
         float q = Compute(in).q;
         if (Convert != 0) {
             result = q;
-        } else if (dc.SysofUnits() == 1) {
-            result = static_cast<float>(ParseNumber(Format(q * 0.04788f, "#0.0")));
+        } else if (dc.SysofUnits() == kSIUnits) {
+            result = static_cast<float>(ParseNumber(Format(q * static_cast<float>(units::kPsfToKPaShortq), "#0.0")));
         } else {
             result = static_cast<float>(ParseNumber(Format(q, "#0.0")));
         }

@@ -3,6 +3,7 @@
 #include "maps/claMap_VUDA798_Alaska.h"
 #include "maps/claMap_VUDA798_US.h"
 #include "maps/modWindMapPicture.h"
+#include "model/Codes.h"
 #include "model/claDataContainer.h"
 #include "model/claDataLocal.h"
 #include "model/modGlobalVariables.h"
@@ -45,7 +46,8 @@ std::string ToolTip(const Variant& answer, bool si) {
     if (answer.IsEmpty()) return "";
     if (!IsNumeric(answer)) return CStr(answer);
     double mph = CDbl(answer);
-    return si ? Format(mph / kMphPerMps, "0") + " m/s" : Format(mph, "0") + " mph";
+    const int16_t system = si ? kSIUnits : kUSUnits;
+    return Format(si ? mph / kMphPerMps : mph, "0") + " " + units::Name(units::Speed, system);
 }
 
 Pick Judge(const Variant& answer, int32_t standardType) {
@@ -60,7 +62,7 @@ Pick Judge(const Variant& answer, int32_t standardType) {
         pick.Kind = PickKind::SpecialRegion;
         pick.Title = "Special Wind Regions";
         pick.Prompt = std::string("You have selected a special wind region.") + kCR + kCR +
-                      (standardType == 0 ? "See ASCE 7-98 section 6.5.4.1." : "See ASCE 7-02 section 6.5.4.1.");
+                      (standardType == kASCE7_98 ? "See ASCE 7-98 section 6.5.4.1." : "See ASCE 7-02 section 6.5.4.1.");
         return pick;
     }
     pick.Kind = PickKind::OffMap;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "maps/MapTable.h"
+#include "model/Units.h"
 #include "platform/Variant.h"
 
 namespace brv {
@@ -16,8 +17,8 @@ class claMap_VUDA798_Alaska;
 
 namespace modVelMapPick {
 
-// Metres per second in a mile per hour, as the map window divides: mph / 2.23694 = m/s.
-inline constexpr double kMphPerMps = 2.23694;
+// Miles per hour in a metre per second, as the map window divides: mph / 2.23694 = m/s.
+inline constexpr double kMphPerMps = units::kMphPerMpsMap;
 
 // The pointer (x, y on a picture of that size, any unit) in the map space of the region; the whole
 // picture stands for the whole space. {0, 0} for a region without a map or a picture without size.

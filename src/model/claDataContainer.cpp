@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "building/claDataMainBdg.h"
+#include "model/Codes.h"
 #include "model/claCurrentStruct.h"
 #include "model/claDataCalcDetails.h"
 #include "model/claDataFactors.h"
@@ -251,25 +252,25 @@ void claDataContainer::LoadDataClass(int16_t StructIndex, bool Initial) {
             ReleaseLocalData();
             int16_t specific = -1;
             switch (StructIndex) {
-                case 0: specific = 0; break;  // building
-                case 1: specific = 1; break;  // chimney or tank
-                case 2: specific = 3; break;  // sign
-                case 3: specific = 4; break;  // trussed tower
-                case 4: specific = 5; break;  // domed structure
+                case kBuilding: specific = kKdBuilding; break;
+                case kChimneyTank: specific = kKdSquareChimneyTank; break;
+                case kSign: specific = kKdSign; break;
+                case kTrussedTower: specific = kKdTrussedTower; break;
+                case kDomedStructure: specific = kKdDome; break;
                 default: break;
             }
             if (specific >= 0) {
                 LocalData().SpecificStructIndex = specific;
                 // A domed structure is designed by ASCE 7-02 only (the earlier edition has no dome rules).
-                if (StructIndex == 4) SetStandardType(1);
-                if (StructIndex == 0)
+                if (StructIndex == kDomedStructure) SetStandardType(kASCE7_02);
+                if (StructIndex == kBuilding)
                     currentStruct_ = std::make_shared<claDataMainBdg>();
                 else {
                     auto structure = std::make_shared<claDataStructure>();
                     // A dome is a round roof on one drum: its shape and support are fixed when it
                     // is created (a stored dome's file holds them), not each time its window shows it.
-                    if (StructIndex == 4) {
-                        structure->SetStructureShapeIndex(2);
+                    if (StructIndex == kDomedStructure) {
+                        structure->SetStructureShapeIndex(kRoundShape);
                         structure->SetNumSupports(1);
                     }
                     currentStruct_ = structure;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "building/claDataMainBdg.h"
+#include "model/Codes.h"
 #include "model/RecordChanges.h"
 #include "model/Units.h"
 #include "model/claCurrentStruct.h"
@@ -215,7 +216,7 @@ std::vector<double> claDataLocal::GetSectMRHList() {
     std::vector<double> heights;
     TrapClass(kClass, "GetSectMRHList", [&] {
         claDataContainer& c = DataContainer();
-        if (c.StructureIndex() == -1) return;
+        if (c.StructureIndex() == kNoStructure) return;
         claCurrentStruct* current = c.CurrentStructData();
         if (!current) return;
         if (claDataStructure* s = current->AsStructure()) {
@@ -238,7 +239,7 @@ std::vector<double> claDataLocal::GetSectRHList() {
     std::vector<double> heights;
     TrapClass(kClass, "GetSectRHList", [&] {
         claDataContainer& c = DataContainer();
-        if (c.StructureIndex() == -1) return;
+        if (c.StructureIndex() == kNoStructure) return;
         claCurrentStruct* current = c.CurrentStructData();
         if (!current) return;
         if (claDataStructure* s = current->AsStructure()) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "building/claDataMainBdg.h"
+#include "model/Codes.h"
 #include "model/RecordChanges.h"
 #include "model/Units.h"
 #include "model/claDataContainer.h"
@@ -71,16 +72,16 @@ bool claDataSatBdg::IsCommonRoof() const {
 
 int claDataSatBdg::RowKind(int16_t row) const {
     switch (roofShapeIndex_) {
-        case 0: return kRowZero;
-        case 1:
-        case 2:
-        case 3: return kRowSlope;
-        case 4:
+        case kFlatRoof: return kRowZero;
+        case kMonoslopeRoof:
+        case kGabledRoof:
+        case kHippedRoof: return kRowSlope;
+        case kMansardRoof:
             if (ISMainFlag) return row == 1 ? kRowSlope : kRowRise;  // mansard
             return kRowRise;                                         // arched
-        case 5:
-        case 6: return row == 1 ? kRowSlope : kRowSpans;
-        case 7: return kRowRise;
+        case kMultispanRoof:
+        case kSawtoothRoof: return row == 1 ? kRowSlope : kRowSpans;
+        case kArchedRoof: return kRowRise;
         default: return kRowNone;
     }
 }
@@ -107,8 +108,8 @@ std::string claDataSatBdg::ValidInfo() {
             return isZero(v) || (RowKind(row) == kRowRise && number(v) < 0);
         };
         int16_t shape = roofShapeIndex_;
-        bool oneRow = shape == 2 || shape == 7 || (shape == 4 && !ISMainFlag);
-        bool twoRows = shape == 3 || shape == 5 || shape == 6 || (shape == 4 && ISMainFlag);
+        bool oneRow = shape == kGabledRoof || IsArchedRoof(shape, ISMainFlag);
+        bool twoRows = shape == kHippedRoof || IsMultiBay(shape) || (shape == kMansardRoof && ISMainFlag);
         bool negativeOverhang = false;
         for (int16_t wall = 1; wall <= 4; ++wall)
             if (number(Variant(WallDimen(1, 2, wall))) < 0) negativeOverhang = true;
@@ -140,8 +141,8 @@ bool claDataSatBdg::SaveNeeded() { return changes_.SaveNeeded(); }
 void claDataSatBdg::SetSaveNeeded(bool) { changes_.Clear(); }
 
 int16_t claDataSatBdg::EnclosureIndex() {
-    if (enclosureCheckBox_ == 1) return 0;
-    if (enclosureIndex_ == 3) return 2;
+    if (enclosureCheckBox_ == 1) return kOpenBuilding;
+    if (enclosureIndex_ == kEnclosureByOpenings) return kEnclosed;
     return enclosureIndex_;
 }
 
@@ -185,7 +186,7 @@ int16_t claDataSatBdg::RoofShapeIndex() { return roofShapeIndex_; }
 void claDataSatBdg::SetRoofShapeIndex(int16_t Value) {
     changes_.Set("RoofShapeIndex_Let", roofShapeIndex_, Value);
     // Multispan and sawtooth roofs have no overhangs.
-    if (roofShapeIndex_ == 5 || roofShapeIndex_ == 6)
+    if (IsMultiBay(roofShapeIndex_))
         for (auto& v : wallDimen_[1]) v = Variant(int16_t(0));
 }
 
@@ -222,7 +223,7 @@ Variant claDataSatBdg::RoofSlope(int16_t Convert, int16_t row) {
             case kRowSlope:
                 if (Convert != 0) {
                     result = cell;
-                } else if (DataContainer().SlopeFormat() == 0) {
+                } else if (DataContainer().SlopeFormat() == kSlopeDegrees) {
                     result = Variant(Format(std::atan(Num(cell) / 12) * 180 / kPi, "##0.0"));
                 } else {
                     result = Variant(Format(cell, "#0.0"));
@@ -253,7 +254,7 @@ void claDataSatBdg::SetRoofSlope(int16_t, int16_t row, const Variant& Value) {
         switch (kind) {
             case kRowZero: toStore = Variant(int16_t(0)); break;
             case kRowSlope:
-                if (DataContainer().SlopeFormat() == 0)
+                if (DataContainer().SlopeFormat() == kSlopeDegrees)
                     toStore = Variant(12 * std::tan(Num(v) * kPi / 180));
                 else
                     toStore = v;
@@ -303,10 +304,10 @@ void claDataSatBdg::SetWallDimen(int16_t, int16_t kind, int16_t wall, const Vari
         RecordChanges::RequireUsable(toStore);
         if (Value != cell || toStore != cell) changes_.MarkChanged();
         cell = toStore;
-        if (roofShapeIndex_ == 5 || roofShapeIndex_ == 6) wallDimen_[1][wall - 1] = Variant(int16_t(0));
-        int facing = (wall + 1) % 4;  // W1<->W3, W2<->W4, 0-based
+        if (IsMultiBay(roofShapeIndex_)) wallDimen_[1][wall - 1] = Variant(int16_t(0));
+        const int16_t facing = OppositeWall(wall - 1);  // 0-based
         if (kind == 1) wallDimen_[0][facing] = toStore;
-        if (kind == 2 && roofShapeIndex_ == 3) wallDimen_[1][facing] = wallDimen_[1][wall - 1];
+        if (kind == 2 && roofShapeIndex_ == kHippedRoof) wallDimen_[1][facing] = wallDimen_[1][wall - 1];
     });
 }
 
@@ -350,15 +351,15 @@ claDataSatBdg::RoofData claDataSatBdg::ReadRoof() {
 // planes either side of the ridge (row 1), over half the span across the ridge.
 float claDataSatBdg::RoofRise(const RoofData& d) const {
     switch (d.shape) {
-        case 1: return static_cast<float>(d.s1 * d.w / 12);
-        case 2:
-        case 3: return static_cast<float>(d.s1 * (d.w / 2) / 12);
-        case 4: return static_cast<float>(ISMainFlag ? d.s2 : d.s1);
+        case kMonoslopeRoof: return static_cast<float>(d.s1 * d.w / 12);
+        case kGabledRoof:
+        case kHippedRoof: return static_cast<float>(d.s1 * (d.w / 2) / 12);
+        case kMansardRoof: return static_cast<float>(ISMainFlag ? d.s2 : d.s1);
         // At least one whole span (the count rounds to 1 or more: above 0.5), compared as a number so
         // that a count beyond the range of an integer is no overflow.
-        case 5: return d.s2 > 0.5 ? static_cast<float>(d.s1 * (d.w / (2 * d.s2)) / 12) : 0.0f;
-        case 6: return d.s2 > 0.5 ? static_cast<float>(d.s1 * (d.w / d.s2) / 12) : 0.0f;
-        case 7: return static_cast<float>(d.s1);
+        case kMultispanRoof: return d.s2 > 0.5 ? static_cast<float>(d.s1 * (d.w / (2 * d.s2)) / 12) : 0.0f;
+        case kSawtoothRoof: return d.s2 > 0.5 ? static_cast<float>(d.s1 * (d.w / d.s2) / 12) : 0.0f;
+        case kArchedRoof: return static_cast<float>(d.s1);
         default: return 0.0f;
     }
 }
@@ -368,20 +369,20 @@ float claDataSatBdg::MeanRoofHeight(int16_t Convert) {
         RoofData d = ReadRoof();
         double rise = 0;
         switch (d.shape) {
-            case 1:
-            case 2:
-            case 3:
-            case 5:
-            case 6:
+            case kMonoslopeRoof:
+            case kGabledRoof:
+            case kHippedRoof:
+            case kMultispanRoof:
+            case kSawtoothRoof:
                 if (d.s1 >= kTenDegreeSlope) rise = RoofRise(d) / 2.0;
                 break;
-            case 4:
+            case kMansardRoof:
                 if (!ISMainFlag)
                     rise = d.s1 / 2;  // arched
                 else if (d.s1 >= kTenDegreeSlope)
                     rise = d.s2 / 2;  // mansard
                 break;
-            case 7: rise = d.s1 / 2; break;
+            case kArchedRoof: rise = d.s1 / 2; break;
             default: break;
         }
         double h = d.e + rise;
@@ -419,8 +420,8 @@ float claDataSatBdg::L(int16_t Convert, int16_t CurWindDir) {
 RoofGridTitles claDataSatBdg::RowHeaderTitles() {
     RoofGridTitles g;
     TrapClass(kClass, "RowHeaderTitles", [&] {
-        std::string slope = DataContainer().SlopeFormat() == 0 ? "Slope (Deg)" : "Slope (X:12)";
-        std::string rise = DataContainer().SysofUnits() == 0 ? "Rise (ft)" : "Rise (m)";
+        std::string slope = DataContainer().SlopeFormat() == kSlopeDegrees ? "Slope (Deg)" : "Slope (X:12)";
+        std::string rise = "Rise " + Heading(units::Length);
         // Named planes under a "Roof" heading, or the quantity of each row in a wider column 0.
         auto planes = [&](int16_t rows, const std::string& quantity, std::vector<std::string> names) {
             g.Cells.push_back({0, 0, "Roof"});
@@ -439,19 +440,19 @@ RoofGridTitles claDataSatBdg::RowHeaderTitles() {
             RoofShapeRows = 2;
         };
         switch (roofShapeIndex_) {
-            case 0: planes(0, slope, {}); break;
-            case 1: planes(1, slope, {"A"}); break;
-            case 2: planes(1, slope, {"A & B"}); break;
-            case 3: planes(2, slope, {"A & B", "C & D"}); break;
-            case 4:
+            case kFlatRoof: planes(0, slope, {}); break;
+            case kMonoslopeRoof: planes(1, slope, {"A"}); break;
+            case kGabledRoof: planes(1, slope, {"A & B"}); break;
+            case kHippedRoof: planes(2, slope, {"A & B", "C & D"}); break;
+            case kMansardRoof:
                 if (ISMainFlag)
                     quantities(slope, rise);
                 else
                     planes(1, rise, {"A"});
                 break;
-            case 5:
-            case 6: quantities(slope, "Spans"); break;
-            case 7: planes(1, rise, {"A"}); break;
+            case kMultispanRoof:
+            case kSawtoothRoof: quantities(slope, "Spans"); break;
+            case kArchedRoof: planes(1, rise, {"A"}); break;
             default: return;
         }
         g.Valid = true;

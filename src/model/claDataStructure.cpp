@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/Codes.h"
 #include "model/RecordChanges.h"
 #include "model/Units.h"
 #include "model/claDataContainer.h"
@@ -134,16 +135,16 @@ float claDataStructure::B(int16_t, int16_t WindDir) {
     return TrapClass(kClass, "B", [&]() -> float {
         float result = 0;
         switch (DataContainer().StructureIndex()) {
-            case 1:
+            case kChimneyTank:
                 // Diagonal wind on a square chimney or tank meets its diagonal.
-                if (WindDir != 0 && structureShapeIndex_ == 0)
+                if (WindDir != mwfrs::kNormalToFace && structureShapeIndex_ == kSquareShape)
                     result = static_cast<float>(structureWidth_ * std::pow(2.0, 0.5));
                 else
                     result = structureWidth_;
                 break;
-            case 2:
-            case 3:
-            case 4: result = structureWidth_; break;
+            case kSign:
+            case kTrussedTower:
+            case kDomedStructure: result = structureWidth_; break;
             default: break;
         }
         return result;
@@ -154,10 +155,10 @@ float claDataStructure::L(int16_t Convert, int16_t WindDir) {
     return TrapClass(kClass, "L", [&]() -> float {
         float result = 0;
         switch (DataContainer().StructureIndex()) {
-            case 1: result = B(Convert, WindDir); break;
-            case 2: result = supportWidth_ == 0 ? 1.0f : supportWidth_; break;
-            case 3:
-            case 4: result = structureWidth_; break;
+            case kChimneyTank: result = B(Convert, WindDir); break;
+            case kSign: result = supportWidth_ == 0 ? 1.0f : supportWidth_; break;
+            case kTrussedTower:
+            case kDomedStructure: result = structureWidth_; break;
             default: break;
         }
         return result;
@@ -168,10 +169,10 @@ float claDataStructure::MeanRoofHeight() {
     return TrapClass(kClass, "MeanRoofHeight", [&]() -> float {
         float result = 0;
         switch (DataContainer().StructureIndex()) {
-            case 1:
-            case 3: result = structureHeight_; break;
-            case 2: result = structureHeight_ / 2 + supportHeight_; break;
-            case 4: result = structureHeight_ + supportHeight_; break;
+            case kChimneyTank:
+            case kTrussedTower: result = structureHeight_; break;
+            case kSign: result = structureHeight_ / 2 + supportHeight_; break;
+            case kDomedStructure: result = structureHeight_ + supportHeight_; break;
             default: break;
         }
         return result;
@@ -182,10 +183,10 @@ float claDataStructure::RidgeHeight() {
     return TrapClass(kClass, "RidgeHeight", [&]() -> float {
         float result = 0;
         switch (DataContainer().StructureIndex()) {
-            case 1:
-            case 3: result = structureHeight_; break;
-            case 2:
-            case 4: result = structureHeight_ + supportHeight_; break;
+            case kChimneyTank:
+            case kTrussedTower: result = structureHeight_; break;
+            case kSign:
+            case kDomedStructure: result = structureHeight_ + supportHeight_; break;
             default: break;
         }
         return result;
@@ -204,10 +205,10 @@ float claDataStructure::PercentOpenings(float Convert) {
 bool claDataStructure::PossiblyFlexible() {
     float height = 0;
     switch (DataContainer().StructureIndex()) {
-        case 1:
-        case 3: height = structureHeight_; break;
-        case 2: return true;
-        case 4: height = structureHeight_ + supportHeight_; break;
+        case kChimneyTank:
+        case kTrussedTower: height = structureHeight_; break;
+        case kSign: return true;
+        case kDomedStructure: height = structureHeight_ + supportHeight_; break;
         default: return false;
     }
     if (structureWidth_ == 0) return false;
@@ -217,28 +218,28 @@ bool claDataStructure::PossiblyFlexible() {
 void claDataStructure::UnloadAllForms() {
     TrapClass(kClass, "UnloadAllForms", [&] {
         switch (DataContainer().StructureIndex()) {
-            case 0:
+            case kBuilding:
                 CloseIfOpen(ChimTankFormControl(), "frmChimTank");
                 CloseIfOpen(SignsFormControl(), "frmSigns");
                 CloseIfOpen(TrussedTowersFormControl(), "frmTrussedTowers");
                 CloseIfOpen(DomedFormControl(), "frmDomed");
                 break;
-            case 1:
+            case kChimneyTank:
                 CloseIfOpen(SignsFormControl(), "frmSigns");
                 CloseIfOpen(TrussedTowersFormControl(), "frmTrussedTowers");
                 CloseIfOpen(DomedFormControl(), "frmDomed");
                 break;
-            case 2:
+            case kSign:
                 CloseIfOpen(ChimTankFormControl(), "frmChimTank");
                 CloseIfOpen(TrussedTowersFormControl(), "frmTrussedTowers");
                 CloseIfOpen(DomedFormControl(), "frmDomed");
                 break;
-            case 3:
+            case kTrussedTower:
                 CloseIfOpen(SignsFormControl(), "frmSigns");
                 CloseIfOpen(ChimTankFormControl(), "frmChimTank");
                 CloseIfOpen(DomedFormControl(), "frmDomed");
                 break;
-            case 4:
+            case kDomedStructure:
                 CloseIfOpen(SignsFormControl(), "frmSigns");
                 CloseIfOpen(TrussedTowersFormControl(), "frmTrussedTowers");
                 CloseIfOpen(ChimTankFormControl(), "frmChimTank");

@@ -5,6 +5,7 @@
 
 #include "building/claDataMainBdg.h"
 #include "factors/claMWFRS_Factors.h"
+#include "model/Codes.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
 #include "model/claDataLocal.h"
@@ -35,11 +36,9 @@ void CloseUnfinished(claDataMainBdg& b, int16_t finished, std::optional<MWFRSTab
 
 int16_t CurrSurface(int16_t windDir, int16_t wall) {
     if (windDir < 0 || windDir > 3 || wall < 0 || wall > 3) return 0;
-    switch ((wall - windDir + 4) % 4) {
-        case 0: return 0;
-        case 2: return 1;
-        default: return 2;
-    }
+    if (wall == windDir) return 0;
+    if (wall == OppositeWall(windDir)) return 1;
+    return 2;
 }
 
 std::vector<float> ListedHeights(claDataLocal& local) { return local.HeightsForCalc(); }
@@ -57,7 +56,8 @@ void WallHeights(const std::vector<float>& listed, float top, std::vector<float>
 float WindwardWallTop(claDataSatBdg& sect, int16_t windDir) {
     const int16_t shape = sect.RoofShapeIndex();
     const bool normal = WindNormalToRidge(windDir, sect.RidgeDirect());
-    if (normal && ((shape != 1 && shape != 6) || sect.RidgeDirect() != windDir)) return sect.WallHeight(1);
+    if (normal && ((shape != kMonoslopeRoof && shape != kSawtoothRoof) || sect.RidgeDirect() != windDir))
+        return sect.WallHeight(1);
     return sect.RidgeHeight();
 }
 
@@ -96,8 +96,8 @@ void WriteNotes(MWFRSTableWriter& writer, bool asce02, float h, bool distances) 
 }
 
 float ParapetTop(claDataSatBdg& sect) {
-    return (sect.ISMainFlag && sect.RoofShapeIndex() == 4) ? sect.RidgeHeight()
-                                                           : sect.WallHeight(1) + sect.ParapetHeight(1);
+    return (sect.ISMainFlag && sect.RoofShapeIndex() == kMansardRoof) ? sect.RidgeHeight()
+                                                                      : sect.WallHeight(1) + sect.ParapetHeight(1);
 }
 
 float ParapetCoefficient(claMWFRS_Factors& factors, bool asce02, int16_t side, float B, float parapetHeight, float& G,

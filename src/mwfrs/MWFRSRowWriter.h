@@ -1,7 +1,7 @@
 #pragma once
-// Rows of a building's MWFRS result table (MWFRSTable of the building record): the column names,
-// the row-kind codes, the display units, and the one writer that every MWFRS calculation of a
-// building uses to lay out and store its rows.
+// Rows of a building's MWFRS result table (MWFRSTable of the building record): the display units and
+// the one writer that every MWFRS calculation of a building uses to lay out and store its rows. The
+// column names and row-kind codes are in model/Codes.h.
 //
 // A row is composed in full (all 20 columns, the ones a calculation does not fill holding the empty
 // text) and stored in one go, so a row that fails half way is never stored, and a stored row never
@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/Codes.h"
 #include "model/Units.h"
 #include "platform/Variant.h"
 
@@ -22,49 +23,7 @@ class claCurrentStruct;
 
 namespace brv::mwfrs {
 
-// Columns of a row (all-heights names; the low-rise and multi-section rows use the same positions).
-enum MWFRSCol : int16_t {
-    WallNumber = 0,        // wall number (Integer), roof-plane label or note text
-    SurfaceLabel = 1,      // "Windward Wall", "Roof", "Parapet", ...
-    HeightText = 2,        // height of q, a distance band, "N/A"
-    qText = 3,             // velocity pressure
-    GText = 4,             // gust effect factor
-    CpText = 5,            // pressure or force coefficient
-    GCpiValue = 6,         // internal pressure coefficient magnitude, a number
-    ExtPresText = 7,       // external pressure q G Cp
-    NetPosText = 8,        // net pressure with +GCpi
-    NetNegText = 9,        // net pressure with -GCpi
-    RowKind = 10,          // row-kind code (Integer)
-    RowSubKind = 11,       // parapet side, distance band
-    qiPosText = 12,        // qi of the +GCpi case
-    qiPosHeightText = 13,  // its height
-    qiNegText = 14,        // qi of the -GCpi case
-    qiNegHeightText = 15,  // its height
-    SurfaceRef = 16,
-    SectionNumber = 17,
-    RoofFlag = 18,
-    RoofAngle = 19,
-    kMWFRSCols = 20
-};
-
-// Row-kind codes of the all-heights rows (column RowKind).
-enum MWFRSRowKind : int16_t {
-    kKindWindwardWall = 1,
-    kKindLeewardWall = 2,
-    kKindSideWall = 3,
-    kKindWindwardRoof = 4,
-    kKindLeewardRoof = 5,  // also the top of an overhang under a leeward slope
-    kKindRoofByDistance = 6,
-    kKindArchedWindward = 7,
-    kKindArchedCenter = 8,
-    kKindArchedLeeward = 9,
-    kKindParapet = 11,
-    kKindOverhangTop = 12,  // top of an overhang under a windward slope
-    kKindOverhangBottom = 13,
-    kKindOpenMonoslopeLow = 14,   // wind on the low wall
-    kKindOpenMonoslopeHigh = 15,  // wind on the high wall
-    kKindRoofWhole02 = 16,        // the ASCE 7-02 -0.18 row over the whole roof
-};
+// The columns (MWFRSCol) and row-kind codes (MWFRSRowKind) of the rows: model/Codes.h.
 
 // Display factors and patterns of the rows: the units module's one table (ForSystem(0 US, 1 SI)).
 // The calculations work in ft and psf; only the values put into text are converted.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/Codes.h"
 #include "model/claDataSatBdg.h"
 #include "model/claMathFunctions.h"
 #include "platform/VbConvert.h"
@@ -42,18 +43,18 @@ float EquivRoofWidth(const SectRoof& roof, int16_t windDir, WidthRule rule) {
     // stored row; the multi-section rows test the slope itself, s / 12 < tan 10 degrees.
     if ((multi ? roof.Row1 / 12 : roof.Row1) < std::tan(kTenDegrees)) return roof.B;
     switch (roof.Shape) {
-        case 0: return roof.B;
-        case 1: return F(Sloped(B, roof.Row1));
-        case 2: return F(2 * Sloped(B / 2, roof.Row1));
-        case 3: {
+        case kFlatRoof: return roof.B;
+        case kMonoslopeRoof: return F(Sloped(B, roof.Row1));
+        case kGabledRoof: return F(2 * Sloped(B / 2, roof.Row1));
+        case kHippedRoof: {
             // Across the wind lie the planes that run along the wind: the hip ends C and D when the
             // wind is normal to the ridge, the main planes A and B when it runs along the ridge.
             double s = WindNormalToRidge(windDir, roof.RidgeDirect) ? roof.Row2 : roof.Row1;
             return F(2 * Sloped(B / 2, s));
         }
-        case 4:
-        case 7:
-            if (roof.Shape == 4 && roof.MainFlag) {
+        case kMansardRoof:
+        case kArchedRoof:
+            if (roof.Shape == kMansardRoof && roof.MainFlag) {
                 // Mansard: the flat top and the two steep faces of rise r.
                 double r = roof.Row2;
                 float run = F(VbDiv(r, roof.Row1 / 12));
@@ -67,15 +68,15 @@ float EquivRoofWidth(const SectRoof& roof, int16_t windDir, WidthRule rule) {
                 claMathFunctions math;
                 float a = math.ArcSin(k);
                 float R = F(VbDiv(B, 2 * std::sin(double(a))));
-                if (multi && roof.Shape == 7) return F(double(R) * a);
+                if (multi && roof.Shape == kArchedRoof) return F(double(R) * a);
                 return F(2 * double(R) * std::sin(double(a) / 2));
             }
-        case 5: {
+        case kMultispanRoof: {
             double n = roof.Row2;
             double w = VbDiv(B, n);
             return F(n * 2 * Sloped(w / 2, roof.Row1));
         }
-        case 6: {
+        case kSawtoothRoof: {
             double n = roof.Row2;
             double w = VbDiv(B, n);
             return F(n * Sloped(w, roof.Row1));
@@ -92,18 +93,18 @@ float WindwardRoofArea(const SectRoof& roof, float angle) {
     const double B = roof.B, L = roof.L;
     auto plane = [&](double run) { return B * std::sqrt((run * t) * (run * t) + run * run); };
     switch (roof.Shape) {
-        case 1: return F(plane(L));
-        case 2:
-        case 3: return F(plane(L / 2));
-        case 4:
+        case kMonoslopeRoof: return F(plane(L));
+        case kGabledRoof:
+        case kHippedRoof: return F(plane(L / 2));
+        case kMansardRoof:
             if (!roof.MainFlag) return 0;
             {
                 double r = roof.Row2;
                 double horizontal = VbDiv(r, t);
                 return F(B * std::sqrt(r * r + horizontal * horizontal));
             }
-        case 5: return F(plane(VbDiv(L, 2 * roof.Row2)));
-        case 6: return F(plane(VbDiv(L, roof.Row2)));
+        case kMultispanRoof: return F(plane(VbDiv(L, 2 * roof.Row2)));
+        case kSawtoothRoof: return F(plane(VbDiv(L, roof.Row2)));
         default: return 0;
     }
 }

@@ -7,6 +7,7 @@
 
 #include "building/claDataMainBdg.h"
 #include "factors/claMWFRS_Factors.h"
+#include "model/Codes.h"
 #include "model/claDataContainer.h"
 #include "model/claDataLocal.h"
 #include "model/claDataSatBdg.h"
@@ -26,32 +27,10 @@ using namespace mwfrs;
 namespace {
 const char* const kClass = "claMWFRS_LowSectCalc";
 
-// Columns of a low-rise row; 0 holds the block headers.
-enum LowRiseCol : int16_t {
-    kHeader = 0,
-    kSurface = 1,  // wall "1".."4" or roof plane "A", "B"
-    kZone = 2,     // zone label, "OH Top 2E", "OH Bot "
-    kHeight = 3,   // mean roof height
-    kq = 4,        // qh
-    kGCpf = 5,
-    kGCpiText = 6,  // Ri GCpi as text
-    kExt = 7,
-    kNetPos = 8,
-    kNetNeg = 9,
-    kCode = 10,   // zone code (case B zones + 10; 200 the underside of an overhang)
-    kAngle = 11,  // roof slope as shown, where the coefficients used it; else 0
-    kCase = 12,   // ASCE 7-02 load case: 0 transverse, 1 longitudinal
-};
-
 // Zones of Figure 6-10 in the order the factor library indexes them.
 const char* const kCaseAZones[8] = {"1", "2", "3", "4", "1E", "2E", "3E", "4E"};
 const char* const kCaseBZones[12] = {"1", "2", "3", "4", "5", "6", "1E", "2E", "3E", "4E", "5E", "6E"};
 const char* const kZones02[10] = {"1", "2", "3", "4", "5", "6", "1E", "2E", "3E", "4E"};
-
-// Row code of column 10 for the underside of an overhang.
-const int16_t kOverhangBottomCode = 200;
-// Case B zone rows carry their zone index plus this in column 10.
-const int16_t kCaseBCodeOffset = 10;
 
 // Under ASCE 7-98 load case A, zone 2 turns from suction to pressure at 20 + 10 x 0.69 / 0.90
 // degrees; up to that angle the windward plane also carries a zone 3 row.
@@ -226,7 +205,7 @@ bool claMWFRS_LowSectCalc::GetLowRiseSectMWFRSData(claDataSatBdg& Currsect) {
         if (!building) Raise(vbErrObjectNotSet);
         claDataLocal& local = dc.LocalData();
         local.SortList();
-        const bool asce02 = dc.StandardType() != 0;
+        const bool asce02 = dc.StandardType() != kASCE7_98;
         claDataSatBdg& s = Currsect;
 
         Block b;
@@ -235,7 +214,7 @@ bool claMWFRS_LowSectCalc::GetLowRiseSectMWFRSData(claDataSatBdg& Currsect) {
         b.turn = s.RidgeDirect() % 2 != 0;
         b.h = s.MeanRoofHeight(0);
         const int16_t enclosure = s.EnclosureIndex();
-        CheckIndex(enclosure, 0, 2);
+        CheckIndex(enclosure, kOpenBuilding, kEnclosed);
         b.GCpi = kGCpi[enclosure];
         bool ok = true;
         b.Ri = Factors().LargeVolumeReductFactor(enclosure, &ok);
@@ -250,14 +229,14 @@ bool claMWFRS_LowSectCalc::GetLowRiseSectMWFRSData(claDataSatBdg& Currsect) {
             b.t = b.turn ? static_cast<int16_t>((dir + 3) % 4) : dir;
             b.writer = &*writer;
             MWFRSRow header;
-            header.Set(kHeader, Variant(asce02 ? "Transverse" : "Case A"));
+            header.Set(kLowHeader, Variant(asce02 ? "Transverse" : "Case A"));
             writer->Write(header);
             if (asce02)
                 Calcs_Trans(b);
             else
                 Calcs_CaseA(b);
             writer->Blank();
-            header.Set(kHeader, Variant(asce02 ? "Longitudinal" : "Case B"));
+            header.Set(kLowHeader, Variant(asce02 ? "Longitudinal" : "Case B"));
             writer->Write(header);
             if (asce02)
                 Calcs_Long(b);
@@ -286,17 +265,17 @@ namespace {
 MWFRSRow ZoneRow(const MWFRSUnits& u, const std::string& surface, const std::string& zone, float h, float qh,
                  float GCpf, float GCpi, float Ri) {
     MWFRSRow row;
-    row.Set(kSurface, Variant(surface));
-    row.Set(kZone, Variant(zone));
-    row.Set(kHeight, Variant(u.Height(h)));
-    row.Set(kq, Variant(u.Pressure(qh)));
-    row.Set(kGCpf, Variant(Format(GCpf, "###0.00")));
+    row.Set(kLowSurface, Variant(surface));
+    row.Set(kLowZone, Variant(zone));
+    row.Set(kLowHeight, Variant(u.Height(h)));
+    row.Set(kLowq, Variant(u.Pressure(qh)));
+    row.Set(kLowGCpf, Variant(Format(GCpf, "###0.00")));
     const float internal = Ri * GCpi;
-    row.Set(kGCpiText, Variant(Format(internal, "0.00")));
+    row.Set(kLowGCpiText, Variant(Format(internal, "0.00")));
     const float external = qh * GCpf;
-    row.Set(kExt, Variant(u.Pressure(external)));
-    row.Set(kNetPos, Variant(u.Pressure(external - qh * GCpi * Ri)));
-    row.Set(kNetNeg, Variant(u.Pressure(external + qh * GCpi * Ri)));
+    row.Set(kLowExt, Variant(u.Pressure(external)));
+    row.Set(kLowNetPos, Variant(u.Pressure(external - qh * GCpi * Ri)));
+    row.Set(kLowNetNeg, Variant(u.Pressure(external + qh * GCpi * Ri)));
     return row;
 }
 
@@ -304,20 +283,20 @@ MWFRSRow ZoneRow(const MWFRSUnits& u, const std::string& surface, const std::str
 MWFRSRow OverhangRow(const MWFRSUnits& u, const std::string& wall, const std::string& label, float h, float qh,
                      float coef) {
     MWFRSRow row;
-    row.Set(kSurface, Variant(wall));
-    row.Set(kZone, Variant(label));
-    row.Set(kHeight, Variant(u.Height(h)));
-    row.Set(kq, Variant(u.Pressure(qh)));
-    row.Set(kGCpf, Variant(Format(coef, "###0.00")));
-    row.Set(kGCpiText, Variant("0.00"));
-    row.Set(kExt, Variant(u.Pressure(qh * coef)));
+    row.Set(kLowSurface, Variant(wall));
+    row.Set(kLowZone, Variant(label));
+    row.Set(kLowHeight, Variant(u.Height(h)));
+    row.Set(kLowq, Variant(u.Pressure(qh)));
+    row.Set(kLowGCpf, Variant(Format(coef, "###0.00")));
+    row.Set(kLowGCpiText, Variant("0.00"));
+    row.Set(kLowExt, Variant(u.Pressure(qh * coef)));
     return row;
 }
 
 MWFRSRow BottomRow(const MWFRSUnits& u, const std::string& wall, float h, float qh) {
     MWFRSRow row = OverhangRow(u, wall, "OH Bot ", h, qh, 0.8f);
-    row.Set(kCode, Variant(kOverhangBottomCode));
-    row.Set(kAngle, Variant(int16_t(0)));
+    row.Set(kLowCode, Variant(kLowOverhangBottom));
+    row.Set(kLowAngle, Variant(int16_t(0)));
     return row;
 }
 }  // namespace
@@ -334,20 +313,20 @@ void claMWFRS_LowSectCalc::Rows98(Block& b, bool caseB) {
     const bool normal = !caseB && (t == 1 || t == 3);
     const float theta = normal ? b.theta : 0.0f;
     const Variant angleCell = normal ? b.slopeText : Variant(int16_t(0));
-    const int16_t codeOffset = caseB ? kCaseBCodeOffset : 0;
+    const int16_t codeOffset = caseB ? kLowCaseBOffset : 0;
     SetExposure(b, caseB ? static_cast<int16_t>(t + 1) : (t == 0 ? int16_t(4) : t));
     for (int16_t k = 0; k < count; ++k) {
         const Entry& e = list[k];
         MWFRSRow row;
-        row.Set(kSurface, Variant(SurfaceText(b, e.surface)));
+        row.Set(kLowSurface, Variant(SurfaceText(b, e.surface)));
         if (e.zone) {
             const int16_t z = caseB ? ZoneIndex(kCaseBZones, e.zone) : ZoneIndex(kCaseAZones, e.zone);
             bool ok = true;
             const float GCpf = Factors().LowRiseCp(caseB ? 1 : 0, z, theta, &ok);
             Check(ok);
             row = ZoneRow(b.units, SurfaceText(b, e.surface), e.zone, b.h, b.qh, GCpf, b.GCpi, b.Ri);
-            row.Set(kCode, Variant(static_cast<int16_t>(z + codeOffset)));
-            row.Set(kAngle, angleCell);
+            row.Set(kLowCode, Variant(static_cast<int16_t>(z + codeOffset)));
+            row.Set(kLowAngle, angleCell);
         }
         b.writer->Write(row);
         for (const OverhangAt& o : (caseB ? kCaseBOverhangs : kCaseAOverhangs)[t])
@@ -375,8 +354,8 @@ void claMWFRS_LowSectCalc::Overhangs98(Block& b, int16_t wall, const char* zone1
             const float GCpf = Factors().LowRiseCp(caseB ? 1 : 0, z, normal ? b.theta : 0.0f, &ok);
             Check(ok);
             MWFRSRow row = OverhangRow(b.units, label, std::string("OH Top ") + zone, b.h, b.qh, GCpf);
-            row.Set(kCode, Variant(static_cast<int16_t>(z + (caseB ? kCaseBCodeOffset : 0))));
-            row.Set(kAngle, normal ? b.slopeText : Variant(int16_t(0)));
+            row.Set(kLowCode, Variant(static_cast<int16_t>(z + (caseB ? kLowCaseBOffset : 0))));
+            row.Set(kLowAngle, normal ? b.slopeText : Variant(int16_t(0)));
             b.writer->Write(row);
         }
         b.writer->Write(BottomRow(b.units, label, b.h, b.qh));
@@ -399,9 +378,9 @@ void claMWFRS_LowSectCalc::Rows02(Block& b) {
         const float GCpf = Factors().LowRiseCp_02(z, along ? 0.0f : b.theta, &ok);
         Check(ok);
         MWFRSRow row = ZoneRow(b.units, SurfaceText(b, e.surface), e.zone, b.h, b.qh, GCpf, b.GCpi, b.Ri);
-        row.Set(kCode, Variant(z));
-        row.Set(kAngle, along ? Variant(int16_t(0)) : b.slopeText);
-        row.Set(kCase, Variant(int16_t(along ? 1 : 0)));
+        row.Set(kLowCode, Variant(z));
+        row.Set(kLowAngle, along ? Variant(int16_t(0)) : b.slopeText);
+        row.Set(kLowCase, Variant(int16_t(along ? kLowLongitudinal : kLowTransverse)));
         b.writer->Write(row);
         const int16_t wall = TableWall(e.surface);
         if (wall && HasOverhang(b, wall)) Calcs_Overhangs_02(b, z, wall);
@@ -447,9 +426,9 @@ void claMWFRS_LowSectCalc::Calcs_Overhangs_02Pair(Block& b, int16_t roofZone, in
         Check(ok);
         const std::string label = std::to_string(RealWall(b, wall));
         MWFRSRow top = OverhangRow(b.units, label, std::string("OH Top ") + kZones02[roofZone], b.h, b.qh, GCpf);
-        top.Set(kCode, Variant(roofZone));
-        top.Set(kAngle, b.longitudinal ? Variant(int16_t(0)) : b.slopeText);
-        top.Set(kCase, Variant(int16_t(b.longitudinal ? 1 : 0)));
+        top.Set(kLowCode, Variant(roofZone));
+        top.Set(kLowAngle, b.longitudinal ? Variant(int16_t(0)) : b.slopeText);
+        top.Set(kLowCase, Variant(int16_t(b.longitudinal ? kLowLongitudinal : kLowTransverse)));
         b.writer->Write(top);
         b.writer->Write(BottomRow(b.units, label, b.h, b.qh));
     });

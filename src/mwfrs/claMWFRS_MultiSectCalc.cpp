@@ -14,6 +14,7 @@
 #include "building/claDataPointList.h"
 #include "building/claDataWallList.h"
 #include "factors/claMWFRS_Factors.h"
+#include "model/Codes.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
 #include "model/claDataLocal.h"
@@ -127,7 +128,7 @@ bool claMWFRS_MultiSectCalc::GetMultiSectMWFRSData(claDataMainBdg& Rec) {
             d.windDir = windDir;
             d.writer = &*writer;
             d.units = MWFRSUnits::ForSystem(dc.SysofUnits());
-            d.asce02 = dc.StandardType() != 0;
+            d.asce02 = dc.StandardType() != kASCE7_98;
             d.h = h;
             d.B = building.TotalB(1, windDir);
             d.L = building.TotalL(1, windDir);
@@ -149,7 +150,7 @@ bool claMWFRS_MultiSectCalc::GetMultiSectMWFRSData(claDataMainBdg& Rec) {
                 const float top = WindwardWallTop(*building.SatCollection.Item(building.WallList(2, w, 1)), windDir);
                 rows += std::lower_bound(heights_.begin(), heights_.end(), std::floor(top)) - heights_.begin();
             }
-            building.SetMWFRSTable(windDir, 0, static_cast<int16_t>(std::min(rows, 32767.0)), Variant(""));
+            building.SetMWFRSTable(windDir, WallNumber, static_cast<int16_t>(std::min(rows, 32767.0)), Variant(""));
 
             int16_t leftOut = 0;
             for (int16_t w = 0; w < wallCount; ++w) {
@@ -212,10 +213,12 @@ std::string claMWFRS_MultiSectCalc::RoofLabel(claDataSatBdg& sect, int16_t kind)
         const int k = RoofLetterCount;
         if (kind == 1) return letter(k);
         const int16_t shape = sect.RoofShapeIndex();
-        if (shape == 2 || shape == 3 || (shape == 4 && sect.ISMainFlag)) return letter(k) + "&" + letter(k + 1);
-        if (shape == 5) return letter(k) + "i&" + letter(k + 1) + "i";
-        if (shape == 6) return letter(k) + "i";
-        if (shape == 0 || shape == 1 || shape == 4 || shape == 7) return letter(k);
+        if (shape == kGabledRoof || shape == kHippedRoof || (shape == kMansardRoof && sect.ISMainFlag))
+            return letter(k) + "&" + letter(k + 1);
+        if (shape == kMultispanRoof) return letter(k) + "i&" + letter(k + 1) + "i";
+        if (shape == kSawtoothRoof) return letter(k) + "i";
+        if (shape == kFlatRoof || shape == kMonoslopeRoof || shape == kMansardRoof || shape == kArchedRoof)
+            return letter(k);
         return "";
     });
 }
@@ -255,8 +258,8 @@ void claMWFRS_MultiSectCalc::Calcs_WindwardWall(Direction& d, const Wall& w) {
         claDataSatBdg& s = *w.sect;
         WallHeights(heights_, WindwardWallTop(s, d.windDir), zList_);
         const int16_t e = s.EnclosureIndex();
-        CheckIndex(e, 0, 2);
-        if (e == 0) {
+        CheckIndex(e, kOpenBuilding, kEnclosed);
+        if (e == kOpenBuilding) {
             // An open section: the roof rows carry its net loads.
             MWFRSRow row = WallRow(w.number, kSurfaceLabels[w.surface], w.index, w.sectNo);
             row.Set(HeightText, Variant("N/A"));
@@ -296,9 +299,9 @@ void claMWFRS_MultiSectCalc::Calcs_OtherWall(Direction& d, const Wall& w) {
     Trap("Calcs_OtherWall", [&] {
         claDataSatBdg& s = *w.sect;
         const int16_t e = s.EnclosureIndex();
-        CheckIndex(e, 0, 2);
+        CheckIndex(e, kOpenBuilding, kEnclosed);
         MWFRSRow row = WallRow(w.number, kSurfaceLabels[w.surface], w.index, w.sectNo);
-        if (e == 0) {
+        if (e == kOpenBuilding) {
             row.Set(HeightText, Variant("N/A"));
             d.writer->Write(row);
             return;
@@ -378,8 +381,8 @@ void claMWFRS_MultiSectCalc::Calcs_Overhang(Direction& d, const Wall& w) {
         const bool normal = WindNormalToRidge(d.windDir, s.RidgeDirect());
         auto angle = [&](int16_t row) { return SlopeAngle(CDbl(s.RoofSlope(1, row))); };
         switch (s.RoofShapeIndex()) {
-            case 0: Calcs_OverHangParallel(d, w); break;
-            case 1: {
+            case kFlatRoof: Calcs_OverHangParallel(d, w); break;
+            case kMonoslopeRoof: {
                 const float a = angle(1);
                 const int16_t r = s.RidgeDirect();
                 if (a < kSteep || !normal)
@@ -390,7 +393,7 @@ void claMWFRS_MultiSectCalc::Calcs_Overhang(Direction& d, const Wall& w) {
                     Calcs_OverHangWindward(d, a, w);
                 break;
             }
-            case 2: {
+            case kGabledRoof: {
                 const float a = angle(1);
                 if (a >= kSteep && normal)
                     Calcs_OverHangWindward(d, a, w);
@@ -398,7 +401,7 @@ void claMWFRS_MultiSectCalc::Calcs_Overhang(Direction& d, const Wall& w) {
                     Calcs_OverHangParallel(d, w);
                 break;
             }
-            case 3: {
+            case kHippedRoof: {
                 // The overhang continues the plane facing the wind: A or B across the ridge, the hip
                 // ends C or D along it.
                 const float a = angle(normal ? 1 : 2);
@@ -408,7 +411,7 @@ void claMWFRS_MultiSectCalc::Calcs_Overhang(Direction& d, const Wall& w) {
                     Calcs_OverHangParallel(d, w);
                 break;
             }
-            case 4:
+            case kMansardRoof:
                 if (!s.ISMainFlag) {
                     Calcs_OverHangWindwardArched(d, w);
                 } else {
@@ -419,7 +422,7 @@ void claMWFRS_MultiSectCalc::Calcs_Overhang(Direction& d, const Wall& w) {
                         Calcs_OverHangParallel(d, w);
                 }
                 break;
-            case 7: Calcs_OverHangWindwardArched(d, w); break;
+            case kArchedRoof: Calcs_OverHangWindwardArched(d, w); break;
             default: break;  // multispan and sawtooth roofs carry no overhangs
         }
     });
@@ -518,9 +521,9 @@ void claMWFRS_MultiSectCalc::Calcs_Roof(Direction& d, claDataSatBdg& s, int16_t 
                 Calcs_WindwardRoof(d, angle, s, n, second);
         };
         switch (shape) {
-            case 0: Calcs_ParallelToRidge(d, s, n, "A"); break;
-            case 1: {
-                const bool open = s.EnclosureIndex() == 0;
+            case kFlatRoof: Calcs_ParallelToRidge(d, s, n, "A"); break;
+            case kMonoslopeRoof: {
+                const bool open = s.EnclosureIndex() == kOpenBuilding;
                 const bool highWallStruck = s.RidgeDirect() == d.windDir;
                 if (!normal || flat1) {
                     if (open)
@@ -536,10 +539,10 @@ void claMWFRS_MultiSectCalc::Calcs_Roof(Direction& d, claDataSatBdg& s, int16_t 
                 }
                 break;
             }
-            case 2:
-            case 4:
-            case 5: {
-                if (shape == 4 && !s.ISMainFlag) {  // an attached section's shape 4 is arched
+            case kGabledRoof:
+            case kMansardRoof:
+            case kMultispanRoof: {
+                if (IsArchedRoof(shape, s.ISMainFlag)) {  // an attached section's shape 4 is arched
                     if (normal)
                         Calcs_ArchedRoof(d, s, n, "A");
                     else
@@ -548,14 +551,14 @@ void claMWFRS_MultiSectCalc::Calcs_Roof(Direction& d, claDataSatBdg& s, int16_t 
                 }
                 // Gabled, mansard (the main section's shape 4) and multispan roofs: two planes, or a
                 // series of spans of two planes each.
-                const bool spans = shape == 5;
+                const bool spans = shape == kMultispanRoof;
                 if (flat1 || !normal)
                     Calcs_ParallelToRidge(d, s, n, spans ? "Ai&Bi" : "A&B");
                 else
                     pair(sloped(s1), spans ? "Ai" : "A", spans ? "Bi" : "B");
                 break;
             }
-            case 3: {
+            case kHippedRoof: {
                 // The pair of planes facing the struck wall takes the windward and leeward rows with
                 // its own slope: A and B (row 1) across the ridge, the hip ends C and D (row 2)
                 // along it; the other pair takes the rows by distance.
@@ -573,7 +576,7 @@ void claMWFRS_MultiSectCalc::Calcs_Roof(Direction& d, claDataSatBdg& s, int16_t 
                 }
                 break;
             }
-            case 6:
+            case kSawtoothRoof:
                 if (flat1 || !normal)
                     Calcs_ParallelToRidge(d, s, n, "Ai");
                 else if (s.RidgeDirect() == d.windDir)
@@ -581,7 +584,7 @@ void claMWFRS_MultiSectCalc::Calcs_Roof(Direction& d, claDataSatBdg& s, int16_t 
                 else
                     Calcs_WindwardRoof(d, sloped(s1), s, n, "Ai");
                 break;
-            case 7:
+            case kArchedRoof:
                 if (normal)
                     Calcs_ArchedRoof(d, s, n, "A");
                 else
@@ -604,7 +607,7 @@ void claMWFRS_MultiSectCalc::Calcs_WindwardRoof(Direction& d, float angle, claDa
                                                 const char* plane) {
     Trap("Calcs_WindwardRoof", [&] {
         const int16_t e = s.EnclosureIndex();
-        CheckIndex(e, 0, 2);
+        CheckIndex(e, kOpenBuilding, kEnclosed);
         const float L = s.L(1, d.windDir);
         const float area = WindwardRoofArea(d.windDir, s, angle);
         NextLetter();
@@ -628,7 +631,7 @@ void claMWFRS_MultiSectCalc::Calcs_LeewardRoof(Direction& d, float angle, claDat
                                                const char* plane) {
     Trap("Calcs_LeewardRoof", [&] {
         const int16_t e = s.EnclosureIndex();
-        CheckIndex(e, 0, 2);
+        CheckIndex(e, kOpenBuilding, kEnclosed);
         NextLetter();
         bool ok = true;
         const float cp = Factors().LeewardRoofCp(angle, d.h, s.L(1, d.windDir), &ok);
@@ -652,7 +655,7 @@ void claMWFRS_MultiSectCalc::Calcs_ParallelToRidge(Direction& d, claDataSatBdg& 
         const float h = d.h;
         if (!(h > 0)) Raise(vbErrInvalidCall);  // bands of no length would never reach the roof's end
         const int16_t e = s.EnclosureIndex();
-        CheckIndex(e, 0, 2);
+        CheckIndex(e, kOpenBuilding, kEnclosed);
         const float L = s.L(1, d.windDir);
         NextLetter();
         const std::string label = RoofLabel(s, 2);
@@ -687,7 +690,9 @@ void claMWFRS_MultiSectCalc::Calcs_ParallelToRidge(Direction& d, claDataSatBdg& 
         }
         if (d.asce02) write("0 to " + u.Height(L) + " *", -0.18f, kKindRoofWhole02, 0);
         const int16_t shape = s.RoofShapeIndex();
-        if (shape == 2 || shape == 3 || shape == 5 || (shape == 4 && s.ISMainFlag)) NextLetter();
+        if (shape == kGabledRoof || shape == kHippedRoof || shape == kMultispanRoof ||
+            (shape == kMansardRoof && s.ISMainFlag))
+            NextLetter();
     });
 }
 
@@ -695,7 +700,7 @@ void claMWFRS_MultiSectCalc::Calcs_ParallelToRidge(Direction& d, claDataSatBdg& 
 void claMWFRS_MultiSectCalc::Calcs_ArchedRoof(Direction& d, claDataSatBdg& s, int16_t n, const char* plane) {
     Trap("Calcs_ArchedRoof", [&] {
         const int16_t e = s.EnclosureIndex();
-        CheckIndex(e, 0, 2);
+        CheckIndex(e, kOpenBuilding, kEnclosed);
         const float r = VbDiv(CSng(s.RoofSlope(1, 1)), s.L(1, d.windDir));
         const bool elevated = s.WallHeight(1) > 0;
         bool ok = true;

@@ -11,6 +11,7 @@
 
 #include "building/claDataMainBdg.h"
 #include "factors/claMWFRS_Factors.h"
+#include "model/Codes.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
 #include "model/claDataLocal.h"
@@ -106,10 +107,10 @@ bool claMWFRS_SectCalc::GetSectMWFRSData(claDataSatBdg& Currsect) {
             d.sect = &s;
             d.writer = &*writer;
             d.units = MWFRSUnits::ForSystem(dc.SysofUnits());
-            d.asce02 = dc.StandardType() != 0;
+            d.asce02 = dc.StandardType() != kASCE7_98;
             d.normal = CurrRidgeDirect(windDir, s) == 1;
             d.enclosure = s.EnclosureIndex();
-            CheckIndex(d.enclosure, 0, 2);
+            CheckIndex(d.enclosure, kOpenBuilding, kEnclosed);
             d.h = s.MeanRoofHeight(0);
             d.B = s.B(1, windDir);
             d.L = s.L(1, windDir);
@@ -181,11 +182,11 @@ std::string claMWFRS_SectCalc::RoofLabel(claDataSatBdg& sect, int16_t windDir, i
             return plane == 1 ? windward : leeward;
         };
         switch (sect.RoofShapeIndex()) {
-            case 2:
-            case 5:
-            case 4: {
-                const bool multi = sect.RoofShapeIndex() == 5;
-                if (sect.RoofShapeIndex() == 4 && !sect.ISMainFlag) {
+            case kGabledRoof:
+            case kMultispanRoof:
+            case kMansardRoof: {
+                const bool multi = sect.RoofShapeIndex() == kMultispanRoof;
+                if (sect.RoofShapeIndex() == kMansardRoof && !sect.ISMainFlag) {
                     result = "A";
                 } else if (plane == 0) {
                     result = multi ? "Ai&Bi" : "A&B";
@@ -194,7 +195,7 @@ std::string claMWFRS_SectCalc::RoofLabel(claDataSatBdg& sect, int16_t windDir, i
                 }
                 break;
             }
-            case 3:
+            case kHippedRoof:
                 if (plane == 0) {
                     if (normal)
                         result = CDbl(sect.RoofSlope(1, 1)) >= kSlope10 ? "C&D" : "All";
@@ -204,10 +205,10 @@ std::string claMWFRS_SectCalc::RoofLabel(claDataSatBdg& sect, int16_t windDir, i
                     result = normal ? pick("A", "B") : pick("C", "D");
                 }
                 break;
-            case 6: result = "Ai"; break;
-            case 0:
-            case 1:
-            case 7: result = "A"; break;
+            case kSawtoothRoof: result = "Ai"; break;
+            case kFlatRoof:
+            case kMonoslopeRoof:
+            case kArchedRoof: result = "A"; break;
             default: break;
         }
     });
@@ -249,7 +250,7 @@ MWFRSRow OpenWallRow(int16_t wall, int16_t surface) {
 void claMWFRS_SectCalc::Calcs_WindwardWall(Direction& d, int16_t wall) {
     Trap("Calcs_WindwardWall", [&] {
         const int16_t surface = CurrSurface(d.windDir, wall);
-        if (d.enclosure == 0) {
+        if (d.enclosure == kOpenBuilding) {
             d.writer->Write(OpenWallRow(wall, surface));
             return;
         }
@@ -274,7 +275,7 @@ void claMWFRS_SectCalc::Calcs_WindwardWall(Direction& d, int16_t wall) {
 void claMWFRS_SectCalc::Calcs_OtherWall(Direction& d, int16_t wall) {
     Trap("Calcs_OtherWall", [&] {
         const int16_t surface = CurrSurface(d.windDir, wall);
-        if (d.enclosure == 0) {
+        if (d.enclosure == kOpenBuilding) {
             d.writer->Write(OpenWallRow(wall, surface));
             return;
         }
@@ -349,8 +350,8 @@ void claMWFRS_SectCalc::Calcs_Overhang(Direction& d, int16_t wall) {
         if (CurrSurface(d.windDir, wall) != 0) return;  // only the windward wall's overhang
         claDataSatBdg& s = *d.sect;
         switch (s.RoofShapeIndex()) {
-            case 0: Calcs_OverHangParallel(d, wall); break;
-            case 1: {
+            case kFlatRoof: Calcs_OverHangParallel(d, wall); break;
+            case kMonoslopeRoof: {
                 const float angle = RoofAngle(s, 1);
                 if (angle < 10 || !d.normal)
                     Calcs_OverHangParallel(d, wall);
@@ -360,9 +361,9 @@ void claMWFRS_SectCalc::Calcs_Overhang(Direction& d, int16_t wall) {
                     Calcs_OverHangWindward(d, angle, wall);
                 break;
             }
-            case 2:
-            case 4:
-                if (s.RoofShapeIndex() == 4 && !s.ISMainFlag) {
+            case kGabledRoof:
+            case kMansardRoof:
+                if (s.RoofShapeIndex() == kMansardRoof && !s.ISMainFlag) {
                     Calcs_OverHangWindwardArched(d, wall);
                 } else {
                     const float angle = RoofAngle(s, 1);
@@ -372,7 +373,7 @@ void claMWFRS_SectCalc::Calcs_Overhang(Direction& d, int16_t wall) {
                         Calcs_OverHangWindward(d, angle, wall);
                 }
                 break;
-            case 3: {
+            case kHippedRoof: {
                 // The overhang continues the plane facing the wind: A or B across the ridge, C or D
                 // at a hip end.
                 const float angle = RoofAngle(s, d.normal ? 1 : 2);
@@ -382,7 +383,7 @@ void claMWFRS_SectCalc::Calcs_Overhang(Direction& d, int16_t wall) {
                     Calcs_OverHangWindward(d, angle, wall);
                 break;
             }
-            case 7: Calcs_OverHangWindwardArched(d, wall); break;
+            case kArchedRoof: Calcs_OverHangWindwardArched(d, wall); break;
             default: break;  // multispan and sawtooth roofs carry no overhangs
         }
     });
@@ -480,11 +481,11 @@ void claMWFRS_SectCalc::Calcs_Roof(Direction& d) {
             Calcs_LeewardRoof(d, angle);
         };
         switch (s.RoofShapeIndex()) {
-            case 0: Calcs_ParallelToRidge(d); break;
-            case 1: {
+            case kFlatRoof: Calcs_ParallelToRidge(d); break;
+            case kMonoslopeRoof: {
                 const float angle = RoofAngle(s, 1);
                 const bool highWallStruck = s.RidgeDirect() == d.windDir;
-                if (d.enclosure == 0) {
+                if (d.enclosure == kOpenBuilding) {
                     int16_t flag = (flat1 || !d.normal) ? -1 : (highWallStruck ? 1 : 0);
                     Calcs_OpenMonoslopeRoof(d, angle, flag);
                 } else if (flat1 || !d.normal) {
@@ -496,7 +497,7 @@ void claMWFRS_SectCalc::Calcs_Roof(Direction& d) {
                 }
                 break;
             }
-            case 2:
+            case kGabledRoof:
                 if (flat1 || !d.normal) {
                     Calcs_ParallelToRidge(d);
                 } else {
@@ -504,7 +505,7 @@ void claMWFRS_SectCalc::Calcs_Roof(Direction& d) {
                     bothSlopes(angle);
                 }
                 break;
-            case 3: {
+            case kHippedRoof: {
                 // Slopes normal to the wind: A and B when it blows normal to the ridge, the hip ends
                 // C and D when it blows along it; the rest of the roof by distance.
                 const float angle = RoofAngle(s, d.normal ? 1 : 2);
@@ -515,7 +516,7 @@ void claMWFRS_SectCalc::Calcs_Roof(Direction& d) {
                 Calcs_ParallelToRidge(d);
                 break;
             }
-            case 4:
+            case kMansardRoof:
                 if (!s.ISMainFlag) {
                     if (d.normal)
                         Calcs_ArchedRoof(d);
@@ -532,7 +533,7 @@ void claMWFRS_SectCalc::Calcs_Roof(Direction& d) {
                     }
                 }
                 break;
-            case 5: {
+            case kMultispanRoof: {
                 const float angle = RoofAngle(s, 1);
                 if (!d.normal || angle < 10) {
                     Calcs_ParallelToRidge(d);
@@ -541,7 +542,7 @@ void claMWFRS_SectCalc::Calcs_Roof(Direction& d) {
                 }
                 break;
             }
-            case 6:
+            case kSawtoothRoof:
                 if (flat1 || !d.normal) {
                     Calcs_ParallelToRidge(d);
                 } else {
@@ -552,7 +553,7 @@ void claMWFRS_SectCalc::Calcs_Roof(Direction& d) {
                         Calcs_WindwardRoof(d, angle);
                 }
                 break;
-            case 7:
+            case kArchedRoof:
                 if (d.normal)
                     Calcs_ArchedRoof(d);
                 else
@@ -634,7 +635,7 @@ void claMWFRS_SectCalc::Calcs_ParallelToRidge(Direction& d) {
             if ((end != L && end / 2 != L) || L == 4 * h)
                 write(u.Height(end / 2) + " to " + u.Height(L) + " *", end, (end < L ? end : L) * W, k6, k, false);
         }
-        if (DataContainer().StandardType() != 0)
+        if (DataContainer().StandardType() != kASCE7_98)
             write("0 to " + u.Height(L) + " *", 0, 0, static_cast<int16_t>(kKindRoofWhole02), 0, true);
     });
 }

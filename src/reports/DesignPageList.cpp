@@ -1,6 +1,7 @@
 #include "reports/DesignPageList.h"
 
 #include "building/claDataMainBdg.h"
+#include "model/Codes.h"
 #include "model/claCurrentStruct.h"
 #include "model/claDataContainer.h"
 #include "model/claDataSatBdg.h"
@@ -31,9 +32,9 @@ std::vector<DesignPageRow> DesignPageList(claDataContainer& c) {
     b.Add("Location Information", 2, ReportPage::Location);
     const int16_t kind = c.StructureIndex();
     claCurrentStruct* s = c.CurrentStructData();
-    claDataMainBdg* bldg = (kind == 0 && s) ? s->AsBuilding() : nullptr;
-    if (kind != 0 && (kind < 1 || kind > 4 || !s)) return b.rows;
-    if (kind == 0 && !bldg) return b.rows;
+    claDataMainBdg* bldg = (kind == kBuilding && s) ? s->AsBuilding() : nullptr;
+    if (kind != kBuilding && (kind < kChimneyTank || kind > kDomedStructure || !s)) return b.rows;
+    if (kind == kBuilding && !bldg) return b.rows;
 
     if (bldg) {
         int32_t n = 0;
@@ -54,14 +55,15 @@ std::vector<DesignPageRow> DesignPageList(claDataContainer& c) {
     static const char* const kStructureText[] = {"Chimney, Tank, or Similar Structure Data", "Sign Structure Data",
                                                  "Trussed Tower Structure Data", "Domed Roof Structure Data"};
     b.Add(kStructureText[kind - 1], 3, ReportPage::Structure);
-    if (kind == 4 && c.CompCladCalculationsFlag) b.Add("Components and Cladding Output", 7, ReportPage::CompCladOutput);
+    if (kind == kDomedStructure && c.CompCladCalculationsFlag)
+        b.Add("Components and Cladding Output", 7, ReportPage::CompCladOutput);
     if (c.MWFRSCalculationsFlag) {
-        if (kind == 4) {
+        if (kind == kDomedStructure) {
             b.Add("MWFRS Domed Roof ", 6, ReportPage::MWFRS, 1);
             b.Add("MWFRS Support Structure ", 6, ReportPage::MWFRS, 2);
         } else {
             b.Add("MWFRS Wind Direction Normal to Face", 6, ReportPage::MWFRS, 1);
-            if (kind == 3) b.Add("MWFRS Wind Direction Diagonal to Face ", 6, ReportPage::MWFRS, 2);
+            if (kind == kTrussedTower) b.Add("MWFRS Wind Direction Diagonal to Face ", 6, ReportPage::MWFRS, 2);
         }
     }
     return b.rows;

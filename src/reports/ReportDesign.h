@@ -1,7 +1,7 @@
 #pragma once
 // The current design as the report pages read it: the building or the other structure, or error 91
 // (object not set) when the design holds the other kind, so the page that asked reports it and the
-// report goes on.
+// report goes on. The pages take their unit texts from the table of units (model/Units.h).
 #include "building/claDataMainBdg.h"
 #include "model/claCurrentStruct.h"
 #include "model/claDataContainer.h"
@@ -24,13 +24,5 @@ inline claDataStructure& CurrentStructure() {
     if (!st) Raise(vbErrObjectNotSet);
     return *st;
 }
-
-// The unit texts of the tables' headings by the unit system in force.
-struct ReportUnits {
-    bool SI = false;
-    const char* Pick(const char* us, const char* si) const { return SI ? si : us; }
-};
-
-inline ReportUnits UnitsInForce() { return {DataContainer().SysofUnits() == 1}; }
 
 }  // namespace brv::report

@@ -1,5 +1,6 @@
 #include "reports/claPrint_DesignReports.h"
 
+#include "model/Codes.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
 #include "platform/Clock.h"
@@ -40,7 +41,7 @@ void claPrint_DesignReports::Header() {
         p.SetCurrentX(8750);
         p.SetCurrentY(1000);
         p.SetFontSize(12);
-        p.Print(c.StandardType() == 0 ? "ASCE7-98" : "ASCE7-02");
+        p.Print(c.StandardType() == kASCE7_98 ? "ASCE7-98" : "ASCE7-02");
     });
 }
 

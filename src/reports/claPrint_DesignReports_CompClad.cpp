@@ -1,5 +1,7 @@
 // The components-and-cladding pages: the component list of a building, and the C&C results of a
 // building or of a domed structure, each a report table.
+#include "model/Codes.h"
+#include "model/Units.h"
 #include "platform/ErrorReport.h"
 #include "platform/VbConvert.h"
 #include "reports/ReportDesign.h"
@@ -34,10 +36,9 @@ void claPrint_DesignReports::PrintCompCladInputPage() {
 void claPrint_DesignReports::LoadCCInGrid() {
     CCInGrid = ReportTable(0);
     tableStepsOk_ = TrapClass(kClass, "LoadCCInGrid", [&] {
-        const report::ReportUnits u = report::UnitsInForce();
-        const std::string length = u.Pick("(ft)", "(m)");
+        const std::string length = units::Heading(units::Length);
         CCInGrid.SetColumns({"Component Description", "Wall/Roof", "Surface Label", "Zone", "Span" + length,
-                             "Width" + length, "Area" + std::string(u.Pick("(sqft)", "(sqm)"))},
+                             "Width" + length, "Area" + units::Heading(units::Area)},
                             {3250, 1000, 1350, 550, 850, 1000, 1000});
         claDataMainBdg& b = report::CurrentBuilding();
         // The list ends at the first component without a description.
@@ -76,18 +77,17 @@ void claPrint_DesignReports::LoadCCOutGrid() {
     CCOutGrid = ReportTable(0);
     tableStepsOk_ = TrapClass(kClass, "LoadCCOutGrid", [&] {
         claDataContainer& dc = DataContainer();
-        const report::ReportUnits u = report::UnitsInForce();
-        const std::string length = u.Pick("(ft)", "(m)"), pressure = u.Pick("(psf)", "(kPa)");
+        const std::string length = units::Heading(units::CCHeight), pressure = units::Heading(units::Pressure);
         const std::vector<std::string> pressures = {"ExtPres" + pressure, "Net w/ +GCpi " + pressure,
                                                     "Net w/ -GCpi " + pressure};
         std::vector<std::string> headings;
         std::vector<float> widths;
         switch (dc.StructureIndex()) {
-            case 0:
+            case kBuilding:
                 headings = {"Component Description", "Surface", "Zone", "z" + length, "q" + pressure, "GCp", "GCpi"};
                 widths = {2200, 825, 575, 725, 700, 600, 575, 1200, 1800, 1750};
                 break;
-            case 4:
+            case kDomedStructure:
                 headings = {"Angle", "z" + length, "q" + pressure, "GCp", "GCpi"};
                 widths = {2200, 725, 700, 600, 575, 1200, 1800, 1750};
                 break;
@@ -122,7 +122,7 @@ void claPrint_DesignReports::RemoveCCOutDupRows() {
         // the description, surface, zone, GCp and GCpi; for a dome the angle range, GCp and GCpi.
         // The dome's heights, pressures and net pressures print on every line: each belongs to its
         // own line, and a blank among them would be read as the value above.
-        if (DataContainer().StructureIndex() == 4)
+        if (DataContainer().StructureIndex() == kDomedStructure)
             CCOutGrid.BlankRepeats({0, 3, 4});
         else
             CCOutGrid.BlankRepeats({0, 1, 2, 5, 6});

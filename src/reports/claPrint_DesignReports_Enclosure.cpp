@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "building/Enclosure.h"
+#include "model/Units.h"
 #include "platform/ErrorReport.h"
 #include "platform/VbConvert.h"
 #include "reports/ReportDesign.h"
@@ -29,7 +30,7 @@ void claPrint_DesignReports::LoadEnclCalcGrid() {
     EnclCalcGrid = ReportTable(0);
     EnclCalcRowCount = 0;
     tableStepsOk_ = TrapClass(kClass, "LoadEnclCalcGrid", [&] {
-        const std::string area = report::UnitsInForce().Pick("(sqft)", "(sqm)");
+        const std::string area = units::Heading(units::Area);
         EnclCalcGrid.SetColumns({"Wind Dir", "Wall #", "Ao" + area, "Ag" + area, "Aoi" + area, "Agi" + area},
                                 {950, 850, 1100, 1100, 1100, 1100});
         claDataMainBdg& b = report::CurrentBuilding();

@@ -1,5 +1,7 @@
 #include "input/site/TopoSketch.h"
 #include "maps/modWindMapPicture.h"
+#include "model/Codes.h"
+#include "model/Units.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
 #include "model/claDataLocal.h"
@@ -39,18 +41,17 @@ void claPrint_DesignReports::PrintLocalInformation() {
         claDataLocal& site = c.LocalData();
         claDataFactors& f = c.FactorData();
         PageSurface& p = printer_;
-        const bool si = c.SysofUnits() == 1;
-        const std::string length = si ? "m" : "ft";
-        const std::string speed = si ? "m/s" : "mph";
-        const std::string volume = si ? "cu m" : "cu ft";
-        const std::string area = si ? "sq m" : "sq ft";
-        const std::string slope = c.SlopeFormat() == 1 ? ":12" : "Deg";
+        const std::string length = units::Name(units::Length);
+        const std::string speed = units::Name(units::Speed);
+        const std::string volume = units::Name(units::Volume);
+        const std::string area = units::Name(units::Area);
+        const std::string slope = c.SlopeFormat() == kSlopeRisePer12 ? ":12" : "Deg";
 
         Title(p, "Local Information", 500, 1200);
 
         // Exposure: one row per wind direction for a building, one line for the other structures.
         float speedY = 2450;
-        if (c.StructureIndex() == 0) {
+        if (c.StructureIndex() == kBuilding) {
             p.SetDrawWidth(7);
             p.Line(750, 2400, 3750, 2400);
             p.SetDrawWidth(4);
@@ -128,7 +129,7 @@ void claPrint_DesignReports::PrintLocalInformation() {
             y += 400;
         }
         const float n1 = f.NaturalFreq(0);
-        if (c.StructureIndex() != 0) {
+        if (c.StructureIndex() != kBuilding) {
             if (n1 != 0) {
                 Text("Natural Frequency =", 800, y);
                 Text(CStr(n1), 4000, y);
@@ -180,7 +181,7 @@ void claPrint_DesignReports::PrintLocalInformation() {
         const int16_t roofShape = roof.RoofShapeIndex();
         const RoofGridRow grid = SectionRoofGrid(roofShape, true, length, slope);
         if (grid.Call) {
-            const float yOffset = roofShape == 4 ? s - 3500 : s - 2500;
+            const float yOffset = roofShape == kMansardRoof ? s - 3500 : s - 2500;
             DrawRoofGrid(grid.GridFlag, grid.ColumnTitle, grid.Row1Label, grid.Row2Label, roof, yOffset, 6500);
         }
         Text(grid.Name, 9000, 10900 - s);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "model/Codes.h"
+#include "model/Units.h"
 #include "model/claDataSatBdg.h"
 #include "platform/ErrorReport.h"
 #include "platform/PageSurface.h"
@@ -21,9 +23,9 @@ constexpr const char* kClass = "claPrint_DesignReports";
 // still qualifies (gabled, mean roof height at most 60 ft).
 bool LowRiseLayout() {
     claDataContainer& dc = DataContainer();
-    if (dc.StructureIndex() != 0 || dc.MWFRSMethodIndex != 0) return false;
+    if (dc.StructureIndex() != kBuilding || dc.MWFRSMethodIndex != kLowRiseMethod) return false;
     claDataSatBdg& main = *report::CurrentBuilding().MainBuildSect;
-    return main.RoofShapeIndex() == 2 && main.MeanRoofHeight() <= 60;
+    return main.RoofShapeIndex() == kGabledRoof && main.MeanRoofHeight() <= 60;
 }
 
 // Last row index of the table of wind direction d (1 to 4); none for a direction the structure
@@ -68,23 +70,23 @@ void claPrint_DesignReports::LoadGrid(int16_t k) {
         claCurrentStruct* s = dc.CurrentStructData();
         if (!s) Raise(vbErrObjectNotSet);
         const int16_t kind = dc.StructureIndex();
-        const report::ReportUnits u = report::UnitsInForce();
-        const std::string length = u.Pick(" (ft)", " (m)"), pressure = u.Pick(" (psf)", " (kPa)");
-        const std::string area = u.Pick(" (sqft)", " (sqm)"), force = u.Pick(" (lbf)", " (kN)");
+        const std::string length = " " + units::Heading(units::Height);
+        const std::string pressure = " " + units::Heading(units::Pressure);
+        const std::string area = " " + units::Heading(units::Area), force = " " + units::Heading(units::Force);
         const std::vector<std::string> pressures = {"Ext Pres" + pressure, "Net w/ +GCpi " + pressure,
                                                     "Net w/ -GCpi " + pressure};
         std::vector<std::string> headings;
         std::vector<float> widths;
-        if (kind == 0 && LowRiseLayout()) {
+        if (kind == kBuilding && LowRiseLayout()) {
             headings = {"Method", "#", "Surface", "z " + length, "q" + pressure, "GCp", "GCpi"};
             widths = {900, 600, 1200, 800, 800, 600, 600, 1300, 1800, 1750};
-        } else if (kind == 0) {
+        } else if (kind == kBuilding) {
             headings = {"#", "Surface", "z " + length, "q" + pressure, "G", "Cp", "GCpi"};
             widths = {500, 1500, 1500, 750, 550, 550, 600, 1300, 1800, 1750};
-        } else if (kind == 4 && k == 4) {
+        } else if (kind == kDomedStructure && k == 4) {
             headings = {"#", "Angle", "z " + length, "q" + pressure, "G", "Cp", "GCpi"};
             widths = {800, 1500, 1500, 750, 550, 550, 600, 1300, 1800, 1750};
-        } else if (kind >= 1 && kind <= 4 && k <= 5) {
+        } else if (kind >= kChimneyTank && kind <= kDomedStructure && k <= 5) {
             headings = {"", "z " + length, "q" + pressure, "G", "Cf", "Af" + area, "Force" + force};
             widths = {600, 1800, 800, 600, 600, 1000, 1000};
         }
@@ -117,11 +119,11 @@ void claPrint_DesignReports::AddTitleRows(int16_t k) {
 void claPrint_DesignReports::RemoveDupRows(int16_t k) {
     TrapClass(kClass, "RemoveDupRows", [&] {
         const int16_t kind = DataContainer().StructureIndex();
-        if (kind == 0)
+        if (kind == kBuilding)
             MWFRSGrid.BlankRepeats({0, 1, 4, 5, 6});
         else
             MWFRSGrid.BlankRepeats({3, 4, 5});
-        if (kind != 2 || k != 4) return;
+        if (kind != kSign || k != 4) return;
         // The sign's results write their section titles ("Support Calculations", "Sign
         // Calculations") into columns 0 and 1, the closing note "* total area of supports" into
         // columns 0 to 2, and the row of the sign's title into column 2 of table row 1: each title
@@ -161,11 +163,11 @@ void claPrint_DesignReports::PrintMWFRSHeader(int16_t k) {
                                 : "This data was calculated using the building of all heights method.");
         std::string direction = "Wind Direction " + std::to_string(k - 3);
         if (k == 4 || k == 5) {
-            if (kind >= 1 && kind <= 3)
+            if (kind >= kChimneyTank && kind <= kTrussedTower)
                 direction = k == 4 ? "Wind Direction Normal to Face" : "Wind Direction Diagonal to Face";
-            else if (kind == 4)
+            else if (kind == kDomedStructure)
                 direction = k == 4 ? "Domed Structure (Roof)" : "Domed Structure (Support)";
-            else if (kind != 0)
+            else if (kind != kBuilding)
                 return;
         }
         p.SetCurrentX(800);

@@ -1,5 +1,7 @@
 #include "building/claDataMainBdg.h"
 #include "drawing/claDrawSectionView.h"
+#include "model/Codes.h"
+#include "model/Units.h"
 #include "model/claCurrentStruct.h"
 #include "model/claDataContainer.h"
 #include "model/claDataLocal.h"
@@ -33,8 +35,8 @@ void claPrint_DesignReports::PrintSectionData(claDataSatBdg& section) {
     TrapClass(kClass, "PrintSectionData", [&] {
         claDataContainer& c = DataContainer();
         PageSurface& p = printer_;
-        const std::string u = c.SysofUnits() == 1 ? "m" : "ft";
-        const std::string s = c.SlopeFormat() == 1 ? ":12" : "Deg";
+        const std::string u = units::Name(units::Length);
+        const std::string s = c.SlopeFormat() == kSlopeRisePer12 ? ":12" : "Deg";
 
         p.SetFontSize(25);
         p.SetCurrentX(500);
@@ -147,7 +149,7 @@ void claPrint_DesignReports::DrawRoofGrid(bool GridFlag, const std::string& Colu
             Text(ColumnTitle, 2000 + X, 9000 - Y);
             Text(Row1Label, 1000 + X, 9425 - Y);
             Text(CStr(RoofRec.RoofSlope(0, 1)), 2500 + X, 9425 - Y);
-            if (RoofRec.RoofShapeIndex() == 3) {
+            if (RoofRec.RoofShapeIndex() == kHippedRoof) {
                 // Drawn at the width the texts left, 2.
                 p.Line(1800 + X, 9800 - Y, 1800 + X, 10200 - Y);
                 Text(Row2Label, 1000 + X, 9825 - Y);

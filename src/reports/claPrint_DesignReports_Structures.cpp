@@ -2,6 +2,8 @@
 // left half of the page and the framed outline picture of the structure on the right half.
 #include "drawing/claDrawStructure.h"
 #include "factors/claMWFRS_StructureCalc.h"
+#include "model/Codes.h"
+#include "model/Units.h"
 #include "model/claDataLocal.h"
 #include "platform/ErrorReport.h"
 #include "platform/PageSurface.h"
@@ -53,7 +55,7 @@ void StructurePage(claPrint_DesignReports& r, const PageFrame& f, Outline pictur
     }
 }
 
-std::string LengthUnit() { return report::UnitsInForce().Pick("ft", "m"); }
+std::string LengthUnit() { return units::Name(units::Length); }
 std::string Category() { return CategoryText(DataContainer().LocalData().ImportanceFactorIndex()); }
 }  // namespace
 
@@ -68,13 +70,13 @@ void claPrint_DesignReports::PrintChimneyData() {
             SimpleSymbol("Structure Dimensions", 500, 3200);
             SimpleSymbol("Shape:", 800, 4000);
             SimpleSymbol(ShapeText(shape), 2250, 4000);
-            SimpleSymbol(shape == 2 ? "Diameter:" : "Minimum Width:", 800, 4800);
+            SimpleSymbol(shape == kRoundShape ? "Diameter:" : "Minimum Width:", 800, 4800);
             SimpleSymbol(CStr(s.StructureWidth(0)), 3500, 4800);
             SimpleSymbol(L, 4500, 4800);
             SimpleSymbol("Height:", 800, 5600);
             SimpleSymbol(CStr(s.StructureHeight(0)), 3500, 5600);
             SimpleSymbol(L, 4500, 5600);
-            if (shape == 2) {
+            if (shape == kRoundShape) {
                 SimpleSymbol("Surface Classification", 800, 6400);
                 SimpleSymbol(RoughnessText(s.SurfaceRoughnessIndex(), "moderately Smooth"), 2250, 6800);
             }
@@ -106,20 +108,23 @@ void claPrint_DesignReports::PrintSignData() {
             if (supports > 0) {
                 SimpleSymbol("Shape:", 800, 7200);
                 SimpleSymbol(ShapeText(shape), 2250, 7200);
-                SimpleSymbol(shape == 0 || shape == 1 ? "Minimum Width:" : shape == 2 ? "Diameter:" : "", 800, 8000);
+                SimpleSymbol(shape == kSquareShape || shape == kHexOctShape ? "Minimum Width:"
+                             : shape == kRoundShape                         ? "Diameter:"
+                                                                            : "",
+                             800, 8000);
                 SimpleSymbol(CStr(s.SupportWidth(0)), 3250, 8000);
                 SimpleSymbol(L, 4400, 8000);
                 SimpleSymbol("Height:", 800, 8800);
                 SimpleSymbol(CStr(s.SupportHeight(0)), 3250, 8800);
                 SimpleSymbol(L, 4400, 8800);
                 shift = 1200;
-                if (shape == 2) {
+                if (shape == kRoundShape) {
                     SimpleSymbol("Surface Classification:", 800, 9600);
                     SimpleSymbol(RoughnessText(s.SurfaceRoughnessIndex(), "Moderately Smooth"), 3250, 10000);
                     shift = 0;
                 }
             }
-            const std::string A = report::UnitsInForce().Pick("sq ft", "sq m");
+            const std::string A = units::Name(units::Area);
             SimpleSymbol("Sign Openings", 500, 10800 - shift);
             SimpleSymbol("Area of Openings:", 800, 11600 - shift);
             SimpleSymbol(CStr(s.OpenArea(0)), 3750, 11600 - shift);

@@ -4,6 +4,7 @@
 #include "building/claDataMainBdg.h"
 #include "drawing/claDrawComposite.h"
 #include "drawing/claDrawStructure.h"
+#include "model/Codes.h"
 #include "model/claCurrentStruct.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
@@ -51,14 +52,14 @@ void claPrint_DesignReports::PrintTitlePage() {
         } clear{c};
         claCurrentStruct* s = c.CurrentStructData();
         switch (c.StructureIndex()) {
-            case 0:
+            case kBuilding:
                 if (s && s->AsBuilding())
                     claDrawComposite().DrawComposite(p, "printer", *s->AsBuilding(), 6000, 6000, 5700, 6000);
                 break;
-            case 1: claDrawStructure().PrintChimneyDrawing(p, "printer", 5000, 5000, 5700, 6000); break;
-            case 2: claDrawStructure().PrintSignDrawing(p, "printer", 5000, 5000, 5700, 6000); break;
-            case 3: claDrawStructure().PrintTowerPicture(p, "printer", 5000, 5000, 5700, 6000); break;
-            case 4: claDrawStructure().PrintDomedDrawing(p, "printer", 5000, 5000, 5700, 6000); break;
+            case kChimneyTank: claDrawStructure().PrintChimneyDrawing(p, "printer", 5000, 5000, 5700, 6000); break;
+            case kSign: claDrawStructure().PrintSignDrawing(p, "printer", 5000, 5000, 5700, 6000); break;
+            case kTrussedTower: claDrawStructure().PrintTowerPicture(p, "printer", 5000, 5000, 5700, 6000); break;
+            case kDomedStructure: claDrawStructure().PrintDomedDrawing(p, "printer", 5000, 5000, 5700, 6000); break;
             default: break;
         }
         c.PrintTitlePageFlag = false;

@@ -1,5 +1,6 @@
 #include "reports/claPrint_DetailReports.h"
 
+#include "model/Codes.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
 #include "platform/Clock.h"
@@ -128,7 +129,7 @@ void claPrint_DetailReports::PageHead(const Head& head) {
         p.SetFontSize(12);
         p.SetCurrentX(8750);
         p.SetCurrentY(1000);
-        p.Print(head.Always702 || DataContainer().StandardType() != 0 ? "ASCE7-02" : "ASCE7-98");
+        p.Print(head.Always702 || DataContainer().StandardType() != kASCE7_98 ? "ASCE7-02" : "ASCE7-98");
     }
     p.SetFontSize(10);
 }

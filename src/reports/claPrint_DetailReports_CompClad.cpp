@@ -1,6 +1,8 @@
 // The C&C external pressure coefficient report: the entered roof, zone and area and the two GCp of
 // ASCE 7 Figures 6-11 to 6-17 as the calculator gives them.
 #include "calculators/claDetailCompClad.h"
+#include "model/Codes.h"
+#include "model/Units.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
 #include "platform/PageSurface.h"
@@ -13,10 +15,9 @@ bool claPrint_DetailReports::CompClad(claDetailCompClad& CurrRec) {
     return Run("CompClad", [&] {
         PageSurface& p = Printer();
         claDetailCompClad& c = CurrRec;
-        const bool si = DataContainer().SysofUnits() != 0;
-        const std::string length = si ? " m" : " ft";
-        const std::string area = si ? " sq m" : " sq ft";
-        const std::string angle = DataContainer().SlopeFormat() == 1 ? " :12" : " deg";
+        const std::string length = " " + units::Name(units::Length);
+        const std::string area = " " + units::Name(units::Area);
+        const std::string angle = DataContainer().SlopeFormat() == kSlopeRisePer12 ? " :12" : " deg";
         const std::string shapeCode = CStr(c.RoofShapeIndex(1));
         const int shape = shapeCode.size() == 1 && shapeCode[0] >= '0' && shapeCode[0] <= '6' ? shapeCode[0] - '0' : -1;
 

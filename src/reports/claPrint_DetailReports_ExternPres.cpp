@@ -2,6 +2,8 @@
 // Fig. 6-6, 6-8), GCpf of low-rise buildings (Fig. 6-10), parapets (7-98 Cf, 7-02 GCpn, 6.5.12.2.4),
 // domes (7-02 Fig. 6-7), and Cf of chimneys and tanks, signs and trussed towers (Fig. 6-19 to 6-22).
 #include "calculators/claDetailExternPresControl.h"
+#include "model/Codes.h"
+#include "model/Units.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
 #include "platform/PageSurface.h"
@@ -22,13 +24,12 @@ float Negated(float v) { return v == 0 ? 0.0f : -v; }
 bool claPrint_DetailReports::ExternPresCoeff(claDetailExternPresControl& CurrRec) {
     return Run("ExternPresCoeff", [&] {
         claDetailExternPresControl& c = CurrRec;
-        const bool si = DataContainer().SysofUnits() != 0;
-        const std::string length = si ? " m" : " ft";
-        const std::string area = si ? " sq m" : " sq ft";
-        const std::string pressure = si ? " kPa" : " psf";
-        const std::string slope = DataContainer().SlopeFormat() == 0 ? " Deg" : " :12";
+        const std::string length = " " + units::Name(units::Length);
+        const std::string area = " " + units::Name(units::Area);
+        const std::string pressure = " " + units::Name(units::Pressure);
+        const std::string slope = DataContainer().SlopeFormat() == kSlopeDegrees ? " Deg" : " :12";
         const int16_t type = c.StructureTypeIndex;
-        const bool edition98 = DataContainer().StandardType() == 0;
+        const bool edition98 = DataContainer().StandardType() == kASCE7_98;
         float o = 0;
 
         // A domed structure's coefficients are those of ASCE 7-02.

@@ -5,6 +5,7 @@
 // z-bar line, as the window does.
 #include "calculators/claDetailEccenControl.h"
 #include "calculators/claDetailGustControl.h"
+#include "model/Units.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
 #include "platform/PageSurface.h"
@@ -28,11 +29,11 @@ struct GustUnits {
 
 GustUnits ReadUnits(claDetailGustControl& g) {
     GustUnits u;
-    u.si = DataContainer().SysofUnits() != 0;
+    u.si = units::SIInForce();
     u.length = " " + g.LengthUnitLabel();
     u.v = " " + g.VelocityUnitLabel(1);
     u.vbar = " " + g.VelocityUnitLabel(2);
-    u.refHeight = Format(33.0f * (u.si ? 0.3048f : 1.0f), "#0");
+    u.refHeight = Format(33.0f * (u.si ? static_cast<float>(units::kFtToM) : 1.0f), "#0");
     return u;
 }
 

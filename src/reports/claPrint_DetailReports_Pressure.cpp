@@ -5,6 +5,7 @@
 #include "calculators/claDetailCompCladPres.h"
 #include "calculators/claDetailInternPresControl.h"
 #include "calculators/claDetailWindPres.h"
+#include "model/Units.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
 #include "platform/PageSurface.h"
@@ -173,7 +174,7 @@ bool claPrint_DetailReports::InternPres(claDetailInternPresControl& CurrRec) {
             } else {
                 // Ri = 0.5 (1 + 1 / sqrt(1 + Vi / (22,800 Aog))) with Vi in cu ft and Aog in sq ft;
                 // with cu m and sq m the constant is 6,951 (ASCE 7 Eq. 6-16).
-                const bool si = DataContainer().SysofUnits() != 0;
+                const bool si = units::SIInForce();
                 ComplexSymbol({"R", false, false, "i"}, 1250, 5100);
                 Text("=  ", 1800, 5100);
                 Text(".5", 2050, 5100);
@@ -211,7 +212,7 @@ bool claPrint_DetailReports::InternPres(claDetailInternPresControl& CurrRec) {
 bool claPrint_DetailReports::CompCladPres(claDetailCompCladPres& CurrRec) {
     return Run("CompCladPres", [&] {
         claDetailCompCladPres& c = CurrRec;
-        const std::string label = DataContainer().SysofUnits() == 1 ? " kPa" : " psf";
+        const std::string label = " " + units::Name(units::Pressure);
         PageHead({"Components and Cladding Calculations"});
         const std::string type = CStr(c.WPStructureTypeIndex(1));
         if (type == "0" || type == "1") {

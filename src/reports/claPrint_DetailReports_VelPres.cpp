@@ -2,6 +2,7 @@
 // (Table 6-3), the topographic factor Kzt = (1 + K1 K2 K3)^2 (Eq. 6-3, Fig. 6-4), Kd (Table 6-4) and
 // I (Table 6-1).
 #include "calculators/claDetailVelPres.h"
+#include "model/Units.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
 #include "platform/PageSurface.h"
@@ -17,7 +18,7 @@ std::string Value(float v) { return "=  " + CStr(v); }
 bool claPrint_DetailReports::VelocityPressure(claDetailVelPres& CurrRec) {
     return Run("VelocityPressure", [&] {
         PageSurface& p = Printer();
-        const bool si = DataContainer().SysofUnits() == 1;
+        const bool si = units::SIInForce();
         const std::string lengthText = " " + CurrRec.LengthUnitLabel();
         const std::string velocityText = " " + CurrRec.VelocityUnitLabel();
         const std::string pressureText = " " + CurrRec.PressureUnitLabel();

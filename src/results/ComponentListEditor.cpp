@@ -5,6 +5,7 @@
 #include "building/claDataPointList.h"
 #include "building/claDataWallList.h"
 #include "cladding/ComponentListRules.h"
+#include "model/Units.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
 #include "platform/MsgBox.h"
@@ -21,27 +22,22 @@ std::string ItemAt(const std::vector<std::string>& items, int32_t index) {
 }  // namespace
 
 std::array<std::string, kComponentCols> ComponentHeaders(int16_t SysofUnits) {
-    const bool si = SysofUnits == 1;
-    return {"",
-            "Component Description",
-            "Wall/Roof",
-            "Surface Label",
-            "Zone",
-            si ? "Span (m)" : "Span (ft)",
-            si ? "Width (m)" : "Width (ft)",
-            si ? "Eff Area (sq m)" : "Eff Area (sq ft)"};
+    const std::string length = units::Heading(units::Length, SysofUnits);
+    return {
+        "",     "Component Description", "Wall/Roof",       "Surface Label",
+        "Zone", "Span " + length,        "Width " + length, "Eff Area (" + units::Name(units::Area, SysofUnits) + ")"};
 }
 
 std::vector<std::string> SurfaceTypeItems(int32_t StandardType) {
-    if (StandardType == 0) return {"Wall", "Roof"};
+    if (StandardType == kASCE7_98) return {"Wall", "Roof"};
     return {"Wall", "Roof", "Parapet"};
 }
 
 std::vector<std::string> SurfaceLabelItems(claDataMainBdg& Building, int16_t flag) {
     std::vector<std::string> items;
-    if (flag == 1) {
+    if (flag == kRoofComponent) {
         for (const RoofSurface& s : ListRoofSurfaces(Building)) items.push_back(s.Label);
-    } else if (flag == 0 || flag == 2) {
+    } else if (flag == kWallComponent || flag == kParapetComponent) {
         claDataPointList().BuildPointList(2, 0, 0, 0, 0);
         claDataWallList().BuildWallList(2);
         const int16_t walls = Building.WallListCount(2);
@@ -52,8 +48,8 @@ std::vector<std::string> SurfaceLabelItems(claDataMainBdg& Building, int16_t fla
 }
 
 std::vector<std::string> ZoneItems(int16_t flag) {
-    if (flag == 1) return {"1", "2", "3", "(All)"};
-    if (flag == 0 || flag == 2) return {"4", "5", "(All)"};
+    if (flag == kRoofComponent) return {"1", "2", "3", "(All)"};
+    if (flag == kWallComponent || flag == kParapetComponent) return {"4", "5", "(All)"};
     return {};
 }
 
@@ -63,37 +59,42 @@ int32_t PrimedIndex(int32_t stored, size_t count) {
 }
 
 void StoreComponentText(claDataMainBdg& b, int16_t row, int32_t gridCol, const std::string& text) {
-    if (gridCol == 1) {
-        b.SetComponentandCladding_DataTable(0, 0, row, Variant(text));
-    } else if (gridCol >= 5 && gridCol <= 7) {
-        const Variant typed(text);
-        b.SetComponentandCladding_DataTable(0, static_cast<int16_t>(gridCol - 1), row,
-                                            IsNumeric(typed) ? Variant(CDbl(typed)) : Variant(int16_t(0)));
+    if (gridCol == kCompGridDescription) {
+        b.SetComponentandCladding_DataTable(0, kCompDescription, row, Variant(text));
+    } else if (gridCol >= kCompGridSpan && gridCol <= kCompGridArea) {
+        // The number as typed, in double; 0 for text without a number; nothing for a number the
+        // record could not keep in US units, as in every box.
+        const units::Quantity q = gridCol == kCompGridArea ? units::Area : units::Length;
+        const int16_t col = ComponentColOfGrid(gridCol);
+        if (const auto typed = units::ParseTyped(text, q, units::kKeepStored))
+            b.SetComponentandCladding_DataTable(0, col, row, Variant(typed->Number));
+        else if (!units::TypedNumber(text))
+            b.SetComponentandCladding_DataTable(0, col, row, Variant(int16_t(0)));
     }
 }
 
 void StoreComponentChoice(claDataMainBdg& b, int16_t row, int32_t gridCol, int16_t index, const std::string& item) {
     switch (gridCol) {
-        case 2: b.SetComponentandCladding_DataTable(0, 1, row, Variant(index)); break;
-        case 3:
-            b.SetComponentandCladding_DataTable(0, 2, row, Variant(index));
-            b.SetComponentandCladding_DataTable(0, 7, row, Variant(item));
+        case kCompGridSurfaceType: b.SetComponentandCladding_DataTable(0, kCompSurfaceType, row, Variant(index)); break;
+        case kCompGridSurfaceLabel:
+            b.SetComponentandCladding_DataTable(0, kCompSurfaceLabel, row, Variant(index));
+            b.SetComponentandCladding_DataTable(0, kCompLabelText, row, Variant(item));
             break;
-        case 4:
-            b.SetComponentandCladding_DataTable(0, 3, row, Variant(index));
-            b.SetComponentandCladding_DataTable(0, 8, row, Variant(item));
+        case kCompGridZone:
+            b.SetComponentandCladding_DataTable(0, kCompZone, row, Variant(index));
+            b.SetComponentandCladding_DataTable(0, kCompZoneText, row, Variant(item));
             break;
         default: break;
     }
 }
 
 bool DeleteComponentCell(claDataMainBdg& b, int16_t row, int32_t gridCol) {
-    if (gridCol == 1) {
-        b.SetComponentandCladding_DataTable(0, 0, row, Variant(""));
+    if (gridCol == kCompGridDescription) {
+        b.SetComponentandCladding_DataTable(0, kCompDescription, row, Variant(""));
         return true;
     }
-    if (gridCol >= 5 && gridCol <= 7) {
-        b.SetComponentandCladding_DataTable(0, static_cast<int16_t>(gridCol - 1), row, Variant(int16_t(0)));
+    if (gridCol >= kCompGridSpan && gridCol <= kCompGridArea) {
+        b.SetComponentandCladding_DataTable(0, ComponentColOfGrid(gridCol), row, Variant(int16_t(0)));
         return true;
     }
     return false;
@@ -107,7 +108,7 @@ ComponentListView RefreshComponentList(claDataMainBdg& b, int32_t cursorRow) {
 
     // One empty row for the next entry, with nothing of a component deleted from there before.
     const int16_t last = b.CompCladDataCurrCount;
-    if (cursorRow == last && !CStr(b.ComponentandCladding_DataTable(0, 0, last)).empty()) {
+    if (cursorRow == last && !CStr(b.ComponentandCladding_DataTable(0, kCompDescription, last)).empty()) {
         b.CompCladDataCurrCount = static_cast<int16_t>(last + 1);
         b.ResetComponentRow(b.CompCladDataCurrCount);
     }
@@ -131,47 +132,47 @@ ComponentListView RefreshComponentList(claDataMainBdg& b, int32_t cursorRow) {
     view.Rows.resize(static_cast<size_t>(count < 0 ? 0 : count));
     for (int16_t t = 1; t <= count; ++t) {
         auto& cells = view.Rows[static_cast<size_t>(t - 1)];
-        const std::string description = CStr(b.ComponentandCladding_DataTable(0, 0, t));
+        const std::string description = CStr(b.ComponentandCladding_DataTable(0, kCompDescription, t));
         if (description.empty()) continue;
-        cells[0] = std::to_string(t);
-        cells[1] = description;
-        const int16_t flag = CInt(b.ComponentandCladding_DataTable(0, 1, t));
-        cells[2] = ItemAt(view.SurfaceTypes, flag);
+        cells[kCompGridNumber] = std::to_string(t);
+        cells[kCompGridDescription] = description;
+        const int16_t flag = CInt(b.ComponentandCladding_DataTable(0, kCompSurfaceType, t));
+        cells[kCompGridSurfaceType] = ItemAt(view.SurfaceTypes, flag);
 
         const std::vector<std::string>& labelItems = labelsOf(flag);
-        int16_t label = CInt(b.ComponentandCladding_DataTable(0, 2, t));
+        int16_t label = CInt(b.ComponentandCladding_DataTable(0, kCompSurfaceLabel, t));
         if (label > static_cast<int32_t>(labelItems.size()) - 1) {
             label = 0;
-            b.SetComponentandCladding_DataTable(0, 2, t, Variant(label));
+            b.SetComponentandCladding_DataTable(0, kCompSurfaceLabel, t, Variant(label));
             MsgBox(
                 "A change in the building configuration has created an invalid surface.\r"
                 "Please assign a new surface for component " +
                     description,
                 vbOKOnly);
         }
-        cells[3] = ItemAt(labelItems, label);
-        b.SetComponentandCladding_DataTable(0, 7, t, Variant(cells[3]));
+        cells[kCompGridSurfaceLabel] = ItemAt(labelItems, label);
+        b.SetComponentandCladding_DataTable(0, kCompLabelText, t, Variant(cells[kCompGridSurfaceLabel]));
 
         const std::vector<std::string> zones = ZoneItems(flag);
-        int16_t zone = CInt(b.ComponentandCladding_DataTable(0, 3, t));
+        int16_t zone = CInt(b.ComponentandCladding_DataTable(0, kCompZone, t));
         if (zone > static_cast<int32_t>(zones.size()) - 1) {
             zone = 0;
-            b.SetComponentandCladding_DataTable(0, 3, t, Variant(zone));
+            b.SetComponentandCladding_DataTable(0, kCompZone, t, Variant(zone));
             MsgBox(
                 "A change in the component location has created an invalid zone assignment.\r"
                 "Please assign a new Zone for component " +
                     description,
                 vbOKOnly);
         }
-        cells[4] = ItemAt(zones, zone);
-        b.SetComponentandCladding_DataTable(0, 8, t, Variant(cells[4]));
+        cells[kCompGridZone] = ItemAt(zones, zone);
+        b.SetComponentandCladding_DataTable(0, kCompZoneText, t, Variant(cells[kCompGridZone]));
 
-        cells[5] = CStr(b.ComponentandCladding_DataTable(0, 4, t));
-        cells[6] = CStr(b.ComponentandCladding_DataTable(0, 5, t));
+        cells[kCompGridSpan] = CStr(b.ComponentandCladding_DataTable(0, kCompSpan, t));
+        cells[kCompGridWidth] = CStr(b.ComponentandCladding_DataTable(0, kCompWidth, t));
         // An entered area is shown with the column's pattern, as a derived one is: not with a
         // conversion's last digits ("1.858061" for 20 sq ft in m2), nor "20" beside "20.0".
-        const Variant area = b.ComponentandCladding_DataTable(0, 6, t);
-        cells[7] = IsNumeric(area) ? Format(CDbl(area), "#0.0") : CStr(area);
+        const Variant area = b.ComponentandCladding_DataTable(0, kCompArea, t);
+        cells[kCompGridArea] = IsNumeric(area) ? Format(CDbl(area), "#0.0") : CStr(area);
     }
     return view;
 }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "model/Codes.h"
+
 namespace brv {
 class claDataMainBdg;
 }
@@ -17,7 +19,7 @@ class claDataMainBdg;
 namespace brv::results {
 
 // Grid columns 0 (row number) to 7 and their widths in twips.
-inline constexpr int kComponentCols = 8;
+inline constexpr int kComponentCols = kComponentGridCols;
 std::array<std::string, kComponentCols> ComponentHeaders(int16_t SysofUnits);
 inline constexpr std::array<int32_t, kComponentCols> kComponentWidths{300, 3000, 1000, 1200, 700, 1000, 1000, 1200};
 inline constexpr int32_t kComponentRowHeight = 315;

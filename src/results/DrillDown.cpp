@@ -6,6 +6,7 @@
 #include "app/modCalculators.h"
 #include "building/claDataMainBdg.h"
 #include "factors/claMWFRS_Factors.h"
+#include "model/Codes.h"
 #include "model/Units.h"
 #include "model/claDataCalcDetails.h"
 #include "model/claDataContainer.h"
@@ -24,12 +25,14 @@
 
 namespace brv::results {
 
+using namespace mwfrs;
+using namespace cladding;
+
 namespace {
 
-bool SI() { return DataContainer().SysofUnits() == 1; }
 // A length in ft, or a plan area in sq ft, in display units.
-float DisplayLength(float ft) { return SI() ? static_cast<float>(ft * units::kFtToM) : ft; }
-float DisplayArea(float sqft) { return SI() ? static_cast<float>(sqft * units::kSqFtToSqM) : sqft; }
+float DisplayLength(float ft) { return units::SIInForce() ? static_cast<float>(ft * units::kFtToM) : ft; }
+float DisplayArea(float sqft) { return units::SIInForce() ? static_cast<float>(sqft * units::kSqFtToSqM) : sqft; }
 
 // The cells of one result row: numbers and codes, with a type-mismatch error on a cell that holds
 // no number (the drill-down then ends with its report).
@@ -84,7 +87,7 @@ float RowHeight(const std::string& shown) {
     for (float z : candidates)
         if (u.Height(z) == shown || u.CCHeight(z) == shown || u.qiHeight(z) == shown) return z;
     const double value = ParseNumber(shown);
-    return static_cast<float>(dc.SysofUnits() == 1 ? value / units::kFtToM : value);
+    return static_cast<float>(units::SIInForce() ? value / units::kFtToM : value);
 }
 float RowHeight(const RowCells& r, int16_t col) { return RowHeight(CStr(r.Cell(col))); }
 
@@ -121,7 +124,7 @@ float Slope(claDataSatBdg& S, int16_t row) { return CSng(S.RoofSlope(0, row)); }
 // degrees, by the format in force), an arch's rise, a length of a record in ft.
 float ExactSlope(claDataSatBdg& S, int16_t row) {
     const float rise12 = CSng(S.RoofSlope(1, row));
-    if (DataContainer().SlopeFormat() != 0) return rise12;
+    if (DataContainer().SlopeFormat() != kSlopeDegrees) return rise12;
     return static_cast<float>(std::atan(static_cast<double>(rise12) / 12.0) * (180.0 / 3.1415927));
 }
 float ExactRise(claDataSatBdg& S) { return DisplayLength(CSng(S.RoofSlope(1, 1))); }
@@ -156,16 +159,16 @@ void BuildingAllHeights(claDataMainBdg& b, const RowCells& r, int16_t d) {
     const float exactL = DisplayLength(several ? b.TotalL(1, d) : main.L(1, d));
     claDataSatBdg* S = &main;
     if (several) {
-        const int16_t n = r.Code(17);
-        S = n == 0 ? &f.CommonRoof() : b.SatCollection.Item(n).get();
+        const int16_t n = r.Code(SectionNumber);
+        S = n == kCommonRoofSection ? &f.CommonRoof() : b.SatCollection.Item(n).get();
     }
-    const int16_t code = r.Code(10);
+    const int16_t code = r.Code(RowKind);
 
     cd.VelStructureTypeIndex = 0;
     cd.VelCase = 1;
     // Heights and plan dimensions of the velocity pressure and gust calculators in ft, as computed.
     const float hUS = several ? b.HighestBuildingMRH(1) : main.MeanRoofHeight(0);
-    cd.VelCurrZ = (code == 1 || code == 11) ? RowHeight(r, 2) : hUS;
+    cd.VelCurrZ = (code == kKindWindwardWall || code == kKindParapet) ? RowHeight(r, HeightText) : hUS;
     cd.VelKdFlag = f.KdFactorFlag();
 
     if (f.GustFactor() == 0) {
@@ -182,81 +185,82 @@ void BuildingAllHeights(claDataMainBdg& b, const RowCells& r, int16_t d) {
     cd.WPStructuretype = flexible ? 1 : 0;
 
     // Slope (b): the second slope of a hipped roof for directions 2 and 4, else the first.
-    const int16_t slopeRow = (S->RoofShapeIndex() == 3 && d % 2 == 1) ? 2 : 1;
+    const int16_t slopeRow = (S->RoofShapeIndex() == kHippedRoof && d % 2 == 1) ? 2 : 1;
     auto slopeB = [&] { return ExactSlope(*S, slopeRow); };
     auto slopeA = [&] {
         if (!several) return slopeB();
-        const float theta = r.Num(19);
-        if (dc.SlopeFormat() == 0) return theta;
+        const float theta = r.Num(RoofAngle);
+        if (dc.SlopeFormat() == kSlopeDegrees) return theta;
         return static_cast<float>(12.0f * std::tan(theta * 3.1415927f / 180.0f));
     };
-    auto angleA = [&] { return several ? r.Num(19) : AngleOf(*S, slopeRow); };
+    auto angleA = [&] { return several ? r.Num(RoofAngle) : AngleOf(*S, slopeRow); };
     switch (code) {
-        case 1:
+        case kKindWindwardWall:
             cd.CpStructureIndex = 0;
             cd.CpStructureTypeIndex = 0;
             break;
-        case 2:
+        case kKindLeewardWall:
             cd.CpStructureIndex = 0;
             cd.CpStructureTypeIndex = 1;
             cd.SetCpDimension(0, exactL);
             cd.SetCpDimension(1, exactB);
             break;
-        case 3:
+        case kKindSideWall:
             cd.CpStructureIndex = 0;
             cd.CpStructureTypeIndex = 2;
             break;
-        case 4:
-        case 5:
-        case 12:
+        case kKindWindwardRoof:
+        case kKindLeewardRoof:
+        case kKindOverhangTop:
             cd.CpStructureIndex = 1;
             cd.CpStructureTypeIndex = 0;
             cd.CpCombo1Index = 0;
-            cd.CpCombo2Index = code == 5 ? 1 : 0;
+            cd.CpCombo2Index = code == kKindLeewardRoof ? 1 : 0;
             cd.SetCpDimension(0, DisplayLength(S->L(1, d)));
             cd.SetCpDimension(1, h);
-            cd.SetCpDimension(2, code == 12 ? slopeB() : slopeA());
-            if (code != 5) cd.SetCpDimension(3, WindwardArea(*S, d, code == 12 ? AngleOf(*S, slopeRow) : angleA()));
+            cd.SetCpDimension(2, code == kKindOverhangTop ? slopeB() : slopeA());
+            if (code != kKindLeewardRoof)
+                cd.SetCpDimension(3, WindwardArea(*S, d, code == kKindOverhangTop ? AngleOf(*S, slopeRow) : angleA()));
             break;
-        case 6:
+        case kKindRoofByDistance:
             cd.CpStructureIndex = 1;
-            cd.CpStructureTypeIndex = S->RoofShapeIndex() == 7 ? 1 : 0;
+            cd.CpStructureTypeIndex = S->RoofShapeIndex() == kArchedRoof ? 1 : 0;
             cd.CpCombo1Index = 1;
-            cd.CpCombo2Index = r.Code(11);
+            cd.CpCombo2Index = r.Code(RowSubKind);
             cd.SetCpDimension(0, DisplayLength(S->L(1, d)));
             cd.SetCpDimension(1, h);
             cd.SetCpDimension(
                 3, FirstBandArea(*S, several ? b.HighestBuildingMRH(1) : main.MeanRoofHeight(0), d, several));
             break;
-        case 7:
-        case 8:
-        case 9:
+        case kKindArchedWindward:
+        case kKindArchedCenter:
+        case kKindArchedLeeward:
             cd.CpStructureIndex = 1;
             cd.CpStructureTypeIndex = 1;
             cd.CpCheckBox1Value = S->WallHeight(1) > 0 ? 0 : 1;
             cd.CpCombo1Index = 0;
-            cd.CpCombo2Index = static_cast<int16_t>(code - 7);
+            cd.CpCombo2Index = static_cast<int16_t>(code - kKindArchedWindward);
             cd.SetCpDimension(0, ExactRise(*S));
             cd.SetCpDimension(1, DisplayLength(S->L(1, d)));
             break;
-        case 11:
+        case kKindParapet:
             cd.CpStructureIndex = 3;
             cd.CpStructureTypeIndex = 0;
-            cd.CpCombo1Index = r.Code(11);
+            cd.CpCombo1Index = r.Code(RowSubKind);
             cd.SetCpDimension(0, DisplayLength(S->ParapetHeight(1)));
             cd.SetCpDimension(1, exactB);  // the building's B, as the parapet row takes it
             break;
-        case 13:
+        case kKindOverhangBottom:
             cd.CpStructureIndex = 4;
             cd.CpStructureTypeIndex = 0;
             break;
-        case 14:
-        case 15:
+        case kKindOpenMonoslopeLow:
+        case kKindOpenMonoslopeHigh:
             cd.CpStructureIndex = 1;
             cd.CpStructureTypeIndex = 0;
             cd.CpCheckBox1Value = 1;
             cd.CpCombo1Index = 0;
-            cd.CpCombo2Index = static_cast<int16_t>(code - 14);
+            cd.CpCombo2Index = static_cast<int16_t>(code - kKindOpenMonoslopeLow);
             cd.SetCpDimension(0, DisplayLength(S->L(1, d)));
             cd.SetCpDimension(1, DisplayLength(S->B(1, d)));
             cd.SetCpDimension(2, ExactSlope(*S, 1));
@@ -264,11 +268,11 @@ void BuildingAllHeights(claDataMainBdg& b, const RowCells& r, int16_t d) {
         default: break;
     }
 
-    const float ri = InternalPressureInputs(r.Num(6) == 0 ? int16_t(0) : main.EnclosureIndex());
-    cd.SetWPDimension(0, r.Num(3));
-    cd.SetWPDimension(1, r.Num(4));
-    cd.SetWPDimension(2, r.Num(5));
-    cd.SetWPDimension(4, r.Num(6) * ri);
+    const float ri = InternalPressureInputs(r.Num(GCpiValue) == 0 ? int16_t(kOpenBuilding) : main.EnclosureIndex());
+    cd.SetWPDimension(0, r.Num(qText));
+    cd.SetWPDimension(1, r.Num(GText));
+    cd.SetWPDimension(2, r.Num(CpText));
+    cd.SetWPDimension(4, r.Num(GCpiValue) * ri);
 }
 
 void BuildingLowRise(claDataMainBdg& b, const RowCells& r, int16_t d) {
@@ -278,27 +282,27 @@ void BuildingLowRise(claDataMainBdg& b, const RowCells& r, int16_t d) {
     cd.VelCase = 0;
     cd.VelCurrZ = b.MainBuildSect->MeanRoofHeight(0);  // q of the low-rise method is qh
     cd.VelKdFlag = dc.FactorData().KdFactorFlag();
-    const int16_t code = r.Code(10);
-    if (code == 200) {
+    const int16_t code = r.Code(kLowCode);
+    if (code == kLowOverhangBottom) {
         cd.CpStructureIndex = 4;
         cd.CpStructureTypeIndex = 0;
     } else {
         cd.CpStructureIndex = 2;
-        cd.SetCpDimension(2, r.Num(11));
-        if (dc.StandardType() == 1) {
-            cd.CpCombo1Index = r.Code(12);
+        cd.SetCpDimension(2, r.Num(kLowAngle));
+        if (dc.StandardType() == kASCE7_02) {
+            cd.CpCombo1Index = r.Code(kLowCase);
             cd.CpCombo3Index = code;
         } else {
             cd.CpCombo1Index = (d == 0 || d == 2) ? 1 : 0;
-            cd.CpCombo2Index = code < 10 ? 0 : 1;
-            cd.CpCombo3Index = code < 10 ? code : static_cast<int16_t>(code - 10);
+            cd.CpCombo2Index = code < kLowCaseBOffset ? 0 : 1;
+            cd.CpCombo3Index = code < kLowCaseBOffset ? code : static_cast<int16_t>(code - kLowCaseBOffset);
         }
     }
-    InternalPressureInputs(r.Num(6) == 0 ? int16_t(0) : b.MainBuildSect->EnclosureIndex());
+    InternalPressureInputs(r.Num(kLowGCpiText) == 0 ? int16_t(kOpenBuilding) : b.MainBuildSect->EnclosureIndex());
     cd.WPStructuretype = 2;
-    cd.SetWPDimension(0, r.Num(4));
-    cd.SetWPDimension(1, r.Num(5));
-    cd.SetWPDimension(2, r.Num(6));
+    cd.SetWPDimension(0, r.Num(kLowq));
+    cd.SetWPDimension(1, r.Num(kLowGCpf));
+    cd.SetWPDimension(2, r.Num(kLowGCpiText));
     cd.SetWPDimension(3, 0);
     cd.SetWPDimension(4, 0);
 }
@@ -309,9 +313,9 @@ bool StructureRow(claDataStructure& s, const RowCells& r, int16_t d, int16_t kin
     claDataContainer& dc = DataContainer();
     claDataCalcDetails& cd = CD();
     const int16_t shape = s.StructureShapeIndex();
-    cd.VelStructureTypeIndex = kind == 1 ? (shape == 0 ? 1 : 2) : kind == 2 ? 3 : 5;
+    cd.VelStructureTypeIndex = kind == kChimneyTank ? (shape == kSquareShape ? 1 : 2) : kind == kSign ? 3 : 5;
     cd.VelCase = 1;
-    cd.VelCurrZ = RowHeight(r, 7);
+    cd.VelCurrZ = RowHeight(r, kForceHeight);
     cd.VelKdFlag = dc.FactorData().KdFactorFlag();
     StructureGust(s, d);
     auto chimneyCoefficients = [&](float height, float width) {
@@ -319,15 +323,15 @@ bool StructureRow(claDataStructure& s, const RowCells& r, int16_t d, int16_t kin
         cd.CpStructureTypeIndex = shape;
         cd.SetCpDimension(0, height);
         cd.SetCpDimension(1, width);
-        cd.SetCpDimension(3, r.Num(2));
-        if (shape == 0) cd.CpCombo1Index = d;
-        if (shape == 2) cd.CpCombo2Index = s.SurfaceRoughnessIndex();
+        cd.SetCpDimension(3, r.Num(kForceq));
+        if (shape == kSquareShape) cd.CpCombo1Index = d;
+        if (shape == kRoundShape) cd.CpCombo2Index = s.SurfaceRoughnessIndex();
     };
-    if (kind == 1) {
+    if (kind == kChimneyTank) {
         chimneyCoefficients(ExactLength(s.StructureHeight(1)), ExactLength(s.StructureWidth(1)));
-    } else if (kind == 2) {
+    } else if (kind == kSign) {
         if (gridRow == 1 || gridRow == s.Wind1CurrCount) return false;
-        if (r.Num(8) == 1) {
+        if (r.Num(kForceRowKind) == static_cast<float>(kForceSupportRow)) {
             chimneyCoefficients(ExactLength(s.SupportHeight(1)), ExactLength(s.SupportWidth(1)));
         } else {
             cd.CpStructureIndex = 6;
@@ -336,7 +340,7 @@ bool StructureRow(claDataStructure& s, const RowCells& r, int16_t d, int16_t kin
             cd.SetCpDimension(1, ExactLength(s.StructureWidth(1)));
             cd.SetCpDimension(2, s.Epsilon(0));
             cd.SetCpDimension(3, ExactLength(s.MemberDiameter(1)));
-            cd.SetCpDimension(4, r.Num(2));
+            cd.SetCpDimension(4, r.Num(kForceq));
             cd.CpCheckBox2Value = s.RoundMembersFlag();
         }
     } else {
@@ -353,10 +357,10 @@ void ForcePressure(const RowCells& r) {
     claDataCalcDetails& cd = CD();
     cd.WPStructuretype = 3;
     cd.WPPressureIndex = 0;
-    cd.SetWPDimension(0, r.Num(2));
-    cd.SetWPDimension(1, r.Num(3));
-    cd.SetWPDimension(2, r.Num(4));
-    cd.SetWPDimension(3, r.Num(9));
+    cd.SetWPDimension(0, r.Num(kForceq));
+    cd.SetWPDimension(1, r.Num(kForceG));
+    cd.SetWPDimension(2, r.Num(kForceCf));
+    cd.SetWPDimension(3, r.Num(kForceAfValue));
 }
 
 // The dome's drum: the table computes its q on the directionality row of round chimneys and tanks,
@@ -365,7 +369,7 @@ void DomedSupport(claDataStructure& s, const RowCells& r, int16_t d) {
     claDataCalcDetails& cd = CD();
     cd.VelStructureTypeIndex = 2;
     cd.VelCase = 1;
-    cd.VelCurrZ = RowHeight(r, 7);
+    cd.VelCurrZ = RowHeight(r, kForceHeight);
     cd.VelKdFlag = DataContainer().FactorData().KdFactorFlag();
     StructureGust(s, d);
     cd.CpStructureIndex = 5;
@@ -373,7 +377,7 @@ void DomedSupport(claDataStructure& s, const RowCells& r, int16_t d) {
     // The drum rows take Cf of the drum: its height hD and its width.
     cd.SetCpDimension(0, ExactLength(s.SupportHeight(1)));
     cd.SetCpDimension(1, ExactLength(s.SupportWidth(1)));
-    cd.SetCpDimension(3, r.Num(2));
+    cd.SetCpDimension(3, r.Num(kForceq));
     cd.CpCombo2Index = s.SurfaceRoughnessIndex();
     ForcePressure(r);
 }
@@ -384,50 +388,50 @@ void DomedRoof(claDataStructure& s, const RowCells& r, int16_t d) {
     claDataFactors& f = DataContainer().FactorData();
     cd.VelStructureTypeIndex = 0;
     cd.VelCase = 1;
-    cd.VelCurrZ = RowHeight(r, 2);
+    cd.VelCurrZ = RowHeight(r, HeightText);
     cd.VelKdFlag = f.KdFactorFlag();
     if (f.GustFactor() == 0) StructureGust(s, d);
     cd.CpStructureIndex = 8;
     cd.CpStructureTypeIndex = 0;
     cd.CpCheckBox1Value = 0;
-    cd.CpCombo1Index = r.Code(10);
+    cd.CpCombo1Index = r.Code(RowKind);
     cd.CpCombo2Index = 0;
     cd.SetCpDimension(0, ExactLength(s.StructureWidth(1)));
     cd.SetCpDimension(1, ExactLength(s.SupportHeight(1)));
-    cd.SetCpDimension(2, r.Num(16));
+    cd.SetCpDimension(2, r.Num(SurfaceRef));
     cd.SetCpDimension(3, ExactLength(s.StructureHeight(1)));
-    const float ri =
-        InternalPressureInputs(r.Num(6) == 0 ? int16_t(0) : static_cast<int16_t>(2 - s.EnclosureClassIndex()));
+    const float ri = InternalPressureInputs(r.Num(GCpiValue) == 0 ? int16_t(kOpenBuilding)
+                                                                  : EnclosureOfDomeClass(s.EnclosureClassIndex()));
     cd.WPPressureIndex = 0;
     cd.WPStructuretype = 0;
-    cd.SetWPDimension(0, r.Num(3));
-    cd.SetWPDimension(1, r.Num(4));
-    cd.SetWPDimension(2, r.Num(5));
-    cd.SetWPDimension(4, r.Num(6) * ri);
+    cd.SetWPDimension(0, r.Num(qText));
+    cd.SetWPDimension(1, r.Num(GText));
+    cd.SetWPDimension(2, r.Num(CpText));
+    cd.SetWPDimension(4, r.Num(GCpiValue) * ri);
 }
 
 // The calculator of a column of the ten-column layout with "G" and "Cp".
 std::string AllHeightsColumn(const RowCells& r, int32_t col) {
     claDataCalcDetails& cd = CD();
     switch (col) {
-        case 3: return kVelPres;
-        case 4:
+        case qText: return kVelPres;
+        case GText:
             // Under ASCE 7-02 a parapet row shows G as 1.00 (its GCpn holds the gust effect): that 1.00
             // is no gust effect factor to explain.
-            if (r.Code(10) == 11 && DataContainer().StandardType() == 1) return "";
+            if (r.Code(RowKind) == kKindParapet && DataContainer().StandardType() == kASCE7_02) return "";
             return DataContainer().FactorData().GustFactor() == 0 ? kGust : "";
-        case 5: return kExternPres;
-        case 6: return kInternPres;
-        case 7: cd.WPPressureIndex = 0; return kMWFRSPres;
-        case 8:
+        case CpText: return kExternPres;
+        case GCpiValue: return kInternPres;
+        case ExtPresText: cd.WPPressureIndex = 0; return kMWFRSPres;
+        case NetPosText:
             cd.WPPressureIndex = 1;
-            cd.VelCurrqiz = RowHeight(r, 13);
-            cd.SetWPDimension(3, r.Num(12));
+            cd.VelCurrqiz = RowHeight(r, qiPosHeightText);
+            cd.SetWPDimension(3, r.Num(qiPosText));
             return kMWFRSPres;
-        case 9:
+        case NetNegText:
             cd.WPPressureIndex = 2;
-            cd.VelCurrqiz = RowHeight(r, 15);
-            cd.SetWPDimension(3, r.Num(14));
+            cd.VelCurrqiz = RowHeight(r, qiNegHeightText);
+            cd.SetWPDimension(3, r.Num(qiNegText));
             return kMWFRSPres;
         default: return "";
     }
@@ -443,7 +447,7 @@ bool CompCladRoofInputs(claDataSatBdg& S, const RowCells& r, float h) {
     claDataCalcDetails& cd = CD();
     const int16_t shape = S.RoofShapeIndex();
     const float rise12 = CSng(S.RoofSlope(1, 1));
-    const int16_t overhang = r.Code(18);
+    const int16_t overhang = r.Code(kCCOverhang);
     auto limit = [&](float max, const char* message) {
         if (rise12 <= max) return true;
         MsgBox(message, vbOKOnly);
@@ -452,11 +456,10 @@ bool CompCladRoofInputs(claDataSatBdg& S, const RowCells& r, float h) {
     auto sloped = [&] {
         cd.SetGCpDimension(0, Slope(S, 1));
         cd.SetGCpDimension(1, h);
-        cd.SetGCpDimension(2, r.Num(11));
-        cd.GCpComboBox1Index = r.Code(10);
+        cd.SetGCpDimension(2, r.Num(kCCArea));
+        cd.GCpComboBox1Index = r.Code(kCCZoneIndex);
     };
-    const bool arched = shape == 7 || (shape == 4 && !S.ISMainFlag);
-    if (arched) {
+    if (IsArchedRoof(shape, S.ISMainFlag)) {
         // Every arch hands over the arched layout: span, rise, h and area; springing from the ground
         // (an eave height of 0) in box 1, the overhang in box 2.
         const int16_t ridge = S.RidgeDirect();
@@ -464,48 +467,48 @@ bool CompCladRoofInputs(claDataSatBdg& S, const RowCells& r, float h) {
         cd.SetGCpDimension(0, CSng(Variant(S.WallDimen(0, 1, ridge % 2 == 0 ? 2 : 1))));
         cd.SetGCpDimension(1, Slope(S, 1));
         cd.SetGCpDimension(2, h);
-        cd.SetGCpDimension(3, r.Num(11));
-        cd.GCpComboBox1Index = r.Code(10);
+        cd.SetGCpDimension(3, r.Num(kCCArea));
+        cd.GCpComboBox1Index = r.Code(kCCZoneIndex);
         cd.GCpCheckBox1Value = S.WallHeight(1) == 0 ? 1 : 0;
         cd.GCpCheckBox2Value = overhang;
         return true;
     }
     switch (shape) {
-        case 1:
+        case kMonoslopeRoof:
             if (!limit(6.93f, kMessageA)) return false;
             sloped();
             cd.GCpRoofShapeIndex = overhang == 1 ? 1 : 0;
             cd.GCpCheckBox1Value = 0;
             cd.GCpCheckBox2Value = overhang;
             return true;
-        case 0:  // flat: the gable figure of the lowest slopes, with its parapet rule, as the results
-        case 2:
-        case 3:
+        case kFlatRoof:  // the gable figure of the lowest slopes, with its parapet rule, as the results
+        case kGabledRoof:
+        case kHippedRoof:
             if (!limit(12, kMessageB)) return false;
             sloped();
             cd.GCpRoofShapeIndex = 1;
             cd.GCpCheckBox1Value = S.ParapetHeight(1) >= 3 ? 1 : 0;
             cd.GCpCheckBox2Value = overhang;
             return true;
-        case 4:  // mansard
+        case kMansardRoof:
             if (!limit(12, kMessageB)) return false;
             sloped();
             cd.GCpRoofShapeIndex = 1;
             cd.GCpCheckBox1Value = 0;
             cd.GCpCheckBox2Value = overhang;
             return true;
-        case 5:
+        case kMultispanRoof:
             if (!limit(12, kMessageB)) return false;
             sloped();
             cd.GCpRoofShapeIndex = 2;
             cd.GCpCheckBox1Value = 0;
             return true;
-        case 6: {
+        case kSawtoothRoof: {
             if (!limit(6.93f, kMessageA)) return false;
             sloped();
             cd.GCpRoofShapeIndex = 3;
             cd.GCpCheckBox1Value = 0;
-            const Variant span = r.Cell(19);
+            const Variant span = r.Cell(kCCSpan);
             cd.GCpComboBox2Index = IsNumeric(span) ? CInt(span) : int16_t(0);
             return true;
         }
@@ -550,44 +553,46 @@ std::string MWFRSHandOff(int16_t d, int32_t row, int32_t col, const std::string&
     const RowCells r{*cs, d, static_cast<int16_t>(row - 1)};
     const int16_t kind = dc.StructureIndex();
     ClearCoefficientContext();
-    if (kind == 0) {
+    if (kind == kBuilding) {
         claDataMainBdg& b = *cs->AsBuilding();
-        if (dc.MWFRSMethodIndex == 0) {
-            if (!IsNumeric(r.Cell(10))) return "";
+        if (dc.MWFRSMethodIndex == kLowRiseMethod) {
+            if (!IsNumeric(r.Cell(kLowCode))) return "";
             BuildingLowRise(b, r, d);
             switch (col) {
-                case 4: return kVelPres;
-                case 5: return kExternPres;
-                case 6: return kInternPres;
-                case 7:
-                case 8:
-                case 9: dc.CalcDetails().WPPressureIndex = static_cast<int16_t>(col - 7); return kMWFRSPres;
+                case kLowq: return kVelPres;
+                case kLowGCpf: return kExternPres;
+                case kLowGCpiText: return kInternPres;
+                case kLowExt:
+                case kLowNetPos:
+                case kLowNetNeg:
+                    dc.CalcDetails().WPPressureIndex = static_cast<int16_t>(col - kLowExt);
+                    return kMWFRSPres;
                 default: return "";
             }
         }
         // Rows that name no coefficient (an open section's walls that the standard gives no value,
         // "N/A") and the second row parallel to the ridge (-0.18) hand nothing over.
-        if (!IsNumeric(r.Cell(10)) || r.Code(10) == 16) return "";
+        if (!IsNumeric(r.Cell(RowKind)) || r.Code(RowKind) == kKindRoofWhole02) return "";
         BuildingAllHeights(b, r, d);
         return AllHeightsColumn(r, col);
     }
     claDataStructure* s = cs->AsStructure();
     if (!s) return "";
-    if (kind == 4 && d == 0) {
+    if (kind == kDomedStructure && d == kDomeRoofRows) {
         DomedRoof(*s, r, d);
         return AllHeightsColumn(r, col);
     }
-    if (kind == 4) {
+    if (kind == kDomedStructure) {
         DomedSupport(*s, r, d);
     } else {
         if (!StructureRow(*s, r, d, kind, row)) return "";
         ForcePressure(r);
     }
     switch (col) {
-        case 2: return kVelPres;
-        case 3: return kGust;
-        case 4: return kExternPres;
-        case 6: return kMWFRSPres;
+        case kForceq: return kVelPres;
+        case kForceG: return kGust;
+        case kForceCf: return kExternPres;
+        case kForceForce: return kMWFRSPres;
         default: return "";
     }
 }
@@ -597,7 +602,7 @@ std::string CompCladHandOff(int32_t row, int32_t col, const std::string& text) {
     if (row < 1 || text.empty()) return "";
     claCurrentStruct* cs = dc.CurrentStructData();
     const int16_t kind = dc.StructureIndex();
-    if (!cs || (kind != 0 && kind != 4)) return "";
+    if (!cs || (kind != kBuilding && kind != kDomedStructure)) return "";
     claDataLocal& local = dc.LocalData();
     claDataFactors& f = dc.FactorData();
     claDataCalcDetails& cd = dc.CalcDetails();
@@ -605,28 +610,28 @@ std::string CompCladHandOff(int32_t row, int32_t col, const std::string& text) {
     cd.VelStructureTypeIndex = 0;
     cd.VelCase = 0;
     cd.VelKdFlag = f.KdFactorFlag();
-    if (kind == 0) {
+    if (kind == kBuilding) {
         claDataMainBdg& b = *cs->AsBuilding();
         int16_t exposure = local.ExposureIndexList(0);
         for (int16_t i = 1; i <= 3; ++i) exposure = std::max(exposure, local.ExposureIndexList(i));
         local.ExposureIndex = exposure;
         const float h = b.HighestBuildingMRH(0);
         const bool high = b.HighestBuildingMRH(1) > 60;
-        const int16_t n = r.Code(17);
-        claDataSatBdg& S = n == 0 ? f.CommonRoof() : *b.SatCollection.Item(n);
-        cd.VelCurrZ = high && IsNumeric(r.Cell(3)) ? RowHeight(r, 3) : b.HighestBuildingMRH(1);
+        const int16_t n = r.Code(kCCSection);
+        claDataSatBdg& S = n == kCommonRoofSection ? f.CommonRoof() : *b.SatCollection.Item(n);
+        cd.VelCurrZ = high && IsNumeric(r.Cell(kCCz)) ? RowHeight(r, kCCz) : b.HighestBuildingMRH(1);
         if (!CompCladRoofInputs(S, r, h)) return "";
-        const float ri = InternalPressureInputs(r.Num(6) == 0 ? int16_t(0) : S.EnclosureIndex());
-        return CompCladColumn(r, col, 4, 12, high, ri);
+        const float ri = InternalPressureInputs(r.Num(kCCGCpi) == 0 ? int16_t(kOpenBuilding) : S.EnclosureIndex());
+        return CompCladColumn(r, col, kCCq, kCCqiPos, high, ri);
     }
     claDataStructure& s = *cs->AsStructure();
     local.ExposureIndex = local.ExposureIndexList(0);
     const bool high = s.MeanRoofHeight() > 60;
     cd.VelCurrZ = s.MeanRoofHeight();
     cd.GCpRoofShapeIndex = 6;
-    cd.SetGCpDimension(0, r.Num(13));
-    const float ri = InternalPressureInputs(static_cast<int16_t>(2 - s.EnclosureClassIndex()));
-    return CompCladColumn(r, col, 2, 8, high, ri);
+    cd.SetGCpDimension(0, r.Num(kDomeCCAngle));
+    const float ri = InternalPressureInputs(EnclosureOfDomeClass(s.EnclosureClassIndex()));
+    return CompCladColumn(r, col, kDomeCCq, kDomeCCqiPos, high, ri);
 }
 
 Form* OpenDetails(const std::string& window) { return modCalculators::OpenCalculator(window, true); }

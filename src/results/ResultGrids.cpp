@@ -1,6 +1,8 @@
 #include "results/ResultGrids.h"
 
 #include "building/claDataMainBdg.h"
+#include "model/Codes.h"
+#include "model/Units.h"
 #include "model/claCurrentStruct.h"
 #include "model/claDataContainer.h"
 #include "model/claDataSatBdg.h"
@@ -12,18 +14,10 @@ namespace brv::results {
 
 namespace {
 
-// Unit suffixes of the headers: US, then SI.
-const char* Suffix(const char* us, int16_t SysofUnits) {
-    if (SysofUnits != 1) return us;
-    const std::string u = us;
-    if (u == " (ft)") return " (m)";
-    if (u == " (psf)") return " (kPa)";
-    if (u == " (sqft)") return " (sqm)";
-    if (u == " (lbf)") return " (kN)";
-    return us;
+// A header: its text, a blank and the unit's heading in the unit system ("z " + " (ft)").
+std::string H(const char* text, units::Quantity q, int16_t SysofUnits) {
+    return std::string(text) + " " + units::Heading(q, SysofUnits);
 }
-
-std::string H(const char* text, const char* suffix, int16_t units) { return std::string(text) + Suffix(suffix, units); }
 
 int16_t LastRowOf(claCurrentStruct& s, int16_t d) {
     switch (d) {
@@ -50,8 +44,9 @@ void StartGrid(ResultGrid& g, int32_t rows) {
 }  // namespace
 
 MWFRSLayout MWFRSLayoutOf(int16_t StructureIndex, int16_t MWFRSMethodIndex, int16_t WindDirIndex) {
-    if (StructureIndex == 0) return MWFRSMethodIndex == 0 ? MWFRSLayout::LowRise : MWFRSLayout::AllHeights;
-    if (StructureIndex == 4 && WindDirIndex == 0) return MWFRSLayout::AllHeights;
+    if (StructureIndex == kBuilding)
+        return MWFRSMethodIndex == kLowRiseMethod ? MWFRSLayout::LowRise : MWFRSLayout::AllHeights;
+    if (StructureIndex == kDomedStructure && WindDirIndex == mwfrs::kDomeRoofRows) return MWFRSLayout::AllHeights;
     return MWFRSLayout::Force;
 }
 
@@ -59,56 +54,56 @@ std::vector<GridColumn> MWFRSColumns(MWFRSLayout layout, int16_t StructureIndex,
     switch (layout) {
         case MWFRSLayout::AllHeights:
             return {{"#", 600, true},
-                    {StructureIndex == 4 ? "Angle" : "Surface", 1500, true},
-                    {H("z ", " (ft)", u), 1100, false},
-                    {H("q", " (psf)", u), 800, false},
+                    {StructureIndex == kDomedStructure ? "Angle" : "Surface", 1500, true},
+                    {H("z ", units::Height, u), 1100, false},
+                    {H("q", units::Pressure, u), 800, false},
                     {"G", 600, true},
                     {"Cp", 600, true},
                     {"GCpi", 600, true},
-                    {H("Ext Pres", " (psf)", u), 1100, false},
-                    {H("Net w/ +GCpi", " (psf)", u), 1500, false},
-                    {H("Net w/ -GCpi", " (psf)", u), 1450, false}};
+                    {H("Ext Pres", units::Pressure, u), 1100, false},
+                    {H("Net w/ +GCpi", units::Pressure, u), 1500, false},
+                    {H("Net w/ -GCpi", units::Pressure, u), 1450, false}};
         case MWFRSLayout::LowRise:
             return {{"Method", 900, false},
                     {"#", -1, true},
                     {"Surface", 900, false},
-                    {H("z ", " (ft)", u), 1000, true},
-                    {H("q", " (psf)", u), 800, true},
+                    {H("z ", units::Height, u), 1000, true},
+                    {H("q", units::Pressure, u), 800, true},
                     {"GCp", 600, false},
                     {"GCpi", 600, true},
-                    {H("Ext Pres", " (psf)", u), 1100, false},
-                    {H("Net w/ +GCpi", " (psf)", u), 1500, false},
-                    {H("Net w/ -GCpi", " (psf)", u), 1450, false}};
+                    {H("Ext Pres", units::Pressure, u), 1100, false},
+                    {H("Net w/ +GCpi", units::Pressure, u), 1500, false},
+                    {H("Net w/ -GCpi", units::Pressure, u), 1450, false}};
         case MWFRSLayout::Force:
         default:
-            return {{"", StructureIndex == 2 ? 400 : 600, false},
-                    {H("z ", " (ft)", u), 1200, false},
-                    {H("q", " (psf)", u), 800, false},
+            return {{"", StructureIndex == kSign ? 400 : 600, false},
+                    {H("z ", units::Height, u), 1200, false},
+                    {H("q", units::Pressure, u), 800, false},
                     {"G", 600, true},
                     {"Cf", 600, true},
-                    {H("Af", " (sqft)", u), 1000, true},
-                    {H("Force", " (lbf)", u), 1000, false}};
+                    {H("Af", units::Area, u), 1000, true},
+                    {H("Force", units::Force, u), 1000, false}};
     }
 }
 
 std::string MWFRSCaption(int16_t StructureIndex, int16_t d) {
     switch (StructureIndex) {
-        case 0: return "MWFRS Net Pressures - Wind Direction " + std::to_string(d + 1) + " ";
-        case 1:
-        case 3:
-            return d == 1 ? "MWFRS Net Pressures - Wind directed diagonal to face"
-                          : "MWFRS Net Pressures - Wind directed normal to face";
-        case 2: return "MWFRS Net Pressures - Wind directed normal to face";
-        case 4:
-            return d == 1 ? "MWFRS Net Pressures -- Domed Structures (Support)"
-                          : "MWFRS Net Pressures -- Domed Structures (Roof)";
+        case kBuilding: return "MWFRS Net Pressures - Wind Direction " + std::to_string(d + 1) + " ";
+        case kChimneyTank:
+        case kTrussedTower:
+            return d == mwfrs::kDiagonal ? "MWFRS Net Pressures - Wind directed diagonal to face"
+                                         : "MWFRS Net Pressures - Wind directed normal to face";
+        case kSign: return "MWFRS Net Pressures - Wind directed normal to face";
+        case kDomedStructure:
+            return d == mwfrs::kDomeDrumRows ? "MWFRS Net Pressures -- Domed Structures (Support)"
+                                             : "MWFRS Net Pressures -- Domed Structures (Roof)";
         default: return "Wind Pressures";
     }
 }
 
 std::string LoadCaseNote(int32_t StandardType) {
-    return StandardType == 1 ? "This is load case 1 in ASCE 7-02 Figure 6-9.  See Figure 6-9 for other cases."
-                             : "This is load case 1 in ASCE 7-98 Figure 6-9.  See Figure 6-9 for other cases.";
+    return StandardType == kASCE7_02 ? "This is load case 1 in ASCE 7-02 Figure 6-9.  See Figure 6-9 for other cases."
+                                     : "This is load case 1 in ASCE 7-98 Figure 6-9.  See Figure 6-9 for other cases.";
 }
 
 ResultGrid MWFRSResultGrid(int16_t d) {
@@ -129,19 +124,21 @@ ResultGrid MWFRSResultGrid(int16_t d) {
                 CStr(s->MWFRSTable(d, static_cast<int16_t>(c), static_cast<int16_t>(r - 1)));
 
     const int32_t R = g.Rows;
-    if (kind == 0) {
+    if (kind == kBuilding) {
         const std::string note = LoadCaseNote(dc.StandardType());
         if (R - 2 >= 1 && g.Cell(R - 2, 0) == note) SpreadRow(g, R - 2, note);
         if (R - 4 >= 1 && g.Cell(R - 4, 0) == note) SpreadRow(g, R - 4, note);
         if (R - 2 >= 1 && g.Cell(R - 2, 0) == kDistanceNote) SpreadRow(g, R - 2, kDistanceNote);
-    } else if (kind == 2 && d == 0 && last >= 1) {
-        // The table keeps the grid row of the "Sign Calculations" heading in column 2 of row 1.
-        const Variant m = s->MWFRSTable(0, 2, 1);
+    } else if (kind == kSign && d == mwfrs::kNormalToFace && last >= mwfrs::kSignHeadingRefRow) {
+        // The table keeps the grid row of the "Sign Calculations" heading in a cell of its own, which
+        // the grid does not show.
+        const Variant m = s->MWFRSTable(d, mwfrs::kSignHeadingRefCol, mwfrs::kSignHeadingRefRow);
         if (IsNumeric(m)) {
             const double row = CDbl(m);
             if (row >= 1 && row < R) g.MergeRows.push_back(static_cast<int32_t>(row));
         }
-        if (R > 2) g.Cells[2 * cols + 2].clear();
+        const int32_t refRow = mwfrs::kSignHeadingRefRow + 1;  // its grid row
+        if (R > refRow) g.Cells[static_cast<size_t>(refRow) * cols + mwfrs::kSignHeadingRefCol].clear();
         // A sign on supports starts with the "Support Calculations" heading: merged as the sign's is.
         if (R > 1 && g.Cell(1, 0) == "Support Calculations") g.MergeRows.push_back(1);
         if (s->Wind1CurrCount >= 1 && s->Wind1CurrCount < R) g.MergeRows.push_back(s->Wind1CurrCount);
@@ -150,14 +147,14 @@ ResultGrid MWFRSResultGrid(int16_t d) {
 }
 
 std::vector<GridColumn> CompCladColumns(int16_t StructureIndex, int16_t u) {
-    const bool si = u == 1;
-    const std::string z = si ? "z (m)" : "z (ft)";
-    const std::string q = si ? "q (kPa)" : "q (psf)";
-    const std::string ext = si ? "Ext Pres (kPa)" : "Ext Pres (psf)";
-    const std::string plus = si ? "Net w/ +GCpi (kPa)" : "Net w/ +GCpi (psf)";
-    const std::string minus = si ? "Net w/ -GCpi (kPa)" : "Net w/ -GCpi  (psf)";
+    const std::string z = "z " + units::Heading(units::CCHeight, u);
+    const std::string q = "q " + units::Heading(units::Pressure, u);
+    const std::string ext = "Ext Pres " + units::Heading(units::Pressure, u);
+    const std::string plus = "Net w/ +GCpi " + units::Heading(units::Pressure, u);
+    // The US header of the last column has always had two blanks before its unit.
+    const std::string minus = (u == kSIUnits ? "Net w/ -GCpi " : "Net w/ -GCpi  ") + units::Heading(units::Pressure, u);
     std::vector<GridColumn> cols;
-    if (StructureIndex == 0)
+    if (StructureIndex == kBuilding)
         cols = {{"Component Description", 2000, true},
                 {"Surface", 850, true},
                 {"Zone", 600, true},
@@ -168,7 +165,7 @@ std::vector<GridColumn> CompCladColumns(int16_t StructureIndex, int16_t u) {
                 {ext, 1150, false},
                 {plus, 1450, false},
                 {minus, 1450, false}};
-    else if (StructureIndex == 4)
+    else if (StructureIndex == kDomedStructure)
         cols = {{"Angle", 2000, false}, {z, 600, false},    {q, 600, false},     {"GCp", 600, true},
                 {"GCpi", 600, true},    {ext, 1150, false}, {plus, 1450, false}, {minus, 1450, false}};
     if (!cols.empty()) cols[0].Alignment = kAlignLeftTop;
@@ -195,7 +192,7 @@ ResultGrid CompCladResultGrid() {
 std::optional<std::string> MWFRSToolTip(int16_t d, int32_t row, int32_t col, const std::string& t) {
     claDataContainer& dc = DataContainer();
     const int16_t kind = dc.StructureIndex();
-    if (row < 1 || kind < 0 || kind > 4) return std::nullopt;
+    if (row < 1 || kind < kBuilding || kind > kDomedStructure) return std::nullopt;
     const std::string details = t.empty() ? "" : kDetailsTip;
     auto marker = [&]() -> std::string {
         if (t == "N/A") return "ASCE 7-98 gives no values for loads on walls of open buildings.";
@@ -204,26 +201,27 @@ std::optional<std::string> MWFRSToolTip(int16_t d, int32_t row, int32_t col, con
         return "";
     };
     const MWFRSLayout layout = MWFRSLayoutOf(kind, dc.MWFRSMethodIndex, d);
-    if (layout == MWFRSLayout::Force) return (col == 0 || col == 1 || col == 5) ? "" : details;
-    if (col == 1) return "";
-    if (layout == MWFRSLayout::LowRise) return (col == 0 || col == 2) ? "" : details;
-    if (col == 2) return marker();
-    if (col != 0) return details;
+    if (layout == MWFRSLayout::Force)
+        return (col == mwfrs::kForceLabel || col == mwfrs::kForceBand || col == mwfrs::kForceAf) ? "" : details;
+    if (col == mwfrs::SurfaceLabel) return "";
+    if (layout == MWFRSLayout::LowRise) return (col == mwfrs::kLowHeader || col == mwfrs::kLowZone) ? "" : details;
+    if (col == mwfrs::HeightText) return marker();
+    if (col != mwfrs::WallNumber) return details;
     claDataMainBdg* b = dc.CurrentStructData() ? dc.CurrentStructData()->AsBuilding() : nullptr;
     if (!b || b->SatCollection.Count() <= 1 || t.empty()) return "";
     // A row of a building of several sections names its section and wall or roof plane. Rows that
     // carry no section (the notes) get none.
     const int16_t k = static_cast<int16_t>(row - 1);
-    const Variant roof = b->MWFRSTable(d, 18, k);
-    const Variant sect = b->MWFRSTable(d, 17, k);
+    const Variant roof = b->MWFRSTable(d, mwfrs::RoofFlag, k);
+    const Variant sect = b->MWFRSTable(d, mwfrs::SectionNumber, k);
     if (!IsNumeric(roof) || !IsNumeric(sect)) return "";
     const double s = CDbl(sect);
-    const std::string plane = CStr(b->MWFRSTable(d, 16, k));
-    if (CDbl(roof) != 0 && s == 0) return "Common Roof     Roof: " + plane;
+    const std::string plane = CStr(b->MWFRSTable(d, mwfrs::SurfaceRef, k));
+    if (CDbl(roof) != 0 && s == kCommonRoofSection) return "Common Roof     Roof: " + plane;
     if (s < 1 || s > b->SatCollection.Count()) return "";
     const std::string name = modObectControls::TruncStr(b->SatCollection.Item(static_cast<long>(s))->SectionName());
     if (CDbl(roof) == 0) {
-        const Variant wall = b->MWFRSTable(d, 16, k);
+        const Variant wall = b->MWFRSTable(d, mwfrs::SurfaceRef, k);
         if (!IsNumeric(wall)) return "";
         return "Section: " + name + "     Wall: " + CStr(static_cast<int32_t>(CDbl(wall)) + 1);
     }
@@ -232,8 +230,9 @@ std::optional<std::string> MWFRSToolTip(int16_t d, int32_t row, int32_t col, con
 
 std::optional<std::string> CompCladToolTip(int32_t row, int32_t col, const std::string& t) {
     const int16_t kind = DataContainer().StructureIndex();
-    if (row < 1 || (kind != 0 && kind != 4)) return std::nullopt;
-    if (col <= (kind == 0 ? 3 : 1)) return "";
+    if (row < 1 || (kind != kBuilding && kind != kDomedStructure)) return std::nullopt;
+    // The columns up to the height of q name the row; the numbers after it open the calculators.
+    if (col <= (kind == kBuilding ? int32_t{cladding::kCCz} : int32_t{cladding::kDomeCCz})) return "";
     return t.empty() ? "" : kDetailsTip;
 }
 

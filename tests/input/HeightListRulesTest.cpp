@@ -48,6 +48,22 @@ TEST_F(HeightListRulesTest, TypingAfterTheLastRowAppendsAndDeleteStoresZero) {
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
+TEST_F(HeightListRulesTest, AHeightWhoseFeetWouldOverflowTheListStoresNothingAndSaysSo) {
+    // 3e38 m is 9.8e38 ft, beyond a single: the row keeps its height, the list keeps its length, and
+    // the caller hears that nothing was stored (no error report, no edit mark).
+    auto& l = Local();
+    DataContainer().SetSysofUnits(1);
+    const int16_t last = l.HghtLstCounter();
+    const float before = Height(3);
+    l.ListEditFlag = false;
+    EXPECT_FALSE(input::StoreHeightRow(l, 3, "3e38"));
+    EXPECT_FALSE(input::StoreHeightRow(l, last + 1, "3e38"));
+    EXPECT_EQ(Height(3), before);
+    EXPECT_EQ(l.HghtLstCounter(), last);
+    EXPECT_FALSE(l.ListEditFlag);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
 TEST_F(HeightListRulesTest, AFullListRefusesAnotherRowWithAMessage) {
     auto& l = Local();
     l.SetHghtLstCounter(claDataLocal::kMaxHeightRow);

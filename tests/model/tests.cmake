@@ -13,4 +13,6 @@ list(APPEND TEST_SOURCES
   ${dir}/StructureRecordTest.cpp
   ${dir}/GridEditTest.cpp
   ${dir}/RefusedValuesTest.cpp
+  ${dir}/UnitsTest.cpp
+  ${dir}/CodesTest.cpp
 )

@@ -181,6 +181,23 @@ TEST_F(ComponentListTest, EditsStoreInTheUnitsInForce) {
     EXPECT_FALSE(DeleteComponentCell(b, 1, 0));
 }
 
+TEST_F(ComponentListTest, ACellStoresNothingForANumberTheListCannotKeep) {
+    // 3e38 m is 9.8e38 ft and 1e38 sq m is 1.1e39 sq ft, beyond a single: the cell keeps its value and
+    // no error is reported, as in every box. A number beyond a double is no number: 0.
+    claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, 2, 6);
+    DataContainer().SetSysofUnits(1);
+    Type(b, "Panel");
+    StoreComponentText(b, 1, 5, "3");
+    StoreComponentText(b, 1, 5, "3e38");
+    EXPECT_NEAR(CDbl(b.ComponentandCladding_DataTable(1, 4, 1)), 3 / 0.3048, 1e-6);
+    StoreComponentText(b, 1, 7, "2.5");
+    StoreComponentText(b, 1, 7, "1e38");
+    EXPECT_NEAR(CDbl(b.ComponentandCladding_DataTable(1, 6, 1)), 2.5 / 0.09290304, 1e-4);
+    StoreComponentText(b, 1, 6, "1e400");
+    EXPECT_EQ(Cell(b, 5, 1), "0");
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
 TEST_F(ComponentListTest, RowCommandsMoveWholeRowsWithoutARowLimit) {
     claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, 2, 6);
     DataContainer().SetSysofUnits(1);

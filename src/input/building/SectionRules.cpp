@@ -4,6 +4,7 @@
 #include <string>
 
 #include "building/claDataMainBdg.h"
+#include "model/Codes.h"
 #include "model/Units.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
@@ -18,10 +19,6 @@
 namespace brv::input {
 
 namespace {
-constexpr int16_t kOpen = 0;
-constexpr int16_t kMonoslope = 1;
-constexpr int16_t kFlat = 0;
-
 // True when `section` stands on `ancestor`, directly or through other sections. The walk stops after
 // as many steps as there are sections, so a loop already stored cannot hold it.
 bool StandsOn(const claDataMainBdg& building, const claDataSatBdg& section, const claDataSatBdg& ancestor) {
@@ -35,8 +32,8 @@ bool StandsOn(const claDataMainBdg& building, const claDataSatBdg& section, cons
 }  // namespace
 
 bool ApplyOpenEnclosure(claDataSatBdg& section) {
-    if (section.EnclosureIndex() != kOpen) return true;
-    section.SetRoofShapeIndex(kMonoslope);
+    if (section.EnclosureIndex() != kOpenBuilding) return true;
+    section.SetRoofShapeIndex(kMonoslopeRoof);
     return false;
 }
 
@@ -87,7 +84,7 @@ void SwitchCommonRoof(claDataFactors& factors, claDataMainBdg& building, bool on
     factors.SetCommonRoofFlag(on ? 1 : 0);
     if (!on) return;
     CopyCommonRoofHeights(factors, building);
-    for (const auto& section : building.SatCollection) section->SetRoofShapeIndex(kFlat);
+    for (const auto& section : building.SatCollection) section->SetRoofShapeIndex(kFlatRoof);
 }
 
 void CopyCommonRoofHeights(claDataFactors& factors, claDataMainBdg& building) {
@@ -140,7 +137,7 @@ std::optional<float> OffsetBound(claDataSatBdg& section, float position) {
     const int16_t m = section.MainConnWallIndex();
     if (!parent || m < 0 || m > 3) return std::nullopt;
     const float parentLength = ShownLength(*parent, static_cast<int16_t>(m + 1));
-    const float ownLength = ShownLength(section, static_cast<int16_t>((m + 2) % 4 + 1));
+    const float ownLength = ShownLength(section, static_cast<int16_t>(OppositeWall(m) + 1));
     if (position >= -ownLength && position <= parentLength) return std::nullopt;
     return position >= 0 ? parentLength : -ownLength;
 }
@@ -165,7 +162,7 @@ void RotateSection(claDataSatBdg& section, int step) {
             }
         }
     }
-    section.SetSatConnWallIndex(Wrap4(section.MainConnWallIndex() + 2));
+    section.SetSatConnWallIndex(OppositeWall(section.MainConnWallIndex()));
 }
 
 void ChooseBuildingEnclosure(claDataMainBdg& building, claDataFactors& factors, int16_t enclosure) {
@@ -183,7 +180,7 @@ void ChooseSectionEnclosure(claDataFactors& factors, claDataSatBdg& section) {
 void FollowCommonRoof(claDataFactors& factors, claDataSatBdg& section) {
     if (factors.CommonRoofFlag() == 0) return;
     section.CopyHeightsFrom(factors.CommonRoof());
-    if (section.RoofShapeIndex() != kFlat) section.SetRoofShapeIndex(kFlat);
+    if (section.RoofShapeIndex() != kFlatRoof) section.SetRoofShapeIndex(kFlatRoof);
 }
 
 bool DropLoneCommonRoof(claDataFactors& factors, claDataMainBdg& building) {

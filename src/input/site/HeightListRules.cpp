@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "building/claDataMainBdg.h"
-#include "input/TypedNumber.h"
+#include "model/Codes.h"
+#include "model/Units.h"
 #include "model/claCurrentStruct.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
@@ -25,10 +26,11 @@ void StoreRow(claDataLocal& local, int16_t row, float height) {
 
 bool StoreHeightRow(claDataLocal& local, int16_t row, const std::string& text) {
     if (row < 1 || row > local.HghtLstCounter() + 1) return false;
-    const auto value = TypedNumber(text);
+    // A number whose feet would not fit the list stores nothing, as in every box.
+    const auto value = units::ParseTyped(text, units::Length, units::kKeepStored);
     if (!value) return false;
-    const float height = static_cast<float>(*value);
-    if (!(height >= 0) || !std::isfinite(height)) return false;
+    const float height = value->Shown;
+    if (!(height >= 0)) return false;
     if (row == local.HghtLstCounter() + 1) {
         local.SetHghtLstCounter(row);
         if (local.HghtLstCounter() != row) return false;  // refused: the list is full
@@ -47,7 +49,7 @@ namespace {
 // common roof's mean roof height while it is in use), or the two of another structure.
 long StructureHeightCount() {
     claDataContainer& c = DataContainer();
-    if (c.StructureIndex() == -1) return 0;
+    if (c.StructureIndex() == kNoStructure) return 0;
     claCurrentStruct* current = c.CurrentStructData();
     if (!current) return 0;
     if (current->AsStructure()) return 2;
@@ -64,7 +66,7 @@ int16_t MaxIntervals() {
 }
 
 bool StoreIntervalCount(claDataLocal& local, const std::string& text) {
-    const double count = TypedNumber(text).value_or(0);
+    const double count = units::TypedNumber(text).value_or(0);
     const int16_t most = MaxIntervals();
     if (count > most) {
         MsgBox("The height list holds at most 800 heights: with the heights of this structure at most " +

@@ -1,9 +1,9 @@
 #include "input/site/SiteRules.h"
 
-#include <cmath>
-#include <limits>
+#include <iterator>
 
-#include "input/TypedNumber.h"
+#include "model/Codes.h"
+#include "model/Units.h"
 #include "model/claDataLocal.h"
 
 namespace brv::input {
@@ -32,14 +32,14 @@ bool ChooseMapRegion(claDataLocal& local, int16_t region) {
 }
 
 std::vector<std::string> ExposureChoices(int32_t standardType) {
-    if (standardType == 0) return {"A", "B", "C", "D"};
+    if (standardType == kASCE7_98) return {"A", "B", "C", "D"};
     return {"B", "C", "D"};
 }
 
-int16_t FirstExposureCode(int32_t standardType) { return standardType == 0 ? kExposureA : kExposureB; }
+int16_t FirstExposureCode(int32_t standardType) { return standardType == kASCE7_98 ? kExposureA : kExposureB; }
 
 int ApplyEditionExposures(claDataLocal& local, int32_t standardType, int16_t directions) {
-    if (standardType == 0) return 0;
+    if (standardType == kASCE7_98) return 0;
     int changed = 0;
     for (int16_t dir = 0; dir < directions; ++dir) {
         if (local.ExposureIndexList(dir) != kExposureA) continue;
@@ -66,13 +66,9 @@ void ChooseExposure(claDataLocal& local, int32_t standardType, int16_t row, int 
 }
 
 std::optional<float> LocationBoxValue(const std::string& text, double displayPerUS) {
-    const auto typed = TypedNumber(text);
-    if (!typed) return 0.0f;
-    const double us = *typed / displayPerUS;
-    if (!(std::fabs(us) <= std::numeric_limits<float>::max()) ||
-        !(std::fabs(*typed) <= std::numeric_limits<float>::max()))
-        return std::nullopt;
-    return static_cast<float>(*typed);
+    const auto value = units::ParseTypedByFactor(text, displayPerUS, units::kZeroWhenNoNumber);
+    if (!value) return std::nullopt;
+    return value->Shown;
 }
 
 }  // namespace brv::input

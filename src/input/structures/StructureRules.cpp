@@ -4,8 +4,7 @@
 #include <cmath>
 
 #include "factors/claMWFRS_StructureCalc.h"
-#include "input/TypedNumber.h"
-#include "input/site/SiteRules.h"
+#include "model/Codes.h"
 #include "model/Units.h"
 #include "model/claCurrentStruct.h"
 #include "model/claDataContainer.h"
@@ -28,10 +27,10 @@ bool ApplySignSupportCount(claDataStructure& sign, int16_t count) {
 }
 
 std::optional<float> ParseAngleIncrement(const std::string& text) {
-    const auto value = TypedNumber(text);
+    const auto value = units::ParseTyped(text, units::Plain, units::kKeepStored);
     // An increment of 0 or less gives no step between the roof's pressure rows.
-    if (!value || !std::isfinite(static_cast<float>(*value)) || *value <= 0) return std::nullopt;
-    return static_cast<float>(*value);
+    if (!value || value->Number <= 0) return std::nullopt;
+    return value->Shown;
 }
 
 bool ApplyDomeRiseLimits(claDataStructure& dome) {
@@ -56,17 +55,19 @@ bool ApplyDomeRiseLimits(claDataStructure& dome) {
 }
 
 void ApplyDomeShape(claDataStructure& dome) {
-    dome.SetStructureShapeIndex(2);
+    dome.SetStructureShapeIndex(kRoundShape);
     dome.SetNumSupports(1);
 }
 
 std::optional<float> TypedLength(const std::string& text) {
-    return LocationBoxValue(text, units::SIInForce() ? units::kFtToM : 1.0);
+    const auto value = units::ParseTyped(text, units::Length, units::kZeroWhenNoNumber);
+    if (!value) return std::nullopt;
+    return value->Shown;
 }
 
 float TypedSolidityPercent(const std::string& text) {
     // Clamped before it becomes a single: a longer number would lie beyond a single's range.
-    return static_cast<float>(std::clamp(TypedNumber(text).value_or(0.0), 0.0, 100.0));
+    return static_cast<float>(std::clamp(units::TypedNumber(text).value_or(0.0), 0.0, 100.0));
 }
 
 claDataStructure& CurrentStructure() {
@@ -89,6 +90,6 @@ const std::vector<std::string>& CategoryItems() {
     return items;
 }
 
-const char* WidthCaption(int16_t shapeIndex) { return shapeIndex == 2 ? "Diameter" : "Minimum Width"; }
+const char* WidthCaption(int16_t shapeIndex) { return shapeIndex == kRoundShape ? "Diameter" : "Minimum Width"; }
 
 }  // namespace brv::input
