@@ -239,7 +239,7 @@ TEST_F(frmSectionListTest, LoadingOpensEverySectionsWindowAndOpenBringsOneBack) 
 // list at the right; a window remembered beyond the area's edge comes back inside it.
 TEST_F(frmSectionListTest, SectionWindowsOpenInsideTheWorkAreaClearOfTheList) {
     Area().resize(1280, 800);
-    QApplication::processEvents();
+    Settle();
     frmSectionList* w = Open();
     ASSERT_NE(w, nullptr);
     Press(*w, "cmdNew");
