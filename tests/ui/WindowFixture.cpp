@@ -1,8 +1,10 @@
 #include "WindowFixture.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -104,6 +106,16 @@ void WindowFixture::Type(QWidget* window, const char* box, const QString& keys) 
             QTest::keyClicks(control, lines[i]);
         }
     }
+    Settle();
+}
+
+void WindowFixture::Paste(QWidget* window, const char* box, const QString& text) {
+    auto* b = Child<QLineEdit>(window, box);
+    if (!b) return;
+    FocusOn(b, Qt::MouseFocusReason);
+    b->selectAll();
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keySequence(b, QKeySequence::Paste);
     Settle();
 }
 

@@ -82,6 +82,9 @@ protected:
     // keys go in. No keys empties the box (Backspace over the selection). A multi-line box takes "\n"
     // as Enter.
     static void Type(QWidget* window, const char* box, const QString& keys);
+    // Pastes text in place of a box's text: the box takes the focus, its whole text is selected, the
+    // text comes from the clipboard with the paste keys.
+    static void Paste(QWidget* window, const char* box, const QString& text);
     // Leaves a control for the next control of its window, as Tab does; a control without the focus
     // is clicked into first.
     static void Leave(QWidget* window, const char* control);

@@ -132,11 +132,7 @@ TEST_F(frmCommonRoofTest, TypedHeightsPassToEverySection) {
     EXPECT_EQ(b.SatCollection.Item(2)->ParapetHeight(1), 3.0f);
 
     // Pasted text is taken as typed text would be: a number stores, anything else is refused.
-    for (const char* pasted : {"-4", "2.5.1", "abc", "7.5"}) {
-        QGuiApplication::clipboard()->setText(QString::fromLatin1(pasted));
-        Eave()->selectAll();
-        QTest::keySequence(Eave(), QKeySequence::Paste);
-    }
+    for (const char* pasted : {"-4", "2.5.1", "abc", "7.5"}) Paste(window_, "txtWallHeight", pasted);
     EXPECT_EQ(Eave()->text(), "7.5");
     EXPECT_EQ(b.SatCollection.Item(2)->WallHeight(1), 7.5f);
     EXPECT_EQ(ErrorCount(), 0u);
