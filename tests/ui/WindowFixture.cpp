@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +43,10 @@ void WindowFixture::SetUp() {
     area_->show();
     Activate(area_.get());
     QtForm::SetMdiArea(area_.get());
+    // The pointer starts in the area's far corner, clear of every window: a test that moves it to
+    // where an earlier test left it would otherwise get no move at all.
+    QCursor::setPos(area_->mapToGlobal(QPoint(area_->width() - 1, area_->height() - 1)));
+    Settle();
 }
 
 void WindowFixture::TearDown() {
