@@ -81,21 +81,21 @@ QPoint WindowFixture::CellCentre(FlexGrid* grid, int32_t row, int32_t col) {
 
 void WindowFixture::Settle() { QCoreApplication::processEvents(); }
 
-void WindowFixture::FocusOn(QWidget* control, Qt::FocusReason reason) {
+void WindowFixture::FocusOn(QWidget* control) {
     Activate(control);
-    control->setFocus(reason);
+    control->setFocus(Qt::MouseFocusReason);
     Settle();
     EXPECT_TRUE(control->hasFocus()) << control->objectName().toStdString() << " cannot take the focus";
 }
 
 void WindowFixture::Focus(QWidget* window, const char* control) {
-    if (auto* c = Child<QWidget>(window, control)) FocusOn(c, Qt::MouseFocusReason);
+    if (auto* c = Child<QWidget>(window, control)) FocusOn(c);
 }
 
 void WindowFixture::Type(QWidget* window, const char* box, const QString& keys) {
     auto* control = Child<QWidget>(window, box);
     if (!control) return;
-    FocusOn(control, Qt::MouseFocusReason);
+    FocusOn(control);
     if (auto* line = qobject_cast<QLineEdit*>(control))
         line->selectAll();
     else if (auto* text = qobject_cast<QPlainTextEdit*>(control))
@@ -117,7 +117,7 @@ void WindowFixture::Type(QWidget* window, const char* box, const QString& keys) 
 void WindowFixture::Paste(QWidget* window, const char* box, const QString& text) {
     auto* b = Child<QLineEdit>(window, box);
     if (!b) return;
-    FocusOn(b, Qt::MouseFocusReason);
+    FocusOn(b);
     b->selectAll();
     QGuiApplication::clipboard()->setText(text);
     QTest::keySequence(b, QKeySequence::Paste);
@@ -127,7 +127,7 @@ void WindowFixture::Paste(QWidget* window, const char* box, const QString& text)
 void WindowFixture::Leave(QWidget* window, const char* control) {
     auto* c = Child<QWidget>(window, control);
     if (!c) return;
-    if (!c->hasFocus()) FocusOn(c, Qt::MouseFocusReason);
+    if (!c->hasFocus()) FocusOn(c);
     // The next control that Tab would reach in this window.
     QWidget* next = nullptr;
     for (QWidget* w = c->nextInFocusChain(); w && w != c && !next; w = w->nextInFocusChain())
@@ -157,7 +157,7 @@ void WindowFixture::Choose(QWidget* window, const char* list, int index) {
     auto* c = Child<QComboBox>(window, list);
     if (!c) return;
     EXPECT_TRUE(index >= 0 && index < c->count()) << list << " has no entry " << index;
-    FocusOn(c, Qt::MouseFocusReason);
+    FocusOn(c);
     c->showPopup();
     QAbstractItemView* view = c->view();
     EXPECT_TRUE(view->isVisible()) << list << " does not open";
@@ -177,7 +177,7 @@ void WindowFixture::Choose(QWidget* window, const char* list, const QString& ent
 void WindowFixture::GoToCell(QWidget* window, const char* grid, int32_t row, int32_t col) {
     auto* g = Child<FlexGrid>(window, grid);
     if (!g) return;
-    FocusOn(g, Qt::MouseFocusReason);
+    FocusOn(g);
     g->SetRow(row);
     g->SetCol(col);
     Settle();

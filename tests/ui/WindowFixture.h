@@ -112,7 +112,8 @@ protected:
     static void PickInCell(QWidget* window, const char* grid, int32_t row, int32_t col, Qt::Key letter);
 
     // The Options menu: the unit system (0 US, 1 SI), the slope format (0 degrees, 1 rise in 12) or
-    // the edition (0 ASCE 7-98, 1 ASCE 7-02) set, then every open window refreshed.
+    // the edition (0 ASCE 7-98, 1 ASCE 7-02) set, then the open windows refreshed as the command
+    // refreshes them (modInterfaceStuff::RefreshAllData).
     static void SwitchUnits(int16_t system);
     static void SwitchSlopeFormat(int16_t format);
     static void SwitchEdition(int32_t edition);
@@ -123,7 +124,7 @@ protected:
     void SwitchToAnotherWindow();
 
 private:
-    static void FocusOn(QWidget* control, Qt::FocusReason reason);
+    static void FocusOn(QWidget* control);
 
     std::unique_ptr<QMdiArea> area_;
     std::unique_ptr<QWidget> elsewhere_;
