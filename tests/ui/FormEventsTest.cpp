@@ -83,12 +83,11 @@ TEST_F(FormEventsTest, ARefreshShowsTheRecordAndFiresNoHandler) {
 
     // The user's edit does run the handler, which stores.
     form->Show();
-    form->txtSpeed->selectAll();
-    QTest::keyClicks(form->txtSpeed, "110");
+    Type(form, "txtSpeed", "110");
     EXPECT_GT(form->Changes, 0);
     EXPECT_EQ(DataContainer().LocalData().BasicWindSpeed(0), 110);
     EXPECT_TRUE(DataContainer().LocalData().SaveNeeded());
-    form->cboExposure->setCurrentIndex(1);
+    Choose(form, "cboExposure_1", 1);
     EXPECT_EQ(form->Clicks, 1);
 }
 

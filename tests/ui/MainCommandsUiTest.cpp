@@ -56,10 +56,7 @@ namespace {
 
 using test::CoreFixture;
 
-void DeletePending() {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using test::WindowFixture;
 
 // A window of a later part: a plain child window that keeps its keeper.
 class StandIn : public QtForm {
@@ -349,23 +346,19 @@ TEST_F(MainUiTest, ProjectInformationIsStoredWhenABoxLosesTheFocus) {
     DataContainer().SetProjName("Depot");
     Item("mnuProjectInfo")->trigger();
     auto* name = InWindow<QLineEdit>("frmProjInfo", "txtProjName");
-    auto* comments = InWindow<QPlainTextEdit>("frmProjInfo", "txtProjComments");
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->text(), QStringLiteral("Depot"));
     EXPECT_EQ(ProjInfoFormControl().Status, 0);
 
-    name->setText(QStringLiteral("Warehouse 7"));
+    auto* window = dynamic_cast<QWidget*>(Forms::Find("frmProjInfo"));
+    Type(window, "txtProjName", "Warehouse 7");
     EXPECT_EQ(DataContainer().ProjName(), "Depot");  // typing alone stores nothing
-    QFocusEvent out(QEvent::FocusOut);
-    QApplication::sendEvent(name, &out);
+    Leave(window, "txtProjName");
     EXPECT_EQ(DataContainer().ProjName(), "Warehouse 7");
 
-    comments->setPlainText(QStringLiteral("line 1\nline 2"));
-    QApplication::sendEvent(comments, &out);
+    TypeAndLeave(window, "txtProjComments", "line 1\nline 2");
     EXPECT_EQ(DataContainer().ProjComments(), "line 1\r\nline 2");
-    auto* date = InWindow<QLineEdit>("frmProjInfo", "txtProjDate");
-    date->setText(QStringLiteral("sometime in May"));  // any text is a start date
-    QApplication::sendEvent(date, &out);
+    TypeAndLeave(window, "txtProjDate", "sometime in May");  // any text is a start date
     EXPECT_EQ(DataContainer().ProjDate(), "sometime in May");
 
     // Reopened at the place where it was closed.
@@ -436,7 +429,7 @@ TEST(StartupTiming, MainWindowReadyAfterTheSplash) {
     QTRY_VERIFY_WITH_TIMEOUT(Forms::Find("frmSplash") == nullptr, 2000);
     std::cout << "[ timing ] start-up to main window ready (splash excluded): " << elapsed / 1e6 << " ms\n";
     delete shown;
-    DeletePending();
+    WindowFixture::DeletePending();
     test::ResetServicesAndGlobals();
 }
 

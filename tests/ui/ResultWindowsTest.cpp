@@ -58,15 +58,9 @@ protected:
         EXPECT_NE(w, nullptr);
         if (w) {
             w->Show();
-            QApplication::processEvents();
+            Settle();
         }
         return w;
-    }
-    static QPoint CellCentre(FlexGrid* grid, int32_t row, int32_t col) {
-        grid->SetRow(row);
-        grid->SetCol(col);
-        return QPoint(TwipsToPixels(grid->CellLeft() + grid->CellWidth() / 2),
-                      TwipsToPixels(grid->CellTop() + grid->CellHeight() / 2));
     }
     std::vector<std::unique_ptr<FakeCalculator>> calculators_;
 };
@@ -248,22 +242,17 @@ protected:
         EXPECT_NE(w, nullptr);
         w->Show();
         w->activateWindow();
-        QApplication::processEvents();
+        Settle();
+        w_ = w;
         grid_ = w->findChild<FlexGrid*>("grdCompCladIn");
         text_ = w->findChild<QLineEdit*>("txtGridEdit");
         return w;
     }
-    void ClickCell(int32_t row, int32_t col) {
-        QTest::mouseClick(grid_->viewport(), Qt::LeftButton, {}, CellCentre(grid_, row, col));
-        QApplication::processEvents();
-    }
-    void Key(QWidget* w, Qt::Key key) {
-        QTest::keyClick(w, key);
-        QApplication::processEvents();
-    }
+    void ClickCell(int32_t row, int32_t col) { WindowFixture::ClickCell(w_, "grdCompCladIn", row, col); }
     std::string Stored(int16_t col, int16_t row) {
         return CStr(Building().ComponentandCladding_DataTable(1, col, row));
     }
+    frmCompCladInput* w_ = nullptr;
     FlexGrid* grid_ = nullptr;
     QLineEdit* text_ = nullptr;
 };
@@ -274,19 +263,13 @@ TEST_F(ComponentEditorTest, TypingThroughTheList) {
     EXPECT_EQ(grid_->TextMatrix(0, 1), "Component Description");
     ASSERT_EQ(grid_->Rows(), 2);
     // A description typed on the grid opens the text box with the first character.
-    grid_->SetRow(1);
-    grid_->SetCol(1);
-    grid_->setFocus();
-    QTest::keyClicks(grid_, "S");
-    QApplication::processEvents();
+    TypeInCell(w_, "grdCompCladIn", 1, 1, "Stud", Qt::Key_unknown);
     ASSERT_TRUE(text_->isVisible());
-    QTest::keyClicks(text_, "tud");
     EXPECT_EQ(Stored(0, 1), "Stud");
-    Key(text_, Qt::Key_Tab);  // on to the surface type
+    Press(Qt::Key_Tab);  // on to the surface type
     EXPECT_FALSE(text_->isVisible());
     EXPECT_EQ(grid_->Col(), 2);
-    QTest::keyClick(grid_, Qt::Key_Return);
-    QApplication::processEvents();
+    Press(Qt::Key_Return);
     EXPECT_EQ(Building().CompCladDataCurrCount, 2);  // the next empty row was added
     EXPECT_EQ(grid_->Rows(), 3);
     EXPECT_EQ(grid_->TextMatrix(1, 0), "1");
@@ -297,27 +280,20 @@ TEST_F(ComponentEditorTest, TypingThroughTheList) {
     auto* types = grid_->window()->findChild<QComboBox*>("cboGridEdit_SurfType");
     ASSERT_TRUE(types->isVisible());
     EXPECT_EQ(types->currentIndex(), 0);
-    Key(types, Qt::Key_Down);
+    Press(Qt::Key_Down);
     EXPECT_EQ(Stored(1, 1), "1");
     EXPECT_FALSE(types->isVisible());
     // A span typed on the grid starts a new number; letters and "-" are refused, Esc leaves the
     // text stored so far.
-    grid_->setFocus();
-    grid_->SetRow(1);
-    grid_->SetCol(5);
-    QTest::keyClicks(grid_, "1");
-    QApplication::processEvents();
+    TypeInCell(w_, "grdCompCladIn", 1, 5, "1-x2.5", Qt::Key_unknown);
     ASSERT_TRUE(text_->isVisible());
-    QTest::keyClicks(text_, "-x2.5");
     EXPECT_EQ(text_->text(), "12.5");
     EXPECT_EQ(Stored(4, 1), "12.5");
-    Key(text_, Qt::Key_Escape);
+    Press(Qt::Key_Escape);
     EXPECT_FALSE(text_->isVisible());
     // Delete on the span empties it to 0.
-    grid_->setFocus();
-    grid_->SetRow(1);
-    grid_->SetCol(5);
-    Key(grid_, Qt::Key_Delete);
+    GoToCell(w_, "grdCompCladIn", 1, 5);
+    Press(Qt::Key_Delete);
     EXPECT_EQ(Stored(4, 1), "0");
     EXPECT_EQ(test::Services().MsgBox.Errors().size(), 0u);
 }
@@ -340,7 +316,7 @@ TEST_F(ComponentEditorTest, OpeningAnEditorStoresNothing) {
             ClickCell(row, col);
             QWidget* focus = QApplication::focusWidget();
             ASSERT_NE(focus, nullptr);
-            Key(focus, Qt::Key_Tab);
+            Press(Qt::Key_Tab);
         }
     EXPECT_EQ(CDbl(b.ComponentandCladding_DataTable(1, 4, 1)), 10.0);
     EXPECT_EQ(CDbl(b.ComponentandCladding_DataTable(1, 5, 1)), 2.0);
@@ -375,7 +351,7 @@ TEST_F(ComponentEditorTest, RowCommandsOfThePopUp) {
     ASSERT_TRUE(menu->isVisible());
     menu->findChild<QAction*>("mnuPopUpInsertRow")->trigger();
     menu->hide();
-    QApplication::processEvents();
+    Settle();
     EXPECT_EQ(b.CompCladDataCurrCount, 4);
     EXPECT_EQ(grid_->TextMatrix(2, 1), "");
     EXPECT_EQ(grid_->TextMatrix(3, 1), "B");
@@ -383,7 +359,7 @@ TEST_F(ComponentEditorTest, RowCommandsOfThePopUp) {
     QTest::mouseClick(grid_->viewport(), Qt::RightButton, {}, CellCentre(grid_, 1, 1));
     menu->findChild<QAction*>("mnuPopUpDeleteRow")->trigger();
     menu->hide();
-    QApplication::processEvents();
+    Settle();
     EXPECT_EQ(b.CompCladDataCurrCount, 3);
     EXPECT_EQ(grid_->TextMatrix(2, 1), "B");
 }
@@ -401,23 +377,22 @@ TEST_F(ComponentEditorTest, AListCellOpensWithTheMouseAndTabPassesThrough) {
     auto* types = grid_->window()->findChild<QComboBox*>("cboGridEdit_SurfType");
     ASSERT_TRUE(types->isVisible());
     QTest::mouseClick(types, Qt::LeftButton);
-    QApplication::processEvents();
+    Settle();
     QAbstractItemView* list = types->view();
     ASSERT_TRUE(list->isVisible());
     EXPECT_TRUE(types->isVisible());
     // Roof, the second item, picked in the open list.
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Return);
-    QApplication::processEvents();
+    Settle();
     EXPECT_FALSE(list->isVisible());
     EXPECT_EQ(Stored(1, 1), "1");
     EXPECT_EQ(grid_->TextMatrix(1, 2), "Roof");
     EXPECT_EQ(grid_->Col(), 3);  // moved on to the surface
     // Tab from the description passes the three list cells one by one, then reaches the span.
-    grid_->setFocus();
-    grid_->SetCol(1);
+    GoToCell(w_, "grdCompCladIn", 1, 1);
     for (int32_t col : {2, 3, 4, 5}) {
-        Key(grid_, Qt::Key_Tab);
+        Press(Qt::Key_Tab);
         EXPECT_EQ(grid_->Col(), col);
         EXPECT_TRUE(grid_->hasFocus());
     }
@@ -439,15 +414,13 @@ TEST_F(ComponentEditorTest, AreasShowWithTheColumnsPatternAndTheBoxAlignsLikeIts
     EXPECT_EQ(grid_->TextMatrix(3, 7), "40.0");
     EXPECT_EQ(grid_->TextMatrix(1, 7), "20.0");
     EXPECT_EQ(grid_->TextMatrix(2, 7), "33.3");
-    DataContainer().SetSysofUnits(1);
-    auto* w = dynamic_cast<frmCompCladInput*>(Forms::Find("frmCompCladInput"));
-    w->Refreshdata();
+    SwitchUnits(1);
     EXPECT_EQ(grid_->TextMatrix(1, 7), "1.9");  // 20 x 0.09290304 = 1.858 m2
     EXPECT_EQ(grid_->TextMatrix(2, 7), "3.1");  // 33.33 x 0.09290304 = 3.097 m2
     ClickCell(1, 7);
     ASSERT_TRUE(text_->isVisible());
     EXPECT_EQ(text_->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-    Key(text_, Qt::Key_Escape);
+    Press(Qt::Key_Escape);
     ClickCell(1, 1);
     ASSERT_TRUE(text_->isVisible());
     EXPECT_EQ(text_->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
@@ -459,7 +432,7 @@ TEST_F(ComponentEditorTest, TheCommandWithoutComponentsPutsTheFocusOnTheList) {
     test::OneSectionBuilding(100, 60, 20, 2, 6);
     DataContainer().LocalData().SetBasicWindSpeed(0, 90);
     modResultsCommands::ResultsCompClad();
-    QApplication::processEvents();
+    Settle();
     ASSERT_EQ(Boxes().Boxes.size(), 1u);
     auto* w = dynamic_cast<QWidget*>(Forms::Find("frmCompCladInput"));
     ASSERT_NE(w, nullptr);

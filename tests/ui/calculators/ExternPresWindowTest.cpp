@@ -30,19 +30,10 @@ protected:
     }
     static QComboBox* List(QWidget* w, const char* name) { return Child<QComboBox>(w, name); }
     static QLineEdit* Box(QWidget* w, int r) { return Child<QLineEdit>(w, ("txtInput_" + std::to_string(r)).c_str()); }
-    static QString Text(QWidget* w, const char* name) { return QString::fromStdString(Shown(w, name)); }
     static QStringList Items(QComboBox* list) {
         QStringList items;
         for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
         return items;
-    }
-    static void Type(QWidget* w, int r, const char* text) {
-        CalculatorWindowFixture::Type(w, ("txtInput_" + std::to_string(r)).c_str(), QString::fromLatin1(text));
-    }
-    static void Choose(QWidget* w, const char* list, const char* entry) {
-        const int i = List(w, list)->findText(QString::fromLatin1(entry));
-        ASSERT_GE(i, 0) << entry;
-        CalculatorWindowFixture::Choose(w, list, i);
     }
 };
 
@@ -53,13 +44,13 @@ TEST_F(ExternPresWindowTest, OpensOnTheWindwardWallAndChoosingAStructureFillsIts
     EXPECT_EQ(DataContainer().CalculatorCollect().Count(), 1);
     EXPECT_EQ(List(w, "cboStructuretype")->currentText(), "Buildings of All Heights - Walls");
     EXPECT_EQ(List(w, "cboStructTypeDetails")->currentText(), "Windward");
-    EXPECT_EQ(Text(w, "lblOutput"), "0.8");
+    EXPECT_EQ(Shown(w, "lblOutput"), "0.8");
     EXPECT_FALSE(Box(w, 0)->isVisible());
 
     Choose(w, "cboStructTypeDetails", "Leeward");
-    Type(w, 0, "150");
-    Type(w, 1, "100");
-    EXPECT_EQ(Text(w, "lblOutput"), "-0.4");
+    Type(w, "txtInput_0", "150");
+    Type(w, "txtInput_1", "100");
+    EXPECT_EQ(Shown(w, "lblOutput"), "-0.4");
 
     Choose(w, "cboStructuretype", "Buildings of All Heights - Roofs");
     EXPECT_EQ(Items(List(w, "cboStructTypeDetails")), (QStringList{"Sloped", "Arched"}));
@@ -67,14 +58,14 @@ TEST_F(ExternPresWindowTest, OpensOnTheWindwardWallAndChoosingAStructureFillsIts
     EXPECT_EQ(Items(List(w, "cboCombo2")), (QStringList{"Windward", "Leeward"}));
     for (int r = 0; r < 5; ++r) EXPECT_EQ(Box(w, r)->text(), "0") << r;
     // A slope of 0 is no sloped roof normal to the ridge: no result, not the wall's -0.4.
-    EXPECT_EQ(Text(w, "lblOutput"), "");
-    Type(w, 0, "100");
-    Type(w, 1, "25");
-    Type(w, 2, "12");
-    EXPECT_EQ(Text(w, "lblOutput"), "0.4");  // 45 deg, h/L 0.25
+    EXPECT_EQ(Shown(w, "lblOutput"), "");
+    Type(w, "txtInput_0", "100");
+    Type(w, "txtInput_1", "25");
+    Type(w, "txtInput_2", "12");
+    EXPECT_EQ(Shown(w, "lblOutput"), "0.4");  // 45 deg, h/L 0.25
     Choose(w, "cboCombo1", "Parallel to Ridge");
     EXPECT_EQ(Items(List(w, "cboCombo2")), (QStringList{"0 to h/2", "h/2 to h", "h to 2h", "> 2h"}));
-    EXPECT_EQ(Text(w, "lblOutput"), "-0.9");
+    EXPECT_EQ(Shown(w, "lblOutput"), "-0.9");
     Choose(w, "cboStructTypeDetails", "Arched");
     EXPECT_EQ(List(w, "cboCombo1")->currentIndex(), 0);
     EXPECT_EQ(Items(List(w, "cboCombo2")), (QStringList{"Windward", "Center", "Leeward"}));
@@ -85,14 +76,13 @@ TEST_F(ExternPresWindowTest, OpensOnTheWindwardWallAndChoosingAStructureFillsIts
     Choose(w, "cboCombo2", "B");
     EXPECT_EQ(List(w, "cboCombo3")->count(), 12);
     Choose(w, "cboCombo3", "5");
-    EXPECT_EQ(Text(w, "lblOutput"), "0.40");
+    EXPECT_EQ(Shown(w, "lblOutput"), "0.40");
     // ASCE 7-02: the edition's surface list, at its first surface.
-    DataContainer().SetStandardType(1);
-    w->Refreshdata();
+    SwitchEdition(1);
     EXPECT_EQ(List(w, "cboCombo3")->count(), 10);
     EXPECT_EQ(List(w, "cboCombo3")->currentIndex(), 0);
     EXPECT_FALSE(List(w, "cboCombo2")->isVisible());
-    EXPECT_EQ(Text(w, "lblOutput"), "0.40");
+    EXPECT_EQ(Shown(w, "lblOutput"), "0.40");
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
@@ -100,30 +90,26 @@ TEST_F(ExternPresWindowTest, LeavingTheAngleBoxUnderTenDegreesSaysSoAndSetsTenDe
     frmDetailsExternPres* w = Open();
     ASSERT_NE(w, nullptr);
     Choose(w, "cboStructuretype", "Buildings of All Heights - Roofs");
-    Type(w, 0, "100");
-    Type(w, 1, "25");
-    Type(w, 2, "2.1");
-    EXPECT_EQ(Text(w, "lblOutput"), "");
-    Box(w, 0)->setFocus();
-    QApplication::processEvents();
+    Type(w, "txtInput_0", "100");
+    Type(w, "txtInput_1", "25");
+    Type(w, "txtInput_2", "2.1");
+    EXPECT_EQ(Shown(w, "lblOutput"), "");
+    Leave(w, "txtInput_2");
     ASSERT_EQ(Boxes().Boxes.size(), 1u);
     EXPECT_NE(Boxes().Boxes[0].Prompt.find("the angle must be greater than 10 degrees"), std::string::npos);
     EXPECT_EQ(Box(w, 2)->text(), "2.12");
-    EXPECT_EQ(Text(w, "lblOutput"), "0");  // ASCE 7-98, 10 deg, h/L 0.25: 0.0 and -0.7
-    EXPECT_EQ(Text(w, "lblAlterOutput"), "-0.7");
+    EXPECT_EQ(Shown(w, "lblOutput"), "0");  // ASCE 7-98, 10 deg, h/L 0.25: 0.0 and -0.7
+    EXPECT_EQ(Shown(w, "lblAlterOutput"), "-0.7");
 
     // In degrees 9 becomes 10; an angle of exactly 10 degrees passes.
     Boxes().Boxes.clear();
-    DataContainer().SetSlopeFormat(0);
-    w->Refreshdata();
-    Type(w, 2, "9");
-    Box(w, 1)->setFocus();
-    QApplication::processEvents();
+    SwitchSlopeFormat(0);
+    Type(w, "txtInput_2", "9");
+    Leave(w, "txtInput_2");
     EXPECT_EQ(Boxes().Boxes.size(), 1u);
     EXPECT_EQ(Box(w, 2)->text(), "10");
-    Type(w, 2, "10");
-    Box(w, 1)->setFocus();
-    QApplication::processEvents();
+    Type(w, "txtInput_2", "10");
+    Leave(w, "txtInput_2");
     EXPECT_EQ(Boxes().Boxes.size(), 1u);
 }
 
@@ -131,38 +117,36 @@ TEST_F(ExternPresWindowTest, SwitchingUnitsSlopesAndEditionsShowsTheInputsWithou
     frmDetailsExternPres* w = Open();
     ASSERT_NE(w, nullptr);
     Choose(w, "cboStructuretype", "Buildings of All Heights - Roofs");
-    Type(w, 0, "100");
-    Type(w, 1, "25");
-    Type(w, 2, "2.12");
-    const QString before = Text(w, "lblOutput");
+    Type(w, "txtInput_0", "100");
+    Type(w, "txtInput_1", "25");
+    Type(w, "txtInput_2", "2.12");
+    const std::string before = Shown(w, "lblOutput");
     EXPECT_EQ(before, "0");
-    DataContainer().SetSysofUnits(1);
-    DataContainer().SetSlopeFormat(0);
-    w->Refreshdata();
+    SwitchUnits(1);
+    SwitchSlopeFormat(0);
     EXPECT_EQ(Box(w, 0)->text(), "30.5");  // 100 ft shown in m, one decimal
     EXPECT_EQ(Box(w, 2)->text(), "10");
     EXPECT_EQ(Child<QLabel>(w, "lblInputUnit_0")->text(), "m");
-    DataContainer().SetSysofUnits(0);
-    DataContainer().SetSlopeFormat(1);
-    w->Refreshdata();
+    SwitchUnits(0);
+    SwitchSlopeFormat(1);
     EXPECT_EQ(Box(w, 2)->text(), "2.1");                   // shown rounded ...
     EXPECT_FLOAT_EQ(w->CurrRec().Dimension(1, 2), 2.12f);  // ... held as typed
     EXPECT_FLOAT_EQ(w->CurrRec().Dimension(1, 0), 100.0f);
-    EXPECT_EQ(Text(w, "lblOutput"), before);  // not refused as 2.1 in 12 would be
+    EXPECT_EQ(Shown(w, "lblOutput"), before);  // not refused as 2.1 in 12 would be
 }
 
 TEST_F(ExternPresWindowTest, PastedTextThatIsNoNumberIsRefused) {
     frmDetailsExternPres* w = Open();
     ASSERT_NE(w, nullptr);
     Choose(w, "cboStructuretype", "Chimneys,Tanks, and Similar Structure");
-    Type(w, 0, "40");
-    Type(w, 1, "10");
-    EXPECT_EQ(Text(w, "lblOutput"), "1.35");
+    Type(w, "txtInput_0", "40");
+    Type(w, "txtInput_1", "10");
+    EXPECT_EQ(Shown(w, "lblOutput"), "1.35");
     Box(w, 0)->setText(QString(60, QLatin1Char('9')));  // beyond a single: no number
     EXPECT_FLOAT_EQ(w->CurrRec().Dimension(1, 0), 40.0f);
     Box(w, 0)->setText(QString());
     EXPECT_FLOAT_EQ(w->CurrRec().Dimension(1, 0), 40.0f);
-    EXPECT_EQ(Text(w, "lblOutput"), "1.35");
+    EXPECT_EQ(Shown(w, "lblOutput"), "1.35");
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
@@ -178,13 +162,13 @@ TEST_F(ExternPresWindowTest, DetailsShowTheHandedOverCoefficientReadOnlyAndEscCl
     EXPECT_EQ(w->Caption(), "MWFRS Ex Force Coeff - Details");
     EXPECT_TRUE(cd.CalFlagExternPres);
     EXPECT_EQ(DataContainer().DetailCollect().Count(), 1);
-    EXPECT_EQ(Text(w, "lblOutput"), "1.69");  // solid sign above ground, M/N 35
-    EXPECT_EQ(Text(w, "lblInput_0"), "35");
-    EXPECT_EQ(Text(w, "lblCheckBox1"), "Sign is above ground level");
+    EXPECT_EQ(Shown(w, "lblOutput"), "1.69");  // solid sign above ground, M/N 35
+    EXPECT_EQ(Shown(w, "lblInput_0"), "35");
+    EXPECT_EQ(Shown(w, "lblCheckBox1"), "Sign is above ground level");
     EXPECT_TRUE(Child<QLabel>(w, "lblInput_0")->isVisible());
     for (int r = 0; r < 5; ++r) EXPECT_FALSE(Box(w, r)->isVisible()) << r;
     EXPECT_FALSE(List(w, "cboStructuretype")->isVisible());
-    EXPECT_EQ(Text(w, "lblStructureType"), "Signs");
+    EXPECT_EQ(Shown(w, "lblStructureType"), "Signs");
 
     QTest::keyClick(w, Qt::Key_Escape);
     DeletePending();
@@ -196,10 +180,10 @@ TEST_F(ExternPresWindowTest, AWindowMinimizedWhileItsTypeChangesIsLaidOutWhenRes
     ASSERT_NE(w, nullptr);
     const int32_t wallHeight = w->Height();
     w->SetWindowState(1);
-    QApplication::processEvents();
+    Settle();
     Choose(w, "cboStructuretype", "Domed Structures");
     w->SetWindowState(0);
-    QApplication::processEvents();
+    Settle();
     EXPECT_GT(w->Height(), wallHeight);  // the dome's window is taller than the windward wall's
     EXPECT_TRUE(Box(w, 3)->isVisibleTo(w));
     EXPECT_EQ(Child<QLabel>(w, "lblInputLabel_3")->text(), "f");

@@ -75,12 +75,10 @@ TEST_F(PressureCalculatorWindowsTest, ARefreshNeverRoundsTheTypedInputs) {
     Type(w, "txtInput_0", "20.126");
     Type(w, "txtInput_1", "-1");
     // A focus change and two unit switches show the value, they do not store the rounded text.
-    Child<QLineEdit>(w, "txtInput_1")->setFocus();
-    DataContainer().SetSysofUnits(1);
-    w->Refreshdata();
+    Focus(w, "txtInput_1");
+    SwitchUnits(1);
     EXPECT_EQ(Shown(w, "lblUnitPres_0"), "kPa");
-    DataContainer().SetSysofUnits(0);
-    w->Refreshdata();
+    SwitchUnits(0);
     EXPECT_FLOAT_EQ(w->ControlObject().WPDimension(1, 0), 20.126f);
     EXPECT_EQ(Shown(w, "lblOutput"), "-20.1");  // from the shown 20.13: -20.13
 }
@@ -184,7 +182,7 @@ TEST_F(PressureCalculatorWindowsTest, EscClosesEveryPressureCalculatorWithoutPri
         test::Services().Dialogs.PrinterAnswers.assign(1, std::nullopt);
         ASSERT_EQ(DataContainer().CalculatorCollect().Count(), 1);
         QTest::keyClick(w, Qt::Key_Escape);
-        QApplication::processEvents();
+        Settle();
         EXPECT_EQ(DataContainer().CalculatorCollect().Count(), 0);
         EXPECT_EQ(test::Services().Dialogs.PrinterAnswers.size(), 1u);
     }
@@ -202,11 +200,12 @@ TEST_F(PressureCalculatorWindowsTest, InternalPressureShowsRiOnlyForAPartiallyEn
     EXPECT_EQ(Shown(w, "lblOutput_0"), "0.98");
     EXPECT_EQ(Shown(w, "lblOutput_1"), "0.54");
     // A minus sign can be neither typed nor pasted: Vi stays.
-    QTest::keyClick(Child<QLineEdit>(w, "txtInput_0"), Qt::Key_Minus);
+    Focus(w, "txtInput_0");
+    Press(Qt::Key_Minus);
     EXPECT_FLOAT_EQ(CSng(w->InternPres().Dimension(1, 0)), 1000000.0f);
     QGuiApplication::clipboard()->setText(QStringLiteral("-500"));
+    Focus(w, "txtInput_1");
     auto* aog = Child<QLineEdit>(w, "txtInput_1");
-    aog->setFocus();
     aog->selectAll();
     aog->paste();
     EXPECT_FLOAT_EQ(CSng(w->InternPres().Dimension(1, 1)), 500.0f);

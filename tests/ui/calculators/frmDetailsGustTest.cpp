@@ -80,8 +80,7 @@ TEST_F(GustWindowTest, FlexibleCalculatorShowsEveryTermOfTheWorkedExample) {
     // Units switched back and forth: the inputs stay to the bit, V shows whole m/s under SI.
     const float h = w->CurrRec().H(1), v = w->CurrRec().V(1), beta = w->CurrRec().Beta(1);
     for (int i = 0; i < 10; ++i) {
-        DataContainer().SetSysofUnits(static_cast<int16_t>(1 - DataContainer().SysofUnits()));
-        modInterfaceStuff::RefreshAllData();
+        SwitchUnits(static_cast<int16_t>(1 - DataContainer().SysofUnits()));
         if (i == 0) {
             EXPECT_EQ(Shown(w, "txtV"), "40");
             EXPECT_EQ(Shown(w, "lblUnitVel1"), "m/s");

@@ -68,7 +68,7 @@ TEST_F(VelPresWindowTest, TypingAnInputShowsItsResultAtOnce) {
     // A minus sign alone in x stores nothing; the digits after it do.
     Type(w, "txtx", "-");
     EXPECT_EQ(Shown(w, "lblqz"), "22.4");
-    QTest::keyClicks(Child<QLineEdit>(w, "txtx"), "50");
+    Keys("50");
     EXPECT_FLOAT_EQ(w->CurrRec().x(1), -50);
     Child<QCheckBox>(w, "chkKd")->click();
     EXPECT_EQ(Shown(w, "lblKd"), "1");
@@ -104,9 +104,8 @@ TEST_F(VelPresWindowTest, SwitchingUnitsAndEditionOnlyShowsTheInputs) {
     Choose(w, "cboExposure", 0);  // A under ASCE 7-98
     const float v = w->CurrRec().V(1), z = w->CurrRec().z(1);
     for (int i = 0; i < 10; ++i) {
-        DataContainer().SetSysofUnits(static_cast<int16_t>(1 - DataContainer().SysofUnits()));
-        DataContainer().SetStandardType(1 - DataContainer().StandardType());
-        modInterfaceStuff::RefreshAllData();
+        SwitchUnits(static_cast<int16_t>(1 - DataContainer().SysofUnits()));
+        SwitchEdition(1 - DataContainer().StandardType());
         if (i == 0) {
             EXPECT_EQ(Shown(w, "txtV"), "40");  // 90 mph = 40.2 m/s shown whole
             EXPECT_EQ(Shown(w, "txtz"), "30.5");

@@ -141,7 +141,7 @@ protected:
             } else {
                 target->setFocus();
             }
-            QCoreApplication::processEvents();
+            Settle();
             ASSERT_NO_FATAL_FAILURE(CheckReports(beforeClick, name, what));
             for (int k = int(rng() % 6); k >= 0 && window; --k) {
                 QWidget* focus = QApplication::focusWidget();
@@ -186,8 +186,7 @@ TEST_F(InputKeystrokeFuzzTest, BuildingWindows) {
         if (HasFailure()) return;
     }
     // The other windows in SI units: every typed value is converted on its way to the record.
-    DataContainer().SetSysofUnits(1);
-    modInterfaceStuff::RefreshAllData();
+    SwitchUnits(1);
     FuzzWindows(
         {"frmSectionList", "frmEnclosType", "frmCommonRoof", "frmBldgFactors", "frmLocalInput", "frmHghtIncrmnt"}, 17);
 }

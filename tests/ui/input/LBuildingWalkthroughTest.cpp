@@ -33,58 +33,6 @@ protected:
         EXPECT_EQ(s.ParentFromLoaded(), "Opened");
         return dynamic_cast<QWidget*>(s.ParentFrom);
     }
-    // Types into a box whose text the focus selected, then leaves it for another control.
-    static void Type(QWidget* w, const char* box, const char* text, const char* leaveTo) {
-        auto* b = Child<QLineEdit>(w, box);
-        b->setFocus();
-        QApplication::processEvents();
-        b->selectAll();
-        QTest::keyClicks(b, QString::fromLatin1(text));
-        Child<QWidget>(w, leaveTo)->setFocus();
-        QApplication::processEvents();
-    }
-    // Types a wall length into the wall grid's row (W1 = 1, W2 = 2) and presses Enter.
-    static void TypeWall(QWidget* w, int row, const char* text) {
-        auto* g = Child<FlexGrid>(w, "grdWallDim");
-        g->setFocus();
-        g->SetRow(row);
-        g->SetCol(1);
-        QTest::keyClick(g, text[0]);
-        auto* editor = Child<QLineEdit>(w, "txtDimGridEdit");
-        QTest::keyClicks(editor, QString::fromLatin1(text + 1));
-        QTest::keyClick(editor, Qt::Key_Return);
-        QApplication::processEvents();
-    }
-    static void TypeSlope(QWidget* w, const char* text) {
-        auto* g = Child<FlexGrid>(w, "grdRoofSlope");
-        g->setFocus();
-        g->SetRow(1);
-        g->SetCol(1);
-        QTest::keyClick(g, text[0]);
-        auto* editor = Child<QLineEdit>(w, "txtRoofGridEdit");
-        QTest::keyClicks(editor, QString::fromLatin1(text + 1));
-        QTest::keyClick(editor, Qt::Key_Return);
-        QApplication::processEvents();
-    }
-    // Chooses a list's entry with the keyboard, as a user would: Home, then Down.
-    static void Choose(QWidget* w, const char* list, int index) {
-        auto* c = Child<QComboBox>(w, list);
-        c->setFocus();
-        QTest::keyClick(c, Qt::Key_Home);
-        for (int i = 0; i < index; ++i) QTest::keyClick(c, Qt::Key_Down);
-        QApplication::processEvents();
-    }
-    static void ChooseExposure(QWidget* location, Qt::Key letter) {
-        auto* g = Child<FlexGrid>(location, "grdMultiExpose");
-        g->SetRow(1);
-        g->SetCol(1);
-        const QPoint centre(TwipsToPixels(g->CellLeft() + g->CellWidth() / 2),
-                            TwipsToPixels(g->CellTop() + g->CellHeight() / 2));
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre);
-        QApplication::processEvents();
-        QTest::keyClick(Child<QComboBox>(location, "cboGridEdit"), letter);
-        QApplication::processEvents();
-    }
     static double Wall(claDataSatBdg& s, int16_t wall) { return CDbl(Variant(s.WallDimen(0, 1, wall))); }
 };
 
@@ -104,39 +52,37 @@ TEST_F(LBuildingWalkthroughTest, TwoSectionLBuildingThroughTheWindowsOnly) {
         DataContainer().SetSysofUnits(t.units);
         QWidget* list = dynamic_cast<QWidget*>(Forms::Load("frmSectionList"));
         ASSERT_NE(list, nullptr);
-        Area().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Area()));
         claDataMainBdg& b = *DataContainer().CurrentStructData()->AsBuilding();
 
         // The main section: 60 by 40 ft, eave 20 ft, gabled at 6 in 12.
         QWidget* main = WindowOf(*b.MainBuildSect);
         ASSERT_NE(main, nullptr);
-        TypeWall(main, 1, t.mainW1);
-        TypeWall(main, 2, t.mainW2);
-        Type(main, "txtWallHeight", t.mainEave, "cboViewMode");
+        TypeInCell(main, "grdWallDim", 1, 1, t.mainW1);
+        TypeInCell(main, "grdWallDim", 2, 1, t.mainW2);
+        TypeAndLeave(main, "txtWallHeight", t.mainEave);
         Choose(main, "cboRoofShape", 2);
-        TypeSlope(main, t.slope);
+        TypeInCell(main, "grdRoofSlope", 1, 1, t.slope);
 
         // New Section: the 30 by 20 ft wing on the main section's W3, flush with its start (an L).
         Child<QPushButton>(list, "cmdNew")->click();
-        QApplication::processEvents();
+        Settle();
         ASSERT_EQ(b.SatCollection.Count(), 2);
         claDataSatBdg& wing = *b.SatCollection.Item(2);
         QWidget* wingWindow = WindowOf(wing);
         ASSERT_NE(wingWindow, nullptr);
-        Type(wingWindow, "txtSectName", "Wing", "cboViewMode");
+        TypeAndLeave(wingWindow, "txtSectName", "Wing");
         Choose(wingWindow, "cboMainConnWall", 2);
-        TypeWall(wingWindow, 1, t.wingW1);
-        TypeWall(wingWindow, 2, t.wingW2);
-        Type(wingWindow, "txtWallHeight", t.wingEave, "cboViewMode");
-        Type(wingWindow, "txtPosOnWall", t.offset, "cboViewMode");
+        TypeInCell(wingWindow, "grdWallDim", 1, 1, t.wingW1);
+        TypeInCell(wingWindow, "grdWallDim", 2, 1, t.wingW2);
+        TypeAndLeave(wingWindow, "txtWallHeight", t.wingEave);
+        TypeAndLeave(wingWindow, "txtPosOnWall", t.offset);
 
         // The site: wind speed and exposure C in every direction.
         QWidget* location = dynamic_cast<QWidget*>(Forms::Load("frmLocalInput"));
         ASSERT_NE(location, nullptr);
         location->show();
-        Type(location, "txtBasicWindSpeed", t.speed, "cboMapList");
-        ChooseExposure(location, Qt::Key_C);
+        TypeAndLeave(location, "txtBasicWindSpeed", t.speed);
+        PickInCell(location, "grdMultiExpose", 1, 1, Qt::Key_C);
 
         const auto same = [&](double stored, const char* typed) {
             EXPECT_NEAR(stored, CDbl(Variant(std::string(typed))), 1e-4) << typed;

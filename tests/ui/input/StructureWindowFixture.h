@@ -1,9 +1,8 @@
 #pragma once
-// Fixture of the structure window tests: a fresh design of one kind with its window open, and a user's
-// ways with its controls (typing over a box's text, leaving a box, picking a list entry).
+// Fixture of the structure window tests: a fresh design of one kind with its window open; the base
+// fixture's actions and readings on that window.
 #include <QApplication>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -38,33 +37,16 @@ protected:
     W* Control(const char* name) {
         return Child<W>(window_, name);
     }
-    std::string Text(const char* box) { return Control(box)->text().toStdString(); }
-    std::string Caption(const char* label) { return Control<QLabel>(label)->text().toStdString(); }
+    std::string Shown(const char* name) { return WindowFixture::Shown(window_, name); }
     bool Enabled(const char* name) { return Control<QWidget>(name)->isEnabled(); }
 
-    // Typing replaces the text, which the box selects when it takes the focus.
-    void Type(const char* box, const char* keys) {
-        QLineEdit* b = Control(box);
-        b->selectAll();
-        if (*keys == 0)
-            QTest::keyClick(b, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(b, QString::fromLatin1(keys));
-    }
-    void Leave(const char* box) {
-        QFocusEvent out(QEvent::FocusOut);
-        QApplication::sendEvent(Control(box), &out);
-    }
+    // The base fixture's actions, on the window.
+    void Type(const char* box, const char* keys) { WindowFixture::Type(window_, box, QString::fromLatin1(keys)); }
+    void Leave(const char* box) { WindowFixture::Leave(window_, box); }
     void TypeAndLeave(const char* box, const char* keys) {
-        Type(box, keys);
-        Leave(box);
+        WindowFixture::TypeAndLeave(window_, box, QString::fromLatin1(keys));
     }
-    void Pick(const char* list, int index) { Control<QComboBox>(list)->setCurrentIndex(index); }
-
-    void SwitchUnits(int16_t system) {
-        DataContainer().SetSysofUnits(system);
-        modInterfaceStuff::RefreshAllData();
-    }
+    void Choose(const char* list, int index) { WindowFixture::Choose(window_, list, index); }
 
     // Lines and boxes of the sketch since it was last cleared.
     size_t SketchLines() {

@@ -30,7 +30,7 @@ protected:
             ASSERT_NE(f, nullptr) << name;
             f->Show();
         }
-        QApplication::processEvents();
+        Settle();
     }
 
     // Ten round trips of each option; the design must come back unchanged and unmarked.
@@ -39,20 +39,10 @@ protected:
         const std::string before = Design();
         const int16_t units = c.SysofUnits(), slopes = c.SlopeFormat();
         for (int i = 0; i < 10; ++i) {
-            for (int16_t v : {int16_t(1 - units), units}) {
-                c.SetSysofUnits(v);
-                modInterfaceStuff::RefreshAllData();
-            }
-            for (int16_t v : {int16_t(1 - slopes), slopes}) {
-                c.SetSlopeFormat(v);
-                modInterfaceStuff::RefreshAllData();
-            }
+            for (int16_t v : {int16_t(1 - units), units}) SwitchUnits(v);
+            for (int16_t v : {int16_t(1 - slopes), slopes}) SwitchSlopeFormat(v);
             const int32_t edition = c.StandardType();
-            for (int32_t v : {1 - edition, edition}) {
-                c.SetStandardType(v);
-                modInterfaceStuff::RefreshAllData();
-            }
-            QApplication::processEvents();
+            for (int32_t v : {1 - edition, edition}) SwitchEdition(v);
         }
         EXPECT_EQ(Design(), before);
         EXPECT_EQ(ErrorCount(), 0u);

@@ -2,7 +2,6 @@
 // number stores 0), a refresh that shows without storing, the highest opening's message on leaving
 // its box, the directionality switch, and the layout for a building and for other structures.
 #include <QCheckBox>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -31,23 +30,6 @@ protected:
     claDataFactors& F() { return DataContainer().FactorData(); }
     frmBldgFactors* Open() { return w_ = LoadShown<frmBldgFactors>("frmBldgFactors"); }
     QLineEdit* Box(const char* name) { return w_->findChild<QLineEdit*>(name); }
-    // Typed as a user does: the whole text selected on entering the box, then the keys.
-    void Type(const char* name, const char* keys) {
-        QLineEdit* box = Box(name);
-        box->selectAll();
-        if (*keys == 0)
-            QTest::keyClick(box, Qt::Key_Delete);
-        else
-            QTest::keyClicks(box, keys);
-    }
-    void Leave(const char* name) {
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(Box(name), &out);
-    }
-    void Units(int16_t units) {
-        DataContainer().SetSysofUnits(units);
-        modInterfaceStuff::RefreshAllData();
-    }
     frmBldgFactors* w_ = nullptr;
 };
 
@@ -73,23 +55,23 @@ TEST_F(frmBldgFactorsTest, TypedValuesAreStoredAtOnceInTheUnitsInForce) {
         {"txtNatFreq24", "1.25", 1.25, 1.25, [](claDataFactors& f) { return f.NaturalFreq(1); }},
     };
     for (int16_t units : {0, 1}) {
-        Units(units);
+        SwitchUnits(units);
         for (const Case& c : cases) {
-            Type(c.box, c.typed);
+            Type(w_, c.box, c.typed);
             EXPECT_NEAR(c.stored(F()), units ? c.si : c.us, 0.01) << c.box << " " << units;
             EXPECT_EQ(Box(c.box)->text(), QString::fromLatin1(c.typed));
         }
         // Text that is not a number stores 0 and stays in the box; letters and a sign never get in.
         for (const char* typed : {".", "", "-x"}) {
-            Type("txtVI", typed);
+            Type(w_, "txtVI", typed);
             EXPECT_EQ(F().UnPartitionedVolume(1), 0) << typed;
         }
         EXPECT_EQ(Box("txtVI")->text(), QString());
-        Type("txtGustFact", ".");
+        Type(w_, "txtGustFact", ".");
         EXPECT_EQ(F().GustFactor(), 0);
         EXPECT_EQ(Box("txtGustFact")->text(), QStringLiteral("."));
         // A number beyond the range of the record is not stored; the last one that fits stays.
-        Type("txtOpenHieght", std::string(40, '9').c_str());
+        Type(w_, "txtOpenHieght", std::string(40, '9').c_str());
         EXPECT_TRUE(std::isfinite(F().OpeningHeight(1)));
         EXPECT_GT(F().OpeningHeight(1), 1e36f);
     }
@@ -118,12 +100,12 @@ TEST_F(frmBldgFactorsTest, ARefreshShowsWithoutStoringAndUnitSwitchesChangeNothi
     EXPECT_TRUE(w_->findChild<QCheckBox*>("chkKdFactor")->isChecked());
 
     for (int k = 0; k < 10; ++k) {
-        Units(1);
+        SwitchUnits(1);
         // 10000 cu ft x 0.0283168 = 283.168 cu m, 75 ft x 0.3048 = 22.86 m, each shown through "##0.0"
         EXPECT_EQ(Box("txtVI")->text(), QStringLiteral("283.2"));
         EXPECT_EQ(Box("txtOpenHieght")->text(), QStringLiteral("22.9"));
         EXPECT_EQ(w_->findChild<QLabel*>("lblVolumeUnit")->text(), QStringLiteral("cu m"));
-        Units(0);
+        SwitchUnits(0);
     }
     EXPECT_EQ(f.UnPartitionedVolume(1), 10000);
     EXPECT_EQ(f.TotalOpeningArea(1), 0.04f);
@@ -150,10 +132,10 @@ TEST_F(frmBldgFactorsTest, TheHighestOpeningBelowSixtyFeetIsToldOnLeavingItsBox)
         {1, "18.29", ""},                                                  // 60.01 ft
     };
     for (const Case& c : cases) {
-        Units(c.units);
+        SwitchUnits(c.units);
         Boxes().Boxes.clear();
-        Type("txtOpenHieght", c.typed);
-        Leave("txtOpenHieght");
+        Type(w_, "txtOpenHieght", c.typed);
+        Leave(w_, "txtOpenHieght");
         if (*c.message == 0) {
             EXPECT_TRUE(Boxes().Boxes.empty()) << c.typed;
             continue;
@@ -175,7 +157,7 @@ TEST_F(frmBldgFactorsTest, OtherStructuresShowOneFrequencyAndGreyTheBuildingsInp
     EXPECT_TRUE(Box("txtVI")->isEnabled());
 
     DataContainer().LoadDataClass(1, true);  // a chimney
-    Type("txtNatFreq13", "2");
+    Type(w_, "txtNatFreq13", "2");
     EXPECT_EQ(F().NaturalFreq(0), 2);
     w_->Refreshdata();
     EXPECT_FALSE(Box("txtNatFreq24")->isVisibleTo(w_));

@@ -19,11 +19,11 @@ protected:
 TEST_F(ChimTankWindowTest, ANewDesignShowsAnEmptySquareStructure) {
     EXPECT_EQ(window_->Caption(), " Chimneys, Tanks and Similar Structures");
     EXPECT_EQ(Control<QComboBox>("cboStructureShape")->currentText(), QStringLiteral("Square"));
-    EXPECT_EQ(Caption("Label7"), "Minimum Width");
-    EXPECT_EQ(Text("txtStructureWidth"), "0.0");
-    EXPECT_EQ(Text("txtStructureHeight"), "0.0");
-    EXPECT_EQ(Caption("lblLenUnit_0"), "ft");
-    EXPECT_EQ(Caption("lblLenUnit_1"), "ft");
+    EXPECT_EQ(Shown("Label7"), "Minimum Width");
+    EXPECT_EQ(Shown("txtStructureWidth"), "0.0");
+    EXPECT_EQ(Shown("txtStructureHeight"), "0.0");
+    EXPECT_EQ(Shown("lblLenUnit_0"), "ft");
+    EXPECT_EQ(Shown("lblLenUnit_1"), "ft");
     EXPECT_EQ(Control<QComboBox>("cboSurfaceClass")->currentText(), QStringLiteral("Moderately Smooth"));
     EXPECT_FALSE(Enabled("cboSurfaceClass"));
     EXPECT_FALSE(Enabled("Label1"));
@@ -39,46 +39,45 @@ TEST_F(ChimTankWindowTest, DimensionsAreStoredAsTypedInEitherUnitSystem) {
     TypeAndLeave("txtStructureWidth", "12.5");
     Type("txtStructureHeight", "12.25");
     EXPECT_EQ(Ft(Record().StructureHeight(1)), 12.25f);  // stored with each key
-    QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
-    QApplication::sendEvent(Control("txtStructureHeight"), &away);  // a message box took the focus
-    EXPECT_EQ(Text("txtStructureHeight"), "12.25");
+    SwitchToAnotherWindow();                             // a message box took the focus
+    EXPECT_EQ(Shown("txtStructureHeight"), "12.25");
     Leave("txtStructureHeight");
     // Shown with one decimal; the record keeps what was typed.
-    EXPECT_EQ(Text("txtStructureHeight"), "12.3");
+    EXPECT_EQ(Shown("txtStructureHeight"), "12.3");
     EXPECT_EQ(Ft(Record().StructureHeight(1)), 12.25f);
     EXPECT_EQ(Ft(Record().StructureWidth(1)), 12.5f);
     EXPECT_GT(SketchLines(), 0u);
     EXPECT_TRUE(DataContainer().SaveNeeded());
 
     SwitchUnits(1);
-    EXPECT_EQ(Caption("lblLenUnit_0"), "m");
-    EXPECT_EQ(Caption("lblLenUnit_1"), "m");
-    EXPECT_EQ(Text("txtStructureWidth"), "3.8");  // 12.5 ft x 0.3048 = 3.81 m
+    EXPECT_EQ(Shown("lblLenUnit_0"), "m");
+    EXPECT_EQ(Shown("lblLenUnit_1"), "m");
+    EXPECT_EQ(Shown("txtStructureWidth"), "3.8");  // 12.5 ft x 0.3048 = 3.81 m
     TypeAndLeave("txtStructureWidth", "3");
     EXPECT_NEAR(Ft(Record().StructureWidth(1)), 3 / 0.3048, 1e-4);  // 9.8425 ft
-    EXPECT_EQ(Text("txtStructureWidth"), "3.0");
+    EXPECT_EQ(Shown("txtStructureWidth"), "3.0");
 
     // An emptied box stores 0 at once; leaving it shows 0.0 and clears the sketch.
     Type("txtStructureHeight", "");
     EXPECT_EQ(Ft(Record().StructureHeight(1)), 0.0f);
     Leave("txtStructureHeight");
-    EXPECT_EQ(Text("txtStructureHeight"), "0.0");
+    EXPECT_EQ(Shown("txtStructureHeight"), "0.0");
     EXPECT_EQ(SketchLines(), 0u);
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
 TEST_F(ChimTankWindowTest, OnlyARoundStructureHasASurfaceClassification) {
-    Pick("cboStructureShape", 2);
+    Choose("cboStructureShape", 2);
     EXPECT_EQ(Record().StructureShapeIndex(), 2);
-    EXPECT_EQ(Caption("Label7"), "Diameter");
+    EXPECT_EQ(Shown("Label7"), "Diameter");
     EXPECT_TRUE(Enabled("cboSurfaceClass"));
     EXPECT_TRUE(Enabled("Label1"));
-    Pick("cboSurfaceClass", 2);
+    Choose("cboSurfaceClass", 2);
     EXPECT_EQ(Record().SurfaceRoughnessIndex(), 2);
 
-    Pick("cboStructureShape", 1);
+    Choose("cboStructureShape", 1);
     EXPECT_EQ(Record().StructureShapeIndex(), 1);
-    EXPECT_EQ(Caption("Label7"), "Minimum Width");
+    EXPECT_EQ(Shown("Label7"), "Minimum Width");
     EXPECT_FALSE(Enabled("cboSurfaceClass"));
     EXPECT_EQ(Record().SurfaceRoughnessIndex(), 2);  // a disabled list keeps its value
     EXPECT_EQ(Control<QComboBox>("cboSurfaceClass")->currentIndex(), 2);
@@ -86,18 +85,18 @@ TEST_F(ChimTankWindowTest, OnlyARoundStructureHasASurfaceClassification) {
 
 TEST_F(ChimTankWindowTest, TheCategoryIsStoredAndItsOwnValueDiscardsNothing) {
     DataContainer().MWFRSCalculationsFlag = true;
-    Pick("cboImportanceFactor", 0);  // already shown
+    Choose("cboImportanceFactor", 0);  // already shown
     EXPECT_TRUE(DataContainer().MWFRSCalculationsFlag);
-    Pick("cboImportanceFactor", 2);
+    Choose("cboImportanceFactor", 2);
     EXPECT_EQ(DataContainer().LocalData().ImportanceFactorIndex(), 2);
     EXPECT_FALSE(DataContainer().MWFRSCalculationsFlag);
 }
 
 TEST_F(ChimTankWindowTest, SwitchingUnitsBackAndForthChangesNothingStored) {
     // Two-decimal values drift when a shown value is stored back: 6.35 ft shows 6.4 ft and 1.9 m.
-    Pick("cboStructureShape", 2);
-    Pick("cboSurfaceClass", 1);
-    Pick("cboImportanceFactor", 2);
+    Choose("cboStructureShape", 2);
+    Choose("cboSurfaceClass", 1);
+    Choose("cboImportanceFactor", 2);
     TypeAndLeave("txtStructureWidth", "6.35");
     TypeAndLeave("txtStructureHeight", "87.45");
     Record().SetSaveNeeded(false);
@@ -111,7 +110,7 @@ TEST_F(ChimTankWindowTest, SwitchingUnitsBackAndForthChangesNothingStored) {
     EXPECT_EQ(Record().SurfaceRoughnessIndex(), 1);
     EXPECT_EQ(DataContainer().LocalData().ImportanceFactorIndex(), 2);
     EXPECT_FALSE(Record().SaveNeeded());
-    EXPECT_EQ(Text("txtStructureHeight"), "87.5");
+    EXPECT_EQ(Shown("txtStructureHeight"), "87.5");
 }
 
 }  // namespace

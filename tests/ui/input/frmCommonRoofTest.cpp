@@ -53,18 +53,7 @@ protected:
     }
     QCheckBox* Switch() const { return Find<QCheckBox>("chkCommonRoof"); }
     QLineEdit* Eave() const { return Find<QLineEdit>("txtWallHeight"); }
-    QLineEdit* Parapet() const { return Find<QLineEdit>("txtParapetHgt"); }
     FlexGrid* Grid() const { return Find<FlexGrid>("grdRoofSlope"); }
-    // Types into a box as a user does after clicking into it: the whole text selected first.
-    static void TypeInto(QLineEdit* box, const char* keys) {
-        box->selectAll();
-        QTest::keyClicks(box, QString::fromLatin1(keys));
-    }
-    void ChooseRoofShape(int index) {
-        auto* list = Find<QComboBox>("cboRoofShape");
-        list->setCurrentIndex(index);
-        emit list->activated(index);
-    }
 
     frmCommonRoof* window_ = nullptr;
 };
@@ -134,21 +123,16 @@ TEST_F(frmCommonRoofTest, TypedHeightsPassToEverySection) {
     // An empty box or a lone point keeps the stored height; the box keeps what is typed.
     const Case cases[] = {{"12.", 12, "12."}, {"", 12, ""}, {".", 12, "."}, {"12.5", 12.5f, "12.5"}, {"1e3", 13, "13"}};
     for (const Case& c : cases) {
-        TypeInto(Eave(), c.keys);
-        if (!*c.keys) QTest::keyClick(Eave(), Qt::Key_Backspace);
+        Type(window_, "txtWallHeight", c.keys);
         EXPECT_EQ(Roof().WallHeight(1), c.eave) << c.keys;
         for (const auto& s : b.SatCollection) EXPECT_EQ(s->WallHeight(1), c.eave) << c.keys;
         EXPECT_EQ(Eave()->text().toStdString(), c.shown) << c.keys;
     }
-    TypeInto(Parapet(), "3");
+    Type(window_, "txtParapetHgt", "3");
     EXPECT_EQ(b.SatCollection.Item(2)->ParapetHeight(1), 3.0f);
 
     // Pasted text is taken as typed text would be: a number stores, anything else is refused.
-    for (const char* pasted : {"-4", "2.5.1", "abc", "7.5"}) {
-        QGuiApplication::clipboard()->setText(QString::fromLatin1(pasted));
-        Eave()->selectAll();
-        QTest::keySequence(Eave(), QKeySequence::Paste);
-    }
+    for (const char* pasted : {"-4", "2.5.1", "abc", "7.5"}) Paste(window_, "txtWallHeight", pasted);
     EXPECT_EQ(Eave()->text(), "7.5");
     EXPECT_EQ(b.SatCollection.Item(2)->WallHeight(1), 7.5f);
     EXPECT_EQ(ErrorCount(), 0u);
@@ -164,34 +148,27 @@ TEST_F(frmCommonRoofTest, RoofShapeGridAndRidge) {
     EXPECT_EQ(grid->Rows(), 1);  // flat: the header row only
     EXPECT_EQ(grid->TextMatrix(0, 0), "Roof");
     EXPECT_EQ(grid->TextMatrix(0, 1), "Slope (X:12)");
-    grid->SetRow(0);
-    QTest::keyClicks(grid, "5");  // no value row: keys do nothing
+    TypeInCell(window_, "grdRoofSlope", 0, 1, "5", Qt::Key_unknown);  // no value row: keys do nothing
     EXPECT_TRUE(Find<QLineEdit>("txtRoofGridEdit")->isHidden());
 
-    ChooseRoofShape(3);  // hipped
+    Choose(window_, "cboRoofShape", 3);  // hipped
     EXPECT_EQ(Roof().RoofShapeIndex(), 3);
     ASSERT_EQ(grid->Rows(), 3);
     EXPECT_EQ(grid->TextMatrix(1, 0), "A & B");
     EXPECT_EQ(grid->TextMatrix(2, 0), "C & D");
-    QLineEdit* editor = Find<QLineEdit>("txtRoofGridEdit");
-    grid->SetRow(1);
-    grid->SetCol(1);
-    QTest::keyClicks(grid, "6");
-    QTest::keyClicks(editor, "x.5");
+    TypeInCell(window_, "grdRoofSlope", 1, 1, "6x.5", Qt::Key_unknown);
     EXPECT_EQ(CSng(Roof().RoofSlope(1, 1)), 6.5f);
-    QTest::keyClick(editor, Qt::Key_Return);  // on to "C & D"
+    Press(Qt::Key_Return);  // on to "C & D"
     EXPECT_EQ(grid->Row(), 2);
-    QTest::keyClicks(grid, "9");
-    QTest::keyClick(editor, Qt::Key_Escape);
+    TypeInCell(window_, "grdRoofSlope", 2, 1, "9", Qt::Key_Escape);
     EXPECT_EQ(CSng(Roof().RoofSlope(1, 2)), 9.0f);
-    QTest::keyClick(grid, Qt::Key_Delete);
+    Press(Qt::Key_Delete);
     EXPECT_EQ(CSng(Roof().RoofSlope(1, 2)), 0.0f);
     window_->Refreshdata();
     EXPECT_EQ(grid->TextMatrix(2, 1), "0.0");
     EXPECT_EQ(grid->TextMatrix(1, 1), "6.5");
 
-    Find<QComboBox>("cboParapetEnclosure")->setCurrentIndex(2);
-    emit Find<QComboBox>("cboParapetEnclosure")->activated(2);
+    Choose(window_, "cboParapetEnclosure", 2);
     EXPECT_EQ(Roof().ParapetEnclosureIndex(), 2);
 
     // Only a stored 1 selects "1 && 3".
@@ -229,7 +206,7 @@ TEST_F(frmCommonRoofTest, AHippedRoofTooShallowAtItsEndsWarnsAtEveryRefresh) {
     Open();
     ASSERT_EQ(Boxes().Boxes.size(), 1u);
     EXPECT_EQ(Boxes().Boxes[0].Title, "Warning");
-    TypeInto(Eave(), "1");
+    Type(window_, "txtWallHeight", "1");
     EXPECT_EQ(Boxes().Boxes.size(), 2u);
     Roof().SetRoofSlope(1, 2, Variant(5.0f));
     window_->Refreshdata();
@@ -249,9 +226,8 @@ TEST_F(frmCommonRoofTest, RefreshesStoreNothing) {
     Open();
     EXPECT_FALSE(DataContainer().SaveNeeded());
     for (int k = 0; k < 10; ++k) {
-        DataContainer().SetSysofUnits(k % 2 == 0 ? 1 : 0);
-        DataContainer().SetSlopeFormat(k % 2 == 0 ? 0 : 1);
-        modInterfaceStuff::RefreshAllData();
+        SwitchUnits(k % 2 == 0 ? 1 : 0);
+        SwitchSlopeFormat(k % 2 == 0 ? 0 : 1);
     }
     EXPECT_EQ(Roof().WallHeight(1), 12.34f);
     EXPECT_EQ(Roof().ParapetHeight(1), 1.11f);

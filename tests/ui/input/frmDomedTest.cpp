@@ -30,11 +30,11 @@ TEST_F(frmDomedTest, NewDesignThenTypedDimensionsInUSAndSI) {
     EXPECT_EQ(window_->Caption(), "Structures with a Domed Roof");
     EXPECT_EQ(DomedFormControl().Status, 0);
     EXPECT_EQ(Control<QComboBox>("cboEnclClass")->currentText(), "Enclosed");
-    for (const char* box : {"txtDiameter", "txtWallHeight", "txtRoofRise"}) EXPECT_EQ(Text(box), "0.0");
+    for (const char* box : {"txtDiameter", "txtWallHeight", "txtRoofRise"}) EXPECT_EQ(Shown(box), "0.0");
     EXPECT_EQ(Control<QComboBox>("cboSurfaceClass")->currentText(), "Moderately Smooth");
-    EXPECT_EQ(Text("txtAngleIncrement"), "15");
+    EXPECT_EQ(Shown("txtAngleIncrement"), "15");
     EXPECT_EQ(Control<QComboBox>("cboImportanceFactor")->currentText(), "I");
-    EXPECT_EQ(Caption("lblLengthUnit_2"), "ft");
+    EXPECT_EQ(Shown("lblLengthUnit_2"), "ft");
     // The dome stands on one round drum.
     EXPECT_EQ(Record().StructureShapeIndex(), 2);
     EXPECT_EQ(Record().NumSupports(), 1);
@@ -43,9 +43,9 @@ TEST_F(frmDomedTest, NewDesignThenTypedDimensionsInUSAndSI) {
     TypeAndLeave("txtDiameter", "100");
     TypeAndLeave("txtWallHeight", "20.5");
     TypeAndLeave("txtRoofRise", "30");
-    Pick("cboEnclClass", 1);
-    Pick("cboSurfaceClass", 2);
-    Pick("cboImportanceFactor", 3);
+    Choose("cboEnclClass", 1);
+    Choose("cboSurfaceClass", 2);
+    Choose("cboImportanceFactor", 3);
     TypeAndLeave("txtAngleIncrement", "7.5");
     EXPECT_EQ(Ft(Record().StructureWidth(1)), 100.0f);
     EXPECT_EQ(Ft(Record().SupportWidth(1)), 100.0f);  // the drum has the dome's diameter
@@ -55,19 +55,19 @@ TEST_F(frmDomedTest, NewDesignThenTypedDimensionsInUSAndSI) {
     EXPECT_EQ(Record().SurfaceRoughnessIndex(), 2);
     EXPECT_EQ(DataContainer().LocalData().ImportanceFactorIndex(), 3);
     EXPECT_EQ(Record().DomedAngleIncrement(), 7.5f);
-    EXPECT_EQ(Text("txtAngleIncrement"), "7.5");
+    EXPECT_EQ(Shown("txtAngleIncrement"), "7.5");
     EXPECT_FALSE(Control<SurfaceCanvas>("picSketch")->Recording().Find(SurfaceOpKind::Arc).empty());
     EXPECT_TRUE(Boxes().Boxes.empty());
 
     // Under SI the boxes take metres: 30 m = 30 / 0.3048 ft, in both width members.
     SwitchUnits(1);
-    EXPECT_EQ(Caption("lblLengthUnit_0"), "m");
-    EXPECT_EQ(Caption("lblAngleUnit"), "deg");
-    EXPECT_EQ(Text("txtDiameter"), "30.5");  // 100 ft x 0.3048
+    EXPECT_EQ(Shown("lblLengthUnit_0"), "m");
+    EXPECT_EQ(Shown("lblAngleUnit"), "deg");
+    EXPECT_EQ(Shown("txtDiameter"), "30.5");  // 100 ft x 0.3048
     TypeAndLeave("txtDiameter", "30");
     EXPECT_NEAR(Ft(Record().StructureWidth(1)), 30 / 0.3048, 1e-3);
     EXPECT_NEAR(Ft(Record().SupportWidth(1)), 30 / 0.3048, 1e-3);
-    EXPECT_EQ(Text("txtDiameter"), "30.0");
+    EXPECT_EQ(Shown("txtDiameter"), "30.0");
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
@@ -86,7 +86,7 @@ TEST_F(frmDomedTest, AChangedRiseOrDiameterIsHeldBetweenAFiftiethAndHalfTheDiame
     for (const auto& c : cases) {
         Boxes().Reset();
         TypeAndLeave("txtRoofRise", c.rise);
-        EXPECT_EQ(Text("txtRoofRise"), c.shown) << c.rise;
+        EXPECT_EQ(Shown("txtRoofRise"), c.shown) << c.rise;
         EXPECT_EQ(Prompts(), c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{}) << c.rise;
     }
     // A smaller diameter under a rise of 20 ft: the rise follows to half of it.
@@ -115,7 +115,7 @@ TEST_F(frmDomedTest, TheAngleIncrementIsAPositiveNumber) {
     for (const auto& c : cases) {
         TypeAndLeave("txtAngleIncrement", c.typed);
         EXPECT_EQ(Record().DomedAngleIncrement(), c.stored) << c.typed;
-        EXPECT_EQ(Text("txtAngleIncrement"), c.shown) << c.typed;
+        EXPECT_EQ(Shown("txtAngleIncrement"), c.shown) << c.typed;
     }
     EXPECT_TRUE(Boxes().Boxes.empty());
 }
@@ -129,7 +129,7 @@ TEST_F(frmDomedTest, RefreshesStoreNothingAndCheckNoLimits) {
     d.SetStructureHeight(1, Variant(2.0f));
     d.SetSaveNeeded(false);
     window_->Refreshdata();
-    EXPECT_EQ(Text("txtDiameter"), "100.0");
+    EXPECT_EQ(Shown("txtDiameter"), "100.0");
     for (int i = 0; i < 10; ++i) {
         SwitchUnits(1);
         SwitchUnits(0);

@@ -48,16 +48,10 @@ protected:
         label_ = window_->findChild<QLabel*>("lblEnclosureClass");
     }
     std::string Cell(int row, int col) const { return grid_->TextMatrix(row, col); }
-    // Puts the cursor on the cell and types there: the first key opens the editor, the rest go to it.
-    void Type(int row, int col, const QString& keys) {
-        grid_->SetRow(row);
-        grid_->SetCol(col);
-        if (keys.isEmpty()) return;
-        QTest::keyClicks(grid_, keys.left(1));
-        if (keys.size() > 1) QTest::keyClicks(edit_, keys.mid(1));
+    // Types on a cell of the area grid; Enter (the default) leaves the editor.
+    void TypeInCell(int row, int col, const QString& keys, Qt::Key end = Qt::Key_Return) {
+        WindowFixture::TypeInCell(window_, "grdAreaInput", row, col, keys, end);
     }
-    // Leaves the editor as Enter does.
-    void Enter() { QTest::keyClick(edit_, Qt::Key_Return); }
     float Stored(claDataMainBdg& b, int16_t tableRow, int16_t col) { return CSng(b.EnclosureTable(1, tableRow, col)); }
 
     frmEnclosType* window_ = nullptr;
@@ -117,8 +111,7 @@ TEST_F(frmEnclosTypeTest, TypedOpeningsGiveTheClassAndApplyMakesItEverySections)
     ASSERT_EQ(Cell(1, 0), "1");
 
     // Direction 1 alone with openings of 100 sq ft: 100 > 1.1 x 0, > min(4, 0.01 Ag), Aoi / Agi = 0.
-    Type(1, 2, "100");
-    Enter();
+    TypeInCell(1, 2, "100");
     EXPECT_EQ(Stored(b, 0, 2), 100.0f);
     EXPECT_EQ(label_->text(), "  Building is Partially Enclosed");
 
@@ -126,8 +119,7 @@ TEST_F(frmEnclosTypeTest, TypedOpeningsGiveTheClassAndApplyMakesItEverySections)
     Boxes().Boxes.clear();
     for (int r = 1; r < grid_->Rows() - 1; ++r) {
         if (Cell(r, 0) == " ") continue;
-        Type(r, 2, "99999");
-        Enter();
+        TypeInCell(r, 2, "99999");
         EXPECT_EQ(Stored(b, int16_t(r - 1), 2), Stored(b, int16_t(r - 1), 3)) << r;
     }
     ASSERT_FALSE(Boxes().Boxes.empty());
@@ -160,45 +152,41 @@ TEST_F(frmEnclosTypeTest, KeysOnTheGrid) {
     // "." alone stores 0, ".5" 0.5; letters are swallowed; Backspace opens the cell's text.
     const Case cases[] = {{"12", 12}, {".", 0}, {".5", 0.5f}, {"x", 0.5f}, {"7a1", 71}};
     for (const Case& c : cases) {
-        Type(1, 2, QString::fromLatin1(c.keys));
-        Enter();
+        TypeInCell(1, 2, QString::fromLatin1(c.keys));
         EXPECT_FLOAT_EQ(Stored(b, 0, 2), c.stored) << c.keys;
     }
-    Type(1, 2, "x");  // a swallowed key opens the editor on the cell's text, caret at the end
+    TypeInCell(1, 2, "x", Qt::Key_unknown);  // a swallowed key opens the editor on the cell's text, caret at the end
     EXPECT_FALSE(edit_->isHidden());
     EXPECT_EQ(edit_->text(), "71.0");
-    QTest::keyClick(edit_, Qt::Key_Backspace);
+    Press(Qt::Key_Backspace);
     EXPECT_FLOAT_EQ(Stored(b, 0, 2), 71.0f);  // "71."
-    QTest::keyClick(edit_, Qt::Key_Escape);
+    Press(Qt::Key_Escape);
     EXPECT_TRUE(edit_->isHidden());
 
     // Columns 0, 1, 4 and 5 take no keys.
     for (int col : {0, 1, 4, 5}) {
-        Type(1, col, "5");
+        TypeInCell(1, col, "5", Qt::Key_unknown);
         EXPECT_TRUE(edit_->isHidden()) << col;
     }
     EXPECT_EQ(Cell(1, 4), "0.0");
 
     // Delete: Ao goes, a wall's Ag and the roof's Ag return to their gross areas.
-    Type(1, 3, "250");
-    Enter();
+    TypeInCell(1, 3, "250");
     EXPECT_EQ(Cell(1, 3), "250.0");
     EXPECT_EQ(Cell(1, 2), "71.0");
     for (int row : {1, 8}) {
-        Type(row, 3, "");
-        QTest::keyClick(grid_, Qt::Key_Delete);
+        GoToCell(window_, "grdAreaInput", row, 3);
+        Press(Qt::Key_Delete);
     }
-    Type(1, 2, "");
-    QTest::keyClick(grid_, Qt::Key_Delete);
+    GoToCell(window_, "grdAreaInput", 1, 2);
+    Press(Qt::Key_Delete);
     EXPECT_EQ(Cell(1, 2), "0.0");
     EXPECT_EQ(Cell(1, 3), "400.0");
     EXPECT_EQ(Cell(8, 3), "2400.0");
 
     // The roof row stores the roof's areas; its openings are cut back to its gross area.
-    Type(8, 3, "3000");
-    Enter();
-    Type(8, 2, "3500");
-    Enter();
+    TypeInCell(8, 3, "3000");
+    TypeInCell(8, 2, "3500");
     EXPECT_EQ(CSng(b.RoofAg(1)), 3000.0f);
     EXPECT_EQ(CSng(b.RoofAo(1)), 3000.0f);
     ASSERT_FALSE(Boxes().Boxes.empty());
@@ -226,17 +214,15 @@ TEST_F(frmEnclosTypeTest, SIAreasAndUnitSwitchesStoreNothing) {
     EXPECT_EQ(Stored(b, 0, 2), 100.0f);
 
     for (int k = 0; k < 10; ++k) {
-        DataContainer().SetSysofUnits(k % 2 == 0 ? 0 : 1);
-        modInterfaceStuff::RefreshAllData();
-        window_->Refreshdata();
+        SwitchUnits(k % 2 == 0 ? 0 : 1);
+        window_->Refreshdata();  // as the open section windows refresh it
     }
     EXPECT_EQ(Stored(b, 0, 2), 100.0f);
     EXPECT_EQ(Stored(b, 0, 3), 400.0f);
     EXPECT_EQ(CSng(b.RoofAo(1)), 50.0f);
 
     // A typed 10 sq m is 10 / 0.09290304 = 107.639 sq ft.
-    Type(3, 2, "10");
-    Enter();
+    TypeInCell(3, 2, "10");
     EXPECT_NEAR(Stored(b, 2, 2), 107.639f, 0.001f);
     EXPECT_EQ(Cell(3, 2), "10.0");
     EXPECT_EQ(ErrorCount(), 0u);

@@ -32,13 +32,9 @@ namespace {
 class frmHghtIncrmntTest : public test::WindowFixture {
 protected:
     frmHghtIncrmnt* Open() { return w_ = LoadActive<frmHghtIncrmnt>("frmHghtIncrmnt"); }
-    template <class T = QLineEdit>
-    T* Get(const char* name) {
-        return Child<T>(w_, name);
-    }
-    FlexGrid* Grid() { return Get<FlexGrid>("grdHghtIncrmnt"); }
+    FlexGrid* Grid() { return Child<FlexGrid>(w_, "grdHghtIncrmnt"); }
     // The heights the grid shows, as shown.
-    std::string Shown() {
+    std::string ShownHeights() {
         std::string s;
         for (int32_t r = 1; r < Grid()->Rows(); ++r) s += (r > 1 ? "|" : "") + Grid()->TextMatrix(r, 0);
         return s;
@@ -50,34 +46,13 @@ protected:
             s += (r > 1 ? " " : "") + CStr(Site().HeightIncrementList(1, r, 0));
         return s;
     }
-    void TypeInBox(const char* box, const char* keys, bool enter) {
-        QLineEdit* b = Get(box);
-        b->setFocus();
-        QApplication::processEvents();
-        b->selectAll();
-        QTest::keyClicks(b, keys);
-        if (enter) QTest::keyClick(b, Qt::Key_Return);
-    }
-    void Leave() {
-        Get<QPushButton>("cmdClearList")->setFocus();
-        QApplication::processEvents();
-    }
     void ChooseUser(int method) {
-        Get<QRadioButton>("optUser")->click();
-        Get<QComboBox>("cboUsermethods")->setCurrentIndex(method);
+        Child<QRadioButton>(w_, "optUser")->click();
+        Choose(w_, "cboUsermethods", method);
     }
-    // Types a height on a grid row, as a user does: keys on the grid open the editor, Enter ends.
+    // Types a height on a grid row: keys on the grid open the editor, `end` leaves it.
     void TypeRow(int32_t row, const char* keys, Qt::Key end = Qt::Key_Return) {
-        Grid()->setFocus();
-        Grid()->SetRow(row);
-        QApplication::processEvents();
-        QTest::keyClicks(Grid(), std::string(1, keys[0]).c_str());
-        QApplication::processEvents();
-        QLineEdit* editor = Get("txtGridEdit");
-        ASSERT_TRUE(editor->isVisible());
-        QTest::keyClicks(editor, keys + 1);
-        QTest::keyClick(editor, end);
-        QApplication::processEvents();
+        TypeInCell(w_, "grdHghtIncrmnt", row, 0, keys, end);
     }
     static claDataLocal& Site() { return DataContainer().LocalData(); }
     frmHghtIncrmnt* w_ = nullptr;
@@ -87,15 +62,15 @@ TEST_F(frmHghtIncrmntTest, TheStandardListEndsAtTheRoofHeightInUsAndSi) {
     test::NewBuilding(100, 60, 20);  // a flat roof 20 ft high
     Open();
     EXPECT_EQ(w_->Caption(), "Height Increment List");
-    EXPECT_TRUE(Get<QRadioButton>("optStandard")->isChecked());
-    EXPECT_TRUE(Get<QRadioButton>("optStandard")->font().bold());
-    EXPECT_FALSE(Get<QRadioButton>("optUser")->font().bold());
+    EXPECT_TRUE(Child<QRadioButton>(w_, "optStandard")->isChecked());
+    EXPECT_TRUE(Child<QRadioButton>(w_, "optStandard")->font().bold());
+    EXPECT_FALSE(Child<QRadioButton>(w_, "optUser")->font().bold());
     EXPECT_FALSE(Grid()->isEnabled());
-    EXPECT_FALSE(Get<QComboBox>("cboUsermethods")->isEnabled());
-    EXPECT_FALSE(Get("txtNumInterval")->isEnabled());
+    EXPECT_FALSE(Child<QComboBox>(w_, "cboUsermethods")->isEnabled());
+    EXPECT_FALSE(Child<QLineEdit>(w_, "txtNumInterval")->isEnabled());
     EXPECT_EQ(Grid()->TextMatrix(0, 0), "z (ft)");
     // The ground level is row 0 of the list and is not shown.
-    EXPECT_EQ(Shown(), "15.0   |20.0   ");
+    EXPECT_EQ(ShownHeights(), "15.0   |20.0   ");
     EXPECT_EQ(HghtIncrmntFormControl().Status, 0);
     // A fixed width and a least height; the grid takes the height given.
     const int32_t width = w_->Width();
@@ -107,16 +82,15 @@ TEST_F(frmHghtIncrmntTest, TheStandardListEndsAtTheRoofHeightInUsAndSi) {
     EXPECT_EQ(Grid()->height(), TwipsToPixels(4095 + 1500 - 240));
 
     // SI: 15 ft is 4.572 m, shown 4.6; 20 ft is 6.096 m.
-    DataContainer().SetSysofUnits(1);
-    modInterfaceStuff::RefreshAllData();
+    SwitchUnits(1);
     EXPECT_EQ(Grid()->TextMatrix(0, 0), "z (m)");
-    EXPECT_EQ(Get<QLabel>("lblLenUnit")->text(), "m");
-    EXPECT_EQ(Shown(), "4.6   |6.1   ");
+    EXPECT_EQ(Child<QLabel>(w_, "lblLenUnit")->text(), "m");
+    EXPECT_EQ(ShownHeights(), "4.6   |6.1   ");
     // A height typed in metres over the 15 ft row: 10 m is 32.808 ft, listed above the roof. Down
     // leaves the editor for a row that the sort takes out of the grid: the cursor stays in the grid.
     ChooseUser(0);
     TypeRow(1, "10", Qt::Key_Down);
-    EXPECT_EQ(Shown(), "6.1   ");
+    EXPECT_EQ(ShownHeights(), "6.1   ");
     DataContainer().SetSysofUnits(0);
     EXPECT_EQ(Stored().rfind("20 25 30 32.8 40 ", 0), 0u) << Stored();
     EXPECT_EQ(ErrorCount(), 0u);
@@ -126,37 +100,41 @@ TEST_F(frmHghtIncrmntTest, AutoIncrementBuildsEqualStepsAndItsBoxesStoreOnEnterO
     test::NewBuilding(100, 60, 45);
     Open();
     ChooseUser(1);
-    EXPECT_TRUE(Get("txtIncrmntInterval")->isEnabled());
-    TypeInBox("txtIncrmntInterval", "10", true);
-    TypeInBox("txtNumInterval", "5", true);
+    EXPECT_TRUE(Child<QLineEdit>(w_, "txtIncrmntInterval")->isEnabled());
+    Type(w_, "txtIncrmntInterval", "10");
+    Press(Qt::Key_Return);
+    Type(w_, "txtNumInterval", "5");
+    Press(Qt::Key_Return);
     EXPECT_EQ(Site().IncrementInterval(1), 10.0f);
     EXPECT_EQ(Site().NumIncrement(), 5);
     // 10 .. 50 and the roof at 45 ft (0 is the ground level); the grid ends at the roof.
     EXPECT_EQ(Stored(), "10 20 30 40 45 50");
-    EXPECT_EQ(Shown(), "10.0   |20.0   |30.0   |40.0   |45.0   ");
+    EXPECT_EQ(ShownHeights(), "10.0   |20.0   |30.0   |40.0   |45.0   ");
 
     // Enter on an empty interval stores 0 and leaves the list; leaving writes "0" and rebuilds it.
-    TypeInBox("txtIncrmntInterval", "", false);
-    QTest::keyClick(Get("txtIncrmntInterval"), Qt::Key_Backspace);
-    QTest::keyClick(Get("txtIncrmntInterval"), Qt::Key_Return);
+    Type(w_, "txtIncrmntInterval", "");
+    Press(Qt::Key_Return);
     EXPECT_EQ(Site().IncrementInterval(1), 0.0f);
     EXPECT_EQ(Stored(), "10 20 30 40 45 50");
-    Leave();
-    EXPECT_EQ(Get("txtIncrmntInterval")->text(), "0");
+    Leave(w_, "txtIncrmntInterval");
+    EXPECT_EQ(Child<QLineEdit>(w_, "txtIncrmntInterval")->text(), "0");
     EXPECT_EQ(Stored(), "45");
 
     // Counts that would take the list past 800 rows are refused with a message: 2 roof heights of
     // the one section and the row read after the list leave 796 intervals.
     Boxes().Reset();
-    TypeInBox("txtNumInterval", "797", true);
+    Type(w_, "txtNumInterval", "797");
+    Press(Qt::Key_Return);
     ASSERT_EQ(Boxes().Boxes.size(), 1u);
     EXPECT_NE(Boxes().Boxes[0].Prompt.find("at most 796 intervals"), std::string::npos);
     EXPECT_EQ(Site().NumIncrement(), 5);
-    EXPECT_EQ(Get("txtNumInterval")->text(), "5");
-    TypeInBox("txtNumInterval", "99999", true);  // beyond an integer too
+    EXPECT_EQ(Child<QLineEdit>(w_, "txtNumInterval")->text(), "5");
+    Type(w_, "txtNumInterval", "99999");  // beyond an integer too
+    Press(Qt::Key_Return);
     EXPECT_EQ(Site().NumIncrement(), 5);
-    TypeInBox("txtIncrmntInterval", "1", false);
-    TypeInBox("txtNumInterval", "796", true);
+    Type(w_, "txtIncrmntInterval", "1");
+    Type(w_, "txtNumInterval", "796");
+    Press(Qt::Key_Return);
     EXPECT_EQ(Site().NumIncrement(), 796);
     EXPECT_EQ(Site().HghtLstCounter(), 796);  // 1 .. 796 ft; the roof's 45 merges with 45
     EXPECT_EQ(ErrorCount(), 0u);
@@ -169,35 +147,35 @@ TEST_F(frmHghtIncrmntTest, TypedHeightsSortOnEnterDeleteStoresZeroAndStandardRep
     EXPECT_FALSE(Site().ListEditFlag);
     TypeRow(2, "35");  // 20 becomes 35
     EXPECT_TRUE(Site().ListEditFlag);
-    EXPECT_EQ(Shown(), "15.0   |25.0   |30.0   |35.0   |40.0   |45.0   ");
+    EXPECT_EQ(ShownHeights(), "15.0   |25.0   |30.0   |35.0   |40.0   |45.0   ");
     EXPECT_EQ(Grid()->Row(), 3);  // Enter moved on one row
     // Delete stores 0: the row merges with the ground level at the next sort.
-    Grid()->SetRow(2);
-    QTest::keyClick(Grid(), Qt::Key_Delete);
+    GoToCell(w_, "grdHghtIncrmnt", 2, 0);
+    Press(Qt::Key_Delete);
     EXPECT_EQ(Grid()->TextMatrix(2, 0), "");
     EXPECT_EQ(Site().HeightIncrementList(1, 2, 0), 0.0f);
-    QTest::keyClick(Grid(), Qt::Key_Return);
-    EXPECT_EQ(Shown(), "15.0   |30.0   |35.0   |40.0   |45.0   ");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(ShownHeights(), "15.0   |30.0   |35.0   |40.0   |45.0   ");
     // A lone point left in the editor stores 0 too.
     TypeRow(2, ".");
-    EXPECT_EQ(Shown(), "15.0   |35.0   |40.0   |45.0   ");
+    EXPECT_EQ(ShownHeights(), "15.0   |35.0   |40.0   |45.0   ");
 
     // Standard replaces the edited list; User Defined with the standard method shows it again.
-    Get<QRadioButton>("optStandard")->click();
-    EXPECT_EQ(Shown(), "15.0   |20.0   |25.0   |30.0   |40.0   |45.0   ");
+    Child<QRadioButton>(w_, "optStandard")->click();
+    EXPECT_EQ(ShownHeights(), "15.0   |20.0   |25.0   |30.0   |40.0   |45.0   ");
     EXPECT_EQ(Site().IncrementIndex(), 0);
-    Get<QRadioButton>("optUser")->click();
-    EXPECT_EQ(Shown(), "15.0   |20.0   |25.0   |30.0   |40.0   |45.0   ");
+    Child<QRadioButton>(w_, "optUser")->click();
+    EXPECT_EQ(ShownHeights(), "15.0   |20.0   |25.0   |30.0   |40.0   |45.0   ");
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
 TEST_F(frmHghtIncrmntTest, WithoutAStructureTheRowAfterTheListAppendsAndThePopUpInsertsRows) {
     Open();
     ChooseUser(0);
-    Get<QPushButton>("cmdClearList")->click();
+    Child<QPushButton>(w_, "cmdClearList")->click();
     // The blank list's one 0 merges into the ground level: only the row after the list shows.
     EXPECT_EQ(Site().HghtLstCounter(), 0);
-    EXPECT_EQ(Shown(), "0.0   ");
+    EXPECT_EQ(ShownHeights(), "0.0   ");
     TypeRow(1, "10");
     EXPECT_EQ(Site().HghtLstCounter(), 1);
     TypeRow(2, "30");
@@ -214,18 +192,18 @@ TEST_F(frmHghtIncrmntTest, WithoutAStructureTheRowAfterTheListAppendsAndThePopUp
     ASSERT_TRUE(menu->isVisible());
     menu->findChild<QAction*>("mnuPopUpInsertRow")->trigger();
     menu->hide();
-    QApplication::processEvents();
+    Settle();
     EXPECT_EQ(Stored(), "10 0 30");
-    EXPECT_EQ(Shown(), "10.0   |0.0   |30.0   |0.0   ");  // unsorted until the next refresh
+    EXPECT_EQ(ShownHeights(), "10.0   |0.0   |30.0   |0.0   ");  // unsorted until the next refresh
     EXPECT_TRUE(Site().ListEditFlag);
     QTest::mouseClick(Grid()->viewport(), Qt::RightButton, {}, row2);
     menu->findChild<QAction*>("mnuPopUpDeleteRow")->trigger();
     menu->hide();
-    QApplication::processEvents();
+    Settle();
     EXPECT_EQ(Stored(), "10 30");
 
     // Standard chosen: the grid is disabled and offers no pop-up.
-    Get<QRadioButton>("optStandard")->click();
+    Child<QRadioButton>(w_, "optStandard")->click();
     EXPECT_FALSE(Grid()->isEnabled());
     EXPECT_EQ(ErrorCount(), 0u);
 }
@@ -250,12 +228,11 @@ TEST_F(frmHghtIncrmntTest, AUserListSurvivesADesignFileAndUnitSwitches) {
     std::remove(path.c_str());
     Open();
     EXPECT_EQ(Stored(), edited);
-    EXPECT_EQ(Shown(), "12.0   |15.0   |25.0   |27.0   |40.0   |45.0   ");
+    EXPECT_EQ(ShownHeights(), "12.0   |15.0   |25.0   |27.0   |40.0   |45.0   ");
 
     Site().SetSaveNeeded(false);
     for (int i = 0; i < 10; ++i) {
-        DataContainer().SetSysofUnits(static_cast<int16_t>(1 - DataContainer().SysofUnits()));
-        modInterfaceStuff::RefreshAllData();
+        SwitchUnits(static_cast<int16_t>(1 - DataContainer().SysofUnits()));
     }
     EXPECT_FALSE(Site().SaveNeeded());
     EXPECT_EQ(Stored(), edited);

@@ -48,7 +48,7 @@ protected:
     }
     frmSectionList* Open() { return LoadShown<frmSectionList>("frmSectionList"); }
     QListWidget* List(frmSectionList& w) { return w.findChild<QListWidget*>("lstSectionList"); }
-    void Press(frmSectionList& w, const char* button) { w.findChild<QPushButton*>(button)->click(); }
+    void Click(frmSectionList& w, const char* button) { w.findChild<QPushButton*>(button)->click(); }
     std::vector<std::string> Rows(frmSectionList& w) {
         std::vector<std::string> rows;
         for (int i = 0; i < List(w)->count(); ++i) rows.push_back(List(w)->item(i)->text().toStdString());
@@ -75,9 +75,9 @@ TEST_F(frmSectionListTest, ANewBuildingListsItsMainSectionAndNumbersNewSections)
     b.MainBuildSect->SetEnclosureIndex(1);
     test::FakeWindow openings("frmEnclosType");  // rebuilt for the new walls when it opens again
     EnclosTypeFormControl().Status = 0;
-    Press(*w, "cmdNew");
+    Click(*w, "cmdNew");
     EXPECT_EQ(openings.Unloads, 1);
-    Press(*w, "cmdNew");
+    Click(*w, "cmdNew");
     EXPECT_EQ(b.SatCount, 3);
     auto second = b.SatCollection.Item(3);
     EXPECT_EQ(second->SectionName(), "2");
@@ -100,11 +100,11 @@ TEST_F(frmSectionListTest, ANewBuildingListsItsMainSectionAndNumbersNewSections)
 
 TEST_F(frmSectionListTest, TheTwentySixthSectionIsRefusedWithAMessage) {
     frmSectionList* w = Open();
-    for (int k = 0; k < 24; ++k) Press(*w, "cmdNew");
+    for (int k = 0; k < 24; ++k) Click(*w, "cmdNew");
     EXPECT_EQ(Building().SatCount, 25);
     EXPECT_TRUE(Boxes().Boxes.empty());
 
-    Press(*w, "cmdNew");
+    Click(*w, "cmdNew");
     EXPECT_EQ(Building().SatCount, 25);
     ASSERT_EQ(Boxes().Boxes.size(), 1u);
     EXPECT_EQ(Boxes().Boxes[0].Title, "Warning");
@@ -114,7 +114,7 @@ TEST_F(frmSectionListTest, TheTwentySixthSectionIsRefusedWithAMessage) {
 
 TEST_F(frmSectionListTest, RemovingRefillsAndRefreshesAlsoAfterCancel) {
     frmSectionList* w = Open();
-    for (int k = 0; k < 3; ++k) Press(*w, "cmdNew");
+    for (int k = 0; k < 3; ++k) Click(*w, "cmdNew");
     claDataMainBdg& b = Building();
     // Section 3 stands on section 1; section 2's window is open.
     auto s1 = b.SatCollection.Item(2), s2 = b.SatCollection.Item(3), s3 = b.SatCollection.Item(4);
@@ -128,7 +128,7 @@ TEST_F(frmSectionListTest, RemovingRefillsAndRefreshesAlsoAfterCancel) {
     Select(*w, {0, 1, 2, 3});
     Boxes().Answer(vbYes);
     Boxes().Answer(vbCancel);
-    Press(*w, "cmdRemove");
+    Click(*w, "cmdRemove");
     ASSERT_EQ(Boxes().Boxes.size(), 2u);
     EXPECT_EQ(Boxes().Boxes[0].Prompt,
               "All data for Section 1 will be lost.\r\r    Are you sure you want to remove this section?");
@@ -145,13 +145,14 @@ TEST_F(frmSectionListTest, RemovingRefillsAndRefreshesAlsoAfterCancel) {
     // The Delete key in the list presses Remove Section: section 2's window closes with it.
     Select(*w, {2});
     Boxes().Answer(vbYes);
-    QTest::keyClick(List(*w), Qt::Key_Delete);
+    Focus(w, "lstSectionList");
+    Press(Qt::Key_Delete);
     EXPECT_EQ(b.SatCount, 2);
     EXPECT_EQ(window2.Unloads, 1);
     EXPECT_EQ(Rows(*w).size(), 3u);
 
     // Nothing selected: nothing asked, nothing removed.
-    Press(*w, "cmdRemove");
+    Click(*w, "cmdRemove");
     EXPECT_EQ(Boxes().Boxes.size(), 3u);
     EXPECT_EQ(b.SatCount, 2);
     EXPECT_EQ(ErrorCount(), 0u);
@@ -159,7 +160,7 @@ TEST_F(frmSectionListTest, RemovingRefillsAndRefreshesAlsoAfterCancel) {
 
 TEST_F(frmSectionListTest, ThePopUpMenuPressesTheButtons) {
     frmSectionList* w = Open();
-    Press(*w, "cmdNew");
+    Click(*w, "cmdNew");
     auto* menu = w->findChild<QMenu*>("mnuSectionListPopup");
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->actions().size(), 2);
@@ -201,7 +202,7 @@ TEST_F(frmSectionListTest, LoadingOpensEverySectionsWindowAndOpenBringsOneBack) 
     Form* second = b.SatCollection.Item(3)->ParentFrom;
     second->SetWindowState(vbMinimized);
     Select(*w, {3});
-    Press(*w, "cmdOpen");
+    Click(*w, "cmdOpen");
     EXPECT_EQ(second->WindowState(), vbNormal);
     EXPECT_EQ(windows(), 3);
 
@@ -209,7 +210,7 @@ TEST_F(frmSectionListTest, LoadingOpensEverySectionsWindowAndOpenBringsOneBack) 
     b.SatCollection.Item(2)->ParentFrom->Unload();
     EXPECT_EQ(Rows(*w)[2], Row("1", "Closed"));
     Select(*w, {2});
-    Press(*w, "cmdOpen");
+    Click(*w, "cmdOpen");
     EXPECT_EQ(windows(), 3);
     EXPECT_EQ(Rows(*w)[2], Row("1", "Opened"));
 
@@ -229,7 +230,7 @@ TEST_F(frmSectionListTest, LoadingOpensEverySectionsWindowAndOpenBringsOneBack) 
     // Removing a section closes its window.
     Select(*w, {3});
     Boxes().Answer(vbYes);
-    Press(*w, "cmdRemove");
+    Click(*w, "cmdRemove");
     EXPECT_EQ(windows(), 2);
     EXPECT_EQ(b.SatCount, 2);
     EXPECT_EQ(ErrorCount(), 0u);
@@ -239,11 +240,11 @@ TEST_F(frmSectionListTest, LoadingOpensEverySectionsWindowAndOpenBringsOneBack) 
 // list at the right; a window remembered beyond the area's edge comes back inside it.
 TEST_F(frmSectionListTest, SectionWindowsOpenInsideTheWorkAreaClearOfTheList) {
     Area().resize(1280, 800);
-    QApplication::processEvents();
+    Settle();
     frmSectionList* w = Open();
     ASSERT_NE(w, nullptr);
-    Press(*w, "cmdNew");
-    Press(*w, "cmdNew");
+    Click(*w, "cmdNew");
+    Click(*w, "cmdNew");
     const QRect area = Area().viewport()->rect();
     const QRect list = w->SubWindow()->geometry();
     std::vector<QRect> sections;

@@ -50,28 +50,11 @@ protected:
     frmSection* Open(claDataSatBdg& s) {
         auto* w = dynamic_cast<frmSection*>(ShowSectionWindow(s));
         EXPECT_NE(w, nullptr);
-        // Focus changes reach the boxes only in the active window.
-        Area().activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&Area()));
         return w;
     }
     static QLineEdit* Box(frmSection* w, const char* name) { return Child<QLineEdit>(w, name); }
     static FlexGrid* Grid(frmSection* w, const char* name) { return Child<FlexGrid>(w, name); }
     static QComboBox* List(frmSection* w, const char* name) { return Child<QComboBox>(w, name); }
-
-    // Replaces a box's text by typing, as a user would after the box selected it on focus.
-    static void Type(QLineEdit* box, const QString& text) {
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, text);
-    }
-    // Leaves a box: the focus moves to another control of the window.
-    static void Leave(frmSection* w) {
-        Child<QComboBox>(w, "cboViewMode")->setFocus();
-        QCoreApplication::processEvents();
-    }
-    static void Choose(QComboBox* list, int index) { list->setCurrentIndex(index); }
-    static void Settle() { QCoreApplication::processEvents(); }
     static std::string Cell(FlexGrid* g, int r, int c) { return g->TextMatrix(r, c); }
 };
 
@@ -106,10 +89,10 @@ TEST_F(frmSectionTest, OpensOneWindowPerSectionAndRemembersItsPlace) {
 
     // A new name goes to the open section list when the box is left, and so does a closed window.
     CountingWindow sectionList("frmSectionList");
-    Type(Box(wing, "txtSectName"), "Wing");
+    Type(wing, "txtSectName", "Wing");
     EXPECT_EQ(wing->Caption(), "Section - Wing");
     EXPECT_EQ(Sect(b, 2).SectionName(), "Wing");
-    Leave(wing);
+    Leave(wing, "txtSectName");
     EXPECT_EQ(sectionList.Refreshes, 1);
 
     // Closed, its place is kept for the next window of the section; the main section's window takes
@@ -144,31 +127,25 @@ TEST_F(frmSectionTest, TypedHeightsAndCellsStoreInTheUnitsInForce) {
         DataContainer().SetSysofUnits(c.units);
         frmSection* w = Open(Sect(b, 2));
         // Digits past the range of the record store nothing more, with no error box.
-        Type(Box(w, "txtWallHeight"), QString(45, '9'));
+        Type(w, "txtWallHeight", QString(45, '9'));
         EXPECT_TRUE(std::isfinite(Sect(b, 2).WallHeight(1)));
         EXPECT_EQ(ErrorCount(), 0u);
-        Type(Box(w, "txtWallHeight"), c.eave);
-        Type(Box(w, "txtParapetHgt"), c.parapet);
+        Type(w, "txtWallHeight", c.eave);
+        Type(w, "txtParapetHgt", c.parapet);
         EXPECT_NEAR(Sect(b, 2).WallHeight(1), c.eaveFt, 0.006) << c.units;
         EXPECT_NEAR(Sect(b, 2).ParapetHeight(1), c.parapetFt, 0.006) << c.units;
 
         // "." alone stores nothing; leaving the box shows the stored value again.
-        Type(Box(w, "txtWallHeight"), ".");
-        Leave(w);
+        Type(w, "txtWallHeight", ".");
+        Leave(w, "txtWallHeight");
         EXPECT_EQ(Box(w, "txtWallHeight")->text(), c.eave) << c.units;
         EXPECT_NEAR(Sect(b, 2).WallHeight(1), c.eaveFt, 0.006) << c.units;
 
         // The W2 length typed into the grid and Enter: W2 and W4 hold it, the editor hides and the
         // cursor goes down to W3.
         FlexGrid* g = Grid(w, "grdWallDim");
-        g->setFocus();
-        g->SetRow(2);
-        g->SetCol(1);
         QLineEdit* editor = Box(w, "txtDimGridEdit");
-        QTest::keyClick(g, c.length[0]);
-        QTest::keyClicks(editor, QString::fromLatin1(c.length + 1));
-        QTest::keyClick(editor, Qt::Key_Return);
-        Settle();
+        TypeInCell(w, "grdWallDim", 2, 1, c.length);
         EXPECT_TRUE(editor->isHidden());
         EXPECT_EQ(g->Row(), 3);
         EXPECT_NEAR(CDbl(Variant(Sect(b, 2).WallDimen(1, 1, 2))), c.lengthFt, 0.006) << c.units;
@@ -177,8 +154,8 @@ TEST_F(frmSectionTest, TypedHeightsAndCellsStoreInTheUnitsInForce) {
         EXPECT_EQ(Cell(g, 0, 1), c.units ? "Length (m)" : "Length (ft)");
 
         // Delete empties the W1 length: 0 for W1 and W3.
-        g->SetRow(1);
-        QTest::keyClick(g, Qt::Key_Delete);
+        GoToCell(w, "grdWallDim", 1, 1);
+        Press(Qt::Key_Delete);
         EXPECT_EQ(Sect(b, 2).WallDimen(1, 1, 3), "0.0");
         w->Refreshdata();
         EXPECT_EQ(Cell(g, 1, 1), "0.0");
@@ -196,11 +173,8 @@ TEST_F(frmSectionTest, TheRoofGridStoresTheRowTheEditWasMadeIn) {
     FlexGrid* g = Grid(w, "grdRoofSlope");
     ASSERT_EQ(g->Rows(), 3);
     EXPECT_EQ(Cell(g, 1, 0), "A & B");
-    g->setFocus();
-    g->SetRow(1);
-    g->SetCol(1);
-    QTest::keyClick(g, '6');
-    // The user moves to the next row while the editor is open: the text belongs to row 1.
+    TypeInCell(w, "grdRoofSlope", 1, 1, "6", Qt::Key_unknown);
+    // The cursor moves to the next row while the editor is open: the text belongs to row 1.
     g->SetRow(2);
     Settle();
     EXPECT_EQ(CDbl(Sect(b, 1).RoofSlope(1, 1)), 6.0);
@@ -209,9 +183,9 @@ TEST_F(frmSectionTest, TheRoofGridStoresTheRowTheEditWasMadeIn) {
     EXPECT_NE(Cell(g, 2, 1), Cell(g, 1, 1));
 
     // A flat roof's grid has no data row: keys do nothing.
-    Choose(List(w, "cboRoofShape"), 0);
+    Choose(w, "cboRoofShape", 0);
     EXPECT_EQ(g->Rows(), 1);
-    QTest::keyClick(g, '5');
+    TypeInCell(w, "grdRoofSlope", 0, 1, "5", Qt::Key_unknown);
     EXPECT_TRUE(Box(w, "txtRoofGridEdit")->isHidden());
     EXPECT_EQ(ErrorCount(), 0u);
 }
@@ -234,7 +208,7 @@ TEST_F(frmSectionTest, TheParentListLeavesOutTheSectionAndWhatStandsOnIt) {
     EXPECT_EQ(list2->currentIndex(), 0);
 
     // Section 2 stands on section 1: section 1 may no longer stand on section 2.
-    Choose(list2, 1);
+    Choose(w2, "cboCurrSectList", 1);
     EXPECT_EQ(Sect(b, 3).SectConnTo(), b.SatCollection.Item(2));
     ASSERT_EQ(list1->count(), 1);
     EXPECT_EQ(list1->itemText(0), "Main Section");
@@ -256,20 +230,18 @@ TEST_F(frmSectionTest, TheOffsetIsCheckedWhenTheBoxIsLeft) {
         QLineEdit* box = Box(w, "txtPosOnWall");
         Boxes().Boxes.clear();
         // On the parent's W3 the wing faces it with its W1; back on W1 with its W3.
-        Choose(List(w, "cboMainConnWall"), 2);
+        Choose(w, "cboMainConnWall", 2);
         EXPECT_EQ(Sect(b, 2).SatConnWallIndex(), 0);
         EXPECT_EQ(Child<QLabel>(w, "Label8")->text(), "Position on W3");
-        Choose(List(w, "cboMainConnWall"), 0);
+        Choose(w, "cboMainConnWall", 0);
         EXPECT_EQ(Sect(b, 2).SatConnWallIndex(), 2);
 
-        Type(box, units ? "5" : "-12.5");  // within: 5 m = 16.4 ft
-        Leave(w);
+        TypeAndLeave(w, "txtPosOnWall", units ? "5" : "-12.5");  // within: 5 m = 16.4 ft
         EXPECT_TRUE(Boxes().Boxes.empty());
         EXPECT_NEAR(Sect(b, 2).MainWallPosition(1), units ? 16.404 : -12.5, 0.01);
 
         // Beyond the parent's wall: 40 ft or 12.19 m.
-        Type(box, units ? "12.3" : "40.5");
-        Leave(w);
+        TypeAndLeave(w, "txtPosOnWall", units ? "12.3" : "40.5");
         ASSERT_EQ(Boxes().Boxes.size(), 1u);
         EXPECT_EQ(Boxes().Boxes[0].Prompt,
                   "The offset of the building cannot be greater then the length of the connecting wall");
@@ -277,8 +249,7 @@ TEST_F(frmSectionTest, TheOffsetIsCheckedWhenTheBoxIsLeft) {
         EXPECT_NEAR(Sect(b, 2).MainWallPosition(1), units ? 40 : 40, 0.02);
 
         // Text that is no number keeps the stored offset, with no box at all.
-        Type(box, "-");
-        Leave(w);
+        TypeAndLeave(w, "txtPosOnWall", "-");
         EXPECT_EQ(Boxes().Boxes.size(), 1u);
         EXPECT_NEAR(Sect(b, 2).MainWallPosition(1), 40, 0.02);
         EXPECT_EQ(box->text(), units ? "12.19" : "40");
@@ -314,7 +285,7 @@ TEST_F(frmSectionTest, AnOpenEnclosureMakesTheRoofMonoslope) {
     frmSection* main = Open(Sect(b, 1));
     frmSection* wing = Open(Sect(b, 2));
 
-    Choose(List(main, "cboEnclClass"), 0);  // "Open"
+    Choose(main, "cboEnclClass", 0);  // "Open"
     for (long i : {1, 2}) {
         EXPECT_EQ(Sect(b, i).EnclosureIndex(), 0) << i;
         EXPECT_EQ(Sect(b, i).RoofShapeIndex(), 1) << i;
@@ -324,8 +295,8 @@ TEST_F(frmSectionTest, AnOpenEnclosureMakesTheRoofMonoslope) {
     EXPECT_EQ(List(wing, "cboRoofShape")->currentIndex(), 1);
 
     // Enclosed again; then the wing's own box: its roof turns monoslope and the openings window closes.
-    Choose(List(main, "cboEnclClass"), 2);
-    Choose(List(wing, "cboRoofShape"), 3);
+    Choose(main, "cboEnclClass", 2);
+    Choose(wing, "cboRoofShape", 3);
     test::FakeWindow openings("frmEnclosType");
     Child<QCheckBox>(wing, "chkEnclClass")->click();
     EXPECT_EQ(Sect(b, 2).EnclosureCheckBoxValue(), 1);
@@ -355,7 +326,7 @@ TEST_F(frmSectionTest, DetermineClassificationNamesWhatIsMissing) {
     Sect(b, 1).SetEnclosureIndex(1);
     frmSection* main = Open(Sect(b, 1));
     Boxes().Boxes.clear();
-    Choose(List(main, "cboEnclClass"), 3);
+    Choose(main, "cboEnclClass", 3);
     ASSERT_EQ(Boxes().Boxes.size(), 1u);
     EXPECT_EQ(Boxes().Boxes[0].Prompt,
               "You must enter a non zero value for walls 1 & 3 on section Wing,\r"
@@ -364,8 +335,8 @@ TEST_F(frmSectionTest, DetermineClassificationNamesWhatIsMissing) {
 
     // Complete: the openings window is asked for and the enclosure stays.
     Sect(b, 2).SetWallDimen(0, 1, 1, Variant(20.0));
-    Choose(List(main, "cboEnclClass"), 1);
-    Choose(List(main, "cboEnclClass"), 3);
+    Choose(main, "cboEnclClass", 1);
+    Choose(main, "cboEnclClass", 3);
     EXPECT_EQ(Boxes().Boxes.size(), 1u);
     EXPECT_NE(Forms::Find("frmEnclosType"), nullptr);
     EXPECT_EQ(Sect(b, 1).EnclosureIndex(), 1);
@@ -426,28 +397,19 @@ TEST_F(frmSectionTest, SwitchingUnitsTenTimesChangesNothingStored) {
     DataContainer().SetSysofUnits(1);
     frmSection* main = Open(Sect(b, 1));
     frmSection* wing = Open(Sect(b, 2));
-    Type(Box(main, "txtWallHeight"), "6.17");
-    Type(Box(main, "txtParapetHgt"), "0.93");
-    Choose(List(main, "cboRoofShape"), 2);
+    Type(main, "txtWallHeight", "6.17");
+    Type(main, "txtParapetHgt", "0.93");
+    Choose(main, "cboRoofShape", 2);
     FlexGrid* roof = Grid(main, "grdRoofSlope");
-    roof->setFocus();
-    roof->SetRow(1);
-    roof->SetCol(1);
-    QTest::keyClick(roof, '3');
-    QTest::keyClicks(Box(main, "txtRoofGridEdit"), ".7");
-    QTest::keyClick(Box(main, "txtRoofGridEdit"), Qt::Key_Return);
-    Type(Box(wing, "txtPosOnWall"), "3.33");
-    Leave(wing);
-    Settle();
+    TypeInCell(main, "grdRoofSlope", 1, 1, "3.7");
+    TypeAndLeave(wing, "txtPosOnWall", "3.33");
     for (const auto& s : b.SatCollection) s->SetSaveNeeded(false);
     const float eave = Sect(b, 1).WallHeight(1), position = Sect(b, 2).MainWallPosition(1);
     const std::string slope = CStr(Sect(b, 1).RoofSlope(1, 1));
 
     for (int k = 0; k < 10; ++k) {
-        DataContainer().SetSysofUnits(k % 2 == 0 ? 0 : 1);
-        DataContainer().SetSlopeFormat(k % 2 == 0 ? 0 : 1);  // degrees, then rise in 12
-        modInterfaceStuff::RefreshAllData();
-        Settle();
+        SwitchUnits(k % 2 == 0 ? 0 : 1);
+        SwitchSlopeFormat(k % 2 == 0 ? 0 : 1);  // degrees, then rise in 12
         if (k == 0) {
             EXPECT_EQ(Cell(roof, 0, 1), "Slope (Deg)");
         }

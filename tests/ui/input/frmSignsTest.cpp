@@ -30,20 +30,20 @@ protected:
 
 TEST_F(SignsWindowTest, ANewSignIsSolidWithoutSupports) {
     EXPECT_EQ(window_->Caption(), "Signs");
-    EXPECT_EQ(Text("txtSignWidth"), "0.0");
-    EXPECT_EQ(Text("txtSignHeight"), "0.0");
-    EXPECT_EQ(Text("txtNumSupports"), "0");
+    EXPECT_EQ(Shown("txtSignWidth"), "0.0");
+    EXPECT_EQ(Shown("txtSignHeight"), "0.0");
+    EXPECT_EQ(Shown("txtNumSupports"), "0");
     ExpectSupportInputs(false);
     EXPECT_FALSE(Enabled("cboSurfaceClass"));
     EXPECT_FALSE(Enabled("lblSupport_3"));
-    EXPECT_EQ(Text("txtSupportWidth"), "0.0");
-    EXPECT_EQ(Text("txtSupportHeight"), "0.0");
-    EXPECT_EQ(Text("txtEpsilon"), "100");
-    EXPECT_EQ(Caption("Label9"), "Sign is Solid");
+    EXPECT_EQ(Shown("txtSupportWidth"), "0.0");
+    EXPECT_EQ(Shown("txtSupportHeight"), "0.0");
+    EXPECT_EQ(Shown("txtEpsilon"), "100");
+    EXPECT_EQ(Shown("Label9"), "Sign is Solid");
     EXPECT_FALSE(RoundMembers()->isEnabled());
     ExpectDiameterInputs(false);
     EXPECT_EQ(Control<QComboBox>("cboImportanceFactor")->currentText(), QStringLiteral("I"));
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(Caption(ControlArrayName("lblLenUnit", i).toLatin1().constData()), "ft") << i;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Shown(ControlArrayName("lblLenUnit", i).toLatin1().constData()), "ft") << i;
     EXPECT_EQ(SketchLines(), 0u);
     EXPECT_EQ(SignsFormControl().Status, 0);
     EXPECT_EQ(window_->Width(), 7425);
@@ -62,8 +62,8 @@ TEST_F(SignsWindowTest, TheCountOfSupportsSetsTheSupportInputs) {
     TypeAndLeave("txtSupportHeight", "12");
     EXPECT_EQ(Ft(Record().SupportWidth(1)), 1.5f);
     EXPECT_EQ(Ft(Record().SupportHeight(1)), 12.0f);
-    Pick("cboSupportShape", 2);
-    EXPECT_EQ(Caption("lblSupport_1"), "Diameter");
+    Choose("cboSupportShape", 2);
+    EXPECT_EQ(Shown("lblSupport_1"), "Diameter");
     EXPECT_TRUE(Enabled("cboSurfaceClass"));
     EXPECT_TRUE(Enabled("lblSupport_3"));
     EXPECT_GT(SketchLines(), 0u);
@@ -74,8 +74,8 @@ TEST_F(SignsWindowTest, TheCountOfSupportsSetsTheSupportInputs) {
     EXPECT_FALSE(Enabled("cboSurfaceClass"));
     EXPECT_EQ(Ft(Record().SupportWidth(1)), 0.0f);
     EXPECT_EQ(Ft(Record().SupportHeight(1)), 0.0f);
-    EXPECT_EQ(Text("txtSupportWidth"), "0.0");
-    EXPECT_EQ(Text("txtSupportHeight"), "0.0");
+    EXPECT_EQ(Shown("txtSupportWidth"), "0.0");
+    EXPECT_EQ(Shown("txtSupportHeight"), "0.0");
     Type("txtNumSupports", "3");
     ExpectSupportInputs(true);
     EXPECT_EQ(Ft(Record().SupportWidth(1)), 0.0f);
@@ -87,7 +87,7 @@ TEST_F(SignsWindowTest, TheCountOfSupportsSetsTheSupportInputs) {
     ExpectSupportInputs(true);
     EXPECT_EQ(Ft(Record().SupportWidth(1)), 2.0f);
     Leave("txtNumSupports");
-    EXPECT_EQ(Text("txtNumSupports"), "0");
+    EXPECT_EQ(Shown("txtNumSupports"), "0");
     ExpectSupportInputs(false);
     EXPECT_EQ(Ft(Record().SupportWidth(1)), 0.0f);
     EXPECT_EQ(ErrorCount(), 0u);
@@ -99,13 +99,13 @@ TEST_F(SignsWindowTest, ACountBeyondItsRangeIsReportedAndKeepsTheStoredCount) {
     EXPECT_EQ(Boxes().Errors()[0].Report->Name, "frmSigns");
     EXPECT_EQ(Boxes().Errors()[0].Report->Source, "txtNumSupports_change");
     EXPECT_EQ(Record().NumSupports(), 4000);
-    EXPECT_EQ(Text("txtNumSupports"), "4000");
+    EXPECT_EQ(Shown("txtNumSupports"), "4000");
 }
 
 TEST_F(SignsWindowTest, ASignIsOpenUpToSeventyPerCentSolidity) {
     TypeAndLeave("txtEpsilon", "50");
     EXPECT_FLOAT_EQ(Record().Epsilon(1), 0.5f);
-    EXPECT_EQ(Caption("Label9"), "Sign is Open");
+    EXPECT_EQ(Shown("Label9"), "Sign is Open");
     EXPECT_TRUE(RoundMembers()->isEnabled());
     ExpectDiameterInputs(false);
     QTest::mouseClick(RoundMembers(), Qt::LeftButton);
@@ -114,40 +114,40 @@ TEST_F(SignsWindowTest, ASignIsOpenUpToSeventyPerCentSolidity) {
     // The member diameter shows what was typed until the next refresh; leaving it refreshes nothing.
     TypeAndLeave("txtRndMemDia", "0.125");
     EXPECT_EQ(Ft(Record().MemberDiameter(1)), 0.125f);
-    EXPECT_EQ(Text("txtRndMemDia"), "0.125");
+    EXPECT_EQ(Shown("txtRndMemDia"), "0.125");
 
     // The calculation treats 70 % as open (ASCE 7 Figure 6-22: epsilon <= 0.7), and so does the window.
     TypeAndLeave("txtEpsilon", "70");
-    EXPECT_EQ(Caption("Label9"), "Sign is Open");
+    EXPECT_EQ(Shown("Label9"), "Sign is Open");
     TypeAndLeave("txtEpsilon", "70.1");
-    EXPECT_EQ(Caption("Label9"), "Sign is Solid");
+    EXPECT_EQ(Shown("Label9"), "Sign is Solid");
     EXPECT_FALSE(RoundMembers()->isEnabled());
     ExpectDiameterInputs(false);
     EXPECT_EQ(Record().RoundMembersFlag(), 1);  // kept for when the sign is open again
     EXPECT_EQ(Ft(Record().MemberDiameter(1)), 0.125f);
-    EXPECT_EQ(Text("txtRndMemDia"), "0.1");
+    EXPECT_EQ(Shown("txtRndMemDia"), "0.1");
 
     // More than 100 % is a solid face; an emptied box is 0 %.
     TypeAndLeave("txtEpsilon", "150");
     EXPECT_EQ(Record().Epsilon(1), 1.0f);
-    EXPECT_EQ(Text("txtEpsilon"), "100");
+    EXPECT_EQ(Shown("txtEpsilon"), "100");
     Type("txtEpsilon", "");
     EXPECT_EQ(Record().Epsilon(1), 0.0f);
     Leave("txtEpsilon");
-    EXPECT_EQ(Text("txtEpsilon"), "0");
-    EXPECT_EQ(Caption("Label9"), "Sign is Open");
+    EXPECT_EQ(Shown("txtEpsilon"), "0");
+    EXPECT_EQ(Shown("Label9"), "Sign is Open");
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
 TEST_F(SignsWindowTest, LengthsTypedInMetresAreStoredInFeet) {
     SwitchUnits(1);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(Caption(ControlArrayName("lblLenUnit", i).toLatin1().constData()), "m") << i;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Shown(ControlArrayName("lblLenUnit", i).toLatin1().constData()), "m") << i;
     TypeAndLeave("txtSignWidth", "6");
     TypeAndLeave("txtNumSupports", "2");
     TypeAndLeave("txtSupportHeight", "4.5");
     EXPECT_NEAR(Ft(Record().StructureWidth(1)), 6 / 0.3048, 1e-4);   // 19.685 ft
     EXPECT_NEAR(Ft(Record().SupportHeight(1)), 4.5 / 0.3048, 1e-4);  // 14.764 ft
-    EXPECT_EQ(Text("txtSignWidth"), "6.0");
+    EXPECT_EQ(Shown("txtSignWidth"), "6.0");
 }
 
 TEST_F(SignsWindowTest, RefreshesStoreNothingBack) {
@@ -155,14 +155,14 @@ TEST_F(SignsWindowTest, RefreshesStoreNothingBack) {
     TypeAndLeave("txtSignWidth", "12.35");
     TypeAndLeave("txtSignHeight", "6.25");
     TypeAndLeave("txtNumSupports", "2");
-    Pick("cboSupportShape", 2);
-    Pick("cboSurfaceClass", 1);
+    Choose("cboSupportShape", 2);
+    Choose("cboSurfaceClass", 1);
     TypeAndLeave("txtSupportWidth", "1.25");
     TypeAndLeave("txtSupportHeight", "14.75");
     TypeAndLeave("txtEpsilon", "62.55");
     QTest::mouseClick(RoundMembers(), Qt::LeftButton);
     Type("txtRndMemDia", "0.15");
-    Pick("cboImportanceFactor", 3);
+    Choose("cboImportanceFactor", 3);
     claDataStructure before = Record();
     Record().SetSaveNeeded(false);
     for (int i = 0; i < 10; ++i) {

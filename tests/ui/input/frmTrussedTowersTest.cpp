@@ -31,27 +31,27 @@ TEST_F(frmTrussedTowersTest, NewDesignThenTypedDimensionsInUSAndSI) {
     EXPECT_EQ(window_->Caption(), "Trussed Towers ");
     EXPECT_EQ(TrussedTowersFormControl().Status, 0);
     EXPECT_EQ(Control<QComboBox>("cboCrossSection")->currentText(), "Square");
-    EXPECT_EQ(Text("txtTowerWidth"), "0.0");
-    EXPECT_EQ(Text("txtTowerHeight"), "0.0");
-    EXPECT_EQ(Text("txtSolidArea"), "100");
+    EXPECT_EQ(Shown("txtTowerWidth"), "0.0");
+    EXPECT_EQ(Shown("txtTowerHeight"), "0.0");
+    EXPECT_EQ(Shown("txtSolidArea"), "100");
     EXPECT_FALSE(Control<QCheckBox>("chkRoundedMembers")->isChecked());
     EXPECT_EQ(Control<QComboBox>("cboImportanceFactor")->currentText(), "I");
-    EXPECT_EQ(Caption("lblLenUnit_0"), "ft");
+    EXPECT_EQ(Shown("lblLenUnit_0"), "ft");
     EXPECT_EQ(SketchLines(), 0u);
 
     Type("txtTowerWidth", "8.5");
     TypeAndLeave("txtTowerHeight", "120");
     Type("txtSolidArea", "25");
     QTest::mouseClick(Control<QCheckBox>("chkRoundedMembers"), Qt::LeftButton);
-    Pick("cboCrossSection", 1);
-    Pick("cboImportanceFactor", 3);
+    Choose("cboCrossSection", 1);
+    Choose("cboImportanceFactor", 3);
     EXPECT_EQ(Ft(Record().StructureWidth(1)), 8.5f);
     EXPECT_EQ(Ft(Record().StructureHeight(1)), 120.0f);
     EXPECT_FLOAT_EQ(Record().Epsilon(1), 0.25f);
     EXPECT_EQ(Record().RoundMembersFlag(), 1);
     EXPECT_EQ(Record().StructureShapeIndex(), 1);
     EXPECT_EQ(DataContainer().LocalData().ImportanceFactorIndex(), 3);
-    EXPECT_EQ(Text("txtTowerHeight"), "120.0");
+    EXPECT_EQ(Shown("txtTowerHeight"), "120.0");
     EXPECT_GT(SketchLines(), 3u);  // outline, web and ground line
     EXPECT_TRUE(DataContainer().SaveNeeded());
 
@@ -59,7 +59,7 @@ TEST_F(frmTrussedTowersTest, NewDesignThenTypedDimensionsInUSAndSI) {
     // the record stores nothing.
     TypeAndLeave("txtTowerWidth", "");
     EXPECT_EQ(Ft(Record().StructureWidth(1)), 0.0f);
-    EXPECT_EQ(Text("txtTowerWidth"), "0.0");
+    EXPECT_EQ(Shown("txtTowerWidth"), "0.0");
     EXPECT_EQ(SketchLines(), 0u);
     TypeAndLeave("txtTowerHeight", std::string(45, '9').c_str());
     EXPECT_FLOAT_EQ(Ft(Record().StructureHeight(1)), 1e38f);  // 38 nines fit; the 39th key stored nothing
@@ -67,12 +67,12 @@ TEST_F(frmTrussedTowersTest, NewDesignThenTypedDimensionsInUSAndSI) {
 
     // Under SI the boxes take metres: 10 m = 10 / 0.3048 ft.
     SwitchUnits(1);
-    EXPECT_EQ(Caption("lblLenUnit_1"), "m");
-    EXPECT_EQ(Text("txtTowerHeight"), "36.6");  // 120 ft x 0.3048
-    EXPECT_EQ(Text("txtSolidArea"), "25");
+    EXPECT_EQ(Shown("lblLenUnit_1"), "m");
+    EXPECT_EQ(Shown("txtTowerHeight"), "36.6");  // 120 ft x 0.3048
+    EXPECT_EQ(Shown("txtSolidArea"), "25");
     TypeAndLeave("txtTowerHeight", "10");
     EXPECT_NEAR(Ft(Record().StructureHeight(1)), 10 / 0.3048, 1e-4);
-    EXPECT_EQ(Text("txtTowerHeight"), "10.0");
+    EXPECT_EQ(Shown("txtTowerHeight"), "10.0");
     EXPECT_EQ(Boxes().Boxes.size(), 0u);
 }
 
@@ -89,12 +89,12 @@ TEST_F(frmTrussedTowersTest, SolidityIsTypedInPerCentAndHeldAsARatioOfAtMostOne)
     for (const auto& c : cases) {
         Type("txtSolidArea", c.typed);
         EXPECT_FLOAT_EQ(Record().Epsilon(1), c.ratio) << c.typed;
-        EXPECT_EQ(Text("txtSolidArea"), c.shown) << c.typed;
+        EXPECT_EQ(Shown("txtSolidArea"), c.shown) << c.typed;
     }
     Leave("txtSolidArea");
-    EXPECT_EQ(Text("txtSolidArea"), "0");
+    EXPECT_EQ(Shown("txtSolidArea"), "0");
     TypeAndLeave("txtSolidArea", "6.");
-    EXPECT_EQ(Text("txtSolidArea"), "6");
+    EXPECT_EQ(Shown("txtSolidArea"), "6");
 }
 
 TEST_F(frmTrussedTowersTest, RefreshesStoreNothingAndReachTheNeighbouringWindows) {
@@ -111,7 +111,7 @@ TEST_F(frmTrussedTowersTest, RefreshesStoreNothingAndReachTheNeighbouringWindows
     CompCladInputFormControl().Status = 0;
 
     window_->Refreshdata();
-    EXPECT_EQ(Text("txtTowerHeight"), "12.3");
+    EXPECT_EQ(Shown("txtTowerHeight"), "12.3");
     EXPECT_EQ(heights->Refreshes, 1);
     EXPECT_EQ(components->Refreshes, 1);
     for (int i = 0; i < 10; ++i) {
@@ -120,8 +120,7 @@ TEST_F(frmTrussedTowersTest, RefreshesStoreNothingAndReachTheNeighbouringWindows
     }
     EXPECT_FALSE(t.SaveNeeded());  // the unit switch itself marks only the container
     EXPECT_FALSE(DataContainer().LocalData().SaveNeeded());
-    DataContainer().SetStandardType(1);
-    modInterfaceStuff::RefreshAllData();
+    SwitchEdition(1);
     EXPECT_FLOAT_EQ(Ft(t.StructureWidth(1)), 3.33f);
     EXPECT_FLOAT_EQ(Ft(t.StructureHeight(1)), 12.34f);
     EXPECT_FLOAT_EQ(t.Epsilon(1), 0.0837f);
