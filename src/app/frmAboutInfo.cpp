@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "app/ToolbarIcons.h"
 #include "platform/modObectControls.h"
 #include "ui/Controls.h"
-#include "ui/ToolbarIcons.h"
 #include "ui/Twips.h"
 
 #ifndef BREVANT_VERSION_MAJOR

@@ -8,11 +8,11 @@
 #include <QRadioButton>
 
 #include "app/MainCommands.h"
+#include "app/ToolbarIcons.h"
 #include "model/claFormControl.h"
 #include "model/modGlobalVariables.h"
 #include "platform/modObectControls.h"
 #include "ui/Controls.h"
-#include "ui/ToolbarIcons.h"
 #include "ui/Twips.h"
 
 namespace brv {

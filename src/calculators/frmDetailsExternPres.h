@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "calculators/CalculatorForm.h"
 #include "calculators/claDetailExternPresControl.h"
-#include "ui/CalculatorForm.h"
 
 class QComboBox;
 class QLineEdit;

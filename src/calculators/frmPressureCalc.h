@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "calculators/CalculatorForm.h"
 #include "calculators/PressureCalcLayouts.h"
 #include "model/claDataCalcDetails.h"
-#include "ui/CalculatorForm.h"
 
 class QComboBox;
 class QGroupBox;

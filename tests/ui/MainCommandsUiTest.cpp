@@ -24,6 +24,9 @@
 
 #include "CoreFixture.h"
 #include "WindowFixture.h"
+#include "app/MainMenus.h"
+#include "app/ProgramStart.h"
+#include "app/QtMainWindowHost.h"
 #include "app/claFileHandler.h"
 #include "app/frmAboutInfo.h"
 #include "app/frmProjInfo.h"
@@ -43,11 +46,8 @@
 #include "ui/FlexGrid.h"
 #include "ui/FormTable.h"
 #include "ui/GridCellEditor.h"
-#include "ui/MainMenus.h"
-#include "ui/ProgramStart.h"
 #include "ui/QtDialogForm.h"
 #include "ui/QtForm.h"
-#include "ui/QtMainWindowHost.h"
 #include "ui/Twips.h"
 #include "ui/ctlFrame.h"
 

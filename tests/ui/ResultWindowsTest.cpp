@@ -19,13 +19,13 @@
 #include "mwfrs/claMWFRS_MultiSectCalc.h"
 #include "mwfrs/claMWFRS_SectCalc.h"
 #include "platform/Forms.h"
+#include "results/ResultGridView.h"
 #include "results/ResultGrids.h"
 #include "results/frmCompCladInput.h"
 #include "results/frmCompCladOutput.h"
 #include "results/frmWindPres.h"
 #include "ui/FlexGrid.h"
 #include "ui/FormTable.h"
-#include "ui/ResultGridView.h"
 #include "ui/Twips.h"
 
 namespace brv {

@@ -1,4 +1,4 @@
-#include "ui/QtMainWindowHost.h"
+#include "app/QtMainWindowHost.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "app/FileHandlerCommands.h"
+#include "app/MainMenus.h"
 #include "app/frmAboutInfo.h"
 #include "app/frmCopyright.h"
 #include "app/frmDesignMethod.h"
@@ -22,7 +23,6 @@
 #include "platform/ErrorReport.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
-#include "ui/MainMenus.h"
 #include "ui/QtDialogForm.h"
 #include "ui/QtForm.h"
 #include "ui/Twips.h"

@@ -1,4 +1,4 @@
-#include "ui/GustTermsPanel.h"
+#include "calculators/GustTermsPanel.h"
 
 #include <QFont>
 #include <QLabel>

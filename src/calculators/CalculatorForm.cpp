@@ -1,4 +1,4 @@
-#include "ui/CalculatorForm.h"
+#include "calculators/CalculatorForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
