@@ -515,6 +515,32 @@ TEST_F(GridEditorTest, RowModeMovesAlongTheRowAndScrollingCommits) {
     EXPECT_EQ(grid->TextMatrix(4, 1), "8");
 }
 
+// Esc hides the editor without copying its text and tells the window so (a window that stores each
+// key as typed shows its records again); the keys that commit do not.
+TEST_F(GridEditorTest, EscTellsTheWindowTheEditWasCancelled) {
+    GridCellEditor& e = Editor(0);
+    int cancelled = 0, committed = 0;
+    e.Cancelled = [&] { ++cancelled; };
+    e.Committed = [&](const QString&) { ++committed; };
+    grid->SetRow(2);
+    grid->SetCol(1);
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Up, Qt::Key_Down}) {
+        e.Begin('3');
+        QTest::keyClick(box, key);
+        EXPECT_FALSE(box->isVisible()) << key;
+    }
+    EXPECT_EQ(cancelled, 0);
+    EXPECT_EQ(committed, 4);
+    const int32_t row = grid->Row();
+    const std::string cell = grid->TextMatrix(row, 1);
+    e.Begin('7');
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(committed, 4);
+    EXPECT_EQ(grid->TextMatrix(row, 1), cell);
+}
+
 TEST(SketchFrameTest, EtchedLinesAndCaption) {
     ctlFrame frame;
     frame.resize(TwipsToPixels(3975), TwipsToPixels(3915));
