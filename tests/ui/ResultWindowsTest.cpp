@@ -454,6 +454,42 @@ TEST_F(ComponentEditorTest, AreasShowWithTheColumnsPatternAndTheBoxAlignsLikeIts
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
+// Each key typed into a cell is stored as it comes: after Esc, and after the editor is left, the list
+// shows what is stored; leaving a description typed on the last row adds the next empty row.
+TEST_F(ComponentEditorTest, AfterEscOrLeavingTheCellShowsWhatIsStored) {
+    claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, 2, 6);
+    test::Component(b, "Stud", 0, 0, 0, 25, "Wall", std::nullopt);
+    OpenEditor();
+    ASSERT_EQ(grid_->Rows(), 3);
+    grid_->setFocus();
+    grid_->SetRow(1);
+    grid_->SetCol(5);
+    QTest::keyClicks(grid_, "1");
+    QApplication::processEvents();
+    ASSERT_TRUE(text_->isVisible());
+    QTest::keyClicks(text_, "2.5");
+    Key(text_, Qt::Key_Escape);
+    EXPECT_FALSE(text_->isVisible());
+    EXPECT_EQ(Stored(4, 1), "12.5");
+    EXPECT_EQ(grid_->TextMatrix(1, 5), "12.5");
+
+    const QPoint rowNumber = CellCentre(grid_, 2, 0);
+    grid_->setFocus();
+    grid_->SetRow(2);
+    grid_->SetCol(1);
+    QTest::keyClicks(grid_, "P");
+    QApplication::processEvents();
+    QTest::keyClicks(text_, "anel");
+    // The user leaves the editor with a click on the row's number: the cursor stays on the last row.
+    QTest::mouseClick(grid_->viewport(), Qt::LeftButton, {}, rowNumber);
+    QApplication::processEvents();
+    EXPECT_FALSE(text_->isVisible());
+    EXPECT_EQ(Stored(0, 2), "Panel");
+    EXPECT_EQ(grid_->TextMatrix(2, 1), "Panel");
+    EXPECT_EQ(grid_->Rows(), 4);  // the next empty row
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
 // The C&C command with no component opens the list with the focus on its grid, ready for typing.
 TEST_F(ComponentEditorTest, TheCommandWithoutComponentsPutsTheFocusOnTheList) {
     test::OneSectionBuilding(100, 60, 20, 2, 6);
