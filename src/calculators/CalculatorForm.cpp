@@ -72,6 +72,24 @@ void CalculatorForm::Form_Load() {
     LayOut();
     if (details_) LoadDetails();
     Refreshdata();
+    if (details_) StopCaptionsAtValues();
+}
+
+// A caption that grew past its place (MakeCaption) runs under the input beside it, which covers the
+// rest; in details mode a read-only value stands there instead, and a caption that would run into it
+// keeps to its place.
+void CalculatorForm::StopCaptionsAtValues() {
+    for (QLabel* caption : findChildren<QLabel*>()) {
+        const QVariant place = caption->property(kPlaceWidth);
+        if (!place.isValid() || !caption->isVisibleTo(this)) continue;
+        for (QWidget* value : caption->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (value == caption || !value->isVisibleTo(this)) continue;
+            // A value on the caption's line: its middle lies within the caption's height.
+            const QRect c = caption->geometry(), v = value->geometry();
+            const bool sameLine = v.center().y() >= c.top() && v.center().y() <= c.bottom();
+            if (sameLine && v.left() > c.left() && v.left() <= c.right()) caption->resize(place.toInt(), c.height());
+        }
+    }
 }
 
 void CalculatorForm::Form_Unload(int16_t&) { modCalculators::CalculatorClosed(this); }

@@ -103,6 +103,8 @@ protected:
 private:
     // The Print button: the printer dialog, then a fresh report object on the chosen printer.
     void cmdPrint_Click();
+    // Details mode: no caption runs into the read-only value beside it.
+    void StopCaptionsAtValues();
 
     bool claDataCalcDetails::*flag_;
     std::string calculatorCaption_, detailsCaption_;

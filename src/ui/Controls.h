@@ -60,9 +60,13 @@ W* MakeControl(QWidget* parent, const char* name, int index, int32_t left, int32
 }
 
 // A caption is never cut: a control whose caption the screen's face sets wider than its place grows to
-// the right (its left, top and height stay).
+// the right (its left, top and height stay). The width of its place is kept as the property
+// kPlaceWidth, for a window that must stop the caption where a neighbour begins after all.
+inline constexpr const char* kPlaceWidth = "placeWidth";
 inline void FitCaption(QWidget* control) {
-    if (control->sizeHint().width() > control->width()) control->resize(control->sizeHint().width(), control->height());
+    if (control->sizeHint().width() <= control->width()) return;
+    control->setProperty(kPlaceWidth, control->width());
+    control->resize(control->sizeHint().width(), control->height());
 }
 
 // A control with a caption, placed in twips. The screen's face may set a label's text a little wider
