@@ -461,25 +461,24 @@ TEST_F(ComponentEditorTest, AfterEscOrLeavingTheCellShowsWhatIsStored) {
     test::Component(b, "Stud", 0, 0, 0, 25, "Wall", std::nullopt);
     OpenEditor();
     ASSERT_EQ(grid_->Rows(), 3);
-    grid_->setFocus();
-    grid_->SetRow(1);
-    grid_->SetCol(5);
-    QTest::keyClicks(grid_, "1");
-    QApplication::processEvents();
-    ASSERT_TRUE(text_->isVisible());
-    QTest::keyClicks(text_, "2.5");
+    // Typing on the grid's cell opens the text box with the first key; the rest goes to the box.
+    auto typeInto = [this](int32_t row, int32_t col, const char* first, const char* rest) {
+        grid_->setFocus();
+        grid_->SetRow(row);
+        grid_->SetCol(col);
+        QTest::keyClicks(grid_, first);
+        QApplication::processEvents();
+        ASSERT_TRUE(text_->isVisible());
+        QTest::keyClicks(text_, rest);
+    };
+    typeInto(1, 5, "1", "2.5");
     Key(text_, Qt::Key_Escape);
     EXPECT_FALSE(text_->isVisible());
     EXPECT_EQ(Stored(4, 1), "12.5");
     EXPECT_EQ(grid_->TextMatrix(1, 5), "12.5");
 
     const QPoint rowNumber = CellCentre(grid_, 2, 0);
-    grid_->setFocus();
-    grid_->SetRow(2);
-    grid_->SetCol(1);
-    QTest::keyClicks(grid_, "P");
-    QApplication::processEvents();
-    QTest::keyClicks(text_, "anel");
+    typeInto(2, 1, "P", "anel");
     // The user leaves the editor with a click on the row's number: the cursor stays on the last row.
     QTest::mouseClick(grid_->viewport(), Qt::LeftButton, {}, rowNumber);
     QApplication::processEvents();
