@@ -2,10 +2,10 @@
 #include <QFont>
 #include <clocale>
 
+#include "app/ProgramStart.h"
 #include "app/mdiVUDA798.h"
 #include "platform/Forms.h"
 #include "ui/FormTable.h"
-#include "ui/ProgramStart.h"
 #include "ui/QtClipboard.h"
 #include "ui/QtDialogs.h"
 #include "ui/QtMsgBox.h"

@@ -1,13 +1,21 @@
 # Fails when a core source or header includes Qt, or when the core library's link line names Qt.
-# FOLDERS: the core source folders (a ;-separated list).
+# FOLDERS: the core source folders (a ;-separated list); UI: the sources the folders list as
+# UI_SOURCES (paths relative to SRC).
 set(bad "")
 foreach(dir ${FOLDERS})
   file(GLOB_RECURSE files ${SRC}/src/${dir}/*.h ${SRC}/src/${dir}/*.cpp)
   foreach(f ${files})
     get_filename_component(base ${f} NAME)
-    # Window classes (frm*, mdi*, ctl*) are UI code even inside the core folders, and so is the kit
-    # a folder's windows are made of (*Window.h, included by those windows only).
-    if(base MATCHES "^(frm|mdi|ctl)" OR base MATCHES "Window\\.h$")
+    # Window classes (frm*, mdi*, ctl*) are UI code even inside the core folders, and so are the
+    # other sources a folder lists as UI_SOURCES, with their headers (the main window's shell, the
+    # calculator window base ...).
+    if(base MATCHES "^(frm|mdi|ctl)")
+      continue()
+    endif()
+    file(RELATIVE_PATH rel ${SRC} ${f})
+    string(REGEX REPLACE "\\.h$" ".cpp" relSource "${rel}")
+    list(FIND UI "${relSource}" listed)
+    if(listed GREATER -1)
       continue()
     endif()
     file(STRINGS ${f} lines REGEX "#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|qt)")

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "app/ToolbarIcons.h"
 #include "platform/modObectControls.h"
 #include "ui/Controls.h"
-#include "ui/ToolbarIcons.h"
 #include "ui/Twips.h"
 
 #ifndef BREVANT_VERSION_MAJOR
@@ -23,33 +23,25 @@ QString frmAboutInfo::VersionText() {
 }
 
 frmAboutInfo::frmAboutInfo(QWidget* parent) : QtDialogForm("frmAboutInfo", parent) {
-    SetFixedDialog("About Brevant 2002");
+    // The inside of the dialog: the designed outer size less its frame and title bar.
+    SetFixedDialog("About Brevant 2002", 5730 - 90, 4275 - 360);
     auto* image = MakeControl<QLabel>(this, "Image1", 120, 120, 1560, 2400);
     image->setFrameStyle(QFrame::Box | QFrame::Plain);
     image->setScaledContents(true);
     image->setPixmap(DrawPicture(kPicBuilding, 160));
-    auto label = [this](const char* name, const QString& text, int l, int t, int w, int h) {
-        auto* lbl = MakeControl<QLabel>(this, name, l, t, w, h);
-        lbl->setText(text);
-        return lbl;
-    };
-    label("Label1", QStringLiteral("Marrowby, Inc."), 1920, 90, 2415, 255);
-    label("Label2", QStringLiteral("Brevant 2002"), 1920, 360, 2895, 255);
-    version_ = label("Label7", QString(), 4560, 600, 975, 255);
+    MakeCaption(this, "Label1", 1920, 90, 2415, 255, QStringLiteral("Marrowby, Inc."));
+    MakeCaption(this, "Label2", 1920, 360, 2895, 255, QStringLiteral("Brevant 2002"));
+    MakeCaption(this, "Label7", 4560, 600, 975, 255, VersionText());
     auto* line = MakeControl<QFrame>(this, "Frame1", 120, 2640, 5415, 135);
     line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    auto* ok = MakeControl<QPushButton>(this, "Command1", 4080, 3000, 1455, 375);
-    ok->setText(QStringLiteral("OK"));
+    auto* ok = MakeCaption<QPushButton>(this, "Command1", 4080, 3000, 1455, 375, QStringLiteral("OK"));
     On(ok, &QPushButton::clicked, "Command1_Click", [this] { Unload(); });
 }
 
 void frmAboutInfo::Form_Load() {
-    SetClientSize(5730 - 90, 4275 - 360);
-    setFixedSize(size());
     if (QScreen* screen = QGuiApplication::primaryScreen())
         modObectControls::CenterChild(this, PixelsToTwips(screen->geometry().width()),
                                       PixelsToTwips(screen->geometry().height()));
-    version_->setText(VersionText());
 }
 
 }  // namespace brv

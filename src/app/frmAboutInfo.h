@@ -2,8 +2,6 @@
 // The about box: product, maker and version, shown modally.
 #include "ui/QtDialogForm.h"
 
-class QLabel;
-
 namespace brv {
 
 class frmAboutInfo : public QtDialogForm {
@@ -15,9 +13,6 @@ public:
 
 protected:
     void Form_Load() override;
-
-private:
-    QLabel* version_;
 };
 
 }  // namespace brv

@@ -1,7 +1,6 @@
 #include "app/frmCopyright.h"
 
 #include <QGroupBox>
-#include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
 
@@ -21,21 +20,14 @@ const char* const kNotice =
 
 frmCopyright::frmCopyright(int intervalMs) : QtForm("frmCopyright") {
     SetCaption("Copyright");
-    auto* frame = MakeControl<QGroupBox>(this, "Frame1", 90, 90, 6645, 2205);
-    auto* label = MakeControl<QLabel>(frame, "Label1", 180, 270, 6285, 1815);
-    label->setText(QString::fromUtf8(kNotice));
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto* ok = MakeControl<QPushButton>(this, "cmdOk", 5700, 2400, 1050, 330);
-    ok->setText(QStringLiteral("Ok"));
-    On(ok, &QPushButton::clicked, "cmdOk_Click", [this] { Unload(); });
-
     SetClientSize(6825, 2835);
-    if (QMdiSubWindow* sub = SubWindow()) {
-        // Fixed single border without minimise or maximise buttons.
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-        sub->setFixedSize(sub->size());
-    }
+    // A fixed single border with the close button only, and a size the user cannot change.
+    FixedFrame(TitleButtons::CloseOnly);
+    if (QMdiSubWindow* sub = SubWindow()) sub->setFixedSize(sub->size());
+    auto* frame = MakeControl<QGroupBox>(this, "Frame1", 90, 90, 6645, 2205);
+    MakeWrappedCaption(frame, "Label1", 180, 270, 6285, 1815, QString::fromUtf8(kNotice));
+    auto* ok = MakeCaption<QPushButton>(this, "cmdOk", 5700, 2400, 1050, 330, QStringLiteral("Ok"));
+    On(ok, &QPushButton::clicked, "cmdOk_Click", [this] { Unload(); });
     SetLeft(45);
     SetTop(330);
 

@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -21,23 +20,18 @@ BRV_FORM(frmDesignMethod)
 frmDesignMethod::frmDesignMethod(QWidget* parent) : QtDialogForm("frmDesignMethod", parent) {
     // The given size is the inside of the dialog, which holds the buttons whole.
     SetFixedDialog("Choose Load Calculation Methodology", 5115, 2235);
-    auto* label = MakeControl<QLabel>(this, "Label1", 240, 240, 4575, 495);
-    label->setText(
-        QStringLiteral("Choose which method you want the program to use to calculate the wind loads on "
-                       "your building."));
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    optAllHeights_ = MakeControl<QRadioButton>(this, "optAllHeights", 480, 960, 1815, 255);
-    optAllHeights_->setText(QStringLiteral("Building of all heights"));
-    optLowRise_ = MakeControl<QRadioButton>(this, "optLowRise", 480, 1320, 1695, 255);
-    optLowRise_->setText(QStringLiteral("Low-Rise Building"));
+    MakeWrappedCaption(this, "Label1", 240, 240, 4575, 495,
+                       QStringLiteral("Choose which method you want the program to use to calculate the wind loads "
+                                      "on your building."));
+    optAllHeights_ = MakeCaption<QRadioButton>(this, "optAllHeights", 480, 960, 1815, 255,
+                                               QStringLiteral("Building of all heights"));
+    optLowRise_ =
+        MakeCaption<QRadioButton>(this, "optLowRise", 480, 1320, 1695, 255, QStringLiteral("Low-Rise Building"));
     // A caption wider than its place in the font in use widens its option rather than being cut.
-    for (QRadioButton* o : {optAllHeights_, optLowRise_})
-        if (o->sizeHint().width() > o->width()) o->resize(o->sizeHint().width(), o->height());
-    cmdCancel_ = MakeControl<QPushButton>(this, "cmdCancel", 3840, 1680, 1095, 375);
-    cmdCancel_->setText(QStringLiteral("Cancel"));
-    cmdOK_ = MakeControl<QPushButton>(this, "cmdOK", 2640, 1680, 1095, 375);
-    cmdOK_->setText(QStringLiteral("Ok"));
+    FitCaption(optAllHeights_);
+    FitCaption(optLowRise_);
+    cmdCancel_ = MakeCaption<QPushButton>(this, "cmdCancel", 3840, 1680, 1095, 375, QStringLiteral("Cancel"));
+    cmdOK_ = MakeCaption<QPushButton>(this, "cmdOK", 2640, 1680, 1095, 375, QStringLiteral("Ok"));
     // No button answers Enter.
     for (QPushButton* b : {cmdCancel_, cmdOK_}) {
         b->setAutoDefault(false);

@@ -8,20 +8,25 @@
 #include <QRadioButton>
 
 #include "app/MainCommands.h"
+#include "app/ToolbarIcons.h"
 #include "model/claFormControl.h"
 #include "model/modGlobalVariables.h"
 #include "platform/modObectControls.h"
 #include "ui/Controls.h"
-#include "ui/ToolbarIcons.h"
 #include "ui/Twips.h"
 
 namespace brv {
 
 frmDesignStartup::frmDesignStartup(MainCommands& commands) : QtForm("frmDesignStartup"), commands_(commands) {
+    // The dialog's keeper only says whether it is open (the commands read it): the dialog opens
+    // centred each time, so it keeps no place and has no KeptBy.
     DesignStartupFormControl().Status = 0;
     SetCaption("Brevant 2002");
-    auto* create = MakeControl<QGroupBox>(this, "Frame1", 120, 120, 4215, 3555);
-    create->setTitle(QStringLiteral("Create a New Design"));
+    SetClientSize(4425, 5115);
+    // A fixed single border with the close button only, and a size the user cannot change.
+    FixedFrame(TitleButtons::CloseOnly);
+    if (QMdiSubWindow* sub = SubWindow()) sub->setFixedSize(sub->size());
+    auto* create = MakeCaption<QGroupBox>(this, "Frame1", 120, 120, 4215, 3555, QStringLiteral("Create a New Design"));
     auto* open = MakeControl<QGroupBox>(this, "Frame2", 90, 3780, 4215, 780);
 
     struct Choice {
@@ -45,8 +50,8 @@ frmDesignStartup::frmDesignStartup(MainCommands& commands) : QtForm("frmDesignSt
     for (const Choice& o : options) {
         QGroupBox* frame = o.index == 4 ? open : create;
         // The caption's box is widened: the face drawn may be wider than the one it was laid out for.
-        auto* button = MakeControl<QRadioButton>(frame, "optStart", o.index, o.left, o.top, o.width + 600, o.height);
-        button->setText(QString::fromUtf8(o.caption));
+        auto* button = MakeCaption<QRadioButton>(frame, "optStart", o.index, o.left, o.top, o.width + 600, o.height,
+                                                 QString::fromUtf8(o.caption));
         options_->addButton(button, o.index);
         auto* picture =
             MakeControl<QLabel>(frame, "imgStart", o.index, o.left - 480, o.top + o.height / 2 - 188, 375, 375);
@@ -54,10 +59,8 @@ frmDesignStartup::frmDesignStartup(MainCommands& commands) : QtForm("frmDesignSt
         if (previous) setTabOrder(previous, button);
         previous = button;
     }
-    auto* ok = MakeControl<QPushButton>(this, "cmdOk", 1935, 4665, 915, 330);
-    ok->setText(QStringLiteral("Ok"));
-    auto* cancel = MakeControl<QPushButton>(this, "cmdCancel", 2970, 4665, 915, 330);
-    cancel->setText(QStringLiteral("Cancel"));
+    auto* ok = MakeCaption<QPushButton>(this, "cmdOk", 1935, 4665, 915, 330, QStringLiteral("Ok"));
+    auto* cancel = MakeCaption<QPushButton>(this, "cmdCancel", 2970, 4665, 915, 330, QStringLiteral("Cancel"));
     setTabOrder(previous, ok);
     setTabOrder(ok, cancel);
     // Neither button answers Enter or Esc.
@@ -71,11 +74,6 @@ frmDesignStartup::frmDesignStartup(MainCommands& commands) : QtForm("frmDesignSt
 }
 
 void frmDesignStartup::Form_Load() {
-    SetClientSize(4425, 5115);
-    if (QMdiSubWindow* sub = SubWindow()) {
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-        sub->setFixedSize(sub->size());
-    }
     // Centred in the main window's work area, where a child window is placed.
     if (QMdiArea* area = MdiArea())
         modObectControls::CenterChild(this, PixelsToTwips(area->width()), PixelsToTwips(area->height()));

@@ -2,9 +2,7 @@
 
 #include <QEvent>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -30,41 +28,36 @@ std::string FromBox(const QString& text) {
 }  // namespace
 
 frmProjInfo::frmProjInfo() : QtForm("frmProjInfo") {
+    KeptBy(ProjInfoFormControl, 4710, 4560, 0, 0);
     SetCaption("Project Information");
-    claFormControl& keeper = ProjInfoFormControl();
-    // The first rectangle is given once; later openings come back where the window was left.
-    if (keeper.RememberedWidth() == 0) keeper.Initialize(4710, 4560, 0, 0);
+    SetClientSize(4470, 4290);
+    FixedFrame();
 
     auto line = [this](QLineEdit*& box, const char* name, const char* labelName, const char* caption, int top,
                        int width) {
-        MakeControl<QLabel>(this, labelName, 135, top, 1050, 285)->setText(QString::fromUtf8(caption));
+        MakeCaption(this, labelName, 135, top, 1050, 285, QString::fromUtf8(caption));
         box = MakeControl<QLineEdit>(this, name, 1215, top, width, 285);
-        box->installEventFilter(this);
     };
     line(txtProjName_, "txtProjName", "lblProjName", "Project Name:", 135, 3135);
     line(txtProjLocation_, "txtProjLocation", "lblProjLocation", "Location:", 585, 3135);
     line(txtProjDesigner_, "txtProjDesigner", "lblProjDesigner", "By:", 1035, 3135);
     line(txtProjDate_, "txtProjDate", "lblProjDate", "Start Date:", 1485, 1680);
-    auto* frame = MakeControl<QGroupBox>(this, "Frame1", 135, 1935, 4215, 1815);
-    frame->setTitle(QStringLiteral("Comments"));
+    auto* frame = MakeCaption<QGroupBox>(this, "Frame1", 135, 1935, 4215, 1815, QStringLiteral("Comments"));
     txtProjComments_ = MakeControl<QPlainTextEdit>(frame, "txtProjComments", 120, 240, 3975, 1455);
-    txtProjComments_->installEventFilter(this);
-    auto* ok = MakeControl<QPushButton>(this, "cmdOK", 3285, 3915, 1050, 330);
-    ok->setText(QStringLiteral("OK"));
+    auto* ok = MakeCaption<QPushButton>(this, "cmdOK", 3285, 3915, 1050, 330, QStringLiteral("OK"));
     On(ok, &QPushButton::clicked, "cmdOk_Click", [this] { Unload(); });
+
+    // A box stores its text when the user leaves it, and takes the focus with its whole text selected.
+    for (QWidget* box : std::initializer_list<QWidget*>{txtProjName_, txtProjLocation_, txtProjDesigner_, txtProjDate_,
+                                                        txtProjComments_}) {
+        OnLeave(box, box->objectName().toStdString() + "_LostFocus", [this, box] { Store(box); });
+        box->installEventFilter(this);
+    }
 }
 
-void frmProjInfo::Form_Load() {
-    SetClientSize(4470, 4290);
-    if (QMdiSubWindow* sub = SubWindow())
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    ProjInfoFormControl().Load(this);
-    Refreshdata();
-}
+void frmProjInfo::Form_Load() { Refreshdata(); }
 
-void frmProjInfo::Refreshdata() {
-    RefreshScope scope(*this);
+void frmProjInfo::ShowData() {
     claDataContainer& c = DataContainer();
     txtProjName_->setText(QString::fromStdString(c.ProjName()));
     txtProjLocation_->setText(QString::fromStdString(c.ProjLocation()));
@@ -87,25 +80,22 @@ void frmProjInfo::Store(QObject* box) {
         c.SetProjComments(FromBox(txtProjComments_->toPlainText()));
 }
 
+// The boxes' GotFocus (OnLeave covers the focus leaving, not arriving): the whole text is selected,
+// so typing replaces it.
 bool frmProjInfo::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
-        // The whole text is selected, so typing replaces it.
+    if (event->type() == QEvent::FocusIn)
         RunHandler((watched->objectName().toStdString() + "_GotFocus").c_str(), [&] {
             if (auto* line = qobject_cast<QLineEdit*>(watched))
                 line->selectAll();
             else if (watched == txtProjComments_)
                 txtProjComments_->selectAll();
         });
-    } else if (event->type() == QEvent::FocusOut) {
-        RunHandler((watched->objectName().toStdString() + "_LostFocus").c_str(), [&] { Store(watched); });
-    }
     return QtForm::eventFilter(watched, event);
 }
 
 void frmProjInfo::Form_Unload(int16_t&) {
     // A box still being edited keeps its text (it would otherwise be lost without its focus loss).
     if (QWidget* box = focusWidget()) Store(box);
-    ProjInfoFormControl().Unload(this);
 }
 
 BRV_FORM(frmProjInfo)

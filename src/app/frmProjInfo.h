@@ -12,10 +12,10 @@ class frmProjInfo : public QtForm {
     Q_OBJECT
 public:
     frmProjInfo();
-    void Refreshdata() override;
 
 protected:
     void Form_Load() override;
+    void ShowData() override;
     void Form_Unload(int16_t& cancel) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

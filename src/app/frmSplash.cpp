@@ -13,6 +13,7 @@
 namespace brv {
 
 frmSplash::frmSplash(int intervalMs) : QtForm("frmSplash", false) {
+    // A top-level picture without any frame: FixedFrame sets the frames of child windows only.
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("Timer1"));

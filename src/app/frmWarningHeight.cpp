@@ -27,11 +27,8 @@ namespace {
 frmWarningHeight::frmWarningHeight(QWidget* parent) : QtDialogForm("frmWarningHeight", parent) {
     // The given size is the inside of the dialog, which holds the button whole.
     SetFixedDialog("Warning", 3105, 1410);
-    lblWarningStatement_ = MakeControl<QLabel>(this, "lblWarningStatement", 90, 135, 2895, 645);
-    lblWarningStatement_->setWordWrap(true);
-    lblWarningStatement_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto* ok = MakeControl<QPushButton>(this, "Command1", 1035, 945, 1095, 330);
-    ok->setText(QStringLiteral("Ok"));
+    lblWarningStatement_ = MakeWrappedCaption(this, "lblWarningStatement", 90, 135, 2895, 645, {});
+    auto* ok = MakeCaption<QPushButton>(this, "Command1", 1035, 945, 1095, 330, QStringLiteral("Ok"));
     On(ok, &QPushButton::clicked, "Command1_Click", [this] { Unload(); });
 }
 

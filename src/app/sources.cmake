@@ -17,4 +17,8 @@ list(APPEND UI_SOURCES
   src/app/frmDesignMethod.cpp
   src/app/frmWarningHeight.cpp
   src/app/frmUserGuide.cpp
+  src/app/ToolbarIcons.cpp
+  src/app/MainMenus.cpp
+  src/app/QtMainWindowHost.cpp
+  src/app/ProgramStart.cpp
 )

@@ -206,4 +206,13 @@ int16_t LowRiseSurfaceList(int16_t Combo2Index) {
     return -1;
 }
 
+int16_t SurfaceListAfterEditionChange(claDetailExternPresControl& c, int16_t& listEdition) {
+    const auto edition = static_cast<int16_t>(DataContainer().StandardType());
+    if (c.CalDesignFlag != -1 || c.StructureTypeIndex != 2 || listEdition == edition) return -1;
+    listEdition = edition;
+    const int16_t list = LowRiseSurfaceList(c.Combo2Index);
+    if (list >= 0) c.Combo3Index = 0;
+    return list;
+}
+
 }  // namespace brv::calc

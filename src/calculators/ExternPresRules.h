@@ -75,6 +75,11 @@ TypeChoice TypeChoiceOf(int16_t StructureTypeIndex);
 // low-rise building for the edition and load case; -1 when nothing is refilled.
 int16_t RoofList2(int16_t SubType, int16_t Combo1Index);
 int16_t LowRiseSurfaceList(int16_t Combo2Index);
+// The refresh of a low-rise building in calculator mode after a change of edition: the edition's
+// surface list at its first surface (the state's Combo3Index becomes 0), or -1 when nothing is
+// refilled. `listEdition` is the edition the shown list was made for (-1: none yet); it takes the
+// edition in force.
+int16_t SurfaceListAfterEditionChange(claDetailExternPresControl& c, int16_t& listEdition);
 
 }  // namespace calc
 }  // namespace brv

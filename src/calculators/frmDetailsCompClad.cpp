@@ -46,16 +46,16 @@ frmDetailsCompClad::frmDetailsCompClad()
     claDetailCompClad& r = *rec_;
     fraDetails = MakeControl<QGroupBox>(this, "fraDetails", 90, 135, 3960, 4290);
     QWidget* f = fraDetails;
-    calculators::Heading(Text(f, "Label3", 180, 225, 1275, 240, QStringLiteral("Entered Data")));
-    Text(f, "Label1", 360, 630, 1000, 240, QStringLiteral("Roof Shape:"));
+    calculators::Heading(MakeCaption(f, "Label3", 180, 225, 1275, 240, QStringLiteral("Entered Data")));
+    MakeCaption(f, "Label1", 360, 630, 1000, 240, QStringLiteral("Roof Shape:"));
     cboRoofShape = List(f, "cboRoofShape", "cboRoofShape_Click", 1440, 585, 2000,
                         {"Monosloped", "Gabled/Hipped", "Multispan ", "Sawtoothed", "Stepped", "Arched", "Domed"},
                         [this](int i) { RoofShapeChosen(i); });
     lblRoofShape = Twin(cboRoofShape, "lblRoofShape");
     for (int16_t k = 0; k < 7; ++k) {
         const int32_t top = 1125 + 405 * (k % 4);
-        lblInputLabel[k] = Text(f, "lblInputLabel", k, 360, top, 255, 240);
-        lblEqualSign[k] = Text(f, "lblEqualSign", k, 585, top, 135, 195, QStringLiteral("="));
+        lblInputLabel[k] = MakeControl<QLabel>(f, "lblInputLabel", k, 360, top, 255, 240);
+        lblEqualSign[k] = MakeCaption(f, "lblEqualSign", k, 585, top, 135, 195, QStringLiteral("="));
         txtInput[k] = NumberBox(f, ControlArrayName("txtInput", k).toLatin1().constData(), "txtInput_Change", 810, top,
                                 k == 6 ? 945 : 585, 285, NoNegatives, [this, &r, k](float v) {
                                     r.SetDimension(0, k, Variant(v));
@@ -63,15 +63,15 @@ frmDetailsCompClad::frmDetailsCompClad()
                                 });
         lblInput[k] = Twin(txtInput[k], ControlArrayName("lblInput", k).toLatin1().constData());
         lblInput[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        lblInputUnit[k] = Text(f, "lblInputUnit", k, 1485, top, 400, 240);
+        lblInputUnit[k] = MakeControl<QLabel>(f, "lblInputUnit", k, 1485, top, 400, 240);
     }
     for (int16_t k = 7; k < 9; ++k)
-        lblEqualSign[k] = Text(f, "lblEqualSign", k, 855, 3420, 135, 195, QStringLiteral("="));
-    lblComboBox1Label = Text(f, "lblComboBox1Label", 360, 2385, 600, 240, QStringLiteral("Zone:"));
+        lblEqualSign[k] = MakeCaption(f, "lblEqualSign", k, 855, 3420, 135, 195, QStringLiteral("="));
+    lblComboBox1Label = MakeCaption(f, "lblComboBox1Label", 360, 2385, 600, 240, QStringLiteral("Zone:"));
     cboComboBox1 = List(f, "cboComboBox1", "cboComboBox1_Click", 1035, 2340, 600, {},
                         [&r](int i) { r.SetComboBox1(0, Variant(static_cast<int16_t>(i))); });
     lblComboBox1 = Twin(cboComboBox1, "lblComboBox1");
-    lblComboBox2Label = Text(f, "lblComboBox2Label", 360, 2790, 600, 240, QStringLiteral("Span:"));
+    lblComboBox2Label = MakeCaption(f, "lblComboBox2Label", 360, 2790, 600, 240, QStringLiteral("Span:"));
     cboComboBox2 = List(f, "cboComboBox2", "cboComboBox2_Click", 1035, 2790, 600, {"A", "B", "C", "D"},
                         [&r](int i) { r.SetComboBox2(0, Variant(static_cast<int16_t>(i))); });
     lblComboBox2 = Twin(cboComboBox2, "lblComboBox2");
@@ -83,11 +83,11 @@ frmDetailsCompClad::frmDetailsCompClad()
     ChkCheckBox2 = Check(f, "ChkCheckBox2", "chkCheckBox2_Click", 360, 3150, 2490, QStringLiteral("Check for Overhang"),
                          [&r](bool on) { r.SetCheckBox2Value(0, Variant(int16_t(on ? 1 : 0))); });
     lblCheckBox2 = Twin(ChkCheckBox2, "lblCheckBox2");
-    lblCalcDataLabel = Text(f, "lblCalcDataLabel", 180, 3015, 1545, 240, QStringLiteral("Calculated Data"));
+    lblCalcDataLabel = MakeCaption(f, "lblCalcDataLabel", 180, 3015, 1545, 240, QStringLiteral("Calculated Data"));
     calculators::Heading(lblCalcDataLabel);
     for (int k = 0; k < 2; ++k) {
-        lblOutputLabel[k] = Text(f, "lblOutputLabel", k, 360, 3420 + 360 * k, 450, 240, QStringLiteral("GCp"));
-        lblOutput[k] = Text(f, "lblOutput", k, 1125, 3420 + 360 * k, 600, 240);
+        lblOutputLabel[k] = MakeCaption(f, "lblOutputLabel", k, 360, 3420 + 360 * k, 450, 240, QStringLiteral("GCp"));
+        lblOutput[k] = MakeControl<QLabel>(f, "lblOutput", k, 1125, 3420 + 360 * k, 600, 240);
     }
     Buttons(1800, 2970, 4545);
     // A new calculator: a monosloped roof, zone "1", both choices unticked, every dimension 0.

@@ -6,8 +6,8 @@
 #include <array>
 #include <memory>
 
+#include "calculators/CalculatorForm.h"
 #include "calculators/claDetailCompClad.h"
-#include "ui/CalculatorForm.h"
 
 class QCheckBox;
 class QComboBox;

@@ -26,12 +26,8 @@ frmDetailsEccentricity::frmDetailsEccentricity()
     panel_ = std::make_unique<GustTermsPanel>(f, 2820);
     GustTermsPanel& p = *panel_;
 
-    QLabel* entered = Text(f, "lblEnteredData", 180, 360, 1500, 255, QStringLiteral("Entered Data"));
-    QFont font = entered->font();
-    font.setUnderline(true);
-    font.setPointSizeF(9.75);
-    entered->setFont(font);
-    Text(f, "lblExposureCaption", 180, 795, 900, 255, QStringLiteral("Exposure"));
+    calculators::Heading(MakeCaption(f, "lblEnteredData", 180, 360, 1500, 255, QStringLiteral("Entered Data")));
+    MakeCaption(f, "lblExposureCaption", 180, 795, 900, 255, QStringLiteral("Exposure"));
     cboExposure = ExposureList(f, 1125, 765, [&r](int16_t e) { r.SetExposureIndex(0, e); });
 
     struct In {
@@ -53,17 +49,17 @@ frmDetailsEccentricity::frmDetailsEccentricity()
         {&txtV, "txtV", "txtV_Change", "V", 2280, 2280, [&r](float v) { r.SetV(0, v); }},
     };
     for (const In& in : inputs) {
-        Text(f, (std::string(in.name) + "Symbol").c_str(), in.left - 540, in.top, 330, 255,
-             QString::fromUtf8(in.symbol));
-        Text(f, (std::string(in.name) + "Equals").c_str(), in.left - 180, in.top, 150, 255, QStringLiteral("="));
+        MakeCaption(f, (std::string(in.name) + "Symbol").c_str(), in.left - 540, in.top, 330, 255,
+                    QString::fromUtf8(in.symbol));
+        MakeCaption(f, (std::string(in.name) + "Equals").c_str(), in.left - 180, in.top, 150, 255, QStringLiteral("="));
         *in.box = NumberBox(f, in.name, in.handler, in.left, in.top, 555, 285, NoNegatives, in.store);
     }
     lblUnitLen[3] = p.Unit("lblUnitLen", 7, 1320, 1200);
     lblUnitLen[4] = p.Unit("lblUnitLen", 8, 2880, 1200);
     lblUnitLen[0] = p.Unit("lblUnitLen", 0, 1320, 1560);
-    p.Unit("lblUnitFreq", 2880, 1560)->setText(QStringLiteral("Hz"));
+    p.Unit("lblUnitFreq", 2880, 1560, nullptr, QStringLiteral("Hz"));
     lblUnitLen[1] = p.Unit("lblUnitLen", 1, 1320, 1920);
-    p.Unit("lblUnitPrecent", 2880, 1920)->setText(QStringLiteral("%"));
+    p.Unit("lblUnitPrecent", 2880, 1920, nullptr, QStringLiteral("%"));
     lblUnitLen[2] = p.Unit("lblUnitLen", 6, 1320, 2280);
     lblUnitVel1 = p.Unit("lblUnitVel1", 2880, 2280);
     lblEccen = p.Value("lblEccen", QStringLiteral("e"), 4770, 5475, p.RowTop(4), nullptr, true);

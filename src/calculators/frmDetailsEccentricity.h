@@ -4,9 +4,9 @@
 // from the Calculators menu only (no details mode).
 #include <memory>
 
+#include "calculators/CalculatorForm.h"
+#include "calculators/GustTermsPanel.h"
 #include "calculators/claDetailEccenControl.h"
-#include "ui/CalculatorForm.h"
-#include "ui/GustTermsPanel.h"
 
 class QComboBox;
 class QGroupBox;

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
@@ -32,6 +31,10 @@ BRV_FORM(frmDetailsExternPres)
 namespace {
 const char* const kName = "frmDetailsExternPres";
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+// A label's caption: the roof angle's and the solidity's symbol are "q" and "e" in the Greek symbol font.
+QString LabelText(const std::string& name, const std::string& text) {
+    return Q(name == "lblInputLabel_2" ? SymbolToUtf8(text) : text);
+}
 }  // namespace
 
 frmDetailsExternPres::frmDetailsExternPres()
@@ -44,7 +47,8 @@ frmDetailsExternPres::frmDetailsExternPres()
         QWidget* w = nullptr;
         switch (d.Kind) {
             case calc::ControlKind::Label: {
-                auto* label = MakeControl<QLabel>(parent, d.Name.c_str(), d.Left, d.Top, d.Width, d.Height);
+                auto* label =
+                    MakeCaption(parent, d.Name.c_str(), d.Left, d.Top, d.Width, d.Height, LabelText(d.Name, d.Caption));
                 if (d.RightAlign) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 if (d.Heading) {
                     QFont f = label->font();
@@ -58,7 +62,7 @@ frmDetailsExternPres::frmDetailsExternPres()
                 w = MakeControl<QComboBox>(parent, d.Name.c_str(), d.Left, d.Top, d.Width, d.Height);
                 break;
             case calc::ControlKind::CheckBox:
-                w = MakeControl<QCheckBox>(parent, d.Name.c_str(), d.Left, d.Top, d.Width, d.Height);
+                w = MakeCaption<QCheckBox>(parent, d.Name.c_str(), d.Left, d.Top, d.Width, d.Height, Q(d.Caption));
                 break;
             case calc::ControlKind::TextBox: {
                 const int index = d.Name.back() - '0';
@@ -69,14 +73,13 @@ frmDetailsExternPres::frmDetailsExternPres()
                 break;
             }
             case calc::ControlKind::Frame:
-                frame = MakeControl<QGroupBox>(parent, d.Name.c_str(), d.Left, d.Top, d.Width, d.Height);
+                frame = MakeCaption<QGroupBox>(parent, d.Name.c_str(), d.Left, d.Top, d.Width, d.Height, Q(d.Caption));
                 frame->setAutoFillBackground(true);  // it covers the sub-type row where it lies over it
                 w = frame;
                 break;
             case calc::ControlKind::Button: break;
         }
         controls_[d.Name] = w;
-        SetText(w, d.Caption);
         w->setVisible(d.Visible);
     }
     Buttons(2385, 3555, 3465);
@@ -112,7 +115,8 @@ frmDetailsExternPres::frmDetailsExternPres()
     for (int r = 0; r < 5; ++r)
         On(Box(r), &QLineEdit::textChanged, "txtInput_Change",
            [this, r](const QString& text) { InputChanged(r, text); });
-    Box(2)->installEventFilter(this);
+    // Leaving the angle box checks the angle against the figure's limit.
+    OnLeave(Box(2), "txtInput_LostFocus", [this] { AngleBoxLeft(); });
 }
 
 frmDetailsExternPres::~frmDetailsExternPres() = default;
@@ -128,8 +132,7 @@ QLineEdit* frmDetailsExternPres::Box(int index) const {
 
 void frmDetailsExternPres::SetText(QWidget* control, const std::string& text) {
     if (auto* label = qobject_cast<QLabel*>(control)) {
-        // The roof angle's and the solidity's symbol: "q" and "e" in the Greek symbol font.
-        label->setText(Q(label->objectName() == QLatin1String("lblInputLabel_2") ? SymbolToUtf8(text) : text));
+        label->setText(LabelText(label->objectName().toStdString(), text));
     } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
         check->setText(Q(text));
     } else if (auto* frame = qobject_cast<QGroupBox*>(control)) {
@@ -251,14 +254,9 @@ void frmDetailsExternPres::FillInputs() {
     claDetailExternPresControl& c = *rec_;
     RefreshInterface();
     // A change of edition gives a low-rise building another surface list: the first surface.
-    if (c.CalDesignFlag == -1 && c.StructureTypeIndex == 2 && lastStandardType_ != DataContainer().StandardType()) {
-        const int16_t list = calc::LowRiseSurfaceList(c.Combo2Index);
-        if (list >= 0) {
-            FillComboList(List("cboCombo3"), list);
-            List("cboCombo3")->setCurrentIndex(0);
-            c.Combo3Index = 0;
-        }
-        lastStandardType_ = static_cast<int16_t>(DataContainer().StandardType());
+    if (const int16_t list = calc::SurfaceListAfterEditionChange(c, lastStandardType_); list >= 0) {
+        FillComboList(List("cboCombo3"), list);
+        List("cboCombo3")->setCurrentIndex(0);
     }
     for (int r = 0; r < 5; ++r) Box(r)->setText(Q(calculators::ShownNumber(c.Dimension(0, static_cast<int16_t>(r)))));
 }
@@ -403,12 +401,6 @@ void frmDetailsExternPres::AngleBoxLeft() {
     if (message.empty()) return;
     MsgBox(message, vbOKOnly);
     Box(2)->setText(Q(calc::AngleResetText()));
-}
-
-bool frmDetailsExternPres::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Box(2) && event->type() == QEvent::FocusOut && !Refreshing())
-        RunHandler("txtInput_LostFocus", [&] { AngleBoxLeft(); });
-    return CalculatorForm::eventFilter(watched, event);
 }
 
 void frmDetailsExternPres::PrintReport(claPrint_DetailReports& report) { report.ExternPresCoeff(*rec_); }

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "calculators/CalculatorForm.h"
 #include "calculators/claDetailExternPresControl.h"
-#include "ui/CalculatorForm.h"
 
 class QComboBox;
 class QLineEdit;
@@ -35,7 +35,6 @@ protected:
     void ShowResults() override;
     void Form_Load() override;
     void Form_Resize() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* Control(const std::string& name) const;

@@ -31,12 +31,8 @@ frmDetailsGust::frmDetailsGust()
     panel_ = std::make_unique<GustTermsPanel>(f, 2520);
     GustTermsPanel& p = *panel_;
 
-    QLabel* entered = Text(f, "lblEnteredData", 180, 360, 1500, 255, QStringLiteral("Entered Data"));
-    QFont font = entered->font();
-    font.setUnderline(true);
-    font.setPointSizeF(9.75);
-    entered->setFont(font);
-    Text(f, "lblExposureCaption", 180, 795, 900, 255, QStringLiteral("Exposure"));
+    calculators::Heading(MakeCaption(f, "lblEnteredData", 180, 360, 1500, 255, QStringLiteral("Entered Data")));
+    MakeCaption(f, "lblExposureCaption", 180, 795, 900, 255, QStringLiteral("Exposure"));
     cboExposure = ExposureList(f, 1125, 765, [&r](int16_t e) { r.SetExposureIndex(0, e); });
     lblExposure = Twin(cboExposure, "lblExposure");
 
@@ -62,10 +58,10 @@ frmDetailsGust::frmDetailsGust()
         {&txtV, &lblV, "txtV", "lblV", "txtV_Change", "V", 2295, 1890, true, [&r](float v) { r.SetV(0, v); }},
     };
     for (const In& in : inputs) {
-        QLabel* sym = Text(f, (std::string(in.name) + "Symbol").c_str(), in.left - 540, in.top, 330, 255,
-                           QString::fromUtf8(in.symbol));
-        QLabel* eq =
-            Text(f, (std::string(in.name) + "Equals").c_str(), in.left - 180, in.top, 150, 255, QStringLiteral("="));
+        QLabel* sym = MakeCaption(f, (std::string(in.name) + "Symbol").c_str(), in.left - 540, in.top, 330, 255,
+                                  QString::fromUtf8(in.symbol));
+        QLabel* eq = MakeCaption(f, (std::string(in.name) + "Equals").c_str(), in.left - 180, in.top, 150, 255,
+                                 QStringLiteral("="));
         *in.box = NumberBox(f, in.name, in.handler, in.left, in.top, 555, 285, NoNegatives, in.store);
         *in.twin = Twin(*in.box, in.twinName);
         if (in.flexible) flexibleInputs_.insert(flexibleInputs_.end(), {sym, eq, *in.box, *in.twin});
@@ -73,8 +69,8 @@ frmDetailsGust::frmDetailsGust()
     lblUnitLen[0] = p.Unit("lblUnitLen", 0, 1320, 1170);
     lblUnitLen[1] = p.Unit("lblUnitLen", 1, 1320, 1530);
     lblUnitLenL = p.Unit("lblUnitLen", 6, 1320, 1890, &flexibleInputs_);
-    p.Unit("lblUnitFreq", 2895, 1170, &flexibleInputs_)->setText(QStringLiteral("Hz"));
-    p.Unit("lblUnitPrecent", 2895, 1530, &flexibleInputs_)->setText(QStringLiteral("%"));
+    p.Unit("lblUnitFreq", 2895, 1170, &flexibleInputs_, QStringLiteral("Hz"));
+    p.Unit("lblUnitPrecent", 2895, 1530, &flexibleInputs_, QStringLiteral("%"));
     lblUnitVel1 = p.Unit("lblUnitVel1", 2895, 1890, &flexibleInputs_);
 
     Buttons(4365, 5535, 5850);

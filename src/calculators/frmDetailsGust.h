@@ -6,9 +6,9 @@
 // G was computed from, read-only.
 #include <memory>
 
+#include "calculators/CalculatorForm.h"
+#include "calculators/GustTermsPanel.h"
 #include "calculators/claDetailGustControl.h"
-#include "ui/CalculatorForm.h"
-#include "ui/GustTermsPanel.h"
 
 class QComboBox;
 class QGroupBox;

@@ -30,20 +30,20 @@ frmDetailsInternPres::frmDetailsInternPres()
     calculators::SmallFont(this);
     FixedSize(3630, 2325);
     claDetailInternPresControl& r = *rec_;
-    Text(this, "Label1", 135, 180, 1755, 240, QStringLiteral("Enclosure Classification:"));
+    MakeCaption(this, "Label1", 135, 180, 1755, 240, QStringLiteral("Enclosure Classification:"));
     cboEnclClass =
         List(this, "cboEnclClass", "cboEnclClass_Click", 1890, 135, 1590, {"Open", "Partially Enclosed", "Enclosed"},
              [&r](int i) { r.SetEnclosureIndex(0, Variant(static_cast<int16_t>(i))); });
     lblEnclClass = Twin(cboEnclClass, "lblEnclClass");
     Frame1 = MakeControl<QGroupBox>(this, "Frame1", 90, 495, 3390, 2940);
     QWidget* f = Frame1;
-    lblEnteredData = Text(f, "lblEnteredData", 180, 315, 1275, 240, QStringLiteral("Entered Data"));
+    lblEnteredData = MakeCaption(f, "lblEnteredData", 180, 315, 1275, 240, QStringLiteral("Entered Data"));
     calculators::Heading(lblEnteredData);
     const char* captions[2] = {"Vi", "Aog"};
     for (int i = 0; i < 2; ++i) {
         const int32_t top = i == 0 ? 720 : 1080;
-        lblInputLabel[i] = Text(f, "lblInputLabel", i, 360, top, 300, 240, QString::fromLatin1(captions[i]));
-        lblEqualSign[i] = Text(f, "lblEqualSign", i, 675, top, 105, 195, QStringLiteral("="));
+        lblInputLabel[i] = MakeCaption(f, "lblInputLabel", i, 360, top, 300, 240, QString::fromLatin1(captions[i]));
+        lblEqualSign[i] = MakeCaption(f, "lblEqualSign", i, 675, top, 105, 195, QStringLiteral("="));
         // Vi and Aog are never negative: the key and paste filter refuse the minus sign.
         txtInput[i] =
             NumberBox(f, ControlArrayName("txtInput", i).toLatin1().constData(), "txtInput_Change", 855, top, 900, 285,
@@ -51,16 +51,16 @@ frmDetailsInternPres::frmDetailsInternPres()
         lblInput[i] = Twin(txtInput[i], ControlArrayName("lblInput", i).toLatin1().constData());
         lblInput[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    lblVolumeUnit = Text(f, "lblVolumeUnit", 1755, 720, 375, 255);
-    lblAreaUnit = Text(f, "lblAreaUnit", 1755, 1080, 375, 255);
-    lblCalculatedData = Text(f, "lblCalculatedData", 180, 1665, 1545, 240, QStringLiteral("Calculated Data"));
+    lblVolumeUnit = MakeControl<QLabel>(f, "lblVolumeUnit", 1755, 720, 375, 255);
+    lblAreaUnit = MakeControl<QLabel>(f, "lblAreaUnit", 1755, 1080, 375, 255);
+    lblCalculatedData = MakeCaption(f, "lblCalculatedData", 180, 1665, 1545, 240, QStringLiteral("Calculated Data"));
     calculators::Heading(lblCalculatedData);
     const char* results[2] = {"Ri", "GCpi"};
     for (int i = 0; i < 2; ++i) {
         const int32_t top = i == 0 ? 2025 : 2340;
-        lblOutputLabel[i] = Text(f, "lblOutputLabel", i, 360, top, 450, 240, QString::fromLatin1(results[i]));
-        lblEqualSign[2 + i] = Text(f, "lblEqualSign", 2 + i, 855, top, 330, 195, QStringLiteral("="));
-        lblOutput[i] = Text(f, "lblOutput", i, 1080, top, 600, 240);
+        lblOutputLabel[i] = MakeCaption(f, "lblOutputLabel", i, 360, top, 450, 240, QString::fromLatin1(results[i]));
+        lblEqualSign[2 + i] = MakeCaption(f, "lblEqualSign", 2 + i, 855, top, 330, 195, QStringLiteral("="));
+        lblOutput[i] = MakeControl<QLabel>(f, "lblOutput", i, 1080, top, 600, 240);
         lblOutput[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     Buttons(1305, 2430, 3555);

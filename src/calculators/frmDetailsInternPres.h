@@ -5,8 +5,8 @@
 #include <array>
 #include <memory>
 
+#include "calculators/CalculatorForm.h"
 #include "calculators/claDetailInternPresControl.h"
-#include "ui/CalculatorForm.h"
 
 class QComboBox;
 class QGroupBox;

@@ -26,13 +26,6 @@ namespace {
 
 QString Q(const Variant& v) { return QString::fromStdString(CStr(v)); }
 
-void Heading(QLabel* label) {
-    QFont f = label->font();
-    f.setUnderline(true);
-    f.setPointSizeF(9.75);
-    label->setFont(f);
-}
-
 }  // namespace
 
 frmDetailsVelPres::frmDetailsVelPres()
@@ -42,7 +35,7 @@ frmDetailsVelPres::frmDetailsVelPres()
     FixedSize(6735, 6570);
     claDetailVelPres& r = *rec_;
 
-    Text(this, "lblStructureTypeCaption", 120, 150, 1380, 255, QStringLiteral("Structure Type"));
+    MakeCaption(this, "lblStructureTypeCaption", 120, 150, 1380, 255, QStringLiteral("Structure Type"));
     std::vector<std::string> types = {"Building  -  MWFRS, C&C, Arched Roof",
                                       "Chimneys,Tanks, and Similar Structures  -  Square",
                                       "Chimneys,Tanks, and Similar Structures  - Hexagonal, Round",
@@ -56,21 +49,21 @@ frmDetailsVelPres::frmDetailsVelPres()
 
     frame_ = MakeControl<QGroupBox>(this, "Frame1", 120, 480, 6375, 5100);
     QWidget* f = frame_;
-    Heading(Text(f, "lblEnteredData", 180, 180, 1500, 255, QStringLiteral("Entered Data")));
+    calculators::Heading(MakeCaption(f, "lblEnteredData", 180, 180, 1500, 255, QStringLiteral("Entered Data")));
 
     // Entered data, left column.
-    Text(f, "lblExposureCaption", 180, 540, 1000, 255, QStringLiteral("Exposure:"));
+    MakeCaption(f, "lblExposureCaption", 180, 540, 1000, 255, QStringLiteral("Exposure:"));
     cboExposure = ExposureList(f, 1560, 510, [&r](int16_t e) { r.SetExposureIndex(0, e); });
     lblExposure = Twin(cboExposure, "lblExposure");
-    Text(f, "lblzSymbol", 180, 900, 400, 255, QStringLiteral("z ="));
+    MakeCaption(f, "lblzSymbol", 180, 900, 400, 255, QStringLiteral("z ="));
     txtz = NumberBox(f, "txtz", "txtz_Change", 720, 885, 900, 285, NoNegatives, [&r](float v) { r.Setz(0, v); });
     lblz = Twin(txtz, "lblz");
-    lblUnitLen[0] = Text(f, "lblUnitLen", 0, 1680, 900, 400, 255);
-    Text(f, "lblCaseCaption", 180, 1260, 1000, 255, QStringLiteral("Case:"));
+    lblUnitLen[0] = MakeControl<QLabel>(f, "lblUnitLen", 0, 1680, 900, 400, 255);
+    MakeCaption(f, "lblCaseCaption", 180, 1260, 1000, 255, QStringLiteral("Case:"));
     cboCase = List(f, "cboCase", "cboCase_Click", 1560, 1230, 615, {"1", "2"},
                    [&r](int i) { r.SetCaseIndex(0, static_cast<int16_t>(i)); });
     lblCase = Twin(cboCase, "lblCase");
-    Text(f, "lblTopoCaption", 180, 1620, 1740, 255, QStringLiteral("Topographic Shape:"));
+    MakeCaption(f, "lblTopoCaption", 180, 1620, 1740, 255, QStringLiteral("Topographic Shape:"));
     cboTopoShape = List(f, "cboTopoShape", "cboTopoShape_Click", 1920, 1590, 2100,
                         {"None", "2-D Ridge", "2-D Escarpement", "3-D Axisymmetric Hill"},
                         [&r](int i) { r.SetTopoShapeIndex(0, static_cast<int16_t>(i)); });
@@ -93,20 +86,20 @@ frmDetailsVelPres::frmDetailsVelPres()
     for (int i = 0; i < 3; ++i) {
         const Len& l = lens[i];
         const int32_t top = 1980 + 360 * i;
-        lblTopo[2 * i] = Text(f, "lblTopo", 2 * i, 180, top + 15, 300, 255, QString::fromUtf8(l.symbol));
-        lblTopo[2 * i + 1] = Text(f, "lblTopo", 2 * i + 1, 500, top + 15, 200, 255, QStringLiteral("="));
+        lblTopo[2 * i] = MakeCaption(f, "lblTopo", 2 * i, 180, top + 15, 300, 255, QString::fromUtf8(l.symbol));
+        lblTopo[2 * i + 1] = MakeCaption(f, "lblTopo", 2 * i + 1, 500, top + 15, 200, 255, QStringLiteral("="));
         *l.box = NumberBox(f, l.name, l.handler, 720, top, 900, 285, l.negatives,
                            [&r, set = l.set](float v) { (r.*set)(0, v); });
         *l.twin = Twin(*l.box, l.twinName);
-        lblUnitLen[1 + i] = Text(f, "lblUnitLen", 1 + i, 1680, top + 15, 400, 255);
+        lblUnitLen[1 + i] = MakeControl<QLabel>(f, "lblUnitLen", 1 + i, 1680, top + 15, 400, 255);
     }
 
     // Entered data, right column.
-    Text(f, "lblVSymbol", 3480, 900, 400, 255, QStringLiteral("V ="));
+    MakeCaption(f, "lblVSymbol", 3480, 900, 400, 255, QStringLiteral("V ="));
     txtV = NumberBox(f, "txtV", "txtV_Change", 3960, 885, 900, 285, NoNegatives, [&r](float v) { r.SetV(0, v); });
     lblV = Twin(txtV, "lblV");
-    lblUnitVel = Text(f, "lblUnitVel", 4920, 900, 600, 255);
-    Text(f, "lblCategoryCaption", 3480, 1260, 1800, 255, QStringLiteral("Structure Category:"));
+    lblUnitVel = MakeControl<QLabel>(f, "lblUnitVel", 4920, 900, 600, 255);
+    MakeCaption(f, "lblCategoryCaption", 3480, 1260, 1800, 255, QStringLiteral("Structure Category:"));
     cboImportanceFactor =
         List(f, "cboImportanceFactor", "cboImportanceFactor_Click", 5340, 1230, 855, {"I", "II", "III", "IV"},
              [&r](int i) { r.SetImportanceFactorIndex(0, static_cast<int16_t>(i)); });
@@ -118,41 +111,41 @@ frmDetailsVelPres::frmDetailsVelPres()
                   [&r](bool on) { r.SetKdFlag(on ? 1 : 0); });
 
     // Constants.
-    Heading(Text(f, "lblConstants", 180, 2940, 1500, 255, QStringLiteral("Constants")));
-    Text(f, "lblAlphaSymbol", 180, 3270, 400, 255, QString::fromUtf8("\u03b1 ="));
-    lblAlpha = Text(f, "lblAlpha", 600, 3270, 700, 255);
-    Text(f, "lblzgSymbol", 1560, 3270, 500, 255, QStringLiteral("z<sub>g</sub> ="));
-    lblzg = Text(f, "lblzg", 2100, 3270, 700, 255);
-    lblUnitLen[4] = Text(f, "lblUnitLen", 4, 2820, 3270, 400, 255);
-    lblTopo[6] = Text(f, "lblTopo", 6, 3480, 3270, 300, 255, QString::fromUtf8("\u03bc"));
-    lblTopo[7] = Text(f, "lblTopo", 7, 3780, 3270, 200, 255, QStringLiteral("="));
-    lblMu = Text(f, "lblMu", 4020, 3270, 600, 255);
-    lblTopo[8] = Text(f, "lblTopo", 8, 4800, 3270, 300, 255, QString::fromUtf8("\u03b3"));
-    lblTopo[9] = Text(f, "lblTopo", 9, 5100, 3270, 200, 255, QStringLiteral("="));
-    lblGamma = Text(f, "lblGamma", 5340, 3270, 600, 255);
+    calculators::Heading(MakeCaption(f, "lblConstants", 180, 2940, 1500, 255, QStringLiteral("Constants")));
+    MakeCaption(f, "lblAlphaSymbol", 180, 3270, 400, 255, QString::fromUtf8("\u03b1 ="));
+    lblAlpha = MakeControl<QLabel>(f, "lblAlpha", 600, 3270, 700, 255);
+    MakeCaption(f, "lblzgSymbol", 1560, 3270, 500, 255, QStringLiteral("z<sub>g</sub> ="));
+    lblzg = MakeControl<QLabel>(f, "lblzg", 2100, 3270, 700, 255);
+    lblUnitLen[4] = MakeControl<QLabel>(f, "lblUnitLen", 4, 2820, 3270, 400, 255);
+    lblTopo[6] = MakeCaption(f, "lblTopo", 6, 3480, 3270, 300, 255, QString::fromUtf8("\u03bc"));
+    lblTopo[7] = MakeCaption(f, "lblTopo", 7, 3780, 3270, 200, 255, QStringLiteral("="));
+    lblMu = MakeControl<QLabel>(f, "lblMu", 4020, 3270, 600, 255);
+    lblTopo[8] = MakeCaption(f, "lblTopo", 8, 4800, 3270, 300, 255, QString::fromUtf8("\u03b3"));
+    lblTopo[9] = MakeCaption(f, "lblTopo", 9, 5100, 3270, 200, 255, QStringLiteral("="));
+    lblGamma = MakeControl<QLabel>(f, "lblGamma", 5340, 3270, 600, 255);
 
     // Calculated data.
-    Heading(Text(f, "lblCalculated", 180, 3630, 1800, 255, QStringLiteral("Calculated Data")));
-    Text(f, "lblKzSymbol", 180, 3960, 500, 255, QStringLiteral("K<sub>z</sub> ="));
-    lblKz = Text(f, "lblKz", 720, 3960, 600, 255);
+    calculators::Heading(MakeCaption(f, "lblCalculated", 180, 3630, 1800, 255, QStringLiteral("Calculated Data")));
+    MakeCaption(f, "lblKzSymbol", 180, 3960, 500, 255, QStringLiteral("K<sub>z</sub> ="));
+    lblKz = MakeControl<QLabel>(f, "lblKz", 720, 3960, 600, 255);
     QLabel** ks[3] = {&lblK1, &lblK2, &lblK3};
     for (int i = 0; i < 3; ++i) {
         const int32_t left = 1560 + 1320 * i;
         lblTopo[11 + 2 * i] =
-            Text(f, "lblTopo", 11 + 2 * i, left, 3960, 360, 255, QStringLiteral("K<sub>%1</sub>").arg(i + 1));
-        lblTopo[12 + 2 * i] = Text(f, "lblTopo", 12 + 2 * i, left + 360, 3960, 200, 255, QStringLiteral("="));
-        *ks[i] = Text(f, i == 0 ? "lblK1" : i == 1 ? "lblK2" : "lblK3", left + 600, 3960, 600, 255);
+            MakeCaption(f, "lblTopo", 11 + 2 * i, left, 3960, 360, 255, QStringLiteral("K<sub>%1</sub>").arg(i + 1));
+        lblTopo[12 + 2 * i] = MakeCaption(f, "lblTopo", 12 + 2 * i, left + 360, 3960, 200, 255, QStringLiteral("="));
+        *ks[i] = MakeControl<QLabel>(f, i == 0 ? "lblK1" : i == 1 ? "lblK2" : "lblK3", left + 600, 3960, 600, 255);
     }
-    lblTopo[17] = Text(f, "lblTopo", 17, 180, 4290, 360, 255, QStringLiteral("K<sub>zt</sub>"));
-    lblTopo[18] = Text(f, "lblTopo", 18, 540, 4290, 200, 255, QStringLiteral("="));
-    lblKzt = Text(f, "lblKzt", 720, 4290, 600, 255);
-    Text(f, "lblKdSymbol", 1560, 4290, 500, 255, QStringLiteral("K<sub>d</sub> ="));
-    lblKd = Text(f, "lblKd", 2160, 4290, 600, 255);
-    Text(f, "lblISymbol", 2880, 4290, 400, 255, QStringLiteral("I ="));
-    lblI = Text(f, "lblI", 3300, 4290, 600, 255);
-    Text(f, "lblqzSymbol", 180, 4590, 500, 285, QStringLiteral("<b>q<sub>z</sub> =</b>"));
-    lblqz = Text(f, "lblqz", 720, 4605, 900, 255, {}, true);
-    lblUnitPres = Text(f, "lblUnitPres", 1680, 4605, 600, 255, {}, true);
+    lblTopo[17] = MakeCaption(f, "lblTopo", 17, 180, 4290, 360, 255, QStringLiteral("K<sub>zt</sub>"));
+    lblTopo[18] = MakeCaption(f, "lblTopo", 18, 540, 4290, 200, 255, QStringLiteral("="));
+    lblKzt = MakeControl<QLabel>(f, "lblKzt", 720, 4290, 600, 255);
+    MakeCaption(f, "lblKdSymbol", 1560, 4290, 500, 255, QStringLiteral("K<sub>d</sub> ="));
+    lblKd = MakeControl<QLabel>(f, "lblKd", 2160, 4290, 600, 255);
+    MakeCaption(f, "lblISymbol", 2880, 4290, 400, 255, QStringLiteral("I ="));
+    lblI = MakeControl<QLabel>(f, "lblI", 3300, 4290, 600, 255);
+    MakeCaption(f, "lblqzSymbol", 180, 4590, 500, 285, QStringLiteral("<b>q<sub>z</sub> =</b>"));
+    lblqz = calculators::Bold(MakeControl<QLabel>(f, "lblqz", 720, 4605, 900, 255));
+    lblUnitPres = calculators::Bold(MakeControl<QLabel>(f, "lblUnitPres", 1680, 4605, 600, 255));
 
     Buttons(4260, 5460, 5700);
 }

@@ -4,8 +4,8 @@
 // window (details mode) it shows the inputs that q was computed from, read-only.
 #include <memory>
 
+#include "calculators/CalculatorForm.h"
 #include "calculators/claDetailVelPres.h"
-#include "ui/CalculatorForm.h"
 
 class QCheckBox;
 class QComboBox;

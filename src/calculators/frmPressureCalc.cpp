@@ -14,24 +14,11 @@
 
 namespace brv {
 
-void calculators::SmallFont(QWidget* w) {
-    QFont f = w->font();
-    f.setPointSizeF(8);
-    w->setFont(f);
-}
-
-void calculators::Heading(QLabel* label) {
-    QFont f = label->font();
-    f.setUnderline(true);
-    f.setPointSizeF(9.75);
-    label->setFont(f);
-}
-
 frmPressureCalc::frmPressureCalc(const std::string& name, bool claDataCalcDetails::*flag, std::string calculatorCaption,
                                  std::string detailsCaption, const Design& d, const std::vector<std::string>& types)
     : CalculatorForm(name, flag, std::move(calculatorCaption), std::move(detailsCaption)) {
     calculators::SmallFont(this);
-    Text(this, "Label2", d.typeCaptionLeft, d.typeCaptionTop, 1600, 240, QStringLiteral("Structure Type:"));
+    MakeCaption(this, "Label2", d.typeCaptionLeft, d.typeCaptionTop, 1600, 240, QStringLiteral("Structure Type:"));
     cboStructureType = List(this, "cboStructureType", "cboStructuretype_Click", d.typeListLeft, d.typeListTop,
                             d.typeListWidth, types, [this](int i) {
                                 StoreType(i);
@@ -40,36 +27,36 @@ frmPressureCalc::frmPressureCalc(const std::string& name, bool claDataCalcDetail
                             });
     lblStructureType = Twin(cboStructureType, "lblStructureType");
     lblPressureTypeLabel =
-        Text(this, "lblPressureTypeLabel", 135, d.kindCaptionTop, 760, 240, QStringLiteral("Pressure:"));
+        MakeCaption(this, "lblPressureTypeLabel", 135, d.kindCaptionTop, 760, 240, QStringLiteral("Pressure:"));
     cboPressureType = List(this, "cboPressureType", "cboPressureType_Click", 900, d.kindListTop, 2355,
                            {"External Pressure", "Net w/ +GCpi", "Net w/ -GCpi"}, [this](int i) { StoreKind(i); });
     lblPressureType = Twin(cboPressureType, "lblPressureType");
 
     fraOutput = MakeControl<QGroupBox>(this, "fraOutput", 90, 1170, d.frameWidth, 2490);
     QWidget* f = fraOutput;
-    calculators::Heading(Text(f, "lblEnteredData", 180, 225, 1275, 240, QStringLiteral("Entered Data")));
+    calculators::Heading(MakeCaption(f, "lblEnteredData", 180, 225, 1275, 240, QStringLiteral("Entered Data")));
     for (int16_t k = 0; k < 5; ++k) {
         const int32_t top = 630 + 360 * k;
-        lblInputLabel[k] = Text(f, "lblInputLabel", k, 360, top, 375, 240);
-        lblEqualSign[k] = Text(f, "lblEqualSign", k, 765, top, 105, 195, QStringLiteral("="));
+        lblInputLabel[k] = MakeControl<QLabel>(f, "lblInputLabel", k, 360, top, 375, 240);
+        lblEqualSign[k] = MakeCaption(f, "lblEqualSign", k, 765, top, 105, 195, QStringLiteral("="));
         txtInput[k] = NumberBox(f, ControlArrayName("txtInput", k).toLatin1().constData(), "txtInput_Change", 945, top,
                                 600, 285, Negatives, [this, k](float v) { StoreInput(k, v); });
         lblInput[k] = Twin(txtInput[k], ControlArrayName("lblInput", k).toLatin1().constData());
         lblInput[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        lblUnitPres[k] = Text(f, "lblUnitPres", k, 1620, top, 375, 240, QStringLiteral("psf"));
+        lblUnitPres[k] = MakeCaption(f, "lblUnitPres", k, 1620, top, 375, 240, QStringLiteral("psf"));
         if (k < d.buttons) {
-            cmdDetails[k] = MakeControl<QPushButton>(f, "cmdDetails", k, 2160, top, 645, 285);
-            cmdDetails[k]->setText(QStringLiteral("Details"));
+            cmdDetails[k] =
+                MakeCaption<QPushButton>(f, "cmdDetails", k, 2160, top, 645, 285, QStringLiteral("Details"));
             On(cmdDetails[k], &QPushButton::clicked, "cmdDetails_Click", [this, k] { cmdDetails_Click(k); });
         }
     }
-    lblCalcDataLabel = Text(f, "lblCalcDataLabel", 180, 1620, 1545, 240, QStringLiteral("Calculated Data"));
+    lblCalcDataLabel = MakeCaption(f, "lblCalcDataLabel", 180, 1620, 1545, 240, QStringLiteral("Calculated Data"));
     calculators::Heading(lblCalcDataLabel);
-    lblOutputLabel = Text(f, "lblOutputLabel", 360, 2025, 375, 240, QStringLiteral("p"));
-    lblOutputEqualSign = Text(f, "lblOutputEqualSign", 765, 2025, 105, 195, QStringLiteral("="));
-    lblOutput = Text(f, "lblOutput", 945, 2025, 600, 240);
+    lblOutputLabel = MakeCaption(f, "lblOutputLabel", 360, 2025, 375, 240, QStringLiteral("p"));
+    lblOutputEqualSign = MakeCaption(f, "lblOutputEqualSign", 765, 2025, 105, 195, QStringLiteral("="));
+    lblOutput = MakeControl<QLabel>(f, "lblOutput", 945, 2025, 600, 240);
     lblOutput->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblOutputUnitPres = Text(f, "lblOutputUnitPres", 1620, 2025, 375, 240, QStringLiteral("psf"));
+    lblOutputUnitPres = MakeCaption(f, "lblOutputUnitPres", 1620, 2025, 375, 240, QStringLiteral("psf"));
 }
 
 void frmPressureCalc::ShowLists(int type, int kind) {

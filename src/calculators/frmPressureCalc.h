@@ -1,16 +1,15 @@
 #pragma once
 // What the MWFRS pressure and the C&C pressure calculator windows share: the structure type and
 // pressure kind lists, the frame of up to five factor rows (caption, "=", text box or value label,
-// unit, Details button), the result row, and their arrangement by a PressureRowsLayout. Also the
-// font and heading helpers of the four pressure calculator windows.
+// unit, Details button), the result row, and their arrangement by a PressureRowsLayout.
 #include <QWidget>
 #include <array>
 #include <string>
 #include <vector>
 
+#include "calculators/CalculatorForm.h"
 #include "calculators/PressureCalcLayouts.h"
 #include "model/claDataCalcDetails.h"
-#include "ui/CalculatorForm.h"
 
 class QComboBox;
 class QGroupBox;
@@ -21,10 +20,6 @@ class QPushButton;
 namespace brv {
 
 namespace calculators {
-// The windows were laid out for an 8-point sans-serif font: their captions fit its widths.
-void SmallFont(QWidget* w);
-// An underlined 9.75-point heading ("Entered Data", "Calculated Data").
-void Heading(QLabel* label);
 // The velocity pressure context a pressure calculator keeps for its Details buttons: taken from the
 // hand-off record when it loads, handed back (q at VelCurrZ, or qi at VelCurrqiz) when a button
 // opens the velocity pressure calculator. The values pass unchanged.

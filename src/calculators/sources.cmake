@@ -17,6 +17,8 @@ list(APPEND CORE_SOURCES
   src/calculators/PressureCalcLayouts.cpp
 )
 list(APPEND UI_SOURCES
+  src/calculators/CalculatorForm.cpp
+  src/calculators/GustTermsPanel.cpp
   src/calculators/frmDetailsVelPres.cpp
   src/calculators/frmDetailsGust.cpp
   src/calculators/frmDetailsEccentricity.cpp

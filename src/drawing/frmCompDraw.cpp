@@ -33,16 +33,12 @@ claDataMainBdg* CurrentBuilding() {
 }  // namespace
 
 frmCompDraw::frmCompDraw() : QtForm("frmCompDraw") {
-    // The keeper's first rectangle, given once: a window opened again comes back where it was closed.
-    claFormControl& keeper = CompDrawFormControl();
-    if (keeper.RememberedWidth() == 0)
-        keeper.Initialize(compositewalls::kDefaultHeight, compositewalls::kDefaultWidth, 0, 0);
+    KeptBy(CompDrawFormControl, compositewalls::kDefaultHeight, compositewalls::kDefaultWidth, 0, 0);
     SetCaption("Composite Building Sketch");
     SetClientSize(10365, 5820);
     picSketch = MakeControl<SurfaceCanvas>(this, "picSketch", 0, 0, 10365, 5820);
     picSketch->installEventFilter(this);
-    ctlFrame1 = MakeControl<QGroupBox>(this, "ctlFrame1", 180, 120, 9255, 5475);
-    ctlFrame1->setTitle(QStringLiteral("Sketch"));
+    ctlFrame1 = MakeCaption<QGroupBox>(this, "ctlFrame1", 180, 120, 9255, 5475, QStringLiteral("Sketch"));
     ctlFrame1->setAttribute(Qt::WA_TransparentForMouseEvents);
     lstWallCheckList = MakeControl<QListWidget>(this, "lstWallCheckList", 9600, 240, kListWidth, 5460);
     lstWallCheckList->setToolTip(QStringLiteral("Uncheck to remove wall"));
@@ -56,7 +52,7 @@ frmCompDraw::frmCompDraw() : QtForm("frmCompDraw") {
         for (int i = 0; i < lstWallCheckList->count(); ++i)
             checked.push_back(lstWallCheckList->item(i)->checkState() == Qt::Checked);
         compositewalls::StoreWallChecks(*b, checked);
-        RefreshWallCheckList();
+        Refreshdata();
         if (EnclosTypeFormControl().Status == 0)
             if (Form* f = Forms::Find("frmEnclosType")) f->Unload();
         if (CompCladInputFormControl().Status == 0)
@@ -67,10 +63,7 @@ frmCompDraw::frmCompDraw() : QtForm("frmCompDraw") {
 
 frmCompDraw::~frmCompDraw() = default;
 
-void frmCompDraw::Form_Load() {
-    CompDrawFormControl().Load(this);
-    RefreshWallCheckList();
-}
+void frmCompDraw::Form_Load() { Refreshdata(); }
 
 void frmCompDraw::RefreshDrawing() {
     RunHandler("RefreshDrawing", [&] {
@@ -86,29 +79,25 @@ void frmCompDraw::RefreshDrawing() {
     });
 }
 
-void frmCompDraw::RefreshWallCheckList() {
-    if (Refreshing()) return;
-    RunHandler("RefreshWallCheckList", [&] {
-        claDataMainBdg* b = CurrentBuilding();
-        if (!b) return;
-        {
-            RefreshScope scope(*this);
-            compositewalls::SyncWallChecks(*b);
-            lstWallCheckList->hide();
-            if (compositewalls::ShowsWallList(*b)) {
-                const int index = lstWallCheckList->currentRow();
-                lstWallCheckList->clear();
-                for (const compositewalls::WallEntry& e : compositewalls::WallEntries(*b)) {
-                    auto* item = new QListWidgetItem(QString::fromStdString(e.Text), lstWallCheckList);
-                    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-                    item->setCheckState(e.Checked ? Qt::Checked : Qt::Unchecked);
-                }
-                if (index < lstWallCheckList->count()) lstWallCheckList->setCurrentRow(index);
-            }
+// Shows, hides and refills the wall list, then redraws the plan.
+void frmCompDraw::ShowData() {
+    claDataMainBdg* b = CurrentBuilding();
+    if (!b) return;
+    compositewalls::SyncWallChecks(*b);
+    lstWallCheckList->hide();
+    const bool walls = compositewalls::ShowsWallList(*b);
+    if (walls) {
+        const int index = lstWallCheckList->currentRow();
+        lstWallCheckList->clear();
+        for (const compositewalls::WallEntry& e : compositewalls::WallEntries(*b)) {
+            auto* item = new QListWidgetItem(QString::fromStdString(e.Text), lstWallCheckList);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(e.Checked ? Qt::Checked : Qt::Unchecked);
         }
-        RefreshDrawing();
-        lstWallCheckList->setVisible(compositewalls::ShowsWallList(*b));
-    });
+        if (index < lstWallCheckList->count()) lstWallCheckList->setCurrentRow(index);
+    }
+    RefreshDrawing();
+    lstWallCheckList->setVisible(walls);
 }
 
 void frmCompDraw::Form_Resize() {
@@ -125,14 +114,13 @@ void frmCompDraw::Form_Resize() {
     RefreshDrawing();
 }
 
-void frmCompDraw::Form_Unload(int16_t&) { CompDrawFormControl().Unload(this); }
-
-// Form_Click: a click on the window outside the list redraws the plan and refills the list.
+// Form_Click: a click on the window outside the list redraws the plan and refills the list. A filter,
+// for the sketch has no click signal of its own (and this is a click, not a control being left).
 bool frmCompDraw::eventFilter(QObject* watched, QEvent* event) {
     if (watched == picSketch && event->type() == QEvent::MouseButtonRelease)
         RunHandler("Form_Click", [&] {
             RefreshDrawing();
-            RefreshWallCheckList();
+            Refreshdata();
         });
     return QtForm::eventFilter(watched, event);
 }

@@ -28,13 +28,11 @@ public:
 protected:
     void Form_Load() override;
     void Form_Resize() override;
-    void Form_Unload(int16_t& cancel) override;
+    // Shows, hides and refills the wall list, then redraws.
+    void ShowData() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Shows, hides and refills the wall list, then redraws.
-    void RefreshWallCheckList();
-
     SurfaceCanvas* picSketch = nullptr;  // the window's persistent drawing, under the controls
     QGroupBox* ctlFrame1 = nullptr;
     QListWidget* lstWallCheckList = nullptr;

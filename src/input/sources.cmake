@@ -6,6 +6,7 @@ list(APPEND CORE_SOURCES
   src/input/structures/StructureRules.cpp
 )
 list(APPEND UI_SOURCES
+  src/input/structures/StructureWindow.cpp
   src/input/building/RoofGridTitles.cpp
   src/input/building/frmBldgFactors.cpp
   src/input/building/frmCommonRoof.cpp

@@ -23,8 +23,10 @@ void claFormControl::Initialize(int32_t Hght, int32_t Wid, int32_t Tp, int32_t L
     });
 }
 
-void claFormControl::InitializeOnce(int32_t Hght, int32_t Wid, int32_t Tp, int32_t Lft) {
-    if (width_ == 0) Initialize(Hght, Wid, Tp, Lft);
+bool claFormControl::InitializeOnce(int32_t Hght, int32_t Wid, int32_t Tp, int32_t Lft) {
+    if (width_ != 0) return false;
+    Initialize(Hght, Wid, Tp, Lft);
+    return true;
 }
 
 void claFormControl::Load(Form* frm) {

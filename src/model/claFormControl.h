@@ -15,8 +15,8 @@ public:
     // The window's first rectangle in twips (height first, left last).
     void Initialize(int32_t Hght, int32_t Wid, int32_t Tp, int32_t Lft);
     // The first rectangle, given only while the keeper has never placed the window: later openings come
-    // back where the window was left.
-    void InitializeOnce(int32_t Hght, int32_t Wid, int32_t Tp, int32_t Lft) override;
+    // back where the window was left. True when it was taken.
+    bool InitializeOnce(int32_t Hght, int32_t Wid, int32_t Tp, int32_t Lft) override;
     // Called by every load of the window: places it and marks it open.
     void Load(Form* frm) override;
     // Called by every unload of the window: remembers its placement and marks it closed.

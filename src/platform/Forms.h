@@ -44,8 +44,9 @@ public:
 class FormKeeper {
 public:
     // The window's first rectangle in twips (height first, left last), taken only while the keeper
-    // has never placed the window: later openings come back where the window was left.
-    virtual void InitializeOnce(int32_t Hght, int32_t Wid, int32_t Tp, int32_t Lft) = 0;
+    // has never placed the window: later openings come back where the window was left. True when it
+    // was taken.
+    virtual bool InitializeOnce(int32_t Hght, int32_t Wid, int32_t Tp, int32_t Lft) = 0;
     virtual void Load(Form* frm) = 0;
     virtual void Unload(Form* frm) = 0;
 

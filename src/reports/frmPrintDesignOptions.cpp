@@ -20,14 +20,15 @@ BRV_FORM(frmPrintDesignOptions)
 
 frmPrintDesignOptions::frmPrintDesignOptions(QWidget* parent) : QtDialogForm("frmPrintDesignOptions", parent) {
     SetCaption("Print Design");
-    // A sizable dialog without minimise and maximise buttons.
+    // A dialog the user may size, without minimise and maximise buttons (SetFixedDialog is for dialogs
+    // of fixed size).
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     SetClientSize(3630 - 120, 2715 - 400);
+    // The first opening of a run comes up in the middle of the screen with every row ticked.
+    firstOpening_ = KeptBy(PrintDesignOptionsFormControl, 3120, 3750, 0, 0);
     lstDesReportOpt_ = MakeControl<QListWidget>(this, "lstDesReportOpt", 90, 90, 3435, 2085);
-    cmdOK_ = MakeControl<QPushButton>(this, "cmdOK", 2475, 2295, 1050, 330);
-    cmdOK_->setText(QStringLiteral("OK"));
-    cmdCancel_ = MakeControl<QPushButton>(this, "cmdCancel", 1305, 2295, 1050, 330);
-    cmdCancel_->setText(QStringLiteral("Cancel"));
+    cmdOK_ = MakeCaption<QPushButton>(this, "cmdOK", 2475, 2295, 1050, 330, QStringLiteral("OK"));
+    cmdCancel_ = MakeCaption<QPushButton>(this, "cmdCancel", 1305, 2295, 1050, 330, QStringLiteral("Cancel"));
     cmdCancel_->setVisible(false);
     On(cmdOK_, &QPushButton::clicked, "cmdOk_Click", [this] {
         StoreTicks();
@@ -40,13 +41,8 @@ frmPrintDesignOptions::frmPrintDesignOptions(QWidget* parent) : QtDialogForm("fr
 }
 
 void frmPrintDesignOptions::Form_Load() {
-    claFormControl& keeper = PrintDesignOptionsFormControl();
     claDataContainer& c = DataContainer();
-    // The first showing of a run: the default placement in the middle of the screen, every row ticked.
-    const bool first = keeper.RememberedWidth() == 0;
-    if (first) keeper.Initialize(3120, 3750, 0, 0);
-    keeper.Load(this);
-    if (first) {
+    if (firstOpening_) {
         if (QScreen* screen = QGuiApplication::primaryScreen())
             modObectControls::CenterChild(this, PixelsToTwips(screen->geometry().width()),
                                           PixelsToTwips(screen->geometry().height()));
@@ -79,9 +75,6 @@ void frmPrintDesignOptions::StoreTicks() {
     StorePageTicks(DataContainer(), rows_, ticks);
 }
 
-void frmPrintDesignOptions::Form_Unload(int16_t&) {
-    StoreTicks();
-    PrintDesignOptionsFormControl().Unload(this);
-}
+void frmPrintDesignOptions::Form_Unload(int16_t&) { StoreTicks(); }
 
 }  // namespace brv

@@ -30,6 +30,7 @@ private:
     QPushButton* cmdOK_ = nullptr;
     QPushButton* cmdCancel_ = nullptr;
     std::vector<DesignPageRow> rows_;
+    bool firstOpening_ = false;
 };
 
 }  // namespace brv

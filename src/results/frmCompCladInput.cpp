@@ -30,9 +30,8 @@ bool ListColumn(int32_t col) { return col >= 2 && col <= 4; }
 }  // namespace
 
 frmCompCladInput::frmCompCladInput() : QtForm("frmCompCladInput") {
+    KeptBy(CompCladInputFormControl, 4875, 10000, 0, 0);
     SetCaption("Components and Cladding Input");
-    claFormControl& keeper = CompCladInputFormControl();
-    if (keeper.RememberedWidth() == 0) keeper.Initialize(4875, 10000, 0, 0);
     SetClientSize(9015, 5280);
     grdCompCladIn = MakeControl<FlexGrid>(this, "grdCompCladIn", 0, 0, 8340, 4905);
     txtGridEdit = MakeControl<QLineEdit>(this, "txtGridEdit", 0, 0, 1000, 315);
@@ -44,9 +43,20 @@ frmCompCladInput::frmCompCladInput() : QtForm("frmCompCladInput") {
     typeEditor_ = new GridCellEditor(grdCompCladIn, cboGridEdit_SurfType, modObectControls::kKeyModeRow);
     labelEditor_ = new GridCellEditor(grdCompCladIn, cboGridEdit_SurfLabel, modObectControls::kKeyModeRow);
     zoneEditor_ = new GridCellEditor(grdCompCladIn, cboGridEdit_ZoneLabel, modObectControls::kKeyModeRow);
-    // Span, width and area take digits and one point; the filter sits after the editor's own, so the
-    // navigation keys reach the editor first.
+    // Span, width and area take digits and one point (a key filter: see eventFilter).
     txtGridEdit->installEventFilter(this);
+    // An editor hides itself when the user leaves it, when its text goes to its cell (a key, a choice
+    // from the list, the cursor or the grid moving on) and on Esc; the list is then shown again,
+    // re-checked. Each key typed is stored as it comes, so after Esc too the list shows what is stored.
+    const std::pair<GridCellEditor*, const char*> editors[] = {{textEditor_, "txtGridEdit_LostFocus"},
+                                                               {typeEditor_, "cboGridEdit_SurfType_LostFocus"},
+                                                               {labelEditor_, "cboGridEdit_SurfLabel_LostFocus"},
+                                                               {zoneEditor_, "cboGridEdit_ZoneLabel_LostFocus"}};
+    for (const auto& [editor, handler] : editors) {
+        editor->Left = [this, handler = handler](int32_t, const QString&) { ShowListLater(handler); };
+        editor->Committed = [this, handler = handler](const QString&) { ShowListLater(handler); };
+        editor->Cancelled = [this, handler = handler] { ShowListLater(handler); };
+    }
 
     mnuPopUp = new QMenu(QStringLiteral("PopUp"), this);
     mnuPopUp->setObjectName(QStringLiteral("mnuPopUp"));
@@ -94,9 +104,6 @@ frmCompCladInput::frmCompCladInput() : QtForm("frmCompCladInput") {
     for (QComboBox* list : {cboGridEdit_SurfType, cboGridEdit_SurfLabel, cboGridEdit_ZoneLabel}) {
         On(list, &QComboBox::activated, "cboGridEdit_Click", [this, list](int index) { ListChosen(list, index); });
     }
-    for (QWidget* editor : {static_cast<QWidget*>(txtGridEdit), static_cast<QWidget*>(cboGridEdit_SurfType),
-                            static_cast<QWidget*>(cboGridEdit_SurfLabel), static_cast<QWidget*>(cboGridEdit_ZoneLabel)})
-        editor->installEventFilter(this);
 }
 
 claDataMainBdg* frmCompCladInput::Building() const {
@@ -105,7 +112,6 @@ claDataMainBdg* frmCompCladInput::Building() const {
 }
 
 void frmCompCladInput::Form_Load() {
-    CompCladInputFormControl().Load(this);
     claDataMainBdg* b = Building();
     grdCompCladIn->SetCols(results::kComponentCols);
     grdCompCladIn->SetRows(b ? b->CompCladDataCurrCount + 1 : 2);
@@ -116,28 +122,36 @@ void frmCompCladInput::Form_Load() {
         grdCompCladIn->SetColAlignment(c, c == 1 ? FlexGrid::flexAlignLeftCenter : FlexGrid::flexAlignRightCenter);
         grdCompCladIn->SetFixedAlignment(c, FlexGrid::flexAlignCenterCenter);  // the titles stand centred
     }
-    refreshing_ = false;
     Refreshdata();
 }
 
-void frmCompCladInput::Refreshdata() {
-    if (refreshing_) return;
-    refreshing_ = true;
-    RunHandler("RefreshData", [this] {
-        claDataMainBdg* b = Building();
-        if (!b) return;
-        const results::ComponentListView v = results::RefreshComponentList(*b, grdCompCladIn->Row());
-        FillList(cboGridEdit_SurfType, v.SurfaceTypes);
-        grdCompCladIn->SetRows(static_cast<int32_t>(v.Rows.size()) + 1);
+void frmCompCladInput::ShowData() {
+    claDataMainBdg* b = Building();
+    if (!b) return;
+    const results::ComponentListView v = results::RefreshComponentList(*b, grdCompCladIn->Row());
+    FillList(cboGridEdit_SurfType, v.SurfaceTypes);
+    grdCompCladIn->SetRows(static_cast<int32_t>(v.Rows.size()) + 1);
+    for (int32_t c = 0; c < results::kComponentCols; ++c)
+        grdCompCladIn->SetTextMatrix(0, c, v.Headers[static_cast<size_t>(c)]);
+    for (size_t r = 0; r < v.Rows.size(); ++r) {
+        grdCompCladIn->SetRowHeight(static_cast<int32_t>(r + 1), results::kComponentRowHeight);
         for (int32_t c = 0; c < results::kComponentCols; ++c)
-            grdCompCladIn->SetTextMatrix(0, c, v.Headers[static_cast<size_t>(c)]);
-        for (size_t r = 0; r < v.Rows.size(); ++r) {
-            grdCompCladIn->SetRowHeight(static_cast<int32_t>(r + 1), results::kComponentRowHeight);
-            for (int32_t c = 0; c < results::kComponentCols; ++c)
-                grdCompCladIn->SetTextMatrix(static_cast<int32_t>(r + 1), c, v.Rows[r][static_cast<size_t>(c)]);
-        }
+            grdCompCladIn->SetTextMatrix(static_cast<int32_t>(r + 1), c, v.Rows[r][static_cast<size_t>(c)]);
+    }
+}
+
+void frmCompCladInput::ShowListLater(const char* handler) {
+    if (refreshQueued_) return;
+    refreshQueued_ = true;
+    Later(handler, [this] {
+        refreshQueued_ = false;
+        // An editor opened in the meantime (the click that left one editor opened another) is not
+        // refilled under the user's hands: its own end shows the list again.
+        for (QWidget* editor : std::initializer_list<QWidget*>{txtGridEdit, cboGridEdit_SurfType, cboGridEdit_SurfLabel,
+                                                               cboGridEdit_ZoneLabel})
+            if (editor->isVisible()) return;
+        Refreshdata();
     });
-    refreshing_ = false;
 }
 
 void frmCompCladInput::SetFocus() {
@@ -200,6 +214,8 @@ void frmCompCladInput::ListChosen(QComboBox* list, int index) {
     editor->MoveOn();
 }
 
+// The key filter of the text editor over a span, width or area: a typed character passes the numeric
+// rule (digits and one point) or is dropped. (Leaving an editor is the editor's own: see Left above.)
 bool frmCompCladInput::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtGridEdit && event->type() == QEvent::KeyPress && NumberColumn(grdCompCladIn->Col())) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -209,22 +225,6 @@ bool frmCompCladInput::eventFilter(QObject* watched, QEvent* event) {
                                                static_cast<int32_t>(txtGridEdit->selectedText().size())};
             if (box.SelStart < 0) box.SelStart = txtGridEdit->cursorPosition();
             if (modObectControls::ValidaNumero(ascii, box, false, true) == 0) return true;
-        }
-    }
-    if (event->type() == QEvent::FocusOut && LeftBox(qobject_cast<QWidget*>(watched), event)) {
-        auto* w = qobject_cast<QWidget*>(watched);
-        if (w && (w == txtGridEdit || w == cboGridEdit_SurfType || w == cboGridEdit_SurfLabel ||
-                  w == cboGridEdit_ZoneLabel)) {
-            // Leaving an editor: it hides and the list is shown again (after the focus has moved).
-            QMetaObject::invokeMethod(
-                this,
-                [this, w] {
-                    if (!w->hasFocus()) {
-                        w->hide();
-                        Refreshdata();
-                    }
-                },
-                Qt::QueuedConnection);
         }
     }
     return QtForm::eventFilter(watched, event);
@@ -258,7 +258,5 @@ void frmCompCladInput::Form_Resize() {
     MoveTwips(grdCompCladIn, 0, 0, std::max(0, std::min(Width() - 100, ScaleWidth())),
               std::max(0, std::min(Height() - 400, ScaleHeight())));
 }
-
-void frmCompCladInput::Form_Unload(int16_t&) { CompCladInputFormControl().Unload(this); }
 
 }  // namespace brv

@@ -22,8 +22,6 @@ class frmCompCladInput : public QtForm, public CompCladInputGrid {
 public:
     frmCompCladInput();
 
-    // Shows the list and re-checks every component against the building (other windows call it).
-    void Refreshdata() override;
     // Activates the window with the focus on the list, ready for typing.
     void SetFocus() override;
     // The pop-up's row commands at the row last right-clicked (the main window's shared row menu
@@ -36,7 +34,8 @@ public:
 protected:
     void Form_Load() override;
     void Form_Resize() override;
-    void Form_Unload(int16_t& cancel) override;
+    // Shows the list and re-checks every component against the building (other windows refresh it).
+    void ShowData() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -46,6 +45,9 @@ private:
     void PrimeList(QComboBox* list);
     void ListChosen(QComboBox* list, int index);
     GridCellEditor* EditorOfColumn(int32_t col) const;
+    // The refresh once the events in hand are done (an editor was left, committed or cancelled); one
+    // refresh however many of them ask before it runs.
+    void ShowListLater(const char* handler);
 
     FlexGrid* grdCompCladIn;
     QLineEdit* txtGridEdit;
@@ -57,8 +59,8 @@ private:
     GridCellEditor* typeEditor_;
     GridCellEditor* labelEditor_;
     GridCellEditor* zoneEditor_;
-    bool refreshing_ = false;  // the refresh guard: nested refreshes return at once
-    int32_t popupRow_ = 0;     // the grid row last right-clicked
+    int32_t popupRow_ = 0;        // the grid row last right-clicked
+    bool refreshQueued_ = false;  // a refresh waits for the events in hand (ShowListLater)
 };
 
 }  // namespace brv

@@ -9,21 +9,19 @@
 #include "model/claFormControl.h"
 #include "model/modGlobalVariables.h"
 #include "results/DrillDown.h"
+#include "results/ResultGridView.h"
 #include "results/ResultGrids.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
 #include "ui/FormTable.h"
-#include "ui/ResultGridView.h"
 
 namespace brv {
 
 BRV_FORM(frmCompCladOutput)
 
 frmCompCladOutput::frmCompCladOutput() : QtForm("frmCompCladOutput") {
+    KeptBy(CompCladOutputFormControl, 4950, 10500, 0, 0);
     SetCaption("Component and Cladding Results");
-    // The keeper's first placement: height 4950, width 10500, top 0, left 0.
-    claFormControl& keeper = CompCladOutputFormControl();
-    if (keeper.RememberedWidth() == 0) keeper.Initialize(4950, 10500, 0, 0);
     SetClientSize(10500, 4950);
     grdCompCladOut = MakeControl<FlexGrid>(this, "grdCompCladOut", 0, 0, 10400, 4550);
     mnuClipboard = MakeClipboardMenu(this);
@@ -47,7 +45,6 @@ frmCompCladOutput::frmCompCladOutput() : QtForm("frmCompCladOutput") {
 }
 
 void frmCompCladOutput::Form_Load() {
-    CompCladOutputFormControl().Load(this);
     const results::ResultGrid g = results::CompCladResultGrid();
     if (!g.Columns.empty()) {
         ShowResultGrid(*grdCompCladOut, g);
@@ -62,7 +59,5 @@ void frmCompCladOutput::Form_Resize() {
     const int32_t h = std::max(0, std::min(Height() - 400, ScaleHeight()));
     MoveTwips(grdCompCladOut, 0, 0, w, h);
 }
-
-void frmCompCladOutput::Form_Unload(int16_t&) { CompCladOutputFormControl().Unload(this); }
 
 }  // namespace brv

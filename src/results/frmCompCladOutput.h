@@ -18,7 +18,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_Resize() override;
-    void Form_Unload(int16_t& cancel) override;
 
 private:
     FlexGrid* grdCompCladOut;

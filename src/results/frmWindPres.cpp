@@ -9,11 +9,11 @@
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
 #include "results/DrillDown.h"
+#include "results/ResultGridView.h"
 #include "results/ResultGrids.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
 #include "ui/FormTable.h"
-#include "ui/ResultGridView.h"
 
 namespace brv {
 

@@ -7,4 +7,5 @@ list(APPEND UI_SOURCES
   src/results/frmWindPres.cpp
   src/results/frmCompCladOutput.cpp
   src/results/frmCompCladInput.cpp
+  src/results/ResultGridView.cpp
 )

@@ -10,6 +10,10 @@
 //
 //     MakeCaption(Frame2, "Label6", 240, 1440, 735, 255, "Height");
 //     auto* Frame1 = MakeCaption<QGroupBox>(this, "Frame1", 2205, 135, 3870, 2055, "Basic Wind Speed");
+//     MakeWrappedCaption(this, "Label1", 240, 240, 4575, 495, "Choose which method ...");
+//
+// A label that shows a value (a result, a unit that follows the unit system) is a plain
+// MakeControl<QLabel>, written by the window's ShowData.
 //
 // FillList fills a list as the windows expect a fresh one: its items, no selection (index -1), and no
 // Change or Click handler fired while it fills.
@@ -55,8 +59,18 @@ W* MakeControl(QWidget* parent, const char* name, int index, int32_t left, int32
     return control;
 }
 
+// A caption is never cut: a control whose caption the screen's face sets wider than its place grows to
+// the right (its left, top and height stay). The width of its place is kept as the property
+// kPlaceWidth, for a window that must stop the caption where a neighbour begins after all.
+inline constexpr const char* kPlaceWidth = "placeWidth";
+inline void FitCaption(QWidget* control) {
+    if (control->sizeHint().width() <= control->width()) return;
+    control->setProperty(kPlaceWidth, control->width());
+    control->resize(control->sizeHint().width(), control->height());
+}
+
 // A control with a caption, placed in twips. The screen's face may set a label's text a little wider
-// than the place given: the label then grows to the right rather than cut its text off.
+// than the place given: the label then grows to the right rather than cut its text off (FitCaption).
 template <class W = QLabel>
 W* MakeCaption(QWidget* parent, const char* name, int32_t left, int32_t top, int32_t width, int32_t height,
                const QString& text) {
@@ -66,10 +80,7 @@ W* MakeCaption(QWidget* parent, const char* name, int32_t left, int32_t top, int
     } else {
         control->setText(text);
     }
-    if constexpr (std::is_base_of_v<QLabel, W>) {
-        if (control->sizeHint().width() > control->width())
-            control->resize(control->sizeHint().width(), control->height());
-    }
+    if constexpr (std::is_base_of_v<QLabel, W>) FitCaption(control);
     return control;
 }
 
@@ -80,6 +91,17 @@ W* MakeCaption(QWidget* parent, const char* name, int index, int32_t left, int32
     W* control = MakeCaption<W>(parent, name, left, top, width, height, text);
     control->setObjectName(ControlArrayName(name, index));
     return control;
+}
+
+// A caption of several lines (a notice, a question): its words wrap within the place given, from its
+// top left corner; the place is made for the lines, so it never grows.
+inline QLabel* MakeWrappedCaption(QWidget* parent, const char* name, int32_t left, int32_t top, int32_t width,
+                                  int32_t height, const QString& text) {
+    auto* label = MakeControl<QLabel>(parent, name, left, top, width, height);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setText(text);
+    return label;
 }
 
 // Replaces the list's items; it is left with no selection and no signal fired.

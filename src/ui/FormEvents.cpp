@@ -54,10 +54,10 @@ void FormEvents::Later(std::string handler, std::function<void()> fn) {
     });
 }
 
-void FormEvents::RunRefresh() {
+void FormEvents::RunRefresh(const std::function<void()>& show) {
     if (refreshDepth_ > 0 || unloaded_) return;
     RefreshScope scope(*this, self_);
-    RunHandler("Refreshdata", [this] { ShowData(); });
+    RunHandler("Refreshdata", show);
 }
 
 void FormEvents::KeeperLoad() {

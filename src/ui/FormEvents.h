@@ -97,18 +97,28 @@ protected:
     // Writes every control from the records (see Refreshdata above).
     virtual void ShowData() {}
     // The refresh of the Form interface, for the bases: guard, scope, trap, ShowData.
-    void RunRefresh();
+    void RunRefresh() {
+        RunRefresh([this] { ShowData(); });
+    }
+    // A part of the refresh a base offers its windows (a calculator's results after an edit), under the
+    // same guard, scope and trap.
+    void RunRefresh(const std::function<void()>& show);
 
     // The keeper of the window's place (claFormControl), given once in the window's constructor as the
     // call that finds it: it places the window when it loads and remembers its place when it closes.
     // The call is made each time, so a keeper held by a record that was replaced is never used stale.
+    // Sizes the window sets itself (SetClientSize) come before, in the constructor, so that the
+    // keeper's place wins.
     //
     //     KeptBy(ChimTankFormControl, 3870, 7080, 0, 0);  // with its first rectangle
     //     KeptBy([this]() -> FormKeeper& { return DataContainer().MWFRSOutWindDir(windDirIndex_); });
+    //
+    // With a first rectangle it is true when the keeper took it: the window's first opening in the run.
     void KeptBy(std::function<FormKeeper&()> keeper) { keeper_ = std::move(keeper); }
-    void KeptBy(std::function<FormKeeper&()> keeper, int32_t height, int32_t width, int32_t top, int32_t left) {
-        keeper().InitializeOnce(height, width, top, left);
+    bool KeptBy(std::function<FormKeeper&()> keeper, int32_t height, int32_t width, int32_t top, int32_t left) {
+        const bool first = keeper().InitializeOnce(height, width, top, left);
         KeptBy(std::move(keeper));
+        return first;
     }
     // For the bases: the keeper's part of loading and of closing (after a Form_Unload that did not
     // cancel); the window is marked closed.

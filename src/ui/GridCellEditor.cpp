@@ -94,6 +94,7 @@ bool GridCellEditor::HandleKey(int16_t keyCode, int16_t shift) {
     if (a.Row != grid_->Row() && a.Row < grid_->Rows()) grid_->SetRow(a.Row);
     if (a.Col != grid_->Col() && a.Col < grid_->Cols()) grid_->SetCol(a.Col);
     moving_ = false;
+    if (a.HideEditor && Cancelled) Cancelled();
     return true;
 }
 

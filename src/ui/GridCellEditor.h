@@ -42,6 +42,9 @@ public:
     // focus has moved on: the editor is hidden first, and the window shows its records again. `row` and
     // `text` are the grid's row and the editor's text at the moment it was left.
     std::function<void(int32_t row, const QString& text)> Left;
+    // Called after Esc has hidden the editor without copying its text into the cell (a window that
+    // stores each key as it is typed shows its records again).
+    std::function<void()> Cancelled;
 
     QWidget* Editor() const { return editor_; }
 

@@ -4,8 +4,6 @@ list(APPEND UI_SOURCES
   src/ui/VbKeys.cpp
   src/ui/FormEvents.cpp
   src/ui/QtForm.cpp
-  src/ui/CalculatorForm.cpp
-  src/ui/GustTermsPanel.cpp
   src/ui/Controls.cpp
   src/ui/FormTable.cpp
   src/ui/QtDialogForm.cpp
@@ -15,16 +13,11 @@ list(APPEND UI_SOURCES
   src/ui/NumericFilter.cpp
   src/ui/NumericBox.cpp
   src/ui/FlexGrid.cpp
-  src/ui/ResultGridView.cpp
   src/ui/QtPainterSurface.cpp
   src/ui/ImageSurface.cpp
   src/ui/SurfaceCanvas.cpp
   src/ui/QtPrinterSurface.cpp
   src/ui/GridCellEditor.cpp
   src/ui/ctlFrame.cpp
-  src/ui/ToolbarIcons.cpp
-  src/ui/MainMenus.cpp
-  src/ui/QtMainWindowHost.cpp
-  src/ui/ProgramStart.cpp
   src/ui/PositionObject.cpp
 )

@@ -217,5 +217,38 @@ TEST_F(ExternPresControlTest, OptionListsAndCaptions) {
     EXPECT_EQ(calc::RoofList2(1, 0), 6);
 }
 
+// A low-rise building's surface list follows the edition: after a change of edition the refresh of
+// calculator mode shows the edition's list at its first surface (ASCE 7-02 one list of the ten
+// surfaces, ASCE 7-98 one list per load case); the details of a result keep what they show.
+TEST_F(ExternPresControlTest, AChangeOfEditionGivesALowRiseBuildingItsSurfaceListAtTheFirstSurface) {
+    struct Case {
+        int16_t mode;  // CalDesignFlag: -1 calculator, 0 details
+        int16_t type;  // 2 low-rise, 1 roofs
+        int16_t loadCase, edition, listEdition;
+        int16_t list, surface, listEditionAfter;
+    } cases[] = {
+        {-1, 2, 0, 0, -1, 8, 0, 0},  // first refresh, ASCE 7-98 load case 1
+        {-1, 2, 1, 0, 1, 9, 0, 0},   // back to ASCE 7-98, load case 2
+        {-1, 2, 1, 1, 0, 15, 0, 1},  // on to ASCE 7-02: its one list
+        {-1, 2, 2, 0, 1, -1, 3, 0},  // ASCE 7-98 has no list for a third case: the surface stays
+        {-1, 2, 0, 1, 1, -1, 3, 1},  // the edition the list was made for: nothing refilled
+        {0, 2, 0, 1, 0, -1, 3, 0},   // details mode
+        {-1, 1, 0, 1, 0, -1, 3, 0},  // roofs have no surface list of the edition
+    };
+    for (const Case& k : cases) {
+        DataContainer().SetStandardType(k.edition);
+        claDetailExternPresControl c;
+        c.CalDesignFlag = k.mode;
+        c.StructureTypeIndex = k.type;
+        c.Combo2Index = k.loadCase;
+        c.Combo3Index = 3;
+        int16_t listEdition = k.listEdition;
+        EXPECT_EQ(calc::SurfaceListAfterEditionChange(c, listEdition), k.list) << k.mode << k.type << k.loadCase;
+        EXPECT_EQ(c.Combo3Index, k.surface) << k.mode << k.type << k.loadCase;
+        EXPECT_EQ(listEdition, k.listEditionAfter) << k.mode << k.type << k.loadCase;
+    }
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
 }  // namespace
 }  // namespace brv

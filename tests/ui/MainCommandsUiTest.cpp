@@ -24,6 +24,9 @@
 
 #include "CoreFixture.h"
 #include "WindowFixture.h"
+#include "app/MainMenus.h"
+#include "app/ProgramStart.h"
+#include "app/QtMainWindowHost.h"
 #include "app/claFileHandler.h"
 #include "app/frmAboutInfo.h"
 #include "app/frmProjInfo.h"
@@ -43,11 +46,8 @@
 #include "ui/FlexGrid.h"
 #include "ui/FormTable.h"
 #include "ui/GridCellEditor.h"
-#include "ui/MainMenus.h"
-#include "ui/ProgramStart.h"
 #include "ui/QtDialogForm.h"
 #include "ui/QtForm.h"
-#include "ui/QtMainWindowHost.h"
 #include "ui/Twips.h"
 #include "ui/ctlFrame.h"
 
@@ -506,6 +506,32 @@ TEST_F(GridEditorTest, RowModeMovesAlongTheRowAndScrollingCommits) {
     grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->value() + 5);
     EXPECT_FALSE(box->isVisible());  // the edit went to its own cell, not to the one under it now
     EXPECT_EQ(grid->TextMatrix(4, 1), "8");
+}
+
+// Esc hides the editor without copying its text and tells the window so (a window that stores each
+// key as typed shows its records again); the keys that commit do not.
+TEST_F(GridEditorTest, EscTellsTheWindowTheEditWasCancelled) {
+    GridCellEditor& e = Editor(0);
+    int cancelled = 0, committed = 0;
+    e.Cancelled = [&] { ++cancelled; };
+    e.Committed = [&](const QString&) { ++committed; };
+    grid->SetRow(2);
+    grid->SetCol(1);
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Up, Qt::Key_Down}) {
+        e.Begin('3');
+        QTest::keyClick(box, key);
+        EXPECT_FALSE(box->isVisible()) << key;
+    }
+    EXPECT_EQ(cancelled, 0);
+    EXPECT_EQ(committed, 4);
+    const int32_t row = grid->Row();
+    const std::string cell = grid->TextMatrix(row, 1);
+    e.Begin('7');
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(committed, 4);
+    EXPECT_EQ(grid->TextMatrix(row, 1), cell);
 }
 
 TEST(SketchFrameTest, EtchedLinesAndCaption) {

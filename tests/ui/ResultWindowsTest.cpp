@@ -19,13 +19,13 @@
 #include "mwfrs/claMWFRS_MultiSectCalc.h"
 #include "mwfrs/claMWFRS_SectCalc.h"
 #include "platform/Forms.h"
+#include "results/ResultGridView.h"
 #include "results/ResultGrids.h"
 #include "results/frmCompCladInput.h"
 #include "results/frmCompCladOutput.h"
 #include "results/frmWindPres.h"
 #include "ui/FlexGrid.h"
 #include "ui/FormTable.h"
-#include "ui/ResultGridView.h"
 #include "ui/Twips.h"
 
 namespace brv {
@@ -424,6 +424,41 @@ TEST_F(ComponentEditorTest, AreasShowWithTheColumnsPatternAndTheBoxAlignsLikeIts
     ClickCell(1, 1);
     ASSERT_TRUE(text_->isVisible());
     EXPECT_EQ(text_->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// Each key typed into a cell is stored as it comes: after Esc, and after the editor is left, the list
+// shows what is stored; leaving a description typed on the last row adds the next empty row.
+TEST_F(ComponentEditorTest, AfterEscOrLeavingTheCellShowsWhatIsStored) {
+    claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, 2, 6);
+    test::Component(b, "Stud", 0, 0, 0, 25, "Wall", std::nullopt);
+    OpenEditor();
+    ASSERT_EQ(grid_->Rows(), 3);
+    // Typing on the grid's cell opens the text box with the first key; the rest goes to the box.
+    auto typeInto = [this](int32_t row, int32_t col, const char* first, const char* rest) {
+        grid_->setFocus();
+        grid_->SetRow(row);
+        grid_->SetCol(col);
+        QTest::keyClicks(grid_, first);
+        QApplication::processEvents();
+        ASSERT_TRUE(text_->isVisible());
+        QTest::keyClicks(text_, rest);
+    };
+    typeInto(1, 5, "1", "2.5");
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(text_->isVisible());
+    EXPECT_EQ(Stored(4, 1), "12.5");
+    EXPECT_EQ(grid_->TextMatrix(1, 5), "12.5");
+
+    const QPoint rowNumber = CellCentre(grid_, 2, 0);
+    typeInto(2, 1, "P", "anel");
+    // The user leaves the editor with a click on the row's number: the cursor stays on the last row.
+    QTest::mouseClick(grid_->viewport(), Qt::LeftButton, {}, rowNumber);
+    QApplication::processEvents();
+    EXPECT_FALSE(text_->isVisible());
+    EXPECT_EQ(Stored(0, 2), "Panel");
+    EXPECT_EQ(grid_->TextMatrix(2, 1), "Panel");
+    EXPECT_EQ(grid_->Rows(), 4);  // the next empty row
     EXPECT_EQ(ErrorCount(), 0u);
 }
 

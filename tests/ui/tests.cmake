@@ -39,6 +39,7 @@ list(APPEND TEST_SOURCES
 )
 # The calculator windows' tests.
 list(APPEND TEST_SOURCES
+  ui/calculators/CalculatorCaptionsTest.cpp
   ui/calculators/CalculatorPrintTest.cpp
   ui/calculators/DetailsSweepTest.cpp
   ui/calculators/ExternPresWindowTest.cpp

@@ -22,42 +22,27 @@
 #include "ui/Controls.h"
 #include "ui/NumericBox.h"
 #include "ui/SurfaceCanvas.h"
-#include "ui/ctlFrame.h"
 
 namespace brv {
 
 // The sketch: a canvas "picSketch" over the window's whole client area, beneath its controls, keeps
 // what a picture draws on it in window twips; the etched frame "ctlFrame1" marks the area the picture
 // is drawn in and lets it show through.
-inline SurfaceCanvas* MakeStructureSketch(QWidget* window, int32_t clientWidth, int32_t clientHeight,
-                                          const char* caption, int32_t left, int32_t top, int32_t width,
-                                          int32_t height) {
-    auto* canvas = MakeControl<SurfaceCanvas>(window, "picSketch", 0, 0, clientWidth, clientHeight);
-    canvas->lower();
-    MakeControl<ctlFrame>(window, "ctlFrame1", left, top, width, height)->SetCaption(caption);
-    return canvas;
-}
+SurfaceCanvas* MakeStructureSketch(QWidget* window, int32_t clientWidth, int32_t clientHeight, const char* caption,
+                                   int32_t left, int32_t top, int32_t width, int32_t height);
 
 // Element index of the window's length unit labels "lblLenUnit" (135 x 255 twips).
-inline QLabel* MakeUnitLabel(QWidget* parent, int index, int32_t left, int32_t top) {
-    return MakeCaption(parent, "lblLenUnit", index, left, top, 135, 255, QStringLiteral("ft"));
-}
+QLabel* MakeUnitLabel(QWidget* parent, int index, int32_t left, int32_t top);
 
 // The unit of the lengths shown: metres while SI units are in force.
-inline QString LengthUnitText() {
-    return DataContainer().SysofUnits() == 1 ? QStringLiteral("m") : QStringLiteral("ft");
-}
+QString LengthUnitText();
 
 // A record's shown value as a box's text.
-inline QString ShownText(const Variant& value) { return QString::fromStdString(CStr(value)); }
+QString ShownText(const Variant& value);
 
 // The face the windows' control sizes were made for, an 8-point sans serif: in a larger default face
 // the captions would be cut short.
-inline void UseDesignFace(QWidget* window) {
-    QFont face(QStringLiteral("Liberation Sans"));
-    face.setPointSizeF(8.25);
-    window->setFont(face);
-}
+void UseDesignFace(QWidget* window);
 
 // A length box of the structure record (495 x 285 twips unless given, right-aligned, no negatives):
 // typing stores at once through set, in the unit system in force; a box holding no number stores 0,

@@ -10,7 +10,7 @@
 
 #include "WindowFixture.h"
 #include "app/modCalculators.h"
-#include "ui/CalculatorForm.h"
+#include "calculators/CalculatorForm.h"
 
 namespace brv::test {
 

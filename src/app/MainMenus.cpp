@@ -1,4 +1,4 @@
-#include "ui/MainMenus.h"
+#include "app/MainMenus.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -12,8 +12,8 @@
 #include <QToolButton>
 
 #include "app/MainCommands.h"
+#include "app/ToolbarIcons.h"
 #include "platform/StatusText.h"
-#include "ui/ToolbarIcons.h"
 #include "ui/Twips.h"
 
 namespace brv {

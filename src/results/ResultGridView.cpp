@@ -1,4 +1,4 @@
-#include "ui/ResultGridView.h"
+#include "results/ResultGridView.h"
 
 #include <QMenu>
 

@@ -1,4 +1,4 @@
-#include "ui/ToolbarIcons.h"
+#include "app/ToolbarIcons.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -5,9 +5,10 @@
 //
 //   LoadDetails()   details mode: copy the hand-off (CalcDetails, site and factor records, US units,
 //                   unrounded) into the control object; the base has already hidden the inputs.
-//   FillInputs()    write every input control from the control object (display units in force);
-//                   it runs under a RefreshScope, so nothing is stored back.
+//   FillInputs()    write every input control from the control object (display units in force).
 //   ShowResults()   write every result and unit label from the control object.
+//                   The window's refresh (ShowData) is these two steps, under the base's guard, scope
+//                   and trap (FormEvents), so nothing is stored back.
 //   PrintReport()   the window's detail report with its own control object; the base has asked for
 //                   the printer and made the report object (Print and Done).
 //
@@ -34,6 +35,15 @@ namespace brv {
 
 class claPrint_DetailReports;
 
+namespace calculators {
+// The windows were laid out for an 8-point sans-serif font: their captions fit its widths.
+void SmallFont(QWidget* w);
+// An underlined 9.75-point heading ("Entered Data", "Constants", "Calculated Data").
+void Heading(QLabel* label);
+// A result shown in bold (the quantity the calculator is for); the label.
+QLabel* Bold(QLabel* label);
+}  // namespace calculators
+
 class CalculatorForm : public QtForm {
     Q_OBJECT
 public:
@@ -42,10 +52,11 @@ public:
                    std::string detailsCaption);
 
     bool DetailsMode() const { return details_; }
-    // Rewrites the inputs and the results from the control object (units or edition changed).
-    void Refreshdata() override;
 
 protected:
+    // The refresh: rewrites the inputs and the results from the control object (units or edition
+    // changed).
+    void ShowData() override;
     // After the mode is set and the inputs or their twins shown: a window's own layout by its kind.
     virtual void LayOut() {}
     virtual void LoadDetails() {}
@@ -63,11 +74,6 @@ protected:
     // Shows the results of the inputs held now (after a user's edit); the inputs are left as typed.
     void RefreshResults();
 
-    // A label with a fixed text (symbols, headings, units).
-    QLabel* Text(QWidget* parent, const char* name, int32_t left, int32_t top, int32_t width, int32_t height,
-                 const QString& text = {}, bool bold = false);
-    QLabel* Text(QWidget* parent, const char* name, int index, int32_t left, int32_t top, int32_t width, int32_t height,
-                 const QString& text = {});
     // The details-mode twin of an input: a read-only label of that name at the input's place. The pair
     // is shown by mode at load.
     QLabel* Twin(QWidget* input, const char* labelName);
@@ -97,6 +103,8 @@ protected:
 private:
     // The Print button: the printer dialog, then a fresh report object on the chosen printer.
     void cmdPrint_Click();
+    // Details mode: no caption runs into the read-only value beside it.
+    void StopCaptionsAtValues();
 
     bool claDataCalcDetails::*flag_;
     std::string calculatorCaption_, detailsCaption_;

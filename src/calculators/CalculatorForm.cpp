@@ -1,11 +1,10 @@
-#include "ui/CalculatorForm.h"
+#include "calculators/CalculatorForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -24,12 +23,35 @@
 
 namespace brv {
 
+void calculators::SmallFont(QWidget* w) {
+    QFont f = w->font();
+    f.setPointSizeF(8);
+    w->setFont(f);
+}
+
+void calculators::Heading(QLabel* label) {
+    QFont f = label->font();
+    f.setUnderline(true);
+    f.setPointSizeF(9.75);
+    label->setFont(f);
+}
+
+QLabel* calculators::Bold(QLabel* label) {
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+    return label;
+}
+
 CalculatorForm::CalculatorForm(const std::string& name, bool claDataCalcDetails::*flag, std::string calculatorCaption,
                                std::string detailsCaption)
     : QtForm(name),
       flag_(flag),
       calculatorCaption_(std::move(calculatorCaption)),
-      detailsCaption_(std::move(detailsCaption)) {}
+      detailsCaption_(std::move(detailsCaption)) {
+    // A window of fixed size; the window's own FixedSize gives the client size inside this frame.
+    FixedFrame();
+}
 
 void CalculatorForm::FixedSize(int32_t outerWidth, int32_t outerHeight) {
     // The designed outer size less a fixed single border and the title bar.
@@ -39,9 +61,6 @@ void CalculatorForm::FixedSize(int32_t outerWidth, int32_t outerHeight) {
 }
 
 void CalculatorForm::Form_Load() {
-    if (QMdiSubWindow* sub = SubWindow())
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     if (clientWidth_ > 0) SetClientSize(clientWidth_, clientHeight_);
     details_ = flag_ && !(DataContainer().CalcDetails().*flag_);
     SetDesignFlag(details_ ? 0 : -1);
@@ -53,23 +72,35 @@ void CalculatorForm::Form_Load() {
     LayOut();
     if (details_) LoadDetails();
     Refreshdata();
+    if (details_) StopCaptionsAtValues();
+}
+
+// A caption that grew past its place (MakeCaption) runs under the input beside it, which covers the
+// rest; in details mode a read-only value stands there instead, and a caption that would run into it
+// keeps to its place.
+void CalculatorForm::StopCaptionsAtValues() {
+    for (QLabel* caption : findChildren<QLabel*>()) {
+        const QVariant place = caption->property(kPlaceWidth);
+        if (!place.isValid() || !caption->isVisibleTo(this)) continue;
+        for (QWidget* value : caption->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (value == caption || !value->isVisibleTo(this)) continue;
+            // A value on the caption's line: its middle lies within the caption's height.
+            const QRect c = caption->geometry(), v = value->geometry();
+            const bool sameLine = v.center().y() >= c.top() && v.center().y() <= c.bottom();
+            if (sameLine && v.left() > c.left() && v.left() <= c.right()) caption->resize(place.toInt(), c.height());
+        }
+    }
 }
 
 void CalculatorForm::Form_Unload(int16_t&) { modCalculators::CalculatorClosed(this); }
 
-void CalculatorForm::Refreshdata() {
-    if (Refreshing()) return;
-    RefreshScope scope(*this);
-    RunHandler("Refreshdata", [&] {
-        FillInputs();
-        ShowResults();
-    });
+void CalculatorForm::ShowData() {
+    FillInputs();
+    ShowResults();
 }
 
 void CalculatorForm::RefreshResults() {
-    if (Refreshing()) return;
-    RefreshScope scope(*this);
-    RunHandler("Refreshdata", [&] { ShowResults(); });
+    RunRefresh([this] { ShowResults(); });
 }
 
 void CalculatorForm::cmdPrint_Click() {
@@ -82,25 +113,6 @@ void CalculatorForm::cmdPrint_Click() {
     // aborted leaves nothing behind for the next one.
     claPrint_DetailReports report(*printer);
     PrintReport(report);
-}
-
-QLabel* CalculatorForm::Text(QWidget* parent, const char* name, int32_t left, int32_t top, int32_t width,
-                             int32_t height, const QString& text, bool bold) {
-    auto* label = MakeControl<QLabel>(parent, name, left, top, width, height);
-    label->setText(text);
-    if (bold) {
-        QFont f = label->font();
-        f.setBold(true);
-        label->setFont(f);
-    }
-    return label;
-}
-
-QLabel* CalculatorForm::Text(QWidget* parent, const char* name, int index, int32_t left, int32_t top, int32_t width,
-                             int32_t height, const QString& text) {
-    QLabel* label = Text(parent, name, left, top, width, height, text);
-    label->setObjectName(ControlArrayName(name, index));
-    return label;
 }
 
 QLabel* CalculatorForm::Twin(QWidget* input, const char* labelName) {
@@ -142,8 +154,7 @@ QComboBox* CalculatorForm::List(QWidget* parent, const char* name, const char* h
 
 QCheckBox* CalculatorForm::Check(QWidget* parent, const char* name, const char* handler, int32_t left, int32_t top,
                                  int32_t width, const QString& caption, std::function<void(bool)> store) {
-    auto* check = MakeControl<QCheckBox>(parent, name, left, top, width, 255);
-    check->setText(caption);
+    auto* check = MakeCaption<QCheckBox>(parent, name, left, top, width, 255, caption);
     On(check, &QCheckBox::toggled, handler, [this, store = std::move(store)](bool on) {
         store(on);
         RefreshResults();
@@ -168,11 +179,9 @@ void CalculatorForm::Buttons(int32_t printLeft, int32_t doneLeft, int32_t top) {
         clientHeight_ = top + 450;
         SetClientSize(clientWidth_, clientHeight_);
     }
-    auto* print = MakeControl<QPushButton>(this, "cmdPrint", printLeft, top, 1050, 330);
-    print->setText(QStringLiteral("Print"));
+    auto* print = MakeCaption<QPushButton>(this, "cmdPrint", printLeft, top, 1050, 330, QStringLiteral("Print"));
     print->setAutoDefault(false);
-    auto* done = MakeControl<QPushButton>(this, "cmdDone", doneLeft, top, 1050, 330);
-    done->setText(QStringLiteral("Done"));
+    auto* done = MakeCaption<QPushButton>(this, "cmdDone", doneLeft, top, 1050, 330, QStringLiteral("Done"));
     done->setAutoDefault(false);
     On(done, &QPushButton::clicked, "cmdDone_Click", [this] { Unload(); });
     On(print, &QPushButton::clicked, "cmdPrint_Click", [this] { cmdPrint_Click(); });

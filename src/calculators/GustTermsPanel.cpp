@@ -1,8 +1,9 @@
-#include "ui/GustTermsPanel.h"
+#include "calculators/GustTermsPanel.h"
 
 #include <QFont>
 #include <QLabel>
 
+#include "calculators/CalculatorForm.h"
 #include "calculators/CalculatorSupport.h"
 #include "calculators/claDetailGustControl.h"
 #include "ui/Controls.h"
@@ -11,51 +12,37 @@ namespace brv {
 
 namespace {
 
-QLabel* Label(QWidget* parent, const QString& name, int32_t left, int32_t top, int32_t width, const QString& text,
-              bool bold = false) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    MoveTwips(label, left, top, width, 255);
-    label->setText(text);
-    if (bold) {
-        QFont f = label->font();
-        f.setBold(true);
-        label->setFont(f);
-    }
-    return label;
-}
-
-void Heading(QWidget* parent, const char* name, int32_t left, int32_t top, const char* text) {
-    QLabel* l = Label(parent, QString::fromLatin1(name), left, top, 1800, QString::fromLatin1(text));
-    QFont f = l->font();
-    f.setUnderline(true);
-    f.setPointSizeF(9.75);
-    l->setFont(f);
-}
-
 void Put(QLabel* label, float value) { label->setText(QString::fromStdString(calculators::ShownNumber(value))); }
+
+std::string Named(const char* name, const char* part) { return std::string(name) + part; }
 
 }  // namespace
 
 QLabel* GustTermsPanel::Value(const char* name, const QString& symbol, int32_t symLeft, int32_t valueLeft, int32_t top,
                               std::vector<QWidget*>* group, bool bold) {
-    const QString n = QString::fromLatin1(name);
-    QLabel* sym = Label(frame_, n + QStringLiteral("Symbol"), symLeft, top, valueLeft - symLeft - 150,
-                        bold ? QStringLiteral("<b>%1</b>").arg(symbol) : symbol);
-    QLabel* eq = Label(frame_, n + QStringLiteral("Equals"), valueLeft - 180, top, 150, QStringLiteral("="), bold);
-    QLabel* value = Label(frame_, n, valueLeft - 120, top, 675, {}, bold);
+    QLabel* sym = MakeCaption(frame_, Named(name, "Symbol").c_str(), symLeft, top, valueLeft - symLeft - 150, 255,
+                              bold ? QStringLiteral("<b>%1</b>").arg(symbol) : symbol);
+    QLabel* eq =
+        MakeCaption(frame_, Named(name, "Equals").c_str(), valueLeft - 180, top, 150, 255, QStringLiteral("="));
+    QLabel* value = MakeControl<QLabel>(frame_, name, valueLeft - 120, top, 675, 255);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (bold) {
+        calculators::Bold(eq);
+        calculators::Bold(value);
+    }
     if (group) group->insert(group->end(), {sym, eq, value});
     return value;
 }
 
 QLabel* GustTermsPanel::Unit(const char* name, int index, int32_t left, int32_t top, std::vector<QWidget*>* group) {
-    QLabel* l = Label(frame_, ControlArrayName(name, index), left, top, 420, {});
+    QLabel* l = MakeControl<QLabel>(frame_, name, index, left, top, 420, 255);
     if (group) group->push_back(l);
     return l;
 }
-QLabel* GustTermsPanel::Unit(const char* name, int32_t left, int32_t top, std::vector<QWidget*>* group) {
-    QLabel* l = Label(frame_, QString::fromLatin1(name), left, top, 420, {});
+QLabel* GustTermsPanel::Unit(const char* name, int32_t left, int32_t top, std::vector<QWidget*>* group,
+                             const QString& text) {
+    QLabel* l = text.isEmpty() ? MakeControl<QLabel>(frame_, name, left, top, 420, 255)
+                               : MakeCaption(frame_, name, left, top, 420, 255, text);
     if (group) group->push_back(l);
     return l;
 }
@@ -63,7 +50,7 @@ QLabel* GustTermsPanel::Unit(const char* name, int32_t left, int32_t top, std::v
 GustTermsPanel::GustTermsPanel(QWidget* frame, int32_t calculatedTop) : frame_(frame), top_(calculatedTop) {
     auto* flex = &FlexibleOnly;
     // Constants (ASCE 7 Table 6-2), beside the entered data.
-    Heading(frame_, "lblConstants", 3510, 360, "Constants");
+    calculators::Heading(MakeCaption(frame_, "lblConstants", 3510, 360, 1800, 255, QStringLiteral("Constants")));
     Value("lblgQ", QStringLiteral("g<sub>Q</sub>"), 3735, 4185, 765)->setText(QStringLiteral("3.4"));
     Value("lblgv", QStringLiteral("g<sub>v</sub>"), 5085, 5625, 765)->setText(QStringLiteral("3.4"));
     lblc = Value("lblc", QStringLiteral("c"), 3735, 4185, 1170);
@@ -76,7 +63,7 @@ GustTermsPanel::GustTermsPanel(QWidget* frame, int32_t calculatedTop) : frame_(f
     lblBbar = Value("lblBbar", QString::fromUtf8("b\u0304"), 5085, 5625, 1890, flex);
 
     // Calculated data, four columns.
-    Heading(frame_, "lblCalculated", 180, top_, "Calculated Data");
+    calculators::Heading(MakeCaption(frame_, "lblCalculated", 180, top_, 1800, 255, QStringLiteral("Calculated Data")));
     const int32_t sym[4] = {405, 1890, 3420, 4770};
     const int32_t val[4] = {855, 2385, 3915, 5175};
     const QString zbar = QString::fromUtf8("z\u0304");

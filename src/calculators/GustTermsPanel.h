@@ -31,7 +31,9 @@ public:
     QLabel* Value(const char* name, const QString& symbol, int32_t symLeft, int32_t valueLeft, int32_t top,
                   std::vector<QWidget*>* group = nullptr, bool bold = false);
     QLabel* Unit(const char* name, int index, int32_t left, int32_t top, std::vector<QWidget*>* group = nullptr);
-    QLabel* Unit(const char* name, int32_t left, int32_t top, std::vector<QWidget*>* group = nullptr);
+    // A unit label, empty until the window shows its unit, or with a fixed unit.
+    QLabel* Unit(const char* name, int32_t left, int32_t top, std::vector<QWidget*>* group = nullptr,
+                 const QString& text = {});
 
     std::vector<QWidget*> FlexibleOnly, RigidOnly;
 

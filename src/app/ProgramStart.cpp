@@ -1,11 +1,11 @@
-#include "ui/ProgramStart.h"
+#include "app/ProgramStart.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "app/QtMainWindowHost.h"
 #include "app/frmSplash.h"
 #include "app/mdiVUDA798.h"
-#include "ui/QtMainWindowHost.h"
 
 namespace brv {
 

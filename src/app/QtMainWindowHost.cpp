@@ -1,4 +1,4 @@
-#include "ui/QtMainWindowHost.h"
+#include "app/QtMainWindowHost.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "app/FileHandlerCommands.h"
+#include "app/MainMenus.h"
 #include "app/frmAboutInfo.h"
 #include "app/frmCopyright.h"
 #include "app/frmDesignMethod.h"
@@ -22,7 +23,6 @@
 #include "platform/ErrorReport.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
-#include "ui/MainMenus.h"
 #include "ui/QtDialogForm.h"
 #include "ui/QtForm.h"
 #include "ui/Twips.h"
@@ -65,7 +65,7 @@ QtMainWindowHost::QtMainWindowHost(QMainWindow* window, QMdiArea* area, std::uni
         dialog.ShowModal();
     });
     connect(menus_, &MainMenus::RowCommand, this, [](bool insert) {
-        // The component list inserts and deletes its own rows.
+        // The component list inserts and deletes its own rows (its commands called by name, at once).
         if (DataContainer().PopupMenuIndex != 1) return;
         if (auto* list = dynamic_cast<QObject*>(Forms::Find("frmCompCladInput")))
             QMetaObject::invokeMethod(list, insert ? "InsertRow" : "DeleteRow");
@@ -91,6 +91,7 @@ void QtMainWindowHost::Load(const StartupTimings& timings) {
     });
 }
 
+// The main window's close (a window of Qt's own, with no close signal to connect to).
 bool QtMainWindowHost::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_ && event->type() == QEvent::Close && CloseRequested()) {
         event->ignore();

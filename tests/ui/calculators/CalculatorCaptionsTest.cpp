@@ -1,0 +1,64 @@
+// The calculator windows' captions in details mode: a caption that grew past its place (the screen's
+// face is wider than the one the windows were laid out for) never runs into the read-only value that
+// stands beside it where the input stood.
+#include <QLabel>
+#include <string>
+
+#include "CalculatorWindowTestSupport.h"
+#include "Designs.h"
+#include "model/claDataCalcDetails.h"
+#include "model/claDataContainer.h"
+#include "model/modGlobalVariables.h"
+#include "platform/Forms.h"
+#include "ui/Controls.h"
+
+namespace brv {
+namespace {
+
+class CalculatorCaptionsTest : public test::CalculatorWindowFixture {
+protected:
+    // Every grown caption of the window against every shown control that begins beyond its place on
+    // its line (a value standing over the end of the place itself does so by the window's design).
+    static void ExpectNoCaptionRunsIntoAValue(QWidget* w, const std::string& what) {
+        for (QLabel* caption : w->findChildren<QLabel*>()) {
+            const QVariant place = caption->property(kPlaceWidth);
+            if (!place.isValid() || !caption->isVisibleTo(w)) continue;
+            for (QWidget* value : caption->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (value == caption || !value->isVisibleTo(w)) continue;
+                const QRect c = caption->geometry(), v = value->geometry();
+                const bool sameLine = v.center().y() >= c.top() && v.center().y() <= c.bottom();
+                EXPECT_FALSE(sameLine && v.left() >= c.left() + place.toInt() && v.left() <= c.right())
+                    << what << ": " << caption->objectName().toStdString() << " runs into "
+                    << value->objectName().toStdString();
+            }
+        }
+    }
+    void Check(const char* window, const std::string& what) {
+        auto* w = dynamic_cast<QWidget*>(modCalculators::OpenCalculator(window, true));
+        ASSERT_NE(w, nullptr) << what;
+        ExpectNoCaptionRunsIntoAValue(w, what);
+        dynamic_cast<Form*>(w)->Unload();
+        DeletePending();
+    }
+};
+
+TEST_F(CalculatorCaptionsTest, NoCaptionRunsIntoTheValueBesideItInDetailsMode) {
+    test::OneSectionBuilding();
+    claDataCalcDetails& cd = DataContainer().CalcDetails();
+    // The external pressure coefficient of each structure type (its own layout of rows).
+    for (int16_t type = 0; type < 9; ++type) {
+        cd.CpStructureIndex = type;
+        Check("frmDetailsExternPres", "frmDetailsExternPres type " + std::to_string(type));
+    }
+    for (int16_t enclosure = 0; enclosure < 3; ++enclosure) {
+        cd.GCpiEnclosureIndex = enclosure;
+        Check("frmDetailsInternPres", "frmDetailsInternPres enclosure " + std::to_string(enclosure));
+    }
+    for (const char* window :
+         {"frmDetailsVelPres", "frmDetailsGust", "frmDetailsMWFRS", "frmDetailsCompCladPres", "frmDetailsCompClad"})
+        Check(window, window);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+}  // namespace
+}  // namespace brv
