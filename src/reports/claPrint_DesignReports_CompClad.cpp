@@ -101,10 +101,11 @@ void claPrint_DesignReports::LoadCCOutGrid() {
         claCurrentStruct* s = dc.CurrentStructData();
         if (!s) Raise(vbErrObjectNotSet);
         const int16_t cols = CCOutGrid.Cols();
-        for (int32_t r = 1; r <= s->CompCladCurrOutputCount; ++r) {
+        // The table's rows are 32-bit: a tall building's list passes row 32,767 many times over.
+        for (int32_t r = 0; r < s->CompCladCurrOutputCount; ++r) {
             std::vector<std::string> row;
             row.reserve(size_t(cols));
-            for (int16_t c = 0; c < cols; ++c) row.push_back(CStr(s->CompCladTable(c, int16_t(r - 1))));
+            for (int16_t c = 0; c < cols; ++c) row.push_back(CStr(s->CompCladTable(c, r)));
             CCOutGrid.AddRow(std::move(row));
         }
     });

@@ -521,5 +521,42 @@ TEST_F(ReportTablePagesTest, TallestBuildingWithFiveHundredComponentsPrintsEvery
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
+TEST_F(ReportTablePagesTest, CladdingResultsPastRow32767PrintEveryRowToTheLast) {
+    // One 790 ft section with the full list of 800 heights; wall components list a line for every
+    // height in each of their zones, so 25 of them pass row 32,767 of the results table.
+    claDataMainBdg& b = test::OneSectionBuilding(100, 60, 790, 0, 0, 0, true);
+    claDataLocal& local = DataContainer().LocalData();
+    local.LoadBlankList();
+    for (int16_t r = 1; r <= claDataLocal::kMaxHeightRow; ++r) local.SetHeightIncrementList(1, r, 0, float(r - 1));
+    local.SetHghtLstCounter(claDataLocal::kMaxHeightRow);
+    for (int i = 1; i <= 25; ++i) test::Component(b, "C" + std::to_string(i), 0, 0, 2, 10, "Wall", "(All)");
+    ASSERT_TRUE(claCompClad_MultiSectCalc().GetMultiSectCompCladData(b));
+    ASSERT_EQ(ErrorCount(), 0u);
+    const int32_t n = b.CompCladCurrOutputCount;
+    ASSERT_GT(n, 32767 + 1000);
+
+    Report().PrintCompCladOutputPage();
+    EXPECT_EQ(ErrorCount(), 0u);
+    EXPECT_EQ(DataLines(), n);
+    // The first page holds 36 rows under the headings, every later page 35 under a heading copy:
+    // row r (from 0) is line r + 1 of page 1, or line (r - 36) % 35 + 1 of page (r - 36) / 35 + 2.
+    auto pageOf = [](int32_t r) { return r < 36 ? 1 : (r - 36) / 35 + 2; };
+    auto yOf = [](int32_t r) { return 2525 + 300.0f * float(r < 36 ? r + 1 : (r - 36) % 35 + 1); };
+    const int pages = Printed().PageCount();
+    EXPECT_EQ(pages, pageOf(n - 1));
+    EXPECT_EQ(pages, 1 + claPrint_DesignReports::ExtraTablePages(Report().CCOutRowCount));
+    const float x[10] = {550, 2750, 3575, 4150, 4875, 5575, 6175, 6750, 7950, 9750};
+    for (int32_t r : {32766, 32767, 32768, n - 1}) {
+        SCOPED_TRACE(r);
+        const int page = pageOf(r);
+        const float y = yOf(r);
+        for (int c : {3, 4, 7, 8, 9}) {
+            const std::string cell = CStr(b.CompCladTable(int16_t(c), r));
+            ASSERT_FALSE(cell.empty());
+            EXPECT_NE(TextAt(Printed(), cell, x[c], y, page), nullptr) << c;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace brv
