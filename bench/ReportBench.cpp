@@ -20,6 +20,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,33 +53,44 @@ void ComputeResults() {
     modResultsCommands::ResultsCompClad();
 }
 
-// The design with its results and every page ticked, once per process.
-void SetUp() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    static QuietBoxes boxes;
-    SetMsgBoxService(&boxes);
-    modResultsCommands::SetMethodChoice([] { DataContainer().MWFRSMethodIndex = 1; });
-    modResultsCommands::SetHeightWarning([] {});
-    claDataMainBdg& b = bench::SetUpLargestBuilding();
-    bench::AddLargestComponentList(b);
+enum class Design { Largest, LargestCompClad };
+
+// Makes the design current with its results and every page ticked, when it is not already.
+void Use(Design d) {
+    static bool quiet = false;
+    if (!quiet) {
+        quiet = true;
+        static QuietBoxes boxes;
+        SetMsgBoxService(&boxes);
+        modResultsCommands::SetMethodChoice([] { DataContainer().MWFRSMethodIndex = 1; });
+        modResultsCommands::SetHeightWarning([] {});
+    }
+    static std::optional<Design> current;
+    if (current == d) return;
+    current = d;
+    if (d == Design::Largest) {
+        claDataMainBdg& b = bench::SetUpLargestBuilding();
+        bench::AddLargestComponentList(b);
+    } else {
+        bench::SetUpLargestCompCladDesign();
+    }
     ComputeResults();
     claDataContainer& c = DataContainer();
     const auto rows = DesignPageList(c);
     StorePageTicks(c, rows, std::vector<bool>(rows.size(), true));
 }
 
-void BM_ComputeResults(benchmark::State& state) {
-    SetUp();
+void BM_ComputeResults(benchmark::State& state, Design d) {
+    Use(d);
     for (auto _ : state) ComputeResults();
     state.counters["mwfrs"] = DataContainer().MWFRSCalculationsFlag;
     state.counters["cc"] = DataContainer().CompCladCalculationsFlag;
+    state.counters["ccRows"] = DataContainer().CurrentStructData()->CompCladCurrOutputCount;
 }
-BENCHMARK(BM_ComputeResults)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ComputeResults, Largest, Design::Largest)->Unit(benchmark::kMillisecond);
 
-void BM_ReportRecording(benchmark::State& state) {
-    SetUp();
+void BM_ReportRecording(benchmark::State& state, Design d) {
+    Use(d);
     int pages = 0;
     size_t ops = 0;
     for (auto _ : state) {
@@ -91,11 +103,11 @@ void BM_ReportRecording(benchmark::State& state) {
     state.counters["pages"] = pages;
     state.counters["ops"] = double(ops);
 }
-BENCHMARK(BM_ReportRecording)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReportRecording, Largest, Design::Largest)->Unit(benchmark::kMillisecond);
 
 #ifdef BREVANT_BENCH_PDF
-void BM_ReportPdf(benchmark::State& state) {
-    SetUp();
+void BM_ReportPdf(benchmark::State& state, Design d) {
+    Use(d);
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     static int argc = 1;
     static char name[] = "ReportBench";
@@ -115,7 +127,18 @@ void BM_ReportPdf(benchmark::State& state) {
     if (!std::getenv("BREVANT_BENCH_KEEP_PDF")) std::remove(pdf.c_str());
     state.counters["pages"] = pages;
 }
-BENCHMARK(BM_ReportPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_ReportPdf, Largest, Design::Largest)->Unit(benchmark::kMillisecond)->Iterations(3);
+#endif
+
+// The largest C&C table: every benchmark once per run (a report of some 13,700 pages).
+BENCHMARK_CAPTURE(BM_ComputeResults, LargestCompClad, Design::LargestCompClad)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_ReportRecording, LargestCompClad, Design::LargestCompClad)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+#ifdef BREVANT_BENCH_PDF
+BENCHMARK_CAPTURE(BM_ReportPdf, LargestCompClad, Design::LargestCompClad)->Unit(benchmark::kMillisecond)->Iterations(1);
 #endif
 
 }  // namespace

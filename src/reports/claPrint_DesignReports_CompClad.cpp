@@ -102,11 +102,10 @@ void claPrint_DesignReports::LoadCCOutGrid() {
         if (!s) Raise(vbErrObjectNotSet);
         const int16_t cols = CCOutGrid.Cols();
         // The table's rows are 32-bit: a tall building's list passes row 32,767 many times over.
+        std::vector<std::string> row(static_cast<size_t>(cols));
         for (int32_t r = 0; r < s->CompCladCurrOutputCount; ++r) {
-            std::vector<std::string> row;
-            row.reserve(size_t(cols));
-            for (int16_t c = 0; c < cols; ++c) row.push_back(CStr(s->CompCladTable(c, r)));
-            CCOutGrid.AddRow(std::move(row));
+            for (int16_t c = 0; c < cols; ++c) row[size_t(c)] = CStr(s->CompCladTable(c, r));
+            CCOutGrid.AddRow(row);
         }
     });
     CCOutRowCount = CCOutGrid.RowCount();

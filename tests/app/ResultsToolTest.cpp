@@ -405,16 +405,7 @@ TEST_F(ResultsToolTest, OddFilesAreRefusedQuicklyInLittleMemory) {
 // components, half of them walls in both zones, each listing every height up to the roof. Its C&C
 // table passes row 32,767 many times over (before, the run stopped there with an overflow).
 TEST_F(ResultsToolTest, TheLargestDesignComputesEveryTable) {
-    claDataMainBdg& b = bench::SetUpLargestBuilding();
-    // The list as the user's own, so that the file keeps it.
-    claDataLocal& l = DataContainer().LocalData();
-    l.SetIncrementIndex(1);
-    l.SetHghtLstCounter(claDataLocal::kMaxHeightRow);
-    for (int16_t r = 1; r <= claDataLocal::kMaxHeightRow; ++r) l.SetHeightIncrementList(1, r, 0, float(r - 1));
-    for (int k = 0; k < 500; ++k)
-        Component(b, "C" + std::to_string(k), int16_t(k % 2), 0, int16_t(k % 2 ? k % 3 : 2), 10.0 + k,
-                  k % 2 ? "Roof A" : "Wall", k % 2 ? "1" : "(All)");
-    b.DetermineEnclosureClass();
+    bench::SetUpLargestCompCladDesign();
     Save("largest.brv");
     // BREVANT_LARGEST_CC_DESIGN=path keeps a copy for the benchmark and for profiling.
     if (const char* keep = std::getenv("BREVANT_LARGEST_CC_DESIGN")) Put(keep, Bytes(Path("largest.brv")));
