@@ -91,7 +91,7 @@ private:
     // given a font not equal to its own resolves it anew), and the painter is given a font only
     // when it does not hold that one already.
     struct FontEntry {
-        std::string name;
+        FontNameText name;
         float size = 0;
         bool bold = false, underline = false;
         double ky = 0;
