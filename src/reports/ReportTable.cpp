@@ -43,6 +43,14 @@ void ReportTable::AddRow(const std::vector<std::string>& cells) {
     ++rows_;
 }
 
+void ReportTable::ReserveRows(int32_t rows) {
+    if (rows <= 0) return;
+    const size_t more = static_cast<size_t>(rows) + static_cast<size_t>(rows) / (kLinesPerPage - 1) + 1;
+    cells_.reserve(cells_.size() + more * widths_.size());
+    // A guess at the texts: a few characters a cell. Room not used costs no memory.
+    text_.reserve(text_.size() + static_cast<size_t>(rows) * widths_.size() * 8);
+}
+
 std::string_view ReportTable::Cell(int32_t row, int16_t col) const {
     if (row < 0 || row > RowCount() || col < 0) Raise(vbErrSubscript);
     return static_cast<size_t>(col) < widths_.size() ? Text(At(row, static_cast<size_t>(col))) : std::string_view();
@@ -54,26 +62,34 @@ void ReportTable::SetCell(int32_t row, int16_t col, std::string_view text) {
 }
 
 void ReportTable::AddHeadingCopies() {
-    // One pass that builds the rows anew: inserting copies in place would move the rows below
-    // every copy again, quadratic work on the tables of the tallest buildings. A copy takes the
-    // heading's places, not its texts.
-    const size_t cols = widths_.size();
-    const std::vector<Span> heading(cells_.begin() + static_cast<std::ptrdiff_t>(headingRow_ * cols),
-                                    cells_.begin() + static_cast<std::ptrdiff_t>((headingRow_ + 1) * cols));
-    std::vector<Span> out;
-    out.reserve(cells_.size() + (cells_.size() / (kLinesPerPage - 1) + 1) * cols);
-    int32_t rows = 0;
+    // Row indexes 37, 73, ... (36k + 1) become copies, each after a row whose index is a multiple
+    // of 36; the rows keep their order in the others. The table grows once and every row moves
+    // once, from the last back, so no row is overwritten before it has moved: moving the rows below
+    // every copy as it goes in would be quadratic work on the tables of the tallest buildings. A
+    // copy takes the heading's places, not its texts.
+    auto isCopy = [](int32_t index) { return index > kLinesPerPage && index % kLinesPerPage == 1; };
+    int32_t total = 0;
     for (int32_t r = 0; r < rows_; ++r) {
-        out.insert(out.end(), cells_.begin() + static_cast<std::ptrdiff_t>(r * cols),
-                   cells_.begin() + static_cast<std::ptrdiff_t>((r + 1) * cols));
-        if (rows > 0 && rows % kLinesPerPage == 0) {
-            out.insert(out.end(), heading.begin(), heading.end());
-            ++rows;
-        }
-        ++rows;
+        ++total;
+        if (isCopy(total)) ++total;
     }
-    cells_ = std::move(out);
-    rows_ = rows;
+    const size_t cols = widths_.size();
+    if (total == rows_ || cols == 0) {
+        rows_ = total;
+        return;
+    }
+    cells_.resize(static_cast<size_t>(total) * cols);
+    const std::vector<Span> heading(&At(headingRow_, 0), &At(headingRow_, 0) + cols);
+    int32_t from = rows_ - 1;
+    for (int32_t to = total - 1; to > from; --to) {
+        if (isCopy(to)) {
+            std::copy(heading.begin(), heading.end(), &At(to, 0));
+        } else {
+            std::copy(&At(from, 0), &At(from, 0) + cols, &At(to, 0));
+            --from;
+        }
+    }
+    rows_ = total;
 }
 
 void ReportTable::BlankRepeats(const std::vector<int16_t>& cols) {

@@ -49,6 +49,9 @@ public:
     void SetColumns(const std::vector<std::string>& headings, const std::vector<float>& widths);
     // Appends a data row; missing cells are empty, cells beyond the printed columns are dropped.
     void AddRow(const std::vector<std::string>& cells);
+    // Makes room at once for this many more rows and their heading copies (a loader that knows its
+    // count), rather than growing the table step by step.
+    void ReserveRows(int32_t rows);
     // The text of a cell; it stays valid until the table changes.
     std::string_view Cell(int32_t row, int16_t col) const;
     void SetCell(int32_t row, int16_t col, std::string_view text);

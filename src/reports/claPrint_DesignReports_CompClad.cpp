@@ -103,6 +103,7 @@ void claPrint_DesignReports::LoadCCOutGrid() {
         const int16_t cols = CCOutGrid.Cols();
         // The table's rows are 32-bit: a tall building's list passes row 32,767 many times over.
         std::vector<std::string> row(static_cast<size_t>(cols));
+        CCOutGrid.ReserveRows(s->CompCladCurrOutputCount);
         for (int32_t r = 0; r < s->CompCladCurrOutputCount; ++r) {
             for (int16_t c = 0; c < cols; ++c) row[size_t(c)] = CStr(s->CompCladTable(c, r));
             CCOutGrid.AddRow(row);
