@@ -62,6 +62,15 @@ protected:
         if (b.empty()) return {};
         return {b.front()->X1, b.front()->Y1, b.front()->X2, b.front()->Y2};
     }
+    // One 790 ft section with the full list of 800 heights.
+    static claDataMainBdg& TallSection() {
+        claDataMainBdg& b = test::OneSectionBuilding(100, 60, 790, 0, 0, 0, true);
+        claDataLocal& local = DataContainer().LocalData();
+        local.LoadBlankList();
+        for (int16_t r = 1; r <= claDataLocal::kMaxHeightRow; ++r) local.SetHeightIncrementList(1, r, 0, float(r - 1));
+        local.SetHghtLstCounter(claDataLocal::kMaxHeightRow);
+        return b;
+    }
     // Data lines of every page (the heading line of each page not counted).
     int DataLines() {
         int n = 0;
@@ -483,11 +492,7 @@ TEST_F(ReportTablePagesTest, TheReportCountsEveryTablePageItPrints) {
 
 TEST_F(ReportTablePagesTest, TallestBuildingWithFiveHundredComponentsPrintsEveryRow) {
     // One 790 ft section with the full list of 800 heights and 500 components.
-    claDataMainBdg& b = test::OneSectionBuilding(100, 60, 790, 0, 0, 0, true);
-    claDataLocal& local = DataContainer().LocalData();
-    local.LoadBlankList();
-    for (int16_t r = 1; r <= claDataLocal::kMaxHeightRow; ++r) local.SetHeightIncrementList(1, r, 0, float(r - 1));
-    local.SetHghtLstCounter(claDataLocal::kMaxHeightRow);
+    claDataMainBdg& b = TallSection();
     // Every 50th component a wall: each takes a line per height; the roof components a few each.
     for (int i = 1; i <= 500; ++i) {
         const bool wall = i % 50 == 0;
@@ -522,13 +527,9 @@ TEST_F(ReportTablePagesTest, TallestBuildingWithFiveHundredComponentsPrintsEvery
 }
 
 TEST_F(ReportTablePagesTest, CladdingResultsPastRow32767PrintEveryRowToTheLast) {
-    // One 790 ft section with the full list of 800 heights; wall components list a line for every
-    // height in each of their zones, so 25 of them pass row 32,767 of the results table.
-    claDataMainBdg& b = test::OneSectionBuilding(100, 60, 790, 0, 0, 0, true);
-    claDataLocal& local = DataContainer().LocalData();
-    local.LoadBlankList();
-    for (int16_t r = 1; r <= claDataLocal::kMaxHeightRow; ++r) local.SetHeightIncrementList(1, r, 0, float(r - 1));
-    local.SetHghtLstCounter(claDataLocal::kMaxHeightRow);
+    // Wall components list a line for every height in each of their zones, so 25 of them pass row
+    // 32,767 of the results table.
+    claDataMainBdg& b = TallSection();
     for (int i = 1; i <= 25; ++i) test::Component(b, "C" + std::to_string(i), 0, 0, 2, 10, "Wall", "(All)");
     ASSERT_TRUE(claCompClad_MultiSectCalc().GetMultiSectCompCladData(b));
     ASSERT_EQ(ErrorCount(), 0u);
