@@ -1,25 +1,58 @@
-// The design report of the largest design (25 sections, 800 heights, 500 components, every page
-// ticked), against the time to compute its results:
+// The design report of the largest designs, every page ticked, against the time to compute their
+// results:
+//   Largest          25 sections, 800 heights, 500 components (2,898 pages, 611,000 operations)
+//   LargestCompClad  the same building with 500 components that list every height: the largest C&C
+//                    table the inputs allow, 396,500 rows (13,671 pages, 2,860,000 operations)
 //
 //   BM_ComputeResults   the MWFRS and C&C commands' work (all four directions, the component list)
 //   BM_ReportRecording  the whole report drawn on a recording surface (the pages' own work)
 //   BM_ReportPdf        the whole report printed to a PDF file through Qt (what Print does)
 //
-// Figures (2,898 pages, 611,000 operations; medians of three runs, RelWithDebInfo, 8 cores with a
-// load average of about 1.5), before and after the report's printing was made faster:
+// Figures (medians of three runs, RelWithDebInfo, 8 cores with a load average of about 1.5), the
+// first time the report's printing was made faster:
 //   BM_ComputeResults    52 ms
 //   BM_ReportRecording  384 ms -> 303 ms (a fresh process: 560 ms -> 380 ms). The operations sit in
 //                       fixed blocks rather than a deque of 240-byte operations (a node for every
-//                       two), and the table pages take the tables the page count loaded. Most of
-//                       what is left is the first touch of the 100 MB the operations take.
+//                       two), and the table pages take the tables the page count loaded.
 //   BM_ReportPdf        2.77 s -> 1.56 s. Each font and its metrics are made once, and each text is
-//                       shaped once and drawn again from its kept layout. About nine tenths of what
-//                       is left is Qt's own: writing every glyph into the page and compressing each
-//                       page.
+//                       shaped once and drawn again from its kept layout.
+//
+// The second time (medians of three runs taken in turn with the earlier build, load average 2 to
+// 6; the recording in steady state, as the benchmark runs it for 2 s, and as the first run of a
+// fresh process):
+//                                       Largest                     LargestCompClad
+//   BM_ComputeResults                   53 ms                       414 ms
+//   BM_ReportRecording, steady state    341 ms -> 67 ms
+//   BM_ReportRecording, fresh process   406 ms -> 365 ms            2.09 s -> 1.90 s
+//   BM_ReportPdf                        1.62 s -> 0.93 s            9.0 s -> 5.0 s
+// (LargestCompClad before: the earlier build with only its C&C rows past 32,767 read right, without
+// which its report reported an error for each of their cells.)
+// The table keeps its texts in one block with a place per cell (no allocation per row, heading
+// copies and blanked cells copy no text), a state refers to its font name's one kept text (an
+// operation is 144 bytes, not 168), and the printer keeps each text's shaped glyphs and draws the
+// consecutive texts of one font and colour as one glyph run, with the pen and font given to the
+// painter only when it holds others. What the recording of a fresh process spends is nearly all the
+// first touch of the memory its operations take (88 MB, 412 MB).
+//
+// Qt's floor, from a throwaway program that reads the report's texts and lines (same pages, texts,
+// sizes and places) and draws them straight onto a QPrinter PDF at 600 dpi, same fonts, set only
+// when they change:
+//                                       Largest                     LargestCompClad
+//   pages and lines only                74 ms                       0.29 s
+//   every text with QPainter::drawText  1.93 s                      9.2 s
+//   glyph runs kept per text, the       0.91 s                      4.0 s
+//     texts of one font drawn together
+// For each text drawn alone (drawText, a kept QTextLayout, QGlyphRun or QStaticText) Qt's PDF
+// engine saves its state, sets the brush and opens and closes a text object: in one run of Largest
+// where drawText took 2.13 s, a kept layout took 1.60 s, a kept glyph run 1.47 s, QStaticText
+// 2.90 s and the texts of one font together 1.11 s. The resolution (72 to 1200 dpi) changes
+// nothing. What is left is Qt's: writing every glyph's move and index into the page and compressing
+// each page, about a third of the PDF run each.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,33 +85,44 @@ void ComputeResults() {
     modResultsCommands::ResultsCompClad();
 }
 
-// The design with its results and every page ticked, once per process.
-void SetUp() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    static QuietBoxes boxes;
-    SetMsgBoxService(&boxes);
-    modResultsCommands::SetMethodChoice([] { DataContainer().MWFRSMethodIndex = 1; });
-    modResultsCommands::SetHeightWarning([] {});
-    claDataMainBdg& b = bench::SetUpLargestBuilding();
-    bench::AddLargestComponentList(b);
+enum class Design { Largest, LargestCompClad };
+
+// Makes the design current with its results and every page ticked, when it is not already.
+void Use(Design d) {
+    static bool quiet = false;
+    if (!quiet) {
+        quiet = true;
+        static QuietBoxes boxes;
+        SetMsgBoxService(&boxes);
+        modResultsCommands::SetMethodChoice([] { DataContainer().MWFRSMethodIndex = 1; });
+        modResultsCommands::SetHeightWarning([] {});
+    }
+    static std::optional<Design> current;
+    if (current == d) return;
+    current = d;
+    if (d == Design::Largest) {
+        claDataMainBdg& b = bench::SetUpLargestBuilding();
+        bench::AddLargestComponentList(b);
+    } else {
+        bench::SetUpLargestCompCladDesign();
+    }
     ComputeResults();
     claDataContainer& c = DataContainer();
     const auto rows = DesignPageList(c);
     StorePageTicks(c, rows, std::vector<bool>(rows.size(), true));
 }
 
-void BM_ComputeResults(benchmark::State& state) {
-    SetUp();
+void BM_ComputeResults(benchmark::State& state, Design d) {
+    Use(d);
     for (auto _ : state) ComputeResults();
     state.counters["mwfrs"] = DataContainer().MWFRSCalculationsFlag;
     state.counters["cc"] = DataContainer().CompCladCalculationsFlag;
+    state.counters["ccRows"] = DataContainer().CurrentStructData()->CompCladCurrOutputCount;
 }
-BENCHMARK(BM_ComputeResults)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ComputeResults, Largest, Design::Largest)->Unit(benchmark::kMillisecond);
 
-void BM_ReportRecording(benchmark::State& state) {
-    SetUp();
+void BM_ReportRecording(benchmark::State& state, Design d) {
+    Use(d);
     int pages = 0;
     size_t ops = 0;
     for (auto _ : state) {
@@ -91,11 +135,11 @@ void BM_ReportRecording(benchmark::State& state) {
     state.counters["pages"] = pages;
     state.counters["ops"] = double(ops);
 }
-BENCHMARK(BM_ReportRecording)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReportRecording, Largest, Design::Largest)->Unit(benchmark::kMillisecond);
 
 #ifdef BREVANT_BENCH_PDF
-void BM_ReportPdf(benchmark::State& state) {
-    SetUp();
+void BM_ReportPdf(benchmark::State& state, Design d) {
+    Use(d);
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     static int argc = 1;
     static char name[] = "ReportBench";
@@ -115,7 +159,18 @@ void BM_ReportPdf(benchmark::State& state) {
     if (!std::getenv("BREVANT_BENCH_KEEP_PDF")) std::remove(pdf.c_str());
     state.counters["pages"] = pages;
 }
-BENCHMARK(BM_ReportPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_ReportPdf, Largest, Design::Largest)->Unit(benchmark::kMillisecond)->Iterations(3);
+#endif
+
+// The largest C&C table: every benchmark once per run (a report of some 13,700 pages).
+BENCHMARK_CAPTURE(BM_ComputeResults, LargestCompClad, Design::LargestCompClad)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_ReportRecording, LargestCompClad, Design::LargestCompClad)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+#ifdef BREVANT_BENCH_PDF
+BENCHMARK_CAPTURE(BM_ReportPdf, LargestCompClad, Design::LargestCompClad)->Unit(benchmark::kMillisecond)->Iterations(1);
 #endif
 
 }  // namespace

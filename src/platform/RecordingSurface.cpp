@@ -1,6 +1,8 @@
 #include "platform/RecordingSurface.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace brv {
 
@@ -20,6 +22,12 @@ constexpr float kLineSpacing = 1.15f;
 
 }  // namespace
 
+void SurfaceOpList::FreeBlock::operator()(SurfaceOp* block) const {
+    std::allocator<SurfaceOp>().deallocate(block, kBlock);
+}
+
+SurfaceOpList::~SurfaceOpList() { clear(); }
+
 SurfaceOpList::SurfaceOpList(const SurfaceOpList& other) {
     for (const SurfaceOp& op : other) emplace_back() = op;
 }
@@ -32,13 +40,31 @@ SurfaceOpList& SurfaceOpList::operator=(const SurfaceOpList& other) {
     return *this;
 }
 
+SurfaceOpList::SurfaceOpList(SurfaceOpList&& other) noexcept
+    : blocks_(std::move(other.blocks_)), size_(std::exchange(other.size_, 0)) {
+    other.blocks_.clear();
+}
+
+SurfaceOpList& SurfaceOpList::operator=(SurfaceOpList&& other) noexcept {
+    if (this != &other) {
+        clear();
+        blocks_ = std::move(other.blocks_);
+        size_ = std::exchange(other.size_, 0);
+        other.blocks_.clear();
+    }
+    return *this;
+}
+
 SurfaceOp& SurfaceOpList::emplace_back() {
-    // A block is made with its operations at their defaults; blocks are dropped only by clear.
-    if (size_ == blocks_.size() * kBlock) blocks_.push_back(std::make_unique<SurfaceOp[]>(kBlock));
-    return (*this)[size_++];
+    // Blocks are dropped only by clear.
+    if (size_ == blocks_.size() * kBlock) blocks_.emplace_back(std::allocator<SurfaceOp>().allocate(kBlock));
+    SurfaceOp* op = std::construct_at(&blocks_[size_ / kBlock][size_ % kBlock]);
+    ++size_;
+    return *op;
 }
 
 void SurfaceOpList::clear() {
+    for (size_t i = 0; i < size_; ++i) std::destroy_at(&(*this)[i]);
     blocks_.clear();
     size_ = 0;
 }
@@ -61,31 +87,34 @@ float RecordingSurface::TextWidth(const std::string& text) const {
 
 float RecordingSurface::TextHeight(const std::string&) const { return FontSize() * 20.0f * kLineSpacing; }
 
-SurfaceOp& RecordingSurface::Add(SurfaceOpKind kind) {
+SurfaceOp& RecordingSurface::Add(SurfaceOpKind kind, int page) {
+    if (runs_.empty() || runs_.back().Page != page) runs_.push_back({page, ops_.size()});
+    const bool drawing = kind != SurfaceOpKind::NewPage && kind != SurfaceOpKind::EndDoc &&
+                         kind != SurfaceOpKind::Cls && kind != SurfaceOpKind::Abort;
+    if (drawing) lastDrawnPage_ = std::max(lastDrawnPage_, page);
     SurfaceOp& op = ops_.emplace_back();
     op.Kind = kind;
-    op.Page = OutputPage();
+    op.Page = page;
     op.State = State();
     op.Color = State().ForeColor;
     op.Style = EffectiveDrawStyle();
     return op;
 }
 
+void RecordingSurface::ClearOps() {
+    ops_.clear();
+    runs_.clear();
+    lastDrawnPage_ = 0;
+}
+
 void RecordingSurface::NewPage() {
-    SurfaceOp& op = Add(SurfaceOpKind::NewPage);
-    op.Page = Page();
+    Add(SurfaceOpKind::NewPage, Page());
     PageSurface::NewPage();
 }
 
-void RecordingSurface::DoEndDoc() {
-    SurfaceOp& op = Add(SurfaceOpKind::EndDoc);
-    op.Page = Page();
-}
+void RecordingSurface::DoEndDoc() { Add(SurfaceOpKind::EndDoc, Page()); }
 
-void RecordingSurface::DoAbort() {
-    SurfaceOp& op = Add(SurfaceOpKind::Abort);
-    op.Page = Page();
-}
+void RecordingSurface::DoAbort() { Add(SurfaceOpKind::Abort, Page()); }
 
 void RecordingSurface::DrawLine(float x1, float y1, float x2, float y2, VbColor color) {
     SurfaceOp& op = Add(SurfaceOpKind::Line);
@@ -122,33 +151,42 @@ void RecordingSurface::DrawPicture(const Picture& picture, float x, float y, flo
     op.Pic = std::make_shared<const Picture>(picture);
 }
 
+template <class F>
+void RecordingSurface::ForEachOn(int page, F&& f) const {
+    if (page == 0) {
+        for (const SurfaceOp& op : ops_)
+            if (f(op)) return;
+        return;
+    }
+    for (size_t r = 0; r < runs_.size(); ++r) {
+        if (runs_[r].Page != page) continue;
+        const size_t end = r + 1 < runs_.size() ? runs_[r + 1].First : ops_.size();
+        for (size_t i = runs_[r].First; i < end; ++i)
+            if (f(ops_[i])) return;
+    }
+}
+
 std::vector<const SurfaceOp*> RecordingSurface::Find(SurfaceOpKind kind, int page) const {
     std::vector<const SurfaceOp*> found;
-    for (const SurfaceOp& op : ops_) {
-        if (op.Kind == kind && (page == 0 || op.Page == page)) found.push_back(&op);
-    }
+    ForEachOn(page, [&](const SurfaceOp& op) {
+        if (op.Kind == kind) found.push_back(&op);
+        return false;
+    });
     return found;
 }
 
 const SurfaceOp* RecordingSurface::FindText(const std::string& text, int page) const {
-    for (const SurfaceOp& op : ops_) {
-        if (op.Kind == SurfaceOpKind::Text && (page == 0 || op.Page == page) && op.Text == text) return &op;
-    }
-    return nullptr;
+    const SurfaceOp* found = nullptr;
+    ForEachOn(page, [&](const SurfaceOp& op) {
+        if (op.Kind == SurfaceOpKind::Text && op.Text == text) found = &op;
+        return found != nullptr;
+    });
+    return found;
 }
 
 int RecordingSurface::CountLines(int page) const { return static_cast<int>(Find(SurfaceOpKind::Line, page).size()); }
 
-int RecordingSurface::PageCount() const {
-    int last = 0;
-    for (const SurfaceOp& op : ops_) {
-        if (op.Kind != SurfaceOpKind::NewPage && op.Kind != SurfaceOpKind::EndDoc && op.Kind != SurfaceOpKind::Cls &&
-            op.Kind != SurfaceOpKind::Abort) {
-            last = std::max(last, op.Page);
-        }
-    }
-    return last;
-}
+int RecordingSurface::PageCount() const { return lastDrawnPage_; }
 
 int RecordingSurface::EndDocCount() const { return static_cast<int>(Find(SurfaceOpKind::EndDoc).size()); }
 

@@ -43,7 +43,8 @@ struct SurfaceOp {
 
 // The recorded operations, in order. They are kept in blocks of a fixed size that never move: the
 // list grows without copying the operations already in it or allocating for every few of them, and
-// an operation found stays where it is while more are recorded.
+// an operation found stays where it is while more are recorded. A block's operations are made one
+// by one as they are recorded, not all at once when the block is taken.
 class SurfaceOpList {
 public:
     class const_iterator {
@@ -77,10 +78,11 @@ public:
     using iterator = const_iterator;
 
     SurfaceOpList() = default;
+    ~SurfaceOpList();
     SurfaceOpList(const SurfaceOpList& other);
     SurfaceOpList& operator=(const SurfaceOpList& other);
-    SurfaceOpList(SurfaceOpList&&) noexcept = default;
-    SurfaceOpList& operator=(SurfaceOpList&&) noexcept = default;
+    SurfaceOpList(SurfaceOpList&& other) noexcept;
+    SurfaceOpList& operator=(SurfaceOpList&& other) noexcept;
 
     size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
@@ -97,7 +99,11 @@ public:
 
 private:
     static constexpr size_t kBlock = 1024;
-    std::vector<std::unique_ptr<SurfaceOp[]>> blocks_;
+    // Storage for kBlock operations, of which the first ones (up to size_) are made.
+    struct FreeBlock {
+        void operator()(SurfaceOp* block) const;
+    };
+    std::vector<std::unique_ptr<SurfaceOp[], FreeBlock>> blocks_;
     size_t size_ = 0;
 };
 
@@ -114,7 +120,7 @@ public:
     float ScaleHeight() const override { return scaleHeight_; }
 
     const SurfaceOpList& Ops() const { return ops_; }
-    void ClearOps() { ops_.clear(); }
+    void ClearOps();
 
     // Queries; page 0 means every page.
     std::vector<const SurfaceOp*> Find(SurfaceOpKind kind, int page = 0) const;
@@ -143,9 +149,22 @@ protected:
     void DoAbort() override;
 
 private:
-    SurfaceOp& Add(SurfaceOpKind kind);
+    // A new operation with the current state, on `page`.
+    SurfaceOp& Add(SurfaceOpKind kind, int page);
+    SurfaceOp& Add(SurfaceOpKind kind) { return Add(kind, OutputPage()); }
+    // Calls f(op) for the operations of a page (0: every page), in order, until it returns true.
+    template <class F>
+    void ForEachOn(int page, F&& f) const;
 
     SurfaceOpList ops_;
+    // The operations of a page lie in runs of consecutive operations: where each run starts and the
+    // page it is on. A query of one page reads its runs only, not the whole report.
+    struct PageRun {
+        int Page;
+        size_t First;
+    };
+    std::vector<PageRun> runs_;
+    int lastDrawnPage_ = 0;  // the highest page that received a drawing operation
     float scaleWidth_;
     float scaleHeight_;
 };

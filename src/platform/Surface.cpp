@@ -1,6 +1,8 @@
 #include "platform/Surface.h"
 
 #include <cmath>
+#include <mutex>
+#include <unordered_set>
 
 #include "platform/PageSurface.h"
 #include "platform/VbError.h"
@@ -18,7 +20,22 @@ void CheckState(const SurfaceState& s) {
     if (!(s.FontSize > 0.0f && s.FontSize <= 2160.0f)) Raise(vbErrInvalidPropertyValue);
 }
 
+// The one text of each font name. A name once used stays: a program uses a handful. The set is
+// never destroyed, so that a state still alive at the program's end refers to its text.
+const std::string* KeptName(const std::string& name) {
+    static std::mutex lock;
+    static auto* names = new std::unordered_set<std::string>();
+    std::lock_guard<std::mutex> hold(lock);
+    return &*names->insert(name).first;
+}
 }  // namespace
+
+FontNameText::FontNameText() {
+    static const std::string* const arial = KeptName("Arial");
+    name_ = arial;
+}
+
+FontNameText::FontNameText(const std::string& name) : name_(KeptName(name)) {}
 
 VbColor StandardSystemColor(VbColor c) {
     if (!IsSystemColor(c)) return c;

@@ -14,6 +14,7 @@
 // current position, and call the hooks.
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace brv {
@@ -49,13 +50,33 @@ enum VbDrawStyle : int16_t {
     vbInsideSolid = 6,
 };
 
+// A font name as a drawing state holds it: each name's text is kept once for the program and the
+// state refers to it, so that copying a state (a recording keeps one with every operation of a
+// report of millions) copies no text. Reads as the name's text.
+class FontNameText {
+public:
+    FontNameText();  // "Arial"
+    FontNameText(const std::string& name);
+    FontNameText(const char* name) : FontNameText(std::string(name)) {}
+    const std::string& str() const { return *name_; }
+    operator const std::string&() const { return *name_; }
+    // One text per name: equal names refer to the same text.
+    friend bool operator==(const FontNameText& a, const FontNameText& b) { return a.name_ == b.name_; }
+    friend bool operator==(const FontNameText& a, const std::string& b) { return *a.name_ == b; }
+    friend bool operator==(const FontNameText& a, const char* b) { return *a.name_ == b; }
+    friend std::ostream& operator<<(std::ostream& out, const FontNameText& n) { return out << *n.name_; }
+
+private:
+    const std::string* name_;
+};
+
 // The drawing state a surface keeps. The position is where the next text goes (its top-left corner).
 struct SurfaceState {
     int16_t DrawWidth = 1;  // device pixels of the surface
     int16_t DrawStyle = vbSolid;
     VbColor ForeColor = vbBlack;
-    std::string FontName = "Arial";
-    float FontSize = 10;  // points
+    FontNameText FontName;  // Arial
+    float FontSize = 10;    // points
     bool FontBold = false;
     bool FontUnderline = false;
     float CurrentX = 0;
@@ -96,7 +117,9 @@ public:
     VbColor ForeColor() const { return state_.ForeColor; }
     void SetForeColor(VbColor color) { state_.ForeColor = color; }
     const std::string& FontName() const { return state_.FontName; }
-    void SetFontName(const std::string& name) { state_.FontName = name; }
+    void SetFontName(const std::string& name) {
+        if (!(state_.FontName == name)) state_.FontName = name;
+    }
     float FontSize() const { return state_.FontSize; }
     void SetFontSize(float points);  // above 0 and at most 2160, else error 380
     bool FontBold() const { return state_.FontBold; }

@@ -8,12 +8,8 @@
 
 namespace brv {
 
-namespace {
-const std::string kEmpty;
-}
-
 ReportTable::ReportTable(int16_t headingRow)
-    : headingRow_(headingRow < 0 ? int16_t(0) : headingRow), rows_(static_cast<size_t>(headingRow_) + 1) {}
+    : headingRow_(headingRow < 0 ? int16_t(0) : headingRow), rows_(headingRow_ + 1) {}
 
 float ReportTable::FrameWidth() const {
     float w = 0;
@@ -21,41 +17,79 @@ float ReportTable::FrameWidth() const {
     return w;
 }
 
+ReportTable::Span ReportTable::Store(std::string_view text) {
+    // The places are 32-bit: a block of 4 GB of texts is beyond any report.
+    if (text_.size() + text.size() > UINT32_MAX) Raise(vbErrOverflow);
+    const Span span{static_cast<uint32_t>(text_.size()), static_cast<uint32_t>(text.size())};
+    text_.append(text);
+    return span;
+}
+
 void ReportTable::SetColumns(const std::vector<std::string>& headings, const std::vector<float>& widths) {
+    // The rows already in keep their cells of the columns that remain.
+    const size_t was = widths_.size(), now = widths.size();
+    if (now != was) {
+        std::vector<Span> cells(static_cast<size_t>(rows_) * now);
+        for (size_t r = 0; r < static_cast<size_t>(rows_); ++r)
+            for (size_t c = 0; c < std::min(was, now); ++c) cells[r * now + c] = cells_[r * was + c];
+        cells_ = std::move(cells);
+    }
     widths_ = widths;
-    for (std::vector<std::string>& row : rows_) row.resize(widths_.size());
-    std::vector<std::string>& heading = rows_[static_cast<size_t>(headingRow_)];
-    for (size_t c = 0; c < heading.size(); ++c) heading[c] = c < headings.size() ? headings[c] : std::string();
+    for (size_t c = 0; c < now; ++c) At(headingRow_, c) = Store(c < headings.size() ? headings[c] : std::string());
 }
 
-void ReportTable::AddRow(std::vector<std::string> cells) {
-    cells.resize(widths_.size());
-    rows_.push_back(std::move(cells));
+void ReportTable::AddRow(const std::vector<std::string>& cells) {
+    for (size_t c = 0; c < widths_.size(); ++c) cells_.push_back(c < cells.size() ? Store(cells[c]) : Span());
+    ++rows_;
 }
 
-const std::string& ReportTable::Cell(int32_t row, int16_t col) const {
+void ReportTable::ReserveRows(int32_t rows) {
+    if (rows <= 0) return;
+    const size_t more = static_cast<size_t>(rows) + static_cast<size_t>(rows) / (kLinesPerPage - 1) + 1;
+    cells_.reserve(cells_.size() + more * widths_.size());
+    // A guess at the texts: a few characters a cell. Room not used costs no memory.
+    text_.reserve(text_.size() + static_cast<size_t>(rows) * widths_.size() * 8);
+}
+
+std::string_view ReportTable::Cell(int32_t row, int16_t col) const {
     if (row < 0 || row > RowCount() || col < 0) Raise(vbErrSubscript);
-    const std::vector<std::string>& r = rows_[static_cast<size_t>(row)];
-    return static_cast<size_t>(col) < r.size() ? r[static_cast<size_t>(col)] : kEmpty;
+    return static_cast<size_t>(col) < widths_.size() ? Text(At(row, static_cast<size_t>(col))) : std::string_view();
 }
 
-void ReportTable::SetCell(int32_t row, int16_t col, const std::string& text) {
+void ReportTable::SetCell(int32_t row, int16_t col, std::string_view text) {
     if (row < 0 || row > RowCount() || col < 0 || col >= Cols()) Raise(vbErrSubscript);
-    rows_[static_cast<size_t>(row)][static_cast<size_t>(col)] = text;
+    At(row, static_cast<size_t>(col)) = Store(text);
 }
 
 void ReportTable::AddHeadingCopies() {
-    // One pass that builds the rows anew: inserting copies in place would move the rows below
-    // every copy again, quadratic work on the tables of the tallest buildings.
-    std::vector<std::vector<std::string>> out;
-    out.reserve(rows_.size() + rows_.size() / (kLinesPerPage - 1) + 1);
-    const std::vector<std::string> heading = rows_[static_cast<size_t>(headingRow_)];
-    for (size_t r = 0; r < rows_.size(); ++r) {
-        out.push_back(std::move(rows_[r]));
-        const size_t index = out.size() - 1;
-        if (index > 0 && index % kLinesPerPage == 0) out.push_back(heading);
+    // Row indexes 37, 73, ... (36k + 1) become copies, each after a row whose index is a multiple
+    // of 36; the rows keep their order in the others. The table grows once and every row moves
+    // once, from the last back, so no row is overwritten before it has moved: moving the rows below
+    // every copy as it goes in would be quadratic work on the tables of the tallest buildings. A
+    // copy takes the heading's places, not its texts.
+    auto isCopy = [](int32_t index) { return index > kLinesPerPage && index % kLinesPerPage == 1; };
+    int32_t total = 0;
+    for (int32_t r = 0; r < rows_; ++r) {
+        ++total;
+        if (isCopy(total)) ++total;
     }
-    rows_ = std::move(out);
+    const size_t cols = widths_.size();
+    if (total == rows_ || cols == 0) {
+        rows_ = total;
+        return;
+    }
+    cells_.resize(static_cast<size_t>(total) * cols);
+    const std::vector<Span> heading(&At(headingRow_, 0), &At(headingRow_, 0) + cols);
+    int32_t from = rows_ - 1;
+    for (int32_t to = total - 1; to > from; --to) {
+        if (isCopy(to)) {
+            std::copy(heading.begin(), heading.end(), &At(to, 0));
+        } else {
+            std::copy(&At(from, 0), &At(from, 0) + cols, &At(to, 0));
+            --from;
+        }
+    }
+    rows_ = total;
 }
 
 void ReportTable::BlankRepeats(const std::vector<int16_t>& cols) {
@@ -63,13 +97,14 @@ void ReportTable::BlankRepeats(const std::vector<int16_t>& cols) {
         if (c < 0 || c >= Cols()) continue;
         const size_t col = static_cast<size_t>(c);
         // The text last shown in the column; a blanked cell shows nothing new.
-        std::string shown = rows_[static_cast<size_t>(headingRow_)][col];
-        for (size_t j = static_cast<size_t>(headingRow_) + 1; j < rows_.size(); ++j) {
-            std::string& cell = rows_[j][col];
-            if (cell != shown)
-                shown = cell;
+        std::string_view shown = Text(At(headingRow_, col));
+        for (int32_t j = headingRow_ + 1; j < rows_; ++j) {
+            Span& cell = At(j, col);
+            const std::string_view text = Text(cell);
+            if (text != shown)
+                shown = text;
             else
-                cell.clear();
+                cell.Size = 0;
         }
     }
 }
@@ -103,11 +138,11 @@ void ReportTable::DrawSection(Surface& s, int32_t first, int32_t last, float X0,
     for (int32_t k = 0; k < lines; ++k) {
         float left = X0 + 50;
         for (int16_t c = 0; c < Cols(); ++c) {
-            const std::string& text = Cell(first + k, c);
+            const std::string_view text = Cell(first + k, c);
             if (!text.empty()) {
                 s.SetCurrentX(left);
                 s.SetCurrentY(Y0 + 25 + kLineHeight * static_cast<float>(k));
-                s.Print(text);
+                s.Print(std::string(text));
             }
             left += ColWidth(c);
         }

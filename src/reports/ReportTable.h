@@ -11,11 +11,14 @@
 //   t.BlankRepeats({0});
 //   for (const ReportTable::PageRows& p : t.Pages()) t.DrawSection(printer, p.First, p.Last, 800, 2500);
 //
-// The table grows with its rows: a table of tens of thousands of rows prints every one of them.
-// The number of pages is a pure function of the row count, so the page total of the report and the
-// pages printed cannot differ.
+// The table grows with its rows: a table of hundreds of thousands of rows prints every one of them.
+// Its texts lie one after another in one block, each cell a place in it, so that a row costs no
+// allocation of its own and a heading copy or a blanked cell copies no text. The number of pages
+// is a pure function of the row count, so the page total of the report and the pages printed
+// cannot differ.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace brv {
@@ -35,7 +38,7 @@ public:
 
     int16_t HeadingRow() const { return headingRow_; }
     // Index of the last row in use (the heading row when there are no data rows).
-    int32_t RowCount() const { return static_cast<int32_t>(rows_.size()) - 1; }
+    int32_t RowCount() const { return rows_ - 1; }
     // Number of printed columns (the heading row's cells).
     int16_t Cols() const { return static_cast<int16_t>(widths_.size()); }
     float ColWidth(int16_t col) const { return widths_.at(static_cast<size_t>(col)); }
@@ -45,9 +48,13 @@ public:
     // The heading texts and the widths (twips) of the printed columns.
     void SetColumns(const std::vector<std::string>& headings, const std::vector<float>& widths);
     // Appends a data row; missing cells are empty, cells beyond the printed columns are dropped.
-    void AddRow(std::vector<std::string> cells);
-    const std::string& Cell(int32_t row, int16_t col) const;
-    void SetCell(int32_t row, int16_t col, const std::string& text);
+    void AddRow(const std::vector<std::string>& cells);
+    // Makes room at once for this many more rows and their heading copies (a loader that knows its
+    // count), rather than growing the table step by step.
+    void ReserveRows(int32_t rows);
+    // The text of a cell; it stays valid until the table changes.
+    std::string_view Cell(int32_t row, int16_t col) const;
+    void SetCell(int32_t row, int16_t col, std::string_view text);
 
     // Puts a copy of the heading row after every row whose index is a multiple of 36 (rows 37, 73,
     // ...), as far as the rows reach; a copy after the very last row is never printed.
@@ -72,9 +79,21 @@ public:
     void DrawSection(Surface& s, int32_t first, int32_t last, float X0, float Y0) const;
 
 private:
+    // A cell's text: its place in the block of texts.
+    struct Span {
+        uint32_t At = 0;
+        uint32_t Size = 0;
+    };
+    Span Store(std::string_view text);
+    std::string_view Text(Span span) const { return std::string_view(text_).substr(span.At, span.Size); }
+    Span& At(int32_t row, size_t col) { return cells_[static_cast<size_t>(row) * widths_.size() + col]; }
+    const Span& At(int32_t row, size_t col) const { return cells_[static_cast<size_t>(row) * widths_.size() + col]; }
+
     int16_t headingRow_;
     std::vector<float> widths_;
-    std::vector<std::vector<std::string>> rows_;
+    int32_t rows_;             // rows in use, the heading row and the rows before it included
+    std::string text_;         // the texts of the cells, one after another
+    std::vector<Span> cells_;  // rows_ x Cols() cells, row by row
 };
 
 }  // namespace brv

@@ -101,11 +101,12 @@ void claPrint_DesignReports::LoadCCOutGrid() {
         claCurrentStruct* s = dc.CurrentStructData();
         if (!s) Raise(vbErrObjectNotSet);
         const int16_t cols = CCOutGrid.Cols();
-        for (int32_t r = 1; r <= s->CompCladCurrOutputCount; ++r) {
-            std::vector<std::string> row;
-            row.reserve(size_t(cols));
-            for (int16_t c = 0; c < cols; ++c) row.push_back(CStr(s->CompCladTable(c, int16_t(r - 1))));
-            CCOutGrid.AddRow(std::move(row));
+        // The table's rows are 32-bit: a tall building's list passes row 32,767 many times over.
+        std::vector<std::string> row(static_cast<size_t>(cols));
+        CCOutGrid.ReserveRows(s->CompCladCurrOutputCount);
+        for (int32_t r = 0; r < s->CompCladCurrOutputCount; ++r) {
+            for (int16_t c = 0; c < cols; ++c) row[size_t(c)] = CStr(s->CompCladTable(c, r));
+            CCOutGrid.AddRow(row);
         }
     });
     CCOutRowCount = CCOutGrid.RowCount();

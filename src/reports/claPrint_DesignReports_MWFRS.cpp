@@ -98,6 +98,7 @@ void claPrint_DesignReports::LoadGrid(int16_t k) {
         const std::optional<int32_t> last = LastRowOf(*s, d);
         if (!last || headings.empty()) return;
         // Rows 0 to L - 1 of the table; its row L is the open row after the last result.
+        MWFRSGrid.ReserveRows(*last);
         for (int32_t r = 0; r < *last; ++r) {
             std::vector<std::string> row;
             row.reserve(widths.size());

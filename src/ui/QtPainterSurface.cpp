@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QPalette>
 #include <QPen>
+#include <QTextLayout>
 #include <cmath>
 
 #include "platform/SymbolFont.h"
@@ -57,6 +58,18 @@ bool OneLeftToRightLine(const QString& text) {
 
 QtSurfacePainter::QtSurfacePainter(double twipsPerPixel, Colors colors)
     : map_{1.0 / twipsPerPixel, 1.0 / twipsPerPixel, 0.0, 0.0}, colors_(colors) {}
+
+QtSurfacePainter::~QtSurfacePainter() = default;
+
+void QtSurfacePainter::SetPainter(QPainter* painter) {
+    if (painter != painter_) FlushTexts();
+    painter_ = painter;
+}
+
+void QtSurfacePainter::SetBatchTexts(bool batch) {
+    if (!batch) FlushTexts();
+    batchTexts_ = batch;
+}
 
 unsigned int QtSurfacePainter::Rgb(VbColor color) const {
     if (IsSystemColor(color)) {
@@ -127,14 +140,39 @@ bool QtSurfacePainter::SetPen(const SurfaceState& state, VbColor color) {
     if (!painter_) return false;
     int16_t style = Surface::EffectiveStyle(state);
     if (style == vbInvisible) return false;
-    QPen pen(QColor::fromRgb(Rgb(color)));
+    FlushTexts();
+    const PenKey key{Rgb(color), state.DrawWidth, style};
+    if (penSet_ && key == penKey_ && painter_->pen() == pen_) return true;
+    QPen pen(QColor::fromRgb(key.rgb));
     pen.setWidth(state.DrawWidth);
     pen.setStyle(PenStyle(style));
     pen.setCapStyle(state.DrawWidth > 1 ? Qt::RoundCap : Qt::SquareCap);
     pen.setJoinStyle(Qt::RoundJoin);
     painter_->setPen(pen);
-    painter_->setBrush(Qt::NoBrush);
+    pen_ = painter_->pen();
+    penKey_ = key;
+    penSet_ = true;
     return true;
+}
+
+void QtSurfacePainter::SetTextPen(unsigned int rgb) {
+    const PenKey key{rgb, -1, 0};
+    if (penSet_ && key == penKey_ && painter_->pen() == pen_) return;
+    painter_->setPen(QColor::fromRgb(rgb));
+    pen_ = painter_->pen();
+    penKey_ = key;
+    penSet_ = true;
+}
+
+void QtSurfacePainter::SetNoBrush() {
+    if (painter_->brush().style() != Qt::NoBrush) painter_->setBrush(Qt::NoBrush);
+}
+
+void QtSurfacePainter::SetFont(FontEntry& f) {
+    if (f.painterFontSet && painter_->font() == f.painterFont) return;
+    painter_->setFont(f.font);
+    f.painterFont = painter_->font();
+    f.painterFontSet = true;
 }
 
 void QtSurfacePainter::Line(const SurfaceState& state, float x1, float y1, float x2, float y2, VbColor color) {
@@ -144,6 +182,7 @@ void QtSurfacePainter::Line(const SurfaceState& state, float x1, float y1, float
 
 void QtSurfacePainter::Box(const SurfaceState& state, float x1, float y1, float x2, float y2, VbColor color) {
     if (!SetPen(state, color)) return;
+    SetNoBrush();
     QRectF r = QRectF(QPointF(MapX(x1), MapY(y1)), QPointF(MapX(x2), MapY(y2))).normalized();
     if (state.DrawStyle == vbInsideSolid && state.DrawWidth > 1) {
         // The whole width of the line stays inside the rectangle.
@@ -156,6 +195,7 @@ void QtSurfacePainter::Box(const SurfaceState& state, float x1, float y1, float 
 void QtSurfacePainter::Arc(const SurfaceState& state, float x, float y, float radius, float start, float end) {
     float sweep = ArcSweep(start, end);
     if (sweep <= 0.0f || !SetPen(state, state.ForeColor)) return;
+    SetNoBrush();
     QRectF r(QPointF(MapX(x - radius), MapY(y - radius)), QPointF(MapX(x + radius), MapY(y + radius)));
     // Qt's angles run counter-clockwise as seen on the device from 3 o'clock, as the surface's do.
     QPainterPath path;
@@ -164,39 +204,82 @@ void QtSurfacePainter::Arc(const SurfaceState& state, float x, float y, float ra
     painter_->drawPath(path);
 }
 
+const QtSurfacePainter::TextShape& QtSurfacePainter::Shape(FontEntry& f, const SurfaceState& state,
+                                                           const std::string& text) {
+    // A drawing of many texts never seen again would otherwise fill the cache without end.
+    constexpr size_t kMaxShapes = 32768;
+    auto found = f.shapes.find(text);
+    if (found != f.shapes.end()) return found->second;
+    if (f.shapes.size() >= kMaxShapes) f.shapes.clear();
+    TextShape& shape = f.shapes[text];
+    const QString shown = QString::fromStdString(IsSymbolFont(state.FontName) ? SymbolToUtf8(text) : text);
+    if (!OneLeftToRightLine(shown)) return shape;
+    // One line laid out as drawText lays it out; its baseline goes at the font's ascent below the
+    // text's top, where drawText puts it.
+    QTextLayout layout(shown, f.font, painter_->device());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const QPointF shift(0, f.ascent - line.ascent());
+    shape.runs = layout.glyphRuns();
+    for (QGlyphRun& run : shape.runs) {
+        QList<QPointF> at = run.positions();
+        for (QPointF& p : at) p += shift;
+        run.setPositions(at);
+    }
+    return shape;
+}
+
 void QtSurfacePainter::Text(const SurfaceState& state, float x, float y, const std::string& text) {
     if (!painter_ || text.empty()) return;
     FontEntry& f = Font(state, painter_->device());
-    if (!f.painterFontSet || !(painter_->font() == f.painterFont)) {
-        painter_->setFont(f.font);
-        f.painterFont = painter_->font();
-        f.painterFontSet = true;
+    const unsigned int rgb = Rgb(state.ForeColor);
+    // An underline drawn from glyphs stands at the baseline rounded to 1/64 pixel: underlined texts
+    // are drawn as strings, so that batching changes nothing on paper.
+    if (batchTexts_ && !state.FontUnderline) {
+        const TextShape& shape = Shape(f, state, text);
+        if (!shape.runs.isEmpty()) {
+            const QPointF at(MapX(x), MapY(y));
+            for (const QGlyphRun& run : shape.runs) {
+                if (!heldGlyphs_.isEmpty() && (rgb != heldRgb_ || !(run.rawFont() == heldFont_))) FlushTexts();
+                if (heldGlyphs_.isEmpty()) {
+                    heldFont_ = run.rawFont();
+                    heldRgb_ = rgb;
+                }
+                heldGlyphs_.append(run.glyphIndexes());
+                for (const QPointF& p : run.positions()) heldPositions_.append(p + at);
+            }
+            return;
+        }
     }
-    painter_->setPen(QColor::fromRgb(Rgb(state.ForeColor)));
+    FlushTexts();
+    SetFont(f);
+    SetTextPen(rgb);
     const QString shown = QString::fromStdString(IsSymbolFont(state.FontName) ? SymbolToUtf8(text) : text);
-    // An underline drawn from a layout stands at its baseline rounded to 1/64 pixel: those texts are
-    // drawn anew, so that the kept layouts change nothing on paper.
-    if (!keepTextLayouts_ || state.FontUnderline || !OneLeftToRightLine(shown)) {
-        painter_->drawText(QPointF(MapX(x), MapY(y) + f.ascent), shown);
-        return;
+    painter_->drawText(QPointF(MapX(x), MapY(y) + f.ascent), shown);
+}
+
+void QtSurfacePainter::FlushTexts() {
+    if (heldGlyphs_.isEmpty()) return;
+    if (painter_ && painter_->isActive()) {
+        SetTextPen(heldRgb_);
+        QGlyphRun run;
+        run.setRawFont(heldFont_);
+        run.setGlyphIndexes(heldGlyphs_);
+        run.setPositions(heldPositions_);
+        painter_->drawGlyphRun(QPointF(0, 0), run);
     }
-    // A kept layout draws the glyphs drawText would, at the same places: one line, its baseline at
-    // the line's ascent below its top.
-    constexpr qsizetype kMaxLayouts = 8192;
-    if (f.layouts.size() >= kMaxLayouts && !f.layouts.contains(shown)) f.layouts.clear();
-    std::shared_ptr<QTextLayout>& layout = f.layouts[shown];
-    if (!layout) {
-        layout = std::make_shared<QTextLayout>(shown, painter_->font(), painter_->device());
-        layout->beginLayout();
-        layout->createLine();
-        layout->endLayout();
-    }
-    const QTextLine line = layout->lineAt(0);
-    line.draw(painter_, QPointF(MapX(x), MapY(y) + f.ascent - line.ascent()));
+    DiscardTexts();
+}
+
+void QtSurfacePainter::DiscardTexts() {
+    heldGlyphs_.clear();
+    heldPositions_.clear();
 }
 
 void QtSurfacePainter::Clear() {
     if (!painter_ || !painter_->device()) return;
+    DiscardTexts();  // erased before they were drawn
     QPaintDevice* d = painter_->device();
     painter_->save();
     painter_->resetTransform();
@@ -217,12 +300,14 @@ void QtSurfacePainter::DrawPicture(Surface& self, const Picture& picture, float 
         Mapping map;
         SurfaceState state;
         ~Restore() {
+            p.FlushTexts();  // drawn inside the picture's clip
             p.map_ = map;
             p.painter_->restore();
             s.SetState(state);
         }
     } restore{*this, self, map_, self.State()};
 
+    FlushTexts();
     painter_->save();
     painter_->setClipRect(dest, Qt::IntersectClip);
     // A picture twip p lands on the page at x + (p - srcX) * fx.

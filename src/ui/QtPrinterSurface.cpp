@@ -8,6 +8,10 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "platform/VbError.h"
 
@@ -29,6 +33,22 @@ void KeepPageBuffersOnTheHeap() {
     }();
     (void)done;
 #endif
+}
+
+// A PDF file ends with its end-of-file marker (followed by at most a line end): a file cut short
+// by a failed write does not.
+bool PdfFileComplete(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return false;
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+    constexpr std::streamoff kTail = 32;
+    if (size <= 0) return false;
+    in.seekg(size > kTail ? size - kTail : 0);
+    std::string tail(static_cast<size_t>(std::min(size, kTail)), '\0');
+    in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
+    while (!tail.empty() && (tail.back() == '\n' || tail.back() == '\r')) tail.pop_back();
+    return in && tail.ends_with("%%EOF");
 }
 }  // namespace
 
@@ -55,11 +75,14 @@ QtPrinterSurface::QtPrinterSurface(const PrinterChoice& choice)
     paint_ = std::make_unique<QtSurfacePainter>(1440.0 / printer_->resolution(), QtSurfacePainter::Colors::Paper);
     paint_->SetMetricsDevice(printer_.get());
     paint_->SetBackColor(vbWhite);
-    paint_->SetKeepTextLayouts(true);
+    paint_->SetBatchTexts(true);
 }
 
 QtPrinterSurface::~QtPrinterSurface() {
-    if (painter_ && painter_->isActive()) painter_->end();
+    if (painter_ && painter_->isActive()) {
+        paint_->FlushTexts();
+        painter_->end();
+    }
 }
 
 float QtPrinterSurface::ScaleWidth() const {
@@ -86,15 +109,28 @@ void QtPrinterSurface::BeginOutput() {
 }
 
 void QtPrinterSurface::DoNewPage() {
+    paint_->FlushTexts();
     if (!printer_->newPage()) Raise(vbErrPrinter, "Printer error");
 }
 
 void QtPrinterSurface::DoEndDoc() {
-    if (painter_ && painter_->isActive()) painter_->end();
+    const bool open = painter_ && painter_->isActive();
+    if (open) {
+        paint_->FlushTexts();
+        painter_->end();
+    }
     paint_->SetPainter(nullptr);
+    // The PDF engine says nothing of a file it could not write (a full disk, a device that takes no
+    // data): a document is sent only when its file ends as a PDF file does.
+    if (open && !pdfFile_.empty() && !PdfFileComplete(pdfFile_)) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(pdfFile_, ec)) std::filesystem::remove(pdfFile_, ec);
+        Raise(vbErrPrinter, "Printer error");
+    }
 }
 
 void QtPrinterSurface::DoAbort() {
+    paint_->DiscardTexts();
     if (painter_ && painter_->isActive()) {
         printer_->abort();
         painter_->end();

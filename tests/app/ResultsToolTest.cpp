@@ -293,6 +293,52 @@ TEST_F(ResultsToolTest, AnyReportedErrorMakesTheRunIncomplete) {
     }
 }
 
+// With --report the status counts the report too: an error reported while it prints makes the run
+// incomplete (3), and a report that could not be printed, whether the printer would not start or
+// the file could not be written, is 4 (before, a PDF left unwritten on a full device gave 0).
+TEST_F(ResultsToolTest, TheStatusOfAReportRunCountsThePrinting) {
+    OneSectionWithComponents();
+    Save("sound.brv");
+    OneSectionBuilding().MainBuildSect->SetRoofSlope(0, 1, Variant(1e30));
+    Save("slope.brv");
+    // One 790 ft section listing its 800 heights and 25 wall components, each a line per height
+    // in both zones: more than 32,767 C&C rows (before, printing every row past that one reported
+    // an error, and the run still gave 0).
+    claDataMainBdg& tall = OneSectionBuilding(100, 60, 790, 0, 0, 0, true);
+    claDataLocal& l = DataContainer().LocalData();
+    l.SetIncrementIndex(1);
+    l.SetHghtLstCounter(claDataLocal::kMaxHeightRow);
+    for (int16_t r = 1; r <= claDataLocal::kMaxHeightRow; ++r) l.SetHeightIncrementList(1, r, 0, float(r - 1));
+    for (int i = 1; i <= 25; ++i) Component(tall, "C" + std::to_string(i), 0, 0, 2, 10, "Wall", "(All)");
+    Save("tall.brv");
+    struct Case {
+        const char* Name;
+        std::string Design, Pdf;
+        int Status;
+        bool Printed;  // a PDF file is left
+    } cases[] = {
+        {"a sound design", "sound.brv", Path("sound.pdf"), 0, true},
+        {"more than 32,767 C&C rows", "tall.brv", Path("tall.pdf"), 0, true},
+        {"an error in the results", "slope.brv", Path("slope.pdf"), 3, true},
+        {"a folder that does not exist", "sound.brv", Path("none/report.pdf"), 4, false},
+        {"a device that takes no data", "sound.brv", "/dev/full", 4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (c.Pdf == "/dev/full" && !std::filesystem::exists(c.Pdf)) continue;
+        ToolRun r = Tool({"--report", c.Pdf, Path(c.Design)});
+        EXPECT_EQ(r.Status, c.Status) << r.Err;
+        // Every error reported on the way is on standard error; a sound run reports none.
+        EXPECT_EQ(r.Err.find("Error:") != std::string::npos, c.Status != 0) << r.Err;
+        if (c.Status == 4) {
+            EXPECT_NE(r.Err.find("Printer error"), std::string::npos) << r.Err;
+        }
+        if (c.Pdf != "/dev/full") {
+            EXPECT_EQ(std::filesystem::is_regular_file(c.Pdf), c.Printed);
+        }
+    }
+}
+
 // Odd files are refused at once, in little time and memory, with the reason on standard error. A
 // file over the limit is not read; a file under it costs no memory for the lines and headers passed
 // over (before, 100 MB of "[" lines took 7.4 GB). The bounds are orders of magnitude, not timings.
@@ -359,16 +405,7 @@ TEST_F(ResultsToolTest, OddFilesAreRefusedQuicklyInLittleMemory) {
 // components, half of them walls in both zones, each listing every height up to the roof. Its C&C
 // table passes row 32,767 many times over (before, the run stopped there with an overflow).
 TEST_F(ResultsToolTest, TheLargestDesignComputesEveryTable) {
-    claDataMainBdg& b = bench::SetUpLargestBuilding();
-    // The list as the user's own, so that the file keeps it.
-    claDataLocal& l = DataContainer().LocalData();
-    l.SetIncrementIndex(1);
-    l.SetHghtLstCounter(claDataLocal::kMaxHeightRow);
-    for (int16_t r = 1; r <= claDataLocal::kMaxHeightRow; ++r) l.SetHeightIncrementList(1, r, 0, float(r - 1));
-    for (int k = 0; k < 500; ++k)
-        Component(b, "C" + std::to_string(k), int16_t(k % 2), 0, int16_t(k % 2 ? k % 3 : 2), 10.0 + k,
-                  k % 2 ? "Roof A" : "Wall", k % 2 ? "1" : "(All)");
-    b.DetermineEnclosureClass();
+    bench::SetUpLargestCompCladDesign();
     Save("largest.brv");
     // BREVANT_LARGEST_CC_DESIGN=path keeps a copy for the benchmark and for profiling.
     if (const char* keep = std::getenv("BREVANT_LARGEST_CC_DESIGN")) Put(keep, Bytes(Path("largest.brv")));

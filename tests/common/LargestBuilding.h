@@ -67,4 +67,31 @@ inline void AddLargestComponentList(claDataMainBdg& b) {
     for (int i = 0; i < 90; ++i, ++n) add("Parapet " + std::to_string(n), 2, static_cast<int16_t>(i % 40), 2, 20);
 }
 
+// The largest C&C table the inputs allow: the largest building with its full height list made the
+// user's own (so that a design file keeps it) and 500 components that list every height, half of
+// them walls in both zones (a line for every height up to the roof in each), half roof components
+// of zone 1 on roof A: 396,500 rows. Makes it the current design (not calculated).
+inline claDataMainBdg& SetUpLargestCompCladDesign() {
+    claDataMainBdg& b = SetUpLargestBuilding();
+    DataContainer().LocalData().SetIncrementIndex(1);
+    for (int k = 0; k < 500; ++k) {
+        const bool roof = k % 2 == 1;
+        const int16_t row = b.CompCladDataCurrCount;
+        auto set = [&b, row](int16_t col, const Variant& value) {
+            b.SetComponentandCladding_DataTable(0, col, row, value);
+        };
+        set(0, Variant("C" + std::to_string(k)));
+        set(1, Variant(static_cast<int16_t>(roof ? 1 : 0)));
+        set(2, Variant(static_cast<int16_t>(0)));
+        set(3, Variant(static_cast<int16_t>(roof ? k % 3 : 2)));
+        set(6, Variant(10.0 + k));
+        set(7, Variant(std::string(roof ? "Roof A" : "Wall")));
+        set(8, Variant(std::string(roof ? "1" : "(All)")));
+        b.CompCladDataCurrCount = static_cast<int16_t>(row + 1);
+        b.SetComponentandCladding_DataTable(0, 0, b.CompCladDataCurrCount, Variant(""));
+    }
+    b.DetermineEnclosureClass();
+    return b;
+}
+
 }  // namespace brv::bench

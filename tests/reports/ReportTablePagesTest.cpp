@@ -62,6 +62,15 @@ protected:
         if (b.empty()) return {};
         return {b.front()->X1, b.front()->Y1, b.front()->X2, b.front()->Y2};
     }
+    // One 790 ft section with the full list of 800 heights.
+    static claDataMainBdg& TallSection() {
+        claDataMainBdg& b = test::OneSectionBuilding(100, 60, 790, 0, 0, 0, true);
+        claDataLocal& local = DataContainer().LocalData();
+        local.LoadBlankList();
+        for (int16_t r = 1; r <= claDataLocal::kMaxHeightRow; ++r) local.SetHeightIncrementList(1, r, 0, float(r - 1));
+        local.SetHghtLstCounter(claDataLocal::kMaxHeightRow);
+        return b;
+    }
     // Data lines of every page (the heading line of each page not counted).
     int DataLines() {
         int n = 0;
@@ -483,11 +492,7 @@ TEST_F(ReportTablePagesTest, TheReportCountsEveryTablePageItPrints) {
 
 TEST_F(ReportTablePagesTest, TallestBuildingWithFiveHundredComponentsPrintsEveryRow) {
     // One 790 ft section with the full list of 800 heights and 500 components.
-    claDataMainBdg& b = test::OneSectionBuilding(100, 60, 790, 0, 0, 0, true);
-    claDataLocal& local = DataContainer().LocalData();
-    local.LoadBlankList();
-    for (int16_t r = 1; r <= claDataLocal::kMaxHeightRow; ++r) local.SetHeightIncrementList(1, r, 0, float(r - 1));
-    local.SetHghtLstCounter(claDataLocal::kMaxHeightRow);
+    claDataMainBdg& b = TallSection();
     // Every 50th component a wall: each takes a line per height; the roof components a few each.
     for (int i = 1; i <= 500; ++i) {
         const bool wall = i % 50 == 0;
@@ -519,6 +524,39 @@ TEST_F(ReportTablePagesTest, TallestBuildingWithFiveHundredComponentsPrintsEvery
     // Order of magnitude only: the tables are copied once, never moved row by row.
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 10.0);
     EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(ReportTablePagesTest, CladdingResultsPastRow32767PrintEveryRowToTheLast) {
+    // Wall components list a line for every height in each of their zones, so 25 of them pass row
+    // 32,767 of the results table.
+    claDataMainBdg& b = TallSection();
+    for (int i = 1; i <= 25; ++i) test::Component(b, "C" + std::to_string(i), 0, 0, 2, 10, "Wall", "(All)");
+    ASSERT_TRUE(claCompClad_MultiSectCalc().GetMultiSectCompCladData(b));
+    ASSERT_EQ(ErrorCount(), 0u);
+    const int32_t n = b.CompCladCurrOutputCount;
+    ASSERT_GT(n, 32767 + 1000);
+
+    Report().PrintCompCladOutputPage();
+    EXPECT_EQ(ErrorCount(), 0u);
+    EXPECT_EQ(DataLines(), n);
+    // The first page holds 36 rows under the headings, every later page 35 under a heading copy:
+    // row r (from 0) is line r + 1 of page 1, or line (r - 36) % 35 + 1 of page (r - 36) / 35 + 2.
+    auto pageOf = [](int32_t r) { return r < 36 ? 1 : (r - 36) / 35 + 2; };
+    auto yOf = [](int32_t r) { return 2525 + 300.0f * float(r < 36 ? r + 1 : (r - 36) % 35 + 1); };
+    const int pages = Printed().PageCount();
+    EXPECT_EQ(pages, pageOf(n - 1));
+    EXPECT_EQ(pages, 1 + claPrint_DesignReports::ExtraTablePages(Report().CCOutRowCount));
+    const float x[10] = {550, 2750, 3575, 4150, 4875, 5575, 6175, 6750, 7950, 9750};
+    for (int32_t r : {32766, 32767, 32768, n - 1}) {
+        SCOPED_TRACE(r);
+        const int page = pageOf(r);
+        const float y = yOf(r);
+        for (int c : {3, 4, 7, 8, 9}) {
+            const std::string cell = CStr(b.CompCladTable(int16_t(c), r));
+            ASSERT_FALSE(cell.empty());
+            EXPECT_NE(TextAt(Printed(), cell, x[c], y, page), nullptr) << c;
+        }
+    }
 }
 
 }  // namespace

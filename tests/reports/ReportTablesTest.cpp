@@ -111,8 +111,8 @@ TEST_F(ReportTablesTest, RepeatsAreBlankedPerColumnAndShownAgainOnANewPage) {
     t.BlankRepeats({0});
     std::vector<std::string> col0, col1;
     for (int32_t r = 1; r <= 5; ++r) {
-        col0.push_back(t.Cell(r, 0));
-        col1.push_back(t.Cell(r, 1));
+        col0.emplace_back(t.Cell(r, 0));
+        col1.emplace_back(t.Cell(r, 1));
     }
     EXPECT_EQ(col0, (std::vector<std::string>{"A", "", "B", "", "A"}));
     // Columns outside the set keep every value.

@@ -7,6 +7,8 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <string>
+#include <vector>
 
 #include "platform/VbError.h"
 #include "ui/ImageSurface.h"
@@ -161,18 +163,72 @@ TEST(SurfaceUiTest, PdfHasOnePagePerDrawnPageAndNoBlankLastPage) {
     EXPECT_EQ(CountPdfPages(path), 2);
 }
 
-// A printer keeps the shaped layout of each text and draws it again from there: the PDF must hold
-// exactly what drawing every text anew gives (only the creation date may differ), for the texts a
-// layout could lay out otherwise too: spaces at either end, a tab, Greek, underlined and bold
-// texts, and a text drawn twice.
-QByteArray TextsPdf(const QString& path, bool keepLayouts) {
+// What a PDF's pages draw, read from their content streams: every glyph with its font, size,
+// colour and place on the page (each text operator sets its glyph by a move relative to the last
+// one), and every path operator as it is written, after as many glyphs as were drawn before it.
+// The states around them (saved states, text objects, colour spaces, pens) are left out: they say
+// how a glyph or a path is drawn, and each mode sets them its own way.
+struct PdfDrawing {
+    struct Glyph {
+        QByteArray Font, Size, Color, Id;
+        double X = 0, Y = 0;
+    };
+    std::vector<Glyph> Glyphs;
+    std::vector<std::string> Paths;
+};
+
+PdfDrawing Drawn(const QByteArray& pdf) {
+    PdfDrawing out;
+    qsizetype at = 0;
+    while ((at = pdf.indexOf("stream\n", at)) >= 0) {
+        const qsizetype begin = at + 7, end = pdf.indexOf("endstream", begin);
+        at = end;
+        if (end < 0 || pdf.at(begin) != '\x78') continue;  // not a zlib stream
+        // qUncompress takes zlib data after its expected size (a hint: it grows the buffer).
+        QByteArray z = QByteArray("\x00\x10\x00\x00", 4) + pdf.mid(begin, end - begin);
+        const QByteArray content = qUncompress(z);
+        if (!content.contains(" Tj")) continue;
+        QByteArray font, size, color;
+        double x = 0, y = 0;
+        for (const QByteArray& line : content.split('\n')) {
+            const QByteArrayList t = line.simplified().split(' ');
+            const QByteArray& op = t.last();
+            // The font is set in front of the text matrix, on one line.
+            const qsizetype tf = t.indexOf("Tf");
+            if (tf >= 2) {
+                font = t[tf - 2];
+                size = t[tf - 1];
+            }
+            if (op == "BT") {
+                x = y = 0;
+            } else if (op == "scn") {
+                color = line.simplified();
+            } else if (op == "Tj" && t.size() == 5 && t[2] == "Td") {
+                x += t[0].toDouble();
+                y += t[1].toDouble();
+                out.Glyphs.push_back({font, size, color, t[3], x, y});
+            } else if (op == "m" || op == "l" || op == "c" || op == "re" || op == "h" || op == "S" || op == "f" ||
+                       op == "B" || op == "n" || op == "W") {
+                out.Paths.push_back(std::to_string(out.Glyphs.size()) + ": " + line.simplified().toStdString());
+            }
+        }
+    }
+    return out;
+}
+
+// A printer keeps the shaped glyphs of each text and draws consecutive texts of one font as one
+// run: the PDF must draw exactly what drawing every text anew draws, the same glyphs in the same
+// fonts at the same places (to a thousandth of a device pixel), for the texts a shaped line could lay out
+// otherwise too: spaces at either end, a tab, Greek, underlined and bold texts, and a text drawn
+// twice.
+PdfDrawing TextsPdf(const QString& path, bool batch) {
     {
         QPdfWriter writer(path);
         writer.setResolution(600);
         QPainter painter(&writer);
         QtSurfacePainter paint(1440.0 / 600, QtSurfacePainter::Colors::Paper);
         paint.SetPainter(&painter);
-        paint.SetKeepTextLayouts(keepLayouts);
+        paint.SetBatchTexts(batch);
         SurfaceState st = SurfaceState::Page();
         const char* const texts[] = {"Net w/ +GCpi (psf)",      "  leading",          "trailing  ", "a\tb",
                                      "\xCE\xB1\xCE\xB2 = 0.85", "Net w/ +GCpi (psf)", "-12.34",     "W1"};
@@ -186,25 +242,40 @@ QByteArray TextsPdf(const QString& path, bool keepLayouts) {
                 y += 333.7f;
             }
         }
+        // A run of texts in one font, and a line drawn between two texts: it stays between them.
+        st = SurfaceState::Page();
+        for (int k = 0; k < 10; ++k) paint.Text(st, 450 + 1000 * static_cast<float>(k % 5), y + 300 * (k / 5), "17.3");
+        paint.Line(st, 450, y + 700, 5000, y + 700, vbBlack);
+        paint.Text(st, 450, y + 800, "after the line");
+        paint.FlushTexts();
         painter.end();
     }
     QFile f(path);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return f.readAll();
+    return Drawn(f.readAll());
 }
 
-TEST(SurfaceUiTest, KeptTextLayoutsDrawWhatDrawingAnewDraws) {
+TEST(SurfaceUiTest, BatchedTextsDrawWhatDrawingAnewDraws) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    QByteArray anew = TextsPdf(dir.filePath(QStringLiteral("anew.pdf")), false);
-    QByteArray kept = TextsPdf(dir.filePath(QStringLiteral("kept.pdf")), true);
-    auto undated = [](QByteArray pdf) {
-        const qsizetype at = pdf.indexOf("/CreationDate");
-        if (at >= 0) pdf.remove(at, pdf.indexOf('\n', at) - at);
-        return pdf;
-    };
-    ASSERT_GT(anew.size(), 1000);
-    EXPECT_EQ(undated(anew), undated(kept));
+    const PdfDrawing anew = TextsPdf(dir.filePath(QStringLiteral("anew.pdf")), false);
+    const PdfDrawing batched = TextsPdf(dir.filePath(QStringLiteral("batched.pdf")), true);
+    ASSERT_GT(anew.Glyphs.size(), 250u);
+    ASSERT_EQ(batched.Glyphs.size(), anew.Glyphs.size());
+    for (size_t i = 0; i < anew.Glyphs.size(); ++i) {
+        const PdfDrawing::Glyph &a = anew.Glyphs[i], &b = batched.Glyphs[i];
+        SCOPED_TRACE(i);
+        ASSERT_FALSE(a.Font.isEmpty());
+        EXPECT_EQ(b.Font, a.Font);
+        EXPECT_EQ(b.Size, a.Size);
+        EXPECT_EQ(b.Color, a.Color);
+        EXPECT_EQ(b.Id, a.Id);
+        EXPECT_NEAR(b.X, a.X, 0.001);  // device pixels of 1/600 inch
+        EXPECT_NEAR(b.Y, a.Y, 0.001);
+    }
+    // The underlines and the line, each after the glyphs drawn before it.
+    ASSERT_FALSE(anew.Paths.empty());
+    EXPECT_EQ(batched.Paths, anew.Paths);
 }
 
 TEST(SurfaceUiTest, PrinterThatCannotStartRaisesAnError) {

@@ -145,7 +145,9 @@ int main(int argc, char** argv) {
         } else if (kind == 4 || s.AsBuilding()->LastCompCladInputIndex() > 1)
             status = 3;
     }
-    if (boxes.Reports > 0) status = 3;
+    // The report is printed before the status is settled: an error it reports makes the run as
+    // incomplete as one of the calculations.
     if (!report.empty() && !PrintReport(report, argc, argv)) return 4;
+    if (boxes.Reports > 0) status = 3;
     return status;
 }
