@@ -47,10 +47,13 @@ frmProjInfo::frmProjInfo() : QtForm("frmProjInfo") {
     auto* ok = MakeCaption<QPushButton>(this, "cmdOK", 3285, 3915, 1050, 330, QStringLiteral("OK"));
     On(ok, &QPushButton::clicked, "cmdOk_Click", [this] { Unload(); });
 
-    // A box stores its text when the user leaves it, and takes the focus with its whole text selected.
+    // A box stores its text whenever it loses the focus, to a menu too: File > Save chosen from the menu
+    // saves what was typed. Storing never rewrites the box. A box takes the focus with its whole text
+    // selected.
     for (QWidget* box : std::initializer_list<QWidget*>{txtProjName_, txtProjLocation_, txtProjDesigner_, txtProjDate_,
                                                         txtProjComments_}) {
-        OnLeave(box, box->objectName().toStdString() + "_LostFocus", [this, box] { Store(box); });
+        OnLeave(
+            box, box->objectName().toStdString() + "_LostFocus", [this, box] { Store(box); }, Leaving::AnyFocusLoss);
         box->installEventFilter(this);
     }
 }

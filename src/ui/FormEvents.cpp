@@ -15,18 +15,21 @@ namespace {
 // Watches one control for the user leaving it.
 class LeaveWatcher : public QObject {
 public:
-    LeaveWatcher(QWidget* control, std::function<void()> left) : QObject(control), left_(std::move(left)) {
+    LeaveWatcher(QWidget* control, std::function<void()> left, bool anyFocusLoss)
+        : QObject(control), left_(std::move(left)), anyFocusLoss_(anyFocusLoss) {
         control->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (LeftBox(qobject_cast<QWidget*>(watched), event)) left_();
+        if (anyFocusLoss_ ? event->type() == QEvent::FocusOut : LeftBox(qobject_cast<QWidget*>(watched), event))
+            left_();
         return false;
     }
 
 private:
     std::function<void()> left_;
+    bool anyFocusLoss_;
 };
 
 }  // namespace
@@ -40,11 +43,14 @@ bool LeftBox(const QWidget* control, const QEvent* event) {
     return !(list && list->view() && list->view()->isVisible());
 }
 
-void FormEvents::OnLeave(QWidget* control, std::string handler, std::function<void()> fn) {
-    new LeaveWatcher(control, [this, handler = std::move(handler), fn = std::move(fn)] {
-        if (refreshDepth_ > 0 || unloaded_) return;
-        RunHandler(handler.c_str(), fn);
-    });
+void FormEvents::OnLeave(QWidget* control, std::string handler, std::function<void()> fn, Leaving leaving) {
+    new LeaveWatcher(
+        control,
+        [this, handler = std::move(handler), fn = std::move(fn)] {
+            if (refreshDepth_ > 0 || unloaded_) return;
+            RunHandler(handler.c_str(), fn);
+        },
+        leaving == Leaving::AnyFocusLoss);
 }
 
 void FormEvents::Later(std::string handler, std::function<void()> fn) {

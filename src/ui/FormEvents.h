@@ -68,9 +68,15 @@ public:
             });
     }
 
-    // Runs fn, trapped under `handler`, each time the user leaves `control` for another control of the
-    // program (LeftBox); not while a refresh of the window is held, nor once the window is closed.
-    void OnLeave(QWidget* control, std::string handler, std::function<void()> fn);
+    // Which focus losses count as leaving a control: the user going to another control of the program
+    // (LeftBox), or every loss of the focus, to a menu, a message box or another program too. The second
+    // is for a handler that only stores the text typed (never rewrites a control), so that a command
+    // chosen from a menu finds the text stored.
+    enum class Leaving { ForAnotherControl, AnyFocusLoss };
+    // Runs fn, trapped under `handler`, each time the user leaves `control`; not while a refresh of the
+    // window is held, nor once the window is closed.
+    void OnLeave(QWidget* control, std::string handler, std::function<void()> fn,
+                 Leaving leaving = Leaving::ForAnotherControl);
 
     // Runs fn, trapped under `handler`, once the events in hand are done (the focus has moved on, the
     // click that started it is handled); not when the window has closed by then.

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -374,6 +375,23 @@ TEST_F(MainUiTest, ProjectInformationIsStoredWhenABoxLosesTheFocus) {
     EXPECT_EQ(form->Top(), 600);
     EXPECT_EQ(InWindow<QPlainTextEdit>("frmProjInfo", "txtProjComments")->toPlainText(),
               QStringLiteral("line 1\nline 2"));
+}
+
+// A name typed and not yet left is in the file that File > Save, chosen from the menu, writes: the
+// menu taking the focus stores the box.
+TEST_F(MainUiTest, ProjectInformationTypedIsStoredWhenAMenuTakesTheFocus) {
+    Item("mnuFileNewBuilding")->trigger();
+    Item("mnuProjectInfo")->trigger();
+    auto* window = dynamic_cast<QWidget*>(Forms::Find("frmProjInfo"));
+    ASSERT_NE(window, nullptr);
+    Type(window, "txtProjName", "Warehouse 7");
+    EXPECT_EQ(DataContainer().ProjName(), "");
+    QLineEdit* name = InWindow<QLineEdit>("frmProjInfo", "txtProjName");
+    ASSERT_TRUE(name->hasFocus());
+    QFocusEvent toMenu(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(name, &toMenu);
+    EXPECT_EQ(DataContainer().ProjName(), "Warehouse 7");
+    EXPECT_EQ(name->text(), QStringLiteral("Warehouse 7"));
 }
 
 TEST_F(MainUiTest, HelpShowsTheGuideAndAboutNamesTheVersion) {
