@@ -20,7 +20,7 @@ public:
     std::string Name() const override { return name_; }
     void Load() override;
     // Guarded, scoped and trapped; the dialog writes its controls in ShowData (FormEvents).
-    void Refreshdata() override { RunRefresh(); }
+    void Refreshdata() final { RunRefresh(); }
     void Unload() override;
     // Shows the dialog without waiting; ShowModal waits until it closes (exec).
     void Show() override;

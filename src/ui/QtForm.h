@@ -29,7 +29,7 @@ public:
     std::string Name() const override { return name_; }
     void Load() override;
     // Guarded, scoped and trapped; the window writes its controls in ShowData (FormEvents).
-    void Refreshdata() override { RunRefresh(); }
+    void Refreshdata() final { RunRefresh(); }
     void Unload() override;
     void Show() override;
     void SetFocus() override;

@@ -33,8 +33,7 @@ public:
         });
         On(cboExposure, &QComboBox::currentIndexChanged, "cboExposure_Click", [this] { ++Clicks; });
     }
-    void Refreshdata() override {
-        RefreshScope scope(*this);
+    void ShowData() override {
         txtSpeed->setText(QString::fromStdString(CStr(DataContainer().LocalData().BasicWindSpeed(0))));
         FillList(cboExposure, {"B", "C", "D"});
     }

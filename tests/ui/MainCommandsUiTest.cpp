@@ -67,10 +67,10 @@ public:
         SetClientSize(3000, 2000);
         if (keeper_) keeper_->Status = 0;
     }
-    void Refreshdata() override { ++Refreshes; }
     int Refreshes = 0;
 
 protected:
+    void ShowData() override { ++Refreshes; }
     void Form_Unload(int16_t&) override {
         if (keeper_) keeper_->Status = 1;
     }

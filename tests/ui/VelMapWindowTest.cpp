@@ -33,8 +33,10 @@ namespace {
 class LocalInputStandIn : public QtForm {
 public:
     LocalInputStandIn() : QtForm("frmLocalInput") { SetClientSize(3000, 2000); }
-    void Refreshdata() override { ++Refreshes; }
     int Refreshes = 0;
+
+protected:
+    void ShowData() override { ++Refreshes; }
 };
 
 class VelMapWindowTest : public test::WindowFixture {

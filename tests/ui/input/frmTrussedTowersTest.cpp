@@ -15,8 +15,10 @@ namespace {
 class RefreshCounter : public QtForm {
 public:
     explicit RefreshCounter(const char* name) : QtForm(name) {}
-    void Refreshdata() override { ++Refreshes; }
     int Refreshes = 0;
+
+protected:
+    void ShowData() override { ++Refreshes; }
 };
 
 class frmTrussedTowersTest : public test::StructureWindowFixture {
