@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -81,11 +80,9 @@ frmCommonRoof::frmCommonRoof() : QtForm("frmCommonRoof") {
     editor_->Left = [this](int32_t, const QString&) {
         RunHandler("txtRoofGridEdit_LostFocus", [this] { Refreshdata(); });
     };
-    // Escape hides the editor without handing its text to the cell, and a hidden editor is never left
-    // (Left does not run); what was typed is stored already, so the window shows the stored values
-    // once the key is handled. This window's filter is installed after the editor's, so it sees the
-    // key first.
-    txtRoofGridEdit->installEventFilter(this);
+    // Escape hides the editor without handing its text to the cell; what was typed is stored already,
+    // so the window shows the stored values once the key is handled.
+    editor_->Cancelled = [this] { Later("txtRoofGridEdit_LostFocus", [this] { Refreshdata(); }); };
     lblRidgeOrient = MakeCaption(f, "lblRidgeOrient", 240, 4140, 1395, 255, "Ridge Orientation");
     optComRoofDir13 = MakeCaption<QRadioButton>(f, "optComRoofDir13", 300, 4500, 735, 195, "1 && 3");
     optComRoofDir24 = MakeCaption<QRadioButton>(f, "optComRoofDir24", 1080, 4500, 795, 195, "2 && 4");
@@ -250,14 +247,6 @@ void frmCommonRoof::RefreshDependents() {
         if (Form* list = Forms::Find("frmHghtIncrmnt")) list->Refreshdata();
     if (CompDrawFormControl().Status == 0)
         if (auto* sketch = dynamic_cast<frmCompDraw*>(Forms::Find("frmCompDraw"))) sketch->RefreshDrawing();
-}
-
-// Only the grid editor's Escape key (see the constructor): leaving a control is OnLeave's.
-bool frmCommonRoof::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtRoofGridEdit && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && txtRoofGridEdit->isVisible())
-        Later("txtRoofGridEdit_LostFocus", [this] { Refreshdata(); });
-    return QtForm::eventFilter(watched, event);
 }
 
 }  // namespace brv

@@ -32,7 +32,6 @@ protected:
     // Shows the common roof, enables its inputs while it is in use, runs the hipped roof test and
     // refreshes the height list and the composite sketch when they are open.
     void ShowData() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static claDataMainBdg* Building();

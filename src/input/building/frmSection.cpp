@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -362,12 +361,10 @@ void frmSection::ConnectGridHandlers() {
     roofEditor_->Left = [this](int32_t, const QString&) {
         RunHandler("txtRoofGridEdit_LostFocus", [this] { Refreshdata(); });
     };
-    // Escape hides an editor without handing its text to the cell, and a hidden editor is never left
-    // (Left does not run); what was typed is stored already, so the window shows the stored values
-    // once the key is handled. This window's filter is installed after the editor's, so it sees the
-    // key first.
-    txtDimGridEdit->installEventFilter(this);
-    txtRoofGridEdit->installEventFilter(this);
+    // Escape hides an editor without handing its text to the cell; what was typed is stored already,
+    // so the window shows the stored values once the key is handled.
+    wallEditor_->Cancelled = [this] { RefreshLater(); };
+    roofEditor_->Cancelled = [this] { RefreshLater(); };
 }
 
 void frmSection::OpenGridEditor(FlexGrid* grid, int16_t keyAscii) {
@@ -447,14 +444,6 @@ void frmSection::Rotate(int step) {
     if (!section_) return;
     input::RotateSection(*section_, step);
     Refreshdata();
-}
-
-// Only the grid editors' Escape key (see ConnectGridHandlers): leaving a control is OnLeave's.
-bool frmSection::eventFilter(QObject* watched, QEvent* event) {
-    if ((watched == txtDimGridEdit || watched == txtRoofGridEdit) && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && static_cast<QWidget*>(watched)->isVisible())
-        RefreshLater();
-    return QtForm::eventFilter(watched, event);
 }
 
 // ---- Load, refresh, unload ------------------------------------------------------------------------

@@ -61,7 +61,6 @@ protected:
     // Shows the section and the design in every control, applies the enable rules, redraws the
     // sketch and refreshes the dependent windows.
     void ShowData() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();
