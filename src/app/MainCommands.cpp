@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/claFileHandler.h"
 #include "app/modCalculators.h"
 #include "model/ClaGridControl.h"
 #include "model/Codes.h"
@@ -216,7 +217,9 @@ void MainCommands::Print() {
         std::unique_ptr<PageSurface> printer = OpenPrinter(*choice);
         if (!printer) return;
         // A new report object for every print: nothing is carried from one report to the next.
-        claPrint_DesignReports(*printer).PrintDesignReports();
+        claPrint_DesignReports report(*printer);
+        report.DesignFileName = FileHandler().OpenFileName;
+        report.PrintDesignReports();
     });
 }
 

@@ -59,6 +59,10 @@ public:
     // (nothing of it is sent) and the result is false.
     bool PrintDesignReports();
 
+    // The design's file as the title page names it (the file the design was opened from or saved to);
+    // empty for a design never saved. The command that prints sets it.
+    std::string DesignFileName;
+
     // Prints a free text wrapped into MaxLines lines of at most Length characters, 240 twips apart,
     // from (XCoord, YCoord) on any surface; a remainder longer than Length ends in a line of its first
     // ten characters and " ...". Errors go to the caller.

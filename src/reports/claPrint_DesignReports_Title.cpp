@@ -1,6 +1,5 @@
 #include <filesystem>
 
-#include "app/claFileHandler.h"
 #include "building/claDataMainBdg.h"
 #include "drawing/claDrawComposite.h"
 #include "drawing/claDrawStructure.h"
@@ -85,7 +84,7 @@ void claPrint_DesignReports::PrintTitlePage() {
         p.SetFontSize(10);
         p.SetCurrentX(500);
         p.SetCurrentY(14200);
-        p.Print(ShortenedFileName(FileHandler().OpenFileName));
+        p.Print(ShortenedFileName(DesignFileName));
     });
 }
 

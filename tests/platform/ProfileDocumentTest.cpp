@@ -350,8 +350,11 @@ TEST_F(ProfileFiles, TheTemporaryFileHasTheFinalPermissionsBeforeItsContent) {
             std::error_code ec;
             for (const auto& e : fs::directory_iterator(Dir.Path, ec)) {
                 if (e.path().extension() != ".tmp") continue;
+                // The size first: once the file holds bytes its permissions are final, so a status read
+                // after that is a fair look (read before, it could predate the permissions being set).
+                if (fs::file_size(e.path(), ec) == 0 || ec) continue;
                 fs::file_status st = fs::status(e.path(), ec);
-                if (ec || fs::file_size(e.path(), ec) == 0 || ec) continue;
+                if (ec) continue;
                 ++seen;
                 if ((st.permissions() & fs::perms::mask) != (fs::perms::owner_read | fs::perms::owner_write)) ++wider;
             }

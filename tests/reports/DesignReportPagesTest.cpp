@@ -6,7 +6,6 @@
 #include "Designs.h"
 #include "ReportPageReading.h"
 #include "TestServices.h"
-#include "app/claFileHandler.h"
 #include "app/modDesignFile.h"
 #include "platform/RecordingSurface.h"
 #include "reports/DesignPageList.h"
@@ -198,7 +197,7 @@ TEST_F(DesignReportPagesTest, LongFileNamesAreShortenedAtTheirLeftmostSeparatorI
 
 TEST_F(DesignReportPagesTest, TitlePagePrintsTheProjectAndTheBareBuildingOutline) {
     ThreeSectionChain();
-    FileHandler().OpenFileName = "C:\\Designs\\North.brv";
+    report.DesignFileName = "C:\\Designs\\North.brv";
     report.PrintTitlePage();
     const SurfaceOp* name = TextAt(s, "Project Name:    Warehouse \"North\"", 1250, 2000);
     ASSERT_TRUE(name);

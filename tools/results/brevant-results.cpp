@@ -64,7 +64,7 @@ public:
 
 // Prints every page of the design's page list to a PDF file. False when the report could not be
 // printed.
-bool PrintReport(const std::string& pdf, int argc, char** argv) {
+bool PrintReport(const std::string& pdf, const std::string& file, int argc, char** argv) {
 #ifdef BREVANT_RESULTS_REPORT
     // No display is needed: without a platform chosen, the offscreen one is used.
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -75,9 +75,12 @@ bool PrintReport(const std::string& pdf, int argc, char** argv) {
     PrinterChoice choice;
     choice.PdfFile = pdf;
     QtPrinterSurface printer(choice);
-    return claPrint_DesignReports(printer).PrintDesignReports();
+    claPrint_DesignReports report(printer);
+    // The name the title page prints: the full path, as the main window shows an opened design.
+    report.DesignFileName = std::filesystem::absolute(file).string();
+    return report.PrintDesignReports();
 #else
-    (void)argc, (void)argv;
+    (void)file, (void)argc, (void)argv;
     std::fprintf(stderr, "this build prints no report (%s)\n", pdf.c_str());
     return false;
 #endif
@@ -116,8 +119,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", FileHandler().LastRefusal().c_str());
         return 2;
     }
-    // The name the title page prints: the full path, as the main window shows an opened design.
-    FileHandler().OpenFileName = std::filesystem::absolute(file).string();
 
     claDataContainer& c = DataContainer();
     modResultsCommands::SetMethodChoice([&] { c.MWFRSMethodIndex = lowRise ? 0 : 1; });
@@ -147,7 +148,7 @@ int main(int argc, char** argv) {
     }
     // The report is printed before the status is settled: an error it reports makes the run as
     // incomplete as one of the calculations.
-    if (!report.empty() && !PrintReport(report, argc, argv)) return 4;
+    if (!report.empty() && !PrintReport(report, file, argc, argv)) return 4;
     if (boxes.Reports > 0) status = 3;
     return status;
 }

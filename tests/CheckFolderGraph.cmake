@@ -1,0 +1,83 @@
+# Fails when the folders of src/ depend on each other in a circle, or when src/ui (the Qt toolkit
+# layer: services, grid, surfaces, window bases) includes a header of a feature folder.
+#
+# A node of the graph is a folder's core part or its window part (files of src/ui, window classes
+# frm*, mdi*, ctl*, the other sources a folder lists as UI_SOURCES with their headers, and main.cpp):
+# a folder's windows may use its own core and other folders' cores without a circle. The design
+# container (model) and the building record (building) are one node: the container holds the
+# building, and the building is made of the container's sections.
+# SRC: the project folder; UI: the UI_SOURCES (paths relative to SRC).
+cmake_minimum_required(VERSION 3.25)
+file(GLOB_RECURSE files RELATIVE ${SRC}/src ${SRC}/src/*.h ${SRC}/src/*.cpp)
+
+function(node_of path out)
+  string(REGEX MATCH "^[^/]+" folder "${path}")
+  if(folder STREQUAL path)  # main.cpp
+    set(${out} "main__ui" PARENT_SCOPE)
+    return()
+  endif()
+  if(folder STREQUAL "model" OR folder STREQUAL "building")
+    set(folder "model_and_building")
+  endif()
+  get_filename_component(base "${path}" NAME)
+  string(REGEX REPLACE "\\.h$" ".cpp" source "src/${path}")
+  list(FIND UI "${source}" listed)
+  if(folder STREQUAL "ui" OR base MATCHES "^(frm|mdi|ctl)" OR listed GREATER -1)
+    set(${out} "${folder}__ui" PARENT_SCOPE)
+  else()
+    set(${out} "${folder}__core" PARENT_SCOPE)
+  endif()
+endfunction()
+
+set(bad "")
+set(nodes "")
+foreach(f ${files})
+  node_of("${f}" from)
+  list(APPEND nodes ${from})
+  file(STRINGS ${SRC}/src/${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z]+/[^\"]+\"")
+  foreach(line ${lines})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" target "${line}")
+    if(NOT EXISTS ${SRC}/src/${target})
+      continue()
+    endif()
+    string(REGEX MATCH "^[^/]+" targetFolder "${target}")
+    if(f MATCHES "^ui/" AND NOT targetFolder MATCHES "^(ui|platform)$")
+      list(APPEND bad "src/${f} (the toolkit layer) includes ${target}")
+    endif()
+    node_of("${target}" to)
+    if(NOT from STREQUAL to)
+      list(APPEND adj_${from} ${to})
+      set(why_${from}_${to} "src/${f} includes ${target}")
+    endif()
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES nodes)
+
+# For each edge a -> b: a circle when a is reachable from b.
+foreach(a ${nodes})
+  if(NOT adj_${a})
+    continue()
+  endif()
+  list(REMOVE_DUPLICATES adj_${a})
+  foreach(b ${adj_${a}})
+    set(seen ${b})
+    set(queue ${b})
+    while(queue)
+      list(POP_FRONT queue x)
+      foreach(y ${adj_${x}})
+        if(NOT y IN_LIST seen)
+          list(APPEND seen ${y})
+          list(APPEND queue ${y})
+        endif()
+      endforeach()
+    endwhile()
+    if(a IN_LIST seen)
+      list(APPEND bad "a circle through ${a} -> ${b}: ${why_${a}_${b}}")
+    endif()
+  endforeach()
+endforeach()
+
+if(bad)
+  list(JOIN bad "\n  " text)
+  message(FATAL_ERROR "The folder graph of src/:\n  ${text}")
+endif()
