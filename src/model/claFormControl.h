@@ -7,7 +7,7 @@
 
 namespace brv {
 
-class claFormControl : public FormKeeper {
+class claFormControl final : public FormKeeper {
 public:
     // 1 = the window is closed, 0 = it is open.
     int16_t Status = 1;
