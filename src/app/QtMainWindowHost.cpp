@@ -18,6 +18,7 @@
 #include "app/frmUserGuide.h"
 #include "app/frmWarningHeight.h"
 #include "app/modResultsCommands.h"
+#include "model/Codes.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
 #include "platform/ErrorReport.h"
@@ -66,7 +67,7 @@ QtMainWindowHost::QtMainWindowHost(QMainWindow* window, QMdiArea* area, std::uni
     });
     connect(menus_, &MainMenus::RowCommand, this, [](bool insert) {
         // The component list inserts and deletes its own rows (its commands called by name, at once).
-        if (DataContainer().PopupMenuIndex != 1) return;
+        if (DataContainer().PopupMenuIndex != kComponentListPopup) return;
         if (auto* list = dynamic_cast<QObject*>(Forms::Find("frmCompCladInput")))
             QMetaObject::invokeMethod(list, insert ? "InsertRow" : "DeleteRow");
     });

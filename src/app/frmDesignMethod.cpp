@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include "model/Codes.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
 #include "platform/modObectControls.h"
@@ -69,7 +70,9 @@ void frmDesignMethod::keyPressEvent(QKeyEvent* event) {
 }
 
 void frmDesignMethod::Form_Unload(int16_t&) {
-    DataContainer().MWFRSMethodIndex = cancelled_ ? 2 : optAllHeights_->isChecked() ? 1 : 0;
+    DataContainer().MWFRSMethodIndex = cancelled_                    ? kMethodCancelled
+                                       : optAllHeights_->isChecked() ? kAllHeightsMethod
+                                                                     : kLowRiseMethod;
 }
 
 }  // namespace brv

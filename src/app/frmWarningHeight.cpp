@@ -5,8 +5,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "model/claDataContainer.h"
-#include "model/modGlobalVariables.h"
+#include "model/Units.h"
 #include "platform/modObectControls.h"
 #include "ui/Controls.h"
 #include "ui/FormTable.h"
@@ -39,7 +38,7 @@ void frmWarningHeight::Form_Load() {
     // Loaded afresh each time, so the text follows the unit system in force (the typo is the program's).
     lblWarningStatement_->setText(
         QStringLiteral("User should consider a wind tunnnel test to analyze a structure exceeding ") +
-        (DataContainer().SysofUnits() == 1 ? QStringLiteral("152 m") : QStringLiteral("500 ft")));
+        QString::fromLatin1(units::kWindTunnelHeight[units::SystemColumn(units::SystemInForce())]));
 }
 
 }  // namespace brv

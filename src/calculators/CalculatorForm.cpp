@@ -126,15 +126,16 @@ QLabel* CalculatorForm::Twin(QWidget* input, const char* labelName) {
 }
 
 QLineEdit* CalculatorForm::NumberBox(QWidget* parent, const char* name, const char* handler, int32_t left, int32_t top,
-                                     int32_t width, int32_t height, bool negatives, std::function<void(float)> store) {
+                                     int32_t width, int32_t height, bool negatives, std::function<void(float)> store,
+                                     units::Quantity quantity) {
     QLineEdit* box = MakeNumericBox(parent, name, left, top, width, height, negatives, Decimals);
     box->setAlignment(Qt::AlignRight);
-    On(box, &QLineEdit::textChanged, handler, [this, store = std::move(store)](const QString& text) {
+    On(box, &QLineEdit::textChanged, handler, [this, quantity, store = std::move(store)](const QString& text) {
         // The empty text stores 0 and the results follow at once, so the window never shows the results
         // of a value it no longer holds; a part-typed "-" or "." stores nothing.
-        const auto value = calculators::BoxValue(text.toStdString());
+        const auto value = units::ParseTyped(text.toStdString(), quantity, units::kZeroWhenEmpty);
         if (!value) return;
-        store(*value);
+        store(value->Shown);
         RefreshResults();
     });
     return box;

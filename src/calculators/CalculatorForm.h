@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Units.h"
 #include "model/claDataCalcDetails.h"
 #include "ui/QtForm.h"
 
@@ -77,11 +78,15 @@ protected:
     // The details-mode twin of an input: a read-only label of that name at the input's place. The pair
     // is shown by mode at load.
     QLabel* Twin(QWidget* input, const char* labelName);
-    // A numeric box: the key and paste filter, select-all on focus; each change of its text stores the
-    // number through `store` (the empty text stores 0) and shows the results at once; text that is no
-    // number stores nothing.
+    // A numeric box of a quantity (its number as typed goes to `store`, in the unit system in force):
+    // the key and paste filter, select-all on focus; each change of its text stores the number through
+    // `store` (the empty text stores 0) and shows the results at once; text that is no number, and a
+    // number too large for the control object once in US units, store nothing. A box whose quantity
+    // follows the layout (a dimension that is a length or an angle) is Plain: its number as typed must
+    // fit a single, and the control object refuses the rest.
     QLineEdit* NumberBox(QWidget* parent, const char* name, const char* handler, int32_t left, int32_t top,
-                         int32_t width, int32_t height, bool negatives, std::function<void(float)> store);
+                         int32_t width, int32_t height, bool negatives, std::function<void(float)> store,
+                         units::Quantity quantity = units::Plain);
     // A drop-down list whose Click stores the chosen position.
     QComboBox* List(QWidget* parent, const char* name, const char* handler, int32_t left, int32_t top, int32_t width,
                     const std::vector<std::string>& items, std::function<void(int)> store);

@@ -32,12 +32,6 @@ int ExposureListIndex(int16_t stored) { return EffectiveExposure(stored) - (Edit
 
 int16_t ExposureOfListIndex(int index) { return static_cast<int16_t>(index + (Edition02() ? 1 : 0)); }
 
-std::optional<float> BoxValue(const std::string& text) {
-    const auto value = units::ParseTyped(text, units::Plain, units::kZeroWhenEmpty);
-    if (!value) return std::nullopt;
-    return value->Shown;
-}
-
 std::string ShownNumber(float value) { return CStr(value); }
 
 }  // namespace brv::calculators

@@ -30,10 +30,6 @@ std::vector<std::string> ExposureList();
 int ExposureListIndex(int16_t stored);
 int16_t ExposureOfListIndex(int index);
 
-// What a calculator's numeric box stores for its text: 0 for the empty text, the number typed, or
-// nothing for text that is no number (".", "-", "-.") or lies beyond a single ("1e39").
-std::optional<float> BoxValue(const std::string& text);
-
 // The text a calculator shows for a number: its shortest decimal form (0.80 shows as 0.8).
 std::string ShownNumber(float value);
 

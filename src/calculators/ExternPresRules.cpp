@@ -3,6 +3,7 @@
 #include "calculators/CalculatorSupport.h"
 #include "calculators/claDetailExternPresControl.h"
 #include "model/Codes.h"
+#include "model/Units.h"
 #include "model/claDataCalcDetails.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
@@ -150,7 +151,9 @@ std::optional<float> InputNumber(const std::string& text) {
             return std::nullopt;
     }
     if (digits == 0 || dots > 1) return std::nullopt;  // "" and "." leave the input as it is
-    return calculators::BoxValue(text);
+    const auto value = units::ParseTyped(text, units::Plain, units::kZeroWhenEmpty);
+    if (!value) return std::nullopt;
+    return value->Shown;
 }
 
 const std::vector<std::string>& OptionList(int16_t number) {

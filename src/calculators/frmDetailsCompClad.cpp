@@ -11,6 +11,8 @@
 
 #include "calculators/PressureCalcLayouts.h"
 #include "calculators/frmPressureCalc.h"
+#include "model/Codes.h"
+#include "model/Units.h"
 #include "model/claDataCalcDetails.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
@@ -186,8 +188,9 @@ void frmDetailsCompClad::ShowResults() {
 void frmDetailsCompClad::RefreshInterface() {
     claDetailCompClad& r = *rec_;
     const bool details = DetailsMode();
-    const bool si = DataContainer().SysofUnits() == 1;
-    const auto layout = calculators::CompCladLayoutOf(r.Shape(), details, si, DataContainer().SlopeFormat() == 0);
+    const bool si = units::SIInForce();
+    const auto layout =
+        calculators::CompCladLayoutOf(r.Shape(), details, si, DataContainer().SlopeFormat() == kSlopeDegrees);
     if (!layout) return;
     const calculators::CompCladLayout& l = *layout;
     // The height row reads z while a wall zone is chosen.

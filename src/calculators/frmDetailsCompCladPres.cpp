@@ -3,6 +3,8 @@
 #include <QLabel>
 
 #include "app/modCalculators.h"
+#include "model/Codes.h"
+#include "model/Units.h"
 #include "model/claDataCalcDetails.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
@@ -62,7 +64,7 @@ void frmDetailsCompCladPres::ShowResults() {
     for (int16_t k = 0; k <= 4; ++k) SetShown(lblInput[k], r.ShownInput(k));
     SetShown(lblOutput, r.WindPressure());
     const auto layout = calculators::CompCladPresLayoutOf(CInt(r.WPStructureTypeIndex(1)), CInt(r.PressureIndex(1)),
-                                                          DetailsMode(), DataContainer().SysofUnits() == 1);
+                                                          DetailsMode(), units::SIInForce());
     if (layout) RefreshInterface(*layout);
 }
 

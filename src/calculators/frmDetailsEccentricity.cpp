@@ -36,23 +36,24 @@ frmDetailsEccentricity::frmDetailsEccentricity()
         const char* handler;
         const char* symbol;
         int32_t left, top;
+        units::Quantity quantity;
         std::function<void(float)> store;
     };
     const In inputs[] = {
-        {&txteQ, "txteQ", "txteQ_Change", "e<sub>Q</sub>", 720, 1200, [&r](float v) { r.SeteQ(0, v); }},
-        {&txteR, "txteR", "txteR_Change", "e<sub>R</sub>", 2280, 1200, [&r](float v) { r.SeteR(0, v); }},
-        {&txth, "txth", "txtH_Change", "h", 720, 1560, [&r](float v) { r.SetH(0, v); }},
-        {&txtn, "txtn", "txtn_Change", "n<sub>1</sub>", 2280, 1560, [&r](float v) { r.SetN1(v); }},
-        {&txtB, "txtB", "txtB_Change", "B", 720, 1920, [&r](float v) { r.SetB(0, v); }},
-        {&txtBeta, "txtBeta", "txtBeta_Change", "\u03b2", 2280, 1920, [&r](float v) { r.SetBeta(0, v); }},
-        {&txtL, "txtL", "txtL_Change", "L", 720, 2280, [&r](float v) { r.SetL(0, v); }},
-        {&txtV, "txtV", "txtV_Change", "V", 2280, 2280, [&r](float v) { r.SetV(0, v); }},
+        {&txteQ, "txteQ", "txteQ_Change", "e<sub>Q</sub>", 720, 1200, units::Length, [&r](float v) { r.SeteQ(0, v); }},
+        {&txteR, "txteR", "txteR_Change", "e<sub>R</sub>", 2280, 1200, units::Length, [&r](float v) { r.SeteR(0, v); }},
+        {&txth, "txth", "txtH_Change", "h", 720, 1560, units::Length, [&r](float v) { r.SetH(0, v); }},
+        {&txtn, "txtn", "txtn_Change", "n<sub>1</sub>", 2280, 1560, units::Plain, [&r](float v) { r.SetN1(v); }},
+        {&txtB, "txtB", "txtB_Change", "B", 720, 1920, units::Length, [&r](float v) { r.SetB(0, v); }},
+        {&txtBeta, "txtBeta", "txtBeta_Change", "\u03b2", 2280, 1920, units::Plain, [&r](float v) { r.SetBeta(0, v); }},
+        {&txtL, "txtL", "txtL_Change", "L", 720, 2280, units::Length, [&r](float v) { r.SetL(0, v); }},
+        {&txtV, "txtV", "txtV_Change", "V", 2280, 2280, units::Speed, [&r](float v) { r.SetV(0, v); }},
     };
     for (const In& in : inputs) {
         MakeCaption(f, (std::string(in.name) + "Symbol").c_str(), in.left - 540, in.top, 330, 255,
                     QString::fromUtf8(in.symbol));
         MakeCaption(f, (std::string(in.name) + "Equals").c_str(), in.left - 180, in.top, 150, 255, QStringLiteral("="));
-        *in.box = NumberBox(f, in.name, in.handler, in.left, in.top, 555, 285, NoNegatives, in.store);
+        *in.box = NumberBox(f, in.name, in.handler, in.left, in.top, 555, 285, NoNegatives, in.store, in.quantity);
     }
     lblUnitLen[3] = p.Unit("lblUnitLen", 7, 1320, 1200);
     lblUnitLen[4] = p.Unit("lblUnitLen", 8, 2880, 1200);

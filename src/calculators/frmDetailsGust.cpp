@@ -46,23 +46,29 @@ frmDetailsGust::frmDetailsGust()
         const char* symbol;
         int32_t left, top;
         bool flexible;
+        units::Quantity quantity;
         std::function<void(float)> store;
     };
     const In inputs[] = {
-        {&txth, &lblh, "txth", "lblh", "txtH_Change", "h", 720, 1170, false, [&r](float v) { r.SetH(0, v); }},
-        {&txtB, &lblB, "txtB", "lblB", "txtB_Change", "B", 720, 1530, false, [&r](float v) { r.SetB(0, v); }},
-        {&txtL, &lblL, "txtL", "lblL", "txtL_Change", "L", 720, 1890, true, [&r](float v) { r.SetL(0, v); }},
-        {&txtn, &lbln, "txtn", "lbln", "txtn_Change", "n<sub>1</sub>", 2295, 1170, true, [&r](float v) { r.SetN1(v); }},
-        {&txtBeta, &lblBeta, "txtBeta", "lblBeta", "txtBeta_Change", "\u03b2", 2295, 1530, true,
+        {&txth, &lblh, "txth", "lblh", "txtH_Change", "h", 720, 1170, false, units::Length,
+         [&r](float v) { r.SetH(0, v); }},
+        {&txtB, &lblB, "txtB", "lblB", "txtB_Change", "B", 720, 1530, false, units::Length,
+         [&r](float v) { r.SetB(0, v); }},
+        {&txtL, &lblL, "txtL", "lblL", "txtL_Change", "L", 720, 1890, true, units::Length,
+         [&r](float v) { r.SetL(0, v); }},
+        {&txtn, &lbln, "txtn", "lbln", "txtn_Change", "n<sub>1</sub>", 2295, 1170, true, units::Plain,
+         [&r](float v) { r.SetN1(v); }},
+        {&txtBeta, &lblBeta, "txtBeta", "lblBeta", "txtBeta_Change", "\u03b2", 2295, 1530, true, units::Plain,
          [&r](float v) { r.SetBeta(0, v); }},
-        {&txtV, &lblV, "txtV", "lblV", "txtV_Change", "V", 2295, 1890, true, [&r](float v) { r.SetV(0, v); }},
+        {&txtV, &lblV, "txtV", "lblV", "txtV_Change", "V", 2295, 1890, true, units::Speed,
+         [&r](float v) { r.SetV(0, v); }},
     };
     for (const In& in : inputs) {
         QLabel* sym = MakeCaption(f, (std::string(in.name) + "Symbol").c_str(), in.left - 540, in.top, 330, 255,
                                   QString::fromUtf8(in.symbol));
         QLabel* eq = MakeCaption(f, (std::string(in.name) + "Equals").c_str(), in.left - 180, in.top, 150, 255,
                                  QStringLiteral("="));
-        *in.box = NumberBox(f, in.name, in.handler, in.left, in.top, 555, 285, NoNegatives, in.store);
+        *in.box = NumberBox(f, in.name, in.handler, in.left, in.top, 555, 285, NoNegatives, in.store, in.quantity);
         *in.twin = Twin(*in.box, in.twinName);
         if (in.flexible) flexibleInputs_.insert(flexibleInputs_.end(), {sym, eq, *in.box, *in.twin});
     }

@@ -45,9 +45,10 @@ frmDetailsInternPres::frmDetailsInternPres()
         lblInputLabel[i] = MakeCaption(f, "lblInputLabel", i, 360, top, 300, 240, QString::fromLatin1(captions[i]));
         lblEqualSign[i] = MakeCaption(f, "lblEqualSign", i, 675, top, 105, 195, QStringLiteral("="));
         // Vi and Aog are never negative: the key and paste filter refuse the minus sign.
-        txtInput[i] =
-            NumberBox(f, ControlArrayName("txtInput", i).toLatin1().constData(), "txtInput_Change", 855, top, 900, 285,
-                      NoNegatives, [&r, i](float v) { r.SetDimension(0, static_cast<int16_t>(i), Variant(v)); });
+        txtInput[i] = NumberBox(
+            f, ControlArrayName("txtInput", i).toLatin1().constData(), "txtInput_Change", 855, top, 900, 285,
+            NoNegatives, [&r, i](float v) { r.SetDimension(0, static_cast<int16_t>(i), Variant(v)); },
+            i == 0 ? units::Volume : units::Area);
         lblInput[i] = Twin(txtInput[i], ControlArrayName("lblInput", i).toLatin1().constData());
         lblInput[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }

@@ -3,6 +3,8 @@
 #include <QLabel>
 
 #include "app/modCalculators.h"
+#include "model/Codes.h"
+#include "model/Units.h"
 #include "model/claDataCalcDetails.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
@@ -70,7 +72,7 @@ void frmDetailsMWFRS::ShowResults() {
     for (int16_t k = 0; k <= 4; ++k) SetShown(lblInput[k], r.ShownInput(k));
     SetShown(lblOutput, r.WindPressure());
     const auto layout = calculators::MWFRSPresLayoutOf(r.WPStructureTypeIndex, CInt(r.WPPressureIndex(1)),
-                                                       DetailsMode(), DataContainer().SysofUnits() == 1);
+                                                       DetailsMode(), units::SIInForce());
     if (layout) RefreshInterface(*layout);
 }
 

@@ -56,7 +56,8 @@ frmDetailsVelPres::frmDetailsVelPres()
     cboExposure = ExposureList(f, 1560, 510, [&r](int16_t e) { r.SetExposureIndex(0, e); });
     lblExposure = Twin(cboExposure, "lblExposure");
     MakeCaption(f, "lblzSymbol", 180, 900, 400, 255, QStringLiteral("z ="));
-    txtz = NumberBox(f, "txtz", "txtz_Change", 720, 885, 900, 285, NoNegatives, [&r](float v) { r.Setz(0, v); });
+    txtz = NumberBox(
+        f, "txtz", "txtz_Change", 720, 885, 900, 285, NoNegatives, [&r](float v) { r.Setz(0, v); }, units::Length);
     lblz = Twin(txtz, "lblz");
     lblUnitLen[0] = MakeControl<QLabel>(f, "lblUnitLen", 0, 1680, 900, 400, 255);
     MakeCaption(f, "lblCaseCaption", 180, 1260, 1000, 255, QStringLiteral("Case:"));
@@ -88,15 +89,17 @@ frmDetailsVelPres::frmDetailsVelPres()
         const int32_t top = 1980 + 360 * i;
         lblTopo[2 * i] = MakeCaption(f, "lblTopo", 2 * i, 180, top + 15, 300, 255, QString::fromUtf8(l.symbol));
         lblTopo[2 * i + 1] = MakeCaption(f, "lblTopo", 2 * i + 1, 500, top + 15, 200, 255, QStringLiteral("="));
-        *l.box = NumberBox(f, l.name, l.handler, 720, top, 900, 285, l.negatives,
-                           [&r, set = l.set](float v) { (r.*set)(0, v); });
+        *l.box = NumberBox(
+            f, l.name, l.handler, 720, top, 900, 285, l.negatives, [&r, set = l.set](float v) { (r.*set)(0, v); },
+            units::Length);
         *l.twin = Twin(*l.box, l.twinName);
         lblUnitLen[1 + i] = MakeControl<QLabel>(f, "lblUnitLen", 1 + i, 1680, top + 15, 400, 255);
     }
 
     // Entered data, right column.
     MakeCaption(f, "lblVSymbol", 3480, 900, 400, 255, QStringLiteral("V ="));
-    txtV = NumberBox(f, "txtV", "txtV_Change", 3960, 885, 900, 285, NoNegatives, [&r](float v) { r.SetV(0, v); });
+    txtV = NumberBox(
+        f, "txtV", "txtV_Change", 3960, 885, 900, 285, NoNegatives, [&r](float v) { r.SetV(0, v); }, units::Speed);
     lblV = Twin(txtV, "lblV");
     lblUnitVel = MakeControl<QLabel>(f, "lblUnitVel", 4920, 900, 600, 255);
     MakeCaption(f, "lblCategoryCaption", 3480, 1260, 1800, 255, QStringLiteral("Structure Category:"));

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "model/Codes.h"
+#include "model/Units.h"
 #include "ui/Controls.h"
 #include "ui/NumericBox.h"
 #include "ui/PositionObject.h"
@@ -35,6 +37,8 @@ frmPressureCalc::frmPressureCalc(const std::string& name, bool claDataCalcDetail
     fraOutput = MakeControl<QGroupBox>(this, "fraOutput", 90, 1170, d.frameWidth, 2490);
     QWidget* f = fraOutput;
     calculators::Heading(MakeCaption(f, "lblEnteredData", 180, 225, 1275, 240, QStringLiteral("Entered Data")));
+    // The unit labels start with the US pressure unit; the layout shows each row's own.
+    const QString usPressure = QString::fromStdString(units::Name(units::Pressure, kUSUnits));
     for (int16_t k = 0; k < 5; ++k) {
         const int32_t top = 630 + 360 * k;
         lblInputLabel[k] = MakeControl<QLabel>(f, "lblInputLabel", k, 360, top, 375, 240);
@@ -43,7 +47,7 @@ frmPressureCalc::frmPressureCalc(const std::string& name, bool claDataCalcDetail
                                 600, 285, Negatives, [this, k](float v) { StoreInput(k, v); });
         lblInput[k] = Twin(txtInput[k], ControlArrayName("lblInput", k).toLatin1().constData());
         lblInput[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        lblUnitPres[k] = MakeCaption(f, "lblUnitPres", k, 1620, top, 375, 240, QStringLiteral("psf"));
+        lblUnitPres[k] = MakeCaption(f, "lblUnitPres", k, 1620, top, 375, 240, usPressure);
         if (k < d.buttons) {
             cmdDetails[k] =
                 MakeCaption<QPushButton>(f, "cmdDetails", k, 2160, top, 645, 285, QStringLiteral("Details"));
@@ -56,7 +60,7 @@ frmPressureCalc::frmPressureCalc(const std::string& name, bool claDataCalcDetail
     lblOutputEqualSign = MakeCaption(f, "lblOutputEqualSign", 765, 2025, 105, 195, QStringLiteral("="));
     lblOutput = MakeControl<QLabel>(f, "lblOutput", 945, 2025, 600, 240);
     lblOutput->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblOutputUnitPres = MakeCaption(f, "lblOutputUnitPres", 1620, 2025, 375, 240, QStringLiteral("psf"));
+    lblOutputUnitPres = MakeCaption(f, "lblOutputUnitPres", 1620, 2025, 375, 240, usPressure);
 }
 
 void frmPressureCalc::ShowLists(int type, int kind) {

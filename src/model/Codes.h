@@ -112,6 +112,13 @@ enum MWFRSMethod : int16_t {
     kMethodCancelled = 2,  // the method dialog was cancelled
 };
 
+// The list a row pop-up menu was opened on (claDataContainer::PopupMenuIndex): the Insert Row and
+// Delete Row commands act on its rows.
+enum PopupList : int16_t {
+    kHeightListPopup = 0,
+    kComponentListPopup = 1,
+};
+
 // ---------------------------------------------------------------- component list
 
 // Surface types of a component (its column kCompSurfaceType); a parapet only under ASCE 7-02.

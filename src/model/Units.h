@@ -83,6 +83,9 @@ std::string Heading(Quantity q);
 inline constexpr const char* kClipboardForceHeadingSI = "(KN)";
 // The gust calculator shows the mean hourly wind speed at z-bar in ft/s under US units (m/s under SI).
 inline constexpr const char* kFtPerSecond = "ft/s";
+// The height above which the results advise a wind-tunnel test, as the advice writes it, US and SI:
+// 500 ft, and its 152.4 m shown to the metre.
+inline constexpr const char* kWindTunnelHeight[2] = {"500 ft", "152 m"};
 
 // SI units are in force (the design container's SysofUnits is 1).
 bool SIInForce();

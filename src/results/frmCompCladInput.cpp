@@ -9,6 +9,7 @@
 #include <QMenu>
 
 #include "building/claDataMainBdg.h"
+#include "model/Codes.h"
 #include "model/claDataContainer.h"
 #include "model/claFormControl.h"
 #include "model/modGlobalVariables.h"
@@ -25,8 +26,8 @@ namespace brv {
 BRV_FORM(frmCompCladInput)
 
 namespace {
-bool NumberColumn(int32_t col) { return col >= 5 && col <= 7; }
-bool ListColumn(int32_t col) { return col >= 2 && col <= 4; }
+bool NumberColumn(int32_t col) { return col >= kCompGridSpan && col <= kCompGridArea; }
+bool ListColumn(int32_t col) { return col >= kCompGridSurfaceType && col <= kCompGridZone; }
 }  // namespace
 
 frmCompCladInput::frmCompCladInput() : QtForm("frmCompCladInput") {
@@ -91,7 +92,7 @@ frmCompCladInput::frmCompCladInput() : QtForm("frmCompCladInput") {
         if (row < 1 || row >= grdCompCladIn->Rows()) return;
         grdCompCladIn->SetRow(row);
         popupRow_ = row;
-        DataContainer().PopupMenuIndex = 1;
+        DataContainer().PopupMenuIndex = kComponentListPopup;
         mnuPopUp->popup(QCursor::pos());
     });
 
@@ -119,7 +120,8 @@ void frmCompCladInput::Form_Load() {
     grdCompCladIn->SetFixedCols(0);
     for (int32_t c = 0; c < results::kComponentCols; ++c) {
         grdCompCladIn->SetColWidth(c, results::kComponentWidths[static_cast<size_t>(c)]);
-        grdCompCladIn->SetColAlignment(c, c == 1 ? FlexGrid::flexAlignLeftCenter : FlexGrid::flexAlignRightCenter);
+        grdCompCladIn->SetColAlignment(
+            c, c == kCompGridDescription ? FlexGrid::flexAlignLeftCenter : FlexGrid::flexAlignRightCenter);
         grdCompCladIn->SetFixedAlignment(c, FlexGrid::flexAlignCenterCenter);  // the titles stand centred
     }
     Refreshdata();
@@ -161,9 +163,9 @@ void frmCompCladInput::SetFocus() {
 
 GridCellEditor* frmCompCladInput::EditorOfColumn(int32_t col) const {
     switch (col) {
-        case 2: return typeEditor_;
-        case 3: return labelEditor_;
-        case 4: return zoneEditor_;
+        case kCompGridSurfaceType: return typeEditor_;
+        case kCompGridSurfaceLabel: return labelEditor_;
+        case kCompGridZone: return zoneEditor_;
         default: return textEditor_;
     }
 }
@@ -186,18 +188,18 @@ void frmCompCladInput::OpenEditor(int16_t keyAscii) {
 void frmCompCladInput::PrimeList(QComboBox* list) {
     claDataMainBdg& b = *Building();
     const auto row = static_cast<int16_t>(grdCompCladIn->Row());
-    const int16_t flag = CInt(b.ComponentandCladding_DataTable(0, 1, row));
+    const int16_t flag = CInt(b.ComponentandCladding_DataTable(0, kCompSurfaceType, row));
     int32_t stored = -1;
     if (list == cboGridEdit_SurfType) {
         stored = flag;
     } else if (list == cboGridEdit_SurfLabel) {
         FillList(list, results::SurfaceLabelItems(b, flag));
-        stored =
-            results::PrimedIndex(CInt(b.ComponentandCladding_DataTable(0, 2, row)), static_cast<size_t>(list->count()));
+        stored = results::PrimedIndex(CInt(b.ComponentandCladding_DataTable(0, kCompSurfaceLabel, row)),
+                                      static_cast<size_t>(list->count()));
     } else {
-        if (flag >= 0 && flag <= 2) FillList(list, results::ZoneItems(flag));
-        stored =
-            results::PrimedIndex(CInt(b.ComponentandCladding_DataTable(0, 3, row)), static_cast<size_t>(list->count()));
+        if (flag >= kWallComponent && flag <= kParapetComponent) FillList(list, results::ZoneItems(flag));
+        stored = results::PrimedIndex(CInt(b.ComponentandCladding_DataTable(0, kCompZone, row)),
+                                      static_cast<size_t>(list->count()));
     }
     const QSignalBlocker block(list);
     list->setCurrentIndex(stored < list->count() ? stored : -1);
@@ -205,7 +207,9 @@ void frmCompCladInput::PrimeList(QComboBox* list) {
 
 void frmCompCladInput::ListChosen(QComboBox* list, int index) {
     if (!Building() || index < 0) return;
-    const int32_t col = list == cboGridEdit_SurfType ? 2 : list == cboGridEdit_SurfLabel ? 3 : 4;
+    const int32_t col = list == cboGridEdit_SurfType    ? kCompGridSurfaceType
+                        : list == cboGridEdit_SurfLabel ? kCompGridSurfaceLabel
+                                                        : kCompGridZone;
     results::StoreComponentChoice(*Building(), static_cast<int16_t>(grdCompCladIn->Row()), col,
                                   static_cast<int16_t>(index), list->itemText(index).toStdString());
     GridCellEditor* editor = EditorOfColumn(col);

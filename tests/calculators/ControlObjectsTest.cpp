@@ -1,10 +1,8 @@
-// The calculators' control objects: units of their setters and getters, refused values, and the
-// number a calculator box stores for its text.
+// The calculators' control objects: units of their setters and getters, and refused values.
 #include <cmath>
 #include <limits>
 
 #include "CoreFixture.h"
-#include "calculators/CalculatorSupport.h"
 #include "calculators/claDetailGustControl.h"
 #include "calculators/claDetailVelPres.h"
 #include "model/claDataContainer.h"
@@ -52,25 +50,6 @@ TEST_F(ControlObjectsTest, AnAbsurdWindSpeedIsAnOverflowReportedOnceAndShowsZero
     EXPECT_EQ(r.qz(0), 0);
     ASSERT_EQ(ErrorCount(), 1u);
     EXPECT_EQ(Boxes().Errors()[0].Report->Number, 6);
-}
-
-TEST_F(ControlObjectsTest, ABoxStoresANumberZeroForNothingAndNothingForAPartNumber) {
-    struct Case {
-        const char* text;
-        std::optional<float> stored;
-    };
-    const Case cases[] = {
-        {"", 0.0f},
-        {"12.5", 12.5f},
-        {"-3", -3.0f},
-        {".", std::nullopt},
-        {"-", std::nullopt},
-        {"-.", std::nullopt},
-        {"1e39", std::nullopt},
-        {"1e400", std::nullopt},
-        {"abc", std::nullopt},
-    };
-    for (const Case& c : cases) EXPECT_EQ(calculators::BoxValue(c.text), c.stored) << c.text;
 }
 
 }  // namespace

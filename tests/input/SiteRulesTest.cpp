@@ -89,26 +89,6 @@ TEST_F(SiteRulesTest, AnExposureChoiceInTheFirstRowSetsEveryDirection) {
     }
 }
 
-TEST_F(SiteRulesTest, ALocationBoxStoresItsNumberZeroForTextAndNothingBeyondASingle) {
-    struct Case {
-        const char* text;
-        double displayPerUS;
-        std::optional<float> stored;
-    } cases[] = {
-        {"90.6", 1, 90.6f},
-        {"-25", 1, -25.0f},
-        {"", 1, 0.0f},
-        {".", 1, 0.0f},
-        {"-", 1, 0.0f},
-        {"1e400", 1, 0.0f},
-        {"3e38", 1, 3e38f},
-        {"4e38", 1, std::nullopt},
-        // 3e38 m is 9.8e38 ft: beyond a single once brought to feet.
-        {"3e38", 0.3048, std::nullopt},
-    };
-    for (const auto& c : cases) EXPECT_EQ(input::LocationBoxValue(c.text, c.displayPerUS), c.stored) << c.text;
-}
-
 TEST_F(SiteRulesTest, TopographyPicturesMarkTheDistancesInsideTheirBox) {
     for (int16_t shape : {1, 2, 3}) {
         const Picture p = input::TopographyPicture(shape);

@@ -118,24 +118,3 @@ TEST_F(StructureRulesTest, TypedSolidityIsAPercentageBetweenNoneAndSolid) {
 
 }  // namespace
 }  // namespace brv
-
-namespace brv {
-namespace {
-
-TEST_F(StructureRulesTest, ALengthTypedIsANumberOrZeroAndNothingBeyondTheRecord) {
-    // The record holds ft in a single (largest 3.4e38): 2e38 ft fits, 2e38 m = 6.6e38 ft does not.
-    struct Case {
-        int16_t units;
-        const char* text;
-        std::optional<float> stored;
-    } cases[] = {{0, "12.5", 12.5f},        {0, "", 0.0f},      {0, ".", 0.0f},
-                 {0, "abc", 0.0f},          {0, "2e38", 2e38f}, {1, "3", 3.0f},
-                 {1, "2e38", std::nullopt}, {0, "1e400", 0.0f}};
-    for (const auto& c : cases) {
-        DataContainer().SetSysofUnits(c.units);
-        EXPECT_EQ(input::TypedLength(c.text), c.stored) << c.text << " " << c.units;
-    }
-}
-
-}  // namespace
-}  // namespace brv

@@ -76,6 +76,10 @@ TEST_F(UnitsTest, EachQuantityIsNamedAsTheProgramShowsIt) {
     // The texts the table's columns do not give.
     EXPECT_STREQ(units::kClipboardForceHeadingSI, "(KN)");
     EXPECT_STREQ(units::kFtPerSecond, "ft/s");
+    // The wind-tunnel advice's height in each system's length unit: 500 ft = 152.4 m, to the metre.
+    EXPECT_EQ(units::kWindTunnelHeight[0], "500 " + units::Name(units::Length, kUSUnits));
+    EXPECT_EQ(units::kWindTunnelHeight[1], "152 " + units::Name(units::Length, kSIUnits));
+    EXPECT_NEAR(500 * units::Factor(units::Length), 152.4, 1e-9);
 }
 
 TEST_F(UnitsTest, TheNameInForceFollowsTheDesignsUnitSystem) {
@@ -233,6 +237,7 @@ TEST_F(UnitsTest, ANumberThatWouldOverflowTheRecordStoresNothingWhateverTheRules
         // 3e38 kPa = 6.3e39 psf, 2e38 m/s = 4.5e38 mph, 1e38 sq m = 1.1e39 sq ft.
         {"3e38", units::Length, kSIUnits},
         {"-3e38", units::Length, kSIUnits},
+        {"2e38", units::Length, kSIUnits},  // 6.6e38 ft
         {"3e38", units::Pressure, kSIUnits},
         {"2e38", units::Speed, kSIUnits},
         {"1e38", units::Area, kSIUnits},

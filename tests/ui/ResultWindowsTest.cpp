@@ -435,26 +435,17 @@ TEST_F(ComponentEditorTest, AfterEscOrLeavingTheCellShowsWhatIsStored) {
     OpenEditor();
     ASSERT_EQ(grid_->Rows(), 3);
     // Typing on the grid's cell opens the text box with the first key; the rest goes to the box.
-    auto typeInto = [this](int32_t row, int32_t col, const char* first, const char* rest) {
-        grid_->setFocus();
-        grid_->SetRow(row);
-        grid_->SetCol(col);
-        QTest::keyClicks(grid_, first);
-        QApplication::processEvents();
-        ASSERT_TRUE(text_->isVisible());
-        QTest::keyClicks(text_, rest);
-    };
-    typeInto(1, 5, "1", "2.5");
+    TypeInCell(w_, "grdCompCladIn", 1, 5, "12.5", Qt::Key_unknown);
+    ASSERT_TRUE(text_->isVisible());
     Press(Qt::Key_Escape);
     EXPECT_FALSE(text_->isVisible());
     EXPECT_EQ(Stored(4, 1), "12.5");
     EXPECT_EQ(grid_->TextMatrix(1, 5), "12.5");
 
-    const QPoint rowNumber = CellCentre(grid_, 2, 0);
-    typeInto(2, 1, "P", "anel");
+    TypeInCell(w_, "grdCompCladIn", 2, 1, "Panel", Qt::Key_unknown);
+    ASSERT_TRUE(text_->isVisible());
     // The user leaves the editor with a click on the row's number: the cursor stays on the last row.
-    QTest::mouseClick(grid_->viewport(), Qt::LeftButton, {}, rowNumber);
-    QApplication::processEvents();
+    ClickCell(2, 0);
     EXPECT_FALSE(text_->isVisible());
     EXPECT_EQ(Stored(0, 2), "Panel");
     EXPECT_EQ(grid_->TextMatrix(2, 1), "Panel");

@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
@@ -90,6 +91,14 @@ void WindowFixture::FocusOn(QWidget* control) {
 
 void WindowFixture::Focus(QWidget* window, const char* control) {
     if (auto* c = Child<QWidget>(window, control)) FocusOn(c);
+}
+
+void WindowFixture::Click(QWidget* window, const char* control) {
+    auto* button = Child<QAbstractButton>(window, control);
+    if (!button) return;
+    Activate(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    Settle();
 }
 
 void WindowFixture::Type(QWidget* window, const char* box, const QString& keys) {
@@ -187,7 +196,12 @@ void WindowFixture::ClickCell(QWidget* window, const char* grid, int32_t row, in
     auto* g = Child<FlexGrid>(window, grid);
     if (!g) return;
     Activate(g);
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, CellCentre(g, row, col));
+    // Where the cell stands, found without moving the cursor: an editor open on another cell is left
+    // by the click itself.
+    g->scrollTo(g->model()->index(row, col));
+    const QPoint centre(g->viewport()->x() + g->columnViewportPosition(col) + g->columnWidth(col) / 2,
+                        g->viewport()->y() + g->rowViewportPosition(row) + g->rowHeight(row) / 2);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre);
     Settle();
 }
 

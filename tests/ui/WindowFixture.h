@@ -78,6 +78,8 @@ protected:
     // Puts the focus on a control as a click does (the control that had it is left); its window
     // becomes the active one first, as the click makes it.
     static void Focus(QWidget* window, const char* control);
+    // Clicks a button (a command button, a check box, an option button) with the mouse.
+    static void Click(QWidget* window, const char* control);
     // Types into a box in place of its text: the box takes the focus, its whole text is selected, the
     // keys go in. No keys empties the box (Backspace over the selection). A multi-line box takes "\n"
     // as Enter.
@@ -101,7 +103,8 @@ protected:
     static void Choose(QWidget* window, const char* list, int index);
     static void Choose(QWidget* window, const char* list, const QString& entry);
 
-    // A grid: the cursor put on a cell (the grid has the focus); a click on a cell; keys typed on a
+    // A grid: the cursor put on a cell (the grid has the focus); a click on a cell (the grid scrolls it
+    // into view, and the click itself moves the cursor, as a user's click does); keys typed on a
     // cell, the first on the grid (it opens the cell's editor), the rest into the control that took
     // the focus, then `end` (Qt::Key_unknown: none, the editor stays open); a list cell's entry
     // picked by its initial letter after a click opened the list.

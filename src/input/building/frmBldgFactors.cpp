@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "input/building/SectionRules.h"
-#include "input/site/SiteRules.h"
+#include "model/Codes.h"
 #include "model/Units.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
@@ -26,6 +26,9 @@ BRV_FORM(frmBldgFactors)
 
 namespace {
 claDataFactors& Factors() { return DataContainer().FactorData(); }
+
+// The name of a quantity's unit in a unit system.
+QString UnitName(units::Quantity q, int16_t system) { return QString::fromStdString(units::Name(q, system)); }
 
 // A box shows 0 as empty, any other value in its general form.
 QString Shown(float value) { return value == 0 ? QString() : QString::fromStdString(CStr(value)); }
@@ -47,8 +50,8 @@ frmBldgFactors::frmBldgFactors() : QtForm("frmBldgFactors") {
     lblText_[4]->setAttribute(Qt::WA_TranslucentBackground);
     txtVI_ = Box("txtVI", 945, 600);
     txtAog_ = Box("txtAog", 945, 960);
-    lblVolumeUnit_ = MakeCaption(f, "lblVolumeUnit", 1620, 600, 600, 255, "cu ft");
-    lblAreaUnit_ = MakeCaption(f, "lblAreaUnit", 1620, 960, 600, 255, "sq ft");
+    lblVolumeUnit_ = MakeCaption(f, "lblVolumeUnit", 1620, 600, 600, 255, UnitName(units::Volume, kUSUnits));
+    lblAreaUnit_ = MakeCaption(f, "lblAreaUnit", 1620, 960, 600, 255, UnitName(units::Area, kUSUnits));
     MakeCaption(f, "Label11", 180, 1320, 1380, 255, "Gust Effect Factor");
     txtGustFact_ = Box("txtGustFact", 1560, 1320);
     MakeCaption(f, "Label15", 180, 1680, 1380, 255, "Damping Ratio");
@@ -63,7 +66,7 @@ frmBldgFactors::frmBldgFactors() : QtForm("frmBldgFactors") {
     lblUnitFreq_[1] = MakeCaption(f, "lblUnitFreq", 1, 2760, 2700, 400, 255, "Hz");
     lblText_[5] = MakeCaption(f, "lblText", 5, 180, 3120, 1380, 255, "Highest Opening");
     txtOpenHieght_ = Box("txtOpenHieght", 1560, 3120);
-    lblLenUnit_ = MakeCaption(f, "lblLenUnit", 2300, 3120, 600, 255, "ft");
+    lblLenUnit_ = MakeCaption(f, "lblLenUnit", 2300, 3120, 600, 255, UnitName(units::Length, kUSUnits));
     chkKdFactor_ = MakeControl<QCheckBox>(f, "chkKdFactor", 180, 3660, 255, 255);
     // A caption in lines: it breaks its words within the place given, rather than grow to the width
     // of its text on one line.
@@ -74,27 +77,27 @@ frmBldgFactors::frmBldgFactors() : QtForm("frmBldgFactors") {
     MoveTwips(kd, 480, 3660, 2595, 615);
 
     // Each box stores what is typed at once, in the unit system in force (a quantity with a unit is
-    // kept in US units: si is its SI value per US unit); text that is not a number stores 0.
+    // kept in US units); text that is not a number stores 0.
     struct Store {
         QLineEdit* box;
         const char* handler;
-        double si;
+        units::Quantity quantity;
         void (*store)(float);
     };
     const Store stores[] = {
-        {txtVI_, "txtVI_Change", units::kCuFtToCuM, [](float v) { Factors().SetUnPartitionedVolume(0, v); }},
-        {txtAog_, "txtAog_Change", units::kSqFtToSqM, [](float v) { Factors().SetTotalOpeningArea(0, v); }},
-        {txtGustFact_, "txtGustFact_Change", 1, [](float v) { Factors().SetGustFactor(v); }},
-        {txtDampRatio_, "txtDampRatio_Change", 1, [](float v) { Factors().SetBeta(v); }},
-        {txtNatFreq13_, "txtNatFreq13_Change", 1, [](float v) { Factors().SetNaturalFreq(0, v); }},
-        {txtNatFreq24_, "txtNatFreq24_Change", 1, [](float v) { Factors().SetNaturalFreq(1, v); }},
-        {txtOpenHieght_, "txtOpenHieght_Change", units::kFtToM, [](float v) { Factors().SetOpeningHeight(0, v); }},
+        {txtVI_, "txtVI_Change", units::Volume, [](float v) { Factors().SetUnPartitionedVolume(0, v); }},
+        {txtAog_, "txtAog_Change", units::Area, [](float v) { Factors().SetTotalOpeningArea(0, v); }},
+        {txtGustFact_, "txtGustFact_Change", units::Plain, [](float v) { Factors().SetGustFactor(v); }},
+        {txtDampRatio_, "txtDampRatio_Change", units::Plain, [](float v) { Factors().SetBeta(v); }},
+        {txtNatFreq13_, "txtNatFreq13_Change", units::Plain, [](float v) { Factors().SetNaturalFreq(0, v); }},
+        {txtNatFreq24_, "txtNatFreq24_Change", units::Plain, [](float v) { Factors().SetNaturalFreq(1, v); }},
+        {txtOpenHieght_, "txtOpenHieght_Change", units::Length, [](float v) { Factors().SetOpeningHeight(0, v); }},
     };
     for (const Store& s : stores)
         On(s.box, &QLineEdit::textChanged, s.handler, [s](const QString& text) {
             // A number too large for the record stores nothing.
-            if (auto value = input::LocationBoxValue(text.toStdString(), units::SIInForce() ? s.si : 1.0))
-                s.store(*value);
+            if (auto value = units::ParseTyped(text.toStdString(), s.quantity, units::kZeroWhenNoNumber))
+                s.store(value->Shown);
         });
     On(chkKdFactor_, &QCheckBox::clicked, "chkKdFactor_Click",
        [this] { Factors().SetKdFactorFlag(chkKdFactor_->isChecked() ? 1 : 0); });
@@ -115,10 +118,9 @@ void frmBldgFactors::Form_Load() {
 
 void frmBldgFactors::ShowData() {
     claDataContainer& c = DataContainer();
-    const bool si = c.SysofUnits() == 1;
-    lblAreaUnit_->setText(si ? QStringLiteral("sq m") : QStringLiteral("sq ft"));
-    lblVolumeUnit_->setText(si ? QStringLiteral("cu m") : QStringLiteral("cu ft"));
-    lblLenUnit_->setText(si ? QStringLiteral("m") : QStringLiteral("ft"));
+    lblAreaUnit_->setText(UnitName(units::Area, c.SysofUnits()));
+    lblVolumeUnit_->setText(UnitName(units::Volume, c.SysofUnits()));
+    lblLenUnit_->setText(UnitName(units::Length, c.SysofUnits()));
 
     claDataFactors& f = c.FactorData();
     chkKdFactor_->setChecked(f.KdFactorFlag() == 1);
@@ -133,7 +135,7 @@ void frmBldgFactors::ShowData() {
 
     // The volume, opening area and highest opening are a building's; other structures show them
     // greyed, and one natural frequency.
-    const bool building = c.StructureIndex() == 0;
+    const bool building = c.StructureIndex() == kBuilding;
     QWidget* const buildingOnly[] = {lblText_[0], lblText_[1], lblText_[2],    lblText_[3],    lblText_[4], lblText_[5],
                                      txtVI_,      txtAog_,     txtOpenHieght_, lblVolumeUnit_, lblAreaUnit_};
     for (QWidget* w : buildingOnly) w->setEnabled(building);

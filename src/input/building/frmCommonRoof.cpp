@@ -13,9 +13,10 @@
 
 #include "building/claDataMainBdg.h"
 #include "drawing/frmCompDraw.h"
-#include "input/TypedNumber.h"
 #include "input/building/RoofGridTitles.h"
 #include "input/building/SectionRules.h"
+#include "model/Codes.h"
+#include "model/Units.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
 #include "model/claDataSatBdg.h"
@@ -155,9 +156,10 @@ claDataFactors& frmCommonRoof::Factors() { return DataContainer().FactorData(); 
 claDataSatBdg& frmCommonRoof::Roof() { return Factors().CommonRoof(); }
 
 void frmCommonRoof::HeightTyped(QLineEdit* box, const QString& text) {
-    const std::optional<double> typed = input::TypedNumber(text.toStdString());
-    if (!typed) return;  // an empty box or a lone point keeps the stored height
-    const float value = CSng(Variant(*typed));
+    // An empty box or a lone point keeps the stored height; so does a number too large for the record.
+    const auto typed = units::ParseTyped(text.toStdString(), units::Length, units::kKeepStored);
+    if (!typed) return;
+    const float value = typed->Shown;
     if (box == txtWallHeight)
         Roof().SetWallHeight(0, value);
     else
@@ -174,7 +176,9 @@ bool frmCommonRoof::ValueRow() const {
 }
 
 void frmCommonRoof::StoreSlope(const QString& text) {
-    if (!ValueRow() || !input::TypedNumber(text.toStdString())) return;
+    // The record reads the text by the row's kind; text without a number, or a number too large for
+    // the record, stores nothing (as the section window's roof grid).
+    if (!ValueRow() || !units::ParseTyped(text.toStdString(), units::Length, units::kKeepStored)) return;
     Roof().SetRoofSlope(0, static_cast<int16_t>(grdRoofSlope->Row()), Variant(text.toStdString()));
 }
 
@@ -194,10 +198,10 @@ void frmCommonRoof::SetInputsEnabled(bool enabled) {
 }
 
 void frmCommonRoof::ShowData() {
-    const QString unit = DataContainer().SysofUnits() == 1 ? QStringLiteral("m") : QStringLiteral("ft");
+    const QString unit = QString::fromStdString(units::Name(units::Length));
     lblLenUnit0->setText(unit);
     lblLenUnit1->setText(unit);
-    claDataMainBdg* b = DataContainer().StructureIndex() == 0 ? Building() : nullptr;
+    claDataMainBdg* b = DataContainer().StructureIndex() == kBuilding ? Building() : nullptr;
     if (!b) {
         chkCommonRoof->setEnabled(false);
         SetInputsEnabled(false);

@@ -7,11 +7,13 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "building/claDataMainBdg.h"
-#include "input/TypedNumber.h"
 #include "input/building/SectionRules.h"
+#include "model/Codes.h"
+#include "model/Units.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
 #include "model/claDataSatBdg.h"
@@ -35,10 +37,9 @@ namespace {
 
 constexpr int32_t kCols = 6;
 constexpr std::array<int32_t, kCols> kWidths{750, 700, 700, 700, 800, 800};
-constexpr std::array<const char*, kCols> kHeadersUS{"Wind Dir",  "Wall #",     "Ao (sqft)",
-                                                    "Ag (sqft)", "Aoi (sqft)", "Agi (sqft)"};
-constexpr std::array<const char*, kCols> kHeadersSI{"Wind Dir", "Wall #",    "Ao (sqm)",
-                                                    "Ag (sqm)", "Aoi (sqm)", "Agi (sqm)"};
+// The column titles; the areas' titles carry the area unit's heading ("Ao (sqft)").
+constexpr std::array<const char*, kCols> kHeaders{"Wind Dir", "Wall #", "Ao", "Ag", "Aoi", "Agi"};
+constexpr int32_t kFirstAreaCol = 2;
 constexpr std::array<const char*, 3> kClassTexts{"  Building is Open", "  Building is Partially Enclosed",
                                                  "  Building is Enclosed"};
 // In the normal state the window keeps this width whatever the user drags it to.
@@ -128,8 +129,10 @@ bool frmEnclosType::EditableCell() const {
 void frmEnclosType::StoreCell(const QString& text) {
     claDataMainBdg* b = Building();
     if (!b || !EditableCell()) return;
-    const std::optional<double> typed = input::TypedNumber(text.toStdString());
-    const Variant value(CSng(Variant(typed.value_or(0.0))));
+    // Text without a number stores 0; a number too large for the record stores nothing.
+    const auto typed = units::ParseTyped(text.toStdString(), units::Area, units::kZeroWhenNoNumber);
+    if (!typed) return;
+    const Variant value(typed->Shown);
     const int32_t row = grdAreaInput->Row(), col = grdAreaInput->Col();
     if (row == grdAreaInput->Rows() - 1) {  // the roof row
         if (col == 2)
@@ -145,9 +148,10 @@ void frmEnclosType::StoreCell(const QString& text) {
 void frmEnclosType::Form_Load() { Refreshdata(); }
 
 void frmEnclosType::ShowData() {
-    const auto& headers = DataContainer().SysofUnits() == 0 ? kHeadersUS : kHeadersSI;
+    const std::string areaHeading = units::Heading(units::Area);
     for (int32_t c = 0; c < kCols; ++c) {
-        grdAreaInput->SetTextMatrix(0, c, headers[static_cast<size_t>(c)]);
+        const std::string title = kHeaders[static_cast<size_t>(c)];
+        grdAreaInput->SetTextMatrix(0, c, c >= kFirstAreaCol ? title + " " + areaHeading : title);
         grdAreaInput->SetColWidth(c, kWidths[static_cast<size_t>(c)]);
         grdAreaInput->SetColAlignment(c, FlexGrid::flexAlignCenterCenter);
         grdAreaInput->SetMergeCol(c, c == 0 || c == 4 || c == 5);
@@ -155,7 +159,7 @@ void frmEnclosType::ShowData() {
     claDataMainBdg* b = Building();
     if (!b) return;
     const int16_t cls = b->GetBuildingEnclosureClass();
-    lblEnclosureClass->setText(cls >= 0 && cls <= 2 ? kClassTexts[static_cast<size_t>(cls)] : "");
+    lblEnclosureClass->setText(cls >= kOpenBuilding && cls <= kEnclosed ? kClassTexts[static_cast<size_t>(cls)] : "");
 
     // Wall rows and separators, then the roof row in place of the table's closing blank row.
     const int32_t n = std::max<int32_t>(b->EnclosureTableCount, 1);

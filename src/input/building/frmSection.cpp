@@ -13,10 +13,9 @@
 
 #include "app/GeometryMessage.h"
 #include "building/claDataMainBdg.h"
-#include "input/TypedNumber.h"
 #include "input/building/RoofGridTitles.h"
 #include "input/building/SectionRules.h"
-#include "input/site/SiteRules.h"
+#include "model/Codes.h"
 #include "model/Units.h"
 #include "model/claCurrentStruct.h"
 #include "model/claDataContainer.h"
@@ -69,14 +68,6 @@ frmSection* OpenWindowOf(claDataSatBdg& section) {
 // A window of another part of the program, when it is open.
 void RefreshIfLoaded(const char* name) {
     if (Form* form = Forms::Find(name)) form->Refreshdata();
-}
-
-// The number typed into a box or cell, in display units; nothing for text that is no number, or a
-// number too large for the record (it stores nothing rather than overflow the record).
-std::optional<float> TypedLength(const QString& text) {
-    const std::string typed = text.toStdString();
-    if (!input::TypedNumber(typed)) return std::nullopt;
-    return input::LocationBoxValue(typed, units::SIInForce() ? units::kFtToM : 1.0);
 }
 
 // Numbers shown in the height and offset boxes: the shortest text of the single (10, 3.05).
@@ -255,7 +246,7 @@ void frmSection::ConnectHandlers() {
     On(cboEnclClass, &QComboBox::activated, "cboEnclClass_Click", [this](int index) {
         const bool handled = enclosureChanged_;
         enclosureChanged_ = false;
-        if (!handled && index == 3) EnclosureChoice(index);
+        if (!handled && index == kEnclosureByOpenings) EnclosureChoice(index);
     });
     On(cboParapetEnclosure, &QComboBox::currentIndexChanged, "cboParapetEnclosure_Click", [this](int index) {
         if (!section_ || index < 0) return;
@@ -282,10 +273,12 @@ void frmSection::ConnectHandlers() {
         if (section_) section_->SetSectionName(text.toStdString());
     });
     On(txtWallHeight, &QLineEdit::textChanged, "txtWallHeight_Change", [this](const QString& text) {
-        if (auto v = TypedLength(text); v && section_) section_->SetWallHeight(0, *v);
+        if (auto v = units::ParseTyped(text.toStdString(), units::Length, units::kKeepStored); v && section_)
+            section_->SetWallHeight(0, v->Shown);
     });
     On(txtParapetHgt, &QLineEdit::textChanged, "txtParapetHgt_Change", [this](const QString& text) {
-        if (auto v = TypedLength(text); v && section_) section_->SetParapetHeight(0, *v);
+        if (auto v = units::ParseTyped(text.toStdString(), units::Length, units::kKeepStored); v && section_)
+            section_->SetParapetHeight(0, v->Shown);
     });
 
     // Attachment.
@@ -302,12 +295,13 @@ void frmSection::ConnectHandlers() {
         if (!section_ || index < 0) return;
         section_->SetMainConnWallIndex(static_cast<int16_t>(index));
         Label8->setText(QStringLiteral("Position on ") + cboMainConnWall->itemText(index));
-        section_->SetSatConnWallIndex(static_cast<int16_t>((index + 2) % 4));
+        section_->SetSatConnWallIndex(OppositeWall(index));
         DrawSection();
         Refreshdata();
     });
     On(txtPosOnWall, &QLineEdit::textChanged, "txtPosOnWall_Change", [this](const QString& text) {
-        if (auto v = TypedLength(text); v && section_) section_->SetMainWallPosition(0, *v);
+        if (auto v = units::ParseTyped(text.toStdString(), units::Length, units::kKeepStored); v && section_)
+            section_->SetMainWallPosition(0, v->Shown);
     });
     On(cmdRotateLeft, &QPushButton::clicked, "cmdRotateLeft_Click", [this] { Rotate(-1); });
     On(cmdRotateRight, &QPushButton::clicked, "cmdRotateRight_Click", [this] { Rotate(+1); });
@@ -382,8 +376,8 @@ void frmSection::StoreGridText(FlexGrid* grid, const QString& text) {
     Variant value;
     if (text.isEmpty()) {
         value = Variant(std::string());  // an emptied cell: the record stores 0
-    } else if (TypedLength(text)) {
-        value = Variant(*input::TypedNumber(text.toStdString()));  // kept as typed, in double
+    } else if (const auto typed = units::ParseTyped(text.toStdString(), units::Length, units::kKeepStored)) {
+        value = Variant(typed->Number);  // kept as typed, in double
     } else {
         return;  // "." and the like store nothing
     }
@@ -395,7 +389,7 @@ void frmSection::StoreGridText(FlexGrid* grid, const QString& text) {
 
 void frmSection::EnclosureChoice(int entry) {
     if (!section_ || entry < 0) return;
-    if (entry <= 2) {
+    if (entry <= kEnclosed) {
         claDataMainBdg* b = Building();
         if (IsMain() && b && b->MainBuildSect == section_) {
             input::ChooseBuildingEnclosure(*b, DataContainer().FactorData(), static_cast<int16_t>(entry));
@@ -425,14 +419,15 @@ void frmSection::EnclosureChoice(int entry) {
 
 void frmSection::CheckOffset() {
     if (!section_ || IsMain()) return;
-    const auto typed = TypedLength(txtPosOnWall->text());
+    // The stored value stays until a number is typed; a number too large for the record stores nothing.
+    const auto typed = units::ParseTyped(txtPosOnWall->text().toStdString(), units::Length, units::kKeepStored);
     if (!typed) {
         // Not a number: the stored offset stays, and the box shows it again.
         RefreshScope scope(*this);
         txtPosOnWall->setText(NumberText(section_->MainWallPosition(0)));
         return;
     }
-    const auto bound = input::OffsetBound(*section_, *typed);
+    const auto bound = input::OffsetBound(*section_, typed->Shown);
     if (!bound) return;
     MsgBox("The offset of the building cannot be greater then the length of the connecting wall", vbOKOnly);
     section_->SetMainWallPosition(0, *bound);
@@ -495,7 +490,7 @@ void frmSection::RefreshLater() {
 }
 
 void frmSection::ShowLabels() {
-    const QString unit = DataContainer().SysofUnits() == 1 ? QStringLiteral("m") : QStringLiteral("ft");
+    const QString unit = QString::fromStdString(units::Name(units::Length));
     for (QLabel* label : lblLengthUnit) label->setText(unit);
     const std::string name = section_->SectionName();
     SetCaption(name.empty() ? "Section - New" : "Section - " + name);
@@ -503,13 +498,13 @@ void frmSection::ShowLabels() {
 
 void frmSection::ShowWallGrid() {
     const int16_t shape = section_->RoofShapeIndex();
-    const bool overhangs = shape != 5 && shape != 6;
+    const bool overhangs = !IsMultiBay(shape);
     grdWallDim->SetCols(overhangs ? 3 : 2);
     if (overhangs) {
         grdWallDim->SetColWidth(2, 1050);
         grdWallDim->SetColAlignment(2, FlexGrid::flexAlignRightCenter);
     }
-    const std::string unit = DataContainer().SysofUnits() == 1 ? "(m)" : "(ft)";
+    const std::string unit = units::Heading(units::Length);
     grdWallDim->SetTextMatrix(0, 0, "Wall");
     grdWallDim->SetTextMatrix(0, 1, "Length " + unit);
     if (overhangs) grdWallDim->SetTextMatrix(0, 2, "Overhang " + unit);
@@ -567,7 +562,7 @@ void frmSection::ShowValues() {
 
     // A common roof covers the sections: their roof, heights and parapet are its own.
     const bool common = DataContainer().FactorData().CommonRoofFlag() != 0;
-    const bool open = section_->EnclosureIndex() == 0;
+    const bool open = section_->EnclosureIndex() == kOpenBuilding;
     cboRoofShape->setEnabled(!common && !open);
     for (QWidget* w : std::initializer_list<QWidget*>{grdRoofSlope, txtWallHeight, txtParapetHgt, cboParapetEnclosure})
         w->setEnabled(!common);

@@ -3,7 +3,6 @@
 #include <iterator>
 
 #include "model/Codes.h"
-#include "model/Units.h"
 #include "model/claDataLocal.h"
 
 namespace brv::input {
@@ -63,12 +62,6 @@ void ChooseExposure(claDataLocal& local, int32_t standardType, int16_t row, int 
     } else {
         local.SetExposureIndexList(static_cast<int16_t>(row - 1), code);
     }
-}
-
-std::optional<float> LocationBoxValue(const std::string& text, double displayPerUS) {
-    const auto value = units::ParseTypedByFactor(text, displayPerUS, units::kZeroWhenNoNumber);
-    if (!value) return std::nullopt;
-    return value->Shown;
 }
 
 }  // namespace brv::input

@@ -38,10 +38,5 @@ std::string ExposureLetter(int16_t code);
 // row sets its own direction alone.
 void ChooseExposure(claDataLocal& local, int32_t standardType, int16_t row, int item);
 
-// The value a location box stores for its text, in the unit shown: the number typed, 0 for text that
-// is not a number. Nothing when the number, brought to US units (display value / displayPerUS), does
-// not fit a single: such a text stores nothing rather than overflow the record.
-std::optional<float> LocationBoxValue(const std::string& text, double displayPerUS);
-
 }  // namespace input
 }  // namespace brv

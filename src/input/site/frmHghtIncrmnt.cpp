@@ -15,10 +15,9 @@
 #include <QRadioButton>
 #include <algorithm>
 
-#include "input/TypedNumber.h"
 #include "input/site/HeightListRules.h"
-#include "input/site/SiteRules.h"
 #include "model/ClaGridControl.h"
+#include "model/Codes.h"
 #include "model/Units.h"
 #include "model/claDataContainer.h"
 #include "model/claDataLocal.h"
@@ -65,7 +64,8 @@ frmHghtIncrmnt::frmHghtIncrmnt() : QtForm("frmHghtIncrmnt") {
     fraAuto = MakeCaption<QGroupBox>(this, "fraAuto", 120, 1800, 1815, 1695, "Auto");
     Label1 = MakeCaption(fraAuto, "Label1", 240, 360, 1335, 255, "Increment Interval");
     txtIncrmntInterval = MakeNumericBox(fraAuto, "txtIncrmntInterval", 240, 600, 495, 285, NoNegatives, Decimals);
-    lblLenUnit = MakeCaption(fraAuto, "lblLenUnit", 840, 600, 375, 255, "ft");
+    lblLenUnit = MakeCaption(fraAuto, "lblLenUnit", 840, 600, 375, 255,
+                             QString::fromStdString(units::Name(units::Length, kUSUnits)));
     Label2 = MakeCaption(fraAuto, "Label2", 240, 960, 1455, 255, "Number of Intervals");
     txtNumInterval = MakeNumericBox(fraAuto, "txtNumInterval", 240, 1200, 495, 285, NoNegatives, NoDecimals);
     cmdClearList = MakeCaption<QPushButton>(this, "cmdClearList", 720, 3600, 1095, 375, "Clear List");
@@ -163,8 +163,7 @@ void frmHghtIncrmnt::ShowData() {
     ShowEnabled();
     txtNumInterval->setText(QString::fromStdString(CStr(int32_t{l.NumIncrement()})));
     txtIncrmntInterval->setText(QString::fromStdString(CStr(l.IncrementInterval(0))));
-    const bool si = units::SIInForce();
-    lblLenUnit->setText(si ? QStringLiteral("m") : QStringLiteral("ft"));
+    lblLenUnit->setText(QString::fromStdString(units::Name(units::Length)));
     FillGrid();
 }
 
@@ -192,7 +191,7 @@ void frmHghtIncrmnt::FillGrid() {
     grdHghtIncrmnt->SetColWidth(0, 700);
     grdHghtIncrmnt->SetColAlignment(0, FlexGrid::flexAlignGeneral);
     grdHghtIncrmnt->SetRows(last + 2);
-    grdHghtIncrmnt->SetTextMatrix(0, 0, units::SIInForce() ? "z (m)" : "z (ft)");
+    grdHghtIncrmnt->SetTextMatrix(0, 0, "z " + units::Heading(units::Length));
     int32_t lastFlagged = 0;
     for (int32_t r = 1; r <= last + 1 && r <= claDataLocal::kMaxHeightRow; ++r) {
         const auto row = static_cast<int16_t>(r);
@@ -220,11 +219,12 @@ void frmHghtIncrmnt::MethodChosen(int entry) {
 
 void frmHghtIncrmnt::IntervalEntered(bool leaving) {
     const std::string text = txtIncrmntInterval->text().toStdString();
-    const bool numeric = input::TypedNumber(text).has_value();
-    const auto value = input::LocationBoxValue(text, units::SIInForce() ? units::kFtToM : 1.0);
+    const bool numeric = units::TypedNumber(text).has_value();
+    // Text that is not a number stores 0; a number too large for the record stores nothing.
+    const auto value = units::ParseTyped(text, units::Length, units::kZeroWhenNoNumber);
     if (leaving && !numeric) txtIncrmntInterval->setText(QStringLiteral("0"));
     if (!value) return;
-    Site().SetIncrementInterval(0, *value);
+    Site().SetIncrementInterval(0, value->Shown);
     if (!numeric && !leaving) return;  // Enter on a text that is no number stores 0 and stops
     Site().LoadAutoList();
     Refreshdata();
@@ -232,7 +232,7 @@ void frmHghtIncrmnt::IntervalEntered(bool leaving) {
 
 void frmHghtIncrmnt::CountEntered(bool leaving) {
     const std::string text = txtNumInterval->text().toStdString();
-    const bool numeric = input::TypedNumber(text).has_value();
+    const bool numeric = units::TypedNumber(text).has_value();
     if (leaving && !numeric) txtNumInterval->setText(QStringLiteral("0"));
     if (!input::StoreIntervalCount(Site(), text)) {
         RefreshScope scope(*this);
@@ -247,7 +247,7 @@ void frmHghtIncrmnt::CountEntered(bool leaving) {
 void frmHghtIncrmnt::GridKeyPress(int16_t key) {
     const int32_t row = grdHghtIncrmnt->Row();
     if (key != vbKeyBack && key != '.' && (key < '0' || key > '9')) key = 0;
-    if (row < 1 || !input::TypedNumber(grdHghtIncrmnt->Text()).has_value()) return;
+    if (row < 1 || !units::TypedNumber(grdHghtIncrmnt->Text()).has_value()) return;
     editor_->Begin(key);
     // A typed digit starts the row's new height.
     input::StoreHeightRow(Site(), static_cast<int16_t>(row), txtGridEdit->text().toStdString());
@@ -278,7 +278,7 @@ void frmHghtIncrmnt::GridMouseDown(int16_t button) {
     ClaGridControl& g = GridControl();
     g.Record = &Site();
     g.SelectedRow = static_cast<int16_t>(row);
-    DataContainer().PopupMenuIndex = 0;
+    DataContainer().PopupMenuIndex = kHeightListPopup;
     QMenu* menu = RowMenu();
     // Once the pop-up has closed and its command has run, the list counts as edited and the grid
     // shows it again (unsorted, so an inserted empty row stays where it was put).

@@ -11,6 +11,7 @@
 #include "input/site/SiteRules.h"
 #include "input/site/TopoSketch.h"
 #include "maps/frmVelMap.h"
+#include "model/Codes.h"
 #include "model/Units.h"
 #include "model/claDataContainer.h"
 #include "model/claDataLocal.h"
@@ -55,7 +56,8 @@ frmLocalInput::frmLocalInput() : QtForm("frmLocalInput") {
     MakeCaption(Frame1, "Label2", 240, 360, 1455, 255, "Wind Speed Value");
     txtBasicWindSpeed = MakeNumericBox(Frame1, "txtBasicWindSpeed", 1680, 360, 615, 288, NoNegatives, Decimals);
     txtBasicWindSpeed->setToolTip(QStringLiteral("Numerical Value for the the Basic Wind Speed"));
-    lblVelocityUnit = MakeCaption(Frame1, "lblVelocityUnit", 2400, 360, 375, 255, "mph");
+    lblVelocityUnit = MakeCaption(Frame1, "lblVelocityUnit", 2400, 360, 375, 255,
+                                  QString::fromStdString(units::Name(units::Speed, kUSUnits)));
     cboMapList = MakeControl<QComboBox>(Frame1, "cboMapList", 240, 810, 2055, 315);
     FillList(cboMapList,
              {"Continental USA", "Alaska", "Hawaii", "Puerto Rico", "Guam", "Virgin Islands", "American Samoa"});
@@ -109,13 +111,13 @@ frmLocalInput::frmLocalInput() : QtForm("frmLocalInput") {
     OnLeave(txtX, "txtx_lostFocus", [this] { Refreshdata(); });
 
     On(txtBasicWindSpeed, &QLineEdit::textChanged, "txtBasicWindSpeed_change",
-       [this] { StoreBox(txtBasicWindSpeed, &claDataLocal::SetBasicWindSpeed, units::kMphToMps); });
+       [this] { StoreBox(txtBasicWindSpeed, &claDataLocal::SetBasicWindSpeed, units::Speed); });
     On(txtLh, &QLineEdit::textChanged, "txtLh_change",
-       [this] { StoreBox(txtLh, &claDataLocal::SetTopoShape_Lh, units::kFtToM); });
+       [this] { StoreBox(txtLh, &claDataLocal::SetTopoShape_Lh, units::Length); });
     On(txtH, &QLineEdit::textChanged, "txtH_change",
-       [this] { StoreBox(txtH, &claDataLocal::SetTopoShape_H, units::kFtToM); });
+       [this] { StoreBox(txtH, &claDataLocal::SetTopoShape_H, units::Length); });
     On(txtX, &QLineEdit::textChanged, "txtx_change",
-       [this] { StoreBox(txtX, &claDataLocal::SetTopoShape_x, units::kFtToM); });
+       [this] { StoreBox(txtX, &claDataLocal::SetTopoShape_x, units::Length); });
     On(cboMapList, &QComboBox::currentIndexChanged, "cboMapList_Click", [this](int index) { MapRegionChosen(index); });
     On(cboTopoShape, &QComboBox::currentIndexChanged, "cboTopoShape_Click",
        [this](int index) { TopoShapeChosen(index); });
@@ -139,7 +141,7 @@ void frmLocalInput::SetFocus() {
     txtBasicWindSpeed->setFocus();
 }
 
-int16_t frmLocalInput::ExposureRows() const { return DataContainer().StructureIndex() == 0 ? 5 : 2; }
+int16_t frmLocalInput::ExposureRows() const { return DataContainer().StructureIndex() == kBuilding ? 5 : 2; }
 
 void frmLocalInput::ShowData() {
     claDataContainer& c = DataContainer();
@@ -174,9 +176,8 @@ void frmLocalInput::ShowData() {
     txtX->setText(Plain(l.TopoShape_x(0)));
     txtLh->setText(Plain(l.TopoShape_Lh(0)));
     txtH->setText(Plain(l.TopoShape_H(0)));
-    const bool si = c.SysofUnits() != 0;
-    for (QLabel* unit : lblLengthUnit) unit->setText(si ? QStringLiteral("m") : QStringLiteral("ft"));
-    lblVelocityUnit->setText(si ? QStringLiteral("m/s") : QStringLiteral("mph"));
+    for (QLabel* unit : lblLengthUnit) unit->setText(QString::fromStdString(units::Name(units::Length)));
+    lblVelocityUnit->setText(QString::fromStdString(units::Name(units::Speed)));
 }
 
 void frmLocalInput::ShowTopography(int16_t shape) {
@@ -201,9 +202,10 @@ void frmLocalInput::ShowTopography(int16_t shape) {
     imgPicture->update();
 }
 
-void frmLocalInput::StoreBox(QLineEdit* box, Setter set, double displayPerUS) {
-    const auto value = input::LocationBoxValue(box->text().toStdString(), units::SIInForce() ? displayPerUS : 1.0);
-    if (value) (Site().*set)(1, *value);
+void frmLocalInput::StoreBox(QLineEdit* box, Setter set, units::Quantity quantity) {
+    // Text that is not a number stores 0; a number too large for the record stores nothing.
+    const auto value = units::ParseTyped(box->text().toStdString(), quantity, units::kZeroWhenNoNumber);
+    if (value) (Site().*set)(1, value->Shown);
 }
 
 void frmLocalInput::MapRegionChosen(int index) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "model/Units.h"
 #include "ui/QtForm.h"
 
 class QComboBox;
@@ -38,8 +39,9 @@ protected:
 
 private:
     using Setter = void (claDataLocal::*)(int16_t, float);
-    // A box's change handler: stores the box's value (0 for text that is not a number).
-    void StoreBox(QLineEdit* box, Setter set, double displayPerUS);
+    // A box's change handler: stores the box's value of the quantity in the unit system in force (0 for
+    // text that is not a number).
+    void StoreBox(QLineEdit* box, Setter set, units::Quantity quantity);
     void MapRegionChosen(int index);
     void TopoShapeChosen(int index);
     void OpenExposureEditor();

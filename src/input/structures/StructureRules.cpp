@@ -59,12 +59,6 @@ void ApplyDomeShape(claDataStructure& dome) {
     dome.SetNumSupports(1);
 }
 
-std::optional<float> TypedLength(const std::string& text) {
-    const auto value = units::ParseTyped(text, units::Length, units::kZeroWhenNoNumber);
-    if (!value) return std::nullopt;
-    return value->Shown;
-}
-
 float TypedSolidityPercent(const std::string& text) {
     // Clamped before it becomes a single: a longer number would lie beyond a single's range.
     return static_cast<float>(std::clamp(units::TypedNumber(text).value_or(0.0), 0.0, 100.0));

@@ -33,11 +33,6 @@ bool ApplyDomeRiseLimits(claDataStructure& dome);
 // which its calculation reads for the drum's force coefficient. Stores only what differs.
 void ApplyDomeShape(claDataStructure& dome);
 
-// A length typed into a structure window, in the unit system in force: the number, or 0 for text
-// that is not a number (an emptied box means no such dimension); nothing when the number would not
-// fit the record in ft, so that such a text stores nothing rather than overflow (as a location box).
-std::optional<float> TypedLength(const std::string& text);
-
 // A sign's solidity typed in per cent: 0 for text that is not a number; more than 100 % is a solid
 // face and is taken as 100 %, less than 0 % as 0 %.
 float TypedSolidityPercent(const std::string& text);

@@ -13,10 +13,9 @@ SurfaceCanvas* MakeStructureSketch(QWidget* window, int32_t clientWidth, int32_t
 }
 
 QLabel* MakeUnitLabel(QWidget* parent, int index, int32_t left, int32_t top) {
-    return MakeCaption(parent, "lblLenUnit", index, left, top, 135, 255, QStringLiteral("ft"));
+    return MakeCaption(parent, "lblLenUnit", index, left, top, 135, 255,
+                       QString::fromStdString(units::Name(units::Length, kUSUnits)));
 }
-
-QString LengthUnitText() { return DataContainer().SysofUnits() == 1 ? QStringLiteral("m") : QStringLiteral("ft"); }
 
 QString ShownText(const Variant& value) { return QString::fromStdString(CStr(value)); }
 

@@ -12,8 +12,9 @@
 #include <QString>
 #include <cstdint>
 
-#include "input/TypedNumber.h"
 #include "input/structures/StructureRules.h"
+#include "model/Codes.h"
+#include "model/Units.h"
 #include "model/claDataContainer.h"
 #include "model/claDataLocal.h"
 #include "model/claDataStructure.h"
@@ -31,11 +32,9 @@ namespace brv {
 SurfaceCanvas* MakeStructureSketch(QWidget* window, int32_t clientWidth, int32_t clientHeight, const char* caption,
                                    int32_t left, int32_t top, int32_t width, int32_t height);
 
-// Element index of the window's length unit labels "lblLenUnit" (135 x 255 twips).
+// Element index of the window's length unit labels "lblLenUnit" (135 x 255 twips); the windows show
+// units::Name(units::Length) in them.
 QLabel* MakeUnitLabel(QWidget* parent, int index, int32_t left, int32_t top);
-
-// The unit of the lengths shown: metres while SI units are in force.
-QString LengthUnitText();
 
 // A record's shown value as a box's text.
 QString ShownText(const Variant& value);
@@ -54,8 +53,8 @@ QLineEdit* MakeLengthBox(W* window, QWidget* parent, const char* name, const cha
     QLineEdit* box = MakeNumericBox(parent, name, left, top, width, height, NoNegatives, Decimals);
     box->setAlignment(Qt::AlignRight);
     window->On(box, &QLineEdit::textChanged, changeHandler, [set](const QString& text) {
-        if (const auto length = input::TypedLength(text.toStdString()))
-            (input::CurrentStructure().*set)(0, Variant(*length));
+        if (const auto length = units::ParseTyped(text.toStdString(), units::Length, units::kZeroWhenNoNumber))
+            (input::CurrentStructure().*set)(0, Variant(length->Shown));
     });
     return box;
 }

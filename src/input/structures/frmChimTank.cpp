@@ -51,7 +51,7 @@ void frmChimTank::Form_Load() { Refreshdata(); }
 
 void frmChimTank::ShowData() {
     claDataStructure& st = input::CurrentStructure();
-    const QString unit = LengthUnitText();
+    const QString unit = QString::fromStdString(units::Name(units::Length));
     for (QLabel* label : lblLenUnit) label->setText(unit);
     txtStructureHeight->setText(ShownText(st.StructureHeight(0)));
     txtStructureWidth->setText(ShownText(st.StructureWidth(0)));
@@ -61,8 +61,8 @@ void frmChimTank::ShowData() {
     cboImportanceFactor->setCurrentIndex(DataContainer().LocalData().ImportanceFactorIndex());
     cboSurfaceClass->setCurrentIndex(st.SurfaceRoughnessIndex());
     // Only a round structure's surface enters its force coefficient (ASCE 7 Figure 6-19).
-    cboSurfaceClass->setEnabled(shape == 2);
-    Label1->setEnabled(shape == 2);
+    cboSurfaceClass->setEnabled(shape == kRoundShape);
+    Label1->setEnabled(shape == kRoundShape);
     DrawChimTank();
 }
 

@@ -79,18 +79,19 @@ frmDomed::frmDomed() : QtForm("frmDomed") {
         Refreshdata();
     });
     On(txtDiameter, &QLineEdit::textChanged, "txtDiameter_Change", [this](const QString& text) {
-        const auto diameter = input::TypedLength(text.toStdString());
+        // Text without a number stores 0; a number too large for the record stores nothing.
+        const auto diameter = units::ParseTyped(text.toStdString(), units::Length, units::kZeroWhenNoNumber);
         if (!diameter) return;
         // The drum has the dome's diameter.
         claDataStructure& d = input::CurrentStructure();
-        d.SetStructureWidth(0, Variant(*diameter));
-        d.SetSupportWidth(0, Variant(*diameter));
+        d.SetStructureWidth(0, Variant(diameter->Shown));
+        d.SetSupportWidth(0, Variant(diameter->Shown));
         riseCheckPending_ = true;
     });
     On(txtRoofRise, &QLineEdit::textChanged, "txtRoofRise_Change", [this](const QString& text) {
-        const auto rise = input::TypedLength(text.toStdString());
+        const auto rise = units::ParseTyped(text.toStdString(), units::Length, units::kZeroWhenNoNumber);
         if (!rise) return;
-        input::CurrentStructure().SetStructureHeight(0, Variant(*rise));
+        input::CurrentStructure().SetStructureHeight(0, Variant(rise->Shown));
         riseCheckPending_ = true;
     });
     On(txtAngleIncrement, &QLineEdit::textChanged, "txtAngleIncrement_Change", [](const QString& text) {
@@ -104,7 +105,7 @@ frmDomed::~frmDomed() = default;
 void frmDomed::Form_Load() { Refreshdata(); }
 
 void frmDomed::ShowData() {
-    for (QLabel* label : lblLengthUnit) label->setText(LengthUnitText());
+    for (QLabel* label : lblLengthUnit) label->setText(QString::fromStdString(units::Name(units::Length)));
     claDataStructure& d = input::CurrentStructure();
     cboEnclClass->setCurrentIndex(d.EnclosureClassIndex());
     cboImportanceFactor->setCurrentIndex(DataContainer().LocalData().ImportanceFactorIndex());

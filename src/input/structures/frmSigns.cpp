@@ -7,7 +7,6 @@
 #include <QLineEdit>
 
 #include "drawing/claDrawStructure.h"
-#include "input/TypedNumber.h"
 #include "input/structures/StructureRules.h"
 #include "input/structures/StructureWindow.h"
 #include "model/claDataContainer.h"
@@ -80,7 +79,7 @@ frmSigns::frmSigns() : QtForm("frmSigns") {
     // count beyond 32767 is an overflow, reported, and stores nothing.
     On(txtNumSupports, &QLineEdit::textChanged, "txtNumSupports_change", [this](const QString& text) {
         claDataStructure& sign = input::CurrentStructure();
-        const auto count = input::TypedNumber(text.toStdString());
+        const auto count = units::TypedNumber(text.toStdString());
         if (!count) {
             sign.SetNumSupports(0);
             return;
@@ -101,7 +100,7 @@ frmSigns::frmSigns() : QtForm("frmSigns") {
     OnLeave(txtSignHeight, "txtSignHeight_lostFocus", [this] { Refreshdata(); });
     OnLeave(txtEpsilon, "txtEpsilon_lostFocus", [this] { Refreshdata(); });
     OnLeave(txtNumSupports, "txtNumSupports_lostFocus", [this] {
-        if (!input::TypedNumber(txtNumSupports->text().toStdString()))
+        if (!units::TypedNumber(txtNumSupports->text().toStdString()))
             input::ApplySignSupportCount(input::CurrentStructure(), 0);
         Refreshdata();
     });
@@ -120,7 +119,7 @@ void frmSigns::ShowSupports(claDataStructure& sign) {
                                          cboSupportShape, txtSupportWidth, txtSupportHeight})
         w->setEnabled(count != 0);
     // Only round supports have a surface that enters their force coefficient (ASCE 7 Figure 6-19).
-    const bool surface = count > 0 && sign.StructureShapeIndex() == 2;
+    const bool surface = count > 0 && sign.StructureShapeIndex() == kRoundShape;
     cboSurfaceClass->setEnabled(surface);
     lblSupport[3]->setEnabled(surface);
     if (count == 0) {
@@ -135,7 +134,7 @@ void frmSigns::ShowMemberDiameter(bool enabled) {
 
 void frmSigns::ShowData() {
     claDataStructure& sign = input::CurrentStructure();
-    const QString unit = LengthUnitText();
+    const QString unit = QString::fromStdString(units::Name(units::Length));
     for (QLabel* label : lblLenUnit) label->setText(unit);
     chkRoundedMembers->setChecked(sign.RoundMembersFlag() == 1);
     txtRndMemDia->setText(ShownText(sign.MemberDiameter(0)));

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 
 #include "drawing/claDrawStructure.h"
-#include "input/TypedNumber.h"
 #include "input/structures/StructureRules.h"
 #include "input/structures/StructureWindow.h"
 #include "model/claDataContainer.h"
@@ -77,7 +76,7 @@ frmTrussedTowers::frmTrussedTowers() : QtForm("frmTrussedTowers") {
         input::CurrentStructure().SetEpsilon(0, input::TypedSolidityPercent(text.toStdString()));
         // More than 100 % is held as a solid face: the box shows "100" at once. Anything else stays
         // as typed, so a decimal point can follow the digits ("12." on the way to "12.5").
-        if (input::TypedNumber(text.toStdString()).value_or(0) > 100) Refreshdata();
+        if (units::TypedNumber(text.toStdString()).value_or(0) > 100) Refreshdata();
     });
     On(chkRoundedMembers, &QCheckBox::clicked, "chkRoundedMembers_Click", [this] {
         input::CurrentStructure().SetRoundMembersFlag(chkRoundedMembers->isChecked() ? 1 : 0);
@@ -90,7 +89,7 @@ frmTrussedTowers::~frmTrussedTowers() = default;
 void frmTrussedTowers::Form_Load() { Refreshdata(); }
 
 void frmTrussedTowers::ShowData() {
-    for (QLabel* label : lblLenUnit) label->setText(LengthUnitText());
+    for (QLabel* label : lblLenUnit) label->setText(QString::fromStdString(units::Name(units::Length)));
     claDataStructure& t = input::CurrentStructure();
     chkRoundedMembers->setChecked(t.RoundMembersFlag() != 0);
     cboCrossSection->setCurrentIndex(t.StructureShapeIndex());

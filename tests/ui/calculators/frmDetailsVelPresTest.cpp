@@ -96,6 +96,23 @@ TEST_F(VelPresWindowTest, EmptyingABoxStoresZeroAndShowsItsResultsAtOnce) {
     EXPECT_EQ(Shown(w, "lblqz"), "0");  // no result of a speed the window no longer holds
 }
 
+// Under SI a number that fits a single as typed may not once in US units: 3e38 m is 9.8e38 ft and
+// 2e38 m/s is 4.5e38 mph, beyond a single (largest 3.4e38). Such a box stores nothing and reports
+// nothing; the stored input stays.
+TEST_F(VelPresWindowTest, ANumberTooLargeOnceInUSUnitsStoresNothing) {
+    DataContainer().SetSysofUnits(1);
+    frmDetailsVelPres* w = Calc();
+    ASSERT_NE(w, nullptr);
+    Type(w, "txtz", "10");
+    Type(w, "txtV", "40");
+    const float z = w->CurrRec().z(1), v = w->CurrRec().V(1);
+    Paste(w, "txtz", "3" + QString(38, '0'));
+    Paste(w, "txtV", "2" + QString(38, '0'));
+    EXPECT_EQ(w->CurrRec().z(1), z);
+    EXPECT_EQ(w->CurrRec().V(1), v);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
 TEST_F(VelPresWindowTest, SwitchingUnitsAndEditionOnlyShowsTheInputs) {
     frmDetailsVelPres* w = Calc();
     ASSERT_NE(w, nullptr);

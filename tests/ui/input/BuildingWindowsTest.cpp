@@ -1,13 +1,11 @@
 // What the building input windows share: the title bar of their fixed frames, and the grid editors,
 // which store each typed key at once, so that however the user leaves an editor (Escape, or another
 // control) the grid shows the stored value, never the text the cell held before the edit.
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
-#include <QTest>
 #include <functional>
 #include <string>
 
@@ -39,16 +37,14 @@ protected:
         f.CommonRoof().SetRoofShapeIndex(2);
         return b;
     }
-    // Opens a window by its name (a section window on the main section) and makes the MDI area
-    // active, so that focus changes reach the window's controls.
+    // Opens a window by its name (a section window on the main section) and makes it the active one.
     QtForm* Open(claDataMainBdg& b, const std::string& name) {
-        Form* f = name == "frmSection" ? ShowSectionWindow(*b.MainBuildSect) : Forms::Load(name);
-        auto* w = dynamic_cast<QtForm*>(f);
+        if (name != "frmSection") return LoadActive<QtForm>(name.c_str());
+        auto* w = dynamic_cast<QtForm*>(ShowSectionWindow(*b.MainBuildSect));
         EXPECT_NE(w, nullptr) << name;
         if (!w) return nullptr;
-        w->Show();
-        Area().activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&Area()));
+        w->activateWindow();
+        Settle();
         return w;
     }
 };
@@ -119,18 +115,14 @@ TEST_F(BuildingWindowsTest, ALeftEditorShowsTheStoredValue) {
             ASSERT_NE(w, nullptr);
             auto* grid = Child<FlexGrid>(w, c.grid);
             auto* editor = Child<QLineEdit>(w, c.editor);
-            grid->setFocus();
-            grid->SetRow(c.row);
-            grid->SetCol(c.col);
-            QTest::keyClick(grid, '7');
-            QTest::keyClicks(editor, "5");
+            TypeInCell(w, c.grid, c.row, c.col, "75", Qt::Key_unknown);
             ASSERT_TRUE(editor->isVisible()) << what;
             if (leave == Leave::Escape)
-                QTest::keyClick(editor, Qt::Key_Escape);
+                Press(Qt::Key_Escape);
             else
-                Child<QComboBox>(w, c.otherControl)->setFocus();
-            QApplication::processEvents();
-            QApplication::processEvents();
+                Focus(w, c.otherControl);
+            // The refresh the window asked for on the way runs once the events in hand are handled.
+            Settle();
             EXPECT_TRUE(editor->isHidden()) << what;
             EXPECT_EQ(c.stored(b), 75.0) << what;
             EXPECT_EQ(grid->TextMatrix(c.row, c.col), c.shown(b)) << what;

@@ -1,11 +1,8 @@
 // Leaving a window's grid editor for another control of the window: the editor hides itself, and the
 // window then does what leaving its row means (the height list settles the row and shows the list
 // again; the exposure grid keeps what it had).
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QRadioButton>
-#include <QTest>
 #include <string>
 
 #include "../WindowFixture.h"
@@ -16,7 +13,6 @@
 #include "model/claDataLocal.h"
 #include "model/modGlobalVariables.h"
 #include "ui/FlexGrid.h"
-#include "ui/Twips.h"
 
 namespace brv {
 namespace {
@@ -37,20 +33,15 @@ protected:
 TEST_F(LeavingGridEditorsTest, AHeightRowEmptiedAndLeftIsMergedWithTheGround) {
     test::NewBuilding(100, 60, 45);
     auto* w = LoadActive<frmHghtIncrmnt>("frmHghtIncrmnt");
-    Child<QRadioButton>(w, "optUser")->click();
-    auto* methods = Child<QComboBox>(w, "cboUsermethods");
-    methods->setCurrentIndex(0);
+    Click(w, "optUser");
+    Choose(w, "cboUsermethods", "Standard List");
     auto* grid = Child<FlexGrid>(w, "grdHghtIncrmnt");
     ASSERT_EQ(Column(*grid, 0), "15.0   |20.0   |25.0   |30.0   |40.0   |45.0   ");
-    grid->setFocus();
-    grid->SetRow(2);
-    QApplication::processEvents();
-    QTest::keyClicks(grid, "3");
+    TypeInCell(w, "grdHghtIncrmnt", 2, 0, "3", Qt::Key_unknown);
     auto* editor = Child<QLineEdit>(w, "txtGridEdit");
     ASSERT_TRUE(editor->isVisible());
-    QTest::keyClick(editor, Qt::Key_Backspace);
-    methods->setFocus();
-    QApplication::processEvents();
+    Press(Qt::Key_Backspace);
+    Focus(w, "cboUsermethods");
     EXPECT_FALSE(editor->isVisible());
     EXPECT_TRUE(Site().ListEditFlag);
     EXPECT_EQ(Column(*grid, 0), "15.0   |25.0   |30.0   |40.0   |45.0   ");
@@ -62,17 +53,11 @@ TEST_F(LeavingGridEditorsTest, TheExposureListLeftWithoutAPickHidesAndStoresNoth
     test::NewBuilding(100, 60);
     auto* w = LoadActive<frmLocalInput>("frmLocalInput");
     auto* grid = Child<FlexGrid>(w, "grdMultiExpose");
-    grid->SetRow(2);
-    grid->SetCol(1);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                      QPoint(TwipsToPixels(grid->CellLeft() + grid->CellWidth() / 2),
-                             TwipsToPixels(grid->CellTop() + grid->CellHeight() / 2)));
-    QApplication::processEvents();
+    ClickCell(w, "grdMultiExpose", 2, 1);
     auto* editor = Child<QComboBox>(w, "cboGridEdit");
     ASSERT_TRUE(editor->isVisible());
     DataContainer().SetSaveNeeded(false);
-    Child<QLineEdit>(w, "txtBasicWindSpeed")->setFocus();
-    QApplication::processEvents();
+    Focus(w, "txtBasicWindSpeed");
     EXPECT_FALSE(editor->isVisible());
     EXPECT_FALSE(DataContainer().SaveNeeded());
     EXPECT_EQ(Column(*grid, 1), "C|C|C|C");

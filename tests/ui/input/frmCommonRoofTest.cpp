@@ -138,6 +138,36 @@ TEST_F(frmCommonRoofTest, TypedHeightsPassToEverySection) {
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
+// A number too large for the record stores nothing and reports nothing: 1e39 ft lies beyond a single
+// (largest 3.4e38 ft), and so does 3e38 m once in ft (9.8e38 ft). The stored heights stay.
+TEST_F(frmCommonRoofTest, ANumberTooLargeForTheRecordStoresNothing) {
+    claDataMainBdg& b = TwoSections();
+    Factors().SetCommonRoofFlag(1);
+    Roof().SetRoofShapeIndex(2);        // gabled: one slope row
+    DataContainer().SetSlopeFormat(1);  // rise in 12, stored as typed
+    Open();
+    Type(window_, "txtWallHeight", "12");
+    Type(window_, "txtParapetHgt", "3");
+    const struct {
+        int16_t units;
+        QString text;
+    } cases[] = {{0, "1" + QString(39, '0')}, {1, "3" + QString(38, '0')}};
+    for (const auto& c : cases) {
+        SwitchUnits(c.units);
+        for (const char* box : {"txtWallHeight", "txtParapetHgt"}) Paste(window_, box, c.text);
+        EXPECT_EQ(Roof().WallHeight(1), 12.0f) << c.units;
+        EXPECT_EQ(Roof().ParapetHeight(1), 3.0f) << c.units;
+        for (const auto& s : b.SatCollection) EXPECT_EQ(s->WallHeight(1), 12.0f) << c.units;
+    }
+    // A slope typed key by key: 1e38 still fits and is stored; the key that makes it 1e39 stores nothing.
+    SwitchUnits(0);
+    TypeInCell(window_, "grdRoofSlope", 1, 1, "1" + QString(38, '0'), Qt::Key_unknown);
+    EXPECT_EQ(CSng(Roof().RoofSlope(1, 1)), 1e38f);
+    Press(Qt::Key_0);
+    EXPECT_EQ(CSng(Roof().RoofSlope(1, 1)), 1e38f);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
 TEST_F(frmCommonRoofTest, RoofShapeGridAndRidge) {
     TwoSections();
     Factors().SetCommonRoofFlag(1);

@@ -228,6 +228,30 @@ TEST_F(frmEnclosTypeTest, SIAreasAndUnitSwitchesStoreNothing) {
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
+// A number too large for the record stores nothing and reports nothing. Typed key by key, the digits
+// store while the area fits a single in sq ft (largest 3.4e38): 1e38 sq ft, or 2e37 sq m = 2.2e38
+// sq ft; the key that makes it 1e39 sq ft, or 2e38 sq m = 2.2e39 sq ft, stores nothing.
+TEST_F(frmEnclosTypeTest, ANumberTooLargeForTheRecordStoresNothing) {
+    const struct {
+        int16_t units;
+        QString fits;
+        float storedSqFt;
+    } cases[] = {{0, "1" + QString(38, '0'), 1e38f}, {1, "2" + QString(37, '0'), 2e37f / 0.09290304f}};
+    for (const auto& c : cases) {
+        claDataMainBdg& b = Building();
+        DataContainer().SetSysofUnits(c.units);
+        Open();
+        TypeInCell(1, 3, c.fits, Qt::Key_unknown);  // W1's Ag
+        EXPECT_FLOAT_EQ(Stored(b, 0, 3), c.storedSqFt) << c.units;
+        Press(Qt::Key_0);
+        EXPECT_FLOAT_EQ(Stored(b, 0, 3), c.storedSqFt) << c.units;
+        Press(Qt::Key_Escape);
+        EXPECT_EQ(ErrorCount(), 0u) << c.units;
+        Forms::UnloadAll();
+        DeletePending();
+    }
+}
+
 TEST_F(frmEnclosTypeTest, KeepsItsWidth) {
     Building();
     Open();
