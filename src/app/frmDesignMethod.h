@@ -4,9 +4,6 @@
 // for "Building of all heights", else 0.
 #include "ui/QtDialogForm.h"
 
-class QPushButton;
-class QRadioButton;
-
 namespace brv {
 
 class frmDesignMethod : public QtDialogForm {

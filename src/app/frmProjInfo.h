@@ -3,9 +3,6 @@
 // it loses the focus, and the window stores the box still being edited when it closes.
 #include "ui/QtForm.h"
 
-class QLineEdit;
-class QPlainTextEdit;
-
 namespace brv {
 
 class frmProjInfo : public QtForm {

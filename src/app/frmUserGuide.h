@@ -2,8 +2,6 @@
 // The program's own short user guide, shown by the Help menu in a window of its own.
 #include "ui/QtForm.h"
 
-class QTextBrowser;
-
 namespace brv {
 
 class frmUserGuide : public QtForm {

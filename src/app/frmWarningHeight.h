@@ -2,8 +2,6 @@
 // The wind-tunnel advice of the MWFRS results command for a structure higher than 500 ft, shown modally.
 #include "ui/QtDialogForm.h"
 
-class QLabel;
-
 namespace brv {
 
 class frmWarningHeight : public QtDialogForm {

@@ -26,12 +26,6 @@
 #include "model/claDataCalcDetails.h"
 #include "ui/QtForm.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace brv {
 
 class claPrint_DetailReports;

@@ -9,12 +9,6 @@
 #include "calculators/CalculatorForm.h"
 #include "calculators/claDetailCompClad.h"
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-
 namespace brv {
 
 class frmDetailsCompClad : public CalculatorForm {

@@ -8,11 +8,6 @@
 #include "calculators/GustTermsPanel.h"
 #include "calculators/claDetailEccenControl.h"
 
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-
 namespace brv {
 
 class frmDetailsEccentricity : public CalculatorForm {

@@ -12,9 +12,6 @@
 #include "calculators/CalculatorForm.h"
 #include "calculators/claDetailExternPresControl.h"
 
-class QComboBox;
-class QLineEdit;
-
 namespace brv {
 
 class frmDetailsExternPres : public CalculatorForm {

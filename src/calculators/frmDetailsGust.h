@@ -10,11 +10,6 @@
 #include "calculators/GustTermsPanel.h"
 #include "calculators/claDetailGustControl.h"
 
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-
 namespace brv {
 
 class frmDetailsGust : public CalculatorForm {

@@ -8,11 +8,6 @@
 #include "calculators/CalculatorForm.h"
 #include "calculators/claDetailInternPresControl.h"
 
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-
 namespace brv {
 
 class frmDetailsInternPres : public CalculatorForm {

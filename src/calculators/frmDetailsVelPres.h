@@ -7,12 +7,6 @@
 #include "calculators/CalculatorForm.h"
 #include "calculators/claDetailVelPres.h"
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-
 namespace brv {
 
 class frmDetailsVelPres : public CalculatorForm {

@@ -11,12 +11,6 @@
 #include "calculators/PressureCalcLayouts.h"
 #include "model/claDataCalcDetails.h"
 
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace brv {
 
 namespace calculators {

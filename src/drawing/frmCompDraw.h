@@ -9,12 +9,7 @@
 //   sketch->RefreshDrawing();
 #include "ui/QtForm.h"
 
-class QGroupBox;
-class QListWidget;
-
 namespace brv {
-
-class SurfaceCanvas;
 
 class frmCompDraw : public QtForm {
     Q_OBJECT

@@ -10,9 +10,6 @@
 #include "maps/modVelMapPick.h"
 #include "ui/QtForm.h"
 
-class QLabel;
-class QScrollBar;
-
 namespace brv {
 
 class frmVelMap : public QtForm {

@@ -8,9 +8,6 @@
 #include "reports/DesignPageList.h"
 #include "ui/QtDialogForm.h"
 
-class QListWidget;
-class QPushButton;
-
 namespace brv {
 
 class frmPrintDesignOptions : public QtDialogForm {

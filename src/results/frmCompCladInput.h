@@ -7,14 +7,8 @@
 #include "building/CompCladInputGrid.h"
 #include "ui/QtForm.h"
 
-class QComboBox;
-class QLineEdit;
-class QMenu;
-
 namespace brv {
 
-class FlexGrid;
-class GridCellEditor;
 class claDataMainBdg;
 
 class frmCompCladInput : public QtForm, public CompCladInputGrid {

@@ -4,11 +4,7 @@
 // that opens a row's calculator.
 #include "ui/QtForm.h"
 
-class QMenu;
-
 namespace brv {
-
-class FlexGrid;
 
 class frmCompCladOutput : public QtForm {
     Q_OBJECT

@@ -6,12 +6,7 @@
 
 #include "ui/QtForm.h"
 
-class QFrame;
-class QMenu;
-
 namespace brv {
-
-class FlexGrid;
 
 class frmWindPres : public QtForm {
     Q_OBJECT

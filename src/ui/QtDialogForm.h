@@ -8,6 +8,7 @@
 
 #include "platform/Forms.h"
 #include "ui/FormEvents.h"
+#include "ui/WindowControls.h"
 
 namespace brv {
 

@@ -12,6 +12,7 @@
 
 #include "platform/Forms.h"
 #include "ui/FormEvents.h"
+#include "ui/WindowControls.h"
 
 class QMdiArea;
 class QMdiSubWindow;

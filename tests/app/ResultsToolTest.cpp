@@ -297,6 +297,9 @@ TEST_F(ResultsToolTest, AnyReportedErrorMakesTheRunIncomplete) {
 // incomplete (3), and a report that could not be printed, whether the printer would not start or
 // the file could not be written, is 4 (before, a PDF left unwritten on a full device gave 0).
 TEST_F(ResultsToolTest, TheStatusOfAReportRunCountsThePrinting) {
+#ifndef BREVANT_TOOL_PRINTS_REPORTS
+    GTEST_SKIP() << "this build's results tool prints no report (the windows are not built)";
+#endif
     OneSectionWithComponents();
     Save("sound.brv");
     OneSectionBuilding().MainBuildSect->SetRoofSlope(0, 1, Variant(1e30));

@@ -4,11 +4,6 @@
 // directionality switch. Every value is optional: 0 means not given and shows as an empty box.
 #include "ui/QtForm.h"
 
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-
 namespace brv {
 
 class frmBldgFactors : public QtForm {

@@ -7,17 +7,8 @@
 
 #include "ui/QtForm.h"
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QRadioButton;
-
 namespace brv {
 
-class FlexGrid;
-class GridCellEditor;
 class claDataFactors;
 class claDataMainBdg;
 class claDataSatBdg;

@@ -8,14 +8,8 @@
 
 #include "ui/QtForm.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace brv {
 
-class FlexGrid;
-class GridCellEditor;
 class claDataMainBdg;
 
 class frmEnclosType : public QtForm {

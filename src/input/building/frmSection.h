@@ -15,18 +15,8 @@
 #include "drawing/claDrawSectionView.h"
 #include "ui/QtForm.h"
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace brv {
 
-class FlexGrid;
-class GridCellEditor;
-class SurfaceCanvas;
 class claDataMainBdg;
 class claDataSatBdg;
 

@@ -6,10 +6,6 @@
 
 #include "ui/QtForm.h"
 
-class QListWidget;
-class QMenu;
-class QPushButton;
-
 namespace brv {
 
 class claDataMainBdg;

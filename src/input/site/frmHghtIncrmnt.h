@@ -7,18 +7,7 @@
 
 #include "ui/QtForm.h"
 
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QRadioButton;
-
 namespace brv {
-
-class FlexGrid;
-class GridCellEditor;
 
 class frmHghtIncrmnt : public QtForm {
     Q_OBJECT

@@ -8,17 +8,8 @@
 #include "model/Units.h"
 #include "ui/QtForm.h"
 
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace brv {
 
-class FlexGrid;
-class GridCellEditor;
-class SurfaceCanvas;
 class claDataLocal;
 
 class frmLocalInput : public QtForm {

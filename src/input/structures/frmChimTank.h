@@ -7,13 +7,7 @@
 //   Form* f = Forms::Load("frmChimTank");  // loads, places and fills it
 #include "ui/QtForm.h"
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-
 namespace brv {
-
-class SurfaceCanvas;
 
 class frmChimTank : public QtForm {
     Q_OBJECT

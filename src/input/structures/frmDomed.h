@@ -8,13 +8,7 @@
 //   dome->Show();
 #include "ui/QtForm.h"
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-
 namespace brv {
-
-class SurfaceCanvas;
 
 class frmDomed : public QtForm {
     Q_OBJECT

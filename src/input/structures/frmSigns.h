@@ -8,14 +8,8 @@
 //   Form* f = Forms::Load("frmSigns");  // loads, places and fills it
 #include "ui/QtForm.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-
 namespace brv {
 
-class SurfaceCanvas;
 class claDataStructure;
 
 class frmSigns : public QtForm {

@@ -9,14 +9,7 @@
 
 #include "ui/QtForm.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-
 namespace brv {
-
-class SurfaceCanvas;
 
 class frmTrussedTowers : public QtForm {
     Q_OBJECT
