@@ -6,6 +6,7 @@
 
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace brv::test {
@@ -86,9 +87,19 @@ TestServices& Services() {
 }
 
 std::string TestSettingsRoot() {
+    // One folder per test process, removed when the process ends: ctest runs every test in a process
+    // of its own, and thousands of folders would otherwise be left behind.
     static const std::string root = [] {
         std::string pattern = (std::filesystem::temp_directory_path() / "brevant-test-XXXXXX").string();
         const char* made = mkdtemp(pattern.data());
+        if (made) {
+            // Kept apart from `root`, whose own destructor runs before this handler.
+            static const std::string* const removed = new std::string(made);
+            std::atexit([] {
+                std::error_code ec;
+                std::filesystem::remove_all(*removed, ec);
+            });
+        }
         return std::string(made ? made : pattern.c_str());
     }();
     return root;
