@@ -21,7 +21,6 @@
 #include <QString>
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "model/Units.h"
