@@ -141,6 +141,41 @@ QLineEdit* CalculatorForm::NumberBox(QWidget* parent, const char* name, const ch
     return box;
 }
 
+CalculatorForm::InputNames CalculatorForm::InputNames::Elements(int index, const char* caption, const char* equals,
+                                                                const char* box, const char* twin, const char* unit) {
+    return {ControlArrayName(caption, index), ControlArrayName(equals, index), ControlArrayName(box, index),
+            ControlArrayName(twin, index), ControlArrayName(unit, index)};
+}
+
+CalculatorForm::InputNames CalculatorForm::InputNames::OfBox(const char* box, const char* twin, const char* unit) {
+    const QString name = QString::fromLatin1(box);
+    return {name + QStringLiteral("Symbol"), name + QStringLiteral("Equals"), name, QString::fromLatin1(twin),
+            QString::fromLatin1(unit)};
+}
+
+CalculatorForm::InputRow CalculatorForm::Input(QWidget* parent, const InputShape& shape, const InputNames& names,
+                                               const char* handler, const QString& symbol, int32_t left, int32_t top,
+                                               bool negatives, units::Quantity quantity,
+                                               std::function<void(float)> store, const QString& unit) {
+    // A label with a fixed text is a caption (it grows rather than cut its text); the others the window
+    // writes.
+    auto label = [&](const InputShape::Part& part, const QString& name, const QString& text) -> QLabel* {
+        if (part.Width == 0 || name.isEmpty()) return nullptr;
+        const QByteArray latin = name.toLatin1();
+        const int32_t l = left + part.Left, t = top + shape.Drop;
+        return text.isEmpty() ? MakeControl<QLabel>(parent, latin.constData(), l, t, part.Width, part.Height)
+                              : MakeCaption(parent, latin.constData(), l, t, part.Width, part.Height, text);
+    };
+    InputRow row;
+    row.Caption = label(shape.Caption, names.Caption, symbol);
+    row.Equals = label(shape.Equals, names.Equals, QStringLiteral("="));
+    row.Box = NumberBox(parent, names.Box.toLatin1().constData(), handler, left, top, shape.BoxWidth, 285, negatives,
+                        std::move(store), quantity);
+    if (!names.Twin.isEmpty()) row.Twin = Twin(row.Box, names.Twin.toLatin1().constData());
+    row.Unit = label(shape.Unit, names.Unit, unit);
+    return row;
+}
+
 QComboBox* CalculatorForm::List(QWidget* parent, const char* name, const char* handler, int32_t left, int32_t top,
                                 int32_t width, const std::vector<std::string>& items, std::function<void(int)> store) {
     auto* list = MakeControl<QComboBox>(parent, name, left, top, width, 315);
@@ -195,5 +230,9 @@ void CalculatorForm::Buttons(int32_t printLeft, int32_t doneLeft, int32_t top) {
 QString CalculatorForm::Shown(float value) { return QString::fromStdString(calculators::ShownNumber(value)); }
 void CalculatorForm::SetShown(QLineEdit* box, float value) { box->setText(Shown(value)); }
 void CalculatorForm::SetShown(QLabel* label, float value) { label->setText(Shown(value)); }
+void CalculatorForm::SetShown(const InputRow& row, float value) {
+    SetShown(row.Box, value);
+    if (row.Twin) SetShown(row.Twin, value);
+}
 
 }  // namespace brv

@@ -13,10 +13,11 @@
 //                   the printer and made the report object (Print and Done).
 //
 // The mode comes from the calculator's flag in CalcDetails while the window loads (modCalculators
-// sets it) and is kept in the control object's CalDesignFlag, which the window passes here. Inputs are
+// sets it) and is kept in the control object's CalDesignFlag (CalculatorWindow below). Inputs are
 // made in pairs: an editable control for calculator mode and a read-only label at the same place
-// for details mode (Input). Only a user's edit stores: an input's handler stores through the control
-// object and then shows the results again (RefreshResults), never rewriting the inputs.
+// for details mode (Twin; a numeric input row with its caption and unit is one call, Input). Only a
+// user's edit stores: an input's handler stores through the control object and then shows the
+// results again (RefreshResults), never rewriting the inputs.
 #include <QString>
 #include <functional>
 #include <string>
@@ -47,6 +48,37 @@ public:
                    std::string detailsCaption);
 
     bool DetailsMode() const { return details_; }
+
+    // A numeric input row: its caption (the quantity's symbol), "=", the number box (NumberBox) with its
+    // details twin, and its unit label. A part the row has not is null.
+    struct InputRow {
+        QLabel* Caption = nullptr;
+        QLabel* Equals = nullptr;
+        QLineEdit* Box = nullptr;
+        QLabel* Twin = nullptr;
+        QLabel* Unit = nullptr;
+    };
+    // Where a window's input rows put their parts, in twips from the box's left: a part of width 0 is
+    // not made. The captions and the unit stand `Drop` below the box's top; the box is 285 high.
+    struct InputShape {
+        struct Part {
+            int32_t Left = 0, Width = 0, Height = 255;
+        };
+        Part Caption, Equals;
+        int32_t BoxWidth = 0;
+        Part Unit;
+        int32_t Drop = 0;
+    };
+    // The objectNames of a row's parts; an empty name makes no part (no twin in a window without details
+    // mode, no "=" where the caption holds it).
+    struct InputNames {
+        QString Caption, Equals, Box, Twin, Unit;
+        // Element `index` of five control arrays ("txtInput_2" ...).
+        static InputNames Elements(int index, const char* caption, const char* equals, const char* box,
+                                   const char* twin, const char* unit);
+        // Named after the box: "txthSymbol", "txthEquals".
+        static InputNames OfBox(const char* box, const char* twin, const char* unit);
+    };
 
 protected:
     // The refresh: rewrites the inputs and the results from the control object (units or edition
@@ -84,6 +116,11 @@ protected:
     // A drop-down list whose Click stores the chosen position.
     QComboBox* List(QWidget* parent, const char* name, const char* handler, int32_t left, int32_t top, int32_t width,
                     const std::vector<std::string>& items, std::function<void(int)> store);
+    // Makes a row at (left, top), its box's place. The caption shows `symbol` and the unit label `unit`;
+    // an empty text leaves the label for the window to write. The box stores as NumberBox does.
+    InputRow Input(QWidget* parent, const InputShape& shape, const InputNames& names, const char* handler,
+                   const QString& symbol, int32_t left, int32_t top, bool negatives, units::Quantity quantity,
+                   std::function<void(float)> store, const QString& unit = {});
     QCheckBox* Check(QWidget* parent, const char* name, const char* handler, int32_t left, int32_t top, int32_t width,
                      const QString& caption, std::function<void(bool)> store);
     // The exposure list of the edition in force, with the stored exposure chosen; a click stores the
@@ -98,6 +135,8 @@ protected:
     static QString Shown(float value);
     static void SetShown(QLineEdit* box, float value);
     static void SetShown(QLabel* label, float value);
+    // A row's box and its twin (where it has one).
+    static void SetShown(const InputRow& row, float value);
 
 private:
     // The Print button: the printer dialog, then a fresh report object on the chosen printer.
@@ -110,6 +149,24 @@ private:
     bool details_ = false;
     std::vector<std::pair<QWidget*, QLabel*>> twins_;
     int32_t clientWidth_ = 0, clientHeight_ = 0;
+};
+
+// A calculator window on its own control object (a claDetailX of src/calculators), made with the
+// window: ControlObject() names it, and the mode the base sets at load goes into its CalDesignFlag.
+// Base is CalculatorForm, or a base that several calculator windows share (frmPressureCalc), whose
+// constructors the window calls.
+//
+//     class frmDetailsVelPres : public CalculatorWindow<claDetailVelPres> { Q_OBJECT ... };
+template <class Control, class Base = CalculatorForm>
+class CalculatorWindow : public Base {
+public:
+    Control& ControlObject() { return rec_; }
+
+protected:
+    using Base::Base;
+    void SetDesignFlag(int16_t flag) override { rec_.CalDesignFlag = flag; }
+
+    Control rec_;
 };
 
 }  // namespace brv

@@ -2,8 +2,8 @@
 
 #include <QFont>
 #include <QLabel>
+#include <QLineEdit>
 
-#include "calculators/CalculatorForm.h"
 #include "calculators/CalculatorSupport.h"
 #include "calculators/claDetailGustControl.h"
 #include "ui/Controls.h"
@@ -12,7 +12,14 @@ namespace brv {
 
 namespace {
 
-void Put(QLabel* label, float value) { label->setText(QString::fromStdString(calculators::ShownNumber(value))); }
+template <class W>
+void Put(W* control, float value) {
+    control->setText(QString::fromStdString(calculators::ShownNumber(value)));
+}
+void Put(const CalculatorForm::InputRow& row, float value) {
+    Put(row.Box, value);
+    if (row.Twin) Put(row.Twin, value);
+}
 
 std::string Named(const char* name, const char* part) { return std::string(name) + part; }
 
@@ -34,15 +41,11 @@ QLabel* GustTermsPanel::Value(const char* name, const QString& symbol, int32_t s
     return value;
 }
 
-QLabel* GustTermsPanel::Unit(const char* name, int index, int32_t left, int32_t top, std::vector<QWidget*>* group) {
-    QLabel* l = MakeControl<QLabel>(frame_, name, index, left, top, 420, 255);
-    if (group) group->push_back(l);
-    return l;
+QLabel* GustTermsPanel::Unit(const char* name, int index, int32_t left, int32_t top) {
+    return MakeControl<QLabel>(frame_, name, index, left, top, 420, 255);
 }
-QLabel* GustTermsPanel::Unit(const char* name, int32_t left, int32_t top, std::vector<QWidget*>* group,
-                             const QString& text) {
-    QLabel* l = text.isEmpty() ? MakeControl<QLabel>(frame_, name, left, top, 420, 255)
-                               : MakeCaption(frame_, name, left, top, 420, 255, text);
+QLabel* GustTermsPanel::Unit(const char* name, int32_t left, int32_t top, std::vector<QWidget*>* group) {
+    QLabel* l = MakeControl<QLabel>(frame_, name, left, top, 420, 255);
     if (group) group->push_back(l);
     return l;
 }
@@ -94,8 +97,22 @@ void GustTermsPanel::SetKind(bool flexible) const {
     for (QWidget* w : RigidOnly) w->setVisible(!flexible);
 }
 
+void GustTermsPanel::FillInputs(claDetailGustControl& r) const {
+    const Inputs& in = Entered;
+    Put(in.h, r.H(0));
+    Put(in.B, r.B(0));
+    Put(in.L, r.L(0));
+    Put(in.V, r.V(0));
+    if (in.n1.Box->text().isEmpty()) Put(in.n1.Box, r.N1());
+    if (in.Beta.Box->text().isEmpty()) Put(in.Beta.Box, r.Beta(0));
+    if (in.n1.Twin) Put(in.n1.Twin, r.N1());
+    if (in.Beta.Twin) Put(in.Beta.Twin, r.Beta(0));
+}
+
 void GustTermsPanel::Show(claDetailGustControl& r) const {
     const QString len = QString::fromStdString(r.LengthUnitLabel());
+    for (const CalculatorForm::InputRow* row : {&Entered.h, &Entered.B, &Entered.L}) row->Unit->setText(len);
+    Entered.V.Unit->setText(QString::fromStdString(r.VelocityUnitLabel(1)));
     for (QLabel* l : lblUnitLen) l->setText(len);
     lblUnitVel2->setText(QString::fromStdString(r.VelocityUnitLabel(2)));
     Put(lblc, r.C());

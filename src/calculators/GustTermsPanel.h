@@ -1,10 +1,13 @@
 #pragma once
-// The constants and calculated terms of the gust effect factor, laid out once for the two windows
-// that show them (the gust effect factor and the eccentricity calculators): symbol, "=" and value
-// labels at their places in the window's frame, filled from a claDetailGustControl.
+// What the two windows of the gust effect factor (the gust effect factor and the eccentricity
+// calculators) show alike, filled from a claDetailGustControl: the entered data they share (each
+// window makes those rows at its own places, in its own order) and the constants and calculated terms,
+// laid out once: symbol, "=" and value labels at their places in the window's frame.
 #include <QString>
 #include <cstdint>
 #include <vector>
+
+#include "calculators/CalculatorForm.h"
 
 class QLabel;
 class QWidget;
@@ -15,11 +18,23 @@ class claDetailGustControl;
 
 class GustTermsPanel {
 public:
+    // The entered data both windows have. Each window makes these rows in the shape kInputRow at its own
+    // places and in its own order (its tab order), and keeps them in Entered; the panel writes them.
+    struct Inputs {
+        CalculatorForm::InputRow h, B, L, n1, Beta, V;
+    };
+    static constexpr CalculatorForm::InputShape kInputRow{
+        .Caption = {-540, 330}, .Equals = {-180, 150}, .BoxWidth = 555, .Unit = {600, 420}};
+
     // frame: the window's frame; calculatedTop: the top of the "Calculated Data" heading; the rows
     // follow it (the constants stand beside the entered data, at fixed places).
     GustTermsPanel(QWidget* frame, int32_t calculatedTop);
 
-    // Writes every constant and term (display values of the unit system in force).
+    // Writes the shared inputs' boxes and twins (display values of the unit system in force). n1 and the
+    // damping ratio have no unit to change: their boxes keep what was typed, and only an empty box shows
+    // the stored value.
+    void FillInputs(claDetailGustControl& r) const;
+    // Writes the shared inputs' units and every constant and term.
     void Show(claDetailGustControl& r) const;
     // Rigid: hides what only a flexible structure has, and the other way round.
     void SetKind(bool flexible) const;
@@ -30,12 +45,12 @@ public:
     // A value label with its symbol and "=" in front (symbol at symLeft, value at valueLeft).
     QLabel* Value(const char* name, const QString& symbol, int32_t symLeft, int32_t valueLeft, int32_t top,
                   std::vector<QWidget*>* group = nullptr, bool bold = false);
-    QLabel* Unit(const char* name, int index, int32_t left, int32_t top, std::vector<QWidget*>* group = nullptr);
-    // A unit label, empty until the window shows its unit, or with a fixed unit.
-    QLabel* Unit(const char* name, int32_t left, int32_t top, std::vector<QWidget*>* group = nullptr,
-                 const QString& text = {});
+    // A unit label, empty until the window shows its unit: an element of a control array, or named.
+    QLabel* Unit(const char* name, int index, int32_t left, int32_t top);
+    QLabel* Unit(const char* name, int32_t left, int32_t top, std::vector<QWidget*>* group = nullptr);
 
     std::vector<QWidget*> FlexibleOnly, RigidOnly;
+    Inputs Entered;
 
 private:
     QWidget* frame_;

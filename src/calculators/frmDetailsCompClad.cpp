@@ -40,12 +40,11 @@ std::string RowCaption(const calculators::CompCladInputRow& row) {
 }  // namespace
 
 frmDetailsCompClad::frmDetailsCompClad()
-    : CalculatorForm("frmDetailsCompClad", &claDataCalcDetails::CalFlagCompClad, "C&C Extern Pres Coeff - Calculator",
-                     "C&C Extern Pres Coeff - Details"),
-      rec_(std::make_unique<claDetailCompClad>()) {
+    : CalculatorWindow("frmDetailsCompClad", &claDataCalcDetails::CalFlagCompClad, "C&C Extern Pres Coeff - Calculator",
+                       "C&C Extern Pres Coeff - Details") {
     calculators::SmallFont(this);
     FixedSize(4215, 5355);
-    claDetailCompClad& r = *rec_;
+    claDetailCompClad& r = rec_;
     fraDetails = MakeControl<QGroupBox>(this, "fraDetails", 90, 135, 3960, 4290);
     QWidget* f = fraDetails;
     calculators::Heading(MakeCaption(f, "Label3", 180, 225, 1275, 240, QStringLiteral("Entered Data")));
@@ -54,18 +53,17 @@ frmDetailsCompClad::frmDetailsCompClad()
                         {"Monosloped", "Gabled/Hipped", "Multispan ", "Sawtoothed", "Stepped", "Arched", "Domed"},
                         [this](int i) { RoofShapeChosen(i); });
     lblRoofShape = Twin(cboRoofShape, "lblRoofShape");
+    // The rows' captions and units are the layout's.
+    InputShape row{.Caption = {-450, 255, 240}, .Equals = {-225, 135, 195}, .BoxWidth = 585, .Unit = {675, 400, 240}};
     for (int16_t k = 0; k < 7; ++k) {
-        const int32_t top = 1125 + 405 * (k % 4);
-        lblInputLabel[k] = MakeControl<QLabel>(f, "lblInputLabel", k, 360, top, 255, 240);
-        lblEqualSign[k] = MakeCaption(f, "lblEqualSign", k, 585, top, 135, 195, QStringLiteral("="));
-        txtInput[k] = NumberBox(f, ControlArrayName("txtInput", k).toLatin1().constData(), "txtInput_Change", 810, top,
-                                k == 6 ? 945 : 585, 285, NoNegatives, [this, &r, k](float v) {
-                                    r.SetDimension(0, k, Variant(v));
-                                    InputStored(k);
-                                });
-        lblInput[k] = Twin(txtInput[k], ControlArrayName("lblInput", k).toLatin1().constData());
-        lblInput[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        lblInputUnit[k] = MakeControl<QLabel>(f, "lblInputUnit", k, 1485, top, 400, 240);
+        if (k == 6) row.BoxWidth = 945;
+        rows_[k] = Input(
+            f, row, InputNames::Elements(k, "lblInputLabel", "lblEqualSign", "txtInput", "lblInput", "lblInputUnit"),
+            "txtInput_Change", {}, 810, 1125 + 405 * (k % 4), NoNegatives, units::Plain, [this, &r, k](float v) {
+                r.SetDimension(0, k, Variant(v));
+                InputStored(k);
+            });
+        lblEqualSign[k] = rows_[k].Equals;
     }
     for (int16_t k = 7; k < 9; ++k)
         lblEqualSign[k] = MakeCaption(f, "lblEqualSign", k, 855, 3420, 135, 195, QStringLiteral("="));
@@ -97,23 +95,21 @@ frmDetailsCompClad::frmDetailsCompClad()
     FillZoneList();
 }
 
-frmDetailsCompClad::~frmDetailsCompClad() = default;
-
 void frmDetailsCompClad::FillZoneList() {
-    const int16_t list = calculators::ZoneListOf(*rec_);
+    const int16_t list = calculators::ZoneListOf(rec_);
     if (list == zoneList_) return;
     zoneList_ = list;
     const QSignalBlocker block(cboComboBox1);
     FillList(cboComboBox1, calculators::ZoneListEntries(list < 0 ? 0 : list));
     if (list < 0) return;
     // The position the new list has, else its first zone.
-    const int16_t zone = calculators::ZoneAfterListChange(CInt(rec_->ComboBox1(1)), list);
-    rec_->SetComboBox1(0, Variant(zone));
+    const int16_t zone = calculators::ZoneAfterListChange(CInt(rec_.ComboBox1(1)), list);
+    rec_.SetComboBox1(0, Variant(zone));
     cboComboBox1->setCurrentIndex(zone);
 }
 
 void frmDetailsCompClad::RoofShapeChosen(int shape) {
-    claDetailCompClad& r = *rec_;
+    claDetailCompClad& r = rec_;
     r.SetRoofShapeIndex(0, Variant(static_cast<int16_t>(shape)));
     for (int16_t k = 0; k < 7; ++k) r.SetDimension(1, k, Variant(0.0f));
     if (shape != Shape::GabledHipped && shape != Shape::Stepped && shape != Shape::Domed) {
@@ -128,8 +124,8 @@ void frmDetailsCompClad::RoofShapeChosen(int shape) {
 }
 
 void frmDetailsCompClad::ShowBox(int16_t index) {
-    const QSignalBlocker block(txtInput[index]);
-    txtInput[index]->setText(Q(rec_->Dimension(0, index)));
+    const QSignalBlocker block(rows_[index].Box);
+    rows_[index].Box->setText(Q(rec_.Dimension(0, index)));
 }
 
 void frmDetailsCompClad::ShowMessage(const std::string& message, int16_t index) {
@@ -139,7 +135,7 @@ void frmDetailsCompClad::ShowMessage(const std::string& message, int16_t index) 
 }
 
 void frmDetailsCompClad::InputStored(int16_t index) {
-    claDetailCompClad& r = *rec_;
+    claDetailCompClad& r = rec_;
     if (index == 0) ShowMessage(calculators::CorrectAngle(r), 0);
     ShowMessage(calculators::CorrectHeight(r), 1);
     ShowMessage(calculators::CorrectRise(r), 1);
@@ -149,7 +145,7 @@ void frmDetailsCompClad::InputStored(int16_t index) {
 
 void frmDetailsCompClad::LoadDetails() {
     claDataCalcDetails& cd = DataContainer().CalcDetails();
-    claDetailCompClad& r = *rec_;
+    claDetailCompClad& r = rec_;
     r.SetRoofShapeIndex(0, Variant(cd.GCpRoofShapeIndex));
     r.SetCheckBox1Value(0, Variant(cd.GCpCheckBox1Value));
     r.SetCheckBox2Value(0, Variant(cd.GCpCheckBox2Value));
@@ -159,26 +155,26 @@ void frmDetailsCompClad::LoadDetails() {
 }
 
 void frmDetailsCompClad::FillInputs() {
-    claDetailCompClad& r = *rec_;
+    claDetailCompClad& r = rec_;
     cboRoofShape->setCurrentIndex(r.Shape());
     FillZoneList();
     cboComboBox1->setCurrentIndex(r.Zone());
     cboComboBox2->setCurrentIndex(CInt(r.ComboBox2(1)));
     ChkCheckBox1->setChecked(CInt(r.CheckBox1Value(1)) == 1);
     ChkCheckBox2->setChecked(CInt(r.CheckBox2Value(1)) == 1);
-    for (int16_t k = 0; k < 7; ++k) txtInput[k]->setText(Q(r.Dimension(0, k)));
+    for (int16_t k = 0; k < 7; ++k) rows_[k].Box->setText(Q(r.Dimension(0, k)));
 }
 
 void frmDetailsCompClad::ShowResults() {
-    claDetailCompClad& r = *rec_;
+    claDetailCompClad& r = rec_;
     lblRoofShape->setText(Q(r.RoofShapeIndex(0)));
     lblComboBox1->setText(Q(r.ComboBox1(0)));
     lblComboBox2->setText(Q(r.ComboBox2(0)));
     lblCheckBox1->setText(Q(r.CheckBox1Value(0)));
     lblCheckBox2->setText(Q(r.CheckBox2Value(0)));
-    for (int16_t k = 0; k < 7; ++k) lblInput[k]->setText(Q(r.Dimension(0, k)));
+    for (int16_t k = 0; k < 7; ++k) rows_[k].Twin->setText(Q(r.Dimension(0, k)));
     ChkCheckBox2->setEnabled(calculators::OverhangApplies(r));
-    txtInput[2]->setEnabled(!(r.Shape() == Shape::Arched && CInt(r.CheckBox1Value(1)) == 1));
+    rows_[2].Box->setEnabled(!(r.Shape() == Shape::Arched && CInt(r.CheckBox1Value(1)) == 1));
     cboComboBox2->setEnabled(!(r.Shape() == Shape::Sawtoothed && calculators::WallZoneChosen(r)));
     SetShown(lblOutput[0], r.GCp(0));
     SetShown(lblOutput[1], r.GCp(1));
@@ -186,7 +182,7 @@ void frmDetailsCompClad::ShowResults() {
 }
 
 void frmDetailsCompClad::RefreshInterface() {
-    claDetailCompClad& r = *rec_;
+    claDetailCompClad& r = rec_;
     const bool details = DetailsMode();
     const bool si = units::SIInForce();
     const auto layout =
@@ -200,11 +196,12 @@ void frmDetailsCompClad::RefreshInterface() {
         const calculators::CompCladInputRow& row = l.Rows[static_cast<size_t>(k)];
         std::string caption = RowCaption(row);
         if (k == heightRow && row.Caption == "h" && wall) caption = "z";
-        Place(this, lblInputLabel[k], row.Visible, caption, row.CaptionLeft, row.Top, row.CaptionWidth);
-        Place(this, lblEqualSign[k], row.Visible, row.EqualLeft, row.Top);
-        Place(this, txtInput[k], row.Visible && !details, row.ValueLeft, row.Top, row.ValueWidth);
-        Place(this, lblInput[k], row.Visible && details, row.ValueLeft, row.Top, row.ValueWidth);
-        Place(this, lblInputUnit[k], row.Visible, row.Unit, row.UnitLeft, row.Top, row.UnitWidth);
+        const InputRow& input = rows_[k];
+        Place(this, input.Caption, row.Visible, caption, row.CaptionLeft, row.Top, row.CaptionWidth);
+        Place(this, input.Equals, row.Visible, row.EqualLeft, row.Top);
+        Place(this, input.Box, row.Visible && !details, row.ValueLeft, row.Top, row.ValueWidth);
+        Place(this, input.Twin, row.Visible && details, row.ValueLeft, row.Top, row.ValueWidth);
+        Place(this, input.Unit, row.Visible, row.Unit, row.UnitLeft, row.Top, row.UnitWidth);
     }
     auto choice = [&](const calculators::CompCladChoiceRow& c, QLabel* caption, QWidget* input, QLabel* twin) {
         if (caption) Place(this, caption, c.Visible, c.Caption, 360, c.CaptionTop);
@@ -237,6 +234,6 @@ void frmDetailsCompClad::RefreshInterface() {
     if (!isMinimized()) FixedSize(l.WindowWidth, l.WindowHeight);
 }
 
-void frmDetailsCompClad::PrintReport(claPrint_DetailReports& report) { report.CompClad(*rec_); }
+void frmDetailsCompClad::PrintReport(claPrint_DetailReports& report) { report.CompClad(rec_); }
 
 }  // namespace brv

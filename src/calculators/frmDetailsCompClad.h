@@ -4,25 +4,21 @@
 // limits of the standard's figures correct the entry with a message (core rules of claDetailCompClad).
 #include <QWidget>
 #include <array>
-#include <memory>
 
 #include "calculators/CalculatorForm.h"
 #include "calculators/claDetailCompClad.h"
 
 namespace brv {
 
-class frmDetailsCompClad : public CalculatorForm {
+class frmDetailsCompClad : public CalculatorWindow<claDetailCompClad> {
     Q_OBJECT
 public:
     frmDetailsCompClad();
-    ~frmDetailsCompClad() override;
-    claDetailCompClad& ControlObject() { return *rec_; }
 
 protected:
     void LoadDetails() override;
     void FillInputs() override;
     void ShowResults() override;
-    void SetDesignFlag(int16_t flag) override { rec_->CalDesignFlag = flag; }
     void PrintReport(claPrint_DetailReports& report) override;
 
 private:
@@ -35,14 +31,13 @@ private:
     void ShowBox(int16_t index);
     void FillZoneList();
 
-    std::unique_ptr<claDetailCompClad> rec_;
     int16_t zoneList_ = -1;  // the list cboComboBox1 holds
     QComboBox* cboRoofShape = nullptr;
     QLabel* lblRoofShape = nullptr;
     QGroupBox* fraDetails = nullptr;
-    std::array<QLineEdit*, 7> txtInput{};
-    std::array<QLabel*, 7> lblInput{}, lblInputLabel{}, lblInputUnit{};
-    std::array<QLabel*, 9> lblEqualSign{};
+    // The dimension rows: lblInputLabel_k, lblEqualSign_k, txtInput_k with its twin lblInput_k, lblInputUnit_k.
+    std::array<InputRow, 7> rows_{};
+    std::array<QLabel*, 9> lblEqualSign{};  // the rows' and the results' (7, 8)
     QComboBox* cboComboBox1 = nullptr;
     QLabel* lblComboBox1 = nullptr;
     QLabel* lblComboBox1Label = nullptr;

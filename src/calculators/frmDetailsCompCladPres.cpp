@@ -18,50 +18,43 @@ namespace brv {
 BRV_FORM(frmDetailsCompCladPres)
 
 frmDetailsCompCladPres::frmDetailsCompCladPres()
-    : frmPressureCalc("frmDetailsCompCladPres", &claDataCalcDetails::CalFlagCompCladPres, "C & C Pressure - Calculator",
-                      "C & C Pressure - Details", Design{90, 90, 135, 315, 3840, 765, 720, 3885, 3},
-                      {"Low-rise buildings and buildings with h <= 60 ft", "Buildings with h > 60 ft"}),
-      rec_(std::make_unique<claDetailCompCladPres>()) {
+    : PressureCalcWindow("frmDetailsCompCladPres", &claDataCalcDetails::CalFlagCompCladPres,
+                         "C & C Pressure - Calculator", "C & C Pressure - Details",
+                         Design{90, 90, 135, 315, 3840, 765, 720, 3885, 3},
+                         {"Low-rise buildings and buildings with h <= 60 ft", "Buildings with h > 60 ft"}) {
     FixedSize(4185, 4590);
     Buttons(1755, 2925, 3780);
 }
 
-frmDetailsCompCladPres::~frmDetailsCompCladPres() = default;
-
 void frmDetailsCompCladPres::LoadDetails() {
     claDataCalcDetails& cd = DataContainer().CalcDetails();
-    claDetailCompCladPres& r = *rec_;
+    claDetailCompCladPres& r = rec_;
     // The type is stored first: how an input converts depends on it.
     r.SetWPStructureTypeIndex(0, Variant(cd.WPStructuretype));
-    r.GCpRoofShapeIndex = cd.GCpRoofShapeIndex;
-    r.GCpCheckBox1Value = cd.GCpCheckBox1Value;
-    r.GCpCheckBox2Value = cd.GCpCheckBox2Value;
-    r.GCpComboBox1Index = cd.GCpComboBox1Index;
-    r.GCpComboBox2Index = cd.GCpComboBox2Index;
-    for (int16_t i = 0; i <= 4; ++i) r.SetGCpDimension(i, cd.GCpDimension(i));
+    calculators::CopyGCpContext(cd, r);
     calculators::TakeVelocityContext(r, cd);
     r.SetPressureIndex(0, Variant(cd.WPPressureIndex));
     for (int16_t k = 0; k <= 4; ++k) r.SetWPDimension(0, k, cd.WPDimension(k));
 }
 
 void frmDetailsCompCladPres::StoreType(int type) {
-    rec_->SetWPStructureTypeIndex(0, Variant(static_cast<int16_t>(type)));
-    rec_->SetPressureIndex(0, Variant(int16_t(0)));
+    rec_.SetWPStructureTypeIndex(0, Variant(static_cast<int16_t>(type)));
+    rec_.SetPressureIndex(0, Variant(int16_t(0)));
 }
 
-void frmDetailsCompCladPres::StoreKind(int kind) { rec_->SetPressureIndex(0, Variant(static_cast<int16_t>(kind))); }
+void frmDetailsCompCladPres::StoreKind(int kind) { rec_.SetPressureIndex(0, Variant(static_cast<int16_t>(kind))); }
 
 void frmDetailsCompCladPres::FillInputs() {
-    claDetailCompCladPres& r = *rec_;
+    claDetailCompCladPres& r = rec_;
     ShowLists(CInt(r.WPStructureTypeIndex(1)), CInt(r.PressureIndex(1)));
-    for (int16_t k = 0; k <= 4; ++k) SetShown(txtInput[k], r.WPDimension(0, k));
+    for (int16_t k = 0; k <= 4; ++k) SetShown(rows_[k].Box, r.WPDimension(0, k));
 }
 
 void frmDetailsCompCladPres::ShowResults() {
-    claDetailCompCladPres& r = *rec_;
+    claDetailCompCladPres& r = rec_;
     lblStructureType->setText(QString::fromStdString(CStr(r.WPStructureTypeIndex(0))));
     lblPressureType->setText(QString::fromStdString(CStr(r.PressureIndex(0))));
-    for (int16_t k = 0; k <= 4; ++k) SetShown(lblInput[k], r.ShownInput(k));
+    for (int16_t k = 0; k <= 4; ++k) SetShown(rows_[k].Twin, r.ShownInput(k));
     SetShown(lblOutput, r.WindPressure());
     const auto layout = calculators::CompCladPresLayoutOf(CInt(r.WPStructureTypeIndex(1)), CInt(r.PressureIndex(1)),
                                                           DetailsMode(), units::SIInForce());
@@ -69,7 +62,7 @@ void frmDetailsCompCladPres::ShowResults() {
 }
 
 void frmDetailsCompCladPres::cmdDetails_Click(int index) {
-    claDetailCompCladPres& r = *rec_;
+    claDetailCompCladPres& r = rec_;
     claDataCalcDetails& cd = DataContainer().CalcDetails();
     const int16_t type = CInt(r.WPStructureTypeIndex(1));
     const char* window = nullptr;
@@ -77,17 +70,12 @@ void frmDetailsCompCladPres::cmdDetails_Click(int index) {
         calculators::GiveVelocityContext(r, cd, index == 2);
         window = results::kVelPres;
     } else if (index == 1) {
-        cd.GCpRoofShapeIndex = r.GCpRoofShapeIndex;
-        cd.GCpCheckBox1Value = r.GCpCheckBox1Value;
-        cd.GCpCheckBox2Value = r.GCpCheckBox2Value;
-        cd.GCpComboBox1Index = r.GCpComboBox1Index;
-        cd.GCpComboBox2Index = r.GCpComboBox2Index;
-        for (int16_t i = 0; i <= 4; ++i) cd.SetGCpDimension(i, r.GCpDimension(i));
+        calculators::CopyGCpContext(r, cd);
         window = results::kCompClad;
     }
     if (window) modCalculators::OpenCalculator(window, true);
 }
 
-void frmDetailsCompCladPres::PrintReport(claPrint_DetailReports& report) { report.CompCladPres(*rec_); }
+void frmDetailsCompCladPres::PrintReport(claPrint_DetailReports& report) { report.CompCladPres(rec_); }
 
 }  // namespace brv

@@ -10,30 +10,24 @@
 
 namespace brv {
 
-class frmDetailsEccentricity : public CalculatorForm {
+class frmDetailsEccentricity : public CalculatorWindow<claDetailEccenControl> {
     Q_OBJECT
 public:
     frmDetailsEccentricity();
-    ~frmDetailsEccentricity() override;
-
-    claDetailEccenControl& CurrRec() { return *rec_; }
 
 protected:
-    void SetDesignFlag(int16_t flag) override { rec_->CalDesignFlag = flag; }
     void PrintReport(claPrint_DetailReports& report) override;
     void LayOut() override;
     void FillInputs() override;
     void ShowResults() override;
 
 private:
-    std::unique_ptr<claDetailEccenControl> rec_;
     std::unique_ptr<GustTermsPanel> panel_;
     QComboBox* cboExposure = nullptr;
-    QLineEdit *txteQ = nullptr, *txteR = nullptr, *txth = nullptr, *txtn = nullptr, *txtB = nullptr, *txtBeta = nullptr,
-              *txtL = nullptr, *txtV = nullptr;
-    QLabel* lblUnitLen[5] = {};  // 0, 1, 6, 7, 8
-    QLabel* lblUnitVel1 = nullptr;
+    // The eccentricities; the other entered data are the panel's.
+    InputRow eQ_, eR_;
     QLabel* lblEccen = nullptr;
+    QLabel* lblUnitLenE = nullptr;
 };
 
 }  // namespace brv

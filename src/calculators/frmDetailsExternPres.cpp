@@ -38,8 +38,8 @@ QString LabelText(const std::string& name, const std::string& text) {
 }  // namespace
 
 frmDetailsExternPres::frmDetailsExternPres()
-    : CalculatorForm(kName, &claDataCalcDetails::CalFlagExternPres, calc::kCalculatorCaption, calc::DetailsCaption(0)),
-      rec_(std::make_unique<claDetailExternPresControl>()) {
+    : CalculatorWindow(kName, &claDataCalcDetails::CalFlagExternPres, calc::kCalculatorCaption,
+                       calc::DetailsCaption(0)) {
     QGroupBox* frame = nullptr;
     for (const calc::DesignControl& d : calc::ExternPresControls()) {
         if (d.Kind == calc::ControlKind::Button) continue;  // Print and Done come from the base
@@ -99,13 +99,13 @@ frmDetailsExternPres::frmDetailsExternPres()
     chosen("cboCombo2", "cboCombo2_Click", &frmDetailsExternPres::Combo2Chosen);
     On(List("cboCombo3"), &QComboBox::currentIndexChanged, "cboCombo3_Click", [this](int index) {
         if (index < 0) return;
-        rec_->Combo3Index = static_cast<int16_t>(index);
+        rec_.Combo3Index = static_cast<int16_t>(index);
         RefreshInterface();
         RefreshResults();
     });
     auto check = [this](const char* name, const char* handler, int16_t claDetailExternPresControl::*value) {
         On(static_cast<QCheckBox*>(Control(name)), &QCheckBox::toggled, handler, [this, value](bool on) {
-            (*rec_).*value = on ? 1 : 0;
+            rec_.*value = on ? 1 : 0;
             RefreshInterface();
             RefreshResults();
         });
@@ -118,8 +118,6 @@ frmDetailsExternPres::frmDetailsExternPres()
     // Leaving the angle box checks the angle against the figure's limit.
     OnLeave(Box(2), "txtInput_LostFocus", [this] { AngleBoxLeft(); });
 }
-
-frmDetailsExternPres::~frmDetailsExternPres() = default;
 
 QWidget* frmDetailsExternPres::Control(const std::string& name) const {
     auto it = controls_.find(name);
@@ -156,17 +154,17 @@ bool frmDetailsExternPres::Minimized() const {
 void frmDetailsExternPres::Form_Load() {
     lastStandardType_ = -1;
     CalculatorForm::Form_Load();  // mode, details hand-off, first refresh
-    if (rec_->CalDesignFlag == -1) {
+    if (rec_.CalDesignFlag == -1) {
         Control("lblStructureType")->setVisible(false);
         Control("lblStructTypeDetails")->setVisible(false);
         // The choices of a new state: walls, windward, every list at its first entry.
-        List("cboStructuretype")->setCurrentIndex(rec_->StructureTypeIndex);
+        List("cboStructuretype")->setCurrentIndex(rec_.StructureTypeIndex);
         SetCaption(calc::kCalculatorCaption);
     }
 }
 
 void frmDetailsExternPres::LoadDetails() {
-    claDetailExternPresControl& c = *rec_;
+    claDetailExternPresControl& c = rec_;
     calc::LoadDetails(c, DataContainer().CalcDetails());
     SetCaption(calc::DetailsCaption(c.StructureTypeIndex));
     auto label = [&](const char* name, const std::string& text) { SetText(Control(name), text); };
@@ -193,7 +191,7 @@ void frmDetailsExternPres::LoadDetails() {
 
 void frmDetailsExternPres::RefreshInterface() {
     claDataContainer& dc = DataContainer();
-    const claDetailExternPresControl& c = *rec_;
+    const claDetailExternPresControl& c = rec_;
     calc::LayoutState s;
     s.StructureTypeIndex = c.StructureTypeIndex;
     s.StructureTypeDetailIndex = c.StructureTypeDetailIndex;
@@ -251,7 +249,7 @@ void frmDetailsExternPres::Form_Resize() {
 // ------------------------------------------------------------------------------------- refresh
 
 void frmDetailsExternPres::FillInputs() {
-    claDetailExternPresControl& c = *rec_;
+    claDetailExternPresControl& c = rec_;
     RefreshInterface();
     // A change of edition gives a low-rise building another surface list: the first surface.
     if (const int16_t list = calc::SurfaceListAfterEditionChange(c, lastStandardType_); list >= 0) {
@@ -262,7 +260,7 @@ void frmDetailsExternPres::FillInputs() {
 }
 
 void frmDetailsExternPres::ShowResults() {
-    claDetailExternPresControl& c = *rec_;
+    claDetailExternPresControl& c = rec_;
     const int16_t roundBefore = c.CheckBox2Value;
     const calc::ExternPresResult r = calc::Results(c);
     using R = calc::ExternPresResult;
@@ -304,7 +302,7 @@ void frmDetailsExternPres::ShowResults() {
 // ------------------------------------------------------------------------------------- handlers
 
 void frmDetailsExternPres::StructureTypeChosen(int index) {
-    claDetailExternPresControl& c = *rec_;
+    claDetailExternPresControl& c = rec_;
     c.StructureTypeIndex = static_cast<int16_t>(index);
     static_cast<QCheckBox*>(Control("chkCheckBox1"))->setChecked(false);
     for (int r = 0; r < 5; ++r) Box(r)->setText(QStringLiteral("0"));
@@ -335,7 +333,7 @@ void frmDetailsExternPres::StructureTypeChosen(int index) {
 }
 
 void frmDetailsExternPres::SubTypeChosen(int index) {
-    claDetailExternPresControl& c = *rec_;
+    claDetailExternPresControl& c = rec_;
     c.StructureTypeDetailIndex = static_cast<int16_t>(index);
     switch (c.StructureTypeIndex) {
         case 1: FillComboList(List("cboCombo2"), index == 0 ? 10 : 6); break;
@@ -354,7 +352,7 @@ void frmDetailsExternPres::SubTypeChosen(int index) {
 }
 
 void frmDetailsExternPres::Combo1Chosen(int index) {
-    claDetailExternPresControl& c = *rec_;
+    claDetailExternPresControl& c = rec_;
     c.Combo1Index = static_cast<int16_t>(index);
     if (c.StructureTypeIndex == 1) {
         FillComboList(List("cboCombo2"), calc::RoofList2(c.StructureTypeDetailIndex, c.Combo1Index));
@@ -367,7 +365,7 @@ void frmDetailsExternPres::Combo1Chosen(int index) {
 }
 
 void frmDetailsExternPres::Combo2Chosen(int index) {
-    claDetailExternPresControl& c = *rec_;
+    claDetailExternPresControl& c = rec_;
     c.Combo2Index = static_cast<int16_t>(index);
     if (c.StructureTypeIndex == 2) SurfaceListOfLowRise();
     RefreshInterface();
@@ -376,7 +374,7 @@ void frmDetailsExternPres::Combo2Chosen(int index) {
 
 // The surface list of the edition and load case in force, at its first surface.
 void frmDetailsExternPres::SurfaceListOfLowRise() {
-    const int16_t list = calc::LowRiseSurfaceList(rec_->Combo2Index);
+    const int16_t list = calc::LowRiseSurfaceList(rec_.Combo2Index);
     if (list >= 0) FillComboList(List("cboCombo3"), list);
     lastStandardType_ = static_cast<int16_t>(DataContainer().StandardType());
     SelectFirst("cboCombo3");
@@ -387,7 +385,7 @@ void frmDetailsExternPres::InputChanged(int index, const QString& text) {
     if (!value) return;  // not a number (yet): the stored input and the result stay
     QLineEdit* box = Box(index);
     const bool typing = box->hasFocus();
-    rec_->SetDimension(0, static_cast<int16_t>(index), *value);
+    rec_.SetDimension(0, static_cast<int16_t>(index), *value);
     RefreshResults();
     // The area row may have been hidden and shown again while its box was typed in: keep typing.
     if (index == 3 && typing && !box->hasFocus() && box->isVisible() && box->isEnabled()) {
@@ -397,12 +395,12 @@ void frmDetailsExternPres::InputChanged(int index, const QString& text) {
 }
 
 void frmDetailsExternPres::AngleBoxLeft() {
-    const std::string message = calc::AngleCheckMessage(*rec_, 2);
+    const std::string message = calc::AngleCheckMessage(rec_, 2);
     if (message.empty()) return;
     MsgBox(message, vbOKOnly);
     Box(2)->setText(Q(calc::AngleResetText()));
 }
 
-void frmDetailsExternPres::PrintReport(claPrint_DetailReports& report) { report.ExternPresCoeff(*rec_); }
+void frmDetailsExternPres::PrintReport(claPrint_DetailReports& report) { report.ExternPresCoeff(rec_); }
 
 }  // namespace brv

@@ -6,7 +6,6 @@
 // mode) it shows the inputs that coefficient was computed from, read-only.
 #include <QString>
 #include <map>
-#include <memory>
 #include <string>
 
 #include "calculators/CalculatorForm.h"
@@ -14,18 +13,14 @@
 
 namespace brv {
 
-class frmDetailsExternPres : public CalculatorForm {
+class frmDetailsExternPres : public CalculatorWindow<claDetailExternPresControl> {
     Q_OBJECT
 public:
     frmDetailsExternPres();
-    ~frmDetailsExternPres() override;
-
-    claDetailExternPresControl& CurrRec() { return *rec_; }
     // Runs the layout of the structure type in force.
     void RefreshInterface();
 
 protected:
-    void SetDesignFlag(int16_t flag) override { rec_->CalDesignFlag = flag; }
     void PrintReport(claPrint_DetailReports& report) override;
     void LoadDetails() override;
     void FillInputs() override;
@@ -51,7 +46,6 @@ private:
     void InputChanged(int index, const QString& text);
     void AngleBoxLeft();
 
-    std::unique_ptr<claDetailExternPresControl> rec_;
     std::map<std::string, QWidget*> controls_;
     std::map<std::string, int> tabIndex_;
     int16_t lastStandardType_ = -1;

@@ -12,15 +12,13 @@
 
 namespace brv {
 
-class frmDetailsGust : public CalculatorForm {
+class frmDetailsGust : public CalculatorWindow<claDetailGustControl> {
     Q_OBJECT
 public:
     frmDetailsGust();
-    ~frmDetailsGust() override;
-
-    claDetailGustControl& CurrRec() { return *rec_; }
 
 protected:
+    // The mode, and the kind from the hand-off record.
     void SetDesignFlag(int16_t flag) override;
     void LayOut() override;
     void LoadDetails() override;
@@ -29,17 +27,12 @@ protected:
     void PrintReport(claPrint_DetailReports& report) override;
 
 private:
-    std::unique_ptr<claDetailGustControl> rec_;
     QGroupBox* Frame1 = nullptr;
     std::unique_ptr<GustTermsPanel> panel_;
     QComboBox* cboExposure = nullptr;
     QLabel* lblExposure = nullptr;
-    QLineEdit *txth = nullptr, *txtB = nullptr, *txtL = nullptr, *txtn = nullptr, *txtBeta = nullptr, *txtV = nullptr;
-    QLabel *lblh = nullptr, *lblB = nullptr, *lblL = nullptr, *lbln = nullptr, *lblBeta = nullptr, *lblV = nullptr;
-    QLabel* lblUnitLen[2] = {};  // 0, 1; 6 is lblUnitLenL
-    QLabel* lblUnitLenL = nullptr;
-    QLabel* lblUnitVel1 = nullptr;
-    std::vector<QWidget*> flexibleInputs_;
+    // The entered data; L, n1, beta and V are a flexible structure's only.
+    InputRow h_, B_, L_, n1_, Beta_, V_;
 };
 
 }  // namespace brv

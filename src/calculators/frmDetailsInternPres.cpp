@@ -24,12 +24,11 @@ namespace brv {
 BRV_FORM(frmDetailsInternPres)
 
 frmDetailsInternPres::frmDetailsInternPres()
-    : CalculatorForm("frmDetailsInternPres", &claDataCalcDetails::CalFlagInternPres, "In Pres Coeff - Calculator",
-                     "In Pres Coeff - Details"),
-      rec_(std::make_unique<claDetailInternPresControl>()) {
+    : CalculatorWindow("frmDetailsInternPres", &claDataCalcDetails::CalFlagInternPres, "In Pres Coeff - Calculator",
+                       "In Pres Coeff - Details") {
     calculators::SmallFont(this);
     FixedSize(3630, 2325);
-    claDetailInternPresControl& r = *rec_;
+    claDetailInternPresControl& r = rec_;
     MakeCaption(this, "Label1", 135, 180, 1755, 240, QStringLiteral("Enclosure Classification:"));
     cboEnclClass =
         List(this, "cboEnclClass", "cboEnclClass_Click", 1890, 135, 1590, {"Open", "Partially Enclosed", "Enclosed"},
@@ -39,54 +38,45 @@ frmDetailsInternPres::frmDetailsInternPres()
     QWidget* f = Frame1;
     lblEnteredData = MakeCaption(f, "lblEnteredData", 180, 315, 1275, 240, QStringLiteral("Entered Data"));
     calculators::Heading(lblEnteredData);
-    const char* captions[2] = {"Vi", "Aog"};
-    for (int i = 0; i < 2; ++i) {
-        const int32_t top = i == 0 ? 720 : 1080;
-        lblInputLabel[i] = MakeCaption(f, "lblInputLabel", i, 360, top, 300, 240, QString::fromLatin1(captions[i]));
-        lblEqualSign[i] = MakeCaption(f, "lblEqualSign", i, 675, top, 105, 195, QStringLiteral("="));
-        // Vi and Aog are never negative: the key and paste filter refuse the minus sign.
-        txtInput[i] = NumberBox(
-            f, ControlArrayName("txtInput", i).toLatin1().constData(), "txtInput_Change", 855, top, 900, 285,
-            NoNegatives, [&r, i](float v) { r.SetDimension(0, static_cast<int16_t>(i), Variant(v)); },
-            i == 0 ? units::Volume : units::Area);
-        lblInput[i] = Twin(txtInput[i], ControlArrayName("lblInput", i).toLatin1().constData());
-        lblInput[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
-    lblVolumeUnit = MakeControl<QLabel>(f, "lblVolumeUnit", 1755, 720, 375, 255);
-    lblAreaUnit = MakeControl<QLabel>(f, "lblAreaUnit", 1755, 1080, 375, 255);
+    // Vi and Aog are never negative: the key and paste filter refuse the minus sign.
+    const InputShape row{.Caption = {-495, 300, 240}, .Equals = {-180, 105, 195}, .BoxWidth = 900, .Unit = {900, 375}};
+    rows_[0] = Input(f, row, {"lblInputLabel_0", "lblEqualSign_0", "txtInput_0", "lblInput_0", "lblVolumeUnit"},
+                     "txtInput_Change", "Vi", 855, 720, NoNegatives, units::Volume,
+                     [&r](float v) { r.SetDimension(0, 0, Variant(v)); });
+    rows_[1] = Input(f, row, {"lblInputLabel_1", "lblEqualSign_1", "txtInput_1", "lblInput_1", "lblAreaUnit"},
+                     "txtInput_Change", "Aog", 855, 1080, NoNegatives, units::Area,
+                     [&r](float v) { r.SetDimension(0, 1, Variant(v)); });
     lblCalculatedData = MakeCaption(f, "lblCalculatedData", 180, 1665, 1545, 240, QStringLiteral("Calculated Data"));
     calculators::Heading(lblCalculatedData);
     const char* results[2] = {"Ri", "GCpi"};
     for (int i = 0; i < 2; ++i) {
         const int32_t top = i == 0 ? 2025 : 2340;
         lblOutputLabel[i] = MakeCaption(f, "lblOutputLabel", i, 360, top, 450, 240, QString::fromLatin1(results[i]));
-        lblEqualSign[2 + i] = MakeCaption(f, "lblEqualSign", 2 + i, 855, top, 330, 195, QStringLiteral("="));
+        lblOutputEqualSign[i] = MakeCaption(f, "lblEqualSign", 2 + i, 855, top, 330, 195, QStringLiteral("="));
         lblOutput[i] = MakeControl<QLabel>(f, "lblOutput", i, 1080, top, 600, 240);
         lblOutput[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     Buttons(1305, 2430, 3555);
 }
 
-frmDetailsInternPres::~frmDetailsInternPres() = default;
-
 void frmDetailsInternPres::LoadDetails() {
     claDataCalcDetails& cd = DataContainer().CalcDetails();
-    rec_->SetEnclosureIndex(0, Variant(cd.GCpiEnclosureIndex));
-    for (int16_t i = 0; i <= 1; ++i) rec_->SetDimension(0, i, Variant(cd.GCpiDimension(i)));
+    rec_.SetEnclosureIndex(0, Variant(cd.GCpiEnclosureIndex));
+    for (int16_t i = 0; i <= 1; ++i) rec_.SetDimension(0, i, Variant(cd.GCpiDimension(i)));
 }
 
 void frmDetailsInternPres::FillInputs() {
-    claDetailInternPresControl& r = *rec_;
+    claDetailInternPresControl& r = rec_;
     cboEnclClass->setCurrentIndex(CInt(r.EnclosureIndex(1)));
-    for (int16_t i = 0; i <= 1; ++i) txtInput[i]->setText(QString::fromStdString(CStr(r.Dimension(0, i))));
+    for (int16_t i = 0; i <= 1; ++i) rows_[i].Box->setText(QString::fromStdString(CStr(r.Dimension(0, i))));
 }
 
 void frmDetailsInternPres::ShowResults() {
-    claDetailInternPresControl& r = *rec_;
+    claDetailInternPresControl& r = rec_;
     lblEnclClass->setText(QString::fromStdString(CStr(r.EnclosureIndex(0))));
-    for (int16_t i = 0; i <= 1; ++i) lblInput[i]->setText(QString::fromStdString(CStr(r.Dimension(0, i))));
-    lblVolumeUnit->setText(QString::fromStdString(r.VolumeUnitLabel()).trimmed());
-    lblAreaUnit->setText(QString::fromStdString(r.AreaUnitLabel()).trimmed());
+    for (int16_t i = 0; i <= 1; ++i) rows_[i].Twin->setText(QString::fromStdString(CStr(r.Dimension(0, i))));
+    rows_[0].Unit->setText(QString::fromStdString(r.VolumeUnitLabel()).trimmed());
+    rows_[1].Unit->setText(QString::fromStdString(r.AreaUnitLabel()).trimmed());
     lblOutput[0]->setText(QString::fromStdString(CStr(r.Ri())));
     SetShown(lblOutput[1], r.GCpi());
     RefreshInterface();
@@ -94,24 +84,24 @@ void frmDetailsInternPres::ShowResults() {
 
 void frmDetailsInternPres::RefreshInterface() {
     const bool details = DetailsMode();
-    const calculators::InternPresLayout l = calculators::InternPresLayoutOf(CInt(rec_->EnclosureIndex(1)), details);
+    const calculators::InternPresLayout l = calculators::InternPresLayoutOf(CInt(rec_.EnclosureIndex(1)), details);
     const bool in = l.Inputs;
     Place(this, lblEnteredData, in, l.FrameLeft + 90, l.EnteredTop);
     for (int i = 0; i < 2; ++i) {
         const int32_t top = i == 0 ? l.ViTop : l.AogTop;
-        Place(this, lblInputLabel[i], in, l.LabelLeft, top);
-        Place(this, lblEqualSign[i], in, l.InputEqualLeft, top);
-        Place(this, txtInput[i], in && !details, l.InputLeft, top);
-        Place(this, lblInput[i], in && details, l.InputLeft, top);
+        Place(this, rows_[i].Caption, in, l.LabelLeft, top);
+        Place(this, rows_[i].Equals, in, l.InputEqualLeft, top);
+        Place(this, rows_[i].Box, in && !details, l.InputLeft, top);
+        Place(this, rows_[i].Twin, in && details, l.InputLeft, top);
     }
-    Place(this, lblVolumeUnit, in, l.UnitLeft, l.ViTop);
-    Place(this, lblAreaUnit, in, l.UnitLeft, l.AogTop);
+    Place(this, rows_[0].Unit, in, l.UnitLeft, l.ViTop);
+    Place(this, rows_[1].Unit, in, l.UnitLeft, l.AogTop);
     Place(this, lblCalculatedData, in, 180, l.CalculatedTop);
     Place(this, lblOutputLabel[0], in, l.LabelLeft, l.RiTop);
-    Place(this, lblEqualSign[2], in, l.ResultEqualLeft, l.RiTop);
+    Place(this, lblOutputEqualSign[0], in, l.ResultEqualLeft, l.RiTop);
     Place(this, lblOutput[0], in, l.ResultLeft, l.RiTop);
     Place(this, lblOutputLabel[1], true, l.LabelLeft, l.GCpiTop);
-    Place(this, lblEqualSign[3], true, l.GCpiEqual, l.ResultEqualLeft, l.GCpiTop);
+    Place(this, lblOutputEqualSign[1], true, l.GCpiEqual, l.ResultEqualLeft, l.GCpiTop);
     Place(this, lblOutput[1], true, l.ResultLeft, l.GCpiTop);
     Place(this, Frame1, true, l.FrameLeft, l.FrameTop, l.FrameWidth, l.FrameHeight);
     Place(this, findChild<QPushButton*>(QStringLiteral("cmdPrint")), true, l.PrintLeft, l.ButtonsTop);
@@ -120,6 +110,6 @@ void frmDetailsInternPres::RefreshInterface() {
     if (!isMinimized()) FixedSize(3630, l.WindowHeight);
 }
 
-void frmDetailsInternPres::PrintReport(claPrint_DetailReports& report) { report.InternPres(*rec_); }
+void frmDetailsInternPres::PrintReport(claPrint_DetailReports& report) { report.InternPres(rec_); }
 
 }  // namespace brv

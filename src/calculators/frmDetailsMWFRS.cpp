@@ -18,28 +18,18 @@ namespace brv {
 BRV_FORM(frmDetailsMWFRS)
 
 frmDetailsMWFRS::frmDetailsMWFRS()
-    : frmPressureCalc("frmDetailsMWFRS", &claDataCalcDetails::CalFlagMWFRS, "MWFRS - Calculator", "MWFRS - Details",
-                      Design{135, 135, 225, 360, 3030, 810, 765, 3165, 4},
-                      {"Rigid Buildings of All Heights", "Flexible Buildings of All Heights", "Low-Rise Buildings",
-                       "Other Structures and Open Buildings"}),
-      rec_(std::make_unique<claDetailWindPres>()) {
+    : PressureCalcWindow("frmDetailsMWFRS", &claDataCalcDetails::CalFlagMWFRS, "MWFRS - Calculator", "MWFRS - Details",
+                         Design{135, 135, 225, 360, 3030, 810, 765, 3165, 4},
+                         {"Rigid Buildings of All Heights", "Flexible Buildings of All Heights", "Low-Rise Buildings",
+                          "Other Structures and Open Buildings"}) {
     FixedSize(3450, 4905);
     Buttons(1035, 2205, 3780);
 }
 
-frmDetailsMWFRS::~frmDetailsMWFRS() = default;
-
 void frmDetailsMWFRS::LoadDetails() {
     claDataCalcDetails& cd = DataContainer().CalcDetails();
-    claDetailWindPres& r = *rec_;
-    r.CpCheckBox1Value = cd.CpCheckBox1Value;
-    r.CpCheckBox2Value = cd.CpCheckBox2Value;
-    r.CpCombo1Index = cd.CpCombo1Index;
-    r.CpCombo2Index = cd.CpCombo2Index;
-    r.CpCombo3Index = cd.CpCombo3Index;
-    for (int16_t i = 0; i <= 4; ++i) r.SetCpDimension(i, cd.CpDimension(i));
-    r.CpStructureIndex = cd.CpStructureIndex;
-    r.CpStructureTypeIndex = cd.CpStructureTypeIndex;
+    claDetailWindPres& r = rec_;
+    calculators::CopyCpContext(cd, r);
     r.GB = cd.GB;
     r.Gh = cd.Gh;
     r.GL = cd.GL;
@@ -53,23 +43,23 @@ void frmDetailsMWFRS::LoadDetails() {
 }
 
 void frmDetailsMWFRS::StoreType(int type) {
-    rec_->WPStructureTypeIndex = static_cast<int16_t>(type);
-    rec_->SetWPPressureIndex(0, Variant(int16_t(0)));
+    rec_.WPStructureTypeIndex = static_cast<int16_t>(type);
+    rec_.SetWPPressureIndex(0, Variant(int16_t(0)));
 }
 
-void frmDetailsMWFRS::StoreKind(int kind) { rec_->SetWPPressureIndex(0, Variant(static_cast<int16_t>(kind))); }
+void frmDetailsMWFRS::StoreKind(int kind) { rec_.SetWPPressureIndex(0, Variant(static_cast<int16_t>(kind))); }
 
 void frmDetailsMWFRS::FillInputs() {
-    claDetailWindPres& r = *rec_;
+    claDetailWindPres& r = rec_;
     ShowLists(r.WPStructureTypeIndex, CInt(r.WPPressureIndex(1)));
-    for (int16_t k = 0; k <= 4; ++k) SetShown(txtInput[k], r.WPDimension(0, k));
+    for (int16_t k = 0; k <= 4; ++k) SetShown(rows_[k].Box, r.WPDimension(0, k));
 }
 
 void frmDetailsMWFRS::ShowResults() {
-    claDetailWindPres& r = *rec_;
+    claDetailWindPres& r = rec_;
     lblStructureType->setText(QString::fromStdString(r.StructureTypeLabel()));
     lblPressureType->setText(QString::fromStdString(CStr(r.WPPressureIndex(0))));
-    for (int16_t k = 0; k <= 4; ++k) SetShown(lblInput[k], r.ShownInput(k));
+    for (int16_t k = 0; k <= 4; ++k) SetShown(rows_[k].Twin, r.ShownInput(k));
     SetShown(lblOutput, r.WindPressure());
     const auto layout = calculators::MWFRSPresLayoutOf(r.WPStructureTypeIndex, CInt(r.WPPressureIndex(1)),
                                                        DetailsMode(), units::SIInForce());
@@ -77,7 +67,7 @@ void frmDetailsMWFRS::ShowResults() {
 }
 
 void frmDetailsMWFRS::cmdDetails_Click(int index) {
-    claDetailWindPres& r = *rec_;
+    claDetailWindPres& r = rec_;
     claDataCalcDetails& cd = DataContainer().CalcDetails();
     auto velocity = [&](bool qi) {
         calculators::GiveVelocityContext(r, cd, qi);
@@ -92,14 +82,7 @@ void frmDetailsMWFRS::cmdDetails_Click(int index) {
         return results::kGust;
     };
     auto coefficient = [&] {
-        cd.CpStructureIndex = r.CpStructureIndex;
-        cd.CpStructureTypeIndex = r.CpStructureTypeIndex;
-        cd.CpCheckBox1Value = r.CpCheckBox1Value;
-        cd.CpCheckBox2Value = r.CpCheckBox2Value;
-        cd.CpCombo1Index = r.CpCombo1Index;
-        cd.CpCombo2Index = r.CpCombo2Index;
-        cd.CpCombo3Index = r.CpCombo3Index;
-        for (int16_t i = 0; i <= 4; ++i) cd.SetCpDimension(i, r.CpDimension(i));
+        calculators::CopyCpContext(r, cd);
         return results::kExternPres;
     };
     const char* window = nullptr;
@@ -122,6 +105,6 @@ void frmDetailsMWFRS::cmdDetails_Click(int index) {
     if (window) modCalculators::OpenCalculator(window, true);
 }
 
-void frmDetailsMWFRS::PrintReport(claPrint_DetailReports& report) { report.WindPressure(*rec_); }
+void frmDetailsMWFRS::PrintReport(claPrint_DetailReports& report) { report.WindPressure(rec_); }
 
 }  // namespace brv

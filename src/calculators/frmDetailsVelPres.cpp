@@ -29,11 +29,10 @@ QString Q(const Variant& v) { return QString::fromStdString(CStr(v)); }
 }  // namespace
 
 frmDetailsVelPres::frmDetailsVelPres()
-    : CalculatorForm("frmDetailsVelPres", &claDataCalcDetails::CalFlagVelPres, "Velocity Pressure - Calculator",
-                     "Velocity Pressure - Details"),
-      rec_(std::make_unique<claDetailVelPres>()) {
+    : CalculatorWindow("frmDetailsVelPres", &claDataCalcDetails::CalFlagVelPres, "Velocity Pressure - Calculator",
+                       "Velocity Pressure - Details") {
     FixedSize(6735, 6570);
-    claDetailVelPres& r = *rec_;
+    claDetailVelPres& r = rec_;
 
     MakeCaption(this, "lblStructureTypeCaption", 120, 150, 1380, 255, QStringLiteral("Structure Type"));
     std::vector<std::string> types = {"Building  -  MWFRS, C&C, Arched Roof",
@@ -55,11 +54,11 @@ frmDetailsVelPres::frmDetailsVelPres()
     MakeCaption(f, "lblExposureCaption", 180, 540, 1000, 255, QStringLiteral("Exposure:"));
     cboExposure = ExposureList(f, 1560, 510, [&r](int16_t e) { r.SetExposureIndex(0, e); });
     lblExposure = Twin(cboExposure, "lblExposure");
-    MakeCaption(f, "lblzSymbol", 180, 900, 400, 255, QStringLiteral("z ="));
-    txtz = NumberBox(
-        f, "txtz", "txtz_Change", 720, 885, 900, 285, NoNegatives, [&r](float v) { r.Setz(0, v); }, units::Length);
-    lblz = Twin(txtz, "lblz");
-    lblUnitLen[0] = MakeControl<QLabel>(f, "lblUnitLen", 0, 1680, 900, 400, 255);
+    // The numeric rows: the caption and the unit stand 15 twips below the box's top; z and V have their
+    // "=" in the caption.
+    const InputShape single{.Caption = {-540, 400}, .Equals = {}, .BoxWidth = 900, .Unit = {960, 400}, .Drop = 15};
+    z_ = Input(f, single, {"lblzSymbol", {}, "txtz", "lblz", ControlArrayName("lblUnitLen", 0)}, "txtz_Change",
+               "z =", 720, 885, NoNegatives, units::Length, [&r](float v) { r.Setz(0, v); });
     MakeCaption(f, "lblCaseCaption", 180, 1260, 1000, 255, QStringLiteral("Case:"));
     cboCase = List(f, "cboCase", "cboCase_Click", 1560, 1230, 615, {"1", "2"},
                    [&r](int i) { r.SetCaseIndex(0, static_cast<int16_t>(i)); });
@@ -69,39 +68,23 @@ frmDetailsVelPres::frmDetailsVelPres()
                         {"None", "2-D Ridge", "2-D Escarpement", "3-D Axisymmetric Hill"},
                         [&r](int i) { r.SetTopoShapeIndex(0, static_cast<int16_t>(i)); });
     lblTopoShape = Twin(cboTopoShape, "lblTopoShape");
-    struct Len {
-        QLineEdit** box;
-        QLabel** twin;
-        const char* name;
-        const char* twinName;
-        const char* handler;
-        const char* symbol;
-        bool negatives;
-        void (claDetailVelPres::*set)(int16_t, float);
+    const InputShape topo{
+        .Caption = {-540, 300}, .Equals = {-220, 200}, .BoxWidth = 900, .Unit = {960, 400}, .Drop = 15};
+    auto names = [](int i, const char* box, const char* twin) {
+        return InputNames{ControlArrayName("lblTopo", 2 * i), ControlArrayName("lblTopo", 2 * i + 1), box, twin,
+                          ControlArrayName("lblUnitLen", 1 + i)};
     };
-    const Len lens[] = {
-        {&txtLh, &lblLh, "txtLh", "lblLh", "txtLh_change", "L<sub>h</sub>", NoNegatives, &claDetailVelPres::SetLh},
-        {&txtH, &lblH, "txtH", "lblH", "txtH_Change", "H", NoNegatives, &claDetailVelPres::SetH},
-        {&txtx, &lblx, "txtx", "lblx", "txtx_change", "x", Negatives, &claDetailVelPres::Setx},
-    };
-    for (int i = 0; i < 3; ++i) {
-        const Len& l = lens[i];
-        const int32_t top = 1980 + 360 * i;
-        lblTopo[2 * i] = MakeCaption(f, "lblTopo", 2 * i, 180, top + 15, 300, 255, QString::fromUtf8(l.symbol));
-        lblTopo[2 * i + 1] = MakeCaption(f, "lblTopo", 2 * i + 1, 500, top + 15, 200, 255, QStringLiteral("="));
-        *l.box = NumberBox(
-            f, l.name, l.handler, 720, top, 900, 285, l.negatives, [&r, set = l.set](float v) { (r.*set)(0, v); },
-            units::Length);
-        *l.twin = Twin(*l.box, l.twinName);
-        lblUnitLen[1 + i] = MakeControl<QLabel>(f, "lblUnitLen", 1 + i, 1680, top + 15, 400, 255);
-    }
+    Lh_ = Input(f, topo, names(0, "txtLh", "lblLh"), "txtLh_change", "L<sub>h</sub>", 720, 1980, NoNegatives,
+                units::Length, [&r](float v) { r.SetLh(0, v); });
+    H_ = Input(f, topo, names(1, "txtH", "lblH"), "txtH_Change", "H", 720, 2340, NoNegatives, units::Length,
+               [&r](float v) { r.SetH(0, v); });
+    x_ = Input(f, topo, names(2, "txtx", "lblx"), "txtx_change", "x", 720, 2700, Negatives, units::Length,
+               [&r](float v) { r.Setx(0, v); });
 
     // Entered data, right column.
-    MakeCaption(f, "lblVSymbol", 3480, 900, 400, 255, QStringLiteral("V ="));
-    txtV = NumberBox(
-        f, "txtV", "txtV_Change", 3960, 885, 900, 285, NoNegatives, [&r](float v) { r.SetV(0, v); }, units::Speed);
-    lblV = Twin(txtV, "lblV");
-    lblUnitVel = MakeControl<QLabel>(f, "lblUnitVel", 4920, 900, 600, 255);
+    const InputShape speed{.Caption = {-480, 400}, .Equals = {}, .BoxWidth = 900, .Unit = {960, 600}, .Drop = 15};
+    V_ = Input(f, speed, {"lblVSymbol", {}, "txtV", "lblV", "lblUnitVel"}, "txtV_Change", "V =", 3960, 885, NoNegatives,
+               units::Speed, [&r](float v) { r.SetV(0, v); });
     MakeCaption(f, "lblCategoryCaption", 3480, 1260, 1800, 255, QStringLiteral("Structure Category:"));
     cboImportanceFactor =
         List(f, "cboImportanceFactor", "cboImportanceFactor_Click", 5340, 1230, 855, {"I", "II", "III", "IV"},
@@ -119,7 +102,7 @@ frmDetailsVelPres::frmDetailsVelPres()
     lblAlpha = MakeControl<QLabel>(f, "lblAlpha", 600, 3270, 700, 255);
     MakeCaption(f, "lblzgSymbol", 1560, 3270, 500, 255, QStringLiteral("z<sub>g</sub> ="));
     lblzg = MakeControl<QLabel>(f, "lblzg", 2100, 3270, 700, 255);
-    lblUnitLen[4] = MakeControl<QLabel>(f, "lblUnitLen", 4, 2820, 3270, 400, 255);
+    lblUnitLenZg = MakeControl<QLabel>(f, "lblUnitLen", 4, 2820, 3270, 400, 255);
     lblTopo[6] = MakeCaption(f, "lblTopo", 6, 3480, 3270, 300, 255, QString::fromUtf8("\u03bc"));
     lblTopo[7] = MakeCaption(f, "lblTopo", 7, 3780, 3270, 200, 255, QStringLiteral("="));
     lblMu = MakeControl<QLabel>(f, "lblMu", 4020, 3270, 600, 255);
@@ -153,14 +136,12 @@ frmDetailsVelPres::frmDetailsVelPres()
     Buttons(4260, 5460, 5700);
 }
 
-frmDetailsVelPres::~frmDetailsVelPres() = default;
-
 void frmDetailsVelPres::LoadDetails() {
     // The inputs the result was computed from, as the calculation read them: US units, unrounded.
     claDataContainer& dc = DataContainer();
     claDataCalcDetails& cd = dc.CalcDetails();
     claDataLocal& local = dc.LocalData();
-    claDetailVelPres& r = *rec_;
+    claDetailVelPres& r = rec_;
     r.SetStructureTypeIndex(1, 0, cd.VelStructureTypeIndex);
     r.SetImportanceFactorIndex(1, local.ImportanceFactorIndex());
     r.SetExposureIndex(1, local.ExposureIndex);
@@ -177,7 +158,7 @@ void frmDetailsVelPres::LoadDetails() {
 }
 
 void frmDetailsVelPres::FillInputs() {
-    claDetailVelPres& r = *rec_;
+    claDetailVelPres& r = rec_;
     cboStructureType->setCurrentIndex(CInt(r.StructureTypeIndex(1)));
     FillExposure(cboExposure, CInt(r.ExposureIndex(1)));
     cboCase->setCurrentIndex(CInt(r.CaseIndex(1)));
@@ -185,11 +166,11 @@ void frmDetailsVelPres::FillInputs() {
     cboImportanceFactor->setCurrentIndex(CInt(r.ImportanceFactorIndex(1)));
     chkAlaska->setChecked(CInt(r.AlaskaMapFlag(1)) != 0);
     chkKd->setChecked(r.KdFlag() != 0);
-    SetShown(txtz, r.z(0));
-    SetShown(txtLh, r.Lh(0));
-    SetShown(txtH, r.H(0));
-    SetShown(txtx, r.x(0));
-    SetShown(txtV, r.V(0));
+    SetShown(z_, r.z(0));
+    SetShown(Lh_, r.Lh(0));
+    SetShown(H_, r.H(0));
+    SetShown(x_, r.x(0));
+    SetShown(V_, r.V(0));
 
     lblStructureType->setText(Q(r.StructureTypeIndex(0, 0)));
     lblExposure->setText(Q(r.ExposureIndex(0)));
@@ -197,15 +178,10 @@ void frmDetailsVelPres::FillInputs() {
     lblTopoShape->setText(Q(r.TopoShapeIndex(0)));
     lblImportanceFactor->setText(Q(r.ImportanceFactorIndex(0)));
     lblCheckAlaska->setText(Q(r.AlaskaMapFlag(0)));
-    SetShown(lblz, r.z(0));
-    SetShown(lblLh, r.Lh(0));
-    SetShown(lblH, r.H(0));
-    SetShown(lblx, r.x(0));
-    SetShown(lblV, r.V(0));
 }
 
 void frmDetailsVelPres::ShowResults() {
-    claDetailVelPres& r = *rec_;
+    claDetailVelPres& r = rec_;
     // The list shows a doubled ampersand as one; a label shows the text as it stands.
     lblStructureType->setText(Q(r.StructureTypeIndex(0, 0)).replace(QStringLiteral("&&"), QStringLiteral("&")));
     lblExposure->setText(Q(r.ExposureIndex(0)));
@@ -222,20 +198,20 @@ void frmDetailsVelPres::ShowResults() {
     SetShown(lblKzt, r.Kzt(0));
     SetShown(lblqz, r.qz(0));
     const QString len = QString::fromStdString(r.LengthUnitLabel());
-    for (QLabel* l : lblUnitLen) l->setText(len);
-    lblUnitVel->setText(QString::fromStdString(r.VelocityUnitLabel()).trimmed());
+    for (QLabel* l : {z_.Unit, Lh_.Unit, H_.Unit, x_.Unit, lblUnitLenZg}) l->setText(len);
+    V_.Unit->setText(QString::fromStdString(r.VelocityUnitLabel()).trimmed());
     lblUnitPres->setText(QString::fromStdString(r.PressureUnitLabel()).trimmed());
 
     // Without topography the topographic inputs, constants and factors are greyed.
     const bool topo = CInt(r.TopoShapeIndex(1)) != 0;
+    for (const InputRow* row : {&Lh_, &H_, &x_})
+        for (QWidget* w : std::initializer_list<QWidget*>{row->Caption, row->Equals, row->Box, row->Twin, row->Unit})
+            w->setEnabled(topo);
     for (QLabel* l : lblTopo)
         if (l) l->setEnabled(topo);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{txtLh, txtH, txtx, lblLh, lblH, lblx, lblMu, lblGamma, lblK1, lblK2, lblK3,
-                                         lblKzt, lblUnitLen[1], lblUnitLen[2], lblUnitLen[3]})
-        w->setEnabled(topo);
+    for (QLabel* l : {lblMu, lblGamma, lblK1, lblK2, lblK3, lblKzt}) l->setEnabled(topo);
 }
 
-void frmDetailsVelPres::PrintReport(claPrint_DetailReports& report) { report.VelocityPressure(*rec_); }
+void frmDetailsVelPres::PrintReport(claPrint_DetailReports& report) { report.VelocityPressure(rec_); }
 
 }  // namespace brv

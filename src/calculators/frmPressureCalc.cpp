@@ -39,15 +39,15 @@ frmPressureCalc::frmPressureCalc(const std::string& name, bool claDataCalcDetail
     calculators::Heading(MakeCaption(f, "lblEnteredData", 180, 225, 1275, 240, QStringLiteral("Entered Data")));
     // The unit labels start with the US pressure unit; the layout shows each row's own.
     const QString usPressure = QString::fromStdString(units::Name(units::Pressure, kUSUnits));
+    const InputShape row{
+        .Caption = {-585, 375, 240}, .Equals = {-180, 105, 195}, .BoxWidth = 600, .Unit = {675, 375, 240}};
     for (int16_t k = 0; k < 5; ++k) {
         const int32_t top = 630 + 360 * k;
-        lblInputLabel[k] = MakeControl<QLabel>(f, "lblInputLabel", k, 360, top, 375, 240);
-        lblEqualSign[k] = MakeCaption(f, "lblEqualSign", k, 765, top, 105, 195, QStringLiteral("="));
-        txtInput[k] = NumberBox(f, ControlArrayName("txtInput", k).toLatin1().constData(), "txtInput_Change", 945, top,
-                                600, 285, Negatives, [this, k](float v) { StoreInput(k, v); });
-        lblInput[k] = Twin(txtInput[k], ControlArrayName("lblInput", k).toLatin1().constData());
-        lblInput[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        lblUnitPres[k] = MakeCaption(f, "lblUnitPres", k, 1620, top, 375, 240, usPressure);
+        // The captions are the layout's.
+        rows_[k] = Input(
+            f, row, InputNames::Elements(k, "lblInputLabel", "lblEqualSign", "txtInput", "lblInput", "lblUnitPres"),
+            "txtInput_Change", {}, 945, top, Negatives, units::Plain, [this, k](float v) { StoreInput(k, v); },
+            usPressure);
         if (k < d.buttons) {
             cmdDetails[k] =
                 MakeCaption<QPushButton>(f, "cmdDetails", k, 2160, top, 645, 285, QStringLiteral("Details"));
@@ -77,11 +77,12 @@ void frmPressureCalc::RefreshInterface(const calculators::PressureRowsLayout& l)
     Place(this, lblPressureType, l.PressureRow && details);
     for (int k = 0; k < 5; ++k) {
         const calculators::LayoutRow& row = l.Rows[static_cast<size_t>(k)];
-        Place(this, lblInputLabel[k], row.Visible, row.Caption, l.LabelLeft, row.Top, l.LabelWidth);
-        Place(this, lblEqualSign[k], row.Visible, l.EqualLeft, row.Top);
-        Place(this, txtInput[k], row.Visible && !details, l.ValueLeft, row.Top, l.ValueWidth);
-        Place(this, lblInput[k], row.Visible && details, l.ValueLeft, row.Top, l.ValueWidth);
-        Place(this, lblUnitPres[k], row.Visible && !row.Unit.empty(), row.Unit, l.UnitLeft, row.Top);
+        const InputRow& input = rows_[static_cast<size_t>(k)];
+        Place(this, input.Caption, row.Visible, row.Caption, l.LabelLeft, row.Top, l.LabelWidth);
+        Place(this, input.Equals, row.Visible, l.EqualLeft, row.Top);
+        Place(this, input.Box, row.Visible && !details, l.ValueLeft, row.Top, l.ValueWidth);
+        Place(this, input.Twin, row.Visible && details, l.ValueLeft, row.Top, l.ValueWidth);
+        Place(this, input.Unit, row.Visible && !row.Unit.empty(), row.Unit, l.UnitLeft, row.Top);
         if (k < 4 && cmdDetails[k]) Place(this, cmdDetails[k], row.Details, l.DetailsLeft, row.Top);
     }
     Place(this, lblCalcDataLabel, true, 180, l.Block.HeadingTop);

@@ -36,6 +36,30 @@ void GiveVelocityContext(const Rec& r, claDataCalcDetails& cd, bool qi) {
     cd.VelStructureTypeIndex = r.VelStructureTypeIndex;
     cd.VelKdFlag = r.VelKdFlag;
 }
+// The coefficient context the same way, both ways alike: from the hand-off record into the control
+// object when the window loads, back when its Details button opens the coefficient's calculator. The
+// MWFRS calculator keeps the external pressure coefficient's (Cp), the C&C pressure calculator the C&C
+// coefficient's (GCp).
+template <class From, class To>
+void CopyCpContext(const From& from, To& to) {
+    to.CpStructureIndex = from.CpStructureIndex;
+    to.CpStructureTypeIndex = from.CpStructureTypeIndex;
+    to.CpCheckBox1Value = from.CpCheckBox1Value;
+    to.CpCheckBox2Value = from.CpCheckBox2Value;
+    to.CpCombo1Index = from.CpCombo1Index;
+    to.CpCombo2Index = from.CpCombo2Index;
+    to.CpCombo3Index = from.CpCombo3Index;
+    for (int16_t i = 0; i <= 4; ++i) to.SetCpDimension(i, from.CpDimension(i));
+}
+template <class From, class To>
+void CopyGCpContext(const From& from, To& to) {
+    to.GCpRoofShapeIndex = from.GCpRoofShapeIndex;
+    to.GCpCheckBox1Value = from.GCpCheckBox1Value;
+    to.GCpCheckBox2Value = from.GCpCheckBox2Value;
+    to.GCpComboBox1Index = from.GCpComboBox1Index;
+    to.GCpComboBox2Index = from.GCpComboBox2Index;
+    for (int16_t i = 0; i <= 4; ++i) to.SetGCpDimension(i, from.GCpDimension(i));
+}
 }  // namespace calculators
 
 class frmPressureCalc : public CalculatorForm {
@@ -53,7 +77,7 @@ protected:
     // The list handlers' stores: a new structure type starts with the external pressure.
     virtual void StoreType(int type) = 0;
     virtual void StoreKind(int kind) = 0;
-    // A value typed into row k.
+    // A value typed into row k (PressureCalcWindow).
     virtual void StoreInput(int16_t k, float value) = 0;
     virtual void cmdDetails_Click(int index) = 0;
 
@@ -68,14 +92,22 @@ protected:
     QComboBox* cboPressureType = nullptr;
     QLabel* lblPressureType = nullptr;
     QGroupBox* fraOutput = nullptr;
-    std::array<QLabel*, 5> lblInputLabel{}, lblEqualSign{}, lblInput{}, lblUnitPres{};
-    std::array<QLineEdit*, 5> txtInput{};
+    // The factor rows: lblInputLabel_k, lblEqualSign_k, txtInput_k with its twin lblInput_k, lblUnitPres_k.
+    std::array<InputRow, 5> rows_{};
     std::array<QPushButton*, 4> cmdDetails{};
     QLabel* lblCalcDataLabel = nullptr;
     QLabel* lblOutputLabel = nullptr;
     QLabel* lblOutputEqualSign = nullptr;
     QLabel* lblOutput = nullptr;
     QLabel* lblOutputUnitPres = nullptr;
+};
+
+// A pressure calculator window on its control object, whose WPDimension holds the rows' values.
+template <class Control>
+class PressureCalcWindow : public CalculatorWindow<Control, frmPressureCalc> {
+protected:
+    using CalculatorWindow<Control, frmPressureCalc>::CalculatorWindow;
+    void StoreInput(int16_t k, float value) override { this->rec_.SetWPDimension(0, k, value); }
 };
 
 }  // namespace brv

@@ -1,28 +1,112 @@
 #include "input/structures/StructureWindow.h"
 
+#include <QFont>
+#include <utility>
+
+#include "input/structures/StructureRules.h"
+#include "model/Codes.h"
+#include "model/Units.h"
+#include "model/claDataContainer.h"
+#include "model/claDataLocal.h"
+#include "model/claFormControl.h"
+#include "model/modGlobalVariables.h"
+#include "platform/VbConvert.h"
+#include "ui/Controls.h"
+#include "ui/NumericBox.h"
+#include "ui/SurfaceCanvas.h"
 #include "ui/ctlFrame.h"
 
 namespace brv {
 
-SurfaceCanvas* MakeStructureSketch(QWidget* window, int32_t clientWidth, int32_t clientHeight, const char* caption,
-                                   int32_t left, int32_t top, int32_t width, int32_t height) {
-    auto* canvas = MakeControl<SurfaceCanvas>(window, "picSketch", 0, 0, clientWidth, clientHeight);
-    canvas->lower();
-    MakeControl<ctlFrame>(window, "ctlFrame1", left, top, width, height)->SetCaption(caption);
-    return canvas;
+StructureWindow::StructureWindow(const char* name, const Design& d) : QtForm(name), drawHandler_(d.DrawHandler) {
+    KeptBy(d.Keeper, d.FirstHeight, d.FirstWidth, 0, 0);
+    SetCaption(d.Caption);
+    if (d.DesignFace) {
+        QFont face(QStringLiteral("Liberation Sans"));
+        face.setPointSizeF(8.25);
+        setFont(face);
+    }
+    SetClientSize(d.ClientWidth, d.ClientHeight);
+    FixedFrame();
+    sketch_ = MakeControl<SurfaceCanvas>(this, "picSketch", 0, 0, d.ClientWidth, d.ClientHeight);
+    sketch_->lower();
+    MakeControl<ctlFrame>(this, "ctlFrame1", d.Sketch.Left, d.Sketch.Top, d.Sketch.Width, d.Sketch.Height)
+        ->SetCaption(d.SketchCaption);
 }
 
-QLabel* MakeUnitLabel(QWidget* parent, int index, int32_t left, int32_t top) {
-    return MakeCaption(parent, "lblLenUnit", index, left, top, 135, 255,
-                       QString::fromStdString(units::Name(units::Length, kUSUnits)));
+void StructureWindow::ShowData() {
+    const QString unit = QString::fromStdString(units::Name(units::Length));
+    for (QLabel* label : lengthUnits_) label->setText(unit);
+    category_->setCurrentIndex(DataContainer().LocalData().ImportanceFactorIndex());
+    ShowStructure();
+    RunHandler(drawHandler_, [&] { DrawSketch(sketch_->Drawing()); });
+}
+
+QLabel* StructureWindow::UnitLabel(QWidget* parent, int index, int32_t left, int32_t top) {
+    return LengthUnit(MakeCaption(parent, "lblLenUnit", index, left, top, 135, 255,
+                                  QString::fromStdString(units::Name(units::Length, kUSUnits))));
+}
+
+QLabel* StructureWindow::LengthUnit(QLabel* label) {
+    lengthUnits_.push_back(label);
+    return label;
+}
+
+QLineEdit* StructureWindow::LengthBox(QWidget* parent, const char* name, const char* changeHandler, int32_t left,
+                                      int32_t top, void (claDataStructure::*set)(int16_t, const Variant&),
+                                      int32_t width, int32_t height) {
+    QLineEdit* box = MakeNumericBox(parent, name, left, top, width, height, NoNegatives, Decimals);
+    box->setAlignment(Qt::AlignRight);
+    On(box, &QLineEdit::textChanged, changeHandler, [set](const QString& text) {
+        if (const auto length = units::ParseTyped(text.toStdString(), units::Length, units::kZeroWhenNoNumber))
+            (input::CurrentStructure().*set)(0, Variant(length->Shown));
+    });
+    return box;
+}
+
+QComboBox* StructureWindow::List(QWidget* parent, const char* name, const char* clickHandler, int32_t left, int32_t top,
+                                 int32_t width, const std::vector<std::string>& items,
+                                 std::function<void(int16_t)> store) {
+    auto* list = MakeControl<QComboBox>(parent, name, left, top, width, 315);
+    FillList(list, items);
+    On(list, &QComboBox::currentIndexChanged, clickHandler, [this, store = std::move(store)](int index) {
+        if (index < 0) return;
+        store(static_cast<int16_t>(index));
+        Refreshdata();
+    });
+    return list;
+}
+
+QComboBox* StructureWindow::ShapeList(QWidget* parent, const char* name, const char* clickHandler, int32_t left,
+                                      int32_t top, QLabel* widthLabel) {
+    return List(parent, name, clickHandler, left, top, 1455, input::ShapeItems(), [widthLabel](int16_t shape) {
+        widthLabel->setText(QString::fromLatin1(input::WidthCaption(shape)));
+        input::CurrentStructure().SetStructureShapeIndex(shape);
+    });
+}
+
+QComboBox* StructureWindow::SurfaceList(QWidget* parent, int32_t left, int32_t top) {
+    auto* list = MakeControl<QComboBox>(parent, "cboSurfaceClass", left, top, 1770, 315);
+    FillList(list, input::SurfaceItems());
+    On(list, &QComboBox::currentIndexChanged, "cboSurfaceClass_Click", [](int index) {
+        if (index >= 0) input::CurrentStructure().SetSurfaceRoughnessIndex(static_cast<int16_t>(index));
+    });
+    return list;
+}
+
+QComboBox* StructureWindow::CategoryRow(const char* captionName, const char* caption, int32_t captionLeft,
+                                        int32_t captionTop, int32_t listLeft, int32_t listTop) {
+    MakeCaption(this, captionName, captionLeft, captionTop, 1455, 255, QString::fromLatin1(caption));
+    category_ =
+        List(this, "cboImportanceFactor", "cboImportanceFactor_Click", listLeft, listTop, 615, input::CategoryItems(),
+             [](int16_t category) { DataContainer().LocalData().SetImportanceFactorIndex(category); });
+    return category_;
+}
+
+void StructureWindow::RefreshWhenLeft(QWidget* box, const char* handler) {
+    OnLeave(box, handler, [this] { Refreshdata(); });
 }
 
 QString ShownText(const Variant& value) { return QString::fromStdString(CStr(value)); }
-
-void UseDesignFace(QWidget* window) {
-    QFont face(QStringLiteral("Liberation Sans"));
-    face.setPointSizeF(8.25);
-    window->setFont(face);
-}
 
 }  // namespace brv

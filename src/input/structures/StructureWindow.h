@@ -1,103 +1,104 @@
 #pragma once
-// Pieces the structure input windows are made of: sketch, unit labels, length boxes and the shape,
-// surface and category lists, each bound to the structure record the windows edit.
+// The base of the four structure input windows (chimney or tank, sign, trussed tower, domed
+// structure), and the pieces they are made of, each bound to the structure record the windows edit.
 //
-//   sketch_ = MakeStructureSketch(this, 6990, 3510, "Structure Sketch", 3060, 135, 3795, 3195);
-//   lblLenUnit[0] = MakeUnitLabel(Frame2, 0, 2400, 1080);
-//   txtStructureHeight->setText(ShownText(structure.StructureHeight(0)));
+// The base makes the window's frame from its design (the keeper of its place, caption, face, fixed
+// client size) and its sketch; its refresh writes the length unit labels and the structure category,
+// then the window's own controls (ShowStructure), then draws the sketch anew (DrawSketch), trapped
+// under the design's name for it. Loading the window refreshes it.
+//
+//   frmChimTank::frmChimTank()
+//       : StructureWindow("frmChimTank", {.Keeper = ChimTankFormControl, ..., .DrawHandler = "DrawChimTank"}) {
+//       lblLenUnit = UnitLabel(Frame2, 0, 2400, 1080);
+//       txtStructureHeight = LengthBox(Frame2, "txtStructureHeight", "txtStructureHeight_change", 1800, 1440,
+//                                      &claDataStructure::SetStructureHeight);
+//       RefreshWhenLeft(txtStructureHeight, "txtStructureHeight_lostFocus");
 #include <QComboBox>
-#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
-#include "input/structures/StructureRules.h"
-#include "model/Codes.h"
-#include "model/Units.h"
-#include "model/claDataContainer.h"
-#include "model/claDataLocal.h"
 #include "model/claDataStructure.h"
-#include "model/modGlobalVariables.h"
-#include "platform/VbConvert.h"
+#include "platform/Surface.h"
 #include "ui/Controls.h"
-#include "ui/NumericBox.h"
-#include "ui/SurfaceCanvas.h"
+#include "ui/QtForm.h"
 
 namespace brv {
 
-// The sketch: a canvas "picSketch" over the window's whole client area, beneath its controls, keeps
-// what a picture draws on it in window twips; the etched frame "ctlFrame1" marks the area the picture
-// is drawn in and lets it show through.
-SurfaceCanvas* MakeStructureSketch(QWidget* window, int32_t clientWidth, int32_t clientHeight, const char* caption,
-                                   int32_t left, int32_t top, int32_t width, int32_t height);
+class claFormControl;
+class SurfaceCanvas;
 
-// Element index of the window's length unit labels "lblLenUnit" (135 x 255 twips); the windows show
-// units::Name(units::Length) in them.
-QLabel* MakeUnitLabel(QWidget* parent, int index, int32_t left, int32_t top);
+class StructureWindow : public QtForm {
+    Q_OBJECT
+public:
+    // Where the window's own design puts its frame and sketch (twips).
+    struct Design {
+        claFormControl& (*Keeper)() = nullptr;
+        int32_t FirstHeight = 0, FirstWidth = 0;  // the keeper's first rectangle, at the top left corner
+        const char* Caption = "";
+        bool DesignFace = false;  // the 8-point face its control sizes were made for (UseDesignFace)
+        int32_t ClientWidth = 0, ClientHeight = 0;
+        // The etched frame "ctlFrame1" that marks where the picture is drawn, with its caption. The canvas
+        // "picSketch" covers the whole client area beneath the controls and keeps the drawing in window
+        // twips.
+        const char* SketchCaption = "";
+        struct {
+            int32_t Left = 0, Top = 0, Width = 0, Height = 0;
+        } Sketch;
+        const char* DrawHandler = "";  // the name a failed drawing is reported under
+    };
+
+protected:
+    StructureWindow(const char* name, const Design& design);
+
+    void Form_Load() override { Refreshdata(); }
+    // The length units and the category, ShowStructure, then the sketch.
+    void ShowData() override;
+    // Writes the window's own controls from the records.
+    virtual void ShowStructure() = 0;
+    // Draws the window's picture on the sketch (and clears it first where the picture does not).
+    virtual void DrawSketch(Surface& sketch) = 0;
+
+    // Element index of the window's length unit labels "lblLenUnit" (135 x 255 twips).
+    QLabel* UnitLabel(QWidget* parent, int index, int32_t left, int32_t top);
+    // A label made otherwise that the refresh writes the length unit in.
+    QLabel* LengthUnit(QLabel* label);
+    // A length box of the structure record (495 x 285 twips unless given, right-aligned, no negatives):
+    // typing stores at once through set, in the unit system in force; a box holding no number stores 0,
+    // a number too large for the record stores nothing.
+    QLineEdit* LengthBox(QWidget* parent, const char* name, const char* changeHandler, int32_t left, int32_t top,
+                         void (claDataStructure::*set)(int16_t, const Variant&), int32_t width = 495,
+                         int32_t height = 285);
+    // A list (315 twips high) whose pick stores the chosen position through `store` and refreshes the
+    // window.
+    QComboBox* List(QWidget* parent, const char* name, const char* clickHandler, int32_t left, int32_t top,
+                    int32_t width, const std::vector<std::string>& items, std::function<void(int16_t)> store);
+    // The shape list (1455 twips wide): a pick relabels the width box (a round shape is sized by its
+    // diameter) and stores the shape.
+    QComboBox* ShapeList(QWidget* parent, const char* name, const char* clickHandler, int32_t left, int32_t top,
+                         QLabel* widthLabel);
+    // The surface list "cboSurfaceClass" (1770 x 315 twips) of a round structure: a pick stores it.
+    QComboBox* SurfaceList(QWidget* parent, int32_t left, int32_t top);
+    // The structure category row on the window: its caption (1455 x 255 twips) and the list
+    // "cboImportanceFactor" (615 twips wide), whose pick stores the category in the site record; the
+    // refresh shows the stored one.
+    QComboBox* CategoryRow(const char* captionName, const char* caption, int32_t captionLeft, int32_t captionTop,
+                           int32_t listLeft, int32_t listTop);
+    // Leaving the box shows the stored values again, as the window shows them, and redraws.
+    void RefreshWhenLeft(QWidget* box, const char* handler);
+
+private:
+    SurfaceCanvas* sketch_ = nullptr;
+    const char* drawHandler_;
+    std::vector<QLabel*> lengthUnits_;
+    QComboBox* category_ = nullptr;
+};
 
 // A record's shown value as a box's text.
 QString ShownText(const Variant& value);
-
-// The face the windows' control sizes were made for, an 8-point sans serif: in a larger default face
-// the captions would be cut short.
-void UseDesignFace(QWidget* window);
-
-// A length box of the structure record (495 x 285 twips unless given, right-aligned, no negatives):
-// typing stores at once through set, in the unit system in force; a box holding no number stores 0,
-// a number too large for the record stores nothing.
-template <class W>
-QLineEdit* MakeLengthBox(W* window, QWidget* parent, const char* name, const char* changeHandler, int32_t left,
-                         int32_t top, void (claDataStructure::*set)(int16_t, const Variant&), int32_t width = 495,
-                         int32_t height = 285) {
-    QLineEdit* box = MakeNumericBox(parent, name, left, top, width, height, NoNegatives, Decimals);
-    box->setAlignment(Qt::AlignRight);
-    window->On(box, &QLineEdit::textChanged, changeHandler, [set](const QString& text) {
-        if (const auto length = units::ParseTyped(text.toStdString(), units::Length, units::kZeroWhenNoNumber))
-            (input::CurrentStructure().*set)(0, Variant(length->Shown));
-    });
-    return box;
-}
-
-// The shape list (1455 x 315 twips): a pick relabels the width box (a round shape is sized by its
-// diameter), stores the shape and refreshes the window.
-template <class W>
-QComboBox* MakeShapeList(W* window, QWidget* parent, const char* name, const char* clickHandler, int32_t left,
-                         int32_t top, QLabel* widthLabel) {
-    auto* list = MakeControl<QComboBox>(parent, name, left, top, 1455, 315);
-    FillList(list, input::ShapeItems());
-    window->On(list, &QComboBox::currentIndexChanged, clickHandler, [window, widthLabel](int index) {
-        if (index < 0) return;
-        widthLabel->setText(QString::fromLatin1(input::WidthCaption(static_cast<int16_t>(index))));
-        input::CurrentStructure().SetStructureShapeIndex(static_cast<int16_t>(index));
-        window->Refreshdata();
-    });
-    return list;
-}
-
-// The surface list "cboSurfaceClass" (1770 x 315 twips) of a round structure: a pick stores it.
-template <class W>
-QComboBox* MakeSurfaceList(W* window, QWidget* parent, int32_t left, int32_t top) {
-    auto* list = MakeControl<QComboBox>(parent, "cboSurfaceClass", left, top, 1770, 315);
-    FillList(list, input::SurfaceItems());
-    window->On(list, &QComboBox::currentIndexChanged, "cboSurfaceClass_Click", [](int index) {
-        if (index >= 0) input::CurrentStructure().SetSurfaceRoughnessIndex(static_cast<int16_t>(index));
-    });
-    return list;
-}
-
-// The structure category list "cboImportanceFactor" (615 x 315 twips) on the window: a pick stores it
-// in the site record and refreshes the window.
-template <class W>
-QComboBox* MakeCategoryList(W* window, int32_t left, int32_t top) {
-    auto* list = MakeControl<QComboBox>(window, "cboImportanceFactor", left, top, 615, 315);
-    FillList(list, input::CategoryItems());
-    window->On(list, &QComboBox::currentIndexChanged, "cboImportanceFactor_Click", [window](int index) {
-        if (index < 0) return;
-        DataContainer().LocalData().SetImportanceFactorIndex(static_cast<int16_t>(index));
-        window->Refreshdata();
-    });
-    return list;
-}
 
 }  // namespace brv

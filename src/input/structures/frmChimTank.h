@@ -5,31 +5,26 @@
 // refreshes the window, which only shows the records.
 //
 //   Form* f = Forms::Load("frmChimTank");  // loads, places and fills it
-#include "ui/QtForm.h"
+#include "input/structures/StructureWindow.h"
 
 namespace brv {
 
-class frmChimTank : public QtForm {
+class frmChimTank : public StructureWindow {
     Q_OBJECT
 public:
     frmChimTank();
 
 protected:
-    void Form_Load() override;
-    void ShowData() override;
+    void ShowStructure() override;
+    void DrawSketch(Surface& sketch) override;
 
 private:
-    void DrawChimTank();
-
     QComboBox* cboStructureShape = nullptr;
     QLabel* Label7 = nullptr;
     QLineEdit* txtStructureWidth = nullptr;
     QLineEdit* txtStructureHeight = nullptr;
-    QLabel* lblLenUnit[2] = {};
     QLabel* Label1 = nullptr;
     QComboBox* cboSurfaceClass = nullptr;
-    QComboBox* cboImportanceFactor = nullptr;
-    SurfaceCanvas* sketch_ = nullptr;
 };
 
 }  // namespace brv

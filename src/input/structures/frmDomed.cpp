@@ -7,51 +7,49 @@
 
 #include "drawing/claDrawStructure.h"
 #include "input/structures/StructureRules.h"
-#include "input/structures/StructureWindow.h"
-#include "model/claDataContainer.h"
-#include "model/claDataLocal.h"
 #include "model/claDataStructure.h"
-#include "model/claFormControl.h"
 #include "model/modGlobalVariables.h"
 #include "ui/Controls.h"
 #include "ui/FormTable.h"
 #include "ui/NumericBox.h"
-#include "ui/SurfaceCanvas.h"
 
 namespace brv {
 
 BRV_FORM(frmDomed)
 
-frmDomed::frmDomed() : QtForm("frmDomed") {
-    KeptBy(DomedFormControl, 4880, 7450, 0, 0);
-    SetCaption("Structures with a Domed Roof");
-    UseDesignFace(this);
-    SetClientSize(7330, 4475);
-    FixedFrame();
-    picSketch = MakeStructureSketch(this, 7330, 4475, "Domed Structure Sketch", 3240, 240, 3975, 3975);
-
+frmDomed::frmDomed()
+    : StructureWindow("frmDomed", {.Keeper = DomedFormControl,
+                                   .FirstHeight = 4880,
+                                   .FirstWidth = 7450,
+                                   .Caption = "Structures with a Domed Roof",
+                                   .DesignFace = true,
+                                   .ClientWidth = 7330,
+                                   .ClientHeight = 4475,
+                                   .SketchCaption = "Domed Structure Sketch",
+                                   .Sketch = {3240, 240, 3975, 3975},
+                                   .DrawHandler = "DrawDome"}) {
     MakeCaption(this, "lblEnclClass", 180, 180, 2300, 255, "Enclosure Classification");
-    cboEnclClass = MakeControl<QComboBox>(this, "cboEnclClass", 300, 420, 2175, 315);
-    FillList(cboEnclClass, {"Enclosed", "Partially Enclosed"});
+    cboEnclClass = List(this, "cboEnclClass", "cboEnclClass_Click", 300, 420, 2175, {"Enclosed", "Partially Enclosed"},
+                        [](int16_t enclosure) { input::CurrentStructure().SetEnclosureClassIndex(enclosure); });
 
     auto* frame = MakeCaption<QGroupBox>(this, "Frame1", 180, 900, 2895, 2415, "Structure Dimensions");
     MakeCaption(frame, "lblDiameter", 180, 360, 975, 255, "Diameter:");
     txtDiameter = MakeNumericBox(frame, "txtDiameter", 1380, 360, 615, 315, NoNegatives, Decimals);
     txtDiameter->setAlignment(Qt::AlignRight);
     MakeCaption(frame, "lblWallHeight", 180, 780, 975, 255, "Eave Height:");
-    txtWallHeight = MakeLengthBox(this, frame, "txtWallHeight", "txtWallHeight_Change", 1380, 780,
-                                  &claDataStructure::SetSupportHeight, 615, 315);
+    txtWallHeight = LengthBox(frame, "txtWallHeight", "txtWallHeight_Change", 1380, 780,
+                              &claDataStructure::SetSupportHeight, 615, 315);
     MakeCaption(frame, "lblRoofRise", 180, 1200, 975, 255, "Roof Rise:");
     txtRoofRise = MakeNumericBox(frame, "txtRoofRise", 1380, 1200, 615, 315, NoNegatives, Decimals);
     txtRoofRise->setAlignment(Qt::AlignRight);
     for (int i = 0; i < 3; ++i)
-        lblLengthUnit[i] = MakeControl<QLabel>(frame, "lblLengthUnit", i, 2100, 360 + 420 * i, 195, 255);
+        LengthUnit(MakeControl<QLabel>(frame, "lblLengthUnit", i, 2100, 360 + 420 * i, 195, 255));
     MakeCaption(frame, "lblSurfaceClass", 180, 1620, 2250, 225, "Surface Classification for Walls");
-    cboSurfaceClass = MakeSurfaceList(this, frame, 300, 1860);
+    cboSurfaceClass = SurfaceList(frame, 300, 1860);
 
-    MakeCaption(this, "lblImportanceFactor", 180, 3480, 1455, 255, "Structure Category:");
-    cboImportanceFactor = MakeCategoryList(this, 1980, 3480);
-    MoveTwips(cboImportanceFactor, 1980, 3480, 675, 315);
+    // The category list is wider here than in the other structure windows.
+    QComboBox* category = CategoryRow("lblImportanceFactor", "Structure Category:", 180, 3480, 1980, 3480);
+    MoveTwips(category, 1980, 3480, 675, 315);
     MakeCaption(this, "lblAngleIncrement", 180, 3900, 1700, 255, "Angle Increment:");
     // The roof's pressure rows step from 0 to 180 degrees by this angle: a positive number, decimals
     // allowed; 0, negatives and other text are refused and the stored angle stays.
@@ -69,15 +67,10 @@ frmDomed::frmDomed() : QtForm("frmDomed") {
         Refreshdata();
     };
     OnLeave(txtDiameter, "txtDiameter_LostFocus", leaveRiseOrDiameter);
-    OnLeave(txtWallHeight, "txtWallHeight_LostFocus", [this] { Refreshdata(); });
+    RefreshWhenLeft(txtWallHeight, "txtWallHeight_LostFocus");
     OnLeave(txtRoofRise, "txtRoofRise_LostFocus", leaveRiseOrDiameter);
-    OnLeave(txtAngleIncrement, "txtAngleIncrement_LostFocus", [this] { Refreshdata(); });
+    RefreshWhenLeft(txtAngleIncrement, "txtAngleIncrement_LostFocus");
 
-    On(cboEnclClass, &QComboBox::currentIndexChanged, "cboEnclClass_Click", [this](int index) {
-        if (index < 0) return;
-        input::CurrentStructure().SetEnclosureClassIndex(static_cast<int16_t>(index));
-        Refreshdata();
-    });
     On(txtDiameter, &QLineEdit::textChanged, "txtDiameter_Change", [this](const QString& text) {
         // Text without a number stores 0; a number too large for the record stores nothing.
         const auto diameter = units::ParseTyped(text.toStdString(), units::Length, units::kZeroWhenNoNumber);
@@ -100,28 +93,19 @@ frmDomed::frmDomed() : QtForm("frmDomed") {
     });
 }
 
-frmDomed::~frmDomed() = default;
-
-void frmDomed::Form_Load() { Refreshdata(); }
-
-void frmDomed::ShowData() {
-    for (QLabel* label : lblLengthUnit) label->setText(QString::fromStdString(units::Name(units::Length)));
+void frmDomed::ShowStructure() {
     claDataStructure& d = input::CurrentStructure();
     cboEnclClass->setCurrentIndex(d.EnclosureClassIndex());
-    cboImportanceFactor->setCurrentIndex(DataContainer().LocalData().ImportanceFactorIndex());
     cboSurfaceClass->setCurrentIndex(d.SurfaceRoughnessIndex());
     txtWallHeight->setText(ShownText(d.SupportHeight(0)));
     txtDiameter->setText(ShownText(d.StructureWidth(0)));
     txtRoofRise->setText(ShownText(d.StructureHeight(0)));
     txtAngleIncrement->setText(ShownText(Variant(d.DomedAngleIncrement())));
-    DrawDome();
 }
 
-void frmDomed::DrawDome() {
-    RunHandler("DrawDome", [&] {
-        picSketch->Drawing().Cls();
-        claDrawStructure().PrintDomedDrawing(picSketch->Drawing(), Name(), 2800, 2800, 4822, 1687);
-    });
+void frmDomed::DrawSketch(Surface& sketch) {
+    sketch.Cls();
+    claDrawStructure().PrintDomedDrawing(sketch, Name(), 2800, 2800, 4822, 1687);
 }
 
 }  // namespace brv

@@ -6,31 +6,25 @@
 //
 //   auto* dome = Forms::Load("frmDomed");
 //   dome->Show();
-#include "ui/QtForm.h"
+#include "input/structures/StructureWindow.h"
 
 namespace brv {
 
-class frmDomed : public QtForm {
+class frmDomed : public StructureWindow {
     Q_OBJECT
 public:
     frmDomed();
-    ~frmDomed() override;
 
 protected:
-    void Form_Load() override;
-    void ShowData() override;
+    void ShowStructure() override;
+    void DrawSketch(Surface& sketch) override;
 
 private:
-    void DrawDome();
-
-    SurfaceCanvas* picSketch = nullptr;  // the window's persistent drawing, under the controls
     QComboBox* cboEnclClass = nullptr;
     QLineEdit* txtDiameter = nullptr;
     QLineEdit* txtWallHeight = nullptr;
     QLineEdit* txtRoofRise = nullptr;
-    QLabel* lblLengthUnit[3] = {};
     QComboBox* cboSurfaceClass = nullptr;
-    QComboBox* cboImportanceFactor = nullptr;
     QLineEdit* txtAngleIncrement = nullptr;
     // The user changed the diameter or the rise since the rise limits last ran.
     bool riseCheckPending_ = false;

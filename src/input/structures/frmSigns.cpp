@@ -8,11 +8,7 @@
 
 #include "drawing/claDrawStructure.h"
 #include "input/structures/StructureRules.h"
-#include "input/structures/StructureWindow.h"
-#include "model/claDataContainer.h"
-#include "model/claDataLocal.h"
 #include "model/claDataStructure.h"
-#include "model/claFormControl.h"
 #include "model/modGlobalVariables.h"
 #include "ui/FormTable.h"
 #include "ui/NumericBox.h"
@@ -21,22 +17,25 @@ namespace brv {
 
 BRV_FORM(frmSigns)
 
-frmSigns::frmSigns() : QtForm("frmSigns") {
-    KeptBy(SignsFormControl, 5625, 7425, 0, 0);
-    SetCaption("Signs");
-    SetClientSize(7335, 5145);
-    FixedFrame();
-    sketch_ = MakeStructureSketch(this, 7335, 5145, "Sign Sketch", 3000, 1920, 4215, 3075);
-
+frmSigns::frmSigns()
+    : StructureWindow("frmSigns", {.Keeper = SignsFormControl,
+                                   .FirstHeight = 5625,
+                                   .FirstWidth = 7425,
+                                   .Caption = "Signs",
+                                   .ClientWidth = 7335,
+                                   .ClientHeight = 5145,
+                                   .SketchCaption = "Sign Sketch",
+                                   .Sketch = {3000, 1920, 4215, 3075},
+                                   .DrawHandler = "DrawSign"}) {
     auto* Frame1 = MakeCaption<QGroupBox>(this, "Frame1", 120, 120, 2655, 1335, "Sign Dimensions");
     MakeCaption(Frame1, "Label1", 240, 360, 495, 255, "Width");
-    txtSignWidth = MakeLengthBox(this, Frame1, "txtSignWidth", "txtSignWidth_change", 1200, 360,
-                                 &claDataStructure::SetStructureWidth);
-    lblLenUnit[1] = MakeUnitLabel(Frame1, 1, 1800, 360);
+    txtSignWidth =
+        LengthBox(Frame1, "txtSignWidth", "txtSignWidth_change", 1200, 360, &claDataStructure::SetStructureWidth);
+    lblLenUnit[1] = UnitLabel(Frame1, 1, 1800, 360);
     MakeCaption(Frame1, "Label3", 240, 720, 615, 255, "Height");
-    txtSignHeight = MakeLengthBox(this, Frame1, "txtSignHeight", "txtSignHeight_change", 1200, 720,
-                                  &claDataStructure::SetStructureHeight);
-    lblLenUnit[0] = MakeUnitLabel(Frame1, 0, 1800, 720);
+    txtSignHeight =
+        LengthBox(Frame1, "txtSignHeight", "txtSignHeight_change", 1200, 720, &claDataStructure::SetStructureHeight);
+    lblLenUnit[0] = UnitLabel(Frame1, 0, 1800, 720);
 
     auto* Frame3 = MakeCaption<QGroupBox>(this, "Frame3", 3000, 120, 4215, 1710, "Sign Openings");
     MakeCaption(Frame3, "Label11", 360, 405, 1095, 255, "Solidity Ratio");
@@ -49,28 +48,27 @@ frmSigns::frmSigns() : QtForm("frmSigns") {
     chkRoundedMembers =
         MakeCaption<QCheckBox>(Frame3, "chkRoundedMembers", 315, 810, 2295, 375, "Check for Round Members");
     Label10 = MakeCaption(Frame3, "Label10", 360, 1170, 1335, 255, "Member Diameter");
-    txtRndMemDia = MakeLengthBox(this, Frame3, "txtRndMemDia", "txtRndMemDia_change", 1800, 1170,
-                                 &claDataStructure::SetMemberDiameter);
-    lblLenUnit[4] = MakeUnitLabel(Frame3, 4, 2385, 1215);
+    txtRndMemDia =
+        LengthBox(Frame3, "txtRndMemDia", "txtRndMemDia_change", 1800, 1170, &claDataStructure::SetMemberDiameter);
+    lblLenUnit[4] = UnitLabel(Frame3, 4, 2385, 1215);
 
     auto* Frame2 = MakeCaption<QGroupBox>(this, "Frame2", 120, 1560, 2655, 2955, "Support Dimensions");
     MakeCaption(Frame2, "Label4", 240, 360, 1455, 255, "Number of Supports");
     txtNumSupports = MakeNumericBox(Frame2, "txtNumSupports", 1800, 360, 375, 285, NoNegatives, NoDecimals);
     lblSupport[0] = MakeCaption(Frame2, "lblSupport", 0, 240, 720, 615, 255, "Shape");
     lblSupport[1] = MakeCaption(Frame2, "lblSupport", 1, 240, 1440, 1095, 255, input::WidthCaption(0));
-    cboSupportShape = MakeShapeList(this, Frame2, "cboSupportShape", "cboSupportShape_Click", 270, 945, lblSupport[1]);
-    txtSupportWidth = MakeLengthBox(this, Frame2, "txtSupportWidth", "txtSupportWidth_change", 1800, 1440,
-                                    &claDataStructure::SetSupportWidth);
-    lblLenUnit[2] = MakeUnitLabel(Frame2, 2, 2400, 1440);
+    cboSupportShape = ShapeList(Frame2, "cboSupportShape", "cboSupportShape_Click", 270, 945, lblSupport[1]);
+    txtSupportWidth =
+        LengthBox(Frame2, "txtSupportWidth", "txtSupportWidth_change", 1800, 1440, &claDataStructure::SetSupportWidth);
+    lblLenUnit[2] = UnitLabel(Frame2, 2, 2400, 1440);
     lblSupport[2] = MakeCaption(Frame2, "lblSupport", 2, 240, 1800, 735, 255, "Height");
-    txtSupportHeight = MakeLengthBox(this, Frame2, "txtSupportHeight", "txtSupportHeight_change", 1800, 1800,
-                                     &claDataStructure::SetSupportHeight);
-    lblLenUnit[3] = MakeUnitLabel(Frame2, 3, 2400, 1800);
+    txtSupportHeight = LengthBox(Frame2, "txtSupportHeight", "txtSupportHeight_change", 1800, 1800,
+                                 &claDataStructure::SetSupportHeight);
+    lblLenUnit[3] = UnitLabel(Frame2, 3, 2400, 1800);
     lblSupport[3] = MakeCaption(Frame2, "lblSupport", 3, 225, 2160, 1590, 225, "Surface Classification");
-    cboSurfaceClass = MakeSurfaceList(this, Frame2, 270, 2385);
+    cboSurfaceClass = SurfaceList(Frame2, 270, 2385);
 
-    MakeCaption(this, "Label13", 225, 4725, 1455, 255, "Structure Category");
-    cboImportanceFactor = MakeCategoryList(this, 1845, 4680);
+    CategoryRow("Label13", "Structure Category", 225, 4725, 1845, 4680);
 
     On(txtEpsilon, &QLineEdit::textChanged, "txtEpsilon_change", [](const QString& text) {
         input::CurrentStructure().SetEpsilon(0, input::TypedSolidityPercent(text.toStdString()));
@@ -96,19 +94,17 @@ frmSigns::frmSigns() : QtForm("frmSigns") {
     // Leaving a box shows the stored values again and redraws; leaving the member diameter's box
     // refreshes nothing. A count left empty is a sign without supports: it has no support width or
     // height.
-    OnLeave(txtSignWidth, "txtSignWidth_lostFocus", [this] { Refreshdata(); });
-    OnLeave(txtSignHeight, "txtSignHeight_lostFocus", [this] { Refreshdata(); });
-    OnLeave(txtEpsilon, "txtEpsilon_lostFocus", [this] { Refreshdata(); });
+    RefreshWhenLeft(txtSignWidth, "txtSignWidth_lostFocus");
+    RefreshWhenLeft(txtSignHeight, "txtSignHeight_lostFocus");
+    RefreshWhenLeft(txtEpsilon, "txtEpsilon_lostFocus");
     OnLeave(txtNumSupports, "txtNumSupports_lostFocus", [this] {
         if (!units::TypedNumber(txtNumSupports->text().toStdString()))
             input::ApplySignSupportCount(input::CurrentStructure(), 0);
         Refreshdata();
     });
-    OnLeave(txtSupportWidth, "txtSupportWidth_lostFocus", [this] { Refreshdata(); });
-    OnLeave(txtSupportHeight, "txtSupportHeight_lostFocus", [this] { Refreshdata(); });
+    RefreshWhenLeft(txtSupportWidth, "txtSupportWidth_lostFocus");
+    RefreshWhenLeft(txtSupportHeight, "txtSupportHeight_lostFocus");
 }
-
-void frmSigns::Form_Load() { Refreshdata(); }
 
 void frmSigns::ShowSupports(claDataStructure& sign) {
     // Also called by the count's change handler: the boxes it rewrites store nothing.
@@ -132,10 +128,8 @@ void frmSigns::ShowMemberDiameter(bool enabled) {
     for (QWidget* w : std::initializer_list<QWidget*>{Label10, txtRndMemDia, lblLenUnit[4]}) w->setEnabled(enabled);
 }
 
-void frmSigns::ShowData() {
+void frmSigns::ShowStructure() {
     claDataStructure& sign = input::CurrentStructure();
-    const QString unit = QString::fromStdString(units::Name(units::Length));
-    for (QLabel* label : lblLenUnit) label->setText(unit);
     chkRoundedMembers->setChecked(sign.RoundMembersFlag() == 1);
     txtRndMemDia->setText(ShownText(sign.MemberDiameter(0)));
     const int16_t shape = sign.StructureShapeIndex();
@@ -147,7 +141,6 @@ void frmSigns::ShowData() {
     txtSupportHeight->setText(ShownText(sign.SupportHeight(0)));
     txtSupportWidth->setText(ShownText(sign.SupportWidth(0)));
     txtEpsilon->setText(QString::fromStdString(CStr(sign.Epsilon(0))));
-    cboImportanceFactor->setCurrentIndex(DataContainer().LocalData().ImportanceFactorIndex());
     cboSurfaceClass->setCurrentIndex(sign.SurfaceRoughnessIndex());
     ShowSupports(sign);
     // Round members are looked at only on an open sign; a solid sign keeps its stored flag and diameter.
@@ -155,14 +148,11 @@ void frmSigns::ShowData() {
     chkRoundedMembers->setEnabled(open);
     ShowMemberDiameter(open && sign.RoundMembersFlag() == 1);
     Label9->setText(open ? QStringLiteral("Sign is Open") : QStringLiteral("Sign is Solid"));
-    DrawSign();
 }
 
-void frmSigns::DrawSign() {
-    RunHandler("DrawSign", [&] {
-        sketch_->Drawing().Cls();
-        claDrawStructure().PrintSignDrawing(sketch_->Drawing(), Name(), 2000, 3000, 5107, 3450);
-    });
+void frmSigns::DrawSketch(Surface& sketch) {
+    sketch.Cls();
+    claDrawStructure().PrintSignDrawing(sketch, Name(), 2000, 3000, 5107, 3450);
 }
 
 }  // namespace brv

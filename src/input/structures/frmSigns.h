@@ -6,20 +6,18 @@
 // width or height.
 //
 //   Form* f = Forms::Load("frmSigns");  // loads, places and fills it
-#include "ui/QtForm.h"
+#include "input/structures/StructureWindow.h"
 
 namespace brv {
 
-class claDataStructure;
-
-class frmSigns : public QtForm {
+class frmSigns : public StructureWindow {
     Q_OBJECT
 public:
     frmSigns();
 
 protected:
-    void Form_Load() override;
-    void ShowData() override;
+    void ShowStructure() override;
+    void DrawSketch(Surface& sketch) override;
 
 private:
     // The support inputs by the stored count: enabled while there are supports; without supports the
@@ -27,7 +25,6 @@ private:
     void ShowSupports(claDataStructure& sign);
     // The member diameter inputs by the check mark.
     void ShowMemberDiameter(bool enabled);
-    void DrawSign();
 
     QLineEdit* txtSignWidth = nullptr;
     QLineEdit* txtSignHeight = nullptr;
@@ -41,10 +38,8 @@ private:
     QLineEdit* txtSupportWidth = nullptr;
     QLineEdit* txtSupportHeight = nullptr;
     QComboBox* cboSurfaceClass = nullptr;
-    QComboBox* cboImportanceFactor = nullptr;
     QLabel* lblLenUnit[5] = {};
     QLabel* lblSupport[4] = {};
-    SurfaceCanvas* sketch_ = nullptr;
 };
 
 }  // namespace brv

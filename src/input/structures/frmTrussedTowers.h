@@ -5,33 +5,27 @@
 //
 //   auto* tower = Forms::Load("frmTrussedTowers");
 //   tower->Show();
-#include <QPointer>
-
-#include "ui/QtForm.h"
+#include "input/structures/StructureWindow.h"
 
 namespace brv {
 
-class frmTrussedTowers : public QtForm {
+class frmTrussedTowers : public StructureWindow {
     Q_OBJECT
 public:
     frmTrussedTowers();
-    ~frmTrussedTowers() override;
 
 protected:
-    void Form_Load() override;
+    // The base's refresh, then the windows that follow the tower.
     void ShowData() override;
+    void ShowStructure() override;
+    void DrawSketch(Surface& sketch) override;
 
 private:
-    void DrawTower();
-
-    SurfaceCanvas* picSketch = nullptr;  // the window's persistent drawing, under the controls
     QComboBox* cboCrossSection = nullptr;
     QLineEdit* txtTowerWidth = nullptr;
     QLineEdit* txtTowerHeight = nullptr;
     QLineEdit* txtSolidArea = nullptr;
-    QLabel* lblLenUnit[2] = {};
     QCheckBox* chkRoundedMembers = nullptr;
-    QComboBox* cboImportanceFactor = nullptr;
 };
 
 }  // namespace brv

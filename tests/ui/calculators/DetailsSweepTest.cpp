@@ -61,7 +61,7 @@ protected:
             shown = Shown(w, "lblqz");
             ++qCells;
         } else {
-            const bool rigid = dynamic_cast<frmDetailsGust*>(f)->CurrRec().RigidFlexFlag != 0;
+            const bool rigid = dynamic_cast<frmDetailsGust*>(f)->ControlObject().RigidFlexFlag != 0;
             shown = Shown(w, rigid ? "lblRigidG" : "lblFlexG");
             ++(rigid ? rigidCells : flexCells);
         }

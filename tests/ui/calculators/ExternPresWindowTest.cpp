@@ -129,9 +129,9 @@ TEST_F(ExternPresWindowTest, SwitchingUnitsSlopesAndEditionsShowsTheInputsWithou
     EXPECT_EQ(Child<QLabel>(w, "lblInputUnit_0")->text(), "m");
     SwitchUnits(0);
     SwitchSlopeFormat(1);
-    EXPECT_EQ(Box(w, 2)->text(), "2.1");                   // shown rounded ...
-    EXPECT_FLOAT_EQ(w->CurrRec().Dimension(1, 2), 2.12f);  // ... held as typed
-    EXPECT_FLOAT_EQ(w->CurrRec().Dimension(1, 0), 100.0f);
+    EXPECT_EQ(Box(w, 2)->text(), "2.1");                         // shown rounded ...
+    EXPECT_FLOAT_EQ(w->ControlObject().Dimension(1, 2), 2.12f);  // ... held as typed
+    EXPECT_FLOAT_EQ(w->ControlObject().Dimension(1, 0), 100.0f);
     EXPECT_EQ(Shown(w, "lblOutput"), before);  // not refused as 2.1 in 12 would be
 }
 
@@ -143,9 +143,9 @@ TEST_F(ExternPresWindowTest, PastedTextThatIsNoNumberIsRefused) {
     Type(w, "txtInput_1", "10");
     EXPECT_EQ(Shown(w, "lblOutput"), "1.35");
     Box(w, 0)->setText(QString(60, QLatin1Char('9')));  // beyond a single: no number
-    EXPECT_FLOAT_EQ(w->CurrRec().Dimension(1, 0), 40.0f);
+    EXPECT_FLOAT_EQ(w->ControlObject().Dimension(1, 0), 40.0f);
     Box(w, 0)->setText(QString());
-    EXPECT_FLOAT_EQ(w->CurrRec().Dimension(1, 0), 40.0f);
+    EXPECT_FLOAT_EQ(w->ControlObject().Dimension(1, 0), 40.0f);
     EXPECT_EQ(Shown(w, "lblOutput"), "1.35");
     EXPECT_EQ(ErrorCount(), 0u);
 }

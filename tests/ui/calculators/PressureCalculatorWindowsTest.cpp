@@ -202,13 +202,13 @@ TEST_F(PressureCalculatorWindowsTest, InternalPressureShowsRiOnlyForAPartiallyEn
     // A minus sign can be neither typed nor pasted: Vi stays.
     Focus(w, "txtInput_0");
     Press(Qt::Key_Minus);
-    EXPECT_FLOAT_EQ(CSng(w->InternPres().Dimension(1, 0)), 1000000.0f);
+    EXPECT_FLOAT_EQ(CSng(w->ControlObject().Dimension(1, 0)), 1000000.0f);
     QGuiApplication::clipboard()->setText(QStringLiteral("-500"));
     Focus(w, "txtInput_1");
     auto* aog = Child<QLineEdit>(w, "txtInput_1");
     aog->selectAll();
     aog->paste();
-    EXPECT_FLOAT_EQ(CSng(w->InternPres().Dimension(1, 1)), 500.0f);
+    EXPECT_FLOAT_EQ(CSng(w->ControlObject().Dimension(1, 1)), 500.0f);
     EXPECT_EQ(Shown(w, "lblOutput_0"), "0.98");
 }
 

@@ -78,7 +78,7 @@ TEST_F(GustWindowTest, FlexibleCalculatorShowsEveryTermOfTheWorkedExample) {
     EXPECT_EQ(Shown(w, "lblUnitVel2"), "ft/s");
     EXPECT_EQ(test::Services().MsgBox.Boxes.size(), 0u);
     // Units switched back and forth: the inputs stay to the bit, V shows whole m/s under SI.
-    const float h = w->CurrRec().H(1), v = w->CurrRec().V(1), beta = w->CurrRec().Beta(1);
+    const float h = w->ControlObject().H(1), v = w->ControlObject().V(1), beta = w->ControlObject().Beta(1);
     for (int i = 0; i < 10; ++i) {
         SwitchUnits(static_cast<int16_t>(1 - DataContainer().SysofUnits()));
         if (i == 0) {
@@ -87,9 +87,9 @@ TEST_F(GustWindowTest, FlexibleCalculatorShowsEveryTermOfTheWorkedExample) {
             EXPECT_EQ(Shown(w, "txth"), "182.9");
         }
     }
-    EXPECT_EQ(w->CurrRec().H(1), h);
-    EXPECT_EQ(w->CurrRec().V(1), v);
-    EXPECT_EQ(w->CurrRec().Beta(1), beta);
+    EXPECT_EQ(w->ControlObject().H(1), h);
+    EXPECT_EQ(w->ControlObject().V(1), v);
+    EXPECT_EQ(w->ControlObject().Beta(1), beta);
     EXPECT_EQ(Shown(w, "lblFlexG"), "0.96");
 }
 
@@ -108,7 +108,7 @@ TEST_F(GustWindowTest, DetailsModeReadsTheDesignUnroundedAndShowsItsG) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Caption(), "Gust Effect Factor - Details");
     EXPECT_TRUE(dc.DetailCollect().Contains(w));
-    EXPECT_FLOAT_EQ(w->CurrRec().V(1), 90);  // not 40 m/s = 89.48 mph
+    EXPECT_FLOAT_EQ(w->ControlObject().V(1), 90);  // not 40 m/s = 89.48 mph
     EXPECT_EQ(Shown(w, "lblV"), "40");
     EXPECT_EQ(Shown(w, "lblh"), "182.9");
     EXPECT_EQ(Shown(w, "lblBeta"), "1");

@@ -69,7 +69,7 @@ TEST_F(VelPresWindowTest, TypingAnInputShowsItsResultAtOnce) {
     Type(w, "txtx", "-");
     EXPECT_EQ(Shown(w, "lblqz"), "22.4");
     Keys("50");
-    EXPECT_FLOAT_EQ(w->CurrRec().x(1), -50);
+    EXPECT_FLOAT_EQ(w->ControlObject().x(1), -50);
     Child<QCheckBox>(w, "chkKd")->click();
     EXPECT_EQ(Shown(w, "lblKd"), "1");
     // Pasted text passes the same key rules as typed text: no letters, no minus where none is allowed.
@@ -81,7 +81,7 @@ TEST_F(VelPresWindowTest, TypingAnInputShowsItsResultAtOnce) {
     }
     v->selectAll();
     FilterOf(v)->Paste(QStringLiteral("100"));
-    EXPECT_FLOAT_EQ(w->CurrRec().V(1), 100);
+    EXPECT_FLOAT_EQ(w->ControlObject().V(1), 100);
     EXPECT_EQ(test::Services().MsgBox.Boxes.size(), 0u);
 }
 
@@ -92,7 +92,7 @@ TEST_F(VelPresWindowTest, EmptyingABoxStoresZeroAndShowsItsResultsAtOnce) {
     Type(w, "txtz", "30");
     ASSERT_EQ(Shown(w, "lblqz"), "17.3");
     Type(w, "txtV", "");
-    EXPECT_FLOAT_EQ(w->CurrRec().V(1), 0);
+    EXPECT_FLOAT_EQ(w->ControlObject().V(1), 0);
     EXPECT_EQ(Shown(w, "lblqz"), "0");  // no result of a speed the window no longer holds
 }
 
@@ -105,11 +105,11 @@ TEST_F(VelPresWindowTest, ANumberTooLargeOnceInUSUnitsStoresNothing) {
     ASSERT_NE(w, nullptr);
     Type(w, "txtz", "10");
     Type(w, "txtV", "40");
-    const float z = w->CurrRec().z(1), v = w->CurrRec().V(1);
+    const float z = w->ControlObject().z(1), v = w->ControlObject().V(1);
     Paste(w, "txtz", "3" + QString(38, '0'));
     Paste(w, "txtV", "2" + QString(38, '0'));
-    EXPECT_EQ(w->CurrRec().z(1), z);
-    EXPECT_EQ(w->CurrRec().V(1), v);
+    EXPECT_EQ(w->ControlObject().z(1), z);
+    EXPECT_EQ(w->ControlObject().V(1), v);
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
@@ -119,7 +119,7 @@ TEST_F(VelPresWindowTest, SwitchingUnitsAndEditionOnlyShowsTheInputs) {
     Type(w, "txtV", "90");
     Type(w, "txtz", "100");
     Choose(w, "cboExposure", 0);  // A under ASCE 7-98
-    const float v = w->CurrRec().V(1), z = w->CurrRec().z(1);
+    const float v = w->ControlObject().V(1), z = w->ControlObject().z(1);
     for (int i = 0; i < 10; ++i) {
         SwitchUnits(static_cast<int16_t>(1 - DataContainer().SysofUnits()));
         SwitchEdition(1 - DataContainer().StandardType());
@@ -132,9 +132,9 @@ TEST_F(VelPresWindowTest, SwitchingUnitsAndEditionOnlyShowsTheInputs) {
             EXPECT_EQ(Shown(w, "lblAlpha"), "7");
         }
     }
-    EXPECT_EQ(w->CurrRec().V(1), v);  // to the bit
-    EXPECT_EQ(w->CurrRec().z(1), z);
-    EXPECT_EQ(CInt(w->CurrRec().ExposureIndex(1)), 0);
+    EXPECT_EQ(w->ControlObject().V(1), v);  // to the bit
+    EXPECT_EQ(w->ControlObject().z(1), z);
+    EXPECT_EQ(CInt(w->ControlObject().ExposureIndex(1)), 0);
     EXPECT_TRUE(DataContainer().CalculatorCollect().Contains(w));  // a calculator stays open
 }
 
@@ -156,7 +156,7 @@ TEST_F(VelPresWindowTest, DetailsModeShowsTheHandOffReadOnlyAndClosesWithTheResu
     EXPECT_FALSE(dc.CalculatorCollect().Contains(w));
     EXPECT_TRUE(cd.CalFlagVelPres);  // back at rest
     // 90 mph stays 90 mph (not 40 m/s = 89.48 mph); z 40 ft shows as 12.2 m.
-    EXPECT_FLOAT_EQ(w->CurrRec().V(1), 90);
+    EXPECT_FLOAT_EQ(w->ControlObject().V(1), 90);
     EXPECT_EQ(Shown(w, "lblV"), "40");
     EXPECT_EQ(Shown(w, "lblz"), "12.2");
     EXPECT_EQ(Shown(w, "lblExposure"), "B");
@@ -178,7 +178,7 @@ TEST_F(VelPresWindowTest, EscAndDoneCloseAndEachWindowLeavesOnlyItsCollection) {
     ASSERT_TRUE(a && b);
     EXPECT_EQ(DataContainer().CalculatorCollect().Count(), 2);
     Type(a, "txtV", "90");
-    EXPECT_FLOAT_EQ(b->CurrRec().V(1), 0);  // independent
+    EXPECT_FLOAT_EQ(b->ControlObject().V(1), 0);  // independent
     QTest::keyClick(Child<QLineEdit>(a, "txtz"), Qt::Key_Escape);
     DeletePending();
     EXPECT_EQ(DataContainer().CalculatorCollect().Count(), 1);
