@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -57,6 +58,9 @@ std::string QtDialogs::ShowSave(const FileDialogRequest& request) {
 
 std::optional<PrinterChoice> QtDialogs::ShowPrinter() {
     QPrinter printer(QPrinter::HighResolution);
+    // The printed pages are laid out for a Letter sheet: the dialog offers Letter unless the user
+    // picks another paper (Qt's own default follows the locale, A4 in most).
+    printer.setPageSize(QPageSize(QPageSize::Letter));
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     PrinterChoice choice;

@@ -7,7 +7,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPageSize>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -313,6 +316,19 @@ TEST(QtDialogsTest, SaveAddsTheDefaultExtensionAndCancelGivesNothing) {
 
     WhenModalOpens<QFileDialog>([](QFileDialog* d) { d->reject(); });
     EXPECT_EQ(dialogs.ShowOpen(request), "");
+}
+
+TEST(QtDialogsTest, ThePrinterDialogOffersLetterPaper) {
+    QtDialogs dialogs;
+    QPageSize::PageSizeId offered = QPageSize::Custom;
+    WhenModalOpens<QPrintDialog>([&](QPrintDialog* d) {
+        offered = d->printer()->pageLayout().pageSize().id();
+        d->accept();
+    });
+    const auto choice = dialogs.ShowPrinter();
+    EXPECT_EQ(offered, QPageSize::Letter);
+    ASSERT_TRUE(choice.has_value());
+    EXPECT_EQ(choice->PaperSize, static_cast<int>(QPageSize::Letter));
 }
 
 TEST(QtClipboardTest, TextGoesToTheSystemClipboard) {
