@@ -293,6 +293,33 @@ TEST_F(ResultsToolTest, AnyReportedErrorMakesTheRunIncomplete) {
     }
 }
 
+// A component its section cannot carry (under ASCE 7-02, a parapet where the section has none) is
+// left out with a message: the input stopped part of the calculation, with or without a report,
+// while the other components' rows are still given.
+TEST_F(ResultsToolTest, AComponentLeftOutStopsTheRun) {
+    claDataMainBdg& b = OneSectionWithComponents();
+    DataContainer().SetStandardType(kASCE7_02);
+    Component(b, "Cap", 2, 0, 2, 10, "Wall", "(All)");
+    Save("parapet.brv");
+    ToolRun r = Tool({Path("parapet.brv")});
+    EXPECT_EQ(r.Status, 3);
+    EXPECT_NE(r.Err.find("could not be performed for Cap"), std::string::npos) << r.Err;
+    auto tables = Tables(r.Out);
+    const Table& cc = tables["Components and cladding"];
+    bool stud = false, cap = false;
+    for (const auto& row : cc) {
+        stud = stud || row[0] == "Stud";
+        cap = cap || row[0] == "Cap";
+    }
+    EXPECT_TRUE(stud);
+    EXPECT_FALSE(cap);
+#ifdef BREVANT_TOOL_PRINTS_REPORTS
+    r = Tool({"--report", Path("parapet.pdf"), Path("parapet.brv")});
+    EXPECT_EQ(r.Status, 3);
+    EXPECT_TRUE(std::filesystem::is_regular_file(Path("parapet.pdf")));
+#endif
+}
+
 // With --report the status counts the report too: an error reported while it prints makes the run
 // incomplete (3), and a report that could not be printed, whether the printer would not start or
 // the file could not be written, is 4 (before, a PDF left unwritten on a full device gave 0).
@@ -398,6 +425,8 @@ TEST_F(ResultsToolTest, OddFilesAreRefusedQuicklyInLittleMemory) {
         if (!read) {
             EXPECT_NE(r.Err.find("Unable to Open file " + Path("odd.brv") + "\n" + c.Message), std::string::npos)
                 << r.Err;
+            // Once: the refusal says it all.
+            EXPECT_EQ(r.Err.find(c.Message), r.Err.rfind(c.Message)) << r.Err;
         }
         EXPECT_LT(r.Seconds, 10.0 * kSlack);
         EXPECT_LT(r.MaxRssKb, 200 * 1024 * kSlack) << "the file is 8 MB; its lines must cost no more";
