@@ -575,6 +575,13 @@ FileWriteResult WriteFileAtomically(const std::string& path, std::string_view by
         result.Reason = SaveFailure(EISDIR);
         return result;
     }
+    // A file nobody may write (no write bit set) is kept for every user: root passes the access
+    // check below whatever the bits say.
+    constexpr fs::perms kWriteBits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if (exists && oldPerms != fs::perms::unknown && (oldPerms & kWriteBits) == fs::perms::none) {
+        result.Reason = "The file is read-only.";
+        return result;
+    }
     // The rename would replace a file the user may not write without asking it: ask first.
     if (exists) {
         if (int err = WriteAccess(target.string())) {

@@ -96,8 +96,9 @@ struct FileWriteResult {
     std::string Reason;
     explicit operator bool() const { return Written; }
 };
-// A target that exists and that this user may not write (a read-only file, another user's file in a
-// shared folder) is not replaced: the rename would not ask it. The temporary file's name fits the
+// A target that exists and that nobody may write (no write bit set, whoever runs the program) or
+// this user may not write (another user's file in a shared folder) is not replaced: the rename
+// would not ask it. The temporary file's name fits the
 // folder's name limit whatever the target's length. A failed sync of the folder after the rename is
 // tried once more; the result is then Written but not Durable.
 FileWriteResult WriteFileAtomically(const std::string& path, std::string_view bytes);
