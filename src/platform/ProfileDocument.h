@@ -103,6 +103,13 @@ struct FileWriteResult {
 // tried once more; the result is then Written but not Durable.
 FileWriteResult WriteFileAtomically(const std::string& path, std::string_view bytes);
 
+// Why a file written in place by another writer (a printed PDF file) could not be written, in the
+// words of a failed save: the folder is missing, a folder is in the way, the file is read-only (no
+// write bit, for every user), the user may not write it. With `probeSpace`, a block written to the end
+// of the file tells a full disk. "" when no cause is found. An existing file keeps its content; a file
+// the probe creates is removed again.
+std::string FileWriteProblem(const std::string& path, bool probeSpace);
+
 // Test seams: stand-ins for the two system checks a save cannot provoke on demand (a test runs as
 // root, who may write any file; a folder's sync fails only on a failing disk). Each gives 0 or an
 // errno value; an empty function restores the system call.

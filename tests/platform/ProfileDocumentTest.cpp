@@ -500,6 +500,34 @@ TEST_F(ProfileFiles, AFileTheUserMayNotWriteIsNotReplaced) {
     EXPECT_EQ(ReadBytes(Dir.File("mine.brv")), "new");
 }
 
+// Why a file written in place (a printed PDF file) could not be written, in a save's words; the probe
+// changes no file it finds and leaves none behind.
+TEST_F(ProfileFiles, AFileWrittenInPlaceSaysWhyItCouldNotBeWritten) {
+    WriteBytes(Dir.File("kept.pdf"), "old");
+    WriteBytes(Dir.File("locked.pdf"), "old");
+    fs::permissions(Dir.File("locked.pdf"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::create_directory(Dir.File("in-the-way.pdf"));
+    struct Case {
+        std::string Path;
+        bool ProbeSpace;
+        const char* Reason;
+    } cases[] = {
+        {Dir.File("missing/report.pdf"), false, "The folder does not exist."},
+        {Dir.File("in-the-way.pdf"), false, "A folder of that name is in the way."},
+        {Dir.File("locked.pdf"), false, "The file is read-only."},  // for root too
+        {Dir.File("kept.pdf"), true, ""},
+        {Dir.File("new.pdf"), true, ""},
+        {"/dev/full", true, "The disk is full."},
+    };
+    for (const Case& c : cases) {
+        if (c.Path == "/dev/full" && !fs::exists(c.Path)) continue;
+        EXPECT_EQ(FileWriteProblem(c.Path, c.ProbeSpace), c.Reason) << c.Path;
+    }
+    EXPECT_EQ(ReadBytes(Dir.File("kept.pdf")), "old");
+    EXPECT_EQ(ReadBytes(Dir.File("locked.pdf")), "old");
+    EXPECT_FALSE(fs::exists(Dir.File("new.pdf")));
+}
+
 // The longest legal name (255 bytes) saves: the temporary file's name is cut to fit beside it.
 TEST_F(ProfileFiles, TheLongestLegalNameSaves) {
     for (size_t length : {230u, 234u, 250u, 255u}) {
