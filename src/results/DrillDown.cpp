@@ -189,8 +189,13 @@ void BuildingAllHeights(claDataMainBdg& b, const RowCells& r, int16_t d) {
     if (f.GustFactor() == 0) cd.GRigidFlexStructFlag = !flexible;
     cd.WPStructuretype = flexible ? 1 : 0;
 
-    // Slope (b): the second slope of a hipped roof for directions 2 and 4, else the first.
-    const int16_t slopeRow = (S->RoofShapeIndex() == kHippedRoof && d % 2 == 1) ? 2 : 1;
+    // Slope (b): the second slope of a hipped roof for wind along its ridge (its hip ends face the
+    // wind), else the first.
+    const bool alongRidge = !mwfrs::WindNormalToRidge(d, S->RidgeDirect());
+    const int16_t slopeRow = (S->RoofShapeIndex() == kHippedRoof && alongRidge) ? 2 : 1;
+    // The roof length of the roof coefficients: under a common roof every roof row takes the common
+    // roof's, the overhangs of the sections' walls too; else the row's section's.
+    const float roofL = DisplayLength((several && f.CommonRoofFlag() != 0 ? f.CommonRoof() : *S).L(1, d));
     auto slopeB = [&] { return ExactSlope(*S, slopeRow); };
     auto slopeA = [&] {
         if (!several) return slopeB();
@@ -221,7 +226,7 @@ void BuildingAllHeights(claDataMainBdg& b, const RowCells& r, int16_t d) {
             cd.CpStructureTypeIndex = 0;
             cd.CpCombo1Index = 0;
             cd.CpCombo2Index = code == kKindLeewardRoof ? 1 : 0;
-            cd.SetCpDimension(0, DisplayLength(S->L(1, d)));
+            cd.SetCpDimension(0, roofL);
             cd.SetCpDimension(1, h);
             cd.SetCpDimension(2, code == kKindOverhangTop ? slopeB() : slopeA());
             if (code != kKindLeewardRoof)
@@ -232,7 +237,7 @@ void BuildingAllHeights(claDataMainBdg& b, const RowCells& r, int16_t d) {
             cd.CpStructureTypeIndex = S->RoofShapeIndex() == kArchedRoof ? 1 : 0;
             cd.CpCombo1Index = 1;
             cd.CpCombo2Index = r.Code(RowSubKind);
-            cd.SetCpDimension(0, DisplayLength(S->L(1, d)));
+            cd.SetCpDimension(0, roofL);
             cd.SetCpDimension(1, h);
             cd.SetCpDimension(
                 3, FirstBandArea(*S, several ? b.HighestBuildingMRH(1) : main.MeanRoofHeight(0), d, several));
@@ -611,6 +616,8 @@ std::string MWFRSHandOff(int16_t d, int32_t row, int32_t col, const std::string&
     }
     claDataStructure* s = cs->AsStructure();
     if (!s) return "";
+    // The other structures take the exposure of wind direction 1 for every table.
+    dc.LocalData().ExposureIndex = dc.LocalData().ExposureIndexList(0);
     if (kind == kDomedStructure && d == kDomeRoofRows) {
         DomedRoof(*s, r, d);
         return AllHeightsColumn(r, col);

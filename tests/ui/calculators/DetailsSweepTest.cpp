@@ -142,9 +142,10 @@ void SI() { DataContainer().SetSysofUnits(1); }
 void Degrees() { DataContainer().SetSlopeFormat(0); }
 void Edition02() { DataContainer().SetStandardType(1); }
 // Overhangs of 2 ft on W1 and W2.
-void Overhangs(claDataMainBdg& b) {
+claDataMainBdg& Overhangs(claDataMainBdg& b) {
     b.MainBuildSect->SetWallDimen(0, 2, 1, Variant(2.0));
     b.MainBuildSect->SetWallDimen(0, 2, 2, Variant(2.0));
+    return b;
 }
 // Each wall its own exposure: B, C, D, C for wind directions 1 to 4.
 void MixedExposures() {
@@ -174,6 +175,12 @@ TEST_F(DetailsSweepTest, BuildingsShowTheirCells) {
          [] {
              test::OneSectionBuilding(100, 60, 20, 2, 6);
              SI();
+             Degrees();
+         },
+         1},
+        {"hipped, ridge along W2 and W4, degrees",
+         [] {
+             Overhangs(test::OneSectionBuilding(100, 60, 20, 3, 5, 7)).MainBuildSect->SetRidgeDirect(1);
              Degrees();
          },
          1},
@@ -212,9 +219,10 @@ TEST_F(DetailsSweepTest, BuildingsShowTheirCells) {
          },
          0},
         {"three sections, flexible in two directions", [] { test::ThreeSectionChain(); }, 1},
-        {"three sections, flexible, SI",
+        {"three sections, flexible, SI, overhangs, exposures B C D C",
          [] {
-             test::ThreeSectionChain();
+             Overhangs(test::ThreeSectionChain());
+             MixedExposures();
              SI();
          },
          1},
@@ -261,9 +269,10 @@ TEST_F(DetailsSweepTest, OtherStructuresShowTheirCells) {
         std::vector<int16_t> dirs;
     } designs[] = {
         {"round chimney", [] { test::Chimney(); }, {0}},
-        {"square chimney, SI",
+        {"square chimney, SI, exposures B C D C",
          [] {
              test::Chimney().SetStructureShapeIndex(0);
+             MixedExposures();
              SI();
          },
          {0, 1}},
@@ -275,17 +284,19 @@ TEST_F(DetailsSweepTest, OtherStructuresShowTheirCells) {
          },
          {0, 1}},
         {"sign", [] { test::Sign(); }, {0}},
-        {"trussed tower, SI",
+        {"trussed tower, SI, exposures B C D C",
          [] {
              test::Tower();
+             MixedExposures();
              SI();
          },
          {0, 1}},
-        {"domed structure",
+        {"domed structure, exposures B C D C",
          [] {
              claDataStructure& s = test::Dome();
              s.SetNumSupports(1);
              s.SetStructureShapeIndex(2);
+             MixedExposures();
          },
          {0, 1}},
     };
