@@ -66,12 +66,12 @@ std::string Dump(const RecordingSurface& s) {
         switch (op.Kind) {
             case SurfaceOpKind::Line:
             case SurfaceOpKind::Box:
-                out << ' ' << F(op.X1) << ' ' << F(op.Y1) << ' ' << F(op.X2) << ' ' << F(op.Y2) << " style "
-                    << op.Style << " color " << op.Color;
+                out << ' ' << F(op.X1) << ' ' << F(op.Y1) << ' ' << F(op.X2) << ' ' << F(op.Y2) << " style " << op.Style
+                    << " color " << op.Color;
                 break;
             case SurfaceOpKind::Arc:
-                out << ' ' << F(op.X1) << ' ' << F(op.Y1) << " r " << F(op.R) << ' ' << F(op.Start) << ' '
-                    << F(op.End) << " style " << op.Style << " color " << op.Color;
+                out << ' ' << F(op.X1) << ' ' << F(op.Y1) << " r " << F(op.R) << ' ' << F(op.Start) << ' ' << F(op.End)
+                    << " style " << op.Style << " color " << op.Color;
                 break;
             case SurfaceOpKind::Text:
                 out << ' ' << F(op.X1) << ' ' << F(op.Y1) << " \"" << op.Text << "\"" << (op.NewLine ? " nl" : "")
@@ -83,9 +83,8 @@ std::string Dump(const RecordingSurface& s) {
                 break;
             default: break;
         }
-        out << " | w" << st.DrawWidth << " s" << st.DrawStyle << " c" << st.ForeColor << ' ' << st.FontName.str()
-            << ' ' << F(st.FontSize) << (st.FontBold ? " bold" : "") << (st.FontUnderline ? " underline" : "")
-            << '\n';
+        out << " | w" << st.DrawWidth << " s" << st.DrawStyle << " c" << st.ForeColor << ' ' << st.FontName.str() << ' '
+            << F(st.FontSize) << (st.FontBold ? " bold" : "") << (st.FontUnderline ? " underline" : "") << '\n';
         // A picture's own drawing, as it draws on its own surface.
         if (op.Kind == SurfaceOpKind::Picture && op.Pic && op.Pic->Draw) {
             RecordingSurface inner;
@@ -191,8 +190,8 @@ void DetailReports() {
                             v.SetLh(1, 100);
                             v.Setx(1, 50);
                             v.SetAlaskaMapFlag(1, alaska);
-                            Detail("velpres-" + ue + "-t" + std::to_string(topo) + "-a" + std::to_string(alaska) + "-z" +
-                                       std::to_string(int(z)) + "-e" + std::to_string(exposure),
+                            Detail("velpres-" + ue + "-t" + std::to_string(topo) + "-a" + std::to_string(alaska) +
+                                       "-z" + std::to_string(int(z)) + "-e" + std::to_string(exposure),
                                    [&](claPrint_DetailReports& r) { r.VelocityPressure(v); });
                         }
             // Gust effect factors and the eccentricity: a low building (z-bar held at zmin) and a tall one.
