@@ -73,10 +73,13 @@ float claDetailWindPres::WindPressure() const {
     return TrapClass(kClass, "WindPressure", [&]() -> float {
         if (WPStructureTypeIndex < 0 || WPStructureTypeIndex > 3) return 0.0f;
         // Each term as shown (display units), so p is the product of the values on the window, as
-        // the result rows are the products of their shown values; GCpi as held (a reduced GCpi,
-        // Ri x 0.55, enters unrounded, as in the rows).
+        // the result rows of buildings of all heights and other structures are the products of their
+        // shown values; GCpi as held (a reduced GCpi, Ri x 0.55, enters unrounded, as in the rows). A
+        // low-rise row multiplies the unrounded qh, GCpf and GCpi (p = qh (GCpf - GCpi), ASCE 7
+        // Eq. 6-18): its terms enter as held.
         const int16_t gcpi = WPStructureTypeIndex == 2 ? 2 : 4;
-        auto T = [&](int16_t k) { return k == gcpi ? Display(k) : calculators::ShownTerm(Display(k)); };
+        const bool asHeld = WPStructureTypeIndex == 2;
+        auto T = [&](int16_t k) { return k == gcpi || asHeld ? Display(k) : calculators::ShownTerm(Display(k)); };
         double p = 0;
         switch (WPStructureTypeIndex) {
             case 0:

@@ -58,7 +58,7 @@ public:
     // Convert not 0: the stored value; 0: the display value rounded ("#0.0" the area, else "#0.00").
     float WPDimension(int16_t Convert, int16_t Index) const;
     // p in psf ("#0.0") or kPa ("#0.00"); F in lbf or kN ("#0.0", as the force cells); from the
-    // inputs as shown (each with two decimals).
+    // inputs as shown (each with two decimals), but low-rise (type 2) from the inputs as held.
     float WindPressure() const;
     std::string PressureUnitLabel() const;
     std::string LengthUnitLabel() const;
