@@ -205,7 +205,7 @@ void Domes(claPrint_DetailReports& r, const Coefficients& k) {
 bool claPrint_DetailReports::ExternPresCoeff(claDetailExternPresControl& CurrRec) {
     return Run("ExternPresCoeff", [&] {
         const Coefficients k{CurrRec};
-        const int16_t type = CurrRec.StructureTypeIndex;
+        const int16_t type = CurrRec.StructureTypeIndex();
 
         // A domed structure's coefficients are those of ASCE 7-02.
         PageHead({type <= 4 || type == 8 ? "External Pressure Coefficient Calculations"

@@ -22,7 +22,7 @@ claDataCalcDetails& CD() { return DataContainer().CalcDetails(); }
 // The calculators' states filled from the hand-off record, as their windows fill them in details mode.
 claDetailWindPres MWFRSState() {
     claDetailWindPres w;
-    w.WPStructureTypeIndex = CD().WPStructuretype;
+    w.SetWPStructureTypeIndex(CD().WPStructuretype);
     w.SetWPPressureIndex(0, Variant(CD().WPPressureIndex));
     for (int16_t k = 0; k <= 4; ++k) w.SetWPDimension(0, k, CD().WPDimension(k));
     return w;

@@ -229,7 +229,7 @@ void DetailReports() {
                 for (int16_t pressure = 0; pressure <= 2; ++pressure) {
                     Settings(units, edition, 1);
                     claDetailWindPres w;
-                    w.WPStructureTypeIndex = type;
+                    w.SetWPStructureTypeIndex(type);
                     w.SetWPPressureIndex(1, Variant(pressure));
                     for (int16_t i = 0; i < 5; ++i) w.SetWPDimension(1, i, 0.35f + 12.5f * float(i));
                     Detail("windpres-" + ue + "-t" + std::to_string(type) + "-p" + std::to_string(pressure),
@@ -288,7 +288,7 @@ void DetailReports() {
                                     for (int dimSet = 0; dimSet <= 1; ++dimSet) {
                                         Settings(units, edition, slope);
                                         claDetailExternPresControl c;
-                                        c.StructureTypeIndex = type;
+                                        c.SetStructureTypeIndex(type);
                                         c.StructureTypeDetailIndex = sub;
                                         c.Combo1Index = combo1;
                                         c.Combo2Index = combo2;
