@@ -97,7 +97,8 @@ EditKeyAction EditKeyCode(const GridCursor& grid, int16_t KeyCode, int16_t Shift
 EditKeyAction cboEditKeyCode(const GridCursor& grid, int16_t KeyCode, int16_t Shift, int16_t KeyMode);
 
 // What the editor shows when editing starts: a blank or control character (a click passes 32) opens
-// the cell's own text with the caret at its end; a typed character replaces the text.
+// the cell's own text with the caret at its end; a typed character replaces the text. (The grid's
+// editor opened by a click selects the whole text instead: GridCellEditor.)
 struct EditorStart {
     std::string Text;
     int32_t SelStart = 0;

@@ -94,13 +94,20 @@ void claPrint_DesignReports::LoadGrid(int16_t k) {
         // A direction the structure has no results for prints its head over an empty table.
         const std::optional<int32_t> last = LastRowOf(*s, d);
         if (!last || headings.empty()) return;
-        // Rows 0 to L - 1 of the table; its row L is the open row after the last result.
-        MWFRSGrid.ReserveRows(*last);
-        for (int32_t r = 0; r < *last; ++r) {
+        // Rows 0 to L of the table, as the result window shows them. Row L is the last shown row:
+        // the empty row that closes most tables, or a result where nothing follows the last
+        // result (a common roof without notes); an empty row L is left out. A direction with
+        // counter 0 has no result rows.
+        MWFRSGrid.ReserveRows(*last + 1);
+        for (int32_t r = 0; r <= *last && *last > 0; ++r) {
             std::vector<std::string> row;
             row.reserve(widths.size());
-            for (int16_t c = 0; c <= MWFRSLastCol; ++c)
+            bool empty = true;
+            for (int16_t c = 0; c <= MWFRSLastCol; ++c) {
                 row.push_back(CStr(s->MWFRSTable(int16_t(d - 1), c, static_cast<int16_t>(r))));
+                empty = empty && row.back().empty();
+            }
+            if (r == *last && empty) break;
             MWFRSGrid.AddRow(std::move(row));
         }
     });

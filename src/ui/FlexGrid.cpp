@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -776,7 +777,10 @@ void FlexGrid::mouseReleaseEvent(QMouseEvent* event) {
     TrackMouse(event->position().toPoint());
     EmitMouse(1, event);
     // After a double click the second release ends it without another Click.
-    if (event->button() == Qt::LeftButton && !afterDoubleClick_) emit Click();
+    if (event->button() == Qt::LeftButton && !afterDoubleClick_) {
+        const QScopedValueRollback<bool> clicking(clicking_, true);
+        emit Click();
+    }
     afterDoubleClick_ = false;
 }
 
@@ -787,6 +791,7 @@ void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     // alone does the same.
     if (!IsFixedCell(mouseRow_, mouseCol_) && mouseRow_ < rows_ && mouseCol_ < cols_) MoveCurrent(mouseRow_, mouseCol_);
     afterDoubleClick_ = true;
+    const QScopedValueRollback<bool> clicking(clicking_, true);
     emit DblClick();
 }
 

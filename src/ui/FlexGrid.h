@@ -119,6 +119,9 @@ public:
     // The cell under the pointer at the last mouse event.
     int32_t MouseRow() const { return mouseRow_; }
     int32_t MouseCol() const { return mouseCol_; }
+    // True while the handlers of Click and DblClick run: what they start, the mouse started (an
+    // in-place editor opened then selects the cell's text).
+    bool Clicking() const { return clicking_; }
 
     std::string ToolTipText() const;
     void SetToolTipText(const std::string& text);
@@ -224,6 +227,7 @@ private:
     bool refreshPending_ = false;
     bool syncing_ = false;
     bool afterDoubleClick_ = false;
+    bool clicking_ = false;
     int resizingCol_ = -1;
     int32_t pendingTopRow_ = -1;
     int resizeStartX_ = 0, resizeStartWidth_ = 0;

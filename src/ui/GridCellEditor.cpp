@@ -57,7 +57,13 @@ void GridCellEditor::Begin(int16_t keyAscii) {
     if (line_) {
         const auto start = modObectControls::MSFlexGridEditStart(grid_->Text(), keyAscii);
         line_->setText(QString::fromStdString(start.Text));
-        line_->setCursorPosition(start.SelStart);
+        // Opened by the mouse, the cell's whole text is selected, as Tab into a text box selects it: the
+        // keys typed next replace the value instead of appending to it (5 over "0.0" is 5, not 0.05).
+        // A key that opens the cell's text leaves the caret at its end, to edit the value.
+        if (grid_->Clicking() && keyAscii <= 32)
+            line_->selectAll();
+        else
+            line_->setCursorPosition(start.SelStart);
         // The text box stands over its cell as the cell's own text does: left, centred or right.
         const Qt::Alignment cell = grid_->CellTextAlignment(grid_->Row(), grid_->Col());
         line_->setAlignment((cell & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);

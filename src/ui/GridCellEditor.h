@@ -1,10 +1,11 @@
 #pragma once
 // The in-place editor of a grid: a borderless text box (or a list box) moved over the current cell
-// while the user types. It starts on a typed key or a click (MSFlexGridEdit, MSFlexGridcboEdit),
-// moves on with Tab, Enter and the arrows and cancels with Esc (EditKeyCode, cboEditKeyCode, whose
-// rules are core code), and hands its text to the cell when the grid takes the focus back, when the
-// current cell changes and when the grid scrolls, so that an edit is never left floating over
-// another cell. Tab reaches the editor: the focus chain does not take it.
+// while the user types. It starts on a typed key or a click (MSFlexGridEdit, MSFlexGridcboEdit; a
+// click selects the cell's text), moves on with Tab, Enter and the arrows and cancels with Esc
+// (EditKeyCode, cboEditKeyCode, whose rules are core code), and hands its text to the cell when the
+// grid takes the focus back, when the current cell changes and when the grid scrolls, so that an
+// edit is never left floating over another cell. Tab reaches the editor: the focus chain does not
+// take it.
 #include <QObject>
 #include <QPointer>
 #include <cstdint>
@@ -25,8 +26,9 @@ public:
     // keyMode: 0 down the column, 1 along the row.
     GridCellEditor(FlexGrid* grid, QWidget* editor, int16_t keyMode);
 
-    // Starts editing the current cell: a key from 0 to 32 (a click passes 32) opens the cell's text with
-    // the caret at its end, another character replaces it. A list editor keeps its value.
+    // Starts editing the current cell. Opened from the grid's Click or DblClick (a click passes 32), it
+    // shows the cell's text wholly selected, so that typing replaces it; a key from 0 to 32 opens the
+    // cell's text with the caret at its end; another character replaces it. A list editor keeps its value.
     void Begin(int16_t keyAscii = 32);
     // Copies the editor's text into the current cell and hides the editor (when it is visible).
     void Commit();

@@ -1,6 +1,7 @@
 #pragma once
 // Reading printed report pages back from a recording surface: the texts at their places, the
 // table frames and the pages, compared in twips.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -42,6 +43,35 @@ inline int TableLines(const RecordingSurface& s, int page) {
     const std::vector<const SurfaceOp*> b = Boxes(s, page);
     if (b.empty()) return -1;
     return static_cast<int>(std::lround((b.front()->Y2 - b.front()->Y1) / 300));
+}
+
+// The data lines of the report tables printed on every page, in order, each as the texts of its
+// columns; the heading line of each page is left out. A page's table is its first box (the frame):
+// its columns start at the frame's left edge and at the separators of its first line, each text 50
+// twips right of its column's left edge and 25 twips below its line's top.
+inline std::vector<std::vector<std::string>> PrintedTableRows(const RecordingSurface& s) {
+    std::vector<std::vector<std::string>> rows;
+    for (int page = 1; page <= s.PageCount(); ++page) {
+        const std::vector<const SurfaceOp*> boxes = Boxes(s, page);
+        if (boxes.empty()) continue;
+        const SurfaceOp& frame = *boxes.front();
+        std::vector<float> lefts{frame.X1};
+        for (const SurfaceOp* l : s.Find(SurfaceOpKind::Line, page))
+            if (l->X1 == l->X2 && l->Y1 == frame.Y1 && std::fabs(l->Y2 - frame.Y1 - 300) < 0.5f && l->X1 < frame.X2)
+                lefts.push_back(l->X1);
+        std::sort(lefts.begin(), lefts.end());
+        const int lines = TableLines(s, page);
+        std::vector<std::vector<std::string>> pageRows(size_t(std::max(lines, 0)),
+                                                       std::vector<std::string>(lefts.size()));
+        for (const SurfaceOp* t : s.Find(SurfaceOpKind::Text, page)) {
+            const float line = (t->Y1 - frame.Y1 - 25) / 300;
+            if (line < 0 || line >= float(lines) || std::fabs(line - std::round(line)) > 0.01f) continue;
+            for (size_t c = 0; c < lefts.size(); ++c)
+                if (std::fabs(t->X1 - lefts[c] - 50) < 0.5f) pageRows[size_t(std::lround(line))][c] = t->Text;
+        }
+        rows.insert(rows.end(), pageRows.begin() + std::min<int>(1, lines), pageRows.end());
+    }
+    return rows;
 }
 
 }  // namespace brv::test

@@ -2,7 +2,9 @@
 // C&C results and the MWFRS results, printed on a recording surface. Positions are worked from the
 // table origins, the column widths and the 300-twip lines: a text stands 50 twips right of its
 // column's left edge and 25 twips below its line's top.
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -12,6 +14,8 @@
 #include "CoreFixture.h"
 #include "Designs.h"
 #include "ReportPageReading.h"
+#include "app/claFileHandler.h"
+#include "app/modResultsCommands.h"
 #include "cladding/claCompClad_MultiSectCalc.h"
 #include "factors/claCompClad_DomedCalc.h"
 #include "factors/claMWFRS_StructureCalc.h"
@@ -21,6 +25,7 @@
 #include "platform/VbConvert.h"
 #include "reports/DesignPageList.h"
 #include "reports/claPrint_DesignReports.h"
+#include "results/ResultGrids.h"
 
 namespace brv {
 namespace {
@@ -486,6 +491,97 @@ TEST_F(ReportTablePagesTest, TheReportCountsEveryTablePageItPrints) {
         const std::string footer = "Page " + std::to_string(page - 1) + " of " + std::to_string(numbered);
         EXPECT_NE(TextAt(Printed(), footer, 10000, 14200, page), nullptr) << footer;
     }
+}
+
+// ---- the rows of the result windows ----
+
+// Drops the empty rows at the end of a table: a table may close with blank lines or without them.
+std::vector<std::vector<std::string>> Trimmed(std::vector<std::vector<std::string>> rows) {
+    auto empty = [](const std::vector<std::string>& row) {
+        return std::all_of(row.begin(), row.end(), [](const std::string& t) { return t.empty(); });
+    };
+    while (!rows.empty() && empty(rows.back())) rows.pop_back();
+    return rows;
+}
+
+// The data rows of a result window's grid (its header row left out).
+std::vector<std::vector<std::string>> WindowRows(const results::ResultGrid& g) {
+    std::vector<std::vector<std::string>> rows;
+    for (int32_t r = 1; r < g.Rows; ++r) {
+        std::vector<std::string> row;
+        for (int32_t c = 0; c < g.Cols(); ++c) row.push_back(g.Cell(r, c));
+        rows.push_back(std::move(row));
+    }
+    return Trimmed(std::move(rows));
+}
+
+// Compares the printed rows with the window's rows by content. A printed cell may be blank where the
+// window's cell repeats the one above it (the report shows a repeated label once), and a row the
+// window joins across (a note, a title) prints its text once, in its first column.
+void ExpectSameRows(const std::vector<std::vector<std::string>>& printed, const results::ResultGrid& g,
+                    const std::vector<std::vector<std::string>>& window) {
+    ASSERT_EQ(printed.size(), window.size());
+    for (size_t r = 0; r < window.size(); ++r) {
+        SCOPED_TRACE("table row " + std::to_string(r));
+        ASSERT_EQ(printed[r].size(), window[r].size());
+        const bool joined = std::find(g.MergeRows.begin(), g.MergeRows.end(), int32_t(r + 1)) != g.MergeRows.end();
+        for (size_t c = 0; c < window[r].size(); ++c) {
+            const std::string& p = printed[r][c];
+            const std::string& w = window[r][c];
+            if (p == w) continue;
+            const bool repeat = p.empty() && r > 0 && window[r - 1][c] == w;
+            const bool joinedRest = joined && c > 0 && p.empty();
+            EXPECT_TRUE(repeat || joinedRest) << "column " << c << ": printed \"" << p << "\", window \"" << w << "\"";
+        }
+    }
+}
+
+TEST_F(ReportTablePagesTest, EveryFixtureDesignPrintsTheRowsItsResultWindowsShow) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::directory_iterator(std::string(BREVANT_TEST_DATA_DIR) + "/fixtures/designs"))
+        if (e.path().extension() == ".brv") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    ASSERT_GE(files.size(), 8u);
+    modResultsCommands::SetHeightWarning([] {});
+    int tables = 0;
+    for (const std::filesystem::path& file : files) {
+        for (const int16_t method : {kAllHeightsMethod, kLowRiseMethod}) {
+            SCOPED_TRACE(file.filename().string() + (method == kLowRiseMethod ? ", low-rise" : ", all heights"));
+            ASSERT_TRUE(FileHandler().LoadData(nullptr, file.string()));
+            claDataContainer& c = DataContainer();
+            // The low-rise method applies to buildings only.
+            if (method == kLowRiseMethod && c.StructureIndex() != kBuilding) continue;
+            modResultsCommands::SetMethodChoice([method] { DataContainer().MWFRSMethodIndex = method; });
+            // A structure that may be flexible is treated as rigid, as the design was entered.
+            Boxes().Script.assign(4, vbNo);
+            modResultsCommands::ResultsMWFRS();
+            Boxes().Script.clear();
+            ASSERT_TRUE(c.MWFRSCalculationsFlag);
+            if (c.StructureIndex() == kBuilding || c.StructureIndex() == kDomedStructure)
+                modResultsCommands::ResultsCompClad();
+            const std::vector<DesignPageRow> list = DesignPageList(c);
+            for (const DesignPageRow& row : list) {
+                if (row.Page != ReportPage::MWFRS && row.Page != ReportPage::CompCladOutput) continue;
+                SCOPED_TRACE(row.Text);
+                std::vector<bool> ticked(list.size(), false);
+                ticked[size_t(row.Row)] = true;
+                StorePageTicks(c, list, ticked);
+                NewJob();
+                ASSERT_TRUE(Report().PrintDesignReports());
+                const results::ResultGrid g = row.Page == ReportPage::MWFRS
+                                                  ? results::MWFRSResultGrid(int16_t(row.Index - 1))
+                                                  : results::CompCladResultGrid();
+                const std::vector<std::vector<std::string>> window = WindowRows(g);
+                ASSERT_FALSE(window.empty());
+                ExpectSameRows(Trimmed(test::PrintedTableRows(Printed())), g, window);
+                ++tables;
+            }
+        }
+    }
+    EXPECT_EQ(ErrorCount(), 0u);
+    EXPECT_GE(tables, 20);
+    modResultsCommands::SetMethodChoice(nullptr);
+    modResultsCommands::SetHeightWarning(nullptr);
 }
 
 // ---- the tallest building ----

@@ -7,6 +7,7 @@ list(APPEND TEST_SOURCES
   ui/SurfaceUiTest.cpp
   ui/MainWindowTest.cpp
   ui/FlexGridTest.cpp
+  ui/GridCellEditorTest.cpp
   ui/ResultWindowsTest.cpp
   ui/NumericFilterTest.cpp
   ui/DrawingImageTest.cpp

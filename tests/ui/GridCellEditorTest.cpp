@@ -1,0 +1,155 @@
+// The in-place editors of the program's grids opened with the mouse: every grid with a text editor,
+// driven as a user does it (the click or double click that opens the cell's editor, the keys typed,
+// the editor left for the next control), and what the record keeps afterwards.
+#include <QLineEdit>
+#include <QTest>
+#include <functional>
+#include <string>
+
+#include "Designs.h"
+#include "WindowFixture.h"
+#include "building/claDataMainBdg.h"
+#include "input/building/frmSection.h"
+#include "model/Codes.h"
+#include "model/claDataContainer.h"
+#include "model/claDataFactors.h"
+#include "model/claDataLocal.h"
+#include "model/claDataSatBdg.h"
+#include "platform/Forms.h"
+#include "platform/VbConvert.h"
+#include "ui/FlexGrid.h"
+#include "ui/QtForm.h"
+
+namespace brv {
+namespace {
+
+class GridCellEditorTest : public test::WindowFixture {
+protected:
+    // A user's double click on a cell: the first click moves the cursor there, the second press comes
+    // as the double click, then the button is let go.
+    static void DoubleClickCell(QWidget* window, const char* grid, int32_t row, int32_t col) {
+        ClickCell(window, grid, row, col);
+        auto* g = Child<FlexGrid>(window, grid);
+        if (!g) return;
+        const QPoint centre = CellCentre(g, row, col);
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, centre);
+        Settle();
+    }
+    static QWidget* Load(const char* name) { return LoadActive<QtForm>(name); }
+    static claDataSatBdg& Main() { return *test::Building().MainBuildSect; }
+    // A cell of the component list as the record keeps it (US units).
+    static std::string Stored(int16_t col, int16_t row) {
+        return CStr(test::Building().ComponentandCladding_DataTable(1, col, row));
+    }
+};
+
+// A click that opens a cell's text editor selects the cell's whole text, as Tab into the cell does,
+// so that the keys typed replace the value: typing 5 over "0.0" is 5, not 0.05. The component list
+// opens its editor on a click, the other grids on a double click. Every expected value is the number
+// typed; the component list's effective area follows it (ASCE 7-02 6.2: span times an effective
+// width of at least a third of the span).
+TEST_F(GridCellEditorTest, AClickThatOpensTheEditorSelectsTheCellsTextSoTypingReplacesIt) {
+    struct Case {
+        const char* what;
+        std::function<void()> design;
+        std::function<QWidget*()> open;
+        const char* grid;
+        const char* editor;
+        int32_t row, col;
+        bool doubleClick;
+        const char* shown;  // the cell's text the editor opens with
+        const char* keys;
+        std::function<std::string()> stored;
+        const char* expected;
+        const char* area;  // the first component's effective area afterwards, sq ft; none: no component
+    };
+    // The component list: "Joist" spans 12 ft, its width 0 (shown 0.0); "Panel" has 10 sq ft entered.
+    const auto components = [] {
+        claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, 2, 6);
+        test::Component(b, "Joist", 1, 0, 0, 0, "A", "1");
+        b.SetComponentandCladding_DataTable(1, kCompSpan, 1, Variant(12.0));
+        b.SetComponentandCladding_DataTable(1, kCompWidth, 1, Variant(0.0));
+        b.SetComponentandCladding_DataTable(1, kCompArea, 1, Variant(""));
+        test::Component(b, "Panel", 0, 0, 0, 10, "1", "4");
+    };
+    const auto componentList = [] { return Load("frmCompCladInput"); };
+    // A 40 by 60 ft main section, eave 10 ft, gabled at 6 in 12.
+    const auto section = [] {
+        test::NewBuilding(40, 60, 10);
+        Main().SetRoofShapeIndex(2);
+        Main().SetRoofSlope(0, 1, Variant(6.0));
+    };
+    const auto sectionWindow = [] {
+        auto* w = dynamic_cast<QWidget*>(ShowSectionWindow(Main()));
+        Settle();
+        return w;
+    };
+    // Two sections under a common gabled roof at 6 in 12.
+    const auto commonRoof = [] {
+        claDataMainBdg& b = test::NewBuilding(100, 40, 10);
+        test::NewSection(b, 20, 30, 10);
+        test::Attach(b, 2, 1, 2, 0);
+        DataContainer().FactorData().SetCommonRoofFlag(1);
+        DataContainer().FactorData().CommonRoof().SetRoofShapeIndex(2);
+        DataContainer().FactorData().CommonRoof().SetRoofSlope(0, 1, Variant(6.0));
+    };
+    // The openings of a 40 by 60 ft building, none entered yet: W1's Ao shows 0.0.
+    const auto openings = [] { test::NewBuilding(40, 60, 10).GetBuildingEnclosureClass(); };
+    // The standard height list up to a roof at 45 ft, made the user's list.
+    const auto heights = [] { test::NewBuilding(100, 60, 45); };
+    const auto heightList = [] {
+        QWidget* w = Load("frmHghtIncrmnt");
+        Click(w, "optUser");
+        Choose(w, "cboUsermethods", "Standard List");
+        return w;
+    };
+
+    const Case cases[] = {
+        // 12 x 12 / 3 = 48 sq ft: a width of 0 counts as the least effective width, a third of the span.
+        {"component description", components, componentList, "grdCompCladIn", "txtGridEdit", 1, kCompGridDescription,
+         false, "Joist", "Rafter", [] { return Stored(kCompDescription, 1); }, "Rafter", "48"},
+        // 12 x 5 = 60 sq ft (5 ft is more than 12 / 3).
+        {"component width", components, componentList, "grdCompCladIn", "txtGridEdit", 1, kCompGridWidth, false, "0.0",
+         "5", [] { return Stored(kCompWidth, 1); }, "5", "60"},
+        {"component area", components, componentList, "grdCompCladIn", "txtGridEdit", 2, kCompGridArea, false, "10.0",
+         "25", [] { return Stored(kCompArea, 2); }, "25", nullptr},
+        {"section walls", section, sectionWindow, "grdWallDim", "txtDimGridEdit", 1, 1, true, "40.0", "50",
+         [] { return CStr(CDbl(Variant(Main().WallDimen(1, 1, 1)))); }, "50", nullptr},
+        {"section roof", section, sectionWindow, "grdRoofSlope", "txtRoofGridEdit", 1, 1, true, "6.0", "4",
+         [] { return CStr(Main().RoofSlope(1, 1)); }, "4", nullptr},
+        {"common roof", commonRoof, [] { return Load("frmCommonRoof"); }, "grdRoofSlope", "txtRoofGridEdit", 1, 1, true,
+         "6.0", "4", [] { return CStr(DataContainer().FactorData().CommonRoof().RoofSlope(1, 1)); }, "4", nullptr},
+        {"openings", openings, [] { return Load("frmEnclosType"); }, "grdAreaInput", "txtEnclosGridEdit", 1, 2, true,
+         "0.0", "12", [] { return CStr(test::Building().EnclosureTable(1, 0, 2)); }, "12", nullptr},
+        {"height list", heights, heightList, "grdHghtIncrmnt", "txtGridEdit", 2, 0, true, "20.0   ", "22",
+         [] { return CStr(DataContainer().LocalData().HeightIncrementList(1, 2, 0)); }, "22", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.design();
+        QWidget* w = c.open();
+        ASSERT_NE(w, nullptr);
+        if (c.doubleClick)
+            DoubleClickCell(w, c.grid, c.row, c.col);
+        else
+            ClickCell(w, c.grid, c.row, c.col);
+        auto* editor = Child<QLineEdit>(w, c.editor);
+        ASSERT_TRUE(editor->isVisible());
+        EXPECT_EQ(editor->text().toStdString(), c.shown);
+        EXPECT_EQ(editor->selectedText().toStdString(), c.shown);
+        Keys(QString::fromLatin1(c.keys));
+        Leave(w, c.editor);
+        EXPECT_FALSE(editor->isVisible());
+        EXPECT_EQ(c.stored(), c.expected);
+        if (c.area) {
+            EXPECT_EQ(Stored(kCompArea, 1), c.area);
+        }
+        EXPECT_EQ(ErrorCount(), 0u);
+        Forms::UnloadAll();
+        DeletePending();
+    }
+}
+
+}  // namespace
+}  // namespace brv
