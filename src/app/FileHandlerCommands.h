@@ -25,6 +25,7 @@ public:
         return 0;
     }
     int16_t FileEnd(int16_t endFlag) override { return FileHandler().FileEnd(parent_, endFlag); }
+    bool DesignRead() const override { return FileHandler().DesignRead(); }
     void UpdateRecentFileMenu() override { FileHandler().UndateRecentFileMenu(parent_); }
 
 private:

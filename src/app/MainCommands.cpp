@@ -172,7 +172,9 @@ void MainCommands::AfterOpen() {
 void MainCommands::OpenDesign() {
     TrapForm(kName, "mnuFileOpen_Click", [&] {
         files_.SetSaveNeeded(C().SaveNeeded());
-        if (ToHandler(files_.FileOpen()) == kCancel) return;
+        // Nothing read (the dialog cancelled, the file refused): the design keeps its results,
+        // calculators and windows.
+        if (ToHandler(files_.FileOpen()) == kCancel || !files_.DesignRead()) return;
         AfterOpen();
     });
 }
@@ -180,7 +182,7 @@ void MainCommands::OpenDesign() {
 void MainCommands::OpenRecent(int16_t index) {
     TrapForm(kName, "mnuRecentFileList_Click", [&] {
         files_.SetSaveNeeded(C().SaveNeeded());
-        if (ToHandler(files_.FileRecentOpen(index)) == kCancel) return;
+        if (ToHandler(files_.FileRecentOpen(index)) == kCancel || !files_.DesignRead()) return;
         AfterOpen();
     });
 }

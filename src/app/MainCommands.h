@@ -26,6 +26,8 @@ public:
     virtual int16_t FileSaveAs() = 0;
     // EndFlag 0: the Exit command; 1: the main window is closing.
     virtual int16_t FileEnd(int16_t endFlag) = 0;
+    // Whether the last FileOpen or FileRecentOpen replaced the design by a file's.
+    virtual bool DesignRead() const { return true; }
     // Rebuilds the numbered recent-file items of the File menu.
     virtual void UpdateRecentFileMenu() {}
 };

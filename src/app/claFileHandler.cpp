@@ -116,38 +116,47 @@ int16_t claFileHandler::FileNew(FileCommandsHost* Parent) {
 }
 
 int16_t claFileHandler::FileOpen(FileCommandsHost* Parent) {
+    designRead_ = false;
     int16_t answer = 0;
     if (SaveNeeded) {
         answer = CheckSave(OpenFileName);
         if (answer == vbCancel || (answer == vbYes && !SaveAfterYes(Parent))) return vbCancel;
     }
+    OpenFromDialog(Parent);
+    return answer;
+}
+
+void claFileHandler::OpenFromDialog(FileCommandsHost* Parent) {
     for (;;) {
         FileDialogRequest request;
         request.Filter = kFilter;
         std::string name = ShowOpen(request);
-        if (name.empty()) return answer;
-        if (OpenChecked(Parent, name, kCaptionNew)) return answer;
+        if (name.empty() || OpenChecked(Parent, name, kCaptionNew)) return;
     }
 }
 
 int16_t claFileHandler::FileRecentOpen(FileCommandsHost* Parent, int16_t RecentFileIndex) {
+    designRead_ = false;
     int16_t answer = 0;
     if (SaveNeeded) {
         answer = CheckSave(OpenFileName);
         if (answer == vbCancel || (answer == vbYes && !SaveAfterYes(Parent))) return vbCancel;
     }
+    // A file that cannot be opened leads to the Open dialog; the save question was answered already.
     std::string name = RecentFileIndex >= 0 && RecentFileIndex <= 3 ? recent_[size_t(RecentFileIndex)] : "";
-    if (!OpenChecked(Parent, name, kCaptionNew)) FileOpen(Parent);
+    if (!OpenChecked(Parent, name, kCaptionNew)) OpenFromDialog(Parent);
     return answer;
 }
 
 int16_t claFileHandler::FileCommandLineOpen(FileCommandsHost* Parent, const std::string& FILENAME) {
+    designRead_ = false;
     if (!OpenChecked(Parent, FILENAME, "Brevant 2002 -- ")) FileOpen(Parent);
     return 0;
 }
 
 bool claFileHandler::OpenChecked(FileCommandsHost* Parent, const std::string& name, const char* captionPrefix) {
     if (!LoadData(Parent, name)) return false;
+    designRead_ = true;
     OpenFileName = name;
     SetCaption(Parent, captionPrefix + OpenFileName);
     SetRecentFilesList(OpenFileName);
@@ -165,8 +174,11 @@ bool claFileHandler::FileSave(FileCommandsHost* Parent) {
     FileDialogRequest request;
     request.Filter = kFilter;
     request.FileName = OpenFileName;
-    std::string name = ShowSave(request);
-    if (name.empty() || !SaveData(Parent, name)) return false;
+    const std::string typed = ShowSave(request);
+    if (typed.empty()) return false;
+    // The Open dialog lists design files by their extension: a name typed without one gets it.
+    const std::string name = std::filesystem::path(typed).has_extension() ? typed : typed + ".brv";
+    if (!SaveData(Parent, name)) return false;
     OpenFileName = name;
     SetCaption(Parent, kCaptionNew + OpenFileName);
     SaveNeeded = false;

@@ -55,6 +55,9 @@ public:
     // nothing was written. A file the user may not write is not replaced. A file written whose folder
     // could not be synced is saved: true, after a message that it may not survive a power loss.
     bool SaveData(FileCommandsHost* Parent, const std::string& FILENAME);
+    // Whether the last Open, recent file or command-line open replaced the design by a file's (false
+    // after a cancelled dialog or a refused file: the design, its results and its windows stay).
+    bool DesignRead() const { return designRead_; }
     // The version key of a file: 0 when it is no design file (missing, unreadable, key missing or 0).
     static int16_t FileVersion(const std::string& FILENAME);
     // Why the last refused file was refused ("" after a file that was read).
@@ -78,6 +81,8 @@ private:
     std::string GetNewDesignFileName();
     // Yes to the save question: save to the file, or Save As for a new design never saved.
     bool SaveAfterYes(FileCommandsHost* Parent);
+    // The Open dialog until a file is opened or the dialog is cancelled; a refused file shows it again.
+    void OpenFromDialog(FileCommandsHost* Parent);
     // Opens a file whose version was checked: load, caption, recent list, SaveNeeded.
     bool OpenChecked(FileCommandsHost* Parent, const std::string& name, const char* captionPrefix);
     void SetCaption(FileCommandsHost* Parent, const std::string& caption);
@@ -90,6 +95,7 @@ private:
     std::array<std::string, 6> recent_;
     std::string caption_;
     std::string refusal_;
+    bool designRead_ = false;
 };
 
 claFileHandler& FileHandler();

@@ -48,6 +48,12 @@ std::function<void()>& HeightWarning() {
     return f;
 }
 
+// Set by each components-and-cladding command.
+bool& EveryComponentComputedFlag() {
+    static bool computed = true;
+    return computed;
+}
+
 void ShowModal(const std::function<void()>& callback, const char* name) {
     if (callback) {
         callback();
@@ -228,6 +234,8 @@ std::string TableText(const std::vector<std::string>& titles, long lastRow, Cell
 
 }  // namespace
 
+bool EveryComponentComputed() { return EveryComponentComputedFlag(); }
+
 void SetMethodChoice(std::function<void()> choice) { MethodChoice() = std::move(choice); }
 void SetHeightWarning(std::function<void()> warning) { HeightWarning() = std::move(warning); }
 
@@ -289,6 +297,7 @@ void ResultsCompClad() {
             if (Form* f = Forms::Find("frmCompCladOutput")) f->Unload();
         claCurrentStruct* current = c.CurrentStructData();
         c.CompCladCalculationsFlag = false;
+        EveryComponentComputedFlag() = true;
         if (!current) return;
         current->InitializeCompCladTables();
         const int16_t kind = c.StructureIndex();
@@ -310,7 +319,9 @@ void ResultsCompClad() {
             }
             if (b.CheckCompCladInputData() == 1) return;
             if (Form* list = Forms::Load("frmCompCladInput")) list->Refreshdata();
-            calculated = claCompClad_MultiSectCalc().GetMultiSectCompCladData(b);
+            claCompClad_MultiSectCalc calc;
+            calculated = calc.GetMultiSectCompCladData(b);
+            EveryComponentComputedFlag() = calc.EveryComponentComputed();
         } else if (kind == kDomedStructure) {
             if (WindSpeedMissing()) return;
             calculated = claCompClad_DomedCalc().GetDomedCompCladData(*current->AsStructure());

@@ -23,6 +23,10 @@ void ResultsMWFRS();
 // mdiVUDA798.mnuResultsCompClad_Click: the same for the components and cladding.
 void ResultsCompClad();
 
+// False when the last components-and-cladding command left out a component its section could not
+// carry (an open section, a parapet of height 0): the other components' rows were computed.
+bool EveryComponentComputed();
+
 // Whether the low-rise method may be offered for a one-section building: a gabled roof, enclosed or
 // partially enclosed, a mean roof height of at most 60 ft and not above the least horizontal dimension.
 bool LowRiseOffered(claDataMainBdg& building);

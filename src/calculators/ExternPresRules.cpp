@@ -87,7 +87,7 @@ const std::vector<std::string> kLists[16] = {
 
 ExternPresResult Results(claDetailExternPresControl& c) {
     Result r;
-    switch (c.StructureTypeIndex) {
+    switch (c.StructureTypeIndex()) {
         case 0: r.Output = calculators::ShownNumber(c.WallCp()); break;
         case 1: RoofResults(c, r); break;
         case 2: r.Output = c.LowRiseCp(); break;
@@ -115,7 +115,7 @@ ExternPresResult Results(claDetailExternPresControl& c) {
 }
 
 void LoadDetails(claDetailExternPresControl& c, const claDataCalcDetails& cd) {
-    c.StructureTypeIndex = cd.CpStructureIndex;
+    c.SetStructureTypeIndex(cd.CpStructureIndex);
     c.StructureTypeDetailIndex = cd.CpStructureTypeIndex;
     c.CheckBox1Value = cd.CpCheckBox1Value;
     c.CheckBox2Value = cd.CpCheckBox2Value;
@@ -126,7 +126,7 @@ void LoadDetails(claDetailExternPresControl& c, const claDataCalcDetails& cd) {
 }
 
 bool RoofAngleRefused(const claDetailExternPresControl& c) {
-    return c.StructureTypeIndex == 1 && c.StructureTypeDetailIndex == 0 && c.Combo1Index == 0 &&
+    return c.StructureTypeIndex() == 1 && c.StructureTypeDetailIndex == 0 && c.Combo1Index == 0 &&
            c.Dimension(1, 2) < TenDegreeSlope();
 }
 
@@ -211,7 +211,7 @@ int16_t LowRiseSurfaceList(int16_t Combo2Index) {
 
 int16_t SurfaceListAfterEditionChange(claDetailExternPresControl& c, int16_t& listEdition) {
     const auto edition = static_cast<int16_t>(DataContainer().StandardType());
-    if (c.CalDesignFlag != -1 || c.StructureTypeIndex != 2 || listEdition == edition) return -1;
+    if (c.CalDesignFlag != -1 || c.StructureTypeIndex() != 2 || listEdition == edition) return -1;
     listEdition = edition;
     const int16_t list = LowRiseSurfaceList(c.Combo2Index);
     if (list >= 0) c.Combo3Index = 0;

@@ -30,7 +30,13 @@ float Degrees(double rise12) { return static_cast<float>(std::atan(rise12 / 12) 
 // ------------------------------------------------------------------------ the integer fields
 
 void claDetailCompClad::SetRoofShapeIndex(int16_t, const Variant& Value) {
-    TrapClass(kClass, "RoofShapeIndex_Let", [&] { shape_ = CInt(Value); });
+    TrapClass(kClass, "RoofShapeIndex_Let", [&] {
+        const int16_t shape = CInt(Value);
+        // A new roof shape starts with every dimension 0: a dimension of one shape is another
+        // quantity under the next (a monosloped roof's angle is an arch's span).
+        if (shape != shape_) dimension_.fill(0);
+        shape_ = shape;
+    });
 }
 
 Variant claDetailCompClad::RoofShapeIndex(int16_t Convert) const {

@@ -30,7 +30,8 @@ public:
     int16_t CalDesignFlag = 0;
 
     // The integer fields: the lets store Value as an Integer (Convert is not consulted); the gets
-    // give the stored Integer (Convert not 0) or the text shown in details mode (Convert 0).
+    // give the stored Integer (Convert not 0) or the text shown in details mode (Convert 0). A new
+    // roof shape sets every dimension to 0.
     void SetRoofShapeIndex(int16_t Convert, const Variant& Value);
     Variant RoofShapeIndex(int16_t Convert) const;
     void SetCheckBox1Value(int16_t Convert, const Variant& Value);

@@ -14,7 +14,14 @@ using calculators::kPsfToKPa;
 }  // namespace
 
 void claDetailCompCladPres::SetWPStructureTypeIndex(int16_t, const Variant& Value) {
-    TrapClass(kClass, "WPStructureTypeIndex_let", [&] { structureType_ = CInt(Value); });
+    TrapClass(kClass, "WPStructureTypeIndex_let", [&] {
+        const int16_t type = CInt(Value);
+        // Every value is formed before anything changes: one the new type cannot hold keeps the type.
+        std::array<float, 7> stored{};
+        for (int16_t k = 0; k < 7; ++k) stored[k] = Stored(type, k, Display(k));
+        structureType_ = type;
+        dimension_ = stored;
+    });
 }
 
 Variant claDetailCompCladPres::WPStructureTypeIndex(int16_t Convert) const {
@@ -46,17 +53,20 @@ Variant claDetailCompCladPres::PressureIndex(int16_t Convert) const {
     });
 }
 
-bool claDetailCompCladPres::PressurePosition(int16_t Index) const {
-    return Index == 0 || (structureType_ == 1 && Index == 2);
+bool claDetailCompCladPres::PressurePosition(int16_t type, int16_t Index) {
+    return Index == 0 || (type == 1 && Index == 2);
+}
+
+float claDetailCompCladPres::Stored(int16_t type, int16_t Index, double display) {
+    return calculators::FiniteInput(PressurePosition(type, Index) && units::SIInForce() ? display / kPsfToKPa
+                                                                                        : display);
 }
 
 void claDetailCompCladPres::SetWPDimension(int16_t, int16_t Index, float Value) {
     TrapClass(kClass, "WPDimension_let", [&] {
         if (structureType_ != 0 && structureType_ != 1) return;
         CheckIndex(Index, 0, 6);
-        double v = Value;
-        if (PressurePosition(Index) && units::SIInForce()) v /= kPsfToKPa;
-        At(dimension_, Index) = calculators::FiniteInput(v);
+        At(dimension_, Index) = Stored(structureType_, Index, Value);
     });
 }
 
@@ -89,7 +99,8 @@ float claDetailCompCladPres::WindPressure() const {
 
 double claDetailCompCladPres::Display(int16_t Index) const {
     const float stored = At(dimension_, Index);
-    return PressurePosition(Index) && units::SIInForce() ? stored * kPsfToKPa : static_cast<double>(stored);
+    return PressurePosition(structureType_, Index) && units::SIInForce() ? stored * kPsfToKPa
+                                                                         : static_cast<double>(stored);
 }
 
 float claDetailCompCladPres::ShownInput(int16_t Index) const {

@@ -35,6 +35,9 @@ public:
     int16_t GCpComboBox1Index = 0;
     int16_t GCpComboBox2Index = 0;
 
+    // The structure type. Each input keeps the value it shows in the unit system in force when the
+    // type changes: GCpi of type 0 is qi, a velocity pressure, of type 1, and the calculation takes the
+    // number on the window, not its old US form.
     void SetWPStructureTypeIndex(int16_t Convert, const Variant& Value);
     // Convert not 0: the type (Integer); 0: its text.
     Variant WPStructureTypeIndex(int16_t Convert) const;
@@ -58,9 +61,12 @@ public:
     float ShownInput(int16_t Index) const;
 
 private:
-    bool PressurePosition(int16_t Index) const;
-    // The stored input in display units, unrounded.
+    // Index of structure type `type` holds a velocity pressure.
+    static bool PressurePosition(int16_t type, int16_t Index);
+    // The stored input in display units, unrounded; and the stored form of a display value under
+    // structure type `type` (an overflow when it is no finite single).
     double Display(int16_t Index) const;
+    static float Stored(int16_t type, int16_t Index, double display);
 
     int16_t structureType_ = 0;
     int16_t pressureIndex_ = 0;

@@ -99,7 +99,7 @@ std::string claDetailExternPresControl::StructureTypeLabel() const {
                                                   "Signs",
                                                   "Trussed Towers",
                                                   "Domed Structures"};
-    return Text("StructureTypeLabel", list, StructureTypeIndex);
+    return Text("StructureTypeLabel", list, structureType_);
 }
 
 std::string claDetailExternPresControl::StructureTypeDetailLabel() const {
@@ -113,8 +113,8 @@ std::string claDetailExternPresControl::StructureTypeDetailLabel() const {
                                                           {"Square", "Octagon and Hexagon", "Round"},
                                                           {"Square", "Triangle", ""},
                                                           {"", "", ""}};
-        CheckIndex(StructureTypeIndex, 0, 8);
-        return Entry(lists[StructureTypeIndex], StructureTypeDetailIndex);
+        CheckIndex(structureType_, 0, 8);
+        return Entry(lists[structureType_], StructureTypeDetailIndex);
     });
 }
 
@@ -129,15 +129,15 @@ std::string claDetailExternPresControl::ComboList1() const {
                                                           {"", ""},
                                                           {"Normal to face", "Diagonal to face"},
                                                           {"A", "B"}};
-        CheckIndex(StructureTypeIndex, 0, 8);
-        return Entry(lists[StructureTypeIndex], Combo1Index);
+        CheckIndex(structureType_, 0, 8);
+        return Entry(lists[structureType_], Combo1Index);
     });
 }
 
 std::string claDetailExternPresControl::ComboList2() const {
     return TrapClass(kClass, "ComboList2", [&] {
-        CheckIndex(StructureTypeIndex, 0, 8);
-        switch (StructureTypeIndex) {
+        CheckIndex(structureType_, 0, 8);
+        switch (structureType_) {
             case 1: {
                 if (Combo1Index != 0) {
                     // The distance zones from the windward edge, in display units.
@@ -160,7 +160,7 @@ std::string claDetailExternPresControl::ComboList2() const {
 
 std::string claDetailExternPresControl::ComboList3() const {
     return TrapClass(kClass, "ComboList3", [&] {
-        if (StructureTypeIndex != 2) return Entry(kBlank12, Combo3Index);
+        if (structureType_ != 2) return Entry(kBlank12, Combo3Index);
         if (!ASCE98()) return Entry({"1", "2", "3", "4", "5", "6", "1E", "2E", "3E", "4E"}, Combo3Index);
         if (Combo2Index == 0) return Entry({"1", "2", "3", "4", "1E", "2E", "3E", "4E", "", "", "", ""}, Combo3Index);
         if (Combo2Index == 1)
@@ -171,28 +171,34 @@ std::string claDetailExternPresControl::ComboList3() const {
 
 std::string claDetailExternPresControl::CheckBoxList1() const {
     std::vector<std::string> list = {"", ""};
-    if (StructureTypeIndex == 1 && StructureTypeDetailIndex == 0) list = {"", "Structure is open"};
-    if (StructureTypeIndex == 1 && StructureTypeDetailIndex == 1) list = {"", "Structure springs from the ground"};
-    if (StructureTypeIndex == 6) list = {"Sign springs from the ground", "Sign is above ground level"};
+    if (structureType_ == 1 && StructureTypeDetailIndex == 0) list = {"", "Structure is open"};
+    if (structureType_ == 1 && StructureTypeDetailIndex == 1) list = {"", "Structure springs from the ground"};
+    if (structureType_ == 6) list = {"Sign springs from the ground", "Sign is above ground level"};
     return Text("CheckBoxList1", list, CheckBox1Value);
 }
 
 std::string claDetailExternPresControl::CheckBoxList2() const {
     std::vector<std::string> list = {"", ""};
-    if (StructureTypeIndex == 6 || StructureTypeIndex == 7) list = {"Members are flat", "Members are round"};
+    if (structureType_ == 6 || structureType_ == 7) list = {"Members are flat", "Members are round"};
     return Text("CheckBoxList2", list, CheckBox2Value);
 }
 
 // ---------------------------------------------------------------------------------------- inputs
 
+void claDetailExternPresControl::SetStructureTypeIndex(int16_t Value) {
+    if (Value == structureType_) return;
+    structureType_ = Value;
+    for (float& v : DimensionValues) v = 0;
+}
+
 bool claDetailExternPresControl::SetDimension(int16_t /*Convert*/, int16_t Index, float Value) {
     bool stored = false;
     TrapClass(kClass, "Dimension", [&] {
         if (Index < 0 || Index > 4) {
-            if (EveryIndexUsed(StructureTypeIndex, StructureTypeDetailIndex)) Raise(vbErrSubscript);
+            if (EveryIndexUsed(structureType_, StructureTypeDetailIndex)) Raise(vbErrSubscript);
             return;
         }
-        const Kind kind = KindOf(StructureTypeIndex, StructureTypeDetailIndex, Index);
+        const Kind kind = KindOf(structureType_, StructureTypeDetailIndex, Index);
         if (kind == Kind::None || !std::isfinite(Value)) return;
         double v = Value;
         switch (kind) {
@@ -219,10 +225,10 @@ bool claDetailExternPresControl::SetDimension(int16_t /*Convert*/, int16_t Index
 float claDetailExternPresControl::Dimension(int16_t Convert, int16_t Index) const {
     return TrapClass(kClass, "Dimension", [&]() -> float {
         if (Index < 0 || Index > 4) {
-            if (EveryIndexUsed(StructureTypeIndex, StructureTypeDetailIndex)) Raise(vbErrSubscript);
+            if (EveryIndexUsed(structureType_, StructureTypeDetailIndex)) Raise(vbErrSubscript);
             return 0;
         }
-        const Kind kind = KindOf(StructureTypeIndex, StructureTypeDetailIndex, Index);
+        const Kind kind = KindOf(structureType_, StructureTypeDetailIndex, Index);
         if (kind == Kind::None) return 0;
         const float stored = DimensionValues[Index];
         if (Convert != 0) return stored;

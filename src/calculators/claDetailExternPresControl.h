@@ -17,7 +17,12 @@ namespace brv {
 
 class claDetailExternPresControl {
 public:
-    int16_t StructureTypeIndex = 0;
+    // The structure type. A new type starts with every input 0: an input of one type is another
+    // quantity under the next (a parapet's hp and B are a chimney's h and D), so nothing stored under
+    // the old type may enter the new coefficient unseen. Choosing the type in force again, or another
+    // sub-type, keeps the inputs.
+    int16_t StructureTypeIndex() const { return structureType_; }
+    void SetStructureTypeIndex(int16_t Value);
     int16_t StructureTypeDetailIndex = 0;
     int16_t Combo1Index = 0;
     int16_t Combo2Index = 0;
@@ -74,6 +79,7 @@ public:
     float RoofAngle() const;
 
 private:
+    int16_t structureType_ = 0;
     float DimensionValues[5] = {0, 0, 0, 0, 0};
 };
 

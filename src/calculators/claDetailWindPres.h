@@ -36,7 +36,6 @@ public:
     int16_t VelKdFlag = 0;
     // Window mode: -1 calculator, 0 details.
     int16_t CalDesignFlag = 0;
-    int16_t WPStructureTypeIndex = 0;
     bool CpCalDesignFlag = false;
     // Coefficient calculator context.
     int16_t CpStructureIndex = 0;
@@ -47,6 +46,11 @@ public:
     int16_t CpCheckBox1Value = 0;
     int16_t CpCheckBox2Value = 0;
 
+    // The structure type (0..3). Each input keeps the value it shows in the unit system in force
+    // when the type changes: a value typed as a velocity pressure under one type is an area under
+    // another, and the calculation takes the number on the window, not its old US form.
+    int16_t WPStructureTypeIndex() const { return structureType_; }
+    void SetWPStructureTypeIndex(int16_t Value);
     float CpDimension(int16_t Index) const;  // 0..4
     void SetCpDimension(int16_t Index, float Value);
     std::string StructureTypeLabel() const;
@@ -58,7 +62,7 @@ public:
     // Convert not 0: the stored value; 0: the display value rounded ("#0.0" the area, else "#0.00").
     float WPDimension(int16_t Convert, int16_t Index) const;
     // p in psf ("#0.0") or kPa ("#0.00"); F in lbf or kN ("#0.0", as the force cells); from the
-    // inputs as shown (each with two decimals).
+    // inputs as shown (each with two decimals), but low-rise (type 2) from the inputs as held.
     float WindPressure() const;
     std::string PressureUnitLabel() const;
     std::string LengthUnitLabel() const;
@@ -70,12 +74,15 @@ public:
     float ShownInput(int16_t Index) const;
 
 private:
-    // True when Index of the current structure type holds a velocity pressure (false: an area or a
-    // plain number); `area` tells the area apart.
-    bool Converted(int16_t Index, bool& area) const;
-    // The stored input in display units, unrounded.
+    // True when Index of structure type `type` holds a velocity pressure or the area (false: a plain
+    // number); `area` tells the area apart.
+    static bool Converted(int16_t type, int16_t Index, bool& area);
+    // The stored input in display units, unrounded; and the stored form of a display value under
+    // structure type `type` (an overflow when it is no finite single).
     double Display(int16_t Index) const;
+    static float Stored(int16_t type, int16_t Index, double display);
 
+    int16_t structureType_ = 0;
     int16_t pressureIndex_ = 0;
     std::array<float, 7> dimension_{};
     std::array<float, 5> cpDimension_{};

@@ -110,8 +110,7 @@ void frmDetailsCompClad::FillZoneList() {
 
 void frmDetailsCompClad::RoofShapeChosen(int shape) {
     claDetailCompClad& r = rec_;
-    r.SetRoofShapeIndex(0, Variant(static_cast<int16_t>(shape)));
-    for (int16_t k = 0; k < 7; ++k) r.SetDimension(1, k, Variant(0.0f));
+    r.SetRoofShapeIndex(0, Variant(static_cast<int16_t>(shape)));  // every dimension 0
     if (shape != Shape::GabledHipped && shape != Shape::Stepped && shape != Shape::Domed) {
         r.SetCheckBox1Value(0, Variant(int16_t(0)));
         r.SetCheckBox2Value(0, Variant(int16_t(0)));

@@ -158,7 +158,7 @@ void frmDetailsExternPres::Form_Load() {
         Control("lblStructureType")->setVisible(false);
         Control("lblStructTypeDetails")->setVisible(false);
         // The choices of a new state: walls, windward, every list at its first entry.
-        List("cboStructuretype")->setCurrentIndex(rec_.StructureTypeIndex);
+        List("cboStructuretype")->setCurrentIndex(rec_.StructureTypeIndex());
         SetCaption(calc::kCalculatorCaption);
     }
 }
@@ -166,7 +166,7 @@ void frmDetailsExternPres::Form_Load() {
 void frmDetailsExternPres::LoadDetails() {
     claDetailExternPresControl& c = rec_;
     calc::LoadDetails(c, DataContainer().CalcDetails());
-    SetCaption(calc::DetailsCaption(c.StructureTypeIndex));
+    SetCaption(calc::DetailsCaption(c.StructureTypeIndex()));
     auto label = [&](const char* name, const std::string& text) { SetText(Control(name), text); };
     label("lblStructureType", c.StructureTypeLabel());
     label("lblStructTypeDetails", c.StructureTypeDetailLabel());
@@ -193,7 +193,7 @@ void frmDetailsExternPres::RefreshInterface() {
     claDataContainer& dc = DataContainer();
     const claDetailExternPresControl& c = rec_;
     calc::LayoutState s;
-    s.StructureTypeIndex = c.StructureTypeIndex;
+    s.StructureTypeIndex = c.StructureTypeIndex();
     s.StructureTypeDetailIndex = c.StructureTypeDetailIndex;
     s.Combo1Index = c.Combo1Index;
     s.CheckBox1Value = c.CheckBox1Value;
@@ -303,12 +303,12 @@ void frmDetailsExternPres::ShowResults() {
 
 void frmDetailsExternPres::StructureTypeChosen(int index) {
     claDetailExternPresControl& c = rec_;
-    c.StructureTypeIndex = static_cast<int16_t>(index);
+    c.SetStructureTypeIndex(static_cast<int16_t>(index));
     static_cast<QCheckBox*>(Control("chkCheckBox1"))->setChecked(false);
     for (int r = 0; r < 5; ++r) Box(r)->setText(QStringLiteral("0"));
     List("cboCombo1")->setEnabled(true);
     RefreshInterface();
-    const calc::TypeChoice t = calc::TypeChoiceOf(c.StructureTypeIndex);
+    const calc::TypeChoice t = calc::TypeChoiceOf(c.StructureTypeIndex());
     using Row = calc::TypeChoice::SubRow;
     if (t.Row == Row::Show) {
         SetText(Control("lblDetailList"), t.RowCaption);
@@ -335,7 +335,7 @@ void frmDetailsExternPres::StructureTypeChosen(int index) {
 void frmDetailsExternPres::SubTypeChosen(int index) {
     claDetailExternPresControl& c = rec_;
     c.StructureTypeDetailIndex = static_cast<int16_t>(index);
-    switch (c.StructureTypeIndex) {
+    switch (c.StructureTypeIndex()) {
         case 1: FillComboList(List("cboCombo2"), index == 0 ? 10 : 6); break;
         case 3: FillComboList(List("cboCombo1"), index == 0 ? 10 : 4); break;
         case 6: Control("chkCheckBox2")->setEnabled(false); break;
@@ -354,10 +354,10 @@ void frmDetailsExternPres::SubTypeChosen(int index) {
 void frmDetailsExternPres::Combo1Chosen(int index) {
     claDetailExternPresControl& c = rec_;
     c.Combo1Index = static_cast<int16_t>(index);
-    if (c.StructureTypeIndex == 1) {
+    if (c.StructureTypeIndex() == 1) {
         FillComboList(List("cboCombo2"), calc::RoofList2(c.StructureTypeDetailIndex, c.Combo1Index));
         SelectFirst("cboCombo2");
-    } else if (c.StructureTypeIndex == 2) {
+    } else if (c.StructureTypeIndex() == 2) {
         SurfaceListOfLowRise();
     }
     RefreshInterface();
@@ -367,7 +367,7 @@ void frmDetailsExternPres::Combo1Chosen(int index) {
 void frmDetailsExternPres::Combo2Chosen(int index) {
     claDetailExternPresControl& c = rec_;
     c.Combo2Index = static_cast<int16_t>(index);
-    if (c.StructureTypeIndex == 2) SurfaceListOfLowRise();
+    if (c.StructureTypeIndex() == 2) SurfaceListOfLowRise();
     RefreshInterface();
     RefreshResults();
 }

@@ -36,14 +36,14 @@ void frmDetailsMWFRS::LoadDetails() {
     r.GNatFreq = cd.GNatFreg;
     r.GRigidFlexStructFlag = cd.GRigidFlexStructFlag;
     calculators::TakeVelocityContext(r, cd);
-    r.WPStructureTypeIndex = cd.WPStructuretype;
+    r.SetWPStructureTypeIndex(cd.WPStructuretype);
     r.SetWPPressureIndex(0, Variant(cd.WPPressureIndex));
     // The type is stored first: how an input converts depends on it.
     for (int16_t k = 0; k <= 4; ++k) r.SetWPDimension(0, k, cd.WPDimension(k));
 }
 
 void frmDetailsMWFRS::StoreType(int type) {
-    rec_.WPStructureTypeIndex = static_cast<int16_t>(type);
+    rec_.SetWPStructureTypeIndex(static_cast<int16_t>(type));
     rec_.SetWPPressureIndex(0, Variant(int16_t(0)));
 }
 
@@ -51,7 +51,7 @@ void frmDetailsMWFRS::StoreKind(int kind) { rec_.SetWPPressureIndex(0, Variant(s
 
 void frmDetailsMWFRS::FillInputs() {
     claDetailWindPres& r = rec_;
-    ShowLists(r.WPStructureTypeIndex, CInt(r.WPPressureIndex(1)));
+    ShowLists(r.WPStructureTypeIndex(), CInt(r.WPPressureIndex(1)));
     for (int16_t k = 0; k <= 4; ++k) SetShown(rows_[k].Box, r.WPDimension(0, k));
 }
 
@@ -61,7 +61,7 @@ void frmDetailsMWFRS::ShowResults() {
     lblPressureType->setText(QString::fromStdString(CStr(r.WPPressureIndex(0))));
     for (int16_t k = 0; k <= 4; ++k) SetShown(rows_[k].Twin, r.ShownInput(k));
     SetShown(lblOutput, r.WindPressure());
-    const auto layout = calculators::MWFRSPresLayoutOf(r.WPStructureTypeIndex, CInt(r.WPPressureIndex(1)),
+    const auto layout = calculators::MWFRSPresLayoutOf(r.WPStructureTypeIndex(), CInt(r.WPPressureIndex(1)),
                                                        DetailsMode(), units::SIInForce());
     if (layout) RefreshInterface(*layout);
 }
@@ -86,7 +86,7 @@ void frmDetailsMWFRS::cmdDetails_Click(int index) {
         return results::kExternPres;
     };
     const char* window = nullptr;
-    switch (r.WPStructureTypeIndex) {
+    switch (r.WPStructureTypeIndex()) {
         case 0:
         case 1:
             window = index == 0 ? velocity(false) : index == 1 ? gust() : index == 2 ? coefficient() : velocity(true);

@@ -90,6 +90,7 @@ void claCompClad_MultiSectCalc::Trap(const char* source, F&& body) {
 
 bool claCompClad_MultiSectCalc::GetMultiSectCompCladData(claDataMainBdg& Rec) {
     complete_ = true;
+    componentLeftOut_ = false;
     bdg_ = &Rec;
     RowCounter = 0;
     lastBlank_ = false;
@@ -248,6 +249,7 @@ void claCompClad_MultiSectCalc::getCurrentZList() {
 }
 
 void claCompClad_MultiSectCalc::OpenSectionMessage(int16_t row, claDataSatBdg& sect, const char* reason) {
+    componentLeftOut_ = true;
     MsgBox("Compenent and Cladding Calculations could not be performed for " +
                CStr(bdg_->ComponentandCladding_DataTable(1, kCompDescription, row)) + "\r" + "  becuase Section " +
                sect.SectionName() + reason,

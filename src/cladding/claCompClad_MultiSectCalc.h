@@ -45,6 +45,9 @@ public:
     bool GetMultiSectCompCladData(claDataMainBdg& Rec);
     // False when the last run was refused, reported an error or met a value it could not form.
     bool ResultsComplete() const { return complete_; }
+    // False when the last run left out a component whose section could not carry it (an open section,
+    // a parapet of height 0): its rows are missing, though every other component was computed.
+    bool EveryComponentComputed() const { return !componentLeftOut_; }
 
     // The roof angle of a section in degrees: the slope of a flat, monoslope, gabled, multispan,
     // sawtooth or mansard roof, the steeper slope of a hipped roof, the spring-line angle of an arch
@@ -111,6 +114,7 @@ private:
     bool lastBlank_ = false;                 // the last row written is a blank row
     int16_t CurrSectIndex = 0;
     bool complete_ = true;
+    bool componentLeftOut_ = false;
 };
 
 }  // namespace brv

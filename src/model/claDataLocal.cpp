@@ -300,19 +300,20 @@ void claDataLocal::SortList() {
 
         std::vector<double> mean = GetSectMRHList();
         std::vector<double> ridge = GetSectRHList();
-        const long added = static_cast<long>(mean.size() + ridge.size());
-        const bool fits = oldLast + added <= kLastRow;
-        if (!fits) {
+        long added = static_cast<long>(mean.size() + ridge.size());
+        // The roof heights lengthen the list only by those not listed already (merged): a full list
+        // that holds them all is no longer for them, and only a list they would overfill refuses them.
+        std::vector<ListRow> rows = SortedRows(mean, ridge);
+        if (static_cast<long>(rows.size()) - 1 > kLastRow) {
             RefuseLongList();
-            mean.clear();
-            ridge.clear();
+            added = 0;
+            rows = SortedRows({}, {});
         }
-        const std::vector<ListRow> rows = SortedRows(mean, ridge);
         // The appended heights lengthen the list through its setter, which marks the design.
-        if (fits && added > 0) SetHghtLstCounter(static_cast<int16_t>(oldLast + added));
+        if (added > 0) SetHghtLstCounter(static_cast<int16_t>(std::min(oldLast + added, kLastRow)));
 
         const long last = static_cast<long>(rows.size()) - 1;
-        const long filled = std::max(last, oldLast + static_cast<long>(mean.size() + ridge.size()));
+        const long filled = std::min(std::max(last, oldLast + added), kLastRow);
         // Rows freed by merging read as empty, as the rows beyond the list do.
         for (long r = 0; r <= filled; ++r) {
             Cell(r, 0) = r <= last ? rows[static_cast<size_t>(r)].first : 0.0;

@@ -24,7 +24,12 @@ class claMWFRS_Factors;
 
 namespace mwfrs {
 class MWFRSTableWriter;
-}
+
+// The wall (1..4) whose exposure gives qh of a load-case block: the wall the block's wind strikes, for
+// wind direction index dir of a section whose ridge runs parallel to W2 and W4 (turned) or to W1 and
+// W3; secondCase: ASCE 7-98 load case B, ASCE 7-02 the longitudinal case.
+int16_t LowRiseStruckWall(bool turned, int16_t dir, bool secondCase, bool asce02);
+}  // namespace mwfrs
 
 class claMWFRS_LowSectCalc {
 public:
@@ -63,7 +68,8 @@ private:
     std::string SurfaceText(const Block& b, const char* surface) const;
     // Whether a real wall has an overhang.
     bool HasOverhang(const Block& b, int16_t tableWall);
-    void SetExposure(Block& b, int16_t tableWall);
+    // qh of the block's exposure: that of the wall its wind strikes.
+    void SetExposure(Block& b, bool secondCase, bool asce02);
 
     template <class F>
     void Trap(const char* source, F&& body);

@@ -558,6 +558,41 @@ int SyncFolder(const fs::path& dir) {
 
 }  // namespace
 
+std::string FileWriteProblem(const std::string& path, bool probeSpace) {
+    if (path.empty()) return "No file was named.";
+    std::error_code ec;
+    const fs::path target(path);
+    const fs::path dir = target.parent_path();
+    if (!dir.empty() && !fs::is_directory(dir, ec)) return SaveFailure(ENOENT);
+    const fs::file_status st = fs::status(target, ec);
+    const bool exists = !ec && fs::exists(st);
+    if (exists && fs::is_directory(st)) return SaveFailure(EISDIR);
+    constexpr fs::perms kWriteBits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if (exists && fs::is_regular_file(st) && (st.permissions() & kWriteBits) == fs::perms::none)
+        return "The file is read-only.";
+#if defined(__unix__) || defined(__APPLE__)
+    // Opened for appending, so that nothing of an existing file is lost.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | (exists ? 0 : O_CREAT | O_EXCL), 0600);
+    if (fd < 0) return errno == EACCES || errno == EPERM ? "The file is read-only for you." : SaveFailure(errno);
+    int err = 0;
+    if (probeSpace) {
+        // The probe's bytes are not the file's: a regular file gets its length back.
+        struct stat before {};
+        const bool regular = ::fstat(fd, &before) == 0 && S_ISREG(before.st_mode);
+        static const char block[65536] = {};
+        if (::write(fd, block, sizeof block) < 0 || ::fsync(fd) != 0) err = errno;
+        if (regular && ::ftruncate(fd, before.st_size) != 0 && err == 0) err = errno;
+    }
+    ::close(fd);
+    if (!exists) ::unlink(path.c_str());
+    // EINVAL: a device (such as a terminal or a pipe) that does not sync.
+    return err != 0 && err != EINVAL ? SaveFailure(err) : std::string();
+#else
+    (void)probeSpace;
+    return std::string();
+#endif
+}
+
 FileWriteResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
     FileWriteResult result;
     fs::path target;
@@ -573,6 +608,13 @@ FileWriteResult WriteFileAtomically(const std::string& path, std::string_view by
     const bool exists = !ec && fs::exists(old);
     if (exists && fs::is_directory(old)) {
         result.Reason = SaveFailure(EISDIR);
+        return result;
+    }
+    // A file nobody may write (no write bit set) is kept for every user: root passes the access
+    // check below whatever the bits say.
+    constexpr fs::perms kWriteBits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if (exists && oldPerms != fs::perms::unknown && (oldPerms & kWriteBits) == fs::perms::none) {
+        result.Reason = "The file is read-only.";
         return result;
     }
     // The rename would replace a file the user may not write without asking it: ask first.

@@ -96,11 +96,19 @@ struct FileWriteResult {
     std::string Reason;
     explicit operator bool() const { return Written; }
 };
-// A target that exists and that this user may not write (a read-only file, another user's file in a
-// shared folder) is not replaced: the rename would not ask it. The temporary file's name fits the
+// A target that exists and that nobody may write (no write bit set, whoever runs the program) or
+// this user may not write (another user's file in a shared folder) is not replaced: the rename
+// would not ask it. The temporary file's name fits the
 // folder's name limit whatever the target's length. A failed sync of the folder after the rename is
 // tried once more; the result is then Written but not Durable.
 FileWriteResult WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// Why a file written in place by another writer (a printed PDF file) could not be written, in the
+// words of a failed save: the folder is missing, a folder is in the way, the file is read-only (no
+// write bit, for every user), the user may not write it. With `probeSpace`, a block written to the end
+// of the file tells a full disk. "" when no cause is found. An existing file keeps its content; a file
+// the probe creates is removed again.
+std::string FileWriteProblem(const std::string& path, bool probeSpace);
 
 // Test seams: stand-ins for the two system checks a save cannot provoke on demand (a test runs as
 // root, who may write any file; a folder's sync fails only on a failing disk). Each gives 0 or an

@@ -28,7 +28,7 @@ bool claPrint_DetailReports::ExternPresCoeff(claDetailExternPresControl& CurrRec
         const std::string area = " " + units::Name(units::Area);
         const std::string pressure = " " + units::Name(units::Pressure);
         const std::string slope = DataContainer().SlopeFormat() == kSlopeDegrees ? " Deg" : " :12";
-        const int16_t type = c.StructureTypeIndex;
+        const int16_t type = c.StructureTypeIndex();
         const bool edition98 = DataContainer().StandardType() == kASCE7_98;
         float o = 0;
 

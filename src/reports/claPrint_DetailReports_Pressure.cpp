@@ -38,7 +38,7 @@ bool claPrint_DetailReports::WindPressure(claDetailWindPres& CurrRec) {
         const std::string pressure = " " + w.PressureUnitLabel();
         const std::string force = " " + w.ForceUnitLabel();
         const std::string area = " " + w.AreaUnitLabel();
-        const int16_t type = w.WPStructureTypeIndex;
+        const int16_t type = w.WPStructureTypeIndex();
         auto value = [&](int16_t index) { return "=  " + CStr(w.WPDimension(0, index)); };
         const std::string result = "=  " + CStr(w.WindPressure());
         const bool minusGCpi = CStr(w.WPPressureIndex(1)) == "2";

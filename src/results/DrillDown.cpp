@@ -15,9 +15,11 @@
 #include "model/claDataLocal.h"
 #include "model/claDataSatBdg.h"
 #include "model/claDataStructure.h"
+#include "model/claMathFunctions.h"
 #include "model/modGlobalVariables.h"
 #include "mwfrs/MWFRSCalcSupport.h"
 #include "mwfrs/SectRoofGeometry.h"
+#include "mwfrs/claMWFRS_LowSectCalc.h"
 #include "platform/ErrorReport.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
@@ -169,7 +171,10 @@ void BuildingAllHeights(claDataMainBdg& b, const RowCells& r, int16_t d) {
     cd.VelCase = 1;
     // Heights and plan dimensions of the velocity pressure and gust calculators in ft, as computed.
     const float hUS = several ? b.HighestBuildingMRH(1) : main.MeanRoofHeight(0);
-    cd.VelCurrZ = (code == kKindWindwardWall || code == kKindParapet) ? RowHeight(r, HeightText) : hUS;
+    // q at the row's own height: a windward wall's band, a parapet's top, an overhang's underside
+    // (the eave, or the top of the high wall under a leeward slope); else at h.
+    const bool ownHeight = code == kKindWindwardWall || code == kKindParapet || code == kKindOverhangBottom;
+    cd.VelCurrZ = ownHeight ? RowHeight(r, HeightText) : hUS;
     cd.VelKdFlag = f.KdFactorFlag();
 
     if (f.GustFactor() == 0) {
@@ -185,8 +190,13 @@ void BuildingAllHeights(claDataMainBdg& b, const RowCells& r, int16_t d) {
     if (f.GustFactor() == 0) cd.GRigidFlexStructFlag = !flexible;
     cd.WPStructuretype = flexible ? 1 : 0;
 
-    // Slope (b): the second slope of a hipped roof for directions 2 and 4, else the first.
-    const int16_t slopeRow = (S->RoofShapeIndex() == kHippedRoof && d % 2 == 1) ? 2 : 1;
+    // Slope (b): the second slope of a hipped roof for wind along its ridge (its hip ends face the
+    // wind), else the first.
+    const bool alongRidge = !mwfrs::WindNormalToRidge(d, S->RidgeDirect());
+    const int16_t slopeRow = (S->RoofShapeIndex() == kHippedRoof && alongRidge) ? 2 : 1;
+    // The roof length of the roof coefficients: under a common roof every roof row takes the common
+    // roof's, the overhangs of the sections' walls too; else the row's section's.
+    const float roofL = DisplayLength((several && f.CommonRoofFlag() != 0 ? f.CommonRoof() : *S).L(1, d));
     auto slopeB = [&] { return ExactSlope(*S, slopeRow); };
     auto slopeA = [&] {
         if (!several) return slopeB();
@@ -217,7 +227,7 @@ void BuildingAllHeights(claDataMainBdg& b, const RowCells& r, int16_t d) {
             cd.CpStructureTypeIndex = 0;
             cd.CpCombo1Index = 0;
             cd.CpCombo2Index = code == kKindLeewardRoof ? 1 : 0;
-            cd.SetCpDimension(0, DisplayLength(S->L(1, d)));
+            cd.SetCpDimension(0, roofL);
             cd.SetCpDimension(1, h);
             cd.SetCpDimension(2, code == kKindOverhangTop ? slopeB() : slopeA());
             if (code != kKindLeewardRoof)
@@ -228,7 +238,7 @@ void BuildingAllHeights(claDataMainBdg& b, const RowCells& r, int16_t d) {
             cd.CpStructureTypeIndex = S->RoofShapeIndex() == kArchedRoof ? 1 : 0;
             cd.CpCombo1Index = 1;
             cd.CpCombo2Index = r.Code(RowSubKind);
-            cd.SetCpDimension(0, DisplayLength(S->L(1, d)));
+            cd.SetCpDimension(0, roofL);
             cd.SetCpDimension(1, h);
             cd.SetCpDimension(
                 3, FirstBandArea(*S, several ? b.HighestBuildingMRH(1) : main.MeanRoofHeight(0), d, several));
@@ -276,34 +286,62 @@ void BuildingAllHeights(claDataMainBdg& b, const RowCells& r, int16_t d) {
     cd.SetWPDimension(4, r.Num(GCpiValue) * ri);
 }
 
+// A low-rise row hands over the values its cells were computed from, unrounded: qh at the mean roof
+// height with the exposure of the wall its load case's wind strikes, GCpf of its zone at the exact
+// roof angle, and Ri GCpi; the table multiplies those, not their shown texts.
 void BuildingLowRise(claDataMainBdg& b, const RowCells& r, int16_t d) {
     claDataContainer& dc = DataContainer();
     claDataCalcDetails& cd = CD();
+    claDataSatBdg& S = *b.MainBuildSect;
+    const bool asce02 = dc.StandardType() == kASCE7_02;
+    const bool turned = S.RidgeDirect() % 2 != 0;
+    // The load case is the block's: its heading stands in the first row above it that has one.
+    std::string heading;
+    for (int32_t k = r.row; k >= 0 && heading.empty(); --k) heading = CStr(RowCells{r.s, r.dir, k}.Cell(kLowHeader));
+    const bool secondCase = heading == "Case B" || heading == "Longitudinal";
+    claDataLocal& local = dc.LocalData();
+    local.ExposureIndex =
+        local.ExposureIndexList(static_cast<int16_t>(mwfrs::LowRiseStruckWall(turned, d, secondCase, asce02) - 1));
+
     cd.VelStructureTypeIndex = 0;
     cd.VelCase = 0;
-    cd.VelCurrZ = b.MainBuildSect->MeanRoofHeight(0);  // q of the low-rise method is qh
+    cd.VelCurrZ = S.MeanRoofHeight(0);  // q of the low-rise method is qh
     cd.VelKdFlag = dc.FactorData().KdFactorFlag();
+    claMWFRS_Factors f;
+    bool ok = true;
+    const float qh = f.Getq(cd.VelCurrZ, 1, &ok);
+    // The roof angle where the row's coefficient used it (its angle cell is not 0), as the table took it.
+    const bool angled = r.Num(kLowAngle) != 0;
+    claMathFunctions math;
+    const float theta = angled ? math.Degrees(Variant(math.ArcTan(CSng(S.RoofSlope(1, 1)) / 12.0f))) : 0.0f;
     const int16_t code = r.Code(kLowCode);
+    float GCpf = 0.8f;  // the underside of an overhang
     if (code == kLowOverhangBottom) {
         cd.CpStructureIndex = 4;
         cd.CpStructureTypeIndex = 0;
     } else {
         cd.CpStructureIndex = 2;
-        cd.SetCpDimension(2, r.Num(kLowAngle));
-        if (dc.StandardType() == kASCE7_02) {
+        cd.SetCpDimension(2, angled ? ExactSlope(S, 1) : 0.0f);
+        if (asce02) {
             cd.CpCombo1Index = r.Code(kLowCase);
             cd.CpCombo3Index = code;
+            GCpf = f.LowRiseCp_02(code, theta, &ok);
         } else {
-            cd.CpCombo1Index = (d == 0 || d == 2) ? 1 : 0;
+            // Case A blows normal to the ridge on the eave walls: the corners 2 and 4 of the zone tables.
+            const int16_t t = turned ? static_cast<int16_t>((d + 3) % 4) : d;
+            cd.CpCombo1Index = (t == 1 || t == 3) ? 0 : 1;
             cd.CpCombo2Index = code < kLowCaseBOffset ? 0 : 1;
             cd.CpCombo3Index = code < kLowCaseBOffset ? code : static_cast<int16_t>(code - kLowCaseBOffset);
+            GCpf = f.LowRiseCp(cd.CpCombo2Index, cd.CpCombo3Index, theta, &ok);
         }
     }
-    InternalPressureInputs(r.Num(kLowGCpiText) == 0 ? int16_t(kOpenBuilding) : b.MainBuildSect->EnclosureIndex());
+    if (!ok) Raise(vbErrInvalidCall);
+    const bool open = r.Num(kLowGCpiText) == 0;
+    const float ri = InternalPressureInputs(open ? int16_t(kOpenBuilding) : S.EnclosureIndex());
     cd.WPStructuretype = 2;
-    cd.SetWPDimension(0, r.Num(kLowq));
-    cd.SetWPDimension(1, r.Num(kLowGCpf));
-    cd.SetWPDimension(2, r.Num(kLowGCpiText));
+    cd.SetWPDimension(0, static_cast<float>(qh * units::DisplayUnits::InForce().PressureFactor));
+    cd.SetWPDimension(1, GCpf);
+    cd.SetWPDimension(2, open ? 0.0f : ri * kGCpi[S.EnclosureIndex()]);
     cd.SetWPDimension(3, 0);
     cd.SetWPDimension(4, 0);
 }
@@ -579,6 +617,8 @@ std::string MWFRSHandOff(int16_t d, int32_t row, int32_t col, const std::string&
     }
     claDataStructure* s = cs->AsStructure();
     if (!s) return "";
+    // The other structures take the exposure of wind direction 1 for every table.
+    dc.LocalData().ExposureIndex = dc.LocalData().ExposureIndexList(0);
     if (kind == kDomedStructure && d == kDomeRoofRows) {
         DomedRoof(*s, r, d);
         return AllHeightsColumn(r, col);

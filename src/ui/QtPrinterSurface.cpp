@@ -13,6 +13,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/ProfileDocument.h"
 #include "platform/VbError.h"
 
 namespace brv {
@@ -99,10 +100,25 @@ float QtPrinterSurface::TextWidth(const std::string& text) const { return paint_
 
 float QtPrinterSurface::TextHeight(const std::string&) const { return paint_->TextHeight(State()); }
 
+void QtPrinterSurface::Fail(bool probeSpace, const char* otherwise) const {
+    if (pdfFile_.empty()) {
+        const std::string printer = printer_->printerName().toStdString();
+        Raise(vbErrPrinter, "Unable to print on " +
+                                (printer.empty() ? std::string("the default printer") : "the printer " + printer) +
+                                "\n" + otherwise);
+    }
+    const std::string problem = FileWriteProblem(pdfFile_, probeSpace);
+    Raise(vbErrPrinter, "Unable to print to file " + pdfFile_ + "\n" + (problem.empty() ? otherwise : problem));
+}
+
 void QtPrinterSurface::BeginOutput() {
     if (!painter_) painter_ = std::make_unique<QPainter>();
     if (!painter_->isActive()) {
-        if (!painter_->begin(printer_.get())) Raise(vbErrPrinter, "Printer error");
+        // The PDF engine would replace a read-only file whenever the user may (root may write any):
+        // such a file is kept, as a save keeps it.
+        if (!pdfFile_.empty() && FileWriteProblem(pdfFile_, false) == "The file is read-only.") Fail(false, "");
+        if (!painter_->begin(printer_.get()))
+            Fail(false, pdfFile_.empty() ? "The printer could not be started." : "The file could not be opened.");
         paint_->SetPainter(painter_.get());
     }
     PageSurface::BeginOutput();
@@ -110,7 +126,7 @@ void QtPrinterSurface::BeginOutput() {
 
 void QtPrinterSurface::DoNewPage() {
     paint_->FlushTexts();
-    if (!printer_->newPage()) Raise(vbErrPrinter, "Printer error");
+    if (!printer_->newPage()) Fail(true, "A new page could not be started.");
 }
 
 void QtPrinterSurface::DoEndDoc() {
@@ -123,9 +139,11 @@ void QtPrinterSurface::DoEndDoc() {
     // The PDF engine says nothing of a file it could not write (a full disk, a device that takes no
     // data): a document is sent only when its file ends as a PDF file does.
     if (open && !pdfFile_.empty() && !PdfFileComplete(pdfFile_)) {
+        std::string problem = FileWriteProblem(pdfFile_, true);
         std::error_code ec;
         if (std::filesystem::is_regular_file(pdfFile_, ec)) std::filesystem::remove(pdfFile_, ec);
-        Raise(vbErrPrinter, "Printer error");
+        Raise(vbErrPrinter, "Unable to print to file " + pdfFile_ + "\n" +
+                                (problem.empty() ? "The file could not be written completely." : problem));
     }
 }
 

@@ -25,7 +25,8 @@ public:
     float TextHeight(const std::string& text) const override;
 
 protected:
-    // Starts the document on the first output; error 482 when the printer cannot start.
+    // Starts the document on the first output; error 482 when the printer cannot start. Error 482
+    // names the printer or the PDF file and the cause, in the words of a failed save.
     void BeginOutput() override;
     void DoNewPage() override;
     void DoEndDoc() override;
@@ -41,6 +42,10 @@ protected:
                      float srcWidth, float srcHeight) override;
 
 private:
+    // Raises error 482 for the printer or the PDF file: the cause found on the disk (a full disk only
+    // when probeSpace), else `otherwise`.
+    [[noreturn]] void Fail(bool probeSpace, const char* otherwise) const;
+
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
     std::unique_ptr<QtSurfacePainter> paint_;

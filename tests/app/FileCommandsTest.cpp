@@ -2,8 +2,14 @@
 // recent-file list.
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <functional>
+
 #include "AppTestSupport.h"
 #include "Designs.h"
+#include "app/FileHandlerCommands.h"
+#include "app/MainCommands.h"
+#include "model/claDataContainer.h"
 #include "platform/MsgBox.h"
 
 namespace brv::test {
@@ -100,12 +106,18 @@ TEST_F(FileCommandsTest, RecentFileThatIsGoneGivesTheMessageThenTheOpenDialog) {
 TEST_F(FileCommandsTest, SaveAndSaveAs) {
     OneSectionBuilding();
     H().FileNew(&Host);
-    // Save of a new design takes the name as typed, and leaves the recent list alone.
+    // Save of a new design takes the name as typed, with ".brv" when it has no extension (the Open
+    // dialog lists *.brv), and leaves the recent list alone.
+    Services().Dialogs.SaveAnswers = {Path("other.dsg")};
+    EXPECT_TRUE(H().FileSave(&Host));
+    EXPECT_EQ(H().OpenFileName, Path("other.dsg"));
+    H().FileNew(&Host);
     Services().Dialogs.SaveAnswers = {Path("plain")};
     EXPECT_TRUE(H().FileSave(&Host));
-    EXPECT_EQ(Services().Dialogs.Requests.back().FileName, "Design1.brv");
-    EXPECT_EQ(H().OpenFileName, Path("plain"));
-    EXPECT_EQ(claFileHandler::FileVersion(Path("plain")), -11);
+    EXPECT_EQ(Services().Dialogs.Requests.back().FileName, "Design2.brv");
+    EXPECT_EQ(H().OpenFileName, Path("plain.brv"));
+    EXPECT_EQ(claFileHandler::FileVersion(Path("plain.brv")), -11);
+    EXPECT_FALSE(std::filesystem::exists(Path("plain")));
     EXPECT_EQ(H().RecentFileSlot(0), "");
     // A design with a file is saved without a dialog.
     size_t requests = Services().Dialogs.Requests.size();
@@ -185,6 +197,71 @@ TEST_F(FileCommandsTest, RecentListKeepsFourNewestAndSurvivesTheRun) {
     RecordingHost fresh;
     H().UndateRecentFileMenu(&fresh);
     for (int16_t i = 0; i < 4; ++i) EXPECT_EQ(fresh.Items[i], "");
+}
+
+// The main window's side of the commands, with nothing to show.
+class QuietMainWindow : public MainWindowHost {
+public:
+    void ShowMenuState(const MenuToolbarState&) override {}
+    void EndAtOnce() override { ++Ends; }
+    bool CloseMainWindow() override { return true; }
+    bool ShowModalForm(const std::string&) override { return true; }
+    Form* NewForm(const std::string&) override { return nullptr; }
+    void Cascade() override {}
+    int32_t WidthTwips() const override { return 15000; }
+    void ShowHelp() override {}
+    void OpenUrl(const std::string&) override {}
+    int Ends = 0;
+};
+
+// A file refused in place of the design leaves the design, its results and its changed mark as they
+// were, by each way a file is read in its place: Open (the dialog comes back, then is cancelled) and
+// a recent file (then the Open dialog, cancelled). The save question, answered No once, is not asked
+// again on the way; the next command asks it.
+TEST_F(FileCommandsTest, ARefusedFileKeepsTheChangedDesignAndItsResults) {
+    Put(Path("corrupt.brv"), "[Brevant]\r\nFileVarify=-11\r\nStructureIndex=9\r\n");
+    QuietMainWindow window;
+    FileHandlerCommands files(&Host);
+    MainCommands commands(window, files);
+    // The file is refused twice either way: picked twice in the dialog, or listed and then picked.
+    const std::string corrupt = Path("corrupt.brv");
+    struct Way {
+        const char* Name;
+        std::function<void()> Read;
+        std::deque<std::string> Picked;
+    };
+    const Way ways[] = {
+        {"Open", [&] { commands.OpenDesign(); }, {corrupt, corrupt, ""}},
+        {"a recent file", [&] { commands.OpenRecent(0); }, {corrupt, ""}},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.Name);
+        OneSectionBuilding();
+        DataContainer().SetProjName("Gable");
+        DataContainer().MWFRSCalculationsFlag = true;
+        ASSERT_TRUE(DataContainer().SaveNeeded());
+        H().SetRecentFilesList(corrupt);
+        Boxes().Reset();
+        Boxes().Answer(vbNo);
+        Services().Dialogs.OpenAnswers = way.Picked;
+        way.Read();
+        EXPECT_EQ(DataContainer().ProjName(), "Gable");
+        EXPECT_TRUE(DataContainer().MWFRSCalculationsFlag);
+        EXPECT_TRUE(DataContainer().SaveNeeded());
+        ASSERT_EQ(Boxes().Boxes.size(), 3u) << Boxes().Boxes.back().Prompt;
+        EXPECT_EQ(Boxes().Boxes[0].Prompt, Question(H().OpenFileName));
+        for (size_t i : {1, 2})
+            EXPECT_EQ(Boxes().Boxes[i].Prompt,
+                      "Unable to Open file " + corrupt + "\nstructure kind 9 is not one of 0 to 4");
+        // Exit asks; Cancel keeps the program.
+        Boxes().Reset();
+        Boxes().Answer(vbCancel);
+        EXPECT_FALSE(commands.Exit());
+        ASSERT_EQ(Boxes().Boxes.size(), 1u);
+        EXPECT_EQ(Boxes().Boxes[0].Prompt, Question(H().OpenFileName));
+    }
+    EXPECT_EQ(window.Ends, 0);
+    EXPECT_EQ(ErrorCount(), 0u);
 }
 
 }  // namespace

@@ -293,6 +293,33 @@ TEST_F(ResultsToolTest, AnyReportedErrorMakesTheRunIncomplete) {
     }
 }
 
+// A component its section cannot carry (under ASCE 7-02, a parapet where the section has none) is
+// left out with a message: the input stopped part of the calculation, with or without a report,
+// while the other components' rows are still given.
+TEST_F(ResultsToolTest, AComponentLeftOutStopsTheRun) {
+    claDataMainBdg& b = OneSectionWithComponents();
+    DataContainer().SetStandardType(kASCE7_02);
+    Component(b, "Cap", 2, 0, 2, 10, "Wall", "(All)");
+    Save("parapet.brv");
+    ToolRun r = Tool({Path("parapet.brv")});
+    EXPECT_EQ(r.Status, 3);
+    EXPECT_NE(r.Err.find("could not be performed for Cap"), std::string::npos) << r.Err;
+    auto tables = Tables(r.Out);
+    const Table& cc = tables["Components and cladding"];
+    bool stud = false, cap = false;
+    for (const auto& row : cc) {
+        stud = stud || row[0] == "Stud";
+        cap = cap || row[0] == "Cap";
+    }
+    EXPECT_TRUE(stud);
+    EXPECT_FALSE(cap);
+#ifdef BREVANT_TOOL_PRINTS_REPORTS
+    r = Tool({"--report", Path("parapet.pdf"), Path("parapet.brv")});
+    EXPECT_EQ(r.Status, 3);
+    EXPECT_TRUE(std::filesystem::is_regular_file(Path("parapet.pdf")));
+#endif
+}
+
 // With --report the status counts the report too: an error reported while it prints makes the run
 // incomplete (3), and a report that could not be printed, whether the printer would not start or
 // the file could not be written, is 4 (before, a PDF left unwritten on a full device gave 0).
@@ -314,17 +341,22 @@ TEST_F(ResultsToolTest, TheStatusOfAReportRunCountsThePrinting) {
     for (int16_t r = 1; r <= claDataLocal::kMaxHeightRow; ++r) l.SetHeightIncrementList(1, r, 0, float(r - 1));
     for (int i = 1; i <= 25; ++i) Component(tall, "C" + std::to_string(i), 0, 0, 2, 10, "Wall", "(All)");
     Save("tall.brv");
+    // A read-only file is kept, whoever prints (root may write any file).
+    Put(Path("locked.pdf"), "old");
+    std::filesystem::permissions(Path("locked.pdf"), std::filesystem::perms::owner_read);
     struct Case {
         const char* Name;
         std::string Design, Pdf;
         int Status;
-        bool Printed;  // a PDF file is left
+        bool Printed;       // a PDF file is left
+        const char* Cause;  // of a report that could not be printed, named with the file
     } cases[] = {
-        {"a sound design", "sound.brv", Path("sound.pdf"), 0, true},
-        {"more than 32,767 C&C rows", "tall.brv", Path("tall.pdf"), 0, true},
-        {"an error in the results", "slope.brv", Path("slope.pdf"), 3, true},
-        {"a folder that does not exist", "sound.brv", Path("none/report.pdf"), 4, false},
-        {"a device that takes no data", "sound.brv", "/dev/full", 4, false},
+        {"a sound design", "sound.brv", Path("sound.pdf"), 0, true, ""},
+        {"more than 32,767 C&C rows", "tall.brv", Path("tall.pdf"), 0, true, ""},
+        {"an error in the results", "slope.brv", Path("slope.pdf"), 3, true, ""},
+        {"a folder that does not exist", "sound.brv", Path("none/report.pdf"), 4, false, "The folder does not exist."},
+        {"a device that takes no data", "sound.brv", "/dev/full", 4, false, "The disk is full."},
+        {"a read-only file", "sound.brv", Path("locked.pdf"), 4, true, "The file is read-only."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -334,12 +366,13 @@ TEST_F(ResultsToolTest, TheStatusOfAReportRunCountsThePrinting) {
         // Every error reported on the way is on standard error; a sound run reports none.
         EXPECT_EQ(r.Err.find("Error:") != std::string::npos, c.Status != 0) << r.Err;
         if (c.Status == 4) {
-            EXPECT_NE(r.Err.find("Printer error"), std::string::npos) << r.Err;
+            EXPECT_NE(r.Err.find("Unable to print to file " + c.Pdf + "\n" + c.Cause), std::string::npos) << r.Err;
         }
         if (c.Pdf != "/dev/full") {
             EXPECT_EQ(std::filesystem::is_regular_file(c.Pdf), c.Printed);
         }
     }
+    EXPECT_EQ(Bytes(Path("locked.pdf")), "old");
 }
 
 // Odd files are refused at once, in little time and memory, with the reason on standard error. A
@@ -398,6 +431,8 @@ TEST_F(ResultsToolTest, OddFilesAreRefusedQuicklyInLittleMemory) {
         if (!read) {
             EXPECT_NE(r.Err.find("Unable to Open file " + Path("odd.brv") + "\n" + c.Message), std::string::npos)
                 << r.Err;
+            // Once: the refusal says it all.
+            EXPECT_EQ(r.Err.find(c.Message), r.Err.rfind(c.Message)) << r.Err;
         }
         EXPECT_LT(r.Seconds, 10.0 * kSlack);
         EXPECT_LT(r.MaxRssKb, 200 * 1024 * kSlack) << "the file is 8 MB; its lines must cost no more";

@@ -21,7 +21,7 @@ protected:
     // A sloped roof normal to the ridge, L 100 ft, h 25 ft, the slope as typed in the format in force.
     claDetailExternPresControl SlopedRoof(float slope, int16_t surface = 0, int16_t open = 0) {
         claDetailExternPresControl c;
-        c.StructureTypeIndex = 1;
+        c.SetStructureTypeIndex(1);
         c.Combo2Index = surface;
         c.CheckBox1Value = open;
         c.SetDimension(0, 0, 100);
@@ -98,7 +98,7 @@ TEST_F(ExternPresControlTest, TextThatIsNoNumberIsRefusedAndNothingIsStored) {
     EXPECT_TRUE(calc::InputNumber(std::string(38, '9')));
 
     claDetailExternPresControl c;
-    c.StructureTypeIndex = 5;
+    c.SetStructureTypeIndex(5);
     c.SetDimension(0, 0, 50);
     EXPECT_FALSE(c.SetDimension(0, 0, std::numeric_limits<float>::infinity()));
     EXPECT_FALSE(c.SetDimension(0, 0, std::nanf("")));
@@ -107,22 +107,56 @@ TEST_F(ExternPresControlTest, TextThatIsNoNumberIsRefusedAndNothingIsStored) {
     EXPECT_FLOAT_EQ(c.Dimension(1, 0), 50);
     DataContainer().SetSysofUnits(0);
     DataContainer().SetSlopeFormat(0);
-    c.StructureTypeIndex = 1;
+    c.SetStructureTypeIndex(1);
     c.SetDimension(0, 2, 30);
     EXPECT_FALSE(c.SetDimension(0, 2, 90));  // no roof is that steep
     EXPECT_FLOAT_EQ(c.Dimension(0, 2), 30);
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
+TEST_F(ExternPresControlTest, ANewStructureTypeStartsWithEveryInputZero) {
+    // An input of one structure type is another quantity under the next: the change of type clears
+    // every input, so nothing stored under the old type enters the new coefficient unseen.
+    claDetailExternPresControl c;
+    c.SetStructureTypeIndex(3);  // a parapet: hp 3 ft, B 100 ft
+    c.SetDimension(0, 0, 3);
+    c.SetDimension(0, 1, 100);
+    EXPECT_FLOAT_EQ(c.Dimension(1, 1), 100);
+    c.SetStructureTypeIndex(4);  // an overhang takes no input
+    c.SetStructureTypeIndex(5);  // a chimney: h and D are 0, no coefficient (h 3 ft, D 100 ft would give 1.3)
+    for (int16_t k = 0; k <= 4; ++k) EXPECT_EQ(c.Dimension(1, k), 0.0f) << k;
+    EXPECT_EQ(c.ChimTankCf(), 0.0f);
+    DataContainer().SetSysofUnits(1);
+    EXPECT_EQ(c.Dimension(0, 0), 0.0f);  // not 0.9 m
+    EXPECT_EQ(c.Dimension(0, 1), 0.0f);  // not 30.5 m
+    c.SetStructureTypeIndex(3);          // and back: the parapet's inputs are gone too
+    EXPECT_EQ(c.Dimension(1, 0), 0.0f);
+    EXPECT_EQ(c.ParapetCf(), 0.0f);
+
+    // Choosing the type in force again, or another sub-type, keeps the inputs: a leeward wall's L and
+    // B are the lengths of a windward or side wall too.
+    DataContainer().SetSysofUnits(0);
+    c.SetStructureTypeIndex(0);
+    c.StructureTypeDetailIndex = 1;
+    c.SetDimension(0, 0, 150);
+    c.SetDimension(0, 1, 100);
+    c.SetStructureTypeIndex(0);
+    c.StructureTypeDetailIndex = 0;
+    c.StructureTypeDetailIndex = 1;
+    EXPECT_FLOAT_EQ(c.Dimension(1, 0), 150);
+    EXPECT_FLOAT_EQ(c.WallCp(), -0.4f);  // L/B = 1.5 between -0.5 at 1 and -0.3 at 2 (Figure 6-6)
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
 TEST_F(ExternPresControlTest, IndexesOutsideTheirListsAreReportedByTheClass) {
     claDetailExternPresControl c;
-    c.StructureTypeIndex = 1;
+    c.SetStructureTypeIndex(1);
     c.Combo2Index = 4;  // a sloped roof's surface list holds four entries
     EXPECT_EQ(c.ComboList2(), "");
-    c.StructureTypeIndex = 2;
+    c.SetStructureTypeIndex(2);
     c.Combo2Index = 2;  // ASCE 7-98 has surface lists for cases A and B only
     EXPECT_EQ(c.ComboList3(), "");
-    c.StructureTypeIndex = 0;
+    c.SetStructureTypeIndex(0);
     c.StructureTypeDetailIndex = 1;
     c.SetDimension(0, 5, 1);  // a leeward wall takes every index: 5 is out of range
     c.StructureTypeDetailIndex = 0;
@@ -154,7 +188,7 @@ TEST_F(ExternPresControlTest, ResultRowsFollowTheCoefficientsThatApply) {
 
     // An arch of r = 0.3 shows its alternate; the centre half does not.
     claDetailExternPresControl a;
-    a.StructureTypeIndex = 1;
+    a.SetStructureTypeIndex(1);
     a.StructureTypeDetailIndex = 1;
     a.SetDimension(0, 0, 3);
     a.SetDimension(0, 1, 10);
@@ -167,7 +201,7 @@ TEST_F(ExternPresControlTest, ResultRowsFollowTheCoefficientsThatApply) {
 
     // A sign over 70 % solidity is solid: the rounded-members choice is cleared.
     claDetailExternPresControl s;
-    s.StructureTypeIndex = 6;
+    s.SetStructureTypeIndex(6);
     s.CheckBox2Value = 1;
     s.SetDimension(0, 2, 70);
     EXPECT_EQ(calc::Results(s).RoundMembersEnabled, true);
@@ -181,7 +215,7 @@ TEST_F(ExternPresControlTest, EveryDomeUpToAHemisphereHasACoefficientAtEveryAngl
     // f/D up to the figure's 0.5, the drum from the ground up, the whole arc, both cases: a finite
     // coefficient and no report (the arcsine arguments stay within -1..1).
     claDetailExternPresControl c;
-    c.StructureTypeIndex = 8;
+    c.SetStructureTypeIndex(8);
     c.SetDimension(0, 0, 100);
     for (float f : {0.5f, 5.0f, 25.0f, 49.99f, 49.9999f, 50.0f}) {
         for (float hD : {0.0f, 10.0f, 50.0f, 150.0f}) {
@@ -239,7 +273,7 @@ TEST_F(ExternPresControlTest, AChangeOfEditionGivesALowRiseBuildingItsSurfaceLis
         DataContainer().SetStandardType(k.edition);
         claDetailExternPresControl c;
         c.CalDesignFlag = k.mode;
-        c.StructureTypeIndex = k.type;
+        c.SetStructureTypeIndex(k.type);
         c.Combo2Index = k.loadCase;
         c.Combo3Index = 3;
         int16_t listEdition = k.listEdition;

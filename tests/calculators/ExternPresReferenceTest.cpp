@@ -28,7 +28,7 @@ claDetailExternPresControl StateOf(const ReferenceCase& c) {
     dc.SetSlopeFormat(c.Text("slope") == "deg" ? 0 : 1);
     claDetailExternPresControl x;
     x.CalDesignFlag = -1;
-    x.StructureTypeIndex = I16(c, "type");
+    x.SetStructureTypeIndex(I16(c, "type"));
     x.StructureTypeDetailIndex = I16(c, "sub");
     x.Combo1Index = I16(c, "c1");
     x.Combo2Index = I16(c, "c2");

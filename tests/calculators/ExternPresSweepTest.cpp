@@ -47,9 +47,9 @@ protected:
                 const bool asAlter = shown.AlterRow == calc::ExternPresResult::Alter::Show &&
                                      std::fabs(CSng(Variant(shown.AlterOutput)) - expected) < 1e-6;
                 EXPECT_TRUE(asOutput || asAlter)
-                    << "type " << c.StructureTypeIndex << " sub " << c.StructureTypeDetailIndex << " shows "
+                    << "type " << c.StructureTypeIndex() << " sub " << c.StructureTypeDetailIndex << " shows "
                     << shown.Output << " / " << shown.AlterOutput;
-                types.insert(c.StructureTypeIndex);
+                types.insert(c.StructureTypeIndex());
                 ++explained;
             }
         }

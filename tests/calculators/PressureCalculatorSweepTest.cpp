@@ -22,7 +22,7 @@ claDataCalcDetails& CD() { return DataContainer().CalcDetails(); }
 // The calculators' states filled from the hand-off record, as their windows fill them in details mode.
 claDetailWindPres MWFRSState() {
     claDetailWindPres w;
-    w.WPStructureTypeIndex = CD().WPStructuretype;
+    w.SetWPStructureTypeIndex(CD().WPStructuretype);
     w.SetWPPressureIndex(0, Variant(CD().WPPressureIndex));
     for (int16_t k = 0; k <= 4; ++k) w.SetWPDimension(0, k, CD().WPDimension(k));
     return w;
@@ -64,16 +64,19 @@ std::string Handed() {
     return t;
 }
 
-// The pressure of the handed-over (shown) inputs, each taken with its two decimals (GCpi as handed,
-// Ri included), computed exactly:
+// The pressure of the handed-over inputs, computed exactly: the rows of buildings of all heights,
+// other structures and C&C multiply their shown values, so each input is taken with its two decimals
+// (GCpi as handed, Ri included); the low-rise rows multiply the unrounded qh, GCpf and GCpi, so their
+// inputs are taken as handed.
 // MWFRS p = q G Cp -/+ qi GCpi, qh (GCpf -/+ GCpi), F = qz G Cf Af; C&C p = q GCp -/+ qi GCpi (qi is
 // qh up to 60 ft).
 long double HandPressure(bool compClad) {
     const int16_t type = CD().WPStructuretype, kind = CD().WPPressureIndex;
     const int16_t gcpi = compClad ? (type == 0 ? 2 : 3) : (type == 2 ? 2 : 4);
+    const bool lowRise = !compClad && type == 2;
     long double D[5];
     for (int16_t k = 0; k <= 4; ++k)
-        D[k] = k == gcpi ? CD().WPDimension(k) : std::llround(CD().WPDimension(k) * 100.0L) / 100.0L;
+        D[k] = k == gcpi || lowRise ? CD().WPDimension(k) : std::llround(CD().WPDimension(k) * 100.0L) / 100.0L;
     const long double sign = kind == 1 ? -1 : kind == 2 ? 1 : 0;
     if (compClad) return D[0] * D[1] + sign * (type == 0 ? D[2] * D[0] : D[3] * D[2]);
     switch (type) {
@@ -92,15 +95,14 @@ bool OnHalf(long double p) {
 }
 
 // The calculator shows the hand pressure of its inputs rounded half away from zero, and the cell:
-// exactly, but at a half (the result tables multiply a single-precision GCpi, which may tip it
-// either way) and in low-rise rows (the low-rise table multiplies the unrounded qh and GCpf, so its
-// rows can differ from the product of their shown values by one in the last digit).
-void ExpectCell(float calc, float cell, long double hand, bool lowRise) {
+// exactly, but at a half (the result tables multiply single-precision values, which may tip it
+// either way).
+void ExpectCell(float calc, float cell, long double hand) {
     const bool si = DataContainer().SysofUnits() == 1 && CD().WPStructuretype != 3;  // forces: one decimal
     const long double scale = si ? 100 : 10;
     const long double rounded = std::copysign(std::floor(std::fabs(hand) * scale + 0.5L + 1e-9L), hand) / scale;
     EXPECT_NEAR(calc, static_cast<double>(rounded), 1e-4);
-    if (OnHalf(hand) || lowRise) {
+    if (OnHalf(hand)) {
         EXPECT_NEAR(calc, cell, 1.01 / static_cast<double>(scale));
     } else {
         EXPECT_FLOAT_EQ(calc, cell);
@@ -124,8 +126,7 @@ protected:
                                  std::to_string(c) + " " + g.Cell(r, 1) + " kind " +
                                  std::to_string(dc.CalcDetails().WPPressureIndex) + " inputs " + Inputs(g, r) +
                                  " handed " + Handed());
-                    ExpectCell(MWFRSState().WindPressure(), static_cast<float>(ParseNumber(cell)), HandPressure(false),
-                               CD().WPStructuretype == 2);
+                    ExpectCell(MWFRSState().WindPressure(), static_cast<float>(ParseNumber(cell)), HandPressure(false));
                     ++checked;
                 }
             }
@@ -159,7 +160,7 @@ protected:
                     EXPECT_FLOAT_EQ(CompCladState().GCp(sign), static_cast<float>(ParseNumber(cell)));
                 } else {
                     ExpectCell(CompCladPresState().WindPressure(), static_cast<float>(ParseNumber(cell)),
-                               HandPressure(true), false);
+                               HandPressure(true));
                 }
                 ++checked;
             }

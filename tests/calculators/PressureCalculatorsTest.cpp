@@ -53,7 +53,7 @@ TEST_F(PressureCalculatorsTest, PressuresOfEveryStructureTypeAndKind) {
         if (c.Function == "MWFRS") {
             claDetailWindPres w;
             w.SetWPPressureIndex(0, Variant(I16(c, "kind")));
-            p = PressureOf(c, w, [](claDetailWindPres& x, int16_t t) { x.WPStructureTypeIndex = t; });
+            p = PressureOf(c, w, [](claDetailWindPres& x, int16_t t) { x.SetWPStructureTypeIndex(t); });
         } else {
             claDetailCompCladPres w;
             w.SetPressureIndex(0, Variant(I16(c, "kind")));
@@ -129,26 +129,51 @@ TEST_F(PressureCalculatorsTest, MWFRSInputsKeepUSUnitsByTheTypeInForceWhenStored
     w.SetWPDimension(1, 1, 0.85f);  // Convert is not consulted: G is a plain number anyway
     w.SetWPDimension(1, 3, 1.0f);   // qi in kPa under type 0
     EXPECT_NEAR(w.WPDimension(1, 3), 1 / 0.04788, 1e-3);
-    w.WPStructureTypeIndex = 3;  // index 3 now reads as an area, its stored value unchanged
-    EXPECT_NEAR(w.WPDimension(1, 3), 1 / 0.04788, 1e-3);
-    EXPECT_FLOAT_EQ(w.WPDimension(0, 3), 1.9f);  // 20.886 sq ft x 0.0929 = 1.94, "#0.0"
+    w.SetWPStructureTypeIndex(3);  // index 3 is now an area: it keeps the 1.0 it shows, now sq m
+    EXPECT_FLOAT_EQ(w.WPDimension(0, 3), 1.0f);
+    EXPECT_NEAR(w.WPDimension(1, 3), 1 / 0.09290304, 1e-3);
+    EXPECT_FLOAT_EQ(w.WPDimension(0, 0), 1.20f);
     w.SetWPDimension(0, 3, 9.29f);
     EXPECT_NEAR(w.WPDimension(1, 3), 99.997, 1e-3);
     EXPECT_FLOAT_EQ(w.WPDimension(0, 3), 9.3f);
     w.SetWPDimension(0, 4, 5.0f);  // a force has no fifth input: nothing stored, nothing reported
     EXPECT_EQ(w.WPDimension(1, 4), 0.0f);
     DataContainer().SetSysofUnits(0);
-    w.WPStructureTypeIndex = 0;
+    w.SetWPStructureTypeIndex(0);
     w.SetWPDimension(0, 0, 20.123f);
     EXPECT_FLOAT_EQ(w.WPDimension(0, 0), 20.12f);
     EXPECT_FLOAT_EQ(w.WPDimension(1, 0), 20.123f);
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
+TEST_F(PressureCalculatorsTest, AStructureTypeChangeKeepsTheNumbersTheInputsShow) {
+    // The boxes keep their texts when the type changes; the calculation takes those numbers.
+    SI();
+    claDetailWindPres w;
+    for (int16_t k = 0; k <= 3; ++k) w.SetWPDimension(0, k, 1.0f);  // q, G, Cp 1; qi 1 kPa
+    w.SetWPStructureTypeIndex(3);                                   // F = qz G Cf Af, Af 1 sq m
+    EXPECT_FLOAT_EQ(w.WindPressure(), 1.0f);                        // 1 kPa x 1 sq m = 1 kN, not 1.9
+    w.SetWPStructureTypeIndex(0);
+    EXPECT_FLOAT_EQ(w.WPDimension(0, 3), 1.0f);  // qi 1 kPa again
+    EXPECT_NEAR(w.WPDimension(1, 3), 1 / 0.04788, 1e-3);
+
+    claDetailCompCladPres cc;
+    cc.SetWPDimension(0, 0, 1.0f);  // qh 1 kPa, GCp 1, GCpi 0.18
+    cc.SetWPDimension(0, 1, 1.0f);
+    cc.SetWPDimension(0, 2, 0.18f);
+    cc.SetWPStructureTypeIndex(0, Variant(int16_t(1)));  // row 2 is qi now: 0.18 kPa
+    EXPECT_FLOAT_EQ(cc.WPDimension(0, 2), 0.18f);
+    EXPECT_NEAR(cc.WPDimension(1, 2), 0.18 / 0.04788, 1e-4);
+    cc.SetWPDimension(0, 3, 0.5f);  // GCpi 0.5
+    cc.SetPressureIndex(0, Variant(int16_t(1)));
+    EXPECT_FLOAT_EQ(cc.WindPressure(), 0.91f);  // 1 x 1 - 0.18 x 0.5 = 0.91 kPa
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
 TEST_F(PressureCalculatorsTest, PressureKindsAndStructureTypesReadAsTheirTexts) {
     claDetailWindPres w;
     EXPECT_EQ(w.StructureTypeLabel(), "Rigid Buildings of All Heights");
-    w.WPStructureTypeIndex = 3;
+    w.SetWPStructureTypeIndex(3);
     EXPECT_EQ(w.StructureTypeLabel(), "Other Structures and Open Buildings");
     w.SetWPPressureIndex(0, Variant(int16_t(2)));
     EXPECT_EQ(w.WPPressureIndex(1), Variant(int16_t(2)));
@@ -179,7 +204,7 @@ TEST_F(PressureCalculatorsTest, NetWithMinusGCpiShowsTheCoefficientNegatedInEver
     EXPECT_FLOAT_EQ(all.ShownInput(4), -0.18f);
     EXPECT_FLOAT_EQ(all.ShownInput(3), 10.0f);
     claDetailWindPres low;
-    low.WPStructureTypeIndex = 2;
+    low.SetWPStructureTypeIndex(2);
     low.SetWPPressureIndex(0, Variant(int16_t(2)));
     low.SetWPDimension(0, 2, 0.55f);
     EXPECT_FLOAT_EQ(low.ShownInput(2), -0.55f);
@@ -265,6 +290,20 @@ TEST_F(PressureCalculatorsTest, CompCladDimensionsConvertBySlopeFormatUnitsAndSh
     cc.SetDimension(0, 0, Variant(70));
     EXPECT_FLOAT_EQ(CSng(cc.Dimension(1, 0)), 70.0f);
     EXPECT_EQ(CStr(cc.Dimension(0, 0)), "70.0");
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(PressureCalculatorsTest, ANewRoofShapeStartsWithEveryDimensionZero) {
+    claDetailCompClad cc;
+    cc.SetRoofShapeIndex(0, Variant(int16_t(1)));  // gabled: 6 in 12, h 30 ft, A 10 sq ft
+    cc.SetDimension(0, 0, Variant(6));
+    cc.SetDimension(0, 1, Variant(30));
+    cc.SetDimension(0, 2, Variant(10));
+    cc.SetRoofShapeIndex(0, Variant(int16_t(1)));  // the shape in force again keeps them
+    EXPECT_FLOAT_EQ(cc.Stored(1), 30);
+    cc.SetRoofShapeIndex(0, Variant(int16_t(5)));  // arched: span 6 ft, rise 30 ft were no arch
+    for (int16_t k = 0; k < 7; ++k) EXPECT_EQ(cc.Stored(k), 0.0f) << k;
+    EXPECT_EQ(cc.GCp(0), 0.0f);
     EXPECT_EQ(ErrorCount(), 0u);
 }
 

@@ -245,11 +245,12 @@ TEST_F(HeightListTest, MoreThan800RowsAreRefusedWithAMessage) {
     EXPECT_EQ(l.HghtLstCounter(), 800);
     EXPECT_EQ(Boxes().Boxes.size(), 2u);
 
-    // A full list with a building: the roof heights do not fit, the list is left sorted.
+    // A full list with a building whose roof heights (mean 30 ft, ridge 35 ft) are listed: nothing
+    // lengthens it and nothing is said; the list is left sorted.
     size_t boxes = Boxes().Boxes.size();
     l.SortList();
     EXPECT_EQ(ErrorCount(), 0u);
-    EXPECT_EQ(Boxes().Boxes.size(), boxes + 1);
+    EXPECT_EQ(Boxes().Boxes.size(), boxes);
     EXPECT_EQ(l.HghtLstCounter(), 799);  // the closing 0 merged into the ground level
     EXPECT_FLOAT_EQ(l.HeightIncrementList(1, 1, 0), 1.0f);
 }

@@ -455,9 +455,10 @@ TEST_F(ProfileFiles, ASaveSaysWhyItFailedAndNeverCallsAReplaceAFailure) {
     SetFolderSync(nullptr);
 }
 
-// The real permission check: a read-only file (mode 444), and another user's file in a shared folder
-// that anyone may write to, are refused, not replaced. Tests run as root, who may write any file: the
-// save is then made by a child process that has become an ordinary user.
+// The real permission check: a read-only file (mode 444) is refused for every user, root too, and
+// another user's file in a shared folder that anyone may write to is refused; neither is replaced.
+// Tests run as root, who may write any file: the other user's save is then made by a child process
+// that has become an ordinary user.
 TEST_F(ProfileFiles, AFileTheUserMayNotWriteIsNotReplaced) {
     // A team's shared folder, which anyone may write to: without the sticky bit a rename may replace
     // anyone's file there, so only the save's own check keeps it.
@@ -469,25 +470,22 @@ TEST_F(ProfileFiles, AFileTheUserMayNotWriteIsNotReplaced) {
     fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::permissions(othersFile,
                     fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
-    if (::geteuid() != 0) {
-        for (const std::string& file : {readOnly}) {
-            FileWriteResult r = WriteFileAtomically(file, "new");
-            EXPECT_FALSE(r.Written);
-            EXPECT_EQ(r.Reason, "The file is read-only for you.");
-        }
-        EXPECT_EQ(ReadBytes(readOnly), "old");
-        return;
-    }
+    // Whoever runs the program: before, root replaced the read-only file (its mode stayed 444).
+    FileWriteResult locked = WriteFileAtomically(readOnly, "new");
+    EXPECT_FALSE(locked.Written);
+    EXPECT_EQ(locked.Reason, "The file is read-only.");
+    EXPECT_EQ(ReadBytes(readOnly), "old");
+    if (::geteuid() != 0) return;
     // Root: both files belong to root, and the child saves as the user "nobody" (65534).
     pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
         if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
         int failures = 0;
-        for (const std::string& file : {readOnly, othersFile}) {
-            FileWriteResult r = WriteFileAtomically(file, "new");
-            failures += r.Written || r.Reason != "The file is read-only for you.";
-        }
+        FileWriteResult r = WriteFileAtomically(readOnly, "new");
+        failures += r.Written || r.Reason != "The file is read-only.";
+        r = WriteFileAtomically(othersFile, "new");
+        failures += r.Written || r.Reason != "The file is read-only for you.";
         // A new file in the shared folder is the user's own to write.
         failures += !WriteFileAtomically(Dir.File("mine.brv"), "new").Written;
         ::_exit(failures == 0 ? 0 : 1);
@@ -500,6 +498,34 @@ TEST_F(ProfileFiles, AFileTheUserMayNotWriteIsNotReplaced) {
     EXPECT_EQ(ReadBytes(readOnly), "old");
     EXPECT_EQ(ReadBytes(othersFile), "old");
     EXPECT_EQ(ReadBytes(Dir.File("mine.brv")), "new");
+}
+
+// Why a file written in place (a printed PDF file) could not be written, in a save's words; the probe
+// changes no file it finds and leaves none behind.
+TEST_F(ProfileFiles, AFileWrittenInPlaceSaysWhyItCouldNotBeWritten) {
+    WriteBytes(Dir.File("kept.pdf"), "old");
+    WriteBytes(Dir.File("locked.pdf"), "old");
+    fs::permissions(Dir.File("locked.pdf"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::create_directory(Dir.File("in-the-way.pdf"));
+    struct Case {
+        std::string Path;
+        bool ProbeSpace;
+        const char* Reason;
+    } cases[] = {
+        {Dir.File("missing/report.pdf"), false, "The folder does not exist."},
+        {Dir.File("in-the-way.pdf"), false, "A folder of that name is in the way."},
+        {Dir.File("locked.pdf"), false, "The file is read-only."},  // for root too
+        {Dir.File("kept.pdf"), true, ""},
+        {Dir.File("new.pdf"), true, ""},
+        {"/dev/full", true, "The disk is full."},
+    };
+    for (const Case& c : cases) {
+        if (c.Path == "/dev/full" && !fs::exists(c.Path)) continue;
+        EXPECT_EQ(FileWriteProblem(c.Path, c.ProbeSpace), c.Reason) << c.Path;
+    }
+    EXPECT_EQ(ReadBytes(Dir.File("kept.pdf")), "old");
+    EXPECT_EQ(ReadBytes(Dir.File("locked.pdf")), "old");
+    EXPECT_FALSE(fs::exists(Dir.File("new.pdf")));
 }
 
 // The longest legal name (255 bytes) saves: the temporary file's name is cut to fit beside it.

@@ -32,7 +32,7 @@ protected:
 
 TEST_F(ExternPresReportTest, WallsAndSlopedRoofs) {
     // A leeward wall with L/B = 1: Cp = -0.5 (ASCE 7 Fig. 6-6).
-    c.StructureTypeIndex = 0;
+    c.SetStructureTypeIndex(0);
     c.StructureTypeDetailIndex = 1;
     c.SetDimension(0, 0, 100);
     c.SetDimension(0, 1, 100);
@@ -51,7 +51,7 @@ TEST_F(ExternPresReportTest, WallsAndSlopedRoofs) {
 
     // Roof normal to the ridge, leeward surface, 4 in 12 (18.43 degrees), h/L = 0.25 (Fig. 6-6:
     // -0.5 at 15 and -0.6 at 20 degrees): Cp = -0.5 - 0.1 (3.43 / 5) = -0.57.
-    c.StructureTypeIndex = 1;
+    c.SetStructureTypeIndex(1);
     c.StructureTypeDetailIndex = 0;
     c.Combo1Index = 0;
     c.Combo2Index = 1;
@@ -69,7 +69,7 @@ TEST_F(ExternPresReportTest, WallsAndSlopedRoofs) {
 }
 
 TEST_F(ExternPresReportTest, OpenRoofShiftsItsLinesAndTurnsTheLeewardSign) {
-    c.StructureTypeIndex = 1;
+    c.SetStructureTypeIndex(1);
     c.StructureTypeDetailIndex = 0;
     c.CheckBox1Value = 1;
     c.Combo1Index = 0;
@@ -88,7 +88,7 @@ TEST_F(ExternPresReportTest, OpenRoofShiftsItsLinesAndTurnsTheLeewardSign) {
 }
 
 TEST_F(ExternPresReportTest, ParapetIsLabelledByEdition) {
-    c.StructureTypeIndex = 3;
+    c.SetStructureTypeIndex(3);
     c.Combo1Index = 1;  // leeward
     DataContainer().SetStandardType(1);
     Print();
@@ -109,7 +109,7 @@ TEST_F(ExternPresReportTest, ParapetIsLabelledByEdition) {
 
 TEST_F(ExternPresReportTest, ForceCoefficientLayouts) {
     // A sign above ground with round members: every row, the heading moved down 1050 twips.
-    c.StructureTypeIndex = 6;
+    c.SetStructureTypeIndex(6);
     c.CheckBox1Value = 1;
     c.CheckBox2Value = 1;
     c.SetDimension(0, 0, 10);
@@ -124,7 +124,7 @@ TEST_F(ExternPresReportTest, ForceCoefficientLayouts) {
     EXPECT_NE(At(1800, 5700), "");
 
     // A triangular tower with round members: heading at 4250, formula row at 4750.
-    c.StructureTypeIndex = 7;
+    c.SetStructureTypeIndex(7);
     c.StructureTypeDetailIndex = 1;
     c.CheckBox1Value = 0;
     Print();
@@ -143,12 +143,12 @@ TEST_F(ExternPresReportTest, ForceCoefficientLayouts) {
 
 TEST_F(ExternPresReportTest, DomeIsAlwaysAsce702AndLowRiseKeepsTwoDecimals) {
     DataContainer().SetStandardType(0);
-    c.StructureTypeIndex = 8;
+    c.SetStructureTypeIndex(8);
     Print();
     EXPECT_EQ(At(8750, 1000), "ASCE7-02");
     EXPECT_EQ(At(1000, 3900), "Calculated Data");
 
-    c.StructureTypeIndex = 2;
+    c.SetStructureTypeIndex(2);
     c.Combo1Index = 0;
     c.Combo2Index = 0;
     c.Combo3Index = 0;

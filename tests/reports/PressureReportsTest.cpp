@@ -79,7 +79,7 @@ TEST_F(PressureReportsTest, MwfrsPressureLayoutsAndTheSignOfGCpi) {
     // Rigid building, net with -GCpi: q = 20, G = 0.85, Cp = 0.8, qi = 20, GCpi = 0.18:
     // p = 20 (0.85)(0.8) + 20 (0.18) = 13.6 + 3.6 = 17.2 psf.
     claDetailWindPres w;
-    w.WPStructureTypeIndex = 0;
+    w.SetWPStructureTypeIndex(0);
     w.SetWPPressureIndex(1, 2);
     for (auto [index, v] : {std::pair{0, 20.f}, {1, 0.85f}, {2, 0.8f}, {3, 20.f}, {4, 0.18f}})
         w.SetWPDimension(1, static_cast<int16_t>(index), v);
@@ -93,7 +93,7 @@ TEST_F(PressureReportsTest, MwfrsPressureLayoutsAndTheSignOfGCpi) {
 
     // The same as a flexible building, external pressure: Gf, p = q Gf Cp = 13.6 psf.
     printer.ClearOps();
-    w.WPStructureTypeIndex = 1;
+    w.SetWPStructureTypeIndex(1);
     w.SetWPPressureIndex(1, 0);
     ASSERT_TRUE(report.WindPressure(w));
     EXPECT_EQ(At(1400, 3450), "f");
@@ -102,7 +102,7 @@ TEST_F(PressureReportsTest, MwfrsPressureLayoutsAndTheSignOfGCpi) {
 
     // Other structures: a force, F = qz G Cf Af = 20 (0.85)(1.2)(100) = 2040 lbf; no pressure line.
     printer.ClearOps();
-    w.WPStructureTypeIndex = 3;
+    w.SetWPStructureTypeIndex(3);
     w.SetWPDimension(1, 2, 1.2f);
     w.SetWPDimension(1, 3, 100);
     ASSERT_TRUE(report.WindPressure(w));
@@ -116,7 +116,7 @@ TEST_F(PressureReportsTest, LowRiseNetPressure) {
     // qh = 15 psf, GCpf = -0.69, GCpi = 0.18 with +GCpi: p = 15 (-0.69 - 0.18) = -13.05 -> -13.1 psf
     // (half away from zero).
     claDetailWindPres w;
-    w.WPStructureTypeIndex = 2;
+    w.SetWPStructureTypeIndex(2);
     w.SetWPPressureIndex(1, 1);
     w.SetWPDimension(1, 0, 15);
     w.SetWPDimension(1, 1, -0.69f);

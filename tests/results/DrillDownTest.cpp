@@ -103,10 +103,12 @@ protected:
                         const char* expected[] = {"", "", kVelPres, kGust, kExternPres, "", kMWFRSPres};
                         EXPECT_EQ(window, expected[c]);
                     } else if (layout == MWFRSLayout::LowRise) {
+                        // qh, GCpf and Ri GCpi unrounded, as the row multiplies them; shown as its cells.
                         EXPECT_EQ(CD().WPStructuretype, 2);
-                        EXPECT_EQ(CD().WPDimension(0), Num(T(4)));
-                        EXPECT_EQ(CD().WPDimension(1), Num(T(5)));
-                        EXPECT_EQ(CD().WPDimension(2), Num(T(6)));
+                        const units::DisplayUnits& u = units::DisplayUnits::InForce();
+                        EXPECT_EQ(Format(CD().WPDimension(0), u.PressurePattern), CStr(T(4)));
+                        EXPECT_EQ(Format(CD().WPDimension(1), "###0.00"), CStr(T(5)));
+                        EXPECT_EQ(Format(CD().WPDimension(2), "0.00"), CStr(T(6)));
                         EXPECT_EQ(CD().VelCurrZ, Building().MainBuildSect->MeanRoofHeight(0));  // qh
                         const char* expected[] = {"",          "",          "",         "",         kVelPres,
                                                   kExternPres, kInternPres, kMWFRSPres, kMWFRSPres, kMWFRSPres};
@@ -119,7 +121,10 @@ protected:
                         EXPECT_EQ(CD().WPDimension(1), Num(T(4)));
                         EXPECT_EQ(CD().WPDimension(2), Num(T(5)));
                         EXPECT_EQ(CD().WPDimension(4), Num(T(6)));
-                        const bool ownHeight = dc.StructureIndex() == 4 || Code(T(10)) == 1 || Code(T(10)) == 11;
+                        // q of a windward wall (1), a parapet (11), an overhang's underside (13) at the
+                        // row's own height.
+                        const bool ownHeight =
+                            dc.StructureIndex() == 4 || Code(T(10)) == 1 || Code(T(10)) == 11 || Code(T(10)) == 13;
                         if (ownHeight) {
                             EXPECT_TRUE(ShowsAs(CD().VelCurrZ, T(2))) << CD().VelCurrZ;
                         } else {

@@ -115,10 +115,8 @@ int main(int argc, char** argv) {
     }
     QuietBoxes boxes;
     SetMsgBoxService(&boxes);
-    if (!FileHandler().LoadData(nullptr, file)) {
-        std::fprintf(stderr, "%s\n", FileHandler().LastRefusal().c_str());
-        return 2;
-    }
+    // The refusal names the file and the reason on standard error.
+    if (!FileHandler().LoadData(nullptr, file)) return 2;
 
     claDataContainer& c = DataContainer();
     modResultsCommands::SetMethodChoice([&] { c.MWFRSMethodIndex = lowRise ? 0 : 1; });
@@ -145,6 +143,8 @@ int main(int argc, char** argv) {
             if (report.empty()) Print("Components and cladding", modResultsCommands::CompCladTableText());
         } else if (kind == 4 || s.AsBuilding()->LastCompCladInputIndex() > 1)
             status = 3;
+        // A component its section could not carry is left out of the table: the input stopped it.
+        if (!modResultsCommands::EveryComponentComputed()) status = 3;
     }
     // The report is printed before the status is settled: an error it reports makes the run as
     // incomplete as one of the calculations.

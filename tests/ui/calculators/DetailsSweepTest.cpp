@@ -1,7 +1,10 @@
-// For every result cell of several small designs whose calculator is the velocity pressure or the
-// gust effect factor calculator, the details window the double click opens shows the cell's own q or
-// G: the windows compute with the factor library from the inputs the cell was computed from.
+// For every numeric result cell of several small designs, the details window the double click opens
+// shows the cell's own value as its result: q, G, the coefficient, GCpi, the pressure or the force.
+// The windows compute with the factor library from the inputs the cell was computed from.
+#include <QLabel>
+#include <cmath>
 #include <functional>
+#include <map>
 
 #include "CalculatorWindowTestSupport.h"
 #include "Designs.h"
@@ -50,22 +53,49 @@ bool RunCompClad() {
 
 class DetailsSweepTest : public test::CalculatorWindowFixture {
 protected:
-    // Opens the calculator of a cell, as the double click does; compares what it shows with the cell.
+    // The results a calculator window shows: the velocity pressure, G of the structure's kind, the
+    // coefficient (a windward roof and an arch show a second one), GCpi, the C&C positive and negative
+    // GCp, the pressure or force.
+    static std::vector<std::string> Results(QWidget* w, const std::string& window) {
+        auto shown = [&](const char* name) -> std::string {
+            auto* label = w->findChild<QLabel*>(QString::fromLatin1(name));
+            return label && label->isVisibleTo(w) ? label->text().toStdString() : std::string();
+        };
+        if (window == results::kVelPres) return {shown("lblqz")};
+        if (window == results::kGust) return {shown("lblRigidG"), shown("lblFlexG")};
+        if (window == results::kExternPres) return {shown("lblOutput"), shown("lblAlterOutput")};
+        if (window == results::kInternPres) return {shown("lblOutput_1")};
+        if (window == results::kCompClad) return {shown("lblOutput_0"), shown("lblOutput_1")};
+        return {shown("lblOutput")};
+    }
+
+    // Opens the calculator of a cell, as the double click does; one of its shown results is the cell.
     void Check(const std::string& window, const std::string& cell) {
-        if (window != results::kVelPres && window != results::kGust) return;
+        if (window.empty()) return;
         Form* f = results::OpenDetails(window);
         ASSERT_NE(f, nullptr) << window;
         auto* w = dynamic_cast<QWidget*>(f);
-        std::string shown;
-        if (window == results::kVelPres) {
-            shown = Shown(w, "lblqz");
-            ++qCells;
-        } else {
-            const bool rigid = dynamic_cast<frmDetailsGust*>(f)->ControlObject().RigidFlexFlag != 0;
-            shown = Shown(w, rigid ? "lblRigidG" : "lblFlexG");
-            ++(rigid ? rigidCells : flexCells);
+        const std::vector<std::string> shown = Results(w, window);
+        double value = ParseNumber(cell);
+        if (window == results::kInternPres) {
+            // GCpi is a magnitude in the internal pressure calculator, reduced by its Ri (ASCE 7 Eq.
+            // 6-16). The low-rise table shows Ri GCpi; the other tables show GCpi of Figure 6-5 and
+            // reduce it in their net pressures.
+            const bool reduced =
+                DataContainer().StructureIndex() == 0 && DataContainer().MWFRSMethodIndex == 0 && !compClad_;
+            const double ri = reduced ? 1.0 : ParseNumber(Shown(w, "lblOutput_0"));
+            value = std::round(std::fabs(value) * ri * 100.0) / 100.0;
         }
-        EXPECT_EQ(ParseNumber(shown), ParseNumber(cell)) << window << " shows " << shown << " for " << cell;
+        bool found = false;
+        std::string texts;
+        for (const std::string& text : shown) {
+            texts += " \"" + text + "\"";
+            if (IsNumeric(Variant(text)) && ParseNumber(text) == value) found = true;
+        }
+        EXPECT_TRUE(found) << window << " shows" << texts << " for " << cell;
+        ++cells[window];
+        if (auto* gust = dynamic_cast<frmDetailsGust*>(f); gust && gust->ControlObject().RigidFlexFlag == 0)
+            ++flexCells;
         f->Unload();
         DeletePending();
         EXPECT_EQ(ErrorCount(), 0u);
@@ -84,6 +114,7 @@ protected:
         }
     }
     void SweepCompClad() {
+        compClad_ = true;
         const results::ResultGrid g = results::CompCladResultGrid();
         for (int32_t r = 1; r < g.Rows; ++r)
             for (int32_t c = 0; c < g.Cols(); ++c) {
@@ -92,43 +123,106 @@ protected:
                 SCOPED_TRACE("C&C row " + std::to_string(r) + " col " + std::to_string(c));
                 Check(results::CompCladHandOff(r, c, text), text);
             }
+        compClad_ = false;
     }
-    int qCells = 0, rigidCells = 0, flexCells = 0;
+    std::map<std::string, int> cells;  // cells checked, by calculator
+    int flexCells = 0;                 // G cells of flexible structures
+    bool compClad_ = false;            // sweeping the C&C table
 };
 
+// Each design starts from US units, a rise in 12, ASCE 7-98 and exposure C on every wall.
+void Defaults() {
+    claDataContainer& dc = DataContainer();
+    dc.SetSysofUnits(0);
+    dc.SetSlopeFormat(1);
+    dc.SetStandardType(0);
+    for (int16_t d = 0; d < 4; ++d) dc.LocalData().SetExposureIndexList(d, 2);
+}
 void SI() { DataContainer().SetSysofUnits(1); }
+void Degrees() { DataContainer().SetSlopeFormat(0); }
+void Edition02() { DataContainer().SetStandardType(1); }
+// Overhangs of 2 ft on W1 and W2.
+claDataMainBdg& Overhangs(claDataMainBdg& b) {
+    b.MainBuildSect->SetWallDimen(0, 2, 1, Variant(2.0));
+    b.MainBuildSect->SetWallDimen(0, 2, 2, Variant(2.0));
+    return b;
+}
+// Each wall its own exposure: B, C, D, C for wind directions 1 to 4.
+void MixedExposures() {
+    const int16_t exposure[4] = {1, 2, 3, 2};
+    for (int16_t d = 0; d < 4; ++d) DataContainer().LocalData().SetExposureIndexList(d, exposure[d]);
+}
+// Partially enclosed with a large volume: Ri < 1.
+void LargeVolume(claDataMainBdg& b) {
+    b.MainBuildSect->SetEnclosureIndex(1);
+    DataContainer().FactorData().SetUnPartitionedVolume(1, 900000);
+    DataContainer().FactorData().SetTotalOpeningArea(1, 400);
+}
 
-TEST_F(DetailsSweepTest, BuildingsShowTheirCellsQAndG) {
+TEST_F(DetailsSweepTest, BuildingsShowTheirCells) {
     struct Design {
         const char* what;
         std::function<void()> make;
         int16_t method;
     } designs[] = {
-        {"gabled, all heights, US", [] { test::OneSectionBuilding(100, 60, 20, 2, 6); }, 1},
-        {"gabled, all heights, SI",
+        {"gabled, all heights, US, overhangs, exposures B C D C",
+         [] {
+             Overhangs(test::OneSectionBuilding(100, 60, 20, 2, 6));
+             MixedExposures();
+         },
+         1},
+        {"gabled, all heights, SI, degrees",
          [] {
              test::OneSectionBuilding(100, 60, 20, 2, 6);
              SI();
+             Degrees();
          },
          1},
-        {"hipped, tall, ASCE 7-02, SI",
+        {"hipped, ridge along W2 and W4, degrees",
          [] {
-             test::OneSectionBuilding(100, 60, 70, 3, 5);
-             DataContainer().SetStandardType(1);
+             Overhangs(test::OneSectionBuilding(100, 60, 20, 3, 5, 7)).MainBuildSect->SetRidgeDirect(1);
+             Degrees();
+         },
+         1},
+        {"hipped, tall, ASCE 7-02, SI, overhangs",
+         [] {
+             Overhangs(test::OneSectionBuilding(100, 60, 70, 3, 5));
+             Edition02();
              SI();
          },
          1},
-        {"low-rise, US", [] { test::OneSectionBuilding(100, 60, 20, 2, 6); }, 0},
-        {"low-rise, SI",
+        {"monoslope, open", [] { test::OneSectionBuilding(100, 60, 20, 1, 1).MainBuildSect->SetEnclosureIndex(0); }, 1},
+        {"monoslope, partially enclosed, large volume",
+         [] { LargeVolume(test::OneSectionBuilding(200, 150, 30, 1, 1)); }, 1},
+        {"low-rise, ASCE 7-98, US, overhangs, exposures B C D C",
          [] {
-             test::OneSectionBuilding(100, 60, 20, 2, 6);
+             Overhangs(test::OneSectionBuilding(100, 60, 20, 2, 6));
+             MixedExposures();
+         },
+         0},
+        {"low-rise, ASCE 7-98, degrees, large volume, ridge along W2",
+         [] {
+             claDataMainBdg& b = test::OneSectionBuilding(60, 100, 20, 2, 5);
+             b.MainBuildSect->SetRidgeDirect(1);
+             LargeVolume(b);
+             Overhangs(b);
+             Degrees();
+             MixedExposures();
+         },
+         0},
+        {"low-rise, ASCE 7-02, SI, overhangs, exposures B C D C",
+         [] {
+             Overhangs(test::OneSectionBuilding(100, 60, 20, 2, 6));
+             Edition02();
              SI();
+             MixedExposures();
          },
          0},
         {"three sections, flexible in two directions", [] { test::ThreeSectionChain(); }, 1},
-        {"three sections, flexible, SI",
+        {"three sections, flexible, SI, overhangs, exposures B C D C",
          [] {
-             test::ThreeSectionChain();
+             Overhangs(test::ThreeSectionChain());
+             MixedExposures();
              SI();
          },
          1},
@@ -136,19 +230,22 @@ TEST_F(DetailsSweepTest, BuildingsShowTheirCellsQAndG) {
     };
     for (const Design& design : designs) {
         SCOPED_TRACE(design.what);
+        Defaults();
         design.make();
         DataContainer().LocalData().SetTopoShapeIndex(0);
         DataContainer().MWFRSMethodIndex = design.method;
         ASSERT_TRUE(RunMWFRS());
         SweepMWFRS({0, 1, 2, 3});
     }
-    EXPECT_GT(qCells, 50);
-    EXPECT_GT(rigidCells, 20);
+    for (const char* window :
+         {results::kVelPres, results::kGust, results::kExternPres, results::kInternPres, results::kMWFRSPres})
+        EXPECT_GT(cells[window], 50) << window;
     EXPECT_GT(flexCells, 5);
 }
 
-TEST_F(DetailsSweepTest, BuildingsOnAnEscarpmentShowTheirCellsQ) {
+TEST_F(DetailsSweepTest, BuildingsOnAnEscarpmentShowTheirCells) {
     for (int16_t units : {0, 1}) {
+        Defaults();
         test::OneSectionBuilding(100, 60, 30, 2, 6);
         claDataLocal& local = DataContainer().LocalData();
         local.SetTopoShapeIndex(2);
@@ -162,19 +259,20 @@ TEST_F(DetailsSweepTest, BuildingsOnAnEscarpmentShowTheirCellsQ) {
         ASSERT_TRUE(RunMWFRS());
         SweepMWFRS({0, 1, 2, 3});
     }
-    EXPECT_GT(qCells, 20);
+    EXPECT_GT(cells[results::kVelPres], 20);
 }
 
-TEST_F(DetailsSweepTest, OtherStructuresShowTheirCellsQAndG) {
+TEST_F(DetailsSweepTest, OtherStructuresShowTheirCells) {
     struct Design {
         const char* what;
         std::function<void()> make;
         std::vector<int16_t> dirs;
     } designs[] = {
         {"round chimney", [] { test::Chimney(); }, {0}},
-        {"square chimney, SI",
+        {"square chimney, SI, exposures B C D C",
          [] {
              test::Chimney().SetStructureShapeIndex(0);
+             MixedExposures();
              SI();
          },
          {0, 1}},
@@ -186,41 +284,73 @@ TEST_F(DetailsSweepTest, OtherStructuresShowTheirCellsQAndG) {
          },
          {0, 1}},
         {"sign", [] { test::Sign(); }, {0}},
-        {"trussed tower, SI",
+        {"trussed tower, SI, exposures B C D C",
          [] {
              test::Tower();
+             MixedExposures();
              SI();
          },
          {0, 1}},
-        {"domed structure",
+        {"domed structure, exposures B C D C",
          [] {
              claDataStructure& s = test::Dome();
              s.SetNumSupports(1);
              s.SetStructureShapeIndex(2);
+             MixedExposures();
          },
          {0, 1}},
     };
     for (const Design& design : designs) {
         SCOPED_TRACE(design.what);
+        Defaults();
         design.make();
         ASSERT_TRUE(RunMWFRS());
         SweepMWFRS(design.dirs);
     }
-    EXPECT_GT(qCells, 20);
-    EXPECT_GT(rigidCells, 5);
+    for (const char* window : {results::kVelPres, results::kGust, results::kExternPres, results::kMWFRSPres})
+        EXPECT_GT(cells[window], 10) << window;
     EXPECT_GT(flexCells, 5);
 }
 
-TEST_F(DetailsSweepTest, CompCladCellsShowTheirQ) {
-    for (int16_t units : {0, 1}) {
-        claDataMainBdg& b = test::OneSectionBuilding(30, 20, 70, 0, 0);  // over 60 ft: q by height
-        test::Component(b, "Glass", 0, 0, 0, 2, "1", "4");
-        test::Component(b, "Deck", 1, 0, 0, 25, "1", "1");
-        DataContainer().SetSysofUnits(units);
+TEST_F(DetailsSweepTest, CompCladCellsShowTheirCells) {
+    struct Design {
+        const char* what;
+        std::function<void()> make;
+    } designs[] = {
+        {"over 60 ft: q by height",
+         [] {
+             claDataMainBdg& b = test::OneSectionBuilding(30, 20, 70, 0, 0);
+             test::Component(b, "Glass", 0, 0, 0, 2, "1", "4");
+             test::Component(b, "Deck", 1, 0, 0, 25, "1", "1");
+         }},
+        {"over 60 ft, SI, exposures B C D C",
+         [] {
+             claDataMainBdg& b = test::OneSectionBuilding(30, 20, 70, 0, 0);
+             test::Component(b, "Glass", 0, 0, 0, 2, "1", "4");
+             test::Component(b, "Deck", 1, 0, 0, 25, "1", "1");
+             MixedExposures();
+             SI();
+         }},
+        {"gabled with overhangs, degrees, large volume",
+         [] {
+             claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, 2, 6);
+             Overhangs(b);
+             LargeVolume(b);
+             Degrees();
+             test::Component(b, "Stud", 0, 0, 2, 25, "1", "(All)");
+             test::Component(b, "Purlin", 1, 0, 3, 50, "A", "(All)");
+         }},
+        {"domed structure", [] { test::Dome(); }},
+    };
+    for (const Design& design : designs) {
+        SCOPED_TRACE(design.what);
+        Defaults();
+        design.make();
         ASSERT_TRUE(RunCompClad());
         SweepCompClad();
     }
-    EXPECT_GT(qCells, 10);
+    for (const char* window : {results::kVelPres, results::kCompClad, results::kInternPres, results::kCompCladPres})
+        EXPECT_GT(cells[window], 10) << window;
 }
 
 }  // namespace

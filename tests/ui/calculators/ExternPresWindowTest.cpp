@@ -135,6 +135,26 @@ TEST_F(ExternPresWindowTest, SwitchingUnitsSlopesAndEditionsShowsTheInputsWithou
     EXPECT_EQ(Shown(w, "lblOutput"), before);  // not refused as 2.1 in 12 would be
 }
 
+TEST_F(ExternPresWindowTest, ANewStructureTypeComputesWithTheZerosItShows) {
+    // Boxes that already show "0" fire no change: the control object clears its inputs itself.
+    frmDetailsExternPres* w = Open();
+    ASSERT_NE(w, nullptr);
+    Choose(w, "cboStructuretype", "Buildings - Parapets");
+    Type(w, "txtInput_0", "3");
+    Type(w, "txtInput_1", "100");
+    EXPECT_NE(Shown(w, "lblOutput"), "0");
+    Choose(w, "cboStructuretype", "Buildings - Overhangs");
+    Choose(w, "cboStructuretype", "Chimneys,Tanks, and Similar Structure");
+    EXPECT_EQ(Box(w, 0)->text(), "0");
+    EXPECT_EQ(Box(w, 1)->text(), "0");
+    EXPECT_EQ(Shown(w, "lblOutput"), "0");  // no h and D, no coefficient: not 1.3 of h 3 and D 100
+    SwitchUnits(1);
+    EXPECT_EQ(Box(w, 0)->text(), "0");  // not 0.9 m
+    EXPECT_EQ(Box(w, 1)->text(), "0");  // not 30.5 m
+    EXPECT_EQ(Shown(w, "lblOutput"), "0");
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
 TEST_F(ExternPresWindowTest, PastedTextThatIsNoNumberIsRefused) {
     frmDetailsExternPres* w = Open();
     ASSERT_NE(w, nullptr);

@@ -69,6 +69,19 @@ TEST_F(PressureCalculatorWindowsTest, MWFRSCalculatorRowsFollowTypeAndKind) {
     EXPECT_EQ(Shown(w, "cboPressureType"), "External Pressure");
 }
 
+TEST_F(PressureCalculatorWindowsTest, AStructureTypeChangeComputesWithTheNumbersTheBoxesShow) {
+    SwitchUnits(1);
+    auto* w = OpenCalc<frmDetailsMWFRS>("frmDetailsMWFRS", false);
+    ASSERT_NE(w, nullptr);
+    Choose(w, "cboPressureType", 1);
+    for (const char* box : {"txtInput_0", "txtInput_1", "txtInput_2", "txtInput_3"}) Type(w, box, "1");  // qi 1 kPa
+    Choose(w, "cboStructureType", 3);
+    EXPECT_EQ(Child<QLineEdit>(w, "txtInput_3")->text(), "1");
+    EXPECT_EQ(Shown(w, "lblUnitPres_3"), "sq m");
+    EXPECT_EQ(Shown(w, "lblOutput"), "1");  // F = 1 kPa x 1 x 1 x 1 sq m = 1 kN
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
 TEST_F(PressureCalculatorWindowsTest, ARefreshNeverRoundsTheTypedInputs) {
     auto* w = OpenCalc<frmDetailsCompCladPres>("frmDetailsCompCladPres", false);
     ASSERT_NE(w, nullptr);
