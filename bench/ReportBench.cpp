@@ -129,7 +129,7 @@ void BM_ReportRecording(benchmark::State& state, Design d) {
         RecordingSurface s;
         claPrint_DesignReports report(s);
         report.PrintDesignReports();
-        pages = report.TotalPages;
+        pages = report.TotalPages();
         ops = s.Ops().size();
     }
     state.counters["pages"] = pages;
@@ -153,7 +153,7 @@ void BM_ReportPdf(benchmark::State& state, Design d) {
         QtPrinterSurface printer(choice);
         claPrint_DesignReports report(printer);
         report.PrintDesignReports();
-        pages = report.TotalPages;
+        pages = report.TotalPages();
     }
     // BREVANT_BENCH_KEEP_PDF=1 keeps the file, to look at it.
     if (!std::getenv("BREVANT_BENCH_KEEP_PDF")) std::remove(pdf.c_str());

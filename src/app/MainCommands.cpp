@@ -120,6 +120,7 @@ void MainCommands::NewDesignSteps(int16_t kind, bool closeHeightsForBuilding, bo
     files_.SetSaveNeeded(C().SaveNeeded());
     if (ToHandler(files_.FileNew()) == kCancel) return;
     if (kind != kBuilding || closeHeightsForBuilding) CloseIfOpen(HghtIncrmntFormControl(), "frmHghtIncrmnt");
+    CloseIfOpen(VelMapFormControl(), "frmVelMap");  // the map of the design before
     C().ClearProjectInfo();
     modInterfaceStuff::UnloadedCurrCalculators();
     modInterfaceStuff::UnloadResults();
@@ -163,6 +164,7 @@ void MainCommands::ToolbarNewDesign(const std::string& key) {
 }
 
 void MainCommands::AfterOpen() {
+    CloseIfOpen(VelMapFormControl(), "frmVelMap");  // the map of the design before
     modInterfaceStuff::UnloadedCurrCalculators();
     modInterfaceStuff::UnloadResults();
     ShowDesignWindow(C().StructureIndex(), false);

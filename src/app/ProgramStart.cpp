@@ -4,12 +4,14 @@
 #include <QScreen>
 
 #include "app/QtMainWindowHost.h"
+#include "app/ToolbarIcons.h"
 #include "app/frmSplash.h"
 #include "app/mdiVUDA798.h"
 
 namespace brv {
 
 frmSplash* StartProgram(const StartupTimings& timings, std::function<void(mdiVUDA798&)> mainShown) {
+    QGuiApplication::setWindowIcon(ProgramIcon());  // the splash's too
     auto* splash = new frmSplash(timings.SplashMs);
     splash->Opened = [timings, mainShown] {
         auto* main = new mdiVUDA798;

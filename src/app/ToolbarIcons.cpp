@@ -187,6 +187,23 @@ void Draw(QPainter& p, int picture) {
             p.drawRect(QRectF(7, 10, 2.5, 4.5));
             break;
         }
+        case kPicProgram: {
+            // A building in the wind: the gabled building and three gusts blowing at its wall.
+            GableRoof(p, 5.5, 15.5, 8);
+            p.setBrush(kPaper);
+            p.drawRect(QRectF(6.5, 8, 8, 6.5));
+            p.setBrush(kSteel);
+            p.drawRect(QRectF(9.5, 11, 2, 3.5));
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(kWind, 1.3, Qt::SolidLine, Qt::RoundCap));
+            for (double y : {6.0, 9.5, 13.0}) {
+                QPainterPath gust;
+                gust.moveTo(0.8, y);
+                gust.cubicTo(2.2, y - 1.2, 3.4, y + 1.2, 4.8, y);
+                p.drawPath(gust);
+            }
+            break;
+        }
         default: break;
     }
 }
@@ -206,6 +223,12 @@ QPixmap DrawPicture(int picture, int size) {
 QIcon PictureIcon(int picture) {
     QIcon icon;
     for (int size : {16, 24, 32}) icon.addPixmap(DrawPicture(picture, size));
+    return icon;
+}
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64}) icon.addPixmap(DrawPicture(kPicProgram, size));
     return icon;
 }
 

@@ -1,9 +1,11 @@
 #include "app/mdiVUDA798.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QStatusBar>
 
+#include "app/ToolbarIcons.h"
 #include "platform/Forms.h"
 #include "ui/QtForm.h"
 
@@ -25,6 +27,9 @@ QLabel* NewPanel(QStatusBar* bar, const char* key, const char* text, const char*
 mdiVUDA798::mdiVUDA798(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("mdiVUDA798"));
     setWindowTitle(QStringLiteral(" Brevant 2002"));
+    // The program's own picture in every title bar: the main window's, its child windows' and its
+    // dialogs' (each takes the application's icon unless it has its own).
+    QApplication::setWindowIcon(ProgramIcon());
     mdiArea_ = new QMdiArea(this);
     mdiArea_->setObjectName(QStringLiteral("MDIClient"));
     mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -1,5 +1,7 @@
 #include "app/modDesignFile.h"
 
+#include "app/DesignFieldRanges.h"
+
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -8,6 +10,7 @@
 
 #include "building/claDataMainBdg.h"
 #include "model/Codes.h"
+#include "model/RecordChanges.h"
 #include "model/claCurrentStruct.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
@@ -184,16 +187,31 @@ public:
         std::string v = Raw(key);
         return v.substr(0, v.find('\0'));
     }
-    // A number, or nothing when the text reads as none (which the file's kinds take as 0).
+    // A number. A missing key or an empty value reads as none, which the file's kinds take as 0
+    // (older files lack keys). True and False read as -1 and 0, as a Boolean converts. Any other text
+    // that is no number, or a number beyond a double ("1e400"), is a fault naming the key.
     bool Number(const std::string& key, double& out) const {
         std::string t = Text(key);
+        const size_t first = t.find_first_not_of(" \t");
+        if (first == std::string::npos) return false;
+        t = t.substr(first, t.find_last_not_of(" \t") - first + 1);
         // Files written where "," is the decimal point.
         if (t.find('.') == std::string::npos) {
             size_t comma = t.find(',');
             if (comma != std::string::npos && t.find(',', comma + 1) == std::string::npos) t[comma] = '.';
         }
-        if (!IsNumeric(Variant(t))) return false;
-        out = ParseNumber(t);
+        const std::string lower = Lower(t);
+        if (lower == "true" || lower == "false") {
+            out = lower == "true" ? -1 : 0;
+            return true;
+        }
+        try {
+            out = ParseNumber(t);
+        } catch (const VbError& e) {
+            if (e.Number != vbErrOverflow) throw VbError(vbErrInvalidCall, key + " " + Text(key) + " is not a number");
+            // Beyond a double: the reader of its kind names the range it is beyond.
+            out = t[0] == '-' ? -HUGE_VAL : HUGE_VAL;
+        }
         return true;
     }
     // 16-bit integer, rounded half to even; a value beyond the range is a fault naming the key.
@@ -206,32 +224,44 @@ public:
             Beyond(key, "a 16-bit integer");
         }
     }
-    // Single; a value beyond its range is a fault naming the key.
-    float Real(const std::string& key) const {
+    // Single within the field's range, which a record's setter takes; anything else is a fault naming
+    // the key.
+    float Real(const std::string& key, const FieldRange& range) const {
         double v = 0;
-        if (!Number(key, v)) return 0;
+        if (!Number(key, v)) {
+            if (!range.Holds(0)) throw VbError(vbErrInvalidCall, key + " holds no number");
+            return 0;
+        }
+        float f = 0;
         try {
-            return CSng(Variant(v));
+            f = CSng(Variant(v));
+            RecordChanges::RequireUsable(static_cast<double>(f));
         } catch (const VbError&) {
             Beyond(key, "a single");
         }
+        if (!range.Holds(f)) {
+            const std::string bound = f > range.Hi       ? "above " + CStr(range.Hi)
+                                      : range.LoExcluded ? "not above " + CStr(range.Lo)
+                                      : range.Lo == 0    ? "negative"
+                                                         : "below " + CStr(range.Lo);
+            throw VbError(vbErrInvalidCall, key + " " + Text(key) + " is " + bound);
+        }
+        return f;
     }
     bool Flag(const std::string& key) const {
-        std::string t = Text(key);
-        if (t.size() == 4 || t.size() == 5) {
-            std::string f;
-            for (char c : t) f += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-            if (f == "true") return true;
-            if (f == "false") return false;
-        }
         double v = 0;
-        if (!Number(key, v)) throw VbError(vbErrTypeMismatch, "not a Boolean: " + key);
+        if (!Number(key, v) || !std::isfinite(v)) throw VbError(vbErrTypeMismatch, "not a Boolean: " + key);
         return v != 0;
     }
 
 private:
     [[noreturn]] void Beyond(const std::string& key, const char* type) const {
         throw VbError(vbErrInvalidCall, key + " " + Text(key) + " is beyond the range of " + type);
+    }
+    static std::string Lower(const std::string& t) {
+        std::string f;
+        for (char c : t) f += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        return f;
     }
 
     const ProfileDocument& doc_;
@@ -258,8 +288,12 @@ void ComponentCell(const std::string& cell, int col, int row) {
         return;
     }
     double x = ParseNumber(cell);
-    if (!std::isfinite(x) || std::fabs(x) > std::numeric_limits<float>::max())
+    // A number the list's setter would refuse.
+    try {
+        RecordChanges::RequireUsable(x);
+    } catch (const VbError&) {
         Fault("component " + Num(row) + " column " + Num(col) + " is out of range");
+    }
     // The codes the component list offers, -1 for none chosen yet: surface type wall, roof,
     // parapet; a surface label among the building's walls or roof surfaces; zone 4, 5 or (All) of a
     // wall, 1, 2, 3 or (All) of a roof. Any other code would drop the component from the results.
@@ -277,21 +311,21 @@ DesignSectionImage ReadSection(const Reader& r, const std::string& prefix, bool 
     if (!commonRoof) {
         s.ISMainFlag = r.Flag(prefix + ".ISMainFlag");
         s.MainConnWallIndex = r.Int(prefix + ".MainConnWallIndex");
-        s.MainWallPosition = r.Real(prefix + ".MainWallPosition");
+        s.MainWallPosition = r.Real(prefix + ".MainWallPosition", kAnyNumber);
     }
-    s.ParapetHeight = r.Real(prefix + ".ParapetHeight");
+    s.ParapetHeight = r.Real(prefix + ".ParapetHeight", kNotNegative);
     s.RidgeDirect = r.Int(prefix + ".RidgeDirect");
     s.RoofShapeIndex = r.Int(prefix + ".RoofShapeIndex");
     if (!commonRoof) {
         s.SatConnWallIndex = r.Int(prefix + ".SatConnWallIndex");
         s.SectionName = r.Text(prefix + ".SectionName");
     }
-    s.WallHeight = r.Real(prefix + ".WallHeight");
+    s.WallHeight = r.Real(prefix + ".WallHeight", kNotNegative);
     if (!commonRoof) s.ParentFromLoaded = r.Int(prefix + ".ParentFromLoaded");
     for (int wall = 1; wall <= 4; ++wall)
         for (int kind = 1; kind <= 2; ++kind)
-            s.WallDimen[size_t(kind - 1)][size_t(wall - 1)] = r.Real(WallDimenKey(prefix, kind, wall));
-    for (int row = 1; row <= 2; ++row) s.RoofSlope[size_t(row - 1)] = r.Real(RoofSlopeKey(prefix, row));
+            s.WallDimen[size_t(kind - 1)][size_t(wall - 1)] = r.Real(WallDimenKey(prefix, kind, wall), kNotNegative);
+    for (int row = 1; row <= 2; ++row) s.RoofSlope[size_t(row - 1)] = r.Real(RoofSlopeKey(prefix, row), kAnyNumber);
     if (!commonRoof) s.ConnToIndex = r.Int(prefix + "CurrSectConnToIndex");
     s.ParapetEnclosureIndex = r.Int(prefix + ".ParapetEnclosureIndex");
 
@@ -554,31 +588,31 @@ bool ReadDesign(const ProfileDocument& doc, DesignImage& im, std::string& fault)
         Code(im.SysofUnits, kUSUnits, kSIUnits, "unit system");
         Code(im.StandardType, kASCE7_98, kASCE7_02, "edition");
 
-        im.BasicWindSpeed = r.Real(kLocal + "BasicWindSpeed");
+        im.BasicWindSpeed = r.Real(kLocal + "BasicWindSpeed", kNotNegative);
         for (int d = 0; d < 4; ++d) {
             im.ExposureIndexList[size_t(d)] = r.Int(kLocal + "ExposureIndexList" + Num(d));
             Code(im.ExposureIndexList[size_t(d)], 0, 3, "exposure");
         }
-        im.VelMapX = r.Real(kLocal + "VelMapX");
-        im.VelMapY = r.Real(kLocal + "VelMapY");
+        im.VelMapX = r.Real(kLocal + "VelMapX", MapPictureRange(false));
+        im.VelMapY = r.Real(kLocal + "VelMapY", MapPictureRange(true));
         im.IncrementIndex = r.Int(kLocal + "IncrementIndex");
         Code(im.IncrementIndex, 0, 1, "height list kind");
         if (im.IncrementIndex != 0) {
             im.HghtLstCounter = r.Int(kLocal + "HghtLstCounter");
             Count(im.HghtLstCounter, 0, kMaxHeightRow, "height list rows");
             for (int row = 0; row <= im.HghtLstCounter; ++row)
-                im.HeightList.push_back(
-                    {r.Real(HeightKey(row, 0)), r.Real(HeightKey(row, 1)), r.Real(HeightKey(row, 2))});
+                im.HeightList.push_back({r.Real(HeightKey(row, 0), kNotNegative), r.Real(HeightKey(row, 1), kAnyNumber),
+                                         r.Real(HeightKey(row, 2), kAnyNumber)});
         }
         im.ImportanceFactorIndex = r.Int(kLocal + "ImportanceFactorIndex");
-        im.IncrementInterval = r.Real(kLocal + "IncrementInterval");
+        im.IncrementInterval = r.Real(kLocal + "IncrementInterval", kNotNegative);
         im.MapIndex = r.Int(kLocal + "MapIndex");
         im.NumIncrement = r.Int(kLocal + "NumIncrement");
         im.SpecificStructIndex = r.Int(kLocal + "SpecificStructIndex");
         im.SiteStructureIndex = r.Int(kLocal + "StructureIndex");
-        im.TopoShape_H = r.Real(kLocal + "TopoShape_H");
-        im.TopoShape_x = r.Real(kLocal + "TopoShape_x");
-        im.TopoShape_Lh = r.Real(kLocal + "TopoShape_Lh");
+        im.TopoShape_H = r.Real(kLocal + "TopoShape_H", kNotNegative);
+        im.TopoShape_x = r.Real(kLocal + "TopoShape_x", kAnyNumber);
+        im.TopoShape_Lh = r.Real(kLocal + "TopoShape_Lh", kNotNegative);
         im.TopoShapeIndex = r.Int(kLocal + "TopoShapeIndex");
         im.UserAutoIndex = r.Int(kLocal + "UserAutoIndex");
         Code(im.ImportanceFactorIndex, 0, 3, "structure category");
@@ -589,45 +623,43 @@ bool ReadDesign(const ProfileDocument& doc, DesignImage& im, std::string& fault)
         Code(im.TopoShapeIndex, 0, 3, "topography");
         Code(im.UserAutoIndex, 0, 1, "automatic increments");
 
-        im.Beta = r.Real(kFactor + "Beta");
-        im.GustFactor = r.Real(kFactor + "GustFactor");
+        im.Beta = r.Real(kFactor + "Beta", kNotNegative);
+        im.GustFactor = r.Real(kFactor + "GustFactor", kNotNegative);
         im.KdFactorFlag = r.Int(kFactor + "KdFactorFlag");
         Code(im.KdFactorFlag, 0, 1, "directionality flag");
-        im.OpeningHeight = r.Real(kFactor + "OpeningHeight");
-        im.TotalOpeningArea = r.Real(kFactor + "TotalOpeningArea");
-        im.UnPartitionedVolume = r.Real(kFactor + "UnPartitionedVolume");
+        im.OpeningHeight = r.Real(kFactor + "OpeningHeight", kNotNegative);
+        im.TotalOpeningArea = r.Real(kFactor + "TotalOpeningArea", kNotNegative);
+        im.UnPartitionedVolume = r.Real(kFactor + "UnPartitionedVolume", kNotNegative);
         if (im.FileVarify == -1) {
-            float f = r.Real(kFactor + "NaturalFreq");
+            float f = r.Real(kFactor + "NaturalFreq", kNotNegative);
             im.NaturalFreq = {f, f};
         } else if (im.FileVarify == -11) {
-            im.NaturalFreq = {r.Real(kFactor + "NaturalFreq0"), r.Real(kFactor + "NaturalFreq1")};
+            im.NaturalFreq = {r.Real(kFactor + "NaturalFreq0", kNotNegative),
+                              r.Real(kFactor + "NaturalFreq1", kNotNegative)};
         } else {
             im.NaturalFreqRead = false;
         }
 
         if (im.StructureIndex != kBuilding) {
-            im.Epsilon = r.Real(kStruct + "Epsilon");
-            im.MemberDiameter = r.Real(kStruct + "MemberDiameter");
+            im.Epsilon = r.Real(kStruct + "Epsilon", kSolidityPercent);
+            im.MemberDiameter = r.Real(kStruct + "MemberDiameter", kNotNegative);
             im.NumSupports = r.Int(kStruct + "NumSupports");
             im.SurfaceRoughnessIndex = r.Int(kStruct + "SurfaceRoughnessIndex");
             im.RoundMembersFlag = r.Int(kStruct + "RoundMembersFlag");
-            im.SolidArea = r.Real(kStruct + "SolidArea");
-            im.StructureHeight = r.Real(kStruct + "StructureHeight");
+            im.SolidArea = r.Real(kStruct + "SolidArea", kNotNegative);
+            im.StructureHeight = r.Real(kStruct + "StructureHeight", kNotNegative);
             im.StructureShapeIndex = r.Int(kStruct + "StructureShapeIndex");
-            im.StructureWidth = r.Real(kStruct + "StructureWidt");
-            im.SupportHeight = r.Real(kStruct + "SupportHeight");
-            im.SupportWidth = r.Real(kStruct + "SupportWidth");
+            im.StructureWidth = r.Real(kStruct + "StructureWidt", kNotNegative);
+            im.SupportHeight = r.Real(kStruct + "SupportHeight", kNotNegative);
+            im.SupportWidth = r.Real(kStruct + "SupportWidth", kNotNegative);
             im.EnclosureClassIndex = r.Int(kStruct + "EnclosureClassIndex");
             if (r.Has(kStruct + "DomedAngleIncrement"))
-                im.DomedAngleIncrement = r.Real(kStruct + "DomedAngleIncrement");
+                im.DomedAngleIncrement = r.Real(kStruct + "DomedAngleIncrement", kAboveZero);
             Count(im.NumSupports, 0, 32767, "number of supports");
             Code(im.SurfaceRoughnessIndex, 0, 2, "surface roughness");
             Code(im.RoundMembersFlag, 0, 1, "round members");
             Code(im.StructureShapeIndex, kSquareShape, kRoundShape, "structure shape");
             Code(im.EnclosureClassIndex, kDomeEnclosed, kDomePartiallyEnclosed, "dome enclosure");
-            // The dome's rows step by this angle: a step of 0 would never end.
-            if (!(im.DomedAngleIncrement > 0 && im.DomedAngleIncrement <= 90))
-                Fault("dome angle step " + CStr(im.DomedAngleIncrement) + " is outside 0 to 90");
             return true;
         }
 
@@ -635,11 +667,16 @@ bool ReadDesign(const ProfileDocument& doc, DesignImage& im, std::string& fault)
         Count(im.SatCount, 1, kMaxSections, "number of sections");
         im.EnclosureTableCount = r.Int(kStruct + "EnclosureTableCount");
         Count(im.EnclosureTableCount, 0, kMaxEnclosureRow, "enclosure table rows");
-        for (int row = 0; row <= im.EnclosureTableCount; ++row)
-            im.EnclosureRows.push_back(
-                {r.Text(kStruct + "EnclosureTable R" + Num(row)), r.Text(kStruct + "EnclosureTable C3R" + Num(row))});
-        im.RoofAg = r.Real(kStruct + "RoofAg");
-        im.RoofAo = r.Real(kStruct + "RoofAo");
+        for (int row = 0; row <= im.EnclosureTableCount; ++row) {
+            // Areas of openings and gross areas as the openings window stores them: empty, or a
+            // number of no sign.
+            const std::string ao = kStruct + "EnclosureTable R" + Num(row),
+                              ag = kStruct + "EnclosureTable C3R" + Num(row);
+            for (const std::string& key : {ao, ag}) r.Real(key, kNotNegative);
+            im.EnclosureRows.push_back({r.Text(ao), r.Text(ag)});
+        }
+        im.RoofAg = r.Real(kStruct + "RoofAg", kNotNegative);
+        im.RoofAo = r.Real(kStruct + "RoofAo", kNotNegative);
         im.CommonRoofMethod = r.Int("CommonRoofFlagMethod");
         im.CommonRoofFlag = r.Int("CommonRoofFlag");
         Code(im.CommonRoofMethod, 0, 1, "common roof method");
@@ -673,7 +710,8 @@ bool ReadDesign(const ProfileDocument& doc, DesignImage& im, std::string& fault)
         im.WallCheckListCount = r.Int(kStruct + "WallCheckListCount");
         Count(im.WallCheckListCount, 0, kMaxWallCheckRows, "wall selection rows");
         for (int row = 0; row < im.WallCheckListCount; ++row)
-            im.WallCheckList.push_back(r.Real(kStruct + "CWallCheckList R" + Num(row) + "C1"));
+            // A wall ticked (-1) or not (0) in the composite sketch's list.
+            im.WallCheckList.push_back(r.Flag(kStruct + "CWallCheckList R" + Num(row) + "C1") ? -1.0f : 0.0f);
 
         for (int n = 1; n <= im.SatCount; ++n) {
             // An attached section's list of shapes ends with the arch, shape 4.

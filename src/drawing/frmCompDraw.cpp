@@ -33,7 +33,11 @@ claDataMainBdg* CurrentBuilding() {
 }  // namespace
 
 frmCompDraw::frmCompDraw() : QtForm("frmCompDraw") {
-    KeptBy(CompDrawFormControl, compositewalls::kDefaultHeight, compositewalls::kDefaultWidth, 0, 0);
+    // First placed beside the MWFRS result window of wind direction 1, which the results command
+    // opens on top of the others and brings this sketch in front of: it covers no result.
+    const claFormControl& direction1 = DataContainer().MWFRSOutWindDir(0);
+    KeptBy(CompDrawFormControl, compositewalls::kDefaultHeight, compositewalls::kDefaultWidth, 0,
+           direction1.RememberedLeft() + direction1.RememberedWidth());
     SetCaption("Composite Building Sketch");
     SetClientSize(10365, 5820);
     picSketch = MakeControl<SurfaceCanvas>(this, "picSketch", 0, 0, 10365, 5820);

@@ -11,20 +11,19 @@
 // printed or counted.
 //
 // Where the class lives (one class over several files of this folder):
-//   claPrint_DesignReports.cpp             report object, Header, Footer, error reporter, text helpers
-//                                          (SimpleSymbol, ComplexSymbol, LineWrap)
+//   claPrint_DesignReports.cpp             report object, error reporter, the labels' text helpers
 //   claPrint_DesignReports_Driver.cpp      PrintDesignReports, DetermineTotalPages
 //   claPrint_DesignReports_Title.cpp       PrintTitlePage, ShortenedFileName
 //   claPrint_DesignReports_Location.cpp    PrintLocalInformation
 //   claPrint_DesignReports_Section.cpp     PrintSectionData, DrawRoofGrid
 //   claPrint_DesignReports_Structures.cpp  PrintChimneyData, PrintSignData, PrintTowerData, PrintDomedData
 //   claPrint_DesignReports_Composite.cpp   PrintCompositeDrawing
-//   claPrint_DesignReports_Tables.cpp      the multi-page table mechanism shared by the four tables
 //   claPrint_DesignReports_Enclosure.cpp   PrintPartialEnclosurePage and its table steps
 //   claPrint_DesignReports_CompClad.cpp    PrintCompCladInputPage, PrintCompCladOutputPage and their steps
 //   claPrint_DesignReports_MWFRS.cpp       PrintMWFRSPages and its table steps
-// Shared by the pages: DesignPageList.h (the page list), ReportTexts.h (code-to-text tables),
-// ReportTable.h (the multi-page table).
+// Shared by the pages: the printing kit (DesignPageFrame.h: header, footer and page numbers, the
+// pages of a table; Typeset.h: the labels' symbols and the wrapped comments; ReportTable.h: the
+// multi-page table), DesignPageList.h (the page list), ReportTexts.h (code-to-text tables).
 //
 // Every page routine and table procedure traps its own errors and reports them through
 // ReportClassError with its own name as the source; the caller goes on with its next step.
@@ -33,13 +32,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/Variant.h"
+#include "reports/DesignPageFrame.h"
+#include "reports/DesignPageList.h"
 #include "reports/ReportTable.h"
 
 namespace brv {
 
 class PageSurface;
-class Surface;
 class claDataSatBdg;
 
 // The design file's name as the title page prints it: whole up to 50 characters, else ".." and the
@@ -63,88 +62,65 @@ public:
     // empty for a design never saved. The command that prints sets it.
     std::string DesignFileName;
 
-    // Prints a free text wrapped into MaxLines lines of at most Length characters, 240 twips apart,
-    // from (XCoord, YCoord) on any surface; a remainder longer than Length ends in a line of its first
-    // ten characters and " ...". Errors go to the caller.
-    Variant LineWrap(Surface& TargetObj, int32_t YCoord, int32_t XCoord, std::string SrcText, int32_t Length,
-                     int16_t MaxLines);
-
-    // ---- The page counters and the frame ---------------------------------------------------------
-    // The number the next numbered page shows; raised after every numbered page.
-    int32_t CurrentPage = 1;
-    // The number of numbered pages of the report, counted before the first page is drawn.
-    int32_t TotalPages = 0;
-
-    void Header();
-    void Footer(int32_t PageNumber, int32_t TotalPages);
-    // A numbered page: Header, the body, Footer, new page, CurrentPage + 1. The body's own errors
-    // are its own; the page still gets its footer.
-    template <class Body>
-    void NumberedPage(Body&& body) {
-        Header();
-        body();
-        FinishNumberedPage();
-    }
-    void FinishNumberedPage();
-    void ReportClassError(int32_t number, const std::string& description, const std::string& source) const;
-
-    // ---- Text helpers ----------------------------------------------------------------------------
-    // 15-point text with its top-left corner at (X, Y).
-    void SimpleSymbol(const std::string& Text, float X, float Y);
-    // Text at (X, Y) in the current size with draw width 2; a subscript in 12 points at (X + 200,
-    // Y + 200), after which the size is 15. The pages pass false for the flags and no superscript.
-    void ComplexSymbol(const std::string& Text, bool Overbar, bool SymbolFont, float X, float Y,
-                       const std::string& SubText = "", bool SubOverbar = false, bool SubSymbolFont = false,
-                       const std::string& SupText = "", bool SupSymbolFont = false);
-    // Plain ComplexSymbol: text at (X, Y), optional subscript.
-    void Text(const std::string& text, float X, float Y, const std::string& sub = "") {
-        ComplexSymbol(text, false, false, X, Y, sub);
-    }
-
-    // ---- The count of pages ----------------------------------------------------------------------
-    void DetermineTotalPages();
+    // The number of numbered pages the last report counted before its first page ("Page n of N").
+    int32_t TotalPages() const { return frame_.TotalPages; }
     // Pages a table of n rows (heading copies included) needs beyond its first.
     static int32_t ExtraTablePages(int32_t n);
+    // The index of the last row of the table a table page loaded last (heading copies included),
+    // as the page count reads it: the enclosure, component list or C&C results table, or the
+    // MWFRS table of wind direction `direction` (1 to 4). 0 for any other page.
+    int32_t TableRowCount(ReportPage page, int16_t direction = 1) const;
 
-    // ---- Title, location and section pages -------------------------------------------------------
+    // ---- The pages, each alone as the driver prints it ---------------------------------------
+    // The title page and the bodies of the numbered pages (the driver frames them).
     void PrintTitlePage();
     void PrintLocalInformation();
     void PrintSectionData(claDataSatBdg& section);
-    void DrawRoofGrid(bool GridFlag, const std::string& ColumnTitle, const std::string& Row1Label,
-                      const std::string& Row2Label, claDataSatBdg& RoofRec, float YOffset, float XOffset);
-
-    // ---- Structure data pages, composite page (helper A2) ------------------------------------------
     void PrintChimneyData();
     void PrintSignData();
     void PrintTowerData();
     void PrintDomedData();
     void PrintCompositeDrawing();
-
-    // ---- Table pages (helper A2) -------------------------------------------------------------------
-    // Page routines: each prints as many numbered pages as its table needs (own header and footer).
+    // The table pages: each prints as many numbered pages as its table needs (own header and footer).
     void PrintPartialEnclosurePage();
     void PrintCompCladInputPage();
     void PrintCompCladOutputPage();
     // The MWFRS pages of every wind direction d (1 to 4) whose Ticked[d - 1] is true, in order.
     void PrintMWFRSPages(const std::array<bool, 4>& Ticked);
 
+private:
+    void DetermineTotalPages();
+
+    // ---- The labels of the pages, set through the kit (reports/Typeset.h) --------------------
+    // 15-point text with its top-left corner at (X, Y).
+    void SimpleSymbol(const std::string& Text, float X, float Y);
+    // A label at (X, Y) in the size in force at line width 2, with an optional subscript (12 points
+    // at (X + 200, Y + 200), after which the size is 15).
+    void Text(const std::string& text, float X, float Y, const std::string& sub = "");
+
+    void DrawRoofGrid(bool GridFlag, const std::string& ColumnTitle, const std::string& Row1Label,
+                      const std::string& Row2Label, claDataSatBdg& RoofRec, float YOffset, float XOffset);
+
+    // ---- The table pages' steps ------------------------------------------------------------
     // Load and heading-copy steps; after them the row counts below are final (the page count reads
     // them). The MWFRS steps take the page code k = wind direction + 3 (4 to 7).
     void LoadEnclCalcGrid();
     void AddEnclCalcTitleRows();
+    void RemoveEnclCalcDupRows();
+    void PrintEnclCalcGrid();
     void LoadCCInGrid();
     void AddCCInTitleRows();
+    void PrintCCInGrid();
     void LoadCCOutGrid();
     void AddCCOutTitleRows();
+    void RemoveCCOutDupRows();
+    void PrintCCOutGrid();
     void LoadGrid(int16_t k);
     void AddTitleRows(int16_t k);
-    // Index of the last row in use of each working table; MWFRS one per wind direction 1 to 4.
-    int32_t EnclCalcRowCount = 0;
-    int32_t CCInRowCount = 0;
-    int32_t CCOutRowCount = 0;
-    std::array<int32_t, 4> MWFRSRowCount{};
+    void RemoveDupRows(int16_t k);
+    void PrintMWFRSGrid(int16_t k);
+    void PrintMWFRSHeader(int16_t k);
 
-    // ==== Block of helper A2: declarations of the table mechanism and its pages go here ==========
     // The working tables of the four table pages (ReportTable: rows of texts, widths, heading
     // copies, repeat blanking, pages). Each page routine reloads its table from the design.
     ReportTable EnclCalcGrid{0};
@@ -153,24 +129,12 @@ public:
     ReportTable MWFRSGrid{1};
     // Last printed column of the MWFRS table: 9, or 6 for the force layout of the structures.
     int16_t MWFRSLastCol = 0;
-    void RemoveEnclCalcDupRows();
-    void PrintEnclCalcGrid();
-    void PrintCCInGrid();
-    void RemoveCCOutDupRows();
-    void PrintCCOutGrid();
-    void RemoveDupRows(int16_t k);
-    void PrintMWFRSGrid(int16_t k);
-    void PrintMWFRSHeader(int16_t k);
-    // Every page of a loaded table: Header, the page head (the title in 25 points at (500, 1200), or
-    // the MWFRS page head of code k when k is 4 to 7), the table section at (X0, Y0), Footer, new
-    // page, CurrentPage + 1. The table section of a page reports its errors as drawSource.
-    void PrintTablePages(const ReportTable& table, float X0, float Y0, const std::string& title, int16_t k,
-                         const char* drawSource);
-    // ==== End of the block of helper A2 ==========================================================
+    // Index of the last row in use of each working table; MWFRS one per wind direction 1 to 4.
+    int32_t EnclCalcRowCount = 0;
+    int32_t CCInRowCount = 0;
+    int32_t CCOutRowCount = 0;
+    std::array<int32_t, 4> MWFRSRowCount{};
 
-    PageSurface& Printer() { return printer_; }
-
-private:
     // The page count loads every ticked table to count its rows; within one PrintDesignReports the
     // table pages then take the count's tables rather than load them again (a tall building's
     // tables hold tens of thousands of cells). A table whose load or heading step reported an error
@@ -190,6 +154,7 @@ private:
     std::array<CountedTable, 4> countedMWFRS_;
 
     PageSurface& printer_;
+    DesignPageFrame frame_;
 };
 
 }  // namespace brv

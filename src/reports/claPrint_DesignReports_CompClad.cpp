@@ -60,7 +60,7 @@ void claPrint_DesignReports::AddCCInTitleRows() {
 
 void claPrint_DesignReports::PrintCCInGrid() {
     TrapClass(kClass, "PrintCCInGrid",
-              [&] { PrintTablePages(CCInGrid, 800, 2500, "Components and Cladding Input", 0, "DrawCCInGrid"); });
+              [&] { frame_.TablePages(CCInGrid, 800, 2500, "Components and Cladding Input", "DrawCCInGrid"); });
 }
 
 void claPrint_DesignReports::PrintCompCladOutputPage() {
@@ -129,7 +129,7 @@ void claPrint_DesignReports::RemoveCCOutDupRows() {
 
 void claPrint_DesignReports::PrintCCOutGrid() {
     TrapClass(kClass, "PrintCCOutGrid",
-              [&] { PrintTablePages(CCOutGrid, 500, 2500, "Components and Cladding Output", 0, "DrawCCOutGrid"); });
+              [&] { frame_.TablePages(CCOutGrid, 500, 2500, "Components and Cladding Output", "DrawCCOutGrid"); });
 }
 
 }  // namespace brv

@@ -10,7 +10,7 @@ namespace brv {
 
 void claPrint_DesignReports::PrintCompositeDrawing() {
     TrapClass("claPrint_DesignReports", "PrintCompositeDrawing", [&] {
-        PageSurface& p = Printer();
+        PageSurface& p = printer_;
         p.SetFontSize(25);
         p.SetCurrentX(500);
         p.SetCurrentY(1200);

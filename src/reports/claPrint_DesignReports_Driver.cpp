@@ -18,7 +18,7 @@ bool claPrint_DesignReports::PrintDesignReports() {
     bool ended = TrapClass(kClass, "PrintDesignReports", [&] {
         claDataContainer& c = DataContainer();
         printer_.SetFontName("Arial");
-        CurrentPage = 1;
+        frame_.CurrentPage = 1;
         keepCounted_ = true;
         DetermineTotalPages();
         const int16_t kind = c.StructureIndex();
@@ -38,15 +38,15 @@ bool claPrint_DesignReports::PrintDesignReports() {
                     PrintTitlePage();
                     printer_.NewPage();
                     break;
-                case ReportPage::Location: NumberedPage([&] { PrintLocalInformation(); }); break;
+                case ReportPage::Location: frame_.NumberedPage([&] { PrintLocalInformation(); }); break;
                 case ReportPage::Section: {
                     std::shared_ptr<claDataSatBdg> section =
                         c.CurrentStructData()->AsBuilding()->SatCollection.Item(row.Index);
-                    NumberedPage([&] { PrintSectionData(*section); });
+                    frame_.NumberedPage([&] { PrintSectionData(*section); });
                     break;
                 }
                 case ReportPage::Structure:
-                    NumberedPage([&] {
+                    frame_.NumberedPage([&] {
                         switch (kind) {
                             case 1: PrintChimneyData(); break;
                             case 2: PrintSignData(); break;
@@ -57,7 +57,7 @@ bool claPrint_DesignReports::PrintDesignReports() {
                     });
                     break;
                 case ReportPage::Enclosure: PrintPartialEnclosurePage(); break;
-                case ReportPage::Composite: NumberedPage([&] { PrintCompositeDrawing(); }); break;
+                case ReportPage::Composite: frame_.NumberedPage([&] { PrintCompositeDrawing(); }); break;
                 case ReportPage::CompCladInput: PrintCompCladInputPage(); break;
                 case ReportPage::CompCladOutput: PrintCompCladOutputPage(); break;
                 case ReportPage::MWFRS:
@@ -78,7 +78,7 @@ bool claPrint_DesignReports::PrintDesignReports() {
 }
 
 void claPrint_DesignReports::DetermineTotalPages() {
-    TotalPages = 0;
+    frame_.TotalPages = 0;
     TrapClass(kClass, "DetermineTotalPages", [&] {
         claDataContainer& c = DataContainer();
         for (const DesignPageRow& row : DesignPageList(c)) {
@@ -115,7 +115,7 @@ void claPrint_DesignReports::DetermineTotalPages() {
                 }
                 default: break;
             }
-            TotalPages += 1 + extra;
+            frame_.TotalPages += 1 + extra;
         }
     });
 }

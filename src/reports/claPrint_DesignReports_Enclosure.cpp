@@ -58,7 +58,7 @@ void claPrint_DesignReports::RemoveEnclCalcDupRows() {
 
 void claPrint_DesignReports::PrintEnclCalcGrid() {
     TrapClass(kClass, "PrintEnclCalcGrid",
-              [&] { PrintTablePages(EnclCalcGrid, 800, 2500, "Enclosure Classifications", 0, "DrawEnclCalcGrid"); });
+              [&] { frame_.TablePages(EnclCalcGrid, 800, 2500, "Enclosure Classifications", "DrawEnclCalcGrid"); });
 }
 
 }  // namespace brv

@@ -150,12 +150,15 @@ void claPrint_DesignReports::RemoveDupRows(int16_t k) {
 }
 
 void claPrint_DesignReports::PrintMWFRSGrid(int16_t k) {
-    TrapClass(kClass, "PrintMWFRSGrid", [&] { PrintTablePages(MWFRSGrid, 400, 3000, "", k, "DrawGrid"); });
+    TrapClass(kClass, "PrintMWFRSGrid", [&] {
+        frame_.TablePages(
+            MWFRSGrid, 400, 3000, [&] { PrintMWFRSHeader(k); }, "DrawGrid");
+    });
 }
 
 void claPrint_DesignReports::PrintMWFRSHeader(int16_t k) {
     TrapClass(kClass, "PrintMWFRSHeader", [&] {
-        PageSurface& p = Printer();
+        PageSurface& p = printer_;
         const int16_t kind = DataContainer().StructureIndex();
         p.SetFontSize(25);
         p.SetCurrentX(500);

@@ -35,8 +35,7 @@ enum class Outline { Chimney, Sign, Tower, Dome };
 
 // What the four pages share: the title in 25 points, the rows, the frame and the picture.
 template <class Rows>
-void StructurePage(claPrint_DesignReports& r, const PageFrame& f, Outline picture, Rows&& rows) {
-    PageSurface& p = r.Printer();
+void StructurePage(PageSurface& p, const PageFrame& f, Outline picture, Rows&& rows) {
     p.SetFontSize(25);
     p.SetCurrentX(500);
     p.SetCurrentY(1200);
@@ -63,24 +62,25 @@ void claPrint_DesignReports::PrintChimneyData() {
     TrapClass(kClass, "PrintChimneyData", [&] {
         claDataStructure& s = report::CurrentStructure();
         const std::string L = LengthUnit();
-        StructurePage(*this, {"Chimney, Tank, or Similar Structure", 6000, 3000, 10500, 8750}, Outline::Chimney, [&] {
-            const int16_t shape = s.StructureShapeIndex();
-            SimpleSymbol("Structure Category:", 500, 2400);
-            SimpleSymbol(Category(), 3500, 2400);
-            SimpleSymbol("Structure Dimensions", 500, 3200);
-            SimpleSymbol("Shape:", 800, 4000);
-            SimpleSymbol(ShapeText(shape), 2250, 4000);
-            SimpleSymbol(shape == kRoundShape ? "Diameter:" : "Minimum Width:", 800, 4800);
-            SimpleSymbol(CStr(s.StructureWidth(0)), 3500, 4800);
-            SimpleSymbol(L, 4500, 4800);
-            SimpleSymbol("Height:", 800, 5600);
-            SimpleSymbol(CStr(s.StructureHeight(0)), 3500, 5600);
-            SimpleSymbol(L, 4500, 5600);
-            if (shape == kRoundShape) {
-                SimpleSymbol("Surface Classification", 800, 6400);
-                SimpleSymbol(RoughnessText(s.SurfaceRoughnessIndex(), "moderately Smooth"), 2250, 6800);
-            }
-        });
+        StructurePage(printer_, {"Chimney, Tank, or Similar Structure", 6000, 3000, 10500, 8750}, Outline::Chimney,
+                      [&] {
+                          const int16_t shape = s.StructureShapeIndex();
+                          SimpleSymbol("Structure Category:", 500, 2400);
+                          SimpleSymbol(Category(), 3500, 2400);
+                          SimpleSymbol("Structure Dimensions", 500, 3200);
+                          SimpleSymbol("Shape:", 800, 4000);
+                          SimpleSymbol(ShapeText(shape), 2250, 4000);
+                          SimpleSymbol(shape == kRoundShape ? "Diameter:" : "Minimum Width:", 800, 4800);
+                          SimpleSymbol(CStr(s.StructureWidth(0)), 3500, 4800);
+                          SimpleSymbol(L, 4500, 4800);
+                          SimpleSymbol("Height:", 800, 5600);
+                          SimpleSymbol(CStr(s.StructureHeight(0)), 3500, 5600);
+                          SimpleSymbol(L, 4500, 5600);
+                          if (shape == kRoundShape) {
+                              SimpleSymbol("Surface Classification", 800, 6400);
+                              SimpleSymbol(RoughnessText(s.SurfaceRoughnessIndex(), "moderately Smooth"), 2250, 6800);
+                          }
+                      });
     });
 }
 
@@ -88,7 +88,7 @@ void claPrint_DesignReports::PrintSignData() {
     TrapClass(kClass, "PrintSignData", [&] {
         claDataStructure& s = report::CurrentStructure();
         const std::string L = LengthUnit();
-        StructurePage(*this, {"Sign Structure", 6000, 3000, 11000, 8000}, Outline::Sign, [&] {
+        StructurePage(printer_, {"Sign Structure", 6000, 3000, 11000, 8000}, Outline::Sign, [&] {
             SimpleSymbol("Structure Category:", 500, 2400);
             SimpleSymbol(Category(), 3500, 2400);
             SimpleSymbol("Sign Dimensions", 500, 3200);
@@ -147,7 +147,7 @@ void claPrint_DesignReports::PrintTowerData() {
     TrapClass(kClass, "PrintTowerData", [&] {
         claDataStructure& s = report::CurrentStructure();
         const std::string L = LengthUnit();
-        StructurePage(*this, {"Trussed Tower Structure", 6500, 3000, 11000, 8750}, Outline::Tower, [&] {
+        StructurePage(printer_, {"Trussed Tower Structure", 6500, 3000, 11000, 8750}, Outline::Tower, [&] {
             SimpleSymbol("Structure Category:", 500, 2400);
             SimpleSymbol(Category(), 3500, 2400);
             SimpleSymbol("Tower Dimensions", 500, 3200);
@@ -171,7 +171,7 @@ void claPrint_DesignReports::PrintDomedData() {
     TrapClass(kClass, "PrintDomedData", [&] {
         claDataStructure& s = report::CurrentStructure();
         const std::string L = LengthUnit();
-        StructurePage(*this, {"Domed Structure", 6000, 3000, 10500, 8750}, Outline::Dome, [&] {
+        StructurePage(printer_, {"Domed Structure", 6000, 3000, 10500, 8750}, Outline::Dome, [&] {
             const int16_t enclosure = s.EnclosureClassIndex();
             SimpleSymbol("Enclosure Classification:", 500, 2000);
             SimpleSymbol(enclosure == 0 ? "Enclosed" : enclosure == 1 ? "Partially Enclosed" : "", 4000, 2000);

@@ -9,6 +9,7 @@
 #include "model/modGlobalVariables.h"
 #include "platform/ErrorReport.h"
 #include "platform/PageSurface.h"
+#include "reports/Typeset.h"
 #include "reports/claPrint_DesignReports.h"
 
 namespace brv {
@@ -79,7 +80,7 @@ void claPrint_DesignReports::PrintTitlePage() {
             p.SetCurrentY(line.y);
             p.Print(line.label + line.value);
         }
-        LineWrap(p, 11300, 3750, c.ProjComments(), 50, 6);
+        typeset::LineWrap(p, 11300, 3750, c.ProjComments(), 50, 6);
 
         p.SetFontSize(10);
         p.SetCurrentX(500);

@@ -19,82 +19,11 @@ constexpr const char* kClass = "claPrint_DetailReports";
 
 ProgramInfo BrevantProgramInfo() { return ProgramInfo{kAppTitle, 1, 0}; }
 
-namespace typeset {
-
-void ComplexSymbol(Surface& s, const Symbol& symbol, float X, float Y) {
-    s.SetDrawWidth(2);
-    s.SetCurrentX(X);
-    s.SetCurrentY(Y);
-    if (symbol.SymbolFont) s.SetFontName("Symbol");
-    s.Print(symbol.Text);
-    if (symbol.SymbolFont) s.SetFontName("Arial");
-    if (symbol.Overbar) s.Line(X, Y + 30, X + 100, Y + 30);
-    if (!symbol.SubText.empty()) {
-        s.SetFontSize(8);
-        s.SetCurrentX(X + 120);
-        s.SetCurrentY(Y + 120);
-        if (symbol.SubSymbolFont) s.SetFontName("Symbol");
-        s.Print(symbol.SubText);
-        if (symbol.SubSymbolFont) s.SetFontName("Arial");
-        s.SetFontSize(10);
-        if (symbol.SubOverbar) s.Line(X + 120, Y + 160, X + 195, Y + 160);
-    }
-    if (!symbol.SupText.empty()) {
-        s.SetFontSize(8);
-        s.SetCurrentX(X + 120);
-        s.SetCurrentY(Y - 120);
-        if (symbol.SupSymbolFont) s.SetFontName("Symbol");
-        s.Print(symbol.SupText);
-        if (symbol.SupSymbolFont) s.SetFontName("Arial");
-        s.SetFontSize(10);
-    }
-}
-
-void Brackets(Surface& s, float XLeft, float YTop, float XRight, float YBottom) {
-    s.SetDrawWidth(2);
-    s.Line(XLeft, YTop, XLeft, YBottom);
-    s.Line(XRight, YTop, XRight, YBottom);
-    s.Line(XLeft, YTop, XLeft + 100, YTop);
-    s.Line(XLeft, YBottom, XLeft + 100, YBottom);
-    s.Line(XRight, YTop, XRight - 100, YTop);
-    s.Line(XRight, YBottom, XRight - 100, YBottom);
-}
-
-void SquareRootSign(Surface& s, float XLeft, float YTop, float XRight, float YBottom) {
-    const float h = YBottom - YTop;
-    s.SetDrawWidth(2);
-    s.Line(XRight, YTop, XRight, YTop + h / 10);
-    s.Line(XLeft, YTop, XRight, YTop);
-    s.Line(XLeft, YTop, XLeft - 50, YBottom);
-    s.Line(XLeft - 100, YBottom - h / 5, XLeft - 50, YBottom);
-}
-
-}  // namespace typeset
-
 claPrint_DetailReports::claPrint_DetailReports(PageSurface& printer, ProgramInfo program)
     : printer_(printer), program_(std::move(program)) {}
 
-void claPrint_DetailReports::ComplexSymbol(const typeset::Symbol& symbol, float X, float Y) {
-    TrapClass(kClass, "ComplexSymbol", [&] { typeset::ComplexSymbol(printer_, symbol, X, Y); });
-}
-
-void claPrint_DetailReports::Brackets(float XLeft, float YTop, float XRight, float YBottom) {
-    TrapClass(kClass, "Brackets", [&] { typeset::Brackets(printer_, XLeft, YTop, XRight, YBottom); });
-}
-
-void claPrint_DetailReports::SquareRootSign(float XLeft, float YTop, float XRight, float YBottom) {
-    TrapClass(kClass, "SquareRootSign", [&] { typeset::SquareRootSign(printer_, XLeft, YTop, XRight, YBottom); });
-}
-
-void claPrint_DetailReports::BlockHeading(const std::string& text, float X, float Y, bool underline) {
-    PageSurface& p = printer_;
-    p.SetFontSize(15);
-    p.SetFontUnderline(underline);
-    p.SetCurrentX(X);
-    p.SetCurrentY(Y);
-    p.Print(text);
-    p.SetFontUnderline(false);
-    p.SetFontSize(10);
+FormulaBlock claPrint_DetailReports::Block(float top, FormulaBlock::Columns columns, float step) {
+    return FormulaBlock(printer_, kClass, top, columns, step);
 }
 
 void claPrint_DetailReports::PageHead(const Head& head) {

@@ -11,16 +11,19 @@
 // the source), stops at once and aborts its print job, so no half-printed pages join the next job.
 // A typesetting step that meets an error reports it and the report goes on.
 //
-// The typesetting operations are free functions over any surface (namespace typeset), so a report
-// body reads as the formula it prints.
+// The lines of a report are written through the typesetting kit (reports/Typeset.h: named symbols;
+// reports/FormulaBlock.h: blocks of rows and formula lines that keep their running position), so a
+// report body reads as the list of the lines it prints. Each report's body lives in a file of its
+// own and uses nothing of another report.
 #include <cstdint>
 #include <string>
 #include <type_traits>
 
+#include "reports/FormulaBlock.h"
+
 namespace brv {
 
 class PageSurface;
-class Surface;
 class claDetailVelPres;
 class claDetailGustControl;
 class claDetailEccenControl;
@@ -38,35 +41,6 @@ struct ProgramInfo {
 };
 // The program's own: "Brevant 2002", version 1.0.
 ProgramInfo BrevantProgramInfo();
-
-namespace typeset {
-
-// One formula symbol or one line of text at (X, Y), top-left corner, in the size in force (10 in the
-// report bodies). With SymbolFont the base is set in the "Symbol" font (Greek letters); Overbar
-// draws a 100-twip bar 30 twips below Y. A subscript stands in 8 points at (X + 120, Y + 120), a
-// superscript at (X + 120, Y - 120); each can be Greek, and the subscript can carry its own bar.
-// Afterwards the font is "Arial" (after a Symbol text), the size 10 (after a sub- or superscript)
-// and the line width 2.
-struct Symbol {
-    std::string Text;
-    bool Overbar = false;
-    bool SymbolFont = false;
-    std::string SubText = {};
-    bool SubOverbar = false;
-    bool SubSymbolFont = false;
-    std::string SupText = {};
-    bool SupSymbolFont = false;
-};
-void ComplexSymbol(Surface& s, const Symbol& symbol, float X, float Y);
-// Square brackets around the box (XLeft, YTop)-(XRight, YBottom): two verticals and four serifs of
-// 100 twips pointing inwards, at line width 2.
-void Brackets(Surface& s, float XLeft, float YTop, float XRight, float YBottom);
-// A root sign whose bar covers the box: an end tick of a tenth of the height, the bar, the long
-// stroke down to 50 twips left of XLeft, and a short stroke from a fifth of the height above the
-// bottom, 100 twips left of XLeft; line width 2.
-void SquareRootSign(Surface& s, float XLeft, float YTop, float XRight, float YBottom);
-
-}  // namespace typeset
 
 class claPrint_DetailReports {
 public:
@@ -90,16 +64,9 @@ public:
     bool PrintGridReference();
 
     // ---- Shared by the report bodies ------------------------------------------------------------
-    // The typesetting operations, each trapping its own errors (source "ComplexSymbol", "Brackets",
-    // "SquareRootSign"): the report goes on after a reported error.
-    void ComplexSymbol(const typeset::Symbol& symbol, float X, float Y);
-    // Plain text at (X, Y) through ComplexSymbol.
-    void Text(const std::string& text, float X, float Y) { ComplexSymbol({text}, X, Y); }
-    void Brackets(float XLeft, float YTop, float XRight, float YBottom);
-    // A block heading ("Entered Data", "Calculations" ...): 15 points, underlined unless said
-    // otherwise; the body goes on at 10 points, not underlined.
-    void BlockHeading(const std::string& text, float X, float Y, bool underline = true);
-    void SquareRootSign(float XLeft, float YTop, float XRight, float YBottom);
+    // A block of lines whose first line's top is `top` (reports/FormulaBlock.h); its parts report
+    // their errors as this class's and the report goes on.
+    FormulaBlock Block(float top, FormulaBlock::Columns columns = {}, float step = 350);
 
     // How a page head looks. The edition line is left out on the second page of a report.
     struct Head {
@@ -116,8 +83,6 @@ public:
     // Runs a report body under the report's trap: a reported error aborts the print job.
     template <class Body>
     bool Run(const char* source, Body&& body);
-
-    PageSurface& Printer() { return printer_; }
 
 private:
     bool RunTrapped(const char* source, void (*call)(void*), void* body);

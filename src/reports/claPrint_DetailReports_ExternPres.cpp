@@ -6,7 +6,6 @@
 #include "model/Units.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
-#include "platform/PageSurface.h"
 #include "platform/VbConvert.h"
 #include "reports/claPrint_DetailReports.h"
 
@@ -14,223 +13,216 @@ namespace brv {
 
 namespace {
 
-using typeset::Symbol;
+using namespace typeset;
 
 // A coefficient the report prints with its sign turned (a leeward surface); zero stays "0".
 float Negated(float v) { return v == 0 ? 0.0f : -v; }
+
+// The report's unit texts and its control object.
+struct Coefficients {
+    claDetailExternPresControl& c;
+    std::string length = " " + units::Name(units::Length);
+    std::string area = " " + units::Name(units::Area);
+    std::string pressure = " " + units::Name(units::Pressure);
+    std::string slope = DataContainer().SlopeFormat() == kSlopeDegrees ? " Deg" : " :12";
+
+    // An entered value with its unit.
+    std::string Dim(int16_t index, const std::string& unit) const { return CStr(c.Dimension(0, index)) + unit; }
+};
+
+const Symbol Cp = Sub("C", "p");
+const Symbol Cf = Sub("C", "f");
+
+// A result without a heading: the symbol at the left margin.
+void Result(FormulaBlock& b, const Symbol& symbol, const std::string& value, float valueX) {
+    b.Put(symbol, 1000);
+    b.Equals(value, valueX);
+}
+
+void Walls(FormulaBlock& b, const Coefficients& k) {
+    claDetailExternPresControl& c = k.c;
+    const int16_t sub = c.StructureTypeDetailIndex;
+    b.TextRow("Wall:  " + c.StructureTypeDetailLabel(), 1000);
+    if (sub == 0 || sub == 2) {
+        Result(b, Cp, CStr(c.WallCp()), 1800);
+    } else if (sub == 1) {
+        b.Section("Entered Data");
+        b.Row(Sym("L"), k.Dim(0, k.length));
+        b.Row(Sym("B"), k.Dim(1, k.length));
+        b.Section("Calculated Data");
+        b.Row(Cp, CStr(c.WallCp()));
+    }
+}
+
+void Roofs(FormulaBlock& b, const Coefficients& k) {
+    claDetailExternPresControl& c = k.c;
+    const int16_t sub = c.StructureTypeDetailIndex;
+    b.TextRow("Roof Shape:  " + c.StructureTypeDetailLabel(), 1000);
+    if (sub != 0 && sub != 1) return;
+    const bool arched = sub == 1;
+    const bool open = c.CheckBox1Value == 1;
+    if (open) b.TextRow(arched ? "Roof is Springing from the Ground Level" : "Open Structure", 1000);
+    b.Section("Entered Data");
+    b.TextRow("Wind Direction:  " + c.ComboList1());
+    if (c.Combo1Index == 0 && arched) {
+        b.Row(Sym("Rise"), k.Dim(0, k.length));
+        b.Row(Sym("Span"), k.Dim(1, k.length));
+        b.TextRow("Roof Quarter:  " + c.ComboList2());
+        b.Section("Calculated Data");
+        b.Row(Cp, CStr(c.ArchedRoofCp(0)));
+        if (c.ArchedRoofCpAlterCheck()) b.Row(Cp, CStr(c.ArchedRoofCp(1)));
+    } else if (c.Combo1Index == 0) {
+        b.TextRow("Surface:  " + c.ComboList2());
+        b.Row(Sym("L"), k.Dim(0, k.length));
+        b.Row(Sym(open ? "B" : "h"), k.Dim(1, k.length));
+        b.Row(Theta(), k.Dim(2, k.slope));
+        if (c.RoofAreaNeeded()) b.Row(Sym("A"), k.Dim(3, k.area));
+        b.Section("Calculated Data");
+        if (open) {
+            const float cf = c.OpenMonoslopeCf();
+            b.Row(Cf, CStr(c.Combo2Index != 0 ? Negated(cf) : cf));
+            b.Row(Sym("X"), CStr(c.OpenMonoslopeX()) + k.length);
+        } else if (c.Combo2Index == 0) {
+            b.Row(Cp, CStr(c.WindwardRoofCp(0)));
+            const float second = c.WindwardRoofCp(1);
+            if (second != 0) b.Row(Cp, CStr(second));
+        } else {
+            b.Row(Cp, CStr(c.LeewardRoofCp()));
+        }
+    } else {
+        b.Row(Sym("L"), k.Dim(0, k.length));
+        b.Row(Sym("h"), k.Dim(1, k.length));
+        b.TextRow("Horizontal Distance to Windward Edge:  " + c.ComboList2());
+        if (c.RoofAreaNeeded()) b.Row(Sym("A"), k.Dim(3, k.area));
+        b.Section("Calculated Data");
+        b.Row(Cp, CStr(c.ParallelToRidgeCp()));
+    }
+}
+
+void LowRise(FormulaBlock& b, const Coefficients& k) {
+    claDetailExternPresControl& c = k.c;
+    b.Section("Entered Data");
+    b.TextRow("Wind Direction:  " + c.ComboList1());
+    b.TextRow("Case:  " + c.ComboList2());
+    b.TextRow("Surface:  " + c.ComboList3());
+    b.Row(Theta(), k.Dim(2, k.slope));
+    b.Section("Calculated Data");
+    b.Row(Cf, c.LowRiseCp());
+}
+
+void Parapets(FormulaBlock& b, const Coefficients& k, bool edition98) {
+    claDetailExternPresControl& c = k.c;
+    b.Section("Entered Data");
+    b.TextRow("Surface:  " + c.ComboList1());
+    if (edition98) {
+        b.Row(Sub("h", "p"), k.Dim(0, k.length));
+        b.Row(Sym("B"), k.Dim(1, k.length));
+    } else {
+        b.Down(700);  // the calculated data keep their place below the two lines of ASCE 7-98
+    }
+    b.Section("Calculated Data");
+    if (edition98) {
+        const float cf = c.ParapetCf();
+        b.Row(Cf, CStr(c.Combo1Index != 0 ? Negated(cf) : cf));
+    } else {
+        // ASCE 7-02 gives the parapet a combined net coefficient, GCpn (6.5.12.2.4).
+        b.Row(GC("pn"), CStr(c.ParapetGCpn(c.Combo1Index)));
+    }
+}
+
+void ChimneysAndTanks(FormulaBlock& b, const Coefficients& k) {
+    claDetailExternPresControl& c = k.c;
+    const int16_t sub = c.StructureTypeDetailIndex;
+    b.TextRow("Cross Section:  " + c.StructureTypeDetailLabel(), 1000);
+    if (sub < 0 || sub > 2) return;
+    b.Section("Entered Data");
+    if (sub == 0) b.TextRow("Wind Direction:  " + c.ComboList1());
+    b.Row(Sym("h"), k.Dim(0, k.length));
+    b.Row(Sym(sub == 0 ? "W" : "D"), k.Dim(1, k.length));
+    if (sub == 2) {
+        b.Row(Sub("q", "z"), k.Dim(3, k.pressure));
+        b.TextRow("Surface:  " + c.ComboList2());
+    }
+    b.Section("Calculated Data");
+    b.Row(Cf, CStr(c.ChimTankCf()));
+}
+
+void Signs(FormulaBlock& b, const Coefficients& k) {
+    claDetailExternPresControl& c = k.c;
+    if (c.CheckBox1Value == 1) b.Text("Above Ground", 1000);
+    b.Down(400);
+    b.Heading("Entered Data", 1000, 450);
+    b.Row(Sym("h"), k.Dim(0, k.length));
+    b.Row(Sym("W"), k.Dim(1, k.length));
+    b.Row(Epsilon(), CStr(c.Dimension(0, 2)) + " %");
+    if (c.CheckBox2Value == 1) {
+        b.TextRow("Members are Round");
+        b.Row(Sym("D"), k.Dim(3, k.length));
+        b.Row(Sub("q", "z"), k.Dim(4, k.pressure));
+    }
+    b.Section("Calculated Data");
+    b.Row(Cf, CStr(c.SignCf()));
+}
+
+// Cf = 4.0 e^2 - 5.9 e + 4.0 (square), 3.4 e^2 - 4.7 e + 3.4 (triangle).
+void TrussedTowers(FormulaBlock& b, const Coefficients& k) {
+    claDetailExternPresControl& c = k.c;
+    const int16_t sub = c.StructureTypeDetailIndex;
+    b.TextRow("Cross Section:  " + c.StructureTypeDetailLabel(), 1000);
+    if (sub != 0 && sub != 1) return;
+    const bool square = sub == 0;
+    b.Section("Entered Data");
+    if (square) b.TextRow("Wind Direction:  " + c.ComboList1());
+    b.Row(Epsilon(), CStr(c.Dimension(0, 2)) + " %");
+    if (c.CheckBox2Value == 1) b.TextRow("Members are Round");
+    b.Section("Calculated Data", 450, square ? 550 : 500);
+    b.Put(Cf, 1250);
+    b.EqualsSign(1800);
+    b.Text(square ? "4.0" : "3.4", 2050);
+    b.Put(Epsilon().WithSup("2"), 2350);
+    b.Text(square ? " - 5.9" : " - 4.7", 2550);
+    b.Put(Epsilon(), 3050);
+    b.Text(square ? "+ 4.0" : "+ 3.4", 3200);
+    b.Equals(CStr(c.TrussedTowerCf()), 3700);
+}
+
+// The dome's lines are 300 twips apart.
+void Domes(claPrint_DetailReports& r, const Coefficients& k) {
+    claDetailExternPresControl& c = k.c;
+    FormulaBlock b = r.Block(1900, {}, 300);
+    b.Heading("Entered Data", 1000, 500);
+    b.Row(Sym("D"), k.Dim(0, k.length));
+    b.Row(Sym("H"), k.Dim(1, k.length));
+    b.Row(Sym("f"), k.Dim(3, k.length));
+    b.Row(Theta(), k.Dim(2, " deg"));
+    b.Row(Sym("Case"), c.ComboList1());
+    b.Heading("Calculated Data", 1000, 500);
+    b.Row(Cp, CStr(c.DomedRoofCp()));
+}
 
 }  // namespace
 
 bool claPrint_DetailReports::ExternPresCoeff(claDetailExternPresControl& CurrRec) {
     return Run("ExternPresCoeff", [&] {
-        claDetailExternPresControl& c = CurrRec;
-        const std::string length = " " + units::Name(units::Length);
-        const std::string area = " " + units::Name(units::Area);
-        const std::string pressure = " " + units::Name(units::Pressure);
-        const std::string slope = DataContainer().SlopeFormat() == kSlopeDegrees ? " Deg" : " :12";
-        const int16_t type = c.StructureTypeIndex();
-        const bool edition98 = DataContainer().StandardType() == kASCE7_98;
-        float o = 0;
+        const Coefficients k{CurrRec};
+        const int16_t type = CurrRec.StructureTypeIndex();
 
         // A domed structure's coefficients are those of ASCE 7-02.
         PageHead({type <= 4 || type == 8 ? "External Pressure Coefficient Calculations"
                                          : "External Force Coefficient Calculations",
                   "", false, true, type == 8});
-
-        auto heading = [&](const char* text, float y) { BlockHeading(text, 1000, y); };
-        auto value = [](float v) { return "=  " + CStr(v); };
-        auto row = [&](const Symbol& label, float y, const std::string& text) {
-            ComplexSymbol(label, 1250, y);
-            Text(text, 1800, y);
-        };
-        auto dim = [&](int16_t index, const std::string& unit) { return value(c.Dimension(0, index)) + unit; };
-        const Symbol Cp{"C", false, false, "p"};
-        const Symbol Cf{"C", false, false, "f"};
-        const Symbol theta{"q", false, true};
-        const Symbol epsilon{"e", false, true};
-
-        if (type >= 0 && type <= 8) Text("Structure Type:  " + c.StructureTypeLabel(), 1000, 1500);
+        FormulaBlock b = Block(1500);
+        if (type >= 0 && type <= 8) b.TextRow("Structure Type:  " + CurrRec.StructureTypeLabel(), 1000);
         switch (type) {
-            case 0: {  // walls
-                const int16_t sub = c.StructureTypeDetailIndex;
-                Text("Wall:  " + c.StructureTypeDetailLabel(), 1000, 1850);
-                if (sub == 0 || sub == 2) {
-                    ComplexSymbol(Cp, 1000, 2200);
-                    Text(value(c.WallCp()), 1800, 2200);
-                } else if (sub == 1) {
-                    heading("Entered Data", 2650);
-                    row({"L"}, 3100, dim(0, length));
-                    row({"B"}, 3450, dim(1, length));
-                    heading("Calculated Data", 4250);
-                    row(Cp, 4700, value(c.WallCp()));
-                }
-                break;
-            }
-            case 1: {  // roofs
-                const int16_t sub = c.StructureTypeDetailIndex;
-                Text("Roof Shape:  " + c.StructureTypeDetailLabel(), 1000, 1850);
-                if (sub != 0 && sub != 1) break;
-                const bool arched = sub == 1;
-                const bool open = c.CheckBox1Value == 1;
-                if (open) {
-                    Text(arched ? "Roof is Springing from the Ground Level" : "Open Structure", 1000, 2200);
-                    o = 350;
-                }
-                heading("Entered Data", o + 2650);
-                Text("Wind Direction:  " + c.ComboList1(), 1250, o + 3100);
-                if (c.Combo1Index == 0 && arched) {
-                    row({"Rise"}, o + 3450, dim(0, length));
-                    row({"Span"}, o + 3800, dim(1, length));
-                    Text("Roof Quarter:  " + c.ComboList2(), 1250, o + 4150);
-                    heading("Calculated Data", o + 4950);
-                    row(Cp, o + 5400, value(c.ArchedRoofCp(0)));
-                    if (c.ArchedRoofCpAlterCheck()) row(Cp, o + 5750, value(c.ArchedRoofCp(1)));
-                } else if (c.Combo1Index == 0) {
-                    Text("Surface:  " + c.ComboList2(), 1250, o + 3450);
-                    row({"L"}, o + 3800, dim(0, length));
-                    row({open ? "B" : "h"}, o + 4150, dim(1, length));
-                    row(theta, o + 4500, dim(2, slope));
-                    if (c.RoofAreaNeeded()) {
-                        row({"A"}, o + 4850, dim(3, area));
-                        o += 350;
-                    }
-                    heading("Calculated Data", o + 5300);
-                    if (open) {
-                        const float cf = c.OpenMonoslopeCf();
-                        row(Cf, o + 5750, value(c.Combo2Index != 0 ? Negated(cf) : cf));
-                        row({"X"}, o + 6100, value(c.OpenMonoslopeX()) + length);
-                    } else if (c.Combo2Index == 0) {
-                        row(Cp, o + 5750, value(c.WindwardRoofCp(0)));
-                        const float second = c.WindwardRoofCp(1);
-                        if (second != 0) row(Cp, o + 6100, value(second));
-                    } else {
-                        row(Cp, o + 5750, value(c.LeewardRoofCp()));
-                    }
-                } else {
-                    row({"L"}, o + 3450, dim(0, length));
-                    row({"h"}, o + 3800, dim(1, length));
-                    Text("Horizontal Distance to Windward Edge:  " + c.ComboList2(), 1250, o + 4150);
-                    if (c.RoofAreaNeeded()) {
-                        row({"A"}, o + 4500, dim(3, area));
-                        o += 350;
-                    }
-                    heading("Calculated Data", o + 4950);
-                    row(Cp, o + 5400, value(c.ParallelToRidgeCp()));
-                }
-                break;
-            }
-            case 2:  // low-rise buildings
-                heading("Entered Data", 2300);
-                Text("Wind Direction:  " + c.ComboList1(), 1250, 2750);
-                Text("Case:  " + c.ComboList2(), 1250, 3100);
-                Text("Surface:  " + c.ComboList3(), 1250, 3450);
-                row(theta, 3800, dim(2, slope));
-                heading("Calculated Data", 4600);
-                row(Cf, 5050, "=  " + c.LowRiseCp());
-                break;
-            case 3:  // parapets
-                heading("Entered Data", 2300);
-                Text("Surface:  " + c.ComboList1(), 1250, 2750);
-                if (edition98) {
-                    row({"h", false, false, "p"}, 3100, dim(0, length));
-                    row({"B"}, 3450, dim(1, length));
-                }
-                heading("Calculated Data", 4250);
-                if (edition98) {
-                    const float cf = c.ParapetCf();
-                    row(Cf, 4700, value(c.Combo1Index != 0 ? Negated(cf) : cf));
-                } else {
-                    // ASCE 7-02 gives the parapet a combined net coefficient, GCpn (6.5.12.2.4).
-                    Text("G", 1250, 4700);
-                    ComplexSymbol({"C", false, false, "pn"}, 1400, 4700);
-                    Text(value(c.ParapetGCpn(c.Combo1Index)), 1800, 4700);
-                }
-                break;
-            case 4:  // overhangs: Cp = 0.8 on the underside (6.5.11.4.1)
-                ComplexSymbol(Cp, 1000, 1850);
-                Text("=  .8", 1500, 1850);
-                break;
-            case 5: {  // chimneys and tanks
-                const int16_t sub = c.StructureTypeDetailIndex;
-                Text("Cross Section:  " + c.StructureTypeDetailLabel(), 1000, 1850);
-                if (sub < 0 || sub > 2) break;
-                heading("Entered Data", 2650);
-                if (sub == 0) {
-                    Text("Wind Direction:  " + c.ComboList1(), 1250, 3100);
-                    row({"h"}, 3450, dim(0, length));
-                    row({"W"}, 3800, dim(1, length));
-                    heading("Calculated Data", 4600);
-                    row(Cf, 5050, value(c.ChimTankCf()));
-                } else if (sub == 1) {
-                    row({"h"}, 3100, dim(0, length));
-                    row({"D"}, 3450, dim(1, length));
-                    heading("Calculated Data", 4250);
-                    row(Cf, 4700, value(c.ChimTankCf()));
-                } else {
-                    row({"h"}, 3100, dim(0, length));
-                    row({"D"}, 3450, dim(1, length));
-                    row({"q", false, false, "z"}, 3800, dim(3, pressure));
-                    Text("Surface:  " + c.ComboList2(), 1250, 4150);
-                    heading("Calculated Data", 4950);
-                    row(Cf, 5400, value(c.ChimTankCf()));
-                }
-                break;
-            }
-            case 6: {  // signs
-                if (c.CheckBox1Value == 1) Text("Above Ground", 1000, 1850);
-                heading("Entered Data", 2250);
-                row({"h"}, 2700, dim(0, length));
-                row({"W"}, 3050, dim(1, length));
-                row(epsilon, 3400, value(c.Dimension(0, 2)) + " %");
-                if (c.CheckBox2Value == 1) {
-                    Text("Members are Round", 1250, 3750);
-                    row({"D"}, 4100, dim(3, length));
-                    row({"q", false, false, "z"}, 4450, dim(4, pressure));
-                    o = 1050;
-                }
-                heading("Calculated Data", o + 4200);
-                row(Cf, o + 4650, value(c.SignCf()));
-                break;
-            }
-            case 7: {  // trussed towers: Cf = 4.0 e^2 - 5.9 e + 4.0 (square), 3.4 e^2 - 4.7 e + 3.4
-                const int16_t sub = c.StructureTypeDetailIndex;
-                Text("Cross Section:  " + c.StructureTypeDetailLabel(), 1000, 1850);
-                if (sub != 0 && sub != 1) break;
-                const bool square = sub == 0;
-                heading("Entered Data", 2650);
-                float y = 3100;
-                if (square) {
-                    Text("Wind Direction:  " + c.ComboList1(), 1250, y);
-                    y += 350;
-                }
-                row(epsilon, y, value(c.Dimension(0, 2)) + " %");
-                if (c.CheckBox2Value == 1) {
-                    Text("Members are Round", 1250, y + 350);
-                    o = 350;
-                }
-                const float headingY = o + (square ? 4250 : 3900);
-                heading("Calculated Data", headingY);
-                const float f = o + (square ? 4800 : 4400);
-                ComplexSymbol(Cf, 1250, f);
-                Text("=  ", 1800, f);
-                Text(square ? "4.0" : "3.4", 2050, f);
-                ComplexSymbol({"e", false, true, "", false, false, "2"}, 2350, f);
-                Text(square ? " - 5.9" : " - 4.7", 2550, f);
-                ComplexSymbol(epsilon, 3050, f);
-                Text(square ? "+ 4.0" : "+ 3.4", 3200, f);
-                Text(value(c.TrussedTowerCf()), 3700, f);
-                break;
-            }
-            case 8:  // domed structures
-                heading("Entered Data", 1900);
-                row({"D"}, 2400, dim(0, length));
-                row({"H"}, 2700, dim(1, length));
-                row({"f"}, 3000, dim(3, length));
-                row(theta, 3300, dim(2, " deg"));
-                row({"Case"}, 3600, "=  " + c.ComboList1());
-                heading("Calculated Data", 3900);
-                row(Cp, 4400, value(c.DomedRoofCp()));
-                break;
+            case 0: Walls(b, k); break;
+            case 1: Roofs(b, k); break;
+            case 2: LowRise(b, k); break;
+            case 3: Parapets(b, k, DataContainer().StandardType() == kASCE7_98); break;
+            case 4: Result(b, Cp, ".8", 1500); break;  // the underside of an overhang (6.5.11.4.1)
+            case 5: ChimneysAndTanks(b, k); break;
+            case 6: Signs(b, k); break;
+            case 7: TrussedTowers(b, k); break;
+            case 8: Domes(*this, k); break;
             default: break;
         }
         PageFooter(1, 1);

@@ -22,7 +22,7 @@ frmPrintDesignOptions::frmPrintDesignOptions(QWidget* parent) : QtDialogForm("fr
     SetCaption("Print Design");
     // A dialog the user may size, without minimise and maximise buttons (SetFixedDialog is for dialogs
     // of fixed size).
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     SetClientSize(3630 - 120, 2715 - 400);
     // The first opening of a run comes up in the middle of the screen with every row ticked.
     firstOpening_ = KeptBy(PrintDesignOptionsFormControl, 3120, 3750, 0, 0);

@@ -1,6 +1,9 @@
 list(APPEND CORE_SOURCES
   src/reports/DesignPageList.cpp
   src/reports/ReportTexts.cpp
+  src/reports/Typeset.cpp
+  src/reports/FormulaBlock.cpp
+  src/reports/DesignPageFrame.cpp
   src/reports/claPrint_DesignReports.cpp
   src/reports/claPrint_DesignReports_Driver.cpp
   src/reports/claPrint_DesignReports_Title.cpp
@@ -10,13 +13,14 @@ list(APPEND CORE_SOURCES
   src/reports/ReportTable.cpp
   src/reports/claPrint_DesignReports_Structures.cpp
   src/reports/claPrint_DesignReports_Composite.cpp
-  src/reports/claPrint_DesignReports_Tables.cpp
   src/reports/claPrint_DesignReports_Enclosure.cpp
   src/reports/claPrint_DesignReports_CompClad.cpp
   src/reports/claPrint_DesignReports_MWFRS.cpp
   # The calculators' detail reports:
   src/reports/claPrint_DetailReports.cpp
-  src/reports/claPrint_DetailReports_Pressure.cpp
+  src/reports/claPrint_DetailReports_WindPres.cpp
+  src/reports/claPrint_DetailReports_InternPres.cpp
+  src/reports/claPrint_DetailReports_CompCladPres.cpp
   src/reports/claPrint_DetailReports_CompClad.cpp
   src/reports/claPrint_DetailReports_ExternPres.cpp
   src/reports/claPrint_DetailReports_VelPres.cpp

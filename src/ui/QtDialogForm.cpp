@@ -2,12 +2,27 @@
 
 #include <algorithm>
 
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QMdiArea>
+
+#include "ui/QtForm.h"
 #include "ui/Twips.h"
 
 namespace brv {
 
+namespace {
+// A dialog belongs to the main window: the window manager then treats it as the main window's
+// dialog (no minimise or maximise button, no task bar entry of its own), whoever loads it.
+QWidget* MainWindow(QWidget* parent) {
+    if (parent) return parent;
+    QMdiArea* area = QtForm::MdiArea();
+    return area ? area->window() : nullptr;
+}
+}  // namespace
+
 QtDialogForm::QtDialogForm(const std::string& name, QWidget* parent)
-    : QDialog(parent), FormEvents(*this, *this), name_(name) {
+    : QDialog(MainWindow(parent)), FormEvents(*this, *this), name_(name) {
     setObjectName(QString::fromStdString(name));
     Forms::Add(this);
 }
@@ -99,10 +114,15 @@ void QtDialogForm::SetFixedDialog(const std::string& caption, int32_t widthTwips
                    Qt::WindowCloseButtonHint);
     SetCaption(caption);
     if (widthTwips > 0 && heightTwips > 0) {
-        // The title bar shows the whole caption: the window manager's title face may be bolder and
-        // larger than the windows' own, and the icon and close box take room beside it.
-        const int title = fontMetrics().horizontalAdvance(QString::fromStdString(caption)) * 5 / 4 + 90;
-        widthTwips = std::max(widthTwips, PixelsToTwips(title));
+        // The title bar shows the whole caption: the window manager's title face is often bold and
+        // larger than the windows' own (up to 11 points), and a centred title keeps the room of the
+        // close box (some two title heights) on either side, besides the bar's margins.
+        QFont face = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        face.setPointSizeF(std::max(face.pointSizeF(), 11.0));
+        face.setBold(true);
+        const QFontMetrics title(face);
+        const int needed = title.horizontalAdvance(QString::fromStdString(caption)) + 4 * title.height() + 24;
+        widthTwips = std::max(widthTwips, PixelsToTwips(needed));
         SetClientSize(widthTwips, heightTwips);
         setFixedSize(size());
     }

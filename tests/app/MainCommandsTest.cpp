@@ -59,6 +59,7 @@ claFormControl* KeeperOf(const std::string& name) {
         {"frmProjInfo", ProjInfoFormControl},
         {"frmLocalInput", LocalInputFormControl},
         {"frmBldgFactors", BldgFactorsFormControl},
+        {"frmVelMap", VelMapFormControl},
     };
     auto it = keepers.find(name);
     return it == keepers.end() ? nullptr : &it->second();
@@ -319,6 +320,22 @@ TEST_F(MainCommandsTest, NewDesignClosesTheHeightListForOtherKindsAndCancelChang
     EXPECT_EQ(heights->Unloads, 1);
     EXPECT_GE(Find("frmSectionList")->Refreshes, 1);
     EXPECT_TRUE(host.shown.SectList.Visible);
+}
+
+// The map window shows the site of the design before: opening or creating another design closes it
+// (before, it stayed open, minimised after a pick).
+TEST_F(MainCommandsTest, AnotherDesignClosesTheMapOfTheDesignBefore) {
+    ChangedDesign(0);
+    auto* map = Open("frmVelMap");
+    files.script.push_back({0, false, 0});
+    cmd.OpenDesign();
+    EXPECT_EQ(map->Unloads, 1);
+    EXPECT_EQ(Find("frmVelMap"), nullptr);
+    map = Open("frmVelMap");
+    files.script.push_back({0, false});
+    cmd.NewDesign(1);
+    EXPECT_EQ(map->Unloads, 1);
+    EXPECT_EQ(Find("frmVelMap"), nullptr);
 }
 
 TEST_F(MainCommandsTest, NewDesignAsksToCloseTheFreeCalculators) {

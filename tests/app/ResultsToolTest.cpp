@@ -439,6 +439,67 @@ TEST_F(ResultsToolTest, OddFilesAreRefusedQuicklyInLittleMemory) {
     }
 }
 
+// Every number of a design file is read as a finite number within what its input window can store:
+// anything else is refused (status 2) with its key named. A value a window could have stored opens.
+TEST_F(ResultsToolTest, NumbersOutsideTheirWindowsAreRefusedWithTheirKeys) {
+    struct Case {
+        const char* Design;  // a fixture
+        std::string Key, Text;
+        int Status;
+        std::string Message;  // the refusal's reason ("" for a file that opens)
+    };
+    const std::string S = "CurrentStructData.";
+    const Case cases[] = {
+        // Not numbers, or numbers beyond their type: before, all but the last were read as 0.
+        {"OneSectionComponents", "StructureIndex", "1e400", 2,
+         "StructureIndex 1e400 is beyond the range of a 16-bit integer"},
+        {"OneSectionComponents", "StructureIndex", "NaN", 2, "StructureIndex NaN is not a number"},
+        {"OneSectionComponents", "StructureIndex", "inf", 2, "StructureIndex inf is not a number"},
+        {"OneSectionComponents", "StructureIndex", "abc", 2, "StructureIndex abc is not a number"},
+        {"OneSectionComponents", "StructureIndex", "1e39", 2,
+         "StructureIndex 1e39 is beyond the range of a 16-bit integer"},
+        {"OneSectionComponents", "LocalData.BasicWindSpeed", "1e400", 2,
+         "LocalData.BasicWindSpeed 1e400 is beyond the range of a single"},
+        {"OneSectionComponents", "LocalData.BasicWindSpeed", "NaN", 2, "LocalData.BasicWindSpeed NaN is not a number"},
+        {"OneSectionComponents", S + "EnclosureTable R0", "abc", 2, S + "EnclosureTable R0 abc is not a number"},
+        // The largest single, whose text reads back beyond a single: no setter takes it (before, it
+        // passed the reader and stopped the calculation with a bare overflow).
+        {"OneSectionComponents", "CommonRoof.WallDimen C1 R1", "3.4028234e38", 2,
+         "CommonRoof.WallDimen C1 R1 3.4028234e38 is beyond the range of a single"},
+        // Values no window stores: a minus sign where the box takes none, a solidity over 100 %, a
+        // map point off the maps' pictures (1800 map units of 15 twips at most), a dome step of 0.
+        {"OneSectionComponents", "LocalData.BasicWindSpeed", "-90", 2, "LocalData.BasicWindSpeed -90 is negative"},
+        {"OneSectionComponents", "FactorData.NaturalFreq1", "-1e30", 2, "FactorData.NaturalFreq1 -1e30 is negative"},
+        {"OneSectionComponents", S + "SatCollection.Item1.WallDimen C2 R1", "-2", 2,
+         S + "SatCollection.Item1.WallDimen C2 R1 -2 is negative"},
+        {"OneSectionComponents", S + "EnclosureTable C3R0", "-5", 2, S + "EnclosureTable C3R0 -5 is negative"},
+        {"OneSectionComponents", "LocalData.VelMapX", "1e30", 2, "LocalData.VelMapX 1e30 is above 27000"},
+        {"Sign", S + "Epsilon", "150", 2, S + "Epsilon 150 is above 100"},
+        {"Dome", S + "DomedAngleIncrement", "0", 2, S + "DomedAngleIncrement 0 is not above 0"},
+        // Values a window stores open: the speed box takes any number of no sign, the offset along
+        // the parent's wall a minus sign, the dome's step box any number above 0.
+        {"OneSectionComponents", "LocalData.BasicWindSpeed", "2147483648", 0, ""},
+        {"OneSectionComponents", S + "SatCollection.Item1.MainWallPosition", "-10", 0, ""},
+        {"OneSectionComponents", "LocalData.VelMapX", "13500", 0, ""},
+        {"Dome", S + "DomedAngleIncrement", "120", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Key + "=" + c.Text);
+        std::string text = Bytes(Fixture(c.Design));
+        const size_t at = text.find("\r\n" + c.Key + "=");
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at + 2, text.find("\r\n", at + 2) - at - 2, c.Key + "=" + c.Text);
+        Put(Path("edited.brv"), text);
+        ToolRun r = Tool({Path("edited.brv")});
+        EXPECT_EQ(r.Status, c.Status) << r.Err;
+        if (c.Message.empty()) {
+            EXPECT_EQ(r.Err.find("Unable to Open file"), std::string::npos) << r.Err;
+        } else {
+            EXPECT_EQ(r.Err, "Unable to Open file " + Path("edited.brv") + "\n" + c.Message + "\n");
+        }
+    }
+}
+
 // The largest design the inputs allow: 25 sections 790 ft high, 800 listed heights and 500
 // components, half of them walls in both zones, each listing every height up to the roof. Its C&C
 // table passes row 32,767 many times over (before, the run stopped there with an overflow).

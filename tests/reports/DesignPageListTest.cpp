@@ -110,7 +110,7 @@ TEST_F(DesignPageListTest, OptionalBuildingRowsCloseUpAndTwentyFiveSectionsListE
     RecordingSurface s;
     claPrint_DesignReports report(s);
     EXPECT_TRUE(report.PrintDesignReports());
-    EXPECT_EQ(report.TotalPages, 31);
+    EXPECT_EQ(report.TotalPages(), 31);
     int sectionPages = 0;
     for (const SurfaceOp* op : s.Find(SurfaceOpKind::Text))
         if (op->X1 == 500 && op->Y1 == 1200 && op->Text.rfind("Section - ", 0) == 0) ++sectionPages;
@@ -129,7 +129,7 @@ TEST_F(DesignPageListTest, ThreeSectionsNumberNinePagesAfterTheTitlePage) {
     RecordingSurface s;
     claPrint_DesignReports report(s);
     report.PrintDesignReports();
-    EXPECT_EQ(report.TotalPages, 9);
+    EXPECT_EQ(report.TotalPages(), 9);
     EXPECT_EQ(Footers(s),
               (std::vector<std::string>{"Page 1 of 9", "Page 2 of 9", "Page 3 of 9", "Page 4 of 9", "Page 5 of 9",
                                         "Page 6 of 9", "Page 7 of 9", "Page 8 of 9", "Page 9 of 9"}));
@@ -161,7 +161,7 @@ TEST_F(DesignPageListTest, SelectionsNumberWhatIsPrinted) {
         RecordingSurface s;
         claPrint_DesignReports report(s);
         report.PrintDesignReports();
-        EXPECT_EQ(report.TotalPages, c.total);
+        EXPECT_EQ(report.TotalPages(), c.total);
         EXPECT_EQ(s.PageCount(), c.paper);
         const std::vector<std::string> f = Footers(s);
         EXPECT_EQ(f.size(), static_cast<size_t>(c.total));
@@ -185,7 +185,7 @@ TEST_F(DesignPageListTest, TicksLeftBeyondTheListingAreNeitherPrintedNorCounted)
     RecordingSurface s;
     claPrint_DesignReports report(s);
     report.PrintDesignReports();
-    EXPECT_EQ(report.TotalPages, 2);
+    EXPECT_EQ(report.TotalPages(), 2);
     EXPECT_EQ(Footers(s), (std::vector<std::string>{"Page 1 of 2", "Page 2 of 2"}));
     for (const SurfaceOp* op : s.Find(SurfaceOpKind::Text)) EXPECT_EQ(op->Text.find("MWFRS"), std::string::npos);
 }

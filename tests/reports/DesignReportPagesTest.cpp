@@ -8,7 +8,9 @@
 #include "TestServices.h"
 #include "app/modDesignFile.h"
 #include "platform/RecordingSurface.h"
+#include "reports/DesignPageFrame.h"
 #include "reports/DesignPageList.h"
+#include "reports/Typeset.h"
 #include "reports/claPrint_DesignReports.h"
 
 namespace brv::test {
@@ -32,8 +34,9 @@ TEST_F(DesignReportPagesTest, HeaderAndFooterStandWhereTheFormSays) {
     Services().Clock.Date = {2002, 12, 10};
     DataContainer().SetProjName("Depot");
     DataContainer().SetStandardType(1);
-    report.Header();
-    report.Footer(3, 12);
+    DesignPageFrame frame{s};
+    frame.Header();
+    frame.Footer(3, 12);
     const SurfaceOp* name = TextAt(s, "Depot", 450, 300);
     ASSERT_TRUE(name);
     EXPECT_EQ(name->State.FontSize, 20);
@@ -55,7 +58,7 @@ TEST_F(DesignReportPagesTest, HeaderAndFooterStandWhereTheFormSays) {
     // ASCE 7-98 and an empty project name: the date, the rule and the edition still print.
     DataContainer().SetProjName("");
     DataContainer().SetStandardType(0);
-    report.Header();
+    frame.Header();
     EXPECT_TRUE(TextAt(s, "ASCE7-98", 8750, 1000));
     EXPECT_EQ(TextsAt(s, 9000, 500).size(), 2u);
 }
@@ -148,7 +151,7 @@ TEST_F(DesignReportPagesTest, LineWrapBreaksAtBlanksAndForcedBreaks) {
     };
     for (const Case& c : cases) {
         RecordingSurface t;
-        report.LineWrap(t, 1000, 3750, c.text, c.length, c.lines);
+        typeset::LineWrap(t, 1000, 3750, c.text, c.length, c.lines);
         const auto ops = t.Find(SurfaceOpKind::Text);
         ASSERT_EQ(ops.size(), c.printed.size()) << c.text;
         for (size_t i = 0; i < ops.size(); ++i) {
@@ -159,15 +162,15 @@ TEST_F(DesignReportPagesTest, LineWrapBreaksAtBlanksAndForcedBreaks) {
     }
 }
 
-TEST_F(DesignReportPagesTest, ComplexSymbolSetsItsSubscriptSmallerAndLower) {
+TEST_F(DesignReportPagesTest, ALabelSetsItsSubscriptSmallerAndLower) {
     s.SetFontSize(15);
-    report.ComplexSymbol("V  =", false, false, 1100, 7600, "i");
+    typeset::Draw(s, typeset::Sub("V  =", "i"), 1100, 7600, typeset::kLabel);
     ASSERT_TRUE(TextAt(s, "V  =", 1100, 7600));
     ASSERT_TRUE(Sub("i", 1100, 7600));
     EXPECT_EQ(s.FontSize(), 15);
     EXPECT_EQ(s.DrawWidth(), 2);
     s.SetFontSize(25);
-    report.ComplexSymbol("Title", false, false, 0, 0);
+    typeset::Draw(s, typeset::Sym("Title"), 0, 0, typeset::kLabel);
     EXPECT_EQ(s.FontSize(), 25);
 }
 

@@ -27,7 +27,7 @@ protected:
 
 TEST_F(DetailReportFrameTest, SymbolWithSubscriptSuperscriptAndBarsStandsAtFixedOffsets) {
     printer.SetFontSize(14);
-    report.ComplexSymbol({"V", true, false, "z", true, false, "2", true}, 1000, 2000);
+    report.Block(0).Put({"V", true, false, "z", true, false, "2", true}, 1000, 2000);
 
     const SurfaceOp& base = Text("V");
     EXPECT_EQ(base.X1, 1000);
@@ -61,18 +61,18 @@ TEST_F(DetailReportFrameTest, SymbolWithSubscriptSuperscriptAndBarsStandsAtFixed
 TEST_F(DetailReportFrameTest, PlainSymbolLeavesTheSizeAndDrawsNoBars) {
     printer.SetFontSize(15);
     printer.SetFontName("Courier");
-    report.ComplexSymbol({"b", false, true}, 500, 600);
+    report.Block(0).Put({"b", false, true}, 500, 600);
     EXPECT_EQ(Text("b").State.FontName, "Symbol");
     EXPECT_EQ(printer.FontName(), "Arial");
     EXPECT_EQ(printer.FontSize(), 15);
     EXPECT_TRUE(Lines().empty());
     // A subscript bar needs a subscript; an overbar stands even over an empty base.
-    report.ComplexSymbol({"", true, false, "", true}, 0, 0);
+    report.Block(0).Put({"", true, false, "", true}, 0, 0);
     EXPECT_EQ(Lines().size(), 1u);
 }
 
 TEST_F(DetailReportFrameTest, BracketsAndRootSign) {
-    report.Brackets(1000, 2000, 3000, 2400);
+    report.Block(0).Brackets(1000, 2000, 3000, 2400);
     auto lines = Lines();
     ASSERT_EQ(lines.size(), 6u);
     // Serifs 100 twips long, pointing inwards.
@@ -82,7 +82,7 @@ TEST_F(DetailReportFrameTest, BracketsAndRootSign) {
     EXPECT_EQ(lines[5]->Y2, 2400);
 
     printer.ClearOps();
-    report.SquareRootSign(1000, 2000, 3000, 2300);  // 300 twips high
+    report.Block(0).Root(1000, 2000, 3000, 2300);  // 300 twips high
     lines = Lines();
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_FLOAT_EQ(lines[0]->Y2 - lines[0]->Y1, 30);  // end tick: a tenth of the height
@@ -94,9 +94,28 @@ TEST_F(DetailReportFrameTest, BracketsAndRootSign) {
 
     // A box whose bottom is above its top still draws every line.
     printer.ClearOps();
-    report.SquareRootSign(1000, 2300, 3000, 2000);
-    report.Brackets(1000, 2300, 3000, 2000);
+    report.Block(0).Root(1000, 2300, 3000, 2000);
+    report.Block(0).Brackets(1000, 2300, 3000, 2000);
     EXPECT_EQ(Lines().size(), 10u);
+}
+
+// Widths from Arial's advance widths (thousandths of an em; one em is the size in points times 20
+// twips): K 667, z 500, p 556, i 222, C 722, "x = 1" 500 + 278 + 584 + 278 + 556 = 2196.
+TEST_F(DetailReportFrameTest, TheKitMeasuresWhatItWritesInTheFontInForce) {
+    using namespace typeset;
+    FormulaBlock f = report.Block(1000);
+    printer.SetFontSize(10);
+    EXPECT_FLOAT_EQ(f.Width("x = 1"), 2196 * 0.2f);
+    EXPECT_FLOAT_EQ(f.Width("x = 1", 15), 2196 * 0.3f);
+    // K (133.4 twips at 10 points) with the subscript z 120 twips right in 8 points (80 twips wide).
+    EXPECT_FLOAT_EQ(f.Width(Sub("K", "z")), 120 + 80);
+    // G, then C 150 twips right of it with its subscript pi: 150 + 120 + 778 x 0.16.
+    EXPECT_FLOAT_EQ(f.Width(GC("pi")), 150 + 120 + 778 * 0.16f);
+    // A bar alone is 100 twips wide.
+    EXPECT_FLOAT_EQ(f.Width(Sym("").Bar()), 100);
+    // Measuring draws nothing and leaves the size as it was.
+    EXPECT_EQ(printer.FontSize(), 10);
+    EXPECT_TRUE(printer.Ops().empty());
 }
 
 TEST_F(DetailReportFrameTest, TwoPageHeadFooterAndEditionLine) {

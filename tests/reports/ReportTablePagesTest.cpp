@@ -76,6 +76,18 @@ protected:
         local.SetHghtLstCounter(claDataLocal::kMaxHeightRow);
         return b;
     }
+    // The whole report with only the rows of `page` ticked (of the MWFRS pages, the directions
+    // given), so that its pages are numbered out of their own total.
+    void PrintOnly(ReportPage page, std::initializer_list<int32_t> directions = {}) {
+        const std::vector<DesignPageRow> rows = DesignPageList(DataContainer());
+        std::vector<bool> ticked(rows.size(), false);
+        for (const DesignPageRow& row : rows)
+            ticked[size_t(row.Row)] =
+                row.Page == page && (directions.size() == 0 ||
+                                     std::find(directions.begin(), directions.end(), row.Index) != directions.end());
+        StorePageTicks(DataContainer(), rows, ticked);
+        ASSERT_TRUE(Report().PrintDesignReports());
+    }
     // Data lines of every page (the heading line of each page not counted).
     int DataLines() {
         int n = 0;
@@ -94,7 +106,7 @@ TEST_F(ReportTablePagesTest, EnclosureTableOfOneSectionFitsOnePageWithItsRoofLin
     Report().PrintPartialEnclosurePage();
     EXPECT_EQ(ErrorCount(), 0u);
     ASSERT_EQ(Printed().PageCount(), 1);
-    EXPECT_EQ(Report().EnclCalcRowCount, 9);
+    EXPECT_EQ(Report().TableRowCount(ReportPage::Enclosure), 9);
     EXPECT_NE(TextAt(Printed(), "Enclosure Classifications", 500, 1200), nullptr);
     // Frame 950 + 850 + 4 x 1100 = 6200 wide; heading, 8 rows and the roof line.
     EXPECT_EQ(Frame(1), (std::vector<float>{800, 2500, 7000, 2500 + 10 * 300}));
@@ -205,8 +217,7 @@ TEST_F(ReportTablePagesTest, ComponentListPrintsEveryComponentWithItsKind) {
 TEST_F(ReportTablePagesTest, FortyComponentsTakeTwoPages) {
     claDataMainBdg& b = test::OneSectionBuilding();
     for (int i = 1; i <= 40; ++i) test::Component(b, "C" + std::to_string(i), 0, 0, 2, 10, "Wall", "(All)");
-    Report().TotalPages = 2;
-    Report().PrintCompCladInputPage();
+    PrintOnly(ReportPage::CompCladInput);
     ASSERT_EQ(Printed().PageCount(), 2);
     EXPECT_EQ(TableLines(Printed(), 1), 37);
     EXPECT_EQ(TableLines(Printed(), 2), 5);
@@ -214,7 +225,7 @@ TEST_F(ReportTablePagesTest, FortyComponentsTakeTwoPages) {
     EXPECT_NE(TextAt(Printed(), "C37", 850, 2825, 2), nullptr);
     for (int i = 1; i <= 40; ++i) EXPECT_EQ(TextOps(Printed(), "C" + std::to_string(i)).size(), 1u) << i;
     EXPECT_NE(TextAt(Printed(), "Page 2 of 2", 10000, 14200, 2), nullptr);
-    EXPECT_EQ(Report().CCInRowCount, 41);
+    EXPECT_EQ(Report().TableRowCount(ReportPage::CompCladInput), 41);
 }
 
 // ---- C&C results ----
@@ -345,8 +356,8 @@ TEST_F(ReportTablePagesTest, BuildingDirectionsPrintInOrderWithTheirRepeatsBlank
         MWFRSRow(d, 2, {"2", "Leeward", "All", "18.0", "0.85", "-0.50", "0.18"});
     }
     b.Wind1CurrCount = b.Wind2CurrCount = b.Wind3CurrCount = b.Wind4CurrCount = 3;
-    Report().TotalPages = 3;
-    Report().PrintMWFRSPages({false, true, true, true});
+    DataContainer().MWFRSCalculationsFlag = true;
+    PrintOnly(ReportPage::MWFRS, {2, 3, 4});
     ASSERT_EQ(Printed().PageCount(), 3);
     EXPECT_NE(TextAt(Printed(), "Wind Direction 2", 800, 2700, 1), nullptr);
     EXPECT_NE(TextAt(Printed(), "Wind Direction 4", 800, 2700, 3), nullptr);
@@ -437,7 +448,7 @@ TEST_F(ReportTablePagesTest, DirectionWithoutResultsPrintsItsHeadingLine) {
     Report().PrintMWFRSPages({true, false, false, false});
     EXPECT_EQ(Printed().PageCount(), 1);
     EXPECT_EQ(TableLines(Printed(), 1), 1);
-    EXPECT_EQ(Report().MWFRSRowCount[0], 1);
+    EXPECT_EQ(Report().TableRowCount(ReportPage::MWFRS, 1), 1);
 }
 
 TEST_F(ReportTablePagesTest, PrintingTheTablesChangesNothingOfTheDesign) {
@@ -486,7 +497,7 @@ TEST_F(ReportTablePagesTest, TheReportCountsEveryTablePageItPrints) {
     // Every page after the title page is numbered, in order, out of the total counted beforehand.
     const int numbered = Printed().PageCount() - 1;
     EXPECT_GT(numbered, int(rows.size()) + 4);
-    EXPECT_EQ(Report().TotalPages, numbered);
+    EXPECT_EQ(Report().TotalPages(), numbered);
     for (int page = 2; page <= Printed().PageCount(); ++page) {
         const std::string footer = "Page " + std::to_string(page - 1) + " of " + std::to_string(numbered);
         EXPECT_NE(TextAt(Printed(), footer, 10000, 14200, page), nullptr) << footer;
@@ -606,7 +617,7 @@ TEST_F(ReportTablePagesTest, TallestBuildingWithFiveHundredComponentsPrintsEvery
     Report().PrintMWFRSPages({true, false, false, false});
     const int mwfrsPages = Printed().PageCount();
     EXPECT_EQ(DataLines(), b.Wind1CurrCount);
-    EXPECT_EQ(mwfrsPages, 1 + claPrint_DesignReports::ExtraTablePages(Report().MWFRSRowCount[0]));
+    EXPECT_EQ(mwfrsPages, 1 + claPrint_DesignReports::ExtraTablePages(Report().TableRowCount(ReportPage::MWFRS, 1)));
 
     NewJob();
     Report().PrintCompCladInputPage();
@@ -616,7 +627,8 @@ TEST_F(ReportTablePagesTest, TallestBuildingWithFiveHundredComponentsPrintsEvery
     NewJob();
     Report().PrintCompCladOutputPage();
     EXPECT_EQ(DataLines(), b.CompCladCurrOutputCount);
-    EXPECT_EQ(Printed().PageCount(), 1 + claPrint_DesignReports::ExtraTablePages(Report().CCOutRowCount));
+    EXPECT_EQ(Printed().PageCount(),
+              1 + claPrint_DesignReports::ExtraTablePages(Report().TableRowCount(ReportPage::CompCladOutput)));
     // Order of magnitude only: the tables are copied once, never moved row by row.
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 10.0);
     EXPECT_EQ(ErrorCount(), 0u);
@@ -641,7 +653,7 @@ TEST_F(ReportTablePagesTest, CladdingResultsPastRow32767PrintEveryRowToTheLast) 
     auto yOf = [](int32_t r) { return 2525 + 300.0f * float(r < 36 ? r + 1 : (r - 36) % 35 + 1); };
     const int pages = Printed().PageCount();
     EXPECT_EQ(pages, pageOf(n - 1));
-    EXPECT_EQ(pages, 1 + claPrint_DesignReports::ExtraTablePages(Report().CCOutRowCount));
+    EXPECT_EQ(pages, 1 + claPrint_DesignReports::ExtraTablePages(Report().TableRowCount(ReportPage::CompCladOutput)));
     const float x[10] = {550, 2750, 3575, 4150, 4875, 5575, 6175, 6750, 7950, 9750};
     for (int32_t r : {32766, 32767, 32768, n - 1}) {
         SCOPED_TRACE(r);

@@ -6,6 +6,7 @@
 #include "CoreFixture.h"
 #include "ReportPageReading.h"
 #include "platform/RecordingSurface.h"
+#include "reports/DesignPageFrame.h"
 #include "reports/ReportTable.h"
 #include "reports/claPrint_DesignReports.h"
 
@@ -28,7 +29,7 @@ ReportTable Numbered(int16_t headingRow, int32_t n) {
 class ReportTablesTest : public test::CoreFixture {
 protected:
     RecordingSurface printer;
-    claPrint_DesignReports report{printer};
+    DesignPageFrame frame{printer};
 };
 
 TEST_F(ReportTablesTest, PagesHoldThirtySixLinesAndEveryRowOnce) {
@@ -52,11 +53,11 @@ TEST_F(ReportTablesTest, PagesHoldThirtySixLinesAndEveryRowOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.headingRow) + " / " + std::to_string(c.dataRows));
         RecordingSurface printer;
-        claPrint_DesignReports report{printer};
+        DesignPageFrame frame{printer};
         const ReportTable t = Numbered(c.headingRow, c.dataRows);
-        report.PrintTablePages(t, 800, 2500, "Title", 0, "DrawTest");
+        frame.TablePages(t, 800, 2500, "Title", "DrawTest");
         ASSERT_EQ(printer.PageCount(), int(c.linesPerPage.size()));
-        EXPECT_EQ(report.CurrentPage, int(c.linesPerPage.size()) + 1);
+        EXPECT_EQ(frame.CurrentPage, int(c.linesPerPage.size()) + 1);
         for (size_t p = 0; p < c.linesPerPage.size(); ++p) {
             const int page = int(p) + 1;
             EXPECT_EQ(TableLines(printer, page), c.linesPerPage[p]) << "page " << page;
@@ -124,7 +125,7 @@ TEST_F(ReportTablesTest, RepeatsAreBlankedPerColumnAndShownAgainOnANewPage) {
     for (int i = 0; i < 40; ++i) same.AddRow({"7"});
     same.AddHeadingCopies();
     same.BlankRepeats({0});
-    report.PrintTablePages(same, 800, 2500, "T", 0, "DrawTest");
+    frame.TablePages(same, 800, 2500, "T", "DrawTest");
     EXPECT_EQ(TextOps(printer, "7", 1).size(), 1u);
     EXPECT_NE(TextAt(printer, "7", 850, 2825, 1), nullptr);
     EXPECT_EQ(TextOps(printer, "7", 2).size(), 1u);
@@ -169,7 +170,7 @@ TEST_F(ReportTablesTest, TheTableSectionIsAFrameARuleSeparatorsAndTexts) {
 
 TEST_F(ReportTablesTest, ATableWithoutDataRowsPrintsItsHeadingLine) {
     const ReportTable t = Numbered(0, 0);
-    report.PrintTablePages(t, 500, 2500, "Empty", 0, "DrawTest");
+    frame.TablePages(t, 500, 2500, "Empty", "DrawTest");
     EXPECT_EQ(printer.PageCount(), 1);
     EXPECT_EQ(TableLines(printer, 1), 1);
     EXPECT_NE(TextAt(printer, "K", 1550, 2525), nullptr);

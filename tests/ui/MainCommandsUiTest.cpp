@@ -24,15 +24,19 @@
 #include <iostream>
 
 #include "CoreFixture.h"
+#include "Designs.h"
 #include "WindowFixture.h"
 #include "app/MainMenus.h"
 #include "app/ProgramStart.h"
 #include "app/QtMainWindowHost.h"
+#include "app/ToolbarIcons.h"
 #include "app/claFileHandler.h"
 #include "app/frmAboutInfo.h"
+#include "app/frmDesignMethod.h"
 #include "app/frmProjInfo.h"
 #include "app/frmSplash.h"
 #include "app/frmUserGuide.h"
+#include "app/frmWarningHeight.h"
 #include "app/mdiVUDA798.h"
 #include "app/modResultsCommands.h"
 #include "model/claCurrentStruct.h"
@@ -758,6 +762,78 @@ TEST_F(MainUiTest, OptionalFactorsAskedForOpenInFront) {
     ASSERT_NE(active, nullptr);
     EXPECT_EQ(active->widget(), dynamic_cast<QWidget*>(Forms::Find("frmBldgFactors")));
     EXPECT_EQ(main->MdiArea()->subWindowList(QMdiArea::StackingOrder).back(), active);
+}
+
+}  // namespace
+}  // namespace brv
+
+namespace brv {
+namespace {
+
+// Every window carries the program's own picture, drawn by the program: the main window, a child
+// window's frame and a dialog (before, the toolkit's default picture).
+TEST_F(MainUiTest, EveryWindowCarriesTheProgramsOwnIcon) {
+    const QImage own = DrawPicture(kPicProgram, 32).toImage();
+    EXPECT_EQ(QApplication::windowIcon().pixmap(32, 32).toImage(), own);
+    EXPECT_EQ(main->windowIcon().pixmap(32, 32).toImage(), own);
+    Item("mnuFileNewBuilding")->trigger();
+    DeletePending();
+    auto* list = dynamic_cast<QtForm*>(Forms::Find("frmSectionList"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->SubWindow(), nullptr);
+    EXPECT_EQ(list->SubWindow()->windowIcon().pixmap(32, 32).toImage(), own);
+    frmDesignMethod method;
+    EXPECT_EQ(method.windowIcon().pixmap(32, 32).toImage(), own);
+}
+
+// A modal dialog belongs to the main window, whoever loads it, and offers a close box only; the
+// method dialog is wide enough for its whole caption in a bold 11-point title face, centred with
+// room for a close box of two title heights on either side (before, "Choose Load Calc... ion
+// Methodology").
+TEST_F(MainUiTest, ModalDialogsBelongToTheMainWindowWithACloseBoxOnly) {
+    auto* options = dynamic_cast<QtDialogForm*>(Forms::Load("frmPrintDesignOptions"));
+    ASSERT_NE(options, nullptr);
+    frmDesignMethod method;
+    frmWarningHeight warning;
+    frmAboutInfo about;
+    for (QDialog* dialog : std::initializer_list<QDialog*>{options, &method, &warning, &about}) {
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        EXPECT_EQ(dialog->parentWidget(), main);
+        const Qt::WindowFlags flags = dialog->windowFlags();
+        EXPECT_TRUE(flags & Qt::CustomizeWindowHint);  // no buttons but those asked for
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    }
+    options->Unload();
+    QFont face(QStringLiteral("Sans Serif"), 11);
+    face.setBold(true);
+    const QFontMetrics title(face);
+    EXPECT_GE(method.width(), title.horizontalAdvance(method.windowTitle()) + 4 * title.height());
+}
+
+// The first MWFRS results of a building: the composite sketch, brought in front of the result
+// windows, stands beside the one of wind direction 1 (on top of the others), not over it.
+TEST_F(MainUiTest, TheCompositeSketchOpensBesideTheFirstResults) {
+    main->resize(1600, 1000);
+    Settle();
+    Item("mnuFileNewBuilding")->trigger();
+    DeletePending();
+    test::OneSectionBuilding();
+    modResultsCommands::SetMethodChoice([] { DataContainer().MWFRSMethodIndex = 1; });
+    Boxes().Reset();
+    Item("mnuResultsMWFRS")->trigger();
+    DeletePending();
+    modResultsCommands::SetMethodChoice(nullptr);
+    ASSERT_TRUE(DataContainer().MWFRSCalculationsFlag);
+    auto* sketch = dynamic_cast<QtForm*>(Forms::Find("frmCompDraw"));
+    ASSERT_NE(sketch, nullptr);
+    QMdiSubWindow* top = nullptr;  // the result window of direction 1, opened last
+    for (QMdiSubWindow* w : main->MdiArea()->subWindowList(QMdiArea::CreationOrder))
+        if (w->widget() && w->widget()->objectName() == QStringLiteral("frmWindPres")) top = w;
+    ASSERT_NE(top, nullptr);
+    EXPECT_FALSE(sketch->SubWindow()->geometry().intersects(top->geometry()))
+        << sketch->SubWindow()->geometry().x() << " " << top->geometry().right();
+    EXPECT_EQ(ErrorCount(), 0u);
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+#pragma once
+// The values a number of the design file may hold: what the input window that edits the field can
+// store (or, for a field no window edits, what the program itself stores there). The reader refuses a
+// value outside its field's range, naming the key, rather than open a design that no window could
+// have made. Every range also holds only values a record's setter takes (RecordChanges::RequireUsable):
+// a finite single whose text reads back as a single.
+//
+// A range is never tighter than its window: a design file any window could have written opens.
+#include <algorithm>
+#include <cfloat>
+
+#include "maps/modWindMapPicture.h"
+
+namespace brv::modDesignFile {
+
+struct FieldRange {
+    double Lo = -FLT_MAX;
+    double Hi = FLT_MAX;
+    bool LoExcluded = false;  // the value must lie above Lo
+
+    bool Holds(double v) const { return (LoExcluded ? v > Lo : v >= Lo) && v <= Hi; }
+};
+
+// Any single: the section's offset along its parent's wall (a box that takes a minus sign), the
+// topography's distance x, a roof slope (entered in degrees beyond 90 it is stored as a negative
+// rise per 12), and the numbers no window edits (the height list's flag columns).
+inline constexpr FieldRange kAnyNumber{};
+// A box or grid cell that takes no minus sign (MakeNumericBox / NumericFilter with NoNegatives):
+// speeds, lengths, areas, volumes, heights, the gust factor, the damping ratio, natural frequencies.
+inline constexpr FieldRange kNotNegative{0, FLT_MAX};
+// A sign's or a trussed tower's solidity, typed in per cent and held between 0 and 100
+// (input::TypedSolidityPercent).
+inline constexpr FieldRange kSolidityPercent{0, 100};
+// The dome's angle step: a number above 0 (input::ParseAngleIncrement).
+inline constexpr FieldRange kAboveZero{0, FLT_MAX, true};
+
+// The point picked on a wind speed map, in twips of the map's picture (modVelMapPick): within the
+// larger of the maps, since the region may change after the pick.
+inline FieldRange MapPictureRange(bool vertical) {
+    double most = 0;
+    for (int16_t map : {modWindMapPicture::kContinentalUS, modWindMapPicture::kAlaska}) {
+        const MapPoint corner = modWindMapPicture::PicturePoint(modWindMapPicture::MapSize(map));
+        most = std::max(most, static_cast<double>(vertical ? corner.Y : corner.X));
+    }
+    return {0, most};
+}
+
+}  // namespace brv::modDesignFile

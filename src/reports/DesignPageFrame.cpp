@@ -1,0 +1,80 @@
+#include "reports/DesignPageFrame.h"
+
+#include "model/Codes.h"
+#include "model/claDataContainer.h"
+#include "model/modGlobalVariables.h"
+#include "platform/Clock.h"
+#include "platform/ErrorReport.h"
+#include "platform/PageSurface.h"
+#include "reports/ReportTable.h"
+
+namespace brv {
+
+namespace {
+constexpr const char* kClass = "claPrint_DesignReports";
+}  // namespace
+
+void DesignPageFrame::Header() {
+    TrapClass(kClass, "Header", [&] {
+        PageSurface& p = printer_;
+        claDataContainer& c = DataContainer();
+        p.SetFontName("Arial");
+        p.SetFontSize(20);
+        p.SetCurrentX(450);
+        p.SetCurrentY(300);
+        p.Print(c.ProjName());
+        p.SetFontSize(12);
+        p.SetCurrentX(9000);
+        p.SetCurrentY(500);
+        // English month names whatever the locale: "December 10, 2002".
+        p.Print(LongDateText(Today()));
+        p.SetDrawWidth(8);
+        p.Line(425, 900, 11150, 900);
+        p.SetCurrentX(8750);
+        p.SetCurrentY(1000);
+        p.SetFontSize(12);
+        p.Print(c.StandardType() == kASCE7_98 ? "ASCE7-98" : "ASCE7-02");
+    });
+}
+
+void DesignPageFrame::Footer(int32_t PageNumber, int32_t Total) {
+    TrapClass(kClass, "Footer", [&] {
+        PageSurface& p = printer_;
+        p.SetFontName("Arial");
+        p.SetFontSize(10);
+        p.SetCurrentX(10000);
+        p.SetCurrentY(14200);
+        p.Print("Page " + std::to_string(PageNumber) + " of " + std::to_string(Total));
+    });
+}
+
+void DesignPageFrame::FinishNumberedPage() {
+    Footer(CurrentPage, TotalPages);
+    printer_.NewPage();
+    ++CurrentPage;
+}
+
+void DesignPageFrame::TablePages(const ReportTable& table, float X0, float Y0, const std::function<void()>& head,
+                                 const char* drawSource) {
+    for (const ReportTable::PageRows& rows : table.Pages()) {
+        Header();
+        head();
+        TrapClass(kClass, drawSource, [&] { table.DrawSection(printer_, rows.First, rows.Last, X0, Y0); });
+        FinishNumberedPage();
+    }
+}
+
+void DesignPageFrame::TablePages(const ReportTable& table, float X0, float Y0, const std::string& title,
+                                 const char* drawSource) {
+    TablePages(
+        table, X0, Y0,
+        [&] {
+            printer_.SetFontSize(25);
+            printer_.SetCurrentX(500);
+            printer_.SetCurrentY(1200);
+            printer_.Print(title);
+        },
+        drawSource);
+}
+
+}  // namespace brv

@@ -1,0 +1,55 @@
+#pragma once
+// The frame of the design report's numbered pages: a header (project name, date, the rule line and
+// the edition) and a footer ("Page n of N") around each page's body, the running page number and
+// the page total, and the pages of a report table, each framed. Part of the printing kit of
+// src/reports; the design report draws every numbered page through it.
+//
+//   DesignPageFrame frame(printer);
+//   frame.TotalPages = 12;
+//   frame.NumberedPage([&] { body(); });                          // header, body, footer, next page
+//   frame.TablePages(table, 800, 2500, "Enclosure Classifications", "DrawEnclCalcGrid");
+//
+// Errors of the header, the footer and a table section are reported as errors of
+// claPrint_DesignReports; the page still gets the rest of its frame.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace brv {
+
+class PageSurface;
+class ReportTable;
+
+class DesignPageFrame {
+public:
+    explicit DesignPageFrame(PageSurface& printer) : printer_(printer) {}
+
+    // The number the next numbered page shows; raised after every numbered page.
+    int32_t CurrentPage = 1;
+    // The number of numbered pages of the report, counted before the first page is drawn.
+    int32_t TotalPages = 0;
+
+    void Header();
+    void Footer(int32_t PageNumber, int32_t Total);
+    // A numbered page: Header, the body, Footer, new page, CurrentPage + 1. The body's own errors
+    // are its own; the page still gets its footer.
+    template <class Body>
+    void NumberedPage(Body&& body) {
+        Header();
+        body();
+        FinishNumberedPage();
+    }
+    void FinishNumberedPage();
+
+    // Every page of a loaded table: Header, the page head (`head`, or the title in 25 points at
+    // (500, 1200)), the table section of the page at (X0, Y0), Footer, new page, CurrentPage + 1.
+    // The table section of a page reports its errors as drawSource.
+    void TablePages(const ReportTable& table, float X0, float Y0, const std::function<void()>& head,
+                    const char* drawSource);
+    void TablePages(const ReportTable& table, float X0, float Y0, const std::string& title, const char* drawSource);
+
+private:
+    PageSurface& printer_;
+};
+
+}  // namespace brv
