@@ -7,12 +7,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
+#include <QTextDocumentFragment>
 
 #include "app/modCalculators.h"
 #include "calculators/CalculatorSupport.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
 #include "platform/CommonDialog.h"
+#include "platform/ErrorReport.h"
+#include "platform/MsgBox.h"
 #include "platform/PageSurface.h"
 #include "platform/VbConvert.h"
 #include "reports/claPrint_DetailReports.h"
@@ -97,6 +101,11 @@ void CalculatorForm::Form_Unload(int16_t&) { modCalculators::CalculatorClosed(th
 void CalculatorForm::ShowData() {
     FillInputs();
     ShowResults();
+    KeepBoxTexts();
+}
+
+void CalculatorForm::KeepBoxTexts() {
+    for (const QLineEdit* box : findChildren<QLineEdit*>()) boxTexts_[box] = box->text();
 }
 
 void CalculatorForm::RefreshResults() {
@@ -127,18 +136,85 @@ QLabel* CalculatorForm::Twin(QWidget* input, const char* labelName) {
 
 QLineEdit* CalculatorForm::NumberBox(QWidget* parent, const char* name, const char* handler, int32_t left, int32_t top,
                                      int32_t width, int32_t height, bool negatives, std::function<void(float)> store,
-                                     units::Quantity quantity) {
+                                     units::Quantity quantity, QLabel* caption) {
     QLineEdit* box = MakeNumericBox(parent, name, left, top, width, height, negatives, Decimals);
     box->setAlignment(Qt::AlignRight);
-    On(box, &QLineEdit::textChanged, handler, [this, quantity, store = std::move(store)](const QString& text) {
-        // The empty text stores 0 and the results follow at once, so the window never shows the results
-        // of a value it no longer holds; a part-typed "-" or "." stores nothing.
-        const auto value = units::ParseTyped(text.toStdString(), quantity, units::kZeroWhenEmpty);
-        if (!value) return;
-        store(value->Shown);
-        RefreshResults();
-    });
+    On(box, &QLineEdit::textChanged, handler,
+       [this, box, caption, quantity, store = std::move(store)](const QString& text) {
+           // The empty text stores 0 and the results follow at once, so the window never shows the
+           // results of a value it no longer holds; a part-typed "-" or "." stores nothing.
+           const std::string typed = text.toStdString();
+           const auto value = units::ParseTyped(typed, quantity, units::kZeroWhenEmpty);
+           if (!value) {
+               if (units::TypedNumber(typed))
+                   RefuseInput(box, caption, text);
+               else
+                   KeepBoxTexts();
+               return;
+           }
+           TryInput(box, caption, text, [&] {
+               store(value->Shown);
+               return true;
+           });
+       });
     return box;
+}
+
+namespace {
+// An input's name as its caption shows it, without markup and "=": "n1", "Lh", "z".
+QString InputName(QLabel* caption, QLineEdit* box) {
+    if (!caption) return box->objectName();
+    QString name = QTextDocumentFragment::fromHtml(caption->text()).toPlainText().trimmed();
+    if (name.endsWith(QLatin1Char('='))) name.chop(1);
+    return name.trimmed();
+}
+}  // namespace
+
+void CalculatorForm::TryInput(QLineEdit* box, QLabel* caption, const QString& typed, const std::function<bool()>& store,
+                              const std::string& reason) {
+    KeepState();
+    bool taken = false;
+    {
+        calculators::HeldReports held;
+        bool stored = false;
+        taken = TrapSilent([&] { stored = store(); }) && stored;
+        if (taken) RefreshResults();
+        taken = taken && !held.Reported() && ShowsEveryNumber();
+        if (!taken) {
+            RestoreState();
+            RefreshResults();
+        }
+    }
+    if (taken)
+        KeepBoxTexts();
+    else
+        RefuseInput(box, caption, typed, reason);
+}
+
+void CalculatorForm::RefuseInput(QLineEdit* box, QLabel* caption, const QString& typed, const std::string& reason) {
+    {
+        // The box takes back the text it showed before the edit.
+        const QSignalBlocker block(box);
+        const auto kept = boxTexts_.find(box);
+        box->setText(kept != boxTexts_.end() ? kept->second : QString());
+    }
+    KeepBoxTexts();
+    MsgBox(calculators::RefusedInputMessage(InputName(caption, box).toStdString(), typed.toStdString(), reason),
+           vbExclamation);
+}
+
+std::vector<std::string> CalculatorForm::CutNumbers() const {
+    std::vector<std::string> cut;
+    for (const QLabel* label : findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(this)) continue;
+        const QString text = label->text();
+        const std::string t = text.toStdString();
+        const bool notFinite = t.find("Infinity") != std::string::npos || t.find("NaN") != std::string::npos;
+        if (notFinite ||
+            (IsNumeric(Variant(t)) && label->fontMetrics().horizontalAdvance(text) > label->contentsRect().width()))
+            cut.push_back(label->objectName().toStdString() + " \"" + t + "\"");
+    }
+    return cut;
 }
 
 CalculatorForm::InputNames CalculatorForm::InputNames::Elements(int index, const char* caption, const char* equals,
@@ -170,7 +246,7 @@ CalculatorForm::InputRow CalculatorForm::Input(QWidget* parent, const InputShape
     row.Caption = label(shape.Caption, names.Caption, symbol);
     row.Equals = label(shape.Equals, names.Equals, QStringLiteral("="));
     row.Box = NumberBox(parent, names.Box.toLatin1().constData(), handler, left, top, shape.BoxWidth, 285, negatives,
-                        std::move(store), quantity);
+                        std::move(store), quantity, row.Caption);
     if (!names.Twin.isEmpty()) row.Twin = Twin(row.Box, names.Twin.toLatin1().constData());
     row.Unit = label(shape.Unit, names.Unit, unit);
     return row;

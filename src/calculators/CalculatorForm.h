@@ -20,6 +20,8 @@
 // results again (RefreshResults), never rewriting the inputs.
 #include <QString>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,10 @@ public:
                    std::string detailsCaption);
 
     bool DetailsMode() const { return details_; }
+    // Every number the window shows is finite and fits its label (no result is cut at its edge); the
+    // labels that do not.
+    bool ShowsEveryNumber() const { return CutNumbers().empty(); }
+    std::vector<std::string> CutNumbers() const;
 
     // A numeric input row: its caption (the quantity's symbol), "=", the number box (NumberBox) with its
     // details twin, and its unit label. A part the row has not is null.
@@ -94,25 +100,43 @@ protected:
     virtual void PrintReport(claPrint_DetailReports& report) = 0;
     // The mode as the window keeps it: its control object's CalDesignFlag.
     virtual void SetDesignFlag(int16_t flag) = 0;
+    // A copy of the control object taken before a typed value is tried, and its return when the value
+    // is not taken.
+    virtual void KeepState() = 0;
+    virtual void RestoreState() = 0;
 
     void Form_Load() override;
     void Form_Unload(int16_t& cancel) override;
 
     // Shows the results of the inputs held now (after a user's edit); the inputs are left as typed.
     void RefreshResults();
+    // A typed value on trial: `store` stores it in the control object (false: the object refused it)
+    // and the results are shown. A value the object refuses, or whose results raise an error or leave a
+    // shown number that is not finite or does not fit its label, is not taken: the control object and
+    // the results are as before, the box shows its previous text, and one message names the input
+    // (its caption) with `reason` (none: results too large to show).
+    void TryInput(QLineEdit* box, QLabel* caption, const QString& typed, const std::function<bool()>& store,
+                  const std::string& reason = {});
+    // The message and the previous text of a typed value that is not taken (a number too large to
+    // hold), without a trial.
+    void RefuseInput(QLineEdit* box, QLabel* caption, const QString& typed, const std::string& reason = {});
+    // Notes the text of every box as the window shows it now (after a refresh and after each edit's
+    // handler): a refused edit takes its box back to it.
+    void KeepBoxTexts();
 
     // The details-mode twin of an input: a read-only label of that name at the input's place. The pair
     // is shown by mode at load.
     QLabel* Twin(QWidget* input, const char* labelName);
     // A numeric box of a quantity (its number as typed goes to `store`, in the unit system in force):
     // the key and paste filter, select-all on focus; each change of its text stores the number through
-    // `store` (the empty text stores 0) and shows the results at once; text that is no number, and a
-    // number too large for the control object once in US units, store nothing. A box whose quantity
-    // follows the layout (a dimension that is a length or an angle) is Plain: its number as typed must
-    // fit a single, and the control object refuses the rest.
+    // `store` (the empty text stores 0) on trial (TryInput) and shows the results at once; a part-typed
+    // "-" or "." stores nothing, and a number too large for the control object once in US units is
+    // refused with a message naming the input by its caption. A box whose quantity follows the layout
+    // (a dimension that is a length or an angle) is Plain: its number as typed must fit a single, and
+    // the control object refuses the rest.
     QLineEdit* NumberBox(QWidget* parent, const char* name, const char* handler, int32_t left, int32_t top,
                          int32_t width, int32_t height, bool negatives, std::function<void(float)> store,
-                         units::Quantity quantity = units::Plain);
+                         units::Quantity quantity = units::Plain, QLabel* caption = nullptr);
     // A drop-down list whose Click stores the chosen position.
     QComboBox* List(QWidget* parent, const char* name, const char* handler, int32_t left, int32_t top, int32_t width,
                     const std::vector<std::string>& items, std::function<void(int)> store);
@@ -148,6 +172,7 @@ private:
     std::string calculatorCaption_, detailsCaption_;
     bool details_ = false;
     std::vector<std::pair<QWidget*, QLabel*>> twins_;
+    std::map<const QLineEdit*, QString> boxTexts_;
     int32_t clientWidth_ = 0, clientHeight_ = 0;
 };
 
@@ -165,8 +190,15 @@ public:
 protected:
     using Base::Base;
     void SetDesignFlag(int16_t flag) override { rec_.CalDesignFlag = flag; }
+    void KeepState() override { kept_ = rec_; }
+    void RestoreState() override {
+        if (kept_) rec_ = *kept_;
+    }
 
     Control rec_;
+
+private:
+    std::optional<Control> kept_;
 };
 
 }  // namespace brv

@@ -34,4 +34,30 @@ int16_t ExposureOfListIndex(int index) { return static_cast<int16_t>(index + (Ed
 
 std::string ShownNumber(float value) { return CStr(value); }
 
+std::string RefusedInputMessage(const std::string& name, const std::string& typed, const std::string& reason) {
+    return name + " = " + typed +
+           " cannot be used: " + (reason.empty() ? "the results would be too large to show" : reason) +
+           ".\rThe previous value of " + name + " is kept.";
+}
+
+HeldReports::HeldReports() : previous_(GetMsgBoxService()) { SetMsgBoxService(this); }
+HeldReports::~HeldReports() { SetMsgBoxService(previous_); }
+
+void HeldReports::NoteReport(const ErrorReportInfo&) {
+    reported_ = true;
+    holding_ = true;
+}
+
+int HeldReports::Show(const std::string& prompt, int buttons, const std::string& title) {
+    if (holding_ || !previous_) {
+        holding_ = false;
+        return DefaultAnswer(buttons);
+    }
+    return previous_->Show(prompt, buttons, title);
+}
+
+void HeldReports::Beep() {
+    if (previous_) previous_->Beep();
+}
+
 }  // namespace brv::calculators

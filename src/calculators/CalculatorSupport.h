@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/Units.h"
+#include "platform/MsgBox.h"
 
 namespace brv::calculators {
 
@@ -32,5 +33,33 @@ int16_t ExposureOfListIndex(int index);
 
 // The text a calculator shows for a number: its shortest decimal form (0.80 shows as 0.8).
 std::string ShownNumber(float value);
+
+// The message of a typed value a calculator does not take (the value and the results shown before
+// stay): the input's name, the value as typed and the reason; without a reason, results too large to
+// show (not finite, or wider than their place).
+std::string RefusedInputMessage(const std::string& name, const std::string& typed, const std::string& reason = {});
+
+// While it lives, error reports are held back: their boxes are not shown, and Reported() tells
+// whether any came. A calculator tries a typed value under it before it takes the value, so that a
+// value whose results fail says so in one message of its own rather than in a report from every
+// result. Other message boxes pass to the service in force.
+class HeldReports final : public MsgBoxService {
+public:
+    HeldReports();
+    ~HeldReports() override;
+    HeldReports(const HeldReports&) = delete;
+    HeldReports& operator=(const HeldReports&) = delete;
+
+    bool Reported() const { return reported_; }
+
+    void NoteReport(const ErrorReportInfo& report) override;
+    int Show(const std::string& prompt, int buttons, const std::string& title) override;
+    void Beep() override;
+
+private:
+    MsgBoxService* previous_;
+    bool reported_ = false;
+    bool holding_ = false;  // the next box is a report's
+};
 
 }  // namespace brv::calculators

@@ -276,8 +276,10 @@ void Roof(Builder& b) {
         b.HideRow(2);
         b.Place("lblCombo2Label", true, "Horizontal Distance from Windward edge:", 360, 1845, 2985, 240);
         b.Either("cboCombo2", "lblCombo2", 540, 2115, 1545, 0, 5);
+        // The area as wide as a sloped roof's, so that a roof of thousands of square feet shows whole.
         b.RowLabels(3, 2610, "", b.area_, 195, 510);
-        b.Value(3, 810, 2610, 6);
+        b.Place("lblInputUnit_3", true, "", 1600, 2610, 510, 240);
+        b.Value(3, 810, 2610, 6, 750);
         b.Place("lblCalculatedData", true, "", 180, 3240);
         b.Output("Cp", 3645);
         b.Place("lblAlterOutputLabel", false, "Cp*");
@@ -353,7 +355,7 @@ void LowRise(Builder& b) {
         else
             b.Hide("lblCombo2");
         b.Place("lblCombo3", true, "", 1035, 1440, 600);
-        b.Place("lblInput_2", true, "", 810, 1845, 300);
+        b.Place("lblInput_2", true, "", 810, 1845, 510);  // wide enough for an angle of 89.9 degrees
         b.Hide("cboCombo1");
         b.Hide("cboCombo2");
         b.Hide("cboCombo3");

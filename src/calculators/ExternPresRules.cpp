@@ -139,7 +139,7 @@ std::string AngleCheckMessage(const claDetailExternPresControl& c, int16_t box) 
 
 std::string AngleResetText() { return DataContainer().SlopeFormat() == kSlopeRisePer12 ? "2.12" : "10"; }
 
-std::optional<float> InputNumber(const std::string& text) {
+bool IsNumberText(const std::string& text) {
     // The key rules of the boxes: digits and one decimal point, no sign; pasted text as typed text.
     int dots = 0, digits = 0;
     for (char ch : text) {
@@ -148,9 +148,13 @@ std::optional<float> InputNumber(const std::string& text) {
         else if (ch >= '0' && ch <= '9')
             ++digits;
         else
-            return std::nullopt;
+            return false;
     }
-    if (digits == 0 || dots > 1) return std::nullopt;  // "" and "." leave the input as it is
+    return digits > 0 && dots <= 1;
+}
+
+std::optional<float> InputNumber(const std::string& text) {
+    if (!IsNumberText(text)) return std::nullopt;  // "" and "." leave the input as it is
     const auto value = units::ParseTyped(text, units::Plain, units::kZeroWhenEmpty);
     if (!value) return std::nullopt;
     return value->Shown;

@@ -49,6 +49,9 @@ std::string AngleResetText();
 // The value of a typed or pasted input text, or nothing when it is not a number: empty, ".",
 // a sign or letters (the key rules allow digits and one "."), or beyond the range of a single.
 std::optional<float> InputNumber(const std::string& text);
+// The text is a number by the key rules (digits and at most one ".", a digit among them), whatever its
+// size.
+bool IsNumberText(const std::string& text);
 
 // The window's fixed option lists 0 to 15; any other number an empty list.
 const std::vector<std::string>& OptionList(int16_t number);

@@ -41,11 +41,11 @@ QLabel* GustTermsPanel::Value(const char* name, const QString& symbol, int32_t s
     return value;
 }
 
-QLabel* GustTermsPanel::Unit(const char* name, int index, int32_t left, int32_t top) {
-    return MakeControl<QLabel>(frame_, name, index, left, top, 420, 255);
+QLabel* GustTermsPanel::Unit(const char* name, int index, int32_t left, int32_t top, int32_t width) {
+    return MakeControl<QLabel>(frame_, name, index, left, top, width, 255);
 }
-QLabel* GustTermsPanel::Unit(const char* name, int32_t left, int32_t top, std::vector<QWidget*>* group) {
-    QLabel* l = MakeControl<QLabel>(frame_, name, left, top, 420, 255);
+QLabel* GustTermsPanel::Unit(const char* name, int32_t left, int32_t top, std::vector<QWidget*>* group, int32_t width) {
+    QLabel* l = MakeControl<QLabel>(frame_, name, left, top, width, 255);
     if (group) group->push_back(l);
     return l;
 }
@@ -58,7 +58,7 @@ GustTermsPanel::GustTermsPanel(QWidget* frame, int32_t calculatedTop) : frame_(f
     Value("lblgv", QStringLiteral("g<sub>v</sub>"), 5085, 5625, 765)->setText(QStringLiteral("3.4"));
     lblc = Value("lblc", QStringLiteral("c"), 3735, 4185, 1170);
     lblzmin = Value("lblzmin", QStringLiteral("z<sub>min</sub>"), 5085, 5625, 1170);
-    lblUnitLen[1] = Unit("lblUnitLen", 3, 6195, 1170);
+    lblUnitLen[1] = Unit("lblUnitLen", 3, 6195, 1170, 270);  // "ft" or "m", inside the frame
     lblconstl = Value("lblconstl", QStringLiteral("l"), 3735, 4185, 1530);
     lblUnitLen[0] = Unit("lblUnitLen", 2, 4755, 1530);
     lblAlpha = Value("lblAlpha", QString::fromUtf8("\u1fb1"), 5085, 5625, 1530, flex);

@@ -46,8 +46,9 @@ public:
     QLabel* Value(const char* name, const QString& symbol, int32_t symLeft, int32_t valueLeft, int32_t top,
                   std::vector<QWidget*>* group = nullptr, bool bold = false);
     // A unit label, empty until the window shows its unit: an element of a control array, or named.
-    QLabel* Unit(const char* name, int index, int32_t left, int32_t top);
-    QLabel* Unit(const char* name, int32_t left, int32_t top, std::vector<QWidget*>* group = nullptr);
+    QLabel* Unit(const char* name, int index, int32_t left, int32_t top, int32_t width = 420);
+    QLabel* Unit(const char* name, int32_t left, int32_t top, std::vector<QWidget*>* group = nullptr,
+                 int32_t width = 420);
 
     std::vector<QWidget*> FlexibleOnly, RigidOnly;
     Inputs Entered;

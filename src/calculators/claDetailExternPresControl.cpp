@@ -191,6 +191,34 @@ void claDetailExternPresControl::SetStructureTypeIndex(int16_t Value) {
     for (float& v : DimensionValues) v = 0;
 }
 
+namespace {
+// The stored form of a value typed for an input of a kind, in the display units in force.
+double StoredForm(Kind kind, float Value) {
+    const double v = Value;
+    switch (kind) {
+        case Kind::Length: return SI() ? v / units::kFtToM : v;
+        case Kind::Area: return SI() ? v / kAreaFactor : v;
+        case Kind::Qz: return SI() ? v / kQzFactor : v;
+        case Kind::RoofAngle: return Degrees() ? SlopeOfDegrees(Value) : v;
+        case Kind::Percent: return v / 100;
+        case Kind::DomeAngle: return Value > 180 ? 180 : v;
+        case Kind::None: break;
+    }
+    return v;
+}
+}  // namespace
+
+std::string claDetailExternPresControl::DimensionRefusal(int16_t Index, float Value) const {
+    if (Index < 0 || Index > 4) return "";
+    const Kind kind = KindOf(structureType_, StructureTypeDetailIndex, Index);
+    if (kind == Kind::None) return "";
+    // A slope of 90 degrees or more has no rise in 12 (tan 90 degrees is infinite): no roof has it.
+    if (kind == Kind::RoofAngle && Degrees() && Value >= 90) return "a roof angle must be less than 90 degrees";
+    if (!std::isfinite(Value) || !std::isfinite(static_cast<float>(StoredForm(kind, Value))))
+        return "the number is too large";
+    return "";
+}
+
 bool claDetailExternPresControl::SetDimension(int16_t /*Convert*/, int16_t Index, float Value) {
     bool stored = false;
     TrapClass(kClass, "Dimension", [&] {
@@ -199,24 +227,8 @@ bool claDetailExternPresControl::SetDimension(int16_t /*Convert*/, int16_t Index
             return;
         }
         const Kind kind = KindOf(structureType_, StructureTypeDetailIndex, Index);
-        if (kind == Kind::None || !std::isfinite(Value)) return;
-        double v = Value;
-        switch (kind) {
-            case Kind::Length: v = SI() ? v / units::kFtToM : v; break;
-            case Kind::Area: v = SI() ? v / kAreaFactor : v; break;
-            case Kind::Qz: v = SI() ? v / kQzFactor : v; break;
-            case Kind::RoofAngle:
-                if (Degrees()) {
-                    if (Value >= 90) return;  // no roof has that angle: not a number here
-                    v = SlopeOfDegrees(Value);
-                }
-                break;
-            case Kind::Percent: v = v / 100; break;
-            case Kind::DomeAngle: v = Value > 180 ? 180 : v; break;
-            case Kind::None: break;
-        }
-        if (!std::isfinite(static_cast<float>(v))) return;  // beyond the range of a single
-        DimensionValues[Index] = static_cast<float>(v);
+        if (kind == Kind::None || !DimensionRefusal(Index, Value).empty()) return;
+        DimensionValues[Index] = static_cast<float>(StoredForm(kind, Value));
         stored = true;
     });
     return stored;

@@ -3,6 +3,7 @@
 #include "calculators/CalculatorSupport.h"
 #include "model/Units.h"
 #include "platform/ErrorReport.h"
+#include "platform/VbError.h"
 
 namespace brv {
 
@@ -37,7 +38,11 @@ float claDetailGustControl::N1() { return n1_; }
 void claDetailGustControl::SetBeta(int16_t Convert, float Value) {
     Trap("Beta", [&] {
         const float v = ToUS(1, Value, 1.0);
-        beta_ = Convert == 0 ? static_cast<float>(v / 100.0) : v;
+        const float fraction = Convert == 0 ? static_cast<float>(v / 100.0) : v;
+        // The ratio is shown and printed in percent: one whose percent is no single is refused
+        // (overflow), rather than shown as "Infinity %".
+        CheckedSingle(static_cast<double>(fraction) * 100.0);
+        beta_ = fraction;
     });
 }
 float claDetailGustControl::Beta(int16_t Convert) {

@@ -158,7 +158,7 @@ VelocityPressureTerms claDetailVelPres::Terms() {
     in.KdIsOne = kdFlag_ != 0;
     in.ImportanceFactorIndex = importanceFactorIndex_;
     in.MapIndex = alaskaMapFlag_ != 0 ? int16_t(1) : int16_t(0);
-    lastTerms_ = library_.Terms(in);
+    lastTerms_ = library_.vp.Terms(in);
     lastKey_ = key;
     return lastTerms_;
 }

@@ -87,7 +87,14 @@ private:
     int16_t topoShapeIndex_ = 0;
     int16_t alaskaMapFlag_ = 0;
     float z_ = 0, h_ = 0, lh_ = 0, x_ = 0, v_ = 0;
-    claVelocity_Pressure library_;
+    // The library is a working object: a copy of the calculator (kept while a typed value is tried)
+    // works with a library of its own.
+    struct Library {
+        claVelocity_Pressure vp;
+        Library() = default;
+        Library(const Library&) {}
+        Library& operator=(const Library&) { return *this; }
+    } library_;
     // The factors of the last inputs: the getters of one refresh share one calculation (and a failure
     // of the library is reported once, not by every getter).
     struct Key {

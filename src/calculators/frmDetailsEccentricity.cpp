@@ -18,7 +18,8 @@ BRV_FORM(frmDetailsEccentricity)
 
 frmDetailsEccentricity::frmDetailsEccentricity()
     : CalculatorWindow("frmDetailsEccentricity", nullptr, "Eccentricity - Calculator", "Eccentricity - Calculator") {
-    FixedSize(6720, 5925);
+    // The frame (120 to 6615) inside, with its left margin on its right.
+    FixedSize(6855, 5925);
     claDetailEccenControl& r = rec_;
     auto* frame = MakeControl<QGroupBox>(this, "Frame1", 120, 120, 6495, 5220);
     QWidget* f = frame;
@@ -51,7 +52,7 @@ frmDetailsEccentricity::frmDetailsEccentricity()
     in.V = Input(f, row, InputNames::OfBox("txtV", "", "lblUnitVel1"), "txtV_Change", "V", 2280, 2280, NoNegatives,
                  units::Speed, [&r](float v) { r.SetV(0, v); });
     lblEccen = p.Value("lblEccen", QStringLiteral("e"), 4770, 5475, p.RowTop(4), nullptr, true);
-    lblUnitLenE = p.Unit("lblUnitLenE", 6075, p.RowTop(4));
+    lblUnitLenE = p.Unit("lblUnitLenE", 6075, p.RowTop(4), nullptr, 390);  // inside the frame
     // e takes the last row of the fourth column, so R stands one row higher than in the gust window.
     for (const char* n : {"lblR", "lblRSymbol", "lblREquals"})
         if (auto* w = f->findChild<QWidget*>(QString::fromLatin1(n))) w->move(w->x(), w->y() - TwipsToPixels(360));

@@ -381,12 +381,30 @@ void frmDetailsExternPres::SurfaceListOfLowRise() {
 }
 
 void frmDetailsExternPres::InputChanged(int index, const QString& text) {
-    const auto value = calc::InputNumber(text.toStdString());
-    if (!value) return;  // not a number (yet): the stored input and the result stay
     QLineEdit* box = Box(index);
+    auto* caption = static_cast<QLabel*>(Control("lblInputLabel_" + std::to_string(index)));
+    const auto value = calc::InputNumber(text.toStdString());
+    if (!value) {
+        // Not a number yet ("", "."): the stored input and the result stay. A number beyond a single
+        // is said to be so.
+        if (calc::IsNumberText(text.toStdString()))
+            RefuseInput(box, caption, text, "the number is too large");
+        else
+            KeepBoxTexts();
+        return;
+    }
     const bool typing = box->hasFocus();
-    rec_.SetDimension(0, static_cast<int16_t>(index), *value);
-    RefreshResults();
+    const auto k = static_cast<int16_t>(index);
+    // An input the structure type does not use takes nothing and refuses nothing.
+    const std::string refusal = rec_.DimensionRefusal(k, *value);
+    TryInput(
+        box, caption, text,
+        [&] {
+            if (!refusal.empty()) return false;
+            rec_.SetDimension(0, k, *value);
+            return true;
+        },
+        refusal);
     // The area row may have been hidden and shown again while its box was typed in: keep typing.
     if (index == 3 && typing && !box->hasFocus() && box->isVisible() && box->isEnabled()) {
         box->setFocus();

@@ -23,7 +23,8 @@ BRV_FORM(frmDetailsGust)
 frmDetailsGust::frmDetailsGust()
     : CalculatorWindow("frmDetailsGust", &claDataCalcDetails::CalFlagGust, "Gust Effect Factor - Calculator",
                        "Gust Effect Factor - Details") {
-    FixedSize(6675, 6270);
+    // The frame (120 to 6615) and the buttons (to 6585) inside, with the frame's left margin on its right.
+    FixedSize(6855, 6270);
     claDetailGustControl& r = rec_;
     Frame1 = MakeControl<QGroupBox>(this, "Frame1", 120, 60, 6495, 5640);
     QWidget* f = Frame1;

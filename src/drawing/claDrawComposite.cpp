@@ -7,12 +7,14 @@
 #include "building/claDataPointList.h"
 #include "building/claDataWallList.h"
 #include "drawing/DrawingSupport.h"
+#include "drawing/LabelLayout.h"
 #include "model/Codes.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
 #include "model/claDataSatBdg.h"
 #include "model/modGlobalVariables.h"
 #include "platform/ErrorReport.h"
+#include "platform/RecordingSurface.h"
 #include "platform/Surface.h"
 #include "platform/VbConvert.h"
 #include "platform/VbError.h"
@@ -33,17 +35,24 @@ struct Triangle {
 
 void claDrawComposite::DrawComposite(Surface& frm, const std::string& dstName, claDataMainBdg& Rec, float Max_X,
                                      float Max_Y, float CenX, float CenY) {
+    // The plan is recorded first and drawn on the target with its labels set clear of each other and
+    // of its lines (a small wing leaves no room inside it for its numbers).
+    RecordingSurface plan(frm.State());
+    letters_.clear();
+    numbers_.clear();
     TrapClass(kClass, "DrawComposite", [&] {
-        DrawTarget = &frm;
+        Surface& out = plan;
+        DrawTarget = &plan;
+        Measure = &frm;
         BldgData = &Rec;
         DestKind = dstName;
         claDataContainer& dc = DataContainer();
 
         if (Val(Rec.ValidInfo()) != 0 || CheckCommonHippedRoof() == 1) {
-            if (Window()) frm.Cls();
-            frm.SetCurrentX(CenX - 500);
-            frm.SetCurrentY(CenY);
-            frm.Print(" Unable to draw ");
+            if (Window()) out.Cls();
+            out.SetCurrentX(CenX - 500);
+            out.SetCurrentY(CenY);
+            out.Print(" Unable to draw ");
             return;
         }
 
@@ -51,25 +60,25 @@ void claDrawComposite::DrawComposite(Surface& frm, const std::string& dstName, c
         // heights method, from the corners otherwise.
         const bool square = dc.MWFRSMethodIndex == kAllHeightsMethod;
         if (Window()) {
-            frm.Cls();
-            frm.SetDrawWidth(1);
+            out.Cls();
+            out.SetDrawWidth(1);
             const Triangle t[4] = {square ? Triangle{900, CenY, 180} : Triangle{900, Max_Y - 650, 135},
                                    square ? Triangle{CenX, 900, 270} : Triangle{900, 900, 225},
                                    square ? Triangle{Max_X - 700, CenY, 0} : Triangle{Max_X - 700, 900, 315},
                                    square ? Triangle{CenX, Max_Y - 650, 90} : Triangle{Max_X - 700, Max_Y - 650, 45}};
-            for (int d = 0; d < 4; ++d) DrawTriangle(frm, t[d].angle, t[d].x, t[d].y, 350, 500, CStr(d + 1));
+            for (int d = 0; d < 4; ++d) DrawTriangle(out, t[d].angle, t[d].x, t[d].y, 350, 500, CStr(d + 1));
         } else {
-            frm.SetDrawWidth(3);
+            out.SetDrawWidth(3);
             if (Max_Y > 9500) {  // the composite drawing page; the title page gets none
                 const Triangle t[4] = {square ? Triangle{600, CenY, 180} : Triangle{700, 13500, 135},
                                        square ? Triangle{CenX, 2500, 270} : Triangle{700, 2500, 225},
                                        square ? Triangle{10750, CenY, 0} : Triangle{10750, 2500, 315},
                                        square ? Triangle{CenX, 13500, 90} : Triangle{10750, 13500, 45}};
-                for (int d = 0; d < 4; ++d) DrawTriangle(frm, t[d].angle, t[d].x, t[d].y, 400, 500, CStr(d + 1));
+                for (int d = 0; d < 4; ++d) DrawTriangle(out, t[d].angle, t[d].x, t[d].y, 400, 500, CStr(d + 1));
             }
         }
-        frm.SetFontName("arial");
-        frm.SetFontSize(8);
+        out.SetFontName("arial");
+        out.SetFontSize(8);
 
         scalefactor_ = claDataPointList().BuildPointList(1, Max_X, Max_Y, CenX, CenY);
         if (!drawing::UsableScale(scalefactor_)) return;
@@ -110,6 +119,26 @@ void claDrawComposite::DrawComposite(Surface& frm, const std::string& dstName, c
             DrawRoofLines(*Rec.SatCollection.Item(index), index);
         }
     });
+    TrapClass(kClass, "DrawComposite", [&] {
+        const drawing::LabelArea area{CenX - Max_X / 2, CenY - Max_Y / 2, CenX + Max_X / 2, CenY + Max_Y / 2,
+                                      Window() ? 15.0f : 1440.0f / 600};
+        // The roof letters first: each names a whole roof and stays near its middle; the wall numbers
+        // move out of its way, to the outside of their walls where the plan has room.
+        std::vector<drawing::Label> labels = std::move(letters_);
+        labels.insert(labels.end(), numbers_.begin(), numbers_.end());
+        drawing::DrawLabelled(plan, std::move(labels), frm, area);
+    });
+    letters_.clear();
+    numbers_.clear();
+    DrawTarget = nullptr;
+    Measure = nullptr;
+}
+
+void claDrawComposite::AddLabel(const std::string& text, float x, float y, float anchorX, float anchorY) {
+    drawing::Label l{text, DrawTarget->State(), anchorX, anchorY};
+    l.State.CurrentX = x;
+    l.State.CurrentY = y;
+    (std::isfinite(anchorX) ? numbers_ : letters_).push_back(std::move(l));
 }
 
 void claDrawComposite::DrawWall(int16_t PointType, int16_t WallIndex, const std::string& label) {
@@ -122,36 +151,41 @@ void claDrawComposite::DrawWall(int16_t PointType, int16_t WallIndex, const std:
         s.SetDrawStyle(vbDot);
         s.Line(x1, y1, x2, y2, vbBlue);
         if (DataContainer().PrintTitlePageFlag) return;
-        // The number stands just inside the wall line of its section's side.
+        // The number stands just inside the wall line of its section's side, where there is room.
+        float x = s.CurrentX(), y = s.CurrentY();
         switch (b.WallList(0, WallIndex, 0)) {
             case 0:
-                s.SetCurrentX(x1 + 75);
-                s.SetCurrentY((y1 + y2) / 2 - 120);
+                x = x1 + 75;
+                y = (y1 + y2) / 2 - 120;
                 break;
             case 1:
-                s.SetCurrentX((x1 + x2) / 2 - 50);
-                s.SetCurrentY(y1 + 50);
+                x = (x1 + x2) / 2 - 50;
+                y = y1 + 50;
                 break;
             case 2:
-                s.SetCurrentX(x1 - ReSizeLabel(label));
-                s.SetCurrentY((y1 + y2) / 2 - 120);
+                x = x1 - ReSizeLabel(label);
+                y = (y1 + y2) / 2 - 120;
                 break;
             case 3:
-                s.SetCurrentX((x1 + x2) / 2 - 50);
-                s.SetCurrentY(y1 - 240);
+                x = (x1 + x2) / 2 - 50;
+                y = y1 - 240;
                 break;
             default: break;
         }
-        s.Print(label);
+        AddLabel(label, x, y, (x1 + x2) / 2, (y1 + y2) / 2);
     } else if (PointType == 1) {
         s.SetDrawStyle(vbSolid);
         s.Line(x1, y1, x2, y2, vbWindowText);
     }
 }
 
-// The room a wall number at size 8 needs left of a W3 wall, twips.
+// The room a wall number needs left of a W3 wall, twips: its width in the target's font and the
+// 75 twips a W1 number keeps from its wall.
 float claDrawComposite::ReSizeLabel(const std::string& label) {
-    return TrapClass(kClass, "ReSizeLabel", [&]() -> float { return static_cast<float>(label.size()) * 60 + 50; });
+    return TrapClass(kClass, "ReSizeLabel", [&]() -> float {
+        Measure->SetState(DrawTarget->State());
+        return Measure->TextWidth(label) + 75;
+    });
 }
 
 void claDrawComposite::DrawTriangle(Surface& s, float angle, float X, float Y, float base, float length,
@@ -165,10 +199,17 @@ void claDrawComposite::DrawTriangle(Surface& s, float angle, float X, float Y, f
         s.Line(X, Y, p1x, p1y, vbWindowText);
         s.Line(p1x, p1y, p2x, p2y, vbWindowText);
         s.Line(p2x, p2y, X, Y, vbWindowText);
-        const float g = (L / 2) / std::sin((90 - c) * deg);
-        s.SetCurrentX(X + g * std::cos(angle * deg) - 30);
-        s.SetCurrentY(Y + g * std::sin(angle * deg) - 120);
+        // The number is centred on the triangle's incentre, where the widest box fits inside it: the
+        // sides L, L and the base 2 L sin c, the height L cos c; the inscribed circle's radius is the
+        // area over half the perimeter, its centre that far from the base.
+        const float half = L * std::sin(c * deg), height = L * std::cos(c * deg);
+        const float r = half * height / (L + half);
+        const float g = height - r;
         s.SetFontSize(10);
+        Measure->SetState(s.State());
+        const float w = Measure->TextWidth(label), h = Measure->TextHeight(label);
+        s.SetCurrentX(X + g * std::cos(angle * deg) - w / 2);
+        s.SetCurrentY(Y + g * std::sin(angle * deg) - h / 2);
         s.Print(label);
     });
 }
@@ -280,11 +321,7 @@ void claDrawComposite::DrawRoofLines(claDataSatBdg& section, int16_t sectionInde
             places = {{xM, yM - 82}};
         }
         const std::vector<std::string> labels = SurfaceLabels(sectionIndex);
-        for (size_t k = 0; k < places.size() && k < labels.size(); ++k) {
-            t.SetCurrentX(places[k].x);
-            t.SetCurrentY(places[k].y);
-            t.Print(labels[k]);
-        }
+        for (size_t k = 0; k < places.size() && k < labels.size(); ++k) AddLabel(labels[k], places[k].x, places[k].y);
         RoofLetterIndex = static_cast<int16_t>(RoofLetterIndex + RoofLetterCount(shape, main));
     });
 }
@@ -408,11 +445,7 @@ void claDrawComposite::DrawCommonRoofLines() {
             default: break;
         }
         const std::vector<std::string> labels = SurfaceLabels(0);
-        for (size_t k = 0; k < places.size() && k < labels.size(); ++k) {
-            t.SetCurrentX(places[k].x);
-            t.SetCurrentY(places[k].y);
-            t.Print(labels[k]);
-        }
+        for (size_t k = 0; k < places.size() && k < labels.size(); ++k) AddLabel(labels[k], places[k].x, places[k].y);
 
         if (rectangle) {
             line(xmin, ymax, xmin, ymin);

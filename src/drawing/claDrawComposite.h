@@ -11,10 +11,12 @@
 // draws for paper. The letters are those of the building's one roof-surface list, the names the
 // component list offers and the C&C calculation uses.
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "building/RoofSurfaces.h"
+#include "drawing/LabelLayout.h"
 
 namespace brv {
 
@@ -42,12 +44,20 @@ private:
     // The labels of a roof's surfaces in the shared list (the common roof is section 0).
     std::vector<std::string> SurfaceLabels(int16_t sectionIndex) const;
 
-    Surface* DrawTarget = nullptr;
+    // A wall number (with the point it names, its wall's middle) or a roof letter (without: it names
+    // the middle of its place), with its top-left corner where it asks to stand; drawn when the plan
+    // is done.
+    void AddLabel(const std::string& text, float x, float y, float anchorX = kNoAnchor, float anchorY = kNoAnchor);
+    static constexpr float kNoAnchor = std::numeric_limits<float>::quiet_NaN();
+
+    Surface* DrawTarget = nullptr;  // the plan being recorded
+    Surface* Measure = nullptr;     // the target, whose fonts measure the texts
     claDataMainBdg* BldgData = nullptr;
     std::string DestKind;
     float scalefactor_ = 0;
     int16_t RoofLetterIndex = 0;
     std::vector<RoofSurface> surfaces_;
+    std::vector<drawing::Label> letters_, numbers_;  // roof letters (no anchor), wall numbers
 };
 
 }  // namespace brv

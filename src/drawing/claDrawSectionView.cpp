@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "drawing/DrawingSupport.h"
+#include "drawing/LabelLayout.h"
 #include "model/Codes.h"
 #include "model/Units.h"
 #include "model/claDataContainer.h"
@@ -10,6 +11,7 @@
 #include "model/modGlobalVariables.h"
 #include "platform/ErrorReport.h"
 #include "platform/MsgBox.h"
+#include "platform/RecordingSurface.h"
 #include "platform/Surface.h"
 #include "platform/VbConvert.h"
 #include "platform/VbError.h"
@@ -146,8 +148,25 @@ void claDrawSectionView::SetLocalViewIndex() {
 }
 
 void claDrawSectionView::DrawSection() {
+    if (!loaded_ || !DrawTarget) return;
+    // The view is recorded first and drawn on the target with its labels set clear of its lines and
+    // of each other (a wall's label beside a wall a few twips high would cross the roof line).
+    Surface& target = *DrawTarget;
+    RecordingSurface view(target.State());
+    DrawTarget = &view;
+    DrawView();
+    DrawTarget = &target;
     TrapClass(kClass, " DrawSection", [&] {
-        if (!loaded_ || !DrawTarget) return;
+        const float grow = 450;  // the room around the box the labels take: W1 stands 270 outside it
+        drawing::LabelArea area{CenterX - BoxWidth / 2 - grow, CenterY - BoxHeight / 2 - grow,
+                                CenterX + BoxWidth / 2 + grow, CenterY + BoxHeight / 2 + grow, Window() ? 15.0f : 2.4f};
+        if (labelArea_) area = *labelArea_, area.PenTwips = Window() ? 15.0f : 2.4f;
+        drawing::DrawLabelled(view, {}, target, area, true);
+    });
+}
+
+void claDrawSectionView::DrawView() {
+    TrapClass(kClass, " DrawSection", [&] {
         DrawTarget->SetDrawWidth(ThinLineWidth);
         if (in_.W1 == 0 || in_.W2 == 0 || in_.Eave == 0) return;
         if (!SetScale()) return;

@@ -15,7 +15,10 @@
 // impossible mansard) show their message on both targets and leave the view empty.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "drawing/LabelLayout.h"
 
 namespace brv {
 
@@ -39,6 +42,11 @@ public:
                   float CenY, SectionViewHost* host = nullptr);
     // Draws the loaded section in the view of its ViewModeIndex (0 Top, 1 Front, 2 Back, 3 Right, 4 Left).
     void DrawSection();
+    // Where the labels may stand, twips: by default the box with 450 twips of room around it. A page
+    // that frames the view keeps them inside its frame.
+    void KeepLabelsWithin(float left, float top, float right, float bottom) {
+        labelArea_ = drawing::LabelArea{left, top, right, bottom};
+    }
 
 private:
     // The section's values as read (ft, slopes as a rise per 12); corrections for paper go here.
@@ -58,6 +66,7 @@ private:
     // Clears the parapet of a main section with overhangs unless the roof is a mansard.
     void ApplyParapetRule();
 
+    void DrawView();
     bool SetScale();
     void SetLocalViewIndex();
     void DrawTopView();
@@ -128,6 +137,7 @@ private:
     std::string DestKind;
     Input in_;
     bool loaded_ = false;
+    std::optional<drawing::LabelArea> labelArea_;
 
     float BoxWidth = 0, BoxHeight = 0, CenterX = 0, CenterY = 0;
     float ScaleFactor = 0;

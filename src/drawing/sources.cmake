@@ -3,6 +3,7 @@ list(APPEND CORE_SOURCES
   src/drawing/claDrawSectionView.cpp
   src/drawing/claDrawComposite.cpp
   src/drawing/CompositeWallList.cpp
+  src/drawing/LabelLayout.cpp
 )
 list(APPEND UI_SOURCES
   src/drawing/frmCompDraw.cpp

@@ -4,12 +4,16 @@
 #include <memory>
 #include <utility>
 
+#include "platform/SymbolFont.h"
+
 namespace brv {
 
 namespace {
 
-// Arial advance widths, thousandths of an em, for ASCII 32 to 126.
-constexpr int kArialWidths[95] = {
+// Arial's advance widths in thousandths of an em (the printed pages draw Arial in Liberation Sans,
+// whose widths are Arial's): ASCII 32 to 126, Latin-1 160 to 255 and Greek U+0391 to U+03C9, each
+// regular and bold.
+constexpr int16_t kAsciiRegular[95] = {
     278,  278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278,  //  !"#$%&'()*+,-./
     556,  556, 556, 556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556,  // 0-9 :;<=>?
     1015, 667, 667, 722, 722, 667, 611, 778, 722, 278, 500, 667, 556, 833, 722, 778,  // @A-O
@@ -17,8 +21,73 @@ constexpr int kArialWidths[95] = {
     333,  556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833, 556, 556,  // `a-o
     556,  556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334, 260, 334, 584,       // p-z {|}~
 };
+constexpr int16_t kAsciiBold[95] = {
+    278, 333, 474, 556, 556, 889, 722, 238, 333, 333, 389, 584, 278, 333, 278, 278,  //  !"#$%&'()*+,-./
+    556, 556, 556, 556, 556, 556, 556, 556, 556, 556, 333, 333, 584, 584, 584, 611,  // 0-9 :;<=>?
+    975, 722, 722, 722, 722, 667, 611, 778, 722, 278, 556, 722, 611, 833, 722, 778,  // @A-O
+    667, 778, 722, 667, 611, 722, 667, 944, 667, 667, 611, 333, 278, 333, 584, 556,  // P-Z [\]^_
+    333, 556, 611, 556, 611, 556, 333, 611, 611, 278, 278, 556, 278, 889, 611, 611,  // `a-o
+    611, 611, 389, 556, 333, 611, 556, 778, 556, 556, 500, 389, 280, 389, 584,       // p-z {|}~
+};
+constexpr int16_t kLatin1Regular[96] = {
+    278, 333, 556, 556, 556, 556, 260,  556, 333, 737, 370, 556, 584, 333, 737, 552,  // U+00A0
+    400, 549, 333, 333, 333, 576, 537,  333, 333, 333, 365, 556, 834, 834, 834, 611,  // U+00B0
+    667, 667, 667, 667, 667, 667, 1000, 722, 667, 667, 667, 667, 278, 278, 278, 278,  // U+00C0
+    722, 722, 778, 778, 778, 778, 778,  584, 778, 722, 722, 722, 722, 667, 667, 611,  // U+00D0
+    556, 556, 556, 556, 556, 556, 889,  500, 556, 556, 556, 556, 278, 278, 278, 278,  // U+00E0
+    556, 556, 556, 556, 556, 556, 556,  549, 611, 556, 556, 556, 556, 500, 556, 500,  // U+00F0
+};
+constexpr int16_t kLatin1Bold[96] = {
+    278, 333, 556, 556, 556, 556, 280,  556, 333, 737, 370, 556, 584, 333, 737, 552,  // U+00A0
+    400, 549, 333, 333, 333, 576, 556,  333, 333, 333, 365, 556, 834, 834, 834, 611,  // U+00B0
+    722, 722, 722, 722, 722, 722, 1000, 722, 667, 667, 667, 667, 278, 278, 278, 278,  // U+00C0
+    722, 722, 778, 778, 778, 778, 778,  584, 778, 722, 722, 722, 722, 667, 667, 611,  // U+00D0
+    556, 556, 556, 556, 556, 556, 889,  556, 556, 556, 556, 556, 278, 278, 278, 278,  // U+00E0
+    611, 611, 611, 611, 611, 611, 611,  549, 611, 611, 611, 611, 611, 556, 611, 556,  // U+00F0
+};
+constexpr int16_t kGreekRegular[57] = {
+    667, 667, 551, 668, 667, 611, 722, 778, 278, 667, 668, 833, 722, 650, 778, 722,  // U+0391
+    667, 750, 618, 611, 667, 798, 667, 835, 748, 278, 667, 578, 446, 556, 222, 547,  // U+03A1
+    578, 575, 500, 557, 446, 441, 556, 556, 222, 500, 500, 576, 500, 448, 556, 690,  // U+03B1
+    569, 482, 617, 395, 547, 648, 525, 713, 781,                                     // U+03C1
+};
+constexpr int16_t kGreekBold[57] = {
+    722, 722, 601, 719, 667, 611, 722, 778, 278, 722, 667, 833, 722, 644, 778, 722,  // U+0391
+    667, 750, 600, 611, 667, 821, 667, 809, 802, 278, 667, 615, 451, 611, 278, 582,  // U+03A1
+    615, 610, 556, 606, 475, 460, 611, 541, 278, 558, 556, 612, 556, 445, 611, 766,  // U+03B1
+    619, 520, 684, 446, 582, 715, 576, 753, 845,                                     // U+03C1
+};
+// Any other character (the few mathematical signs of the Symbol font among them).
 constexpr int kOtherWidth = 556;
-constexpr float kLineSpacing = 1.15f;
+
+int CharWidth(char32_t c, bool bold) {
+    if (c >= 32 && c <= 126) return (bold ? kAsciiBold : kAsciiRegular)[c - 32];
+    if (c >= 0xA0 && c <= 0xFF) return (bold ? kLatin1Bold : kLatin1Regular)[c - 0xA0];
+    if (c >= 0x391 && c <= 0x3C9) return (bold ? kGreekBold : kGreekRegular)[c - 0x391];
+    return kOtherWidth;
+}
+
+// The width of a UTF-8 text in thousandths of an em; a byte that does not start a well-formed
+// character counts as one character of its own.
+constexpr char32_t kReplacement = 0xFFFD;
+long TextUnits(std::string_view text, bool bold) {
+    long units = 0;
+    for (size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const size_t n = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 1;
+        char32_t c = n > 1 ? b & (0x7F >> n) : b < 0x80 ? b : kReplacement;
+        size_t k = 1;
+        for (; k < n && i + k < text.size(); ++k) {
+            const auto t = static_cast<unsigned char>(text[i + k]);
+            if ((t & 0xC0) != 0x80) break;
+            c = (c << 6) | (t & 0x3F);
+        }
+        if (k < n) c = kReplacement;  // cut short
+        units += CharWidth(c, bold);
+        i += k;
+    }
+    return units;
+}
 
 }  // namespace
 
@@ -72,20 +141,16 @@ void SurfaceOpList::clear() {
 RecordingSurface::RecordingSurface(const SurfaceState& initial, float scaleWidth, float scaleHeight)
     : PageSurface(initial), scaleWidth_(scaleWidth), scaleHeight_(scaleHeight) {}
 
-float RecordingSurface::TextWidth(const std::string& text) const {
-    long units = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 32 && c <= 126) {
-            units += kArialWidths[c - 32];
-        } else if ((c & 0xC0) != 0x80) {  // one width per UTF-8 character, not per byte
-            units += kOtherWidth;
-        }
-    }
-    return static_cast<float>(units) / 1000.0f * FontSize() * 20.0f;
+float RecordingSurface::TextWidthIn(const SurfaceState& state, std::string_view text) {
+    // The Symbol font's letters are drawn as the Greek letters they stand for.
+    const long units = IsSymbolFont(state.FontName) ? TextUnits(SymbolToUtf8(std::string(text)), state.FontBold)
+                                                    : TextUnits(text, state.FontBold);
+    return static_cast<float>(units) / 1000.0f * state.FontSize * 20.0f;
 }
 
-float RecordingSurface::TextHeight(const std::string&) const { return FontSize() * 20.0f * kLineSpacing; }
+float RecordingSurface::TextWidth(const std::string& text) const { return TextWidthIn(State(), text); }
+
+float RecordingSurface::TextHeight(const std::string&) const { return FontSize() * 20.0f * kLineSpacingEm; }
 
 SurfaceOp& RecordingSurface::Add(SurfaceOpKind kind, int page) {
     if (runs_.empty() || runs_.back().Page != page) runs_.push_back({page, ops_.size()});

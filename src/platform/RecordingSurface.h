@@ -3,15 +3,17 @@
 // (find a text, count the lines on a page) and as a display list that can be drawn again on any
 // other surface (Replay), which is how a window keeps its drawing.
 //
-// Text metrics are a fixed, device-free stand-in for Arial: each character of the printable ASCII
-// range has its Arial advance width (thousandths of an em, the same for bold), every other
-// character 556; one em is the font size in points times 20 twips. A text's height is 1.15 em,
-// Arial's line spacing (ascent, descent and gap).
+// Text metrics are Arial's own, without a device: each character of ASCII, Latin-1 and Greek has
+// its Arial advance width, regular or bold (thousandths of an em), every other character 556; a
+// text in the Symbol font is measured as the Greek letters it shows. One em is the font size in
+// points times 20 twips. A text's height is 1.15 em, Arial's line spacing: its ascent (0.905 em,
+// from the top of the line to the baseline), its descent (0.212 em) and a gap.
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/PageSurface.h"
@@ -116,6 +118,11 @@ public:
 
     float TextWidth(const std::string& text) const override;
     float TextHeight(const std::string& text) const override;
+    // The width of a text drawn in a state (its font, size and weight), twips.
+    static float TextWidthIn(const SurfaceState& state, std::string_view text);
+    static constexpr float kAscentEm = 0.905f;
+    static constexpr float kDescentEm = 0.212f;
+    static constexpr float kLineSpacingEm = 1.15f;
     float ScaleWidth() const override { return scaleWidth_; }
     float ScaleHeight() const override { return scaleHeight_; }
 

@@ -125,6 +125,9 @@ void claPrint_DesignReports::PrintSectionData(claDataSatBdg& section) {
             p.Print(v.label);
             section.ViewModeIndex = v.mode;
             drawing.LoadData(section, p, "printer", 1700, 1700, v.cx, v.cy);
+            // The labels stay inside the frame, below its label box's row and clear of its rules.
+            constexpr float kInset = 40;
+            drawing.KeepLabelsWithin(v.x1 + kInset, v.y1 + 225 + kInset, v.x2 - kInset, v.y2 - kInset);
             drawing.DrawSection();
         }
         section.ViewModeIndex = heldView;

@@ -44,6 +44,18 @@ TEST_F(ControlObjectsTest, AValueThatIsNoSingleIsRefusedAndNothingStored) {
     EXPECT_EQ(ErrorCount(), 3u);
 }
 
+TEST_F(ControlObjectsTest, ADampingRatioWhosePercentIsNoSingleIsRefused) {
+    // The ratio is shown and printed in percent: 3.4e38 % is a single, but its fraction read back as a
+    // percent (x 100) is not.
+    claDetailGustControl g;
+    g.SetBeta(0, 2);
+    g.SetBeta(0, std::numeric_limits<float>::max());
+    g.SetBeta(1, std::numeric_limits<float>::max());  // a fraction of 3.4e38: 3.4e40 %
+    EXPECT_FLOAT_EQ(g.Beta(0), 2);
+    EXPECT_EQ(ErrorCount(), 2u);
+    EXPECT_EQ(Boxes().Errors()[0].Report->Number, 6);
+}
+
 TEST_F(ControlObjectsTest, AnAbsurdWindSpeedIsAnOverflowReportedOnceAndShowsZero) {
     claDetailVelPres r;
     r.SetV(1, 1e30f);  // q = 0.00256 x 0.85 x 1e60 does not fit a single

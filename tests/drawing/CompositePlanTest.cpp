@@ -3,10 +3,12 @@
 //
 // The report's composite page passes a box of 10000 x 10000 twips centred at (5700, 7700); the
 // larger plan extent is fitted to 10000 - 2000 = 8000 twips and centred there.
+#include <cmath>
 #include <memory>
 
 #include "CoreFixture.h"
 #include "DrawingTestSupport.h"
+#include "PageLayout.h"
 #include "building/claDataMainBdg.h"
 #include "drawing/claDrawComposite.h"
 #include "model/claDataContainer.h"
@@ -79,20 +81,24 @@ TEST_F(CompositePlanTest, LShapedBuildingOnTheReportPage) {
     EXPECT_TRUE(TextAt(page, "1", 1775, 7580));
     // Wall 2, its W2: 50 left of the middle, 50 below the line.
     EXPECT_TRUE(TextAt(page, "2", 3650, 6416.67f));
-    // Wall 6, the far wing's W3 at x 9700: one character, 110 twips to its left.
-    EXPECT_TRUE(TextAt(page, "6", 9590, 8366.67f - 120));
+    // Wall 6, the far wing's W3 at x 9700: as far inside as a W1 number, 75 twips from the line to
+    // its right edge; "6" in 8-point Arial is 0.556 em = 88.96 twips wide.
+    EXPECT_TRUE(TextAt(page, "6", 9700 - 75 - 88.96f, 8366.67f - 120));
     // Wall 9, the main section's W4: 240 above the line.
     EXPECT_TRUE(TextAt(page, "9", 3650, 9033.33f - 240));
 
     // Wind from the sides (all heights method), printer places, base 400, length 500: direction 1's
     // apex at (600, 7700) pointing right at the plan. Side L = sqrt(500² + 400²) = 640.312, half
     // apex angle atan(200 / 500) = 21.801°: P1 = (600 + L cos 158.199°, 7700 + L sin 158.199°)
-    // = (5.49, 7937.80); label at g = 320.156 / cos 21.801° = 344.82 from the apex: (225.18, 7580).
+    // = (5.49, 7937.80). The label is centred on the incentre: half base L sin c = 237.806, height
+    // L cos c = 594.515, inscribed radius 237.806 x 594.515 / (640.312 + 237.806) = 161.005, so
+    // 433.510 from the apex: (166.49, 7700). "1" in 10 points is 111.2 twips wide and a line
+    // (1.15 em) 230 high: its corner at (110.89, 7585).
     const SurfaceOp* side = FindSeg(page, SurfaceOpKind::Line, {600, 7700, 5.49f, 7937.80f}, 0.05f);
     ASSERT_NE(side, nullptr) << test::Describe(page);
     EXPECT_EQ(side->Color, vbWindowText);
     EXPECT_EQ(side->State.DrawWidth, 3);
-    EXPECT_TRUE(TextAt(page, "1", 225.18f, 7580, 0.05f));
+    EXPECT_TRUE(TextAt(page, "1", 110.89f, 7585, 0.05f));
     const SurfaceOp* label = page.FindText("1");
     EXPECT_EQ(label->State.FontSize, 10);
 
@@ -119,7 +125,7 @@ TEST_F(CompositePlanTest, ExcludedWallVanishesAndLaterWallsRenumber) {
     EXPECT_EQ(Count(page, vbBlue, vbDot), 8);
     EXPECT_EQ(Count(page, vbWindowText, vbSolid), 8 + 12);  // roof edges and the triangles' sides
     EXPECT_EQ(FindSeg(page, SurfaceOpKind::Line, {7700, 7700, 9700, 7700}, 1), nullptr);
-    EXPECT_TRUE(TextAt(page, "5", 9590, 8366.67f - 120));  // the far wing's W3, once "6"
+    EXPECT_TRUE(TextAt(page, "5", 9700 - 75 - 88.96f, 8366.67f - 120));  // the far wing's W3, once "6"
     EXPECT_EQ(page.FindText("9"), nullptr);
 }
 
@@ -149,14 +155,28 @@ TEST_F(CompositePlanTest, OneSectionRoofLinesAndLetters) {
         double s1, s2;
         int16_t ridge;
         std::vector<Seg> lines;
-        std::vector<std::tuple<const char*, float, float>> letters;
+        // Each letter's place; "crossed": a roof line runs through that place, so the letter stands
+        // at the nearest clear place instead, within two of its heights.
+        std::vector<std::tuple<const char*, float, float, bool>> letters;
     } cases[] = {
-        {"flat", 0, 0, 0, 0, {}, {{"A", 5700, 7618}}},
-        {"monoslope", 1, 4, 0, 0, {}, {{"A", 5700, 7618}}},
-        {"gabled, ridge along W1", 2, 6, 0, 0, {{5700, 9300, 5700, 6100}}, {{"A", 3700, 7618}, {"B", 7700, 7618}}},
-        {"gabled, ridge along W2", 2, 6, 0, 1, {{1700, 7700, 9700, 7700}}, {{"A", 5700, 6818}, {"B", 5700, 8418}}},
+        {"flat", 0, 0, 0, 0, {}, {{"A", 5700, 7618, false}}},
+        {"monoslope", 1, 4, 0, 0, {}, {{"A", 5700, 7618, false}}},
+        {"gabled, ridge along W1",
+         2,
+         6,
+         0,
+         0,
+         {{5700, 9300, 5700, 6100}},
+         {{"A", 3700, 7618, false}, {"B", 7700, 7618, false}}},
+        {"gabled, ridge along W2",
+         2,
+         6,
+         0,
+         1,
+         {{1700, 7700, 9700, 7700}},
+         {{"A", 5700, 6818, false}, {"B", 5700, 8418, false}}},
         // Hip ends 40 x 6 / 6 / 2 = 20 ft = 1600 twips deep: P = (3300, 7700), Q = (8100, 7700); the
-        // end letters at a quarter and three quarters of the length, 50 to the left.
+        // end letters at a quarter and three quarters of the length, 50 to the left: on the ridge.
         {"hipped, ridge along W2",
          3,
          6,
@@ -167,7 +187,7 @@ TEST_F(CompositePlanTest, OneSectionRoofLinesAndLetters) {
           {9700, 6100, 8100, 7700},
           {9700, 9300, 8100, 7700},
           {3300, 7700, 8100, 7700}},
-         {{"A", 5700, 6818}, {"B", 5700, 8418}, {"C", 3650, 7618}, {"D", 7650, 7618}}},
+         {{"A", 5700, 6818, false}, {"B", 5700, 8418, false}, {"C", 3650, 7618, true}, {"D", 7650, 7618, true}}},
         // Mansard slope 12, rise 10: run 10 ft = 800 twips inside each of W1 and W3.
         {"mansard",
          4,
@@ -175,23 +195,24 @@ TEST_F(CompositePlanTest, OneSectionRoofLinesAndLetters) {
          10,
          1,
          {{2500, 6100, 2500, 9300}, {8900, 6100, 8900, 9300}},
-         {{"A", 2100, 7618}, {"B", 9300, 7618}}},
-        // 3 spans: 2n - 1 = 5 lines every 100 / 6 ft = 1333.33 twips; 2 for a sawtooth.
+         {{"A", 2100, 7618, false}, {"B", 9300, 7618, false}}},
+        // 3 spans: 2n - 1 = 5 lines every 100 / 6 ft = 1333.33 twips, the middle one at 5700 where the
+        // letters start; 2 for a sawtooth.
         {"multispan",
          5,
          4,
          3,
          0,
          {{3033.33f, 6100, 3033.33f, 9300}, {8366.67f, 6100, 8366.67f, 9300}},
-         {{"Ai&Bi", 5700, 7618}}},
+         {{"Ai&Bi", 5700, 7618, true}}},
         {"sawtooth",
          6,
          4,
          3,
          0,
          {{4366.67f, 6100, 4366.67f, 9300}, {7033.33f, 6100, 7033.33f, 9300}},
-         {{"Ai", 5700, 7618}}},
-        {"arched", 7, 10, 0, 0, {}, {{"A", 5700, 7618}}},
+         {{"Ai", 5700, 7618, false}}},
+        {"arched", 7, 10, 0, 0, {}, {{"A", 5700, 7618, false}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -209,7 +230,19 @@ TEST_F(CompositePlanTest, OneSectionRoofLinesAndLetters) {
             EXPECT_EQ(op->Style, vbSolid);
             EXPECT_EQ(op->State.DrawWidth, 1);
         }
-        for (const auto& [text, x, y] : c.letters) EXPECT_TRUE(TextAt(page, text, x, y));
+        for (const auto& [text, x, y, crossed] : c.letters) {
+            if (!crossed) {
+                EXPECT_TRUE(TextAt(page, text, x, y));
+                continue;
+            }
+            const SurfaceOp* op = page.FindText(text);
+            ASSERT_NE(op, nullptr);
+            EXPECT_FALSE(TextAt(page, text, x, y));
+            EXPECT_LE(std::hypot(op->X1 - x, op->Y1 - y), 2 * 1.15f * 160) << text;
+        }
+        // Nothing of the plan overlaps or crosses anything else.
+        const std::vector<test::LayoutFault> faults = test::LayoutFaults(page);
+        EXPECT_TRUE(faults.empty()) << test::Describe(faults);
         EXPECT_EQ(ErrorCount(), 0u);
     }
 }
@@ -266,6 +299,37 @@ TEST_F(CompositePlanTest, WindowTrianglesTitlePageAndUnableToDraw) {
         EXPECT_TRUE(TextAt(window, " Unable to draw ", 2687.5f, 2845, 0.01f));
     }
     EXPECT_TRUE(Boxes().Boxes.empty());
+}
+
+// Twenty-five sections: a plan 1000 ft square with six wings of 10 by 10 ft on each wall, each wing
+// 80 twips square on the page, too small for its three numbers and its letter. Every wall keeps its
+// one number and every roof its letter, none over another text or a line, on paper and on screen.
+TEST_F(CompositePlanTest, TwentyFiveSectionsNumberEveryWallClearOfTheRest) {
+    claDataMainBdg& b = test::LargestBuilding();
+    auto count = [](const RecordingSurface& s, const std::string& text) {
+        int n = 0;
+        for (const SurfaceOp* op : s.Find(SurfaceOpKind::Text)) n += op->Text == text ? 1 : 0;
+        return n;
+    };
+    auto check = [&](const RecordingSurface& s, const test::PageArea& area) {
+        const std::vector<test::LayoutFault> faults = test::LayoutFaults(s, area);
+        EXPECT_TRUE(faults.empty()) << test::Describe(faults);
+        // Wall numbers 1 to 100; 1 to 4 name the wind directions too.
+        for (int n = 1; n <= 100; ++n) EXPECT_EQ(count(s, std::to_string(n)), n <= 4 ? 2 : 1) << n;
+        for (char letter = 'A'; letter <= 'Y'; ++letter) EXPECT_EQ(count(s, std::string(1, letter)), 1) << letter;
+    };
+    {
+        SCOPED_TRACE("paper");
+        Page(b);
+        ASSERT_EQ(b.WallListCount(0), 100);
+        check(page, test::PageArea{});
+    }
+    {
+        SCOPED_TRACE("window");
+        claDrawComposite().DrawComposite(window, "frmCompDraw", b, 9000, 8000, 4500, 4000);
+        check(window, test::PageArea{9000, 8000});
+    }
+    EXPECT_EQ(ErrorCount(), 0u);
 }
 
 // The common roof over a building of one section 40 by 100 ft: the roof-edge rectangle x 1700..9700,
@@ -329,7 +393,12 @@ TEST_F(CommonRoofTest, LabelsAreThoseOfTheSharedRoofList) {
     // A multispan common roof is one surface named as the component list names it.
     Common(0, 5, 4, 3);
     Page(b);
-    EXPECT_TRUE(TextAt(page, "Ai&Bi", 5300, 7580));
+    // Its place (5300, 7580) is crossed by the middle of the five span lines (x 5700): it stands at
+    // the nearest clear place, within two of its 16-point heights.
+    const SurfaceOp* letters = page.FindText("Ai&Bi");
+    ASSERT_NE(letters, nullptr);
+    EXPECT_LE(std::hypot(letters->X1 - 5300, letters->Y1 - 7580), 2 * 1.15f * 320);
+    EXPECT_TRUE(test::LayoutFaults(page).empty()) << test::Describe(test::LayoutFaults(page));
     EXPECT_EQ(page.FindText("Ai & Bi"), nullptr);
     // Flat: the dashed rectangle and "A" near the centre.
     Common(0, 0);

@@ -113,7 +113,9 @@ TEST_F(SectionViewTest, OutlineGroundParapetAndLabels) {
         EXPECT_TRUE(LineAt({x0, yb, x0, yt}));
         EXPECT_TRUE(TextAt("W1", x0 - 270, CY - 82.5f));
         EXPECT_TRUE(TextAt("W3", x1 + 15, CY - 82.5f));
-        EXPECT_TRUE(TextAt("W2", CX - 127.5f, yt - 180));
+        // W2 asks for 180 twips above the plan, but a label of the window's 8.25-point font is a line
+        // of 1.15 x 165 = 189.75 twips high and would touch the wall: it stands a step (30) higher.
+        EXPECT_TRUE(TextAt("W2", CX - 127.5f, yt - 180 - 30));
         EXPECT_TRUE(TextAt("W4", CX - 127.5f, yb + 15));
         // Walls dotted and blue on the outline; no ground line in a plan.
         const SurfaceOp* wall = FindSeg(surface, SurfaceOpKind::Line, {x0, yb, x0, yt});
@@ -337,7 +339,9 @@ std::vector<RoofCase> RoofCases() {
                           {mx0 + 625, CY - 625, mx1 - 625, CY - 625},
                           {mx1 - 625, CY - 625, mx1, CY},
                           {mx0 + 625, CY - 500, mx1 - 625, CY - 500}},
-                         {{"A", mx0 - 135, CY - 165}, {"B", mx1, CY - 165}}});
+                         // "B" asks for x1, where the wall and the lower slope meet at (x1, CY): its
+                         // box would cross both, so it stands one step (30 twips) further out.
+                         {{"A", mx0 - 135, CY - 165}, {"B", mx1 + 30, CY - 165}}});
     }
     // Multispan, 4 spans, slope 6: b = 10 ft = 468.75, bay rise 2.5 ft = 117.1875; front yt at
     // CY - 175.78125; the plan has 8 lines 234.375 apart, the last on the right side.

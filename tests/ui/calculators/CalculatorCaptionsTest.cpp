@@ -1,6 +1,6 @@
 // The calculator windows' captions in details mode: a caption that grew past its place (the screen's
 // face is wider than the one the windows were laid out for) never runs into the read-only value that
-// stands beside it where the input stood.
+// stands beside it where the input stood. And in both modes every control lies inside its window.
 #include <QLabel>
 #include <string>
 
@@ -57,6 +57,56 @@ TEST_F(CalculatorCaptionsTest, NoCaptionRunsIntoTheValueBesideItInDetailsMode) {
     for (const char* window :
          {"frmDetailsVelPres", "frmDetailsGust", "frmDetailsMWFRS", "frmDetailsCompCladPres", "frmDetailsCompClad"})
         Check(window, window);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// Every shown control of a calculator window, in each of its kinds and both modes, lies wholly inside
+// the window and inside the frame that holds it: no border and no button is cut off.
+TEST_F(CalculatorCaptionsTest, EveryControlLiesInsideItsWindow) {
+    claDataCalcDetails& cd = DataContainer().CalcDetails();
+    auto check = [&](const char* window, bool details, const std::string& what) {
+        auto* w = dynamic_cast<QWidget*>(modCalculators::OpenCalculator(window, details));
+        ASSERT_NE(w, nullptr) << what;
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            if (!c->isVisibleTo(w) || c->isWindow()) continue;
+            const QRect inWindow(c->mapTo(w, QPoint(0, 0)), c->size());
+            EXPECT_TRUE(w->rect().contains(inWindow)) << what << ": " << c->objectName().toStdString();
+            EXPECT_TRUE(c->parentWidget()->rect().contains(c->geometry()))
+                << what << ": " << c->objectName().toStdString();
+        }
+        dynamic_cast<Form*>(w)->Unload();
+        DeletePending();
+    };
+    for (bool details : {false, true}) {
+        const std::string mode = details ? " details" : " calculator";
+        for (bool rigid : {true, false}) {
+            cd.GRigidFlexStructFlag = rigid;
+            check("frmDetailsGust", details, std::string("frmDetailsGust ") + (rigid ? "rigid" : "flexible") + mode);
+        }
+        for (int16_t type = 0; type < 9; ++type) {
+            cd.CpStructureIndex = type;
+            check("frmDetailsExternPres", details, "frmDetailsExternPres type " + std::to_string(type) + mode);
+        }
+        for (int16_t enclosure = 0; enclosure < 3; ++enclosure) {
+            cd.GCpiEnclosureIndex = enclosure;
+            check("frmDetailsInternPres", details,
+                  "frmDetailsInternPres enclosure " + std::to_string(enclosure) + mode);
+        }
+        for (int16_t type = 0; type < 4; ++type) {
+            cd.WPStructuretype = type;
+            check("frmDetailsMWFRS", details, "frmDetailsMWFRS type " + std::to_string(type) + mode);
+        }
+        for (int16_t type = 0; type < 2; ++type) {
+            cd.WPStructuretype = type;
+            check("frmDetailsCompCladPres", details, "frmDetailsCompCladPres type " + std::to_string(type) + mode);
+        }
+        for (int16_t shape = 0; shape < 7; ++shape) {
+            cd.GCpRoofShapeIndex = shape;
+            check("frmDetailsCompClad", details, "frmDetailsCompClad shape " + std::to_string(shape) + mode);
+        }
+        check("frmDetailsVelPres", details, "frmDetailsVelPres" + mode);
+    }
+    check("frmDetailsEccentricity", false, "frmDetailsEccentricity");
     EXPECT_EQ(ErrorCount(), 0u);
 }
 

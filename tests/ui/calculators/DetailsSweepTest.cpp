@@ -93,6 +93,7 @@ protected:
             if (IsNumeric(Variant(text)) && ParseNumber(text) == value) found = true;
         }
         EXPECT_TRUE(found) << window << " shows" << texts << " for " << cell;
+        EXPECT_EQ(dynamic_cast<CalculatorForm*>(f)->CutNumbers(), std::vector<std::string>{}) << window;
         ++cells[window];
         if (auto* gust = dynamic_cast<frmDetailsGust*>(f); gust && gust->ControlObject().RigidFlexFlag == 0)
             ++flexCells;

@@ -155,6 +155,34 @@ TEST_F(ExternPresWindowTest, ANewStructureTypeComputesWithTheZerosItShows) {
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
+TEST_F(ExternPresWindowTest, AnAngleOfNinetyDegreesOrMoreIsRefusedByName) {
+    DataContainer().SetSlopeFormat(0);
+    frmDetailsExternPres* w = Open();
+    ASSERT_NE(w, nullptr);
+    Choose(w, "cboStructuretype", "Low Rise Buildings");
+    Type(w, "txtInput_2", "90");  // "9" is taken, "90" refused
+    // ASCE 7-98 Figure 6-10, case A, zone 1 at 9 degrees: 0.40 + (9 - 5) / 15 x (0.53 - 0.40) = 0.43.
+    EXPECT_EQ(Box(w, 2)->text(), "9");
+    EXPECT_EQ(Shown(w, "lblOutput"), "0.43");
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].find("90 cannot be used: a roof angle must be less than 90 degrees"), std::string::npos);
+    EXPECT_EQ(PasteIntoEach(w, {"txtInput_2"}, "120"), (std::vector<std::string>{"\u03b8"}));
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// hp 1e-38 ft, then B 1000 ft: B / hp overflows; B is refused by name, and the coefficient shown is the
+// one of the inputs shown, never the stale one of the inputs before.
+TEST_F(ExternPresWindowTest, ACoefficientThatOverflowsRefusesTheInputThatMakesIt) {
+    frmDetailsExternPres* w = Open();
+    ASSERT_NE(w, nullptr);
+    Choose(w, "cboStructuretype", "Buildings - Parapets");
+    Type(w, "txtInput_0", "0.00000000000000000000000000000000000001");
+    EXPECT_EQ(PasteIntoEach(w, {"txtInput_1"}, "1000"), (std::vector<std::string>{"B"}));
+    EXPECT_EQ(Box(w, 1)->text(), "0");
+    EXPECT_EQ(Shown(w, "lblOutput"), "0");  // B 0: no coefficient
+    EXPECT_EQ(PasteIntoEach(w, {"txtInput_0"}, QString(60, '9')), (std::vector<std::string>{"hp"}));
+}
+
 TEST_F(ExternPresWindowTest, PastedTextThatIsNoNumberIsRefused) {
     frmDetailsExternPres* w = Open();
     ASSERT_NE(w, nullptr);

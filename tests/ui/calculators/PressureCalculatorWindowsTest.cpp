@@ -82,6 +82,20 @@ TEST_F(PressureCalculatorWindowsTest, AStructureTypeChangeComputesWithTheNumbers
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
+// 1e30 in q, G and Cp: p = q G Cp would be 1e90 psf; the factor that makes it so is refused by name and
+// p never shows "Infinity".
+TEST_F(PressureCalculatorWindowsTest, APressureTooLargeToShowRefusesTheFactorThatMakesIt) {
+    const QString huge = "1" + QString(30, '0');
+    auto* m = OpenCalc<frmDetailsMWFRS>("frmDetailsMWFRS", false);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(PasteIntoEach(m, {"txtInput_0", "txtInput_1", "txtInput_2"}, huge), (std::vector<std::string>{"Cp"}));
+    EXPECT_EQ(Shown(m, "lblOutput"), "0");  // Cp 0 as before
+    auto* c = OpenCalc<frmDetailsCompCladPres>("frmDetailsCompCladPres", false);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(PasteIntoEach(c, {"txtInput_0", "txtInput_1"}, huge), (std::vector<std::string>{"GCp"}));
+    EXPECT_EQ(Shown(c, "lblOutput"), "0");
+}
+
 TEST_F(PressureCalculatorWindowsTest, ARefreshNeverRoundsTheTypedInputs) {
     auto* w = OpenCalc<frmDetailsCompCladPres>("frmDetailsCompCladPres", false);
     ASSERT_NE(w, nullptr);

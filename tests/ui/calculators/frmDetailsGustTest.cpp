@@ -93,6 +93,34 @@ TEST_F(GustWindowTest, FlexibleCalculatorShowsEveryTermOfTheWorkedExample) {
     EXPECT_EQ(Shown(w, "lblFlexG"), "0.96");
 }
 
+// 1e30 in every box: a box whose value would leave a result that is no number to show says so once,
+// naming itself, and keeps its value; never a cascade of error reports, "Infinity" or a cut number.
+TEST_F(GustWindowTest, AValueTooLargeForTheResultsIsRefusedOnceByName) {
+    const QString huge = "1" + QString(30, '0');
+    frmDetailsGust* flexible = Gust(false);
+    ASSERT_NE(flexible, nullptr);
+    TypeFlexibleExample(flexible);
+    EXPECT_EQ(PasteIntoEach(flexible, {"txth", "txtB", "txtL", "txtn", "txtBeta", "txtV"}, huge),
+              (std::vector<std::string>{"h", "B", "L", "n1", "V"}));
+    // A damping ratio of 1e30 % is taken: the resonant response vanishes (ASCE 7 Eq. 6-10, R = 0).
+    EXPECT_EQ(Shown(flexible, "txtBeta"), huge.toStdString());
+    EXPECT_EQ(Shown(flexible, "lblR"), "0");
+
+    frmDetailsGust* rigid = Gust(true);
+    ASSERT_NE(rigid, nullptr);
+    EXPECT_EQ(PasteIntoEach(rigid, {"txth", "txtB"}, huge), (std::vector<std::string>{"h"}));
+
+    auto* e = OpenCalc<frmDetailsEccentricity>("frmDetailsEccentricity", false);
+    ASSERT_NE(e, nullptr);
+    EXPECT_FALSE(PasteIntoEach(e, {"txteQ", "txteR", "txth", "txtB", "txtL", "txtn", "txtBeta", "txtV"}, huge).empty());
+
+    // A damping ratio at the top of the single range has no percent to show: refused by name.
+    frmDetailsGust* top = Gust(false);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(PasteIntoEach(top, {"txtBeta"}, "340282346638528859811704183484516925440"),
+              (std::vector<std::string>{"\u03b2"}));
+}
+
 TEST_F(GustWindowTest, DetailsModeReadsTheDesignUnroundedAndShowsItsG) {
     claDataContainer& dc = DataContainer();
     dc.LocalData().SetBasicWindSpeed(1, 90);

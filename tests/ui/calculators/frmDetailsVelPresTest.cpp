@@ -97,8 +97,8 @@ TEST_F(VelPresWindowTest, EmptyingABoxStoresZeroAndShowsItsResultsAtOnce) {
 }
 
 // Under SI a number that fits a single as typed may not once in US units: 3e38 m is 9.8e38 ft and
-// 2e38 m/s is 4.5e38 mph, beyond a single (largest 3.4e38). Such a box stores nothing and reports
-// nothing; the stored input stays.
+// 2e38 m/s is 4.5e38 mph, beyond a single (largest 3.4e38). Such a box stores nothing, reports no
+// error and says so once by name; the stored input stays and the box shows it again.
 TEST_F(VelPresWindowTest, ANumberTooLargeOnceInUSUnitsStoresNothing) {
     DataContainer().SetSysofUnits(1);
     frmDetailsVelPres* w = Calc();
@@ -106,11 +106,26 @@ TEST_F(VelPresWindowTest, ANumberTooLargeOnceInUSUnitsStoresNothing) {
     Type(w, "txtz", "10");
     Type(w, "txtV", "40");
     const float z = w->ControlObject().z(1), v = w->ControlObject().V(1);
-    Paste(w, "txtz", "3" + QString(38, '0'));
-    Paste(w, "txtV", "2" + QString(38, '0'));
+    EXPECT_EQ(PasteIntoEach(w, {"txtz", "txtV"}, "3" + QString(38, '0')), (std::vector<std::string>{"z", "V"}));
     EXPECT_EQ(w->ControlObject().z(1), z);
     EXPECT_EQ(w->ControlObject().V(1), v);
-    EXPECT_EQ(ErrorCount(), 0u);
+    EXPECT_EQ(Shown(w, "txtV"), "40");
+}
+
+// A wind speed whose q is too large for its place (q = 0.00256 Kz V^2, 2.1e15 psf at 999999999 mph) is
+// refused by name; q is never shown cut at the label's edge or as "Infinity".
+TEST_F(VelPresWindowTest, AWindSpeedWhoseQDoesNotFitIsRefused) {
+    frmDetailsVelPres* w = Calc();
+    ASSERT_NE(w, nullptr);
+    Type(w, "txtz", "30");
+    Type(w, "txtV", "90");
+    const std::string q = Shown(w, "lblqz");
+    EXPECT_EQ(PasteIntoEach(w, {"txtV"}, "999999999"), (std::vector<std::string>{"V"}));
+    EXPECT_EQ(Shown(w, "lblqz"), q);
+    EXPECT_NE(Messages().back().find("V = 999999999 cannot be used"), std::string::npos);
+    // z of 1e30 ft is taken: Kz stops at the gradient height zg, up to which the formula of ASCE 7
+    // Table 6-3 holds.
+    EXPECT_EQ(PasteIntoEach(w, {"txtz", "txtV"}, "1" + QString(30, '0')), (std::vector<std::string>{"V"}));
 }
 
 TEST_F(VelPresWindowTest, SwitchingUnitsAndEditionOnlyShowsTheInputs) {

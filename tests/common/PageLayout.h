@@ -1,0 +1,297 @@
+#pragma once
+// The layout of printed pages read back from a recording surface: on every page no two texts
+// overlap, no text crosses a rule (a line, a box's edge, an arc) or lies on a picture, and no text
+// leaves the page.
+//
+//   LayoutCheckingSurface printer;        // checks each page as it ends, then forgets it
+//   claPrint_DesignReports(printer).PrintDesignReports();
+//   EXPECT_EQ(Describe(printer.Faults()), "");
+//
+// A text is measured as the page prints it: its box runs from the left edge of its first visible
+// character to the right edge of its last (blanks have no ink), by Arial's advance widths in its
+// size and weight (RecordingSurface::TextWidthIn: the printed pages draw Arial in Liberation Sans,
+// which has Arial's widths), and from the top of its line to its descent line (ascent and descent,
+// 1.117 em, the line's gap left out). A rule is as wide as its pen on a 600-dpi page (the PDF's
+// resolution): a pen of DrawWidth w covers w x 2.4 twips.
+//
+// Tolerance: two boxes may share kSlack twips (half a point), a rule may enter a text's box by as
+// much and a text may reach as far past the edge of the page. Qt measures the printed widths at the
+// printer's resolution, where a font's size is a whole number of pixels: the 10-point texts come
+// out 0.4 % narrower than Arial's widths say, at most 12 twips on the longest text of a page, and
+// never wider; the line boxes' descent reaches below the lowest descender. Half a point is less than
+// the smallest gap the eye reads as two things set apart, and more than what the measure can miss.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "platform/RecordingSurface.h"
+
+namespace brv::test {
+
+// The page a text must stay on: the printable area of a Letter sheet (8.5 by 11 inches) on a
+// printer that leaves a quarter of an inch unprinted at each edge, as most office printers do; the
+// origin is the area's top-left corner. A PDF file leaves less, so what fits here fits there.
+struct PageArea {
+    float Width = 12240 - 2 * 360;
+    float Height = 15840 - 2 * 360;
+};
+
+struct LayoutFault {
+    int Page = 0;
+    std::string What;
+};
+
+namespace layout {
+
+inline constexpr float kSlack = 10;
+inline constexpr float kPenTwipsPerWidth = 1440.0f / 600.0f;
+
+struct Rect {
+    float X0, Y0, X1, Y1;
+};
+
+struct TextBox {
+    Rect R;
+    const SurfaceOp* Op;
+};
+
+// The ink boxes of a text: one for each run of characters between blanks (a blank has no ink, and
+// a label may leave room inside it for a subscript).
+inline void TextRects(const SurfaceOp& op, std::vector<Rect>& out) {
+    const std::string_view t = op.Text;
+    const float em = op.State.FontSize * 20.0f;
+    const float bottom = op.Y1 + em * (RecordingSurface::kAscentEm + RecordingSurface::kDescentEm);
+    for (size_t first = t.find_first_not_of(' '); first != std::string_view::npos;) {
+        const size_t end = std::min(t.find(' ', first), t.size());
+        out.push_back({op.X1 + RecordingSurface::TextWidthIn(op.State, t.substr(0, first)), op.Y1,
+                       op.X1 + RecordingSurface::TextWidthIn(op.State, t.substr(0, end)), bottom});
+        first = t.find_first_not_of(' ', end);
+    }
+}
+
+inline std::string Num(float v) { return std::to_string(std::lround(v)); }
+
+inline std::string Name(const SurfaceOp& op) {
+    std::string size = std::to_string(op.State.FontSize);
+    size.erase(size.find_last_not_of('0') + 1);
+    if (size.back() == '.') size.pop_back();
+    return "\"" + op.Text + "\" (" + Num(op.X1) + ", " + Num(op.Y1) + ", " + size + " pt" +
+           (op.State.FontBold ? " bold" : "") + ")";
+}
+
+// True when the segment (x1, y1)-(x2, y2) passes through the rectangle (Liang-Barsky clipping).
+inline bool SegmentMeetsRect(float x1, float y1, float x2, float y2, const Rect& r) {
+    if (r.X0 >= r.X1 || r.Y0 >= r.Y1) return false;
+    float t0 = 0, t1 = 1;
+    const float dx = x2 - x1, dy = y2 - y1;
+    const float p[4] = {-dx, dx, -dy, dy};
+    const float q[4] = {x1 - r.X0, r.X1 - x1, y1 - r.Y0, r.Y1 - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] <= 0) return false;
+            continue;
+        }
+        const float t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 >= t1) return false;
+    }
+    return true;
+}
+
+struct Segment {
+    float X1, Y1, X2, Y2, HalfPen;
+    const SurfaceOp* Op;
+};
+
+// The straight pieces of a drawn line, box or arc (an arc as chords of at most 10 degrees).
+inline void AddSegments(const SurfaceOp& op, std::vector<Segment>& out) {
+    if (op.Style == vbInvisible) return;
+    const float half = std::max<float>(1, op.State.DrawWidth) * kPenTwipsPerWidth / 2;
+    switch (op.Kind) {
+        case SurfaceOpKind::Line: out.push_back({op.X1, op.Y1, op.X2, op.Y2, half, &op}); break;
+        case SurfaceOpKind::Box:
+            out.push_back({op.X1, op.Y1, op.X2, op.Y1, half, &op});
+            out.push_back({op.X2, op.Y1, op.X2, op.Y2, half, &op});
+            out.push_back({op.X2, op.Y2, op.X1, op.Y2, half, &op});
+            out.push_back({op.X1, op.Y2, op.X1, op.Y1, half, &op});
+            break;
+        case SurfaceOpKind::Arc: {
+            const float start = std::fabs(op.Start), sweep = ArcSweep(std::fabs(op.Start), std::fabs(op.End));
+            const float all = sweep == 0 ? 2 * 3.14159265f : sweep;
+            const int n = std::max(1, static_cast<int>(std::ceil(all / (3.14159265f / 18))));
+            auto at = [&](int i, float& x, float& y) {
+                const float a = start + all * static_cast<float>(i) / static_cast<float>(n);
+                x = op.X1 + op.R * std::cos(a);
+                y = op.Y1 - op.R * std::sin(a);  // counter-clockwise as seen, Y down
+            };
+            for (int i = 0; i < n; ++i) {
+                Segment s{0, 0, 0, 0, half, &op};
+                at(i, s.X1, s.Y1);
+                at(i + 1, s.X2, s.Y2);
+                out.push_back(s);
+            }
+            break;
+        }
+        default: break;
+    }
+}
+
+inline std::string RuleName(const SurfaceOp& op) {
+    const char* kind = op.Kind == SurfaceOpKind::Box ? "box" : op.Kind == SurfaceOpKind::Arc ? "arc" : "line";
+    if (op.Kind == SurfaceOpKind::Arc)
+        return std::string(kind) + " at (" + Num(op.X1) + ", " + Num(op.Y1) + ") radius " + Num(op.R);
+    return std::string(kind) + " (" + Num(op.X1) + ", " + Num(op.Y1) + ")-(" + Num(op.X2) + ", " + Num(op.Y2) + ")";
+}
+
+}  // namespace layout
+
+// Checks the operations of one page and adds what it finds to `faults`.
+inline void CheckPageLayout(int page, const std::vector<const SurfaceOp*>& ops, const PageArea& area,
+                            std::vector<LayoutFault>& faults) {
+    using namespace layout;
+    std::vector<TextBox> texts;
+    std::vector<Segment> rules;
+    std::vector<const SurfaceOp*> pictures;
+    std::vector<Rect> rects;
+    for (const SurfaceOp* op : ops) {
+        if (op->Kind == SurfaceOpKind::Text) {
+            rects.clear();
+            TextRects(*op, rects);
+            for (const Rect& r : rects) texts.push_back({r, op});
+        } else if (op->Kind == SurfaceOpKind::Picture) {
+            pictures.push_back(op);
+        } else {
+            AddSegments(*op, rules);
+        }
+    }
+    // One fault for each pair of things, however many runs of a text meet.
+    std::set<std::tuple<int, const void*, const void*>> said;
+    auto fault = [&](int kind, const void* a, const void* b, const std::function<std::string()>& what) {
+        if (said.insert({kind, a, b}).second) faults.push_back({page, what()});
+    };
+    for (const TextBox& t : texts) {
+        const Rect& r = t.R;
+        if (r.X0 < -kSlack || r.Y0 < -kSlack || r.X1 > area.Width + kSlack || r.Y1 > area.Height + kSlack)
+            fault(0, t.Op, nullptr, [&] {
+                return "leaves the page: " + Name(*t.Op) + ", box to (" + Num(r.X1) + ", " + Num(r.Y1) + ")";
+            });
+    }
+    // Texts in the order of their tops: a text meets only those whose tops lie above its bottom.
+    std::sort(texts.begin(), texts.end(), [](const TextBox& a, const TextBox& b) { return a.R.Y0 < b.R.Y0; });
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const Rect& a = texts[i].R;
+        for (size_t j = i + 1; j < texts.size() && texts[j].R.Y0 < a.Y1 - kSlack; ++j) {
+            const Rect& b = texts[j].R;
+            if (std::min(a.X1, b.X1) - std::max(a.X0, b.X0) > kSlack && std::min(a.Y1, b.Y1) - b.Y0 > kSlack)
+                fault(1, texts[i].Op, texts[j].Op,
+                      [&] { return "texts overlap: " + Name(*texts[i].Op) + " and " + Name(*texts[j].Op); });
+        }
+    }
+    for (const Segment& s : rules) {
+        const float reach = s.HalfPen - kSlack;
+        const float lx = std::min(s.X1, s.X2) - s.HalfPen, hx = std::max(s.X1, s.X2) + s.HalfPen;
+        const float ly = std::min(s.Y1, s.Y2) - s.HalfPen, hy = std::max(s.Y1, s.Y2) + s.HalfPen;
+        for (const TextBox& t : texts) {
+            if (t.R.X1 < lx || t.R.X0 > hx || t.R.Y1 < ly || t.R.Y0 > hy) continue;
+            const Rect in{t.R.X0 - reach, t.R.Y0 - reach, t.R.X1 + reach, t.R.Y1 + reach};
+            if (SegmentMeetsRect(s.X1, s.Y1, s.X2, s.Y2, in))
+                fault(2, t.Op, s.Op,
+                      [&] { return "text crosses a rule: " + Name(*t.Op) + " and the " + RuleName(*s.Op); });
+        }
+    }
+    for (const SurfaceOp* p : pictures) {
+        const Rect pr{std::min(p->X1, p->X1 + p->W), std::min(p->Y1, p->Y1 + p->H), std::max(p->X1, p->X1 + p->W),
+                      std::max(p->Y1, p->Y1 + p->H)};
+        for (const TextBox& t : texts)
+            if (std::min(t.R.X1, pr.X1) - std::max(t.R.X0, pr.X0) > kSlack &&
+                std::min(t.R.Y1, pr.Y1) - std::max(t.R.Y0, pr.Y0) > kSlack)
+                fault(3, t.Op, p, [&] { return "text on a picture: " + Name(*t.Op) + " and \"" + p->Text + "\""; });
+    }
+}
+
+// Every page of a recording.
+inline std::vector<LayoutFault> LayoutFaults(const RecordingSurface& s, const PageArea& area = {}) {
+    std::vector<LayoutFault> faults;
+    for (int page = 1; page <= s.PageCount(); ++page) {
+        std::vector<const SurfaceOp*> ops;
+        for (const SurfaceOp& op : s.Ops())
+            if (op.Page == page) ops.push_back(&op);
+        CheckPageLayout(page, ops, area, faults);
+    }
+    return faults;
+}
+
+// A recording surface that checks every page when it ends (a new page, the end or the abort of the
+// document) and then forgets its operations: a report of thousands of pages is checked in the
+// memory of one page. The pages are numbered on from one document to the next.
+class LayoutCheckingSurface : public RecordingSurface {
+public:
+    explicit LayoutCheckingSurface(const PageArea& area = {}) : area_(area) {}
+    ~LayoutCheckingSurface() override = default;
+
+    void NewPage() override {
+        CheckRecorded();
+        RecordingSurface::NewPage();
+    }
+    // The faults found so far; the page in progress is checked first.
+    const std::vector<LayoutFault>& Faults() {
+        CheckRecorded();
+        return faults_;
+    }
+    int PagesChecked() const { return pagesChecked_; }
+
+protected:
+    void DoEndDoc() override {
+        CheckRecorded();
+        RecordingSurface::DoEndDoc();
+    }
+    void DoAbort() override {
+        CheckRecorded();
+        RecordingSurface::DoAbort();
+    }
+
+private:
+    void CheckRecorded() {
+        std::vector<const SurfaceOp*> ops;
+        int page = 0;
+        for (const SurfaceOp& op : Ops()) {
+            if (op.Kind == SurfaceOpKind::NewPage || op.Kind == SurfaceOpKind::EndDoc ||
+                op.Kind == SurfaceOpKind::Abort || op.Kind == SurfaceOpKind::Cls)
+                continue;
+            if (op.Page != page && !ops.empty()) Check(ops);
+            page = op.Page;
+            ops.push_back(&op);
+        }
+        if (!ops.empty()) Check(ops);
+        ClearOps();
+    }
+    void Check(std::vector<const SurfaceOp*>& ops) {
+        ++pagesChecked_;
+        CheckPageLayout(ops.front()->Page, ops, area_, faults_);
+        ops.clear();
+    }
+
+    PageArea area_;
+    std::vector<LayoutFault> faults_;
+    int pagesChecked_ = 0;
+};
+
+// The faults one to a line, the first `most` of them and how many more there are; empty when none.
+inline std::string Describe(const std::vector<LayoutFault>& faults, size_t most = 100000) {
+    std::string out;
+    for (size_t i = 0; i < faults.size() && i < most; ++i)
+        out += "page " + std::to_string(faults[i].Page) + ": " + faults[i].What + "\n";
+    if (faults.size() > most) out += "... and " + std::to_string(faults.size() - most) + " more\n";
+    return out;
+}
+
+}  // namespace brv::test
