@@ -223,11 +223,11 @@ void DrawLabelled(const RecordingSurface& drawing, std::vector<Label> labels, Su
                              ? -kHalfPi
                              : std::round(std::atan2(b0.Cy() - midY, b0.Cx() - midX) / turn) * turn;
         const Label& l = all[i];
-        auto tryAt = [&](float dx, float dy) {
+        auto tryAt = [&](float dx, float dy, bool leaders) {
             const Box c{b0.X0 + dx, b0.Y0 + dy, b0.X1 + dx, b0.Y1 + dy};
             if (!layout.Inside(c) || !layout.ClearOfTexts(c, layout.Texts()) || !layout.ClearOfLines(c)) return false;
             Placed p{c};
-            if (NeedsLeader(c, l.AnchorX, l.AnchorY)) {
+            if (leaders && NeedsLeader(c, l.AnchorX, l.AnchorY)) {
                 const auto [ex, ey] = NearestOnOutline(c, l.AnchorX, l.AnchorY);
                 p.Leader = true;
                 p.Lx1 = l.AnchorX, p.Ly1 = l.AnchorY, p.Lx2 = ex, p.Ly2 = ey;
@@ -236,16 +236,21 @@ void DrawLabelled(const RecordingSurface& drawing, std::vector<Label> labels, Su
             placed[i] = p;
             return true;
         };
-        bool found = tryAt(0, 0);
-        for (int ring = 1; ring <= kRings && !found; ++ring) {
-            const float r = ring <= kFineRings ? kFineStep * static_cast<float>(ring)
-                                               : kFineStep * kFineRings + step * static_cast<float>(ring - kFineRings);
-            for (int m = 0; m < kDirections && !found; ++m) {
-                // 0, +1, -1, +2, -2 ... steps of the circle from the outward direction.
-                const int k = (m + 1) / 2 * (m % 2 == 1 ? 1 : -1);
-                const float a = a0 + turn * static_cast<float>(k);
-                // Whole twips: a label moved straight up stays at its own X.
-                found = tryAt(std::round(r * std::cos(a)), std::round(r * std::sin(a)));
+        // With a leader where one is needed; where every leader would cross a text (a label hemmed in
+        // by the labels of its neighbours), the nearest clear place without one.
+        bool found = tryAt(0, 0, true);
+        for (const bool leaders : {true, false}) {
+            for (int ring = 1; ring <= kRings && !found; ++ring) {
+                const float r = ring <= kFineRings
+                                    ? kFineStep * static_cast<float>(ring)
+                                    : kFineStep * kFineRings + step * static_cast<float>(ring - kFineRings);
+                for (int m = 0; m < kDirections && !found; ++m) {
+                    // 0, +1, -1, +2, -2 ... steps of the circle from the outward direction.
+                    const int k = (m + 1) / 2 * (m % 2 == 1 ? 1 : -1);
+                    const float a = a0 + turn * static_cast<float>(k);
+                    // Whole twips: a label moved straight up stays at its own X.
+                    found = tryAt(std::round(r * std::cos(a)), std::round(r * std::sin(a)), leaders);
+                }
             }
         }
         if (!found) placed[i] = Placed{b0};

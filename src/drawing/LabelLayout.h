@@ -5,8 +5,9 @@
 // stays inside the drawing's area, keeps a gap to every other text and crosses no line. The search
 // goes round the asked place in widening rings, towards the outside of the area first (where a plan
 // has its margins); a label that ends further from the point it names than its own height gets a
-// thin leader line from that point, and a leader crosses no text either. A label with no clear
-// place anywhere stays where it asked to be.
+// thin leader line from that point, and a leader crosses no text either. A label hemmed in by the
+// labels around it, where every leader would cross one, takes the nearest clear place without a
+// leader; a label with no clear place anywhere stays where it asked to be.
 //
 //   RecordingSurface plan(target.State());
 //   ... draw the lines on plan ...

@@ -1,11 +1,14 @@
 #include "reports/DesignPageFrame.h"
 
+#include <string>
+
 #include "model/Codes.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
 #include "platform/Clock.h"
 #include "platform/ErrorReport.h"
 #include "platform/PageSurface.h"
+#include "platform/StatusText.h"
 #include "reports/ReportTable.h"
 
 namespace brv {
@@ -14,7 +17,28 @@ namespace {
 constexpr const char* kClass = "claPrint_DesignReports";
 }  // namespace
 
+PrintingStatus::PrintingStatus() : painted_(std::chrono::steady_clock::now()) {
+    SetStatusText(kStatusPanelText, "Printing");
+    PaintPendingWindows();
+}
+
+PrintingStatus::~PrintingStatus() {
+    try {
+        SetStatusText(kStatusPanelText, "Ready");
+    } catch (...) {
+    }
+}
+
+void PrintingStatus::Page(int32_t page, int32_t total) {
+    SetStatusText(kStatusPanelText, "Printing page " + std::to_string(page) + " of " + std::to_string(total));
+    const auto now = std::chrono::steady_clock::now();
+    if (page > 1 && now - painted_ < std::chrono::milliseconds(100)) return;
+    painted_ = now;
+    PaintPendingWindows();
+}
+
 void DesignPageFrame::Header() {
+    if (Status) Status->Page(CurrentPage, TotalPages);
     TrapClass(kClass, "Header", [&] {
         PageSurface& p = printer_;
         claDataContainer& c = DataContainer();

@@ -11,6 +11,7 @@
 //
 // Errors of the header, the footer and a table section are reported as errors of
 // claPrint_DesignReports; the page still gets the rest of its frame.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -20,6 +21,24 @@ namespace brv {
 class PageSurface;
 class ReportTable;
 
+// The status bar while a report prints, as a calculation shows "Calculating": "Printing" from
+// construction, "Printing page n of N" as each numbered page begins, and "Ready" again on every way
+// out. The text is written for every page (cheap), but painted at once at most ten times a second:
+// on a desktop painting takes a few hundred microseconds, and a report of thousands of pages draws
+// several pages a millisecond.
+class PrintingStatus {
+public:
+    PrintingStatus();
+    ~PrintingStatus();
+    PrintingStatus(const PrintingStatus&) = delete;
+    PrintingStatus& operator=(const PrintingStatus&) = delete;
+
+    void Page(int32_t page, int32_t total);
+
+private:
+    std::chrono::steady_clock::time_point painted_;
+};
+
 class DesignPageFrame {
 public:
     explicit DesignPageFrame(PageSurface& printer) : printer_(printer) {}
@@ -28,6 +47,8 @@ public:
     int32_t CurrentPage = 1;
     // The number of numbered pages of the report, counted before the first page is drawn.
     int32_t TotalPages = 0;
+    // Told of every numbered page as its header is drawn, while a report prints.
+    PrintingStatus* Status = nullptr;
 
     void Header();
     void Footer(int32_t PageNumber, int32_t Total);

@@ -15,6 +15,8 @@ constexpr const char* kClass = "claPrint_DesignReports";
 }  // namespace
 
 bool claPrint_DesignReports::PrintDesignReports() {
+    PrintingStatus status;
+    frame_.Status = &status;
     bool ended = TrapClass(kClass, "PrintDesignReports", [&] {
         claDataContainer& c = DataContainer();
         printer_.SetFontName("Arial");
@@ -74,6 +76,7 @@ bool claPrint_DesignReports::PrintDesignReports() {
     // A report ended by an error leaves no print job open behind it: what was drawn is thrown away
     // rather than sent half-finished or left to be swallowed by the next report.
     if (!ended) TrapSilent([&] { printer_.Abort(); });
+    frame_.Status = nullptr;
     return ended;
 }
 

@@ -12,6 +12,7 @@ list(APPEND TEST_SOURCES
 list(APPEND TEST_SOURCES
   ${dir}/DesignPageListTest.cpp
   ${dir}/DesignReportPagesTest.cpp
+  ${dir}/ReportPrintingStatusTest.cpp
 )
 if(TARGET brevant_ui)
   list(APPEND TEST_SOURCES ${dir}/ReportPdfSmokeTest.cpp)

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "../drawing/DrawingTestSupport.h"
+#include "PageLayout.h"
 #include "WindowFixture.h"
 #include "building/claDataMainBdg.h"
 #include "drawing/frmCompDraw.h"
@@ -96,6 +97,18 @@ TEST_F(CompDrawWindowTest, FirstOpeningSizeLayoutAndClickRedraws) {
     b.MainBuildSect->SetWallDimen(0, 1, 2, Variant(0.0));
     QTest::mouseClick(window->findChild<SurfaceCanvas*>(QStringLiteral("picSketch")), Qt::LeftButton);
     EXPECT_NE(Plan(window).FindText(" Unable to draw "), nullptr);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// A plan of 25 sections whose small wings leave no room inside them: on the screen, measured with
+// the screen's fonts, every wall number and letter stands clear of the others and of the lines.
+TEST_F(CompDrawWindowTest, TwentyFiveSectionsNumberEveryWallClearOfTheRest) {
+    test::LargestBuilding();
+    frmCompDraw* window = Open();
+    const std::vector<test::LayoutFault> faults =
+        test::LayoutFaults(Plan(window), test::PageArea{float(window->Width() - 1050), float(window->Height() - 700)});
+    EXPECT_TRUE(faults.empty()) << test::Describe(faults);
+    EXPECT_NE(Plan(window).FindText("100"), nullptr);
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
