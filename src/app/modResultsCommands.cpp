@@ -7,6 +7,7 @@
 #include "building/ResultHeadings.h"
 #include "building/claDataMainBdg.h"
 #include "cladding/claCompClad_MultiSectCalc.h"
+#include "factors/LoadRules.h"
 #include "factors/claCompClad_DomedCalc.h"
 #include "factors/claMWFRS_StructureCalc.h"
 #include "model/Codes.h"
@@ -163,7 +164,7 @@ void BuildingMWFRS(claDataMainBdg& b, const std::string& loadCaseNote) {
     const int16_t shape = main.RoofShapeIndex();
     const double mrh = main.MeanRoofHeight();
     const bool si = c.SysofUnits() == kSIUnits;
-    if (IsMultiBay(shape) && mrh > 60.1) {
+    if (IsMultiBay(shape) && mrh > factors::kMultiBayHeightLimitFt) {
         const std::string kind = shape == kMultispanRoof ? "multispan" : "sawtooth";
         MsgBox("The mean roof height of a building with a " + kind + " roof must be less than " +
                    (si ? std::string("18.3 m") : std::string("60 ft ")),

@@ -30,6 +30,10 @@ T NetPressure(T external, T qi, T GCpi, T Ri = T(1)) {
 inline constexpr float kCCLowBuildingHeightFt = 60.0f;
 bool CCHighBuilding(float h);
 
+// The multispan and sawtooth figures (6-13, 6-15) hold up to h = 60 ft; the program takes them up
+// to 60.1 ft, so that 18.3 m (60.04 ft) counts as 60 ft.
+inline constexpr float kMultiBayHeightLimitFt = 60.1f;
+
 // A monoslope roof of 3 to 10 degrees (3 < theta <= 10) has the five roof zones 1, 2, 2', 3, 3' of
 // Figure 6-14A; other slopes the three zones 1, 2, 3. Over 60 ft Figure 6-17 has three roof zones.
 bool MonoslopeFiveZones(float angleDeg);
