@@ -3,9 +3,9 @@
 #
 # A node of the graph is a folder's core part or its window part (files of src/ui, window classes
 # frm*, mdi*, ctl*, the other sources a folder lists as UI_SOURCES with their headers, and main.cpp):
-# a folder's windows may use its own core and other folders' cores without a circle. The design
-# container (model) and the building record (building) are one node: the container holds the
-# building, and the building is made of the container's sections.
+# a folder's windows may use its own core and other folders' cores without a circle. The building
+# record (building) is made of the sections of the design's records (model); the design container
+# holds it only as its current structure, and no record reaches up to its owner.
 # SRC: the project folder; UI: the UI_SOURCES (paths relative to SRC).
 cmake_minimum_required(VERSION 3.25)
 file(GLOB_RECURSE files RELATIVE ${SRC}/src ${SRC}/src/*.h ${SRC}/src/*.cpp)
@@ -15,9 +15,6 @@ function(node_of path out)
   if(folder STREQUAL path)  # main.cpp
     set(${out} "main__ui" PARENT_SCOPE)
     return()
-  endif()
-  if(folder STREQUAL "model" OR folder STREQUAL "building")
-    set(folder "model_and_building")
   endif()
   get_filename_component(base "${path}" NAME)
   string(REGEX REPLACE "\\.h$" ".cpp" source "src/${path}")

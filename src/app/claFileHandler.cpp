@@ -63,8 +63,10 @@ claFileHandler::claFileHandler() { GetRecentFiles(); }
 int16_t claFileHandler::CheckSave(const std::string& name) {
     return TrapClass(kClass, "CheckSave", [&]() -> int16_t {
         Beep();
+        // A design made from the start dialog has no file name until it is saved.
+        const std::string shown = name.empty() ? "the new design" : name;
         return static_cast<int16_t>(
-            MsgBox("Save Changes to " + name + " before closing?\n", vbYesNoCancel + vbQuestion, "Brevant 2002"));
+            MsgBox("Save Changes to " + shown + " before closing?\n", vbYesNoCancel + vbQuestion, "Brevant 2002"));
     });
 }
 

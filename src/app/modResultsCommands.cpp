@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "app/GeometryMessage.h"
+#include "building/ResultHeadings.h"
 #include "building/claDataMainBdg.h"
 #include "cladding/claCompClad_MultiSectCalc.h"
+#include "factors/LoadRules.h"
 #include "factors/claCompClad_DomedCalc.h"
 #include "factors/claMWFRS_StructureCalc.h"
 #include "model/Codes.h"
@@ -18,6 +20,7 @@
 #include "model/claDataStructure.h"
 #include "model/claFormControl.h"
 #include "model/modGlobalVariables.h"
+#include "mwfrs/MWFRSCalcSupport.h"
 #include "mwfrs/claMWFRS_LowSectCalc.h"
 #include "mwfrs/claMWFRS_MultiSectCalc.h"
 #include "mwfrs/claMWFRS_SectCalc.h"
@@ -161,7 +164,7 @@ void BuildingMWFRS(claDataMainBdg& b, const std::string& loadCaseNote) {
     const int16_t shape = main.RoofShapeIndex();
     const double mrh = main.MeanRoofHeight();
     const bool si = c.SysofUnits() == kSIUnits;
-    if (IsMultiBay(shape) && mrh > 60.1) {
+    if (IsMultiBay(shape) && mrh > factors::kMultiBayHeightLimitFt) {
         const std::string kind = shape == kMultispanRoof ? "multispan" : "sawtooth";
         MsgBox("The mean roof height of a building with a " + kind + " roof must be less than " +
                    (si ? std::string("18.3 m") : std::string("60 ft ")),
@@ -217,18 +220,7 @@ void StructureMWFRS(claDataStructure& s, int16_t kind) {
     if (calculated) MarkResults(c.MWFRSCalculationsFlag);
 }
 
-// Unit suffixes of the clipboard titles: a blank and the unit's heading (the SI force unit as the
-// clipboard has always written it, " (KN)").
-struct Units {
-    std::string L, P, A, F;
-};
-Units SuffixesInForce() {
-    const int16_t u = DataContainer().SysofUnits();
-    const std::string force = u == kSIUnits ? units::kClipboardForceHeadingSI : units::Heading(units::Force, u);
-    return {" " + units::Heading(units::Height, u), " " + units::Heading(units::Pressure, u),
-            " " + units::Heading(units::Area, u), " " + force};
-}
-
+// A table's clipboard text: the titles, then each row, every cell followed by a tab.
 template <class Cell>
 std::string TableText(const std::vector<std::string>& titles, long lastRow, Cell cell) {
     std::string text;
@@ -253,7 +245,7 @@ bool LowRiseOffered(claDataMainBdg& b) {
     const double h = s.MeanRoofHeight();
     // ASCE 7 6.2: a low-rise building has h <= 60 ft and h not above its least horizontal dimension.
     const double least = std::min(CDbl(Variant(s.WallDimen(1, 1, 1))), CDbl(Variant(s.WallDimen(1, 1, 2))));
-    return s.RoofShapeIndex() == kGabledRoof && h <= 60 && h <= least && s.EnclosureIndex() != kOpenBuilding;
+    return mwfrs::LowRiseRoofAndHeight(s) && h <= least && s.EnclosureIndex() != kOpenBuilding;
 }
 
 // A calculation changes no input: what it sorts or derives on the way (the height list with the
@@ -354,28 +346,10 @@ std::string MWFRSTableText() {
     claDataContainer& c = DataContainer();
     claCurrentStruct* current = c.CurrentStructData();
     if (!current) return "";
-    const Units u = SuffixesInForce();
     const int16_t dir = c.CurrWindDir;
     const int16_t kind = c.StructureIndex();
-    std::vector<std::string> titles;
-    if (kind == kBuilding && c.MWFRSMethodIndex == kLowRiseMethod) {
-        titles = {"Method", "#",    "Surface",        "z " + u.L,      "q" + u.P,
-                  "GCp",    "GCpi", "Ext Pres" + u.P, "Pos Net" + u.P, "Neg Net" + u.P};
-    } else if (kind == kBuilding || (kind == kDomedStructure && dir == mwfrs::kDomeRoofRows)) {
-        // The dome's roof rows have the columns of the all-heights building rows, "Angle" for "Surface".
-        titles = {"#",
-                  kind == kBuilding ? "Surface" : "Angle",
-                  "z " + u.L,
-                  "q" + u.P,
-                  "G",
-                  "Cp",
-                  "GCpi",
-                  "Ext Pres" + u.P,
-                  "Pos Net" + u.P,
-                  "Neg Net" + u.P};
-    } else {
-        titles = {"", "z " + u.L, "q" + u.P, "G", "Cf", "Af" + u.A, "Force" + u.F};
-    }
+    const std::vector<std::string> titles =
+        MWFRSHeadings(MWFRSTableLayoutOf(kind, c.MWFRSMethodIndex, dir), kind, HeadingUse::Clipboard, c.SysofUnits());
     long last = 0;
     switch (dir) {
         case 0: last = current->Wind1CurrCount; break;
@@ -391,15 +365,8 @@ std::string CompCladTableText() {
     claDataContainer& c = DataContainer();
     claCurrentStruct* current = c.CurrentStructData();
     if (!current) return "";
-    const Units u = SuffixesInForce();
-    std::vector<std::string> titles;
-    if (c.StructureIndex() == kDomedStructure) {
-        // The dome's table shows eight columns: the angle range first, no surface and zone.
-        titles = {"Angle", "z " + u.L, "q" + u.P, "GCp", "GCpi", "Ext Pres" + u.P, "Pos Net" + u.P, "Neg Net" + u.P};
-    } else {
-        titles = {"Component Description", "Location",      "Zone",         "z " + u.L, "q" + u.P, "GCp", "GCpi",
-                  "Ext Pres" + u.P,        "Pos Net" + u.P, "Neg Net" + u.P};
-    }
+    const std::vector<std::string> titles =
+        CompCladHeadings(c.StructureIndex() == kDomedStructure, HeadingUse::Clipboard, c.SysofUnits());
     return TableText(titles, current->CompCladCurrOutputCount - 1,
                      [&](int16_t col, int32_t row) { return current->CompCladTable(col, row); });
 }

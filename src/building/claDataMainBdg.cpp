@@ -36,6 +36,13 @@ constexpr const char* kOpeningTooLarge = "Area of opening cannot be larger than 
 bool IsEmptyText(const Variant& v) { return v.IsString() && v.Str().empty(); }
 bool IsBlank(const Variant& v) { return v.IsEmpty() || IsEmptyText(v); }
 
+// The design container makes a building's record through this maker: it knows the building only
+// as its claCurrentStruct.
+[[maybe_unused]] const bool kMakerGiven =
+    (claDataContainer::SetBuildingMaker(
+         []() -> std::shared_ptr<claCurrentStruct> { return std::make_shared<claDataMainBdg>(); }),
+     true);
+
 }  // namespace
 
 claDataMainBdg::claDataMainBdg() {
@@ -58,6 +65,25 @@ claDataMainBdg::claDataMainBdg() {
 }
 
 // ---- Sections ----
+
+std::vector<std::shared_ptr<claDataSatBdg>> claDataMainBdg::Sections() {
+    return std::vector<std::shared_ptr<claDataSatBdg>>(SatCollection.begin(), SatCollection.end());
+}
+
+float claDataMainBdg::PlanLength(int16_t wall) { return (wall == 1 || wall == 3) ? TotalB(1, 0) : TotalL(1, 0); }
+
+void claDataMainBdg::SetEnclosureIndex(int16_t Value) {
+    if (!MainBuildSect) return;
+    MainBuildSect->SetEnclosureIndex(Value);
+    TrapClass(kClass, "EnclosureIndex_Let", [&] {
+        for (long k = 2; k <= SatCollection.Count(); ++k) {
+            const auto& section = SatCollection.Item(k);
+            // The main section held twice would take the value twice.
+            if (section != MainBuildSect) section->SetEnclosureIndex(Value);
+        }
+        DataContainer().FactorData().CommonRoof().SetEnclosureIndex(Value);
+    });
+}
 
 bool claDataMainBdg::AddSection(const std::shared_ptr<claDataSatBdg>& section) {
     bool added = false;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "building/Enclosure.h"
 #include "model/RecordChanges.h"
@@ -48,6 +49,13 @@ public:
     int16_t WallCheckWallCount = 0;
 
     claDataMainBdg* AsBuilding() override { return this; }
+    std::vector<std::shared_ptr<claDataSatBdg>> Sections() override;
+    // Along walls 1 and 3 the plan's total B of wind direction 1, along 2 and 4 its total L (ft).
+    float PlanLength(int16_t wall) override;
+
+    // The building's enclosure is its main section's: setting it sets the main section and passes
+    // the value on to the attached sections and to the common roof over them.
+    void SetEnclosureIndex(int16_t Value);
 
     // Appends a section; the 26th is refused with a message (result false), a section already held is
     // refused as an invalid call. Marks the building changed.

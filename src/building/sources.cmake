@@ -6,4 +6,5 @@ list(APPEND CORE_SOURCES
   src/building/Enclosure.cpp
   src/building/RoofAreas.cpp
   src/building/RoofSurfaces.cpp
+  src/building/ResultHeadings.cpp
 )

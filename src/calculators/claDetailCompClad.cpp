@@ -194,27 +194,26 @@ float claDetailCompClad::GCp(int16_t PosNegFlag) const {
         const std::array<float, 7>& D = dimension_;
         float h = D[1];
         float A = D[2];
+        using factors::CCRoofKind;
+        // The zone list of a shape ends with the wall zones 4 and 5 (positions 3 and 4, or 5 and 6
+        // after the five roof zones of a low monoslope).
+        auto byFigure = [&](CCRoofKind roof, bool high, int16_t firstWall) {
+            const factors::CCFigure figure =
+                zone >= firstWall ? factors::CCWallFigure(high) : factors::CCRoofFigure(roof, high);
+            return f.GCpByFigure(figure, {zone, theta, PosNegFlag, check2_, check1_, span_}, A);
+        };
+        const bool high = factors::CCHighBuilding(h);
         switch (shape_) {
             case Monosloped:
-                if (h > 60 && zone >= 3) return f.GcpHighWalls(zone, PosNegFlag, A);
-                if (h > 60) return CSng(f.GCpHighRoof(zone, theta, PosNegFlag, A, check2_, check1_));
-                if (theta > 3 && theta <= 10 && zone >= 5) return f.GCpLowWalls(zone, PosNegFlag, theta, A);
-                if (theta > 3 && theta <= 10) return f.GCpMonoslopedRoofs(zone, theta, PosNegFlag, A);
-                if (zone >= 3) return f.GCpLowWalls(zone, PosNegFlag, theta, A);
-                return f.GCpMonoslopedRoofs(zone, theta, PosNegFlag, A);
-            case GabledHipped:
-                if (zone >= 3 && h > 60) return f.GcpHighWalls(zone, PosNegFlag, A);
-                if (zone >= 3) return f.GCpLowWalls(zone, PosNegFlag, theta, A);
-                if (h > 60) return CSng(f.GCpHighRoof(zone, theta, PosNegFlag, A, check2_, check1_));
-                return f.GCpLowGabledRoofs(zone, theta, PosNegFlag, A, check2_, check1_);
+                return byFigure(CCRoofKind::Monoslope, high, !high && factors::MonoslopeFiveZones(theta) ? 5 : 3);
+            case GabledHipped: return byFigure(CCRoofKind::Gable, high, 3);
+            // The multispan and sawtooth figures hold up to 60 ft; the calculator takes no more.
             case Multispan:
                 if (h > calculators::kLowRoofLimitFt) return 0.0f;
-                if (zone >= 3) return f.GCpLowWalls(zone, PosNegFlag, theta, A);
-                return f.GCpMultispanRoofs(zone, theta, PosNegFlag, A);
+                return byFigure(CCRoofKind::Multispan, false, 3);
             case Sawtoothed:
                 if (h > calculators::kLowRoofLimitFt) return 0.0f;
-                if (zone >= 3) return f.GCpLowWalls(zone, PosNegFlag, theta, A);
-                return f.GcpSawtoothRoofs(zone, theta, PosNegFlag, span_, A);
+                return byFigure(CCRoofKind::Sawtooth, false, 3);
             case Stepped: {
                 float area = D[6];
                 return f.GCpSteppedRoof(zone, theta, D[1], D[2], D[3], D[4], D[5], PosNegFlag, area);
@@ -227,9 +226,8 @@ float claDetailCompClad::GCp(int16_t PosNegFlag) const {
                 if (zone >= 0 && zone <= 4) return f.GCpArchedRoof(zone, rise, span, PosNegFlag, A, h, check1_);
                 if (zone != 5 && zone != 6) return 0.0f;
                 const int16_t wall = zone == 5 ? 3 : 4;
-                if (h > 60) return f.GcpHighWalls(wall, PosNegFlag, A);
                 const float thetaA = static_cast<float>(std::atan(rise / (span / 2.0)) * 180 / kPi);
-                return f.GCpLowWalls(wall, PosNegFlag, thetaA, A);
+                return f.GCpByFigure(factors::CCWallFigure(factors::CCHighBuilding(h)), {wall, thetaA, PosNegFlag}, A);
             }
             case Domed: return f.GCpDomedRoof(D[0], PosNegFlag);
             default: return 0.0f;

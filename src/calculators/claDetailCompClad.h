@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "factors/LoadRules.h"
 #include "platform/Variant.h"
 
 namespace brv {
@@ -83,9 +84,8 @@ enum ZoneList : int16_t {
 // The entries of a list; an unknown number gives none.
 std::vector<std::string> ZoneListEntries(int16_t list);
 
-// The heights the multispan and sawtooth figures reach: h up to 60 ft, taken with the tolerance of
-// the results command (60.1 ft) so that 18.3 m (60.04 ft) counts as 60 ft.
-inline constexpr float kLowRoofLimitFt = 60.1f;
+// The heights the multispan and sawtooth figures reach, as the results command takes them.
+inline constexpr float kLowRoofLimitFt = factors::kMultiBayHeightLimitFt;
 
 // The zone list a monosloped roof offers: the seven zones of ASCE 7 Figure 6-14A for
 // 3 < theta <= 10 degrees at h <= 60 ft, else the five-zone list (above 60 ft Figure 6-17 has no

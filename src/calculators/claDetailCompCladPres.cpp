@@ -1,6 +1,7 @@
 #include "calculators/claDetailCompCladPres.h"
 
 #include "calculators/PressureCalcSupport.h"
+#include "factors/LoadRules.h"
 #include "model/Units.h"
 #include "platform/ErrorReport.h"
 #include "platform/VbConvert.h"
@@ -86,11 +87,12 @@ float claDetailCompCladPres::WindPressure() const {
         auto T = [&](int16_t k) { return k == gcpi ? Display(k) : calculators::ShownTerm(Display(k)); };
         const double external = T(0) * T(1);
         // Type 0: qi is qh; type 1: qi and GCpi are inputs 2 and 3.
-        const double internal = structureType_ == 0 ? T(2) * T(0) : T(3) * T(2);
+        const double qi = structureType_ == 0 ? T(0) : T(2);
+        const double GCpi = structureType_ == 0 ? T(2) : T(3);
         double p = 0;
         if (pressureIndex_ == 0) p = external;
-        if (pressureIndex_ == 1) p = external - internal;
-        if (pressureIndex_ == 2) p = external + internal;
+        if (pressureIndex_ == 1) p = factors::NetPressure(external, qi, GCpi);
+        if (pressureIndex_ == 2) p = factors::NetPressure(external, qi, -GCpi);
         return calculators::ShownResult(p);
     });
 }

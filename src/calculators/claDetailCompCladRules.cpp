@@ -1,6 +1,7 @@
 // The input rules of the C&C coefficient window: its zone lists and the limits of the standard's
 // figures, each correcting the control object and naming the message to show.
 #include "calculators/claDetailCompClad.h"
+#include "factors/LoadRules.h"
 #include "model/Units.h"
 #include "platform/VbConvert.h"
 
@@ -35,7 +36,7 @@ std::vector<std::string> ZoneListEntries(int16_t list) {
 }
 
 int16_t MonoslopeZoneList(float angleDeg, float hFt) {
-    return angleDeg > 3 && angleDeg <= 10 && hFt <= 60 ? kMonoZones : kZones;
+    return factors::MonoslopeFiveZones(angleDeg) && !factors::CCHighBuilding(hFt) ? kMonoZones : kZones;
 }
 
 int16_t ZoneListOf(const claDetailCompClad& c) {
@@ -67,7 +68,9 @@ bool WallZoneChosen(const claDetailCompClad& c) {
     }
 }
 
-bool OverhangApplies(const claDetailCompClad& c) { return c.Shape() == Shape::GabledHipped && c.Stored(1) <= 60; }
+bool OverhangApplies(const claDetailCompClad& c) {
+    return c.Shape() == Shape::GabledHipped && !factors::CCHighBuilding(c.Stored(1));
+}
 
 std::string CorrectAngle(claDetailCompClad& c) {
     const float rise = c.Stored(0);

@@ -1,6 +1,7 @@
 #include "calculators/claDetailWindPres.h"
 
 #include "calculators/PressureCalcSupport.h"
+#include "factors/LoadRules.h"
 #include "model/Units.h"
 #include "platform/ErrorReport.h"
 #include "platform/VbConvert.h"
@@ -100,15 +101,15 @@ float claDetailWindPres::WindPressure() const {
             case 1: {
                 const double external = T(0) * T(1) * T(2);
                 if (pressureIndex_ == 0) p = external;
-                if (pressureIndex_ == 1) p = external - T(4) * T(3);
-                if (pressureIndex_ == 2) p = external + T(4) * T(3);
+                if (pressureIndex_ == 1) p = factors::NetPressure(external, T(3), T(4));
+                if (pressureIndex_ == 2) p = factors::NetPressure(external, T(3), -T(4));
                 break;
             }
             case 2: {
                 const double external = T(0) * T(1);
                 if (pressureIndex_ == 0) p = external;
-                if (pressureIndex_ == 1) p = external - T(0) * T(2);
-                if (pressureIndex_ == 2) p = external + T(0) * T(2);
+                if (pressureIndex_ == 1) p = factors::NetPressure(external, T(0), T(2));
+                if (pressureIndex_ == 2) p = factors::NetPressure(external, T(0), -T(2));
                 break;
             }
             default: p = T(3) * T(2) * T(1) * T(0); break;  // F = qz G Cf Af: kPa x sq m is kN

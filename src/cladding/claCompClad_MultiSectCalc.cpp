@@ -14,6 +14,7 @@
 #include "building/claDataPointList.h"
 #include "building/claDataWallList.h"
 #include "cladding/ComponentListRules.h"
+#include "factors/LoadRules.h"
 #include "factors/claCompClad_Factors.h"
 #include "factors/claMWFRS_Factors.h"
 #include "model/Codes.h"
@@ -131,7 +132,7 @@ bool claCompClad_MultiSectCalc::GetMultiSectCompCladData(claDataMainBdg& Rec) {
         // The wall rows over 60 ft list q at the heights of ZList: form them once for all components.
         zText_.clear();
         qText_.clear();
-        if (HighestMRH > 60.0f)
+        if (factors::CCHighBuilding(HighestMRH))
             for (float z : ZList) {
                 bool ok = true;
                 float q = Factors().Getq(z, 1, &ok);
@@ -363,11 +364,12 @@ void claCompClad_MultiSectCalc::Calcs_Walls(int16_t row, int16_t wall) {
             return;
         }
         Zone c = SetUpRoof(sect, row, 0);
-        const bool high = HighestMRH > 60.0f;
+        const bool high = factors::CCHighBuilding(HighestMRH);
+        const factors::CCFigure figure = factors::CCWallFigure(high);
         // A monoslope of 3 to 10 degrees lists walls 4 and 5 at positions 5 and 6 of its zone list;
         // the coefficients are those of zones 4 and 5.
         const int16_t shift =
-            !high && sect.RoofShapeIndex() == kMonoslopeRoof && c.angle > 3.0f && c.angle <= 10.0f ? 2 : 0;
+            !high && sect.RoofShapeIndex() == kMonoslopeRoof && factors::MonoslopeFiveZones(c.angle) ? 2 : 0;
         for (int16_t n = 0; n <= 1; ++n) {
             if ((c.value == 0 && n == 1) || (c.value == 1 && n == 0)) continue;
             const int16_t i = static_cast<int16_t>(3 + n + shift);
@@ -375,18 +377,18 @@ void claCompClad_MultiSectCalc::Calcs_Walls(int16_t row, int16_t wall) {
             bool ok = true;
             if (high) {
                 float A = c.A;
-                const float pos = CCFactors().GcpHighWalls(i, 0, A, &ok);
+                const float pos = CCFactors().GCpByFigure(figure, {i, c.angle, 0}, A, &ok);
                 Check(ok);
                 // The positive pressure at every listed height up to the ridge, the suction at h.
                 for (size_t k = 0; k < ZList.size(); ++k) Write(PressureRow(c, zText_[k], qText_[k], zone, pos, i, 0));
                 A = c.A;
-                const float neg = CCFactors().GcpHighWalls(i, 1, A, &ok);
+                const float neg = CCFactors().GCpByFigure(figure, {i, c.angle, 1}, A, &ok);
                 Check(ok);
                 Write(PressureRow(c, zone, neg, i, 1));
             } else {
                 for (int16_t sign = 0; sign <= 1; ++sign) {
                     float A = c.A;
-                    const float g = CCFactors().GCpLowWalls(i, sign, c.angle, A, &ok);
+                    const float g = CCFactors().GCpByFigure(figure, {i, c.angle, sign}, A, &ok);
                     Check(ok);
                     Write(PressureRow(c, zone, g, i, sign));
                 }
@@ -407,10 +409,12 @@ void claCompClad_MultiSectCalc::Calcs_Parapets(int16_t row, int16_t wall) {
         }
         const int16_t section = CurrSectIndex;
         Zone c = SetUpRoof(sect, row, -1);
-        // The branch follows the height of the parapet's top, not a mean roof height.
-        const bool high = c.z > 60.0f;
+        // The figures follow the height of the parapet's top, not a mean roof height.
+        const bool high = factors::CCHighBuilding(c.z);
+        const factors::CCFigure wallFigure = factors::CCWallFigure(high);
+        const factors::CCFigure roofFigure = factors::CCRoofFigure(RoofKindOf(sect), high);
         const int16_t shift =
-            !high && sect.RoofShapeIndex() == kMonoslopeRoof && c.angle > 3.0f && c.angle <= 10.0f ? 2 : 0;
+            !high && sect.RoofShapeIndex() == kMonoslopeRoof && factors::MonoslopeFiveZones(c.angle) ? 2 : 0;
         // Columns 13 and 15 give the heights of qi by the main section's enclosure.
         bool ok = true;
         const int16_t Emain = bdg_->MainBuildSect->EnclosureIndex();
@@ -420,8 +424,7 @@ void claCompClad_MultiSectCalc::Calcs_Parapets(int16_t row, int16_t wall) {
         Check(ok);
         auto wallRow = [&](const char* label, int16_t i, int16_t sign) {
             float A = c.A;
-            const float g =
-                high ? CCFactors().GcpHighWalls(i, sign, A, &ok) : CCFactors().GCpLowWalls(i, sign, c.angle, A, &ok);
+            const float g = CCFactors().GCpByFigure(wallFigure, {i, c.angle, sign}, A, &ok);
             Check(ok);
             MWFRSRow r = PressureRow(c, Int(i == 3 || i == 5 ? 4 : 5), g, i, 0);
             r.Set(kCCSurface, Variant(label));
@@ -438,10 +441,7 @@ void claCompClad_MultiSectCalc::Calcs_Parapets(int16_t row, int16_t wall) {
             wallRow("Front (A)", i, 0);
             const int32_t before = RowCounter;
             const int16_t roofZone = static_cast<int16_t>(i - 2);
-            if (high)
-                Calcs_HighRoof(sect, row, -1, roofZone);
-            else
-                RoofByShape(sect, row, -1, roofZone);
+            RoofByFigure(roofFigure, sect, row, -1, roofZone);
             CurrSectIndex = section;
             // The last suction row the roof wrote is the back of the parapet (none: nothing to name).
             if (RowCounter > before) bdg_->SetCompCladTable(kCCSurface, RowCounter - 1, Variant("Back (A)"));
@@ -461,31 +461,37 @@ void claCompClad_MultiSectCalc::Calcs_Roof(int16_t row, int16_t label) {
             OpenSectionMessage(row, sect, " is classified as open");
             return;
         }
-        // Over 60 ft every roof takes the rules of Figure 6-17, whatever its shape.
-        if (HighestMRH > 60.0f)
-            Calcs_HighRoof(sect, row, 0, 0);
-        else
-            RoofByShape(sect, row, 0, 0);
+        RoofByFigure(factors::CCRoofFigure(RoofKindOf(sect), factors::CCHighBuilding(HighestMRH)), sect, row, 0, 0);
         Blank();
     });
 }
 
-void claCompClad_MultiSectCalc::RoofByShape(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone) {
+factors::CCRoofKind claCompClad_MultiSectCalc::RoofKindOf(claDataSatBdg& sect) {
+    using factors::CCRoofKind;
     switch (sect.RoofShapeIndex()) {
         case kFlatRoof:
         case kGabledRoof:
-        case kHippedRoof: Calcs_GabledRoof(sect, row, mode, zone); break;
-        case kMonoslopeRoof: Calcs_MonoSlopedRoof(sect, row, mode, zone); break;
-        case kMansardRoof:
-            // Shape 4 is a mansard on the main section (and the common roof), an arch elsewhere.
-            if (sect.ISMainFlag)
-                Calcs_GabledRoof(sect, row, mode, zone);
-            else
-                Calcs_ArchedRoof(sect, row, mode, zone);
-            break;
-        case kMultispanRoof: Calcs_MultiSpanRoof(sect, row, mode, zone); break;
-        case kSawtoothRoof: Calcs_SawtoothRoof(sect, row, mode, zone); break;
-        case kArchedRoof: Calcs_ArchedRoof(sect, row, mode, zone); break;
+        case kHippedRoof: return CCRoofKind::Gable;
+        case kMonoslopeRoof: return CCRoofKind::Monoslope;
+        // Shape 4 is a mansard on the main section (and the common roof), an arch elsewhere.
+        case kMansardRoof: return sect.ISMainFlag ? CCRoofKind::Gable : CCRoofKind::Arched;
+        case kMultispanRoof: return CCRoofKind::Multispan;
+        case kSawtoothRoof: return CCRoofKind::Sawtooth;
+        case kArchedRoof: return CCRoofKind::Arched;
+        default: return CCRoofKind::None;
+    }
+}
+
+void claCompClad_MultiSectCalc::RoofByFigure(factors::CCFigure figure, claDataSatBdg& sect, int16_t row, int16_t mode,
+                                             int16_t zone) {
+    using factors::CCFigure;
+    switch (figure) {
+        case CCFigure::HighRoof: Calcs_HighRoof(sect, row, mode, zone); break;
+        case CCFigure::GableRoof: Calcs_GabledRoof(sect, row, mode, zone); break;
+        case CCFigure::MonoslopeRoof: Calcs_MonoSlopedRoof(sect, row, mode, zone); break;
+        case CCFigure::MultispanRoof: Calcs_MultiSpanRoof(sect, row, mode, zone); break;
+        case CCFigure::SawtoothRoof: Calcs_SawtoothRoof(sect, row, mode, zone); break;
+        case CCFigure::ArchedRoof: Calcs_ArchedRoof(sect, row, mode, zone); break;
         default: break;
     }
 }

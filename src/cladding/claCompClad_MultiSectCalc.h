@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "building/RoofSurfaces.h"
+#include "factors/LoadRules.h"
 #include "model/Units.h"
 #include "mwfrs/MWFRSRowWriter.h"
 #include "platform/Variant.h"
@@ -79,7 +80,9 @@ private:
     void Calcs_Walls(int16_t row, int16_t wall);
     void Calcs_Parapets(int16_t row, int16_t wall);
     void Calcs_Roof(int16_t row, int16_t label);
-    void RoofByShape(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone);
+    // The roof kind of a section's shape, and the writer of a roof figure.
+    static factors::CCRoofKind RoofKindOf(claDataSatBdg& sect);
+    void RoofByFigure(factors::CCFigure figure, claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone);
     void Calcs_HighRoof(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone);
     void Calcs_GabledRoof(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone);
     void Calcs_MonoSlopedRoof(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "factors/LoadRules.h"
 #include "factors/StructureCalcSupport.h"
 #include "model/Codes.h"
 #include "model/Units.h"
@@ -95,8 +96,8 @@ bool claCompClad_DomedCalc::GetDomedCompCladData(claDataStructure& CurrDataClass
         for (int16_t r = 0; r < kRows; ++r) {
             std::string gcpText = Format(GCp[r], "###0.00");
             double external = Shown(qText) * Shown(gcpText);
-            double netPos = external - Shown(qiPosText) * GCpi * Ri;
-            double netNeg = external - Shown(qiNegText) * -GCpi * Ri;
+            double netPos = factors::NetPressure<double>(external, Shown(qiPosText), GCpi, Ri);
+            double netNeg = factors::NetPressure<double>(external, Shown(qiNegText), -GCpi, Ri);
             s.SetCompCladTable(kDomeCCRange, r, Variant(kDomedRows[r].label));
             s.SetCompCladTable(kDomeCCz, r, Variant(hText));
             s.SetCompCladTable(kDomeCCq, r, Variant(qText));

@@ -2,11 +2,10 @@
 
 #include <cmath>
 
+#include "factors/FactorInputs.h"
 #include "factors/FactorSupport.h"
 #include "factors/claMWFRS_Factors.h"
 #include "model/Codes.h"
-#include "model/claDataContainer.h"
-#include "model/modGlobalVariables.h"
 
 namespace brv {
 
@@ -106,6 +105,34 @@ const Line kHighRoofNeg[3] = {
 const float kPi = claMathFunctions::kPi;
 }  // namespace
 
+int32_t claCompClad_Factors::Standard() const { return standard_ ? *standard_ : factors::EditionInForce(); }
+
+float claCompClad_Factors::GCpByFigure(factors::CCFigure figure, const CCZone& z, float& Area, bool* ok) {
+    return Run<float>(kClass, "GCpByFigure", ok, [&](bool& good) -> float {
+        using factors::CCFigure;
+        bool sub = true;
+        float v = 0;
+        switch (figure) {
+            case CCFigure::LowWalls: v = GCpLowWalls(z.ZoneIndex, z.PosNegFlag, z.Angle, Area, &sub); break;
+            case CCFigure::HighWalls: v = GcpHighWalls(z.ZoneIndex, z.PosNegFlag, Area, &sub); break;
+            case CCFigure::HighRoof:
+                v = CSng(GCpHighRoof(z.ZoneIndex, z.Angle, z.PosNegFlag, Area, z.OverHangFlag, z.ParapetFlag, &sub));
+                break;
+            case CCFigure::GableRoof:
+                v = GCpLowGabledRoofs(z.ZoneIndex, z.Angle, z.PosNegFlag, Area, z.OverHangFlag, z.ParapetFlag, &sub);
+                break;
+            case CCFigure::MonoslopeRoof: v = GCpMonoslopedRoofs(z.ZoneIndex, z.Angle, z.PosNegFlag, Area, &sub); break;
+            case CCFigure::MultispanRoof: v = GCpMultispanRoofs(z.ZoneIndex, z.Angle, z.PosNegFlag, Area, &sub); break;
+            case CCFigure::SawtoothRoof:
+                v = GcpSawtoothRoofs(z.ZoneIndex, z.Angle, z.PosNegFlag, z.SpanIndex, Area, &sub);
+                break;
+            default: sub = false; break;  // an arch takes its own dimensions; no figure, no value
+        }
+        good &= sub;
+        return v;
+    });
+}
+
 float claCompClad_Factors::GCpLowWalls(int16_t ZoneIndex, int16_t PosNegFlag, float angle, float& Area, bool* ok) {
     return Run<float>(kClass, "GCPLowWalls", ok, [&](bool& good) -> float {
         AreaRule(Area);
@@ -132,7 +159,7 @@ float claCompClad_Factors::GCpLowGabledRoofs(int16_t ZoneIndex, float angle, int
         AreaRule(Area);
         // A parapet of 3 ft or more on a roof of 10 degrees or less: zone 3 is treated as zone 2.
         if (ParapetFlag == 1 && angle <= 10 && ZoneIndex == 2) ZoneIndex = 1;
-        bool asce02 = DataContainer().StandardType() != kASCE7_98;
+        bool asce02 = Standard() != kASCE7_98;
         int band;
         if (angle <= (asce02 ? 7 : 10))
             band = 0;
@@ -279,11 +306,12 @@ float claCompClad_Factors::GCpArchedRoof(int16_t ZoneIndex, float Rise, float Sp
         claMWFRS_Factors mwfrs;
         bool sub = true;
         double v = 0;
-        // The gable value of zone 2 or 3 at the given roof angle, at most 45 degrees (the figures' end).
+        // The gable value of zone 2 or 3 at the given roof angle, at most 45 degrees (the figures' end);
+        // over 60 ft that of Figure 6-17.
+        const factors::CCFigure edges = factors::CCRoofFigure(factors::CCRoofKind::Gable, factors::CCHighBuilding(H));
         auto gable = [&](int16_t zone, float theta) -> double {
             if (theta > 45) theta = 45;
-            if (H > 60) return CSng(GCpHighRoof(zone, theta, PosNegFlag, Area, 0, 0, &sub));
-            return GCpLowGabledRoofs(zone, theta, PosNegFlag, Area, 0, 0, &sub);
+            return GCpByFigure(edges, {zone, theta, PosNegFlag}, Area, &sub);
         };
         Math m(good);
         switch (ZoneIndex) {
@@ -329,22 +357,22 @@ float claCompClad_Factors::GCpSteppedRoof(int16_t ZoneIndex, float angle, float 
         }
         bool sub = true;
         double v = 0;
+        const bool high = factors::CCHighBuilding(h);
         switch (ZoneIndex) {
             case 0:
             case 1:
             case 2:
-                v = h <= 60 ? GCpLowGabledRoofs(ZoneIndex, angle, PosNegFlag, Area, 0, 0, &sub)
-                            : CSng(GCpHighRoof(ZoneIndex, angle, PosNegFlag, Area, 0, 0, &sub));
+                v = GCpByFigure(factors::CCRoofFigure(factors::CCRoofKind::Gable, high), {ZoneIndex, angle, PosNegFlag},
+                                Area, &sub);
                 break;
             case 3:
             case 4: v = GCpLowGabledRoofs(0, 0, PosNegFlag, Area, 0, 0, &sub); break;  // zone 2 as zone 1
             case 5: v = GCpLowGabledRoofs(1, 0, PosNegFlag, Area, 0, 0, &sub); break;  // zone 3 as zone 2
             case 6: v = GCpLowWalls(4, 0, angle, Area, &sub); break;                   // face of the step
             case 7:
-                v = h <= 60 ? GCpLowWalls(3, PosNegFlag, angle, Area, &sub) : GcpHighWalls(3, PosNegFlag, Area, &sub);
-                break;
             case 8:
-                v = h <= 60 ? GCpLowWalls(4, PosNegFlag, angle, Area, &sub) : GcpHighWalls(4, PosNegFlag, Area, &sub);
+                v = GCpByFigure(factors::CCWallFigure(high), {static_cast<int16_t>(ZoneIndex - 4), angle, PosNegFlag},
+                                Area, &sub);
                 break;
             default: good = false; return 0;
         }

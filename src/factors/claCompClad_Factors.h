@@ -16,17 +16,40 @@
 //   also when the inputs have no coefficient (a zone that does not exist, an angle beyond the
 //   figure, a stepped roof outside the figure's limits), where the result is 0.
 #include <cstdint>
+#include <optional>
 
+#include "factors/LoadRules.h"
 #include "platform/Variant.h"
 
 namespace brv {
 
+// A zone of a C&C figure as the coefficient functions take it (GCpByFigure).
+struct CCZone {
+    int16_t ZoneIndex = 0;
+    float Angle = 0;  // roof angle, degrees
+    int16_t PosNegFlag = 0;
+    int16_t OverHangFlag = 0;  // gable roofs, h <= 60 ft
+    int16_t ParapetFlag = 0;   // gable roofs and roofs over 60 ft
+    int16_t SpanIndex = 0;     // sawtooth roofs
+};
+
 class claCompClad_Factors {
 public:
+    // The coefficients of the edition in force (the design container's), or of the edition given
+    // (kASCE7_98, kASCE7_02).
+    claCompClad_Factors() = default;
+    explicit claCompClad_Factors(int32_t StandardType) : standard_(StandardType) {}
+
+    // GCp of a zone by the figure that applies (factors::CCWallFigure, CCRoofFigure): walls and roofs
+    // of buildings over 60 ft, walls, gable, monoslope, multispan and sawtooth roofs up to 60 ft.
+    // An arched roof takes the arch's own dimensions (GCpArchedRoof); for it and for no figure the
+    // result is 0 and `ok` false.
+    float GCpByFigure(factors::CCFigure figure, const CCZone& zone, float& Area, bool* ok = nullptr);
+
     // Walls, h <= 60 ft: ZoneIndex 3 or 5 = zone 4, 4 or 6 = zone 5; reduced by 10 % for roof
     // angles of 10 degrees or less.
     float GCpLowWalls(int16_t ZoneIndex, int16_t PosNegFlag, float angle, float& Area, bool* ok = nullptr);
-    // Gable and hip roofs, h <= 60 ft; the edition from DataContainer().StandardType().
+    // Gable and hip roofs, h <= 60 ft; the edition's second angle band (ASCE 7-02: 7 < theta <= 27).
     float GCpLowGabledRoofs(int16_t ZoneIndex, float angle, int16_t PosNegFlag, float& Area, int16_t OverHangFlag,
                             int16_t ParapetFlag, bool* ok = nullptr);
     float GCpMultispanRoofs(int16_t ZoneIndex, float angle, int16_t PosNegFlag, float& Area, bool* ok = nullptr);
@@ -51,6 +74,11 @@ public:
                          int16_t PosNegFlag, float& Area, bool* ok = nullptr);
     // Domed roofs: 0.9 up to 60 degrees and 0.5 above (positive), -0.9 (negative).
     float GCpDomedRoof(float angle, int16_t PosNegFlag, bool* ok = nullptr);
+
+private:
+    int32_t Standard() const;
+
+    std::optional<int32_t> standard_;
 };
 
 }  // namespace brv

@@ -3,14 +3,11 @@
 
 #include <cmath>
 
+#include "factors/FactorInputs.h"
 #include "factors/FactorSupport.h"
 #include "factors/claTerrainExposConst.h"
 #include "factors/claVelocity_Pressure.h"
 #include "model/Codes.h"
-#include "model/claDataContainer.h"
-#include "model/claDataFactors.h"
-#include "model/claDataLocal.h"
-#include "model/modGlobalVariables.h"
 
 namespace brv {
 
@@ -75,6 +72,8 @@ float BackgroundQ(Math& m, float B, float H, float Lz) {
 }
 }  // namespace
 
+int32_t claMWFRS_Factors::Standard() const { return standard_ ? *standard_ : factors::EditionInForce(); }
+
 float claMWFRS_Factors::Getq(float z, int16_t LoadCase, bool* ok) {
     return Run<float>(kClass, "Getq", ok, [&](bool& good) {
         claVelocity_Pressure vp;
@@ -83,35 +82,51 @@ float claMWFRS_Factors::Getq(float z, int16_t LoadCase, bool* ok) {
 }
 
 float claMWFRS_Factors::Getqiz(int16_t PosNeg, int16_t EnclosureIndex, float MeanRoofHeight, bool* ok) {
+    return Run<float>(kClass, "Getqiz", ok, [&](bool& good) {
+        return InternalPressureHeight(PosNeg, EnclosureIndex, MeanRoofHeight, factors::OpeningHeight(), &good);
+    });
+}
+
+float claMWFRS_Factors::InternalPressureHeight(int16_t PosNeg, int16_t EnclosureIndex, float MeanRoofHeight,
+                                               float OpeningHeight, bool* ok) {
     return Run<float>(kClass, "Getqiz", ok, [&](bool& good) -> float {
         switch (EnclosureIndex) {
             case 0:
             case 2: return MeanRoofHeight;
             case 1:
-                if (PosNeg != 1) {
-                    float opening = DataContainer().FactorData().OpeningHeight(1);
-                    if (opening > 0) return opening;
-                }
+                if (PosNeg != 1 && OpeningHeight > 0) return OpeningHeight;
                 return MeanRoofHeight;
             default: good = false; return 0;
         }
     });
 }
 
-// qi = qh, or for positive internal pressure of a partially enclosed building qz at the highest
-// opening (ASCE 7 6.5.12.2.1); the same load case as the external pressure throughout.
 float claMWFRS_Factors::Getqi(int16_t PosNeg, int16_t EnclosureIndex, float MeanRoofHeight, int16_t LoadCase,
                               bool* ok) {
+    return Run<float>(kClass, "Getqi", ok, [&](bool& good) {
+        return InternalVelocityPressure(PosNeg, EnclosureIndex, MeanRoofHeight, LoadCase,
+                                        factors::VelocityPressureInForce(MeanRoofHeight, LoadCase),
+                                        factors::OpeningHeight(), &good);
+    });
+}
+
+// qi = qh, or for positive internal pressure of a partially enclosed building qz at the highest
+// opening (ASCE 7 6.5.12.2.1); the same load case as the external pressure throughout.
+float claMWFRS_Factors::InternalVelocityPressure(int16_t PosNeg, int16_t EnclosureIndex, float MeanRoofHeight,
+                                                 int16_t LoadCase, const VelocityPressureInputs& site,
+                                                 float OpeningHeight, bool* ok) {
     return Run<float>(kClass, "Getqi", ok, [&](bool& good) -> float {
         if (EnclosureIndex == kOpenBuilding) return 1.0f;  // GCpi is 0, the value is only a placeholder
         if (EnclosureIndex != kPartiallyEnclosed && EnclosureIndex != kEnclosed) {
             good = false;
             return 0;
         }
-        float z = Getqiz(PosNeg, EnclosureIndex, MeanRoofHeight, &good);
+        VelocityPressureInputs in = site;
+        in.z = InternalPressureHeight(PosNeg, EnclosureIndex, MeanRoofHeight, OpeningHeight, &good);
+        in.LoadCase = LoadCase;
         claVelocity_Pressure vp;
         bool vpOk = true;
-        float q = vp.VelocityPressure(1, z, LoadCase, &vpOk);
+        float q = vp.Terms(in, &vpOk).q;
         good &= vpOk;
         return q;
     });
@@ -119,10 +134,10 @@ float claMWFRS_Factors::Getqi(int16_t PosNeg, int16_t EnclosureIndex, float Mean
 
 float claMWFRS_Factors::RigidStructGustFactor(int16_t /*WindDir*/, float H, float B, bool* ok) {
     return Run<float>(kClass, "RigidStructGustFactor", ok, [&](bool& good) -> float {
-        float user = DataContainer().FactorData().GustFactor();
+        float user = factors::UserGustFactor();
         if (user != 0) return user;
         GustInputs in;
-        in.ExposureIndex = DataContainer().LocalData().ExposureIndex;
+        in.ExposureIndex = factors::ExposureInForce();
         in.H = H;
         in.B = B;
         GustTerms t;
@@ -157,15 +172,14 @@ float claMWFRS_Factors::RigidTerms(const GustInputs& in, bool& good, GustTerms& 
 float claMWFRS_Factors::FlexStructGustFactor(int16_t WindDir, float H, float B, float L, float AdjustedStructh,
                                              bool* ok) {
     return Run<float>(kClass, "FlexStructGustFactor", ok, [&](bool& good) -> float {
-        claDataContainer& dc = DataContainer();
-        float user = dc.FactorData().GustFactor();
+        float user = factors::UserGustFactor();
         if (user != 0) return user;
         GustInputs in;
-        if (WindDir == 0 || WindDir == 2) in.n1 = dc.FactorData().NaturalFreq(0);
-        if (WindDir == 1 || WindDir == 3) in.n1 = dc.FactorData().NaturalFreq(1);
-        in.ExposureIndex = dc.LocalData().ExposureIndex;
-        in.V = dc.LocalData().BasicWindSpeed(1);
-        in.Beta = dc.FactorData().Beta() / 100;
+        if (WindDir == 0 || WindDir == 2) in.n1 = factors::NaturalFrequency(0);
+        if (WindDir == 1 || WindDir == 3) in.n1 = factors::NaturalFrequency(1);
+        in.ExposureIndex = factors::ExposureInForce();
+        in.V = factors::WindSpeed();
+        in.Beta = factors::DampingRatio();
         in.H = H;
         in.B = B;
         in.L = L;

@@ -3,8 +3,12 @@
 // pressure, gust effect factors, external pressure coefficients Cp, force coefficients Cf and the
 // low-rise factors GCpf. Stateless; units are US (ft, sq ft, mph, psf) and angles degrees.
 //
-// The exposure category is not an argument: the functions use LocalData().ExposureIndex, which a
-// calculation sets to the exposure of the wind direction it computes.
+// Each function takes what it uses as arguments: the site as VelocityPressureInputs, a structure's
+// gust inputs as GustInputs, the edition as the object's (given to the constructor). The getters
+// under the program's own names whose inputs are not all arguments (q at a height, qi, the gust
+// factors by wind direction, Ri of the design) are thin adapters: they read those inputs from the
+// design container (factors/FactorInputs.h), where the exposure in force is the one a calculation
+// has set for the wind direction it computes, and call the functions given them.
 //
 // Every function traps its own errors, reports them (class "claMWFRS_Factors") and returns 0. The
 // optional last argument `ok` receives false when the value is not a result: an error was
@@ -12,8 +16,11 @@
 // damping, a dome steeper than f/D = 0.5 ...), so that a calculation can say its results are
 // incomplete instead of presenting a 0 as a load.
 #include <cstdint>
+#include <optional>
 
 namespace brv {
+
+struct VelocityPressureInputs;
 
 // The inputs of a gust effect factor, in US units (ft, Hz, mph); the damping ratio as a fraction.
 struct GustInputs {
@@ -36,6 +43,11 @@ struct GustTerms {
 
 class claMWFRS_Factors {
 public:
+    // The coefficients of the edition in force (the design container's), or of the edition given
+    // (kASCE7_98, kASCE7_02).
+    claMWFRS_Factors() = default;
+    explicit claMWFRS_Factors(int32_t StandardType) : standard_(StandardType) {}
+
     // ---- velocity pressure and gust effect ----
     // q at height z in psf (LoadCase 1: C&C and low-rise; 2: MWFRS of all heights and other structures).
     float Getq(float z, int16_t LoadCase, bool* ok = nullptr);
@@ -46,6 +58,12 @@ public:
     // Internal velocity pressure qi (psf) at Getqiz's height with the caller's LoadCase; 1.0 for an
     // open building (EnclosureIndex 0, GCpi = 0).
     float Getqi(int16_t PosNeg, int16_t EnclosureIndex, float MeanRoofHeight, int16_t LoadCase, bool* ok = nullptr);
+    // The same two from inputs given in full: the height of the highest opening (ft, 0 none) and, for
+    // qi, the site (its height and load case are those of qi).
+    float InternalPressureHeight(int16_t PosNeg, int16_t EnclosureIndex, float MeanRoofHeight, float OpeningHeight,
+                                 bool* ok = nullptr);
+    float InternalVelocityPressure(int16_t PosNeg, int16_t EnclosureIndex, float MeanRoofHeight, int16_t LoadCase,
+                                   const VelocityPressureInputs& site, float OpeningHeight, bool* ok = nullptr);
     // Gust effect factor G of a rigid structure (ASCE 7 Eq. 6-4), mean roof height H and width B
     // normal to the wind; a user gust factor (FactorData().GustFactor() non-zero) replaces it.
     float RigidStructGustFactor(int16_t WindDir, float H, float B, bool* ok = nullptr);
@@ -116,9 +134,12 @@ public:
     float DomedRoofZoneCp(int16_t ZoneIndex, float D, float hD, float f, bool* ok = nullptr);
 
 private:
+    int32_t Standard() const;
     float RoofAreaReduct(float Area, bool& good);
     float ZoneCp(int16_t ZoneIndex, float D, float hD, float f, bool& good);
     float SolidCf(const double (&ratios)[7], float ratio, bool& good);
+
+    std::optional<int32_t> standard_;
 };
 
 }  // namespace brv

@@ -3,12 +3,10 @@
 // factors GCpf (Figure 6-10), open monoslope roofs and domes.
 #include <cmath>
 
+#include "factors/FactorInputs.h"
 #include "factors/FactorSupport.h"
 #include "factors/claMWFRS_Factors.h"
 #include "model/Codes.h"
-#include "model/claDataContainer.h"
-#include "model/claDataFactors.h"
-#include "model/modGlobalVariables.h"
 
 namespace brv {
 
@@ -138,9 +136,7 @@ float claMWFRS_Factors::WindwardRoofCp(float angle, int16_t PosNegFlag, float H,
         float hl = VbDiv(H, L);
         if (angle >= 80) return negative ? 0.0f : 0.8f;
         if (angle >= 60) return negative ? 0.0f : F(0.01 * angle);
-        const auto& table = negative                                      ? kWindwardNeg
-                            : DataContainer().StandardType() == kASCE7_98 ? kWindwardPos98
-                                                                          : kWindwardPos02;
+        const auto& table = negative ? kWindwardNeg : Standard() == kASCE7_98 ? kWindwardPos98 : kWindwardPos02;
         Math m(good);
         return RoofTableValue(m, kRoofAngles, table, AngleInterval(kRoofAngles, angle), angle, hl, reduced);
     });
@@ -229,8 +225,7 @@ float claMWFRS_Factors::ParapetCf_02(int16_t SurfaceIndex, bool* ok) {
 }
 
 float claMWFRS_Factors::LargeVolumeReductFactor(int16_t EnclosureIndex, bool* ok) {
-    claDataFactors& f = DataContainer().FactorData();
-    return LargeVolumeReductFactor(EnclosureIndex, f.UnPartitionedVolume(1), f.TotalOpeningArea(1), ok);
+    return LargeVolumeReductFactor(EnclosureIndex, factors::UnpartitionedVolume(), factors::TotalOpeningArea(), ok);
 }
 
 float claMWFRS_Factors::LargeVolumeReductFactor(int16_t EnclosureIndex, float vi, float aog, bool* ok) {

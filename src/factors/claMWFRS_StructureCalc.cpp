@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "factors/LoadRules.h"
 #include "factors/StructureCalcSupport.h"
 #include "model/Codes.h"
 #include "model/Units.h"
@@ -113,8 +114,7 @@ std::optional<float> claMWFRS_StructureCalc::GustFactor(claDataStructure& s, int
     float h = s.MeanRoofHeight();
     float B = s.B(1, dir);
     Need need;
-    if (n1 != 0 && n1 < 1 && beta != 0)
-        return need(factors_.FlexStructGustFactor(dir, h, B, s.L(1, dir), 0, need.ok()));
+    if (factors::IsFlexible(n1, beta)) return need(factors_.FlexStructGustFactor(dir, h, B, s.L(1, dir), 0, need.ok()));
     return need(factors_.RigidStructGustFactor(dir, h, B, need.ok()));
 }
 
@@ -447,8 +447,8 @@ bool claMWFRS_StructureCalc::GetDomedMWFRSData(claDataStructure& CurrDome) {
                 std::string gText = Format(G, "###0.00");
                 std::string cpText = Format(Cp, "###0.00");
                 double external = Shown(qText) * Shown(gText) * Shown(cpText);
-                double netPos = external - double(Ri) * GCpi * Shown(qi1Text);
-                double netNeg = external - double(Ri) * -GCpi * Shown(qi2Text);
+                double netPos = factors::NetPressure<double>(external, Shown(qi1Text), GCpi, Ri);
+                double netNeg = factors::NetPressure<double>(external, Shown(qi2Text), -GCpi, Ri);
                 int16_t r = CurrRowIndex;
                 auto set = [&](int16_t col, const Variant& value) { s.SetMWFRSTable(kDomeRoofRows, col, r, value); };
                 set(WallNumber, Variant("Roof"));

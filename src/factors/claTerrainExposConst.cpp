@@ -1,8 +1,6 @@
 #include "factors/claTerrainExposConst.h"
 
-#include "model/claDataContainer.h"
-#include "model/claDataLocal.h"
-#include "model/modGlobalVariables.h"
+#include "factors/FactorInputs.h"
 #include "platform/ErrorReport.h"
 
 namespace brv {
@@ -23,7 +21,7 @@ const double kZmin[4] = {60, 30, 15, 7};
 }  // namespace
 
 int16_t claTerrainExposConst::ExposureIndex() {
-    return TrapClass(kClass, "ExposureIndex", [&]() -> int16_t { return DataContainer().LocalData().ExposureIndex; });
+    return TrapClass(kClass, "ExposureIndex", [&]() -> int16_t { return factors::ExposureInForce(); });
 }
 
 float claTerrainExposConst::Pick(const char* source, const double (&table)[4], int16_t Index, bool* ok) {

@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "factors/FactorInputs.h"
 #include "factors/claTerrainExposConst.h"
 #include "model/Codes.h"
 #include "model/Units.h"
-#include "model/claDataContainer.h"
-#include "model/claDataFactors.h"
-#include "model/claDataLocal.h"
-#include "model/modGlobalVariables.h"
 #include "platform/ErrorReport.h"
 #include "platform/VbConvert.h"
 
@@ -41,29 +38,11 @@ float claVelocity_Pressure::VelocityPressure(int16_t Convert, float z, int16_t L
     float result = 0;
     good_ = true;
     bool trapped = TrapClass(kClass, "VelocityPressure", [&] {
-        claDataContainer& dc = DataContainer();
-        claDataLocal& local = dc.LocalData();
-        VelocityPressureInputs in;
-        in.z = z;
-        in.TopoShapeIndex = local.TopoShapeIndex();
-        // Without topography K1 is 0 and Kzt 1 whatever H, Lh and x hold; the getters that round
-        // them are the larger part of the cost of q, so they are read only when needed.
-        bool topography = in.TopoShapeIndex != 0;
-        in.TopoH = topography ? local.TopoShape_H(1) : 0;
-        in.TopoLh = topography ? local.TopoShape_Lh(1) : 0;
-        in.TopoX = topography ? local.TopoShape_x(1) : 0;
-        in.V = local.BasicWindSpeed(1);
-        in.SpecificStructIndex = local.SpecificStructIndex;
-        in.KdIsOne = dc.FactorData().KdFactorFlag() != 0;
-        in.ExposureIndex = local.ExposureIndex;
-        in.LoadCase = LoadCase;
-        in.ImportanceFactorIndex = local.ImportanceFactorIndex();
-        in.MapIndex = local.MapIndex();
-
+        const VelocityPressureInputs in = factors::VelocityPressureInForce(z, LoadCase);
         float q = Compute(in).q;
         if (Convert != 0) {
             result = q;
-        } else if (dc.SysofUnits() == kSIUnits) {
+        } else if (units::SIInForce()) {
             result = static_cast<float>(ParseNumber(Format(q * static_cast<float>(units::kPsfToKPaShortq), "#0.0")));
         } else {
             result = static_cast<float>(ParseNumber(Format(q, "#0.0")));

@@ -1,4 +1,6 @@
 list(APPEND CORE_SOURCES
+  src/factors/FactorInputs.cpp
+  src/factors/LoadRules.cpp
   src/factors/claTerrainExposConst.cpp
   src/factors/claVelocity_Pressure.cpp
   src/factors/claMWFRS_Factors.cpp

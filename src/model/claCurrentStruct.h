@@ -3,12 +3,16 @@
 // the other structure kinds, claDataStructure) answer under the same names, so that the rest of
 // the program can use the container's CurrentStructData without knowing the kind.
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "platform/Variant.h"
+#include "platform/VbError.h"
 
 namespace brv {
 
 class claDataMainBdg;
+class claDataSatBdg;
 class claDataStructure;
 
 class claCurrentStruct {
@@ -43,6 +47,12 @@ public:
     // Discard results: blank the cells of the existing rows (the rows and counters remain).
     virtual void InitializeMWFRSTables() = 0;
     virtual void InitializeCompCladTables() = 0;
+
+    // The sections of a building, main section first; none for another structure.
+    virtual std::vector<std::shared_ptr<claDataSatBdg>> Sections() { return {}; }
+    // The length of a building's plan along wall 1..4 (ft), which a common roof spans. Another
+    // structure has no plan: object not set (91).
+    virtual float PlanLength(int16_t /*wall*/) { Raise(vbErrObjectNotSet); }
 
     // Down-casts by kind; nullptr when the record is of the other kind.
     virtual claDataMainBdg* AsBuilding() { return nullptr; }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "building/claDataMainBdg.h"
 #include "model/Codes.h"
 #include "model/claCurrentStruct.h"
 #include "model/claDataCalcDetails.h"
@@ -19,7 +18,9 @@ namespace brv {
 
 namespace {
 constexpr const char* kClass = "claDataContainer";
-}
+// Set by the building record's file when it is linked (constant-initialised, so set before use).
+claDataContainer::BuildingMaker buildingMaker = nullptr;
+}  // namespace
 
 // ---- FormCollection ----------------------------------------------------------------------------
 
@@ -238,6 +239,8 @@ void claDataContainer::SetStructureIndex(int16_t Value) {
     });
 }
 
+void claDataContainer::SetBuildingMaker(BuildingMaker maker) { buildingMaker = maker; }
+
 void claDataContainer::LoadDataClass(int16_t StructIndex, bool Initial) {
     TrapClass(kClass, "LoadDataClass", [&] {
         if (StructIndex != structureIndex_ || Initial) {
@@ -263,9 +266,10 @@ void claDataContainer::LoadDataClass(int16_t StructIndex, bool Initial) {
                 LocalData().SpecificStructIndex = specific;
                 // A domed structure is designed by ASCE 7-02 only (the earlier edition has no dome rules).
                 if (StructIndex == kDomedStructure) SetStandardType(kASCE7_02);
-                if (StructIndex == kBuilding)
-                    currentStruct_ = std::make_shared<claDataMainBdg>();
-                else {
+                if (StructIndex == kBuilding) {
+                    if (!buildingMaker) Raise(vbErrObjectNotSet);
+                    currentStruct_ = buildingMaker();
+                } else {
                     auto structure = std::make_shared<claDataStructure>();
                     // A dome is a round roof on one drum: its shape and support are fixed when it
                     // is created (a stored dome's file holds them), not each time its window shows it.

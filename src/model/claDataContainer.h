@@ -115,6 +115,13 @@ public:
 
     // Switches the design to a structure kind; Initial forces a fresh design of the same kind.
     void LoadDataClass(int16_t StructIndex, bool Initial);
+
+    // How the record of a new building is made. The container holds a building only as its
+    // claCurrentStruct: the building record, made of the sections below it, lives in a folder
+    // above the container's and gives it this maker (src/building/claDataMainBdg.cpp). Without one
+    // a building cannot be created (object not set, 91).
+    using BuildingMaker = std::shared_ptr<claCurrentStruct> (*)();
+    static void SetBuildingMaker(BuildingMaker maker);
     // Resets the project information for a new design.
     void ClearProjectInfo();
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "building/claDataMainBdg.h"
 #include "model/Codes.h"
 #include "model/RecordChanges.h"
 #include "model/Units.h"
@@ -221,8 +220,8 @@ std::vector<double> claDataLocal::GetSectMRHList() {
         if (!current) return;
         if (claDataStructure* s = current->AsStructure()) {
             heights.push_back(s->MeanRoofHeight());
-        } else if (claDataMainBdg* b = current->AsBuilding()) {
-            for (const auto& section : b->SatCollection) heights.push_back(section->MeanRoofHeight(0));
+        } else if (current->AsBuilding()) {
+            for (const auto& section : current->Sections()) heights.push_back(section->MeanRoofHeight(0));
             claDataFactors& factors = c.FactorData();
             if (factors.CommonRoofFlag() == 1) {
                 claDataSatBdg& roof = factors.CommonRoof();
@@ -244,8 +243,8 @@ std::vector<double> claDataLocal::GetSectRHList() {
         if (!current) return;
         if (claDataStructure* s = current->AsStructure()) {
             heights.push_back(s->RidgeHeight());
-        } else if (claDataMainBdg* b = current->AsBuilding()) {
-            for (const auto& section : b->SatCollection) heights.push_back(section->RidgeHeight());
+        } else if (current->AsBuilding()) {
+            for (const auto& section : current->Sections()) heights.push_back(section->RidgeHeight());
         }
     });
     return heights;

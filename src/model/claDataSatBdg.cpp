@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "building/claDataMainBdg.h"
 #include "model/Codes.h"
 #include "model/RecordChanges.h"
 #include "model/Units.h"
+#include "model/claCurrentStruct.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
 #include "model/claMathFunctions.h"
@@ -146,23 +146,7 @@ int16_t claDataSatBdg::EnclosureIndex() {
     return enclosureIndex_;
 }
 
-void claDataSatBdg::SetEnclosureIndex(int16_t Value) {
-    changes_.Set("EnclosureIndex_Let", enclosureIndex_, Value);
-    if (!ISMainFlag) return;
-    TrapClass(kClass, "EnclosureIndex_Let", [&] {
-        // The main section's enclosure is the building's: pass it on to the attached sections and
-        // the common roof.
-        claCurrentStruct* current = DataContainer().CurrentStructData();
-        claDataMainBdg* bdg = current ? current->AsBuilding() : nullptr;
-        if (!bdg || bdg->MainBuildSect.get() != this) return;
-        for (long k = 2; k <= bdg->SatCollection.Count(); ++k) {
-            const auto& section = bdg->SatCollection.Item(k);
-            // The main section held twice would pass the value on to itself without end.
-            if (section.get() != this) section->SetEnclosureIndex(Value);
-        }
-        DataContainer().FactorData().CommonRoof().SetEnclosureIndex(Value);
-    });
-}
+void claDataSatBdg::SetEnclosureIndex(int16_t Value) { changes_.Set("EnclosureIndex_Let", enclosureIndex_, Value); }
 
 int16_t claDataSatBdg::ParapetEnclosureIndex() { return parapetEnclosureIndex_; }
 void claDataSatBdg::SetParapetEnclosureIndex(int16_t Value) {
@@ -283,10 +267,8 @@ std::string claDataSatBdg::WallDimen(int16_t Convert, int16_t kind, int16_t wall
         if (kind == 1 && IsCommonRoof()) {
             // The common roof spans the building's plan: its lengths follow the plan extents.
             claCurrentStruct* current = DataContainer().CurrentStructData();
-            claDataMainBdg* bdg = current ? current->AsBuilding() : nullptr;
-            if (!bdg) Raise(vbErrObjectNotSet);
-            float extent = (wall == 1 || wall == 3) ? bdg->TotalB(1, 0) : bdg->TotalL(1, 0);
-            wallDimen_[0][wall - 1] = Variant(extent);
+            if (!current) Raise(vbErrObjectNotSet);
+            wallDimen_[0][wall - 1] = Variant(current->PlanLength(wall));
         }
         double ft = Num(wallDimen_[kind - 1][wall - 1]);
         return Format(ShowMetric(Convert) ? ft * kFtToM : ft, "##0.0#");

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "building/claDataMainBdg.h"
 #include "model/claCurrentStruct.h"
 #include "model/claDataContainer.h"
 #include "model/claDataSatBdg.h"
@@ -71,18 +70,16 @@ void RefreshAllData() {
         claDataContainer& c = DataContainer();
         switch (c.StructureIndex()) {
             case 0:
-                if (claCurrentStruct* current = c.CurrentStructData())
-                    if (claDataMainBdg* building = current->AsBuilding()) {
-                        // A copy: a window's refresh may add or remove sections.
-                        const std::vector<std::shared_ptr<claDataSatBdg>> sections(building->SatCollection.begin(),
-                                                                                   building->SatCollection.end());
-                        for (const auto& section : sections) {
-                            // A section whose window never opened reads "Opened" too; only a
-                            // loaded window is refreshed.
-                            if (section->ParentFromLoaded() == "Opened" && IsLoaded(section->ParentFrom))
-                                section->ParentFrom->Refreshdata();
-                        }
+                if (claCurrentStruct* current = c.CurrentStructData()) {
+                    // A copy: a window's refresh may add or remove sections.
+                    const std::vector<std::shared_ptr<claDataSatBdg>> sections = current->Sections();
+                    for (const auto& section : sections) {
+                        // A section whose window never opened reads "Opened" too; only a
+                        // loaded window is refreshed.
+                        if (section->ParentFromLoaded() == "Opened" && IsLoaded(section->ParentFrom))
+                            section->ParentFrom->Refreshdata();
                     }
+                }
                 break;
             case 1: RefreshIfOpen(ChimTankFormControl(), "frmChimTank"); break;
             case 2: RefreshIfOpen(SignsFormControl(), "frmSigns"); break;

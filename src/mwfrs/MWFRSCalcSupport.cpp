@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "building/claDataMainBdg.h"
+#include "factors/LoadRules.h"
 #include "factors/claMWFRS_Factors.h"
 #include "model/Codes.h"
 #include "model/claDataContainer.h"
@@ -70,8 +71,8 @@ float GustFactor(claMWFRS_Factors& factors, int16_t windDir, float h, float B, f
     claDataFactors& f = DataContainer().FactorData();
     const float n1 = f.NaturalFreq(windDir == 1 || windDir == 3 ? 1 : 0);
     bool good = true;
-    const float G = (n1 >= 1 || n1 == 0 || f.Beta() == 0) ? factors.RigidStructGustFactor(windDir, h, B, &good)
-                                                          : factors.FlexStructGustFactor(windDir, h, B, L, 0, &good);
+    const float G = brv::factors::IsFlexible(n1, f.Beta()) ? factors.FlexStructGustFactor(windDir, h, B, L, 0, &good)
+                                                           : factors.RigidStructGustFactor(windDir, h, B, &good);
     ok = ok && good;
     return G;
 }
@@ -113,6 +114,10 @@ float ParapetCoefficient(claMWFRS_Factors& factors, bool asce02, int16_t side, f
     }
     ok = ok && good;
     return coef;
+}
+
+bool LowRiseRoofAndHeight(claDataSatBdg& main) {
+    return main.RoofShapeIndex() == kGabledRoof && main.MeanRoofHeight() <= 60;
 }
 
 }  // namespace brv::mwfrs

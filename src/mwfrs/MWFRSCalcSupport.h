@@ -79,6 +79,11 @@ float ParapetTop(claDataSatBdg& sect);
 float ParapetCoefficient(claMWFRS_Factors& factors, bool asce02, int16_t side, float B, float parapetHeight, float& G,
                          bool& ok);
 
+// The main section of a building fits the low-rise method (Figure 6-10) as the program offers it: a
+// gabled roof of mean roof height h <= 60 ft (ASCE 7 6.2). The results command asks besides that h
+// is not above the least horizontal dimension and that the building is not open.
+bool LowRiseRoofAndHeight(claDataSatBdg& main);
+
 // The trap of a row writer: a reported error ends the writer and makes the results incomplete.
 // Gives the body's value, or its type's empty value after an error.
 template <class F>

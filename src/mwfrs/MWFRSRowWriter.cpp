@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "factors/LoadRules.h"
 #include "model/claCurrentStruct.h"
 #include "platform/VbConvert.h"
 #include "platform/VbError.h"
@@ -70,10 +71,9 @@ double MWFRSRow::SetPressure(const MWFRSUnits& units, float q, float G, float Cp
 
 void MWFRSRow::SetInternal(const MWFRSUnits& units, const MWFRSInternal& in, double external) {
     const double ri = in.Ri, gcpi = in.GCpi;
-    // p = q G Cp - qi (GCpi): +GCpi is subtracted, -GCpi added.
     Set(GCpiValue, Variant(in.GCpi));
-    Set(NetPosText, Variant(Format(external - ri * (gcpi * in.qiPosShown), units.PressurePattern)));
-    Set(NetNegText, Variant(Format(external - ri * (-gcpi * in.qiNegShown), units.PressurePattern)));
+    Set(NetPosText, Variant(Format(factors::NetPressure(external, in.qiPosShown, gcpi, ri), units.PressurePattern)));
+    Set(NetNegText, Variant(Format(factors::NetPressure(external, in.qiNegShown, -gcpi, ri), units.PressurePattern)));
     Set(qiPosText, Variant(in.qiPos));
     Set(qiPosHeightText, Variant(in.qiPosHeight));
     Set(qiNegText, Variant(in.qiNeg));

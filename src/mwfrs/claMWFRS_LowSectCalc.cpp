@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "building/claDataMainBdg.h"
+#include "factors/LoadRules.h"
 #include "factors/claMWFRS_Factors.h"
 #include "model/Codes.h"
 #include "model/claDataContainer.h"
@@ -285,8 +286,8 @@ MWFRSRow ZoneRow(const MWFRSUnits& u, const std::string& surface, const std::str
     row.Set(kLowGCpiText, Variant(Format(internal, "0.00")));
     const float external = qh * GCpf;
     row.Set(kLowExt, Variant(u.Pressure(external)));
-    row.Set(kLowNetPos, Variant(u.Pressure(external - qh * GCpi * Ri)));
-    row.Set(kLowNetNeg, Variant(u.Pressure(external + qh * GCpi * Ri)));
+    row.Set(kLowNetPos, Variant(u.Pressure(factors::NetPressure(external, qh, GCpi, Ri))));
+    row.Set(kLowNetNeg, Variant(u.Pressure(factors::NetPressure(external, qh, -GCpi, Ri))));
     return row;
 }
 

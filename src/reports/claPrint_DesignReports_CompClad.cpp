@@ -1,5 +1,6 @@
 // The components-and-cladding pages: the component list of a building, and the C&C results of a
 // building or of a domed structure, each a report table.
+#include "building/ResultHeadings.h"
 #include "model/Codes.h"
 #include "model/Units.h"
 #include "platform/ErrorReport.h"
@@ -80,18 +81,15 @@ void claPrint_DesignReports::LoadCCOutGrid() {
     CCOutGrid = ReportTable(0);
     tableStepsOk_ = TrapClass(kClass, "LoadCCOutGrid", [&] {
         claDataContainer& dc = DataContainer();
-        const std::string length = units::Heading(units::CCHeight), pressure = units::Heading(units::Pressure);
-        const std::vector<std::string> pressures = {"ExtPres" + pressure, "Net w/ +GCpi " + pressure,
-                                                    "Net w/ -GCpi " + pressure};
         std::vector<std::string> headings;
         std::vector<float> widths;
         switch (dc.StructureIndex()) {
             case kBuilding:
-                headings = {"Component Description", "Surface", "Zone", "z" + length, "q" + pressure, "GCp", "GCpi"};
+                headings = CompCladHeadings(false, HeadingUse::Report, units::SystemInForce());
                 widths = {2200, 825, 575, 725, 700, 600, 575, 1200, 1800, 1750};
                 break;
             case kDomedStructure:
-                headings = {"Angle", "z" + length, "q" + pressure, "GCp", "GCpi"};
+                headings = CompCladHeadings(true, HeadingUse::Report, units::SystemInForce());
                 widths = {2200, 725, 700, 600, 575, 1200, 1800, 1750};
                 break;
             default:
@@ -99,7 +97,6 @@ void claPrint_DesignReports::LoadCCOutGrid() {
                 widths = {0};
                 break;
         }
-        if (!headings.empty()) headings.insert(headings.end(), pressures.begin(), pressures.end());
         CCOutGrid.SetColumns(headings, widths);
         claCurrentStruct* s = dc.CurrentStructData();
         if (!s) Raise(vbErrObjectNotSet);

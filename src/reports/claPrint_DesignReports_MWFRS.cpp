@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "building/ResultHeadings.h"
 #include "model/Codes.h"
 #include "model/Units.h"
 #include "model/claDataSatBdg.h"
+#include "mwfrs/MWFRSCalcSupport.h"
 #include "platform/ErrorReport.h"
 #include "platform/PageSurface.h"
 #include "platform/VbConvert.h"
@@ -24,8 +26,7 @@ constexpr const char* kClass = "claPrint_DesignReports";
 bool LowRiseLayout() {
     claDataContainer& dc = DataContainer();
     if (dc.StructureIndex() != kBuilding || dc.MWFRSMethodIndex != kLowRiseMethod) return false;
-    claDataSatBdg& main = *report::CurrentBuilding().MainBuildSect;
-    return main.RoofShapeIndex() == kGabledRoof && main.MeanRoofHeight() <= 60;
+    return mwfrs::LowRiseRoofAndHeight(*report::CurrentBuilding().MainBuildSect);
 }
 
 // Last row index of the table of wind direction d (1 to 4); none for a direction the structure
@@ -70,28 +71,24 @@ void claPrint_DesignReports::LoadGrid(int16_t k) {
         claCurrentStruct* s = dc.CurrentStructData();
         if (!s) Raise(vbErrObjectNotSet);
         const int16_t kind = dc.StructureIndex();
-        const std::string length = " " + units::Heading(units::Height);
-        const std::string pressure = " " + units::Heading(units::Pressure);
-        const std::string area = " " + units::Heading(units::Area), force = " " + units::Heading(units::Force);
-        const std::vector<std::string> pressures = {"Ext Pres" + pressure, "Net w/ +GCpi " + pressure,
-                                                    "Net w/ -GCpi " + pressure};
+        auto headingsOf = [&](MWFRSTableLayout layout) {
+            return MWFRSHeadings(layout, kind, HeadingUse::Report, units::SystemInForce());
+        };
         std::vector<std::string> headings;
         std::vector<float> widths;
         if (kind == kBuilding && LowRiseLayout()) {
-            headings = {"Method", "#", "Surface", "z " + length, "q" + pressure, "GCp", "GCpi"};
+            headings = headingsOf(MWFRSTableLayout::LowRise);
             widths = {900, 600, 1200, 800, 800, 600, 600, 1300, 1800, 1750};
         } else if (kind == kBuilding) {
-            headings = {"#", "Surface", "z " + length, "q" + pressure, "G", "Cp", "GCpi"};
+            headings = headingsOf(MWFRSTableLayout::AllHeights);
             widths = {500, 1500, 1500, 750, 550, 550, 600, 1300, 1800, 1750};
         } else if (kind == kDomedStructure && k == 4) {
-            headings = {"#", "Angle", "z " + length, "q" + pressure, "G", "Cp", "GCpi"};
+            headings = headingsOf(MWFRSTableLayout::AllHeights);
             widths = {800, 1500, 1500, 750, 550, 550, 600, 1300, 1800, 1750};
         } else if (kind >= kChimneyTank && kind <= kDomedStructure && k <= 5) {
-            headings = {"", "z " + length, "q" + pressure, "G", "Cf", "Af" + area, "Force" + force};
+            headings = headingsOf(MWFRSTableLayout::Force);
             widths = {600, 1800, 800, 600, 600, 1000, 1000};
         }
-        if (headings.size() == 7 && widths.size() == 10)
-            headings.insert(headings.end(), pressures.begin(), pressures.end());
         MWFRSGrid.SetColumns(headings, widths);
         MWFRSLastCol = static_cast<int16_t>(MWFRSGrid.Cols() - 1);
         // A direction the structure has no results for prints its head over an empty table.

@@ -5,6 +5,7 @@
 
 #include "app/modCalculators.h"
 #include "building/claDataMainBdg.h"
+#include "factors/LoadRules.h"
 #include "factors/claMWFRS_Factors.h"
 #include "model/Codes.h"
 #include "model/Units.h"
@@ -116,7 +117,7 @@ void StructureGust(claDataStructure& s, int16_t d) {
     CD().GL = s.L(1, d);
     CD().GNatFreg = f.NaturalFreq(0);
     const float n1 = CD().GNatFreg;
-    CD().GRigidFlexStructFlag = n1 == 0 || n1 >= 1 || f.Beta() == 0;
+    CD().GRigidFlexStructFlag = !factors::IsFlexible(n1, f.Beta());
 }
 
 // Slope of a roof grid row in the slope format in force, and the angle (degrees) of a stored rise per 12.
@@ -185,7 +186,7 @@ void BuildingAllHeights(claDataMainBdg& b, const RowCells& r, int16_t d) {
     // The flexibility test runs with a user-given gust factor too, so the pressure calculator always
     // receives the structure type of this building (both types use one formula).
     const float n1 = f.GustFactor() == 0 ? cd.GNatFreg : f.NaturalFreq(d % 2 == 1 ? 1 : 0);
-    const bool flexible = n1 != 0 && n1 < 1 && f.Beta() != 0;
+    const bool flexible = factors::IsFlexible(n1, f.Beta());
     if (f.GustFactor() == 0) cd.GRigidFlexStructFlag = !flexible;
     cd.WPStructuretype = flexible ? 1 : 0;
 
@@ -656,7 +657,7 @@ std::string CompCladHandOff(int32_t row, int32_t col, const std::string& text) {
         for (int16_t i = 1; i <= 3; ++i) exposure = std::max(exposure, local.ExposureIndexList(i));
         local.ExposureIndex = exposure;
         const float h = b.HighestBuildingMRH(0);
-        const bool high = b.HighestBuildingMRH(1) > 60;
+        const bool high = factors::CCHighBuilding(b.HighestBuildingMRH(1));
         const int16_t n = r.Code(kCCSection);
         claDataSatBdg& S = n == kCommonRoofSection ? f.CommonRoof() : *b.SatCollection.Item(n);
         cd.VelCurrZ = high && IsNumeric(r.Cell(kCCz)) ? RowHeight(r, kCCz) : b.HighestBuildingMRH(1);
@@ -666,7 +667,7 @@ std::string CompCladHandOff(int32_t row, int32_t col, const std::string& text) {
     }
     claDataStructure& s = *cs->AsStructure();
     local.ExposureIndex = local.ExposureIndexList(0);
-    const bool high = s.MeanRoofHeight() > 60;
+    const bool high = factors::CCHighBuilding(s.MeanRoofHeight());
     cd.VelCurrZ = s.MeanRoofHeight();
     cd.GCpRoofShapeIndex = 6;
     cd.SetGCpDimension(0, r.Num(kDomeCCAngle));

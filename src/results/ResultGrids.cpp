@@ -14,11 +14,6 @@ namespace brv::results {
 
 namespace {
 
-// A header: its text, a blank and the unit's heading in the unit system ("z " + " (ft)").
-std::string H(const char* text, units::Quantity q, int16_t SysofUnits) {
-    return std::string(text) + " " + units::Heading(q, SysofUnits);
-}
-
 int16_t LastRowOf(claCurrentStruct& s, int16_t d) {
     switch (d) {
         case 0: return s.Wind1CurrCount;
@@ -44,45 +39,29 @@ void StartGrid(ResultGrid& g, int32_t rows) {
 }  // namespace
 
 MWFRSLayout MWFRSLayoutOf(int16_t StructureIndex, int16_t MWFRSMethodIndex, int16_t WindDirIndex) {
-    if (StructureIndex == kBuilding)
-        return MWFRSMethodIndex == kLowRiseMethod ? MWFRSLayout::LowRise : MWFRSLayout::AllHeights;
-    if (StructureIndex == kDomedStructure && WindDirIndex == mwfrs::kDomeRoofRows) return MWFRSLayout::AllHeights;
-    return MWFRSLayout::Force;
+    return MWFRSTableLayoutOf(StructureIndex, MWFRSMethodIndex, WindDirIndex);
 }
 
 std::vector<GridColumn> MWFRSColumns(MWFRSLayout layout, int16_t StructureIndex, int16_t u) {
+    const std::vector<std::string> h = MWFRSHeadings(layout, StructureIndex, HeadingUse::Grid, u);
     switch (layout) {
         case MWFRSLayout::AllHeights:
-            return {{"#", 600, true},
-                    {StructureIndex == kDomedStructure ? "Angle" : "Surface", 1500, true},
-                    {H("z ", units::Height, u), 1100, false},
-                    {H("q", units::Pressure, u), 800, false},
-                    {"G", 600, true},
-                    {"Cp", 600, true},
-                    {"GCpi", 600, true},
-                    {H("Ext Pres", units::Pressure, u), 1100, false},
-                    {H("Net w/ +GCpi", units::Pressure, u), 1500, false},
-                    {H("Net w/ -GCpi", units::Pressure, u), 1450, false}};
+            return {{h[0], 600, true},   {h[1], 1500, true}, {h[2], 1100, false}, {h[3], 800, false},
+                    {h[4], 600, true},   {h[5], 600, true},  {h[6], 600, true},   {h[7], 1100, false},
+                    {h[8], 1500, false}, {h[9], 1450, false}};
         case MWFRSLayout::LowRise:
-            return {{"Method", 900, false},
-                    {"#", -1, true},
-                    {"Surface", 900, false},
-                    {H("z ", units::Height, u), 1000, true},
-                    {H("q", units::Pressure, u), 800, true},
-                    {"GCp", 600, false},
-                    {"GCpi", 600, true},
-                    {H("Ext Pres", units::Pressure, u), 1100, false},
-                    {H("Net w/ +GCpi", units::Pressure, u), 1500, false},
-                    {H("Net w/ -GCpi", units::Pressure, u), 1450, false}};
+            return {{h[0], 900, false},  {h[1], -1, true},   {h[2], 900, false}, {h[3], 1000, true},
+                    {h[4], 800, true},   {h[5], 600, false}, {h[6], 600, true},  {h[7], 1100, false},
+                    {h[8], 1500, false}, {h[9], 1450, false}};
         case MWFRSLayout::Force:
         default:
-            return {{"", StructureIndex == kSign ? 400 : 600, false},
-                    {H("z ", units::Height, u), 1200, false},
-                    {H("q", units::Pressure, u), 800, false},
-                    {"G", 600, true},
-                    {"Cf", 600, true},
-                    {H("Af", units::Area, u), 1000, true},
-                    {H("Force", units::Force, u), 1000, false}};
+            return {{h[0], StructureIndex == kSign ? 400 : 600, false},
+                    {h[1], 1200, false},
+                    {h[2], 800, false},
+                    {h[3], 600, true},
+                    {h[4], 600, true},
+                    {h[5], 1000, true},
+                    {h[6], 1000, false}};
     }
 }
 
@@ -147,27 +126,16 @@ ResultGrid MWFRSResultGrid(int16_t d) {
 }
 
 std::vector<GridColumn> CompCladColumns(int16_t StructureIndex, int16_t u) {
-    const std::string z = "z " + units::Heading(units::CCHeight, u);
-    const std::string q = "q " + units::Heading(units::Pressure, u);
-    const std::string ext = "Ext Pres " + units::Heading(units::Pressure, u);
-    const std::string plus = "Net w/ +GCpi " + units::Heading(units::Pressure, u);
-    // The US header of the last column has always had two blanks before its unit.
-    const std::string minus = (u == kSIUnits ? "Net w/ -GCpi " : "Net w/ -GCpi  ") + units::Heading(units::Pressure, u);
     std::vector<GridColumn> cols;
-    if (StructureIndex == kBuilding)
-        cols = {{"Component Description", 2000, true},
-                {"Surface", 850, true},
-                {"Zone", 600, true},
-                {z, 600, false},
-                {q, 600, false},
-                {"GCp", 600, true},
-                {"GCpi", 600, true},
-                {ext, 1150, false},
-                {plus, 1450, false},
-                {minus, 1450, false}};
-    else if (StructureIndex == kDomedStructure)
-        cols = {{"Angle", 2000, false}, {z, 600, false},    {q, 600, false},     {"GCp", 600, true},
-                {"GCpi", 600, true},    {ext, 1150, false}, {plus, 1450, false}, {minus, 1450, false}};
+    if (StructureIndex == kBuilding) {
+        const std::vector<std::string> h = CompCladHeadings(false, HeadingUse::Grid, u);
+        cols = {{h[0], 2000, true}, {h[1], 850, true}, {h[2], 600, true},   {h[3], 600, false},  {h[4], 600, false},
+                {h[5], 600, true},  {h[6], 600, true}, {h[7], 1150, false}, {h[8], 1450, false}, {h[9], 1450, false}};
+    } else if (StructureIndex == kDomedStructure) {
+        const std::vector<std::string> h = CompCladHeadings(true, HeadingUse::Grid, u);
+        cols = {{h[0], 2000, false}, {h[1], 600, false},  {h[2], 600, false},  {h[3], 600, true},
+                {h[4], 600, true},   {h[5], 1150, false}, {h[6], 1450, false}, {h[7], 1450, false}};
+    }
     if (!cols.empty()) cols[0].Alignment = kAlignLeftTop;
     return cols;
 }

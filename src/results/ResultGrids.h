@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "building/ResultHeadings.h"
+
 namespace brv::results {
 
 // Alignment 3 (centred, top) and 0 (left, top) of the grid columns; merge modes of the grid.
@@ -38,10 +40,8 @@ struct ResultGrid {
     }
 };
 
-// The three MWFRS layouts: ten columns with "G" and "Cp" (buildings of all heights, domed roof), ten
-// columns of the low-rise method, seven force columns (chimney or tank, sign, trussed tower, domed
-// support).
-enum class MWFRSLayout { AllHeights, LowRise, Force };
+// The three MWFRS layouts (building/ResultHeadings.h).
+using MWFRSLayout = MWFRSTableLayout;
 MWFRSLayout MWFRSLayoutOf(int16_t StructureIndex, int16_t MWFRSMethodIndex, int16_t WindDirIndex);
 
 // Columns of a layout; US headers, or SI ones (sysofUnits 1) with every unit suffix replaced.

@@ -43,6 +43,22 @@ TEST_F(FileCommandsTest, NewNamesDesignsInTurnAndAsksBeforeDroppingChanges) {
     EXPECT_FALSE(H().SaveNeeded);
 }
 
+// A design made from the start dialog has no file name until it is saved: every command that asks
+// the save question names it as the new design (before, "Save Changes to  before closing?").
+TEST_F(FileCommandsTest, TheSaveQuestionNamesADesignThatHasNoFileNameYet) {
+    const std::function<int16_t()> commands[] = {
+        [&] { return H().FileNew(&Host); }, [&] { return H().FileOpen(&Host); },
+        [&] { return H().FileRecentOpen(&Host, 0); }, [&] { return H().FileEnd(&Host, 0); }};
+    for (const auto& command : commands) {
+        Boxes().Reset();
+        ASSERT_EQ(H().OpenFileName, "");
+        H().SaveNeeded = true;
+        Boxes().Answer(vbCancel);
+        EXPECT_EQ(command(), vbCancel);
+        ASSERT_EQ(Boxes().Boxes.size(), 1u);
+        EXPECT_EQ(Boxes().Boxes[0].Prompt, Question("the new design"));
+    }
+}
 TEST_F(FileCommandsTest, YesSavesANewDesignThroughSaveAsAndAFailedSaveKeepsTheDesign) {
     OneSectionBuilding();
     H().FileNew(&Host);
@@ -249,7 +265,7 @@ TEST_F(FileCommandsTest, ARefusedFileKeepsTheChangedDesignAndItsResults) {
         EXPECT_TRUE(DataContainer().MWFRSCalculationsFlag);
         EXPECT_TRUE(DataContainer().SaveNeeded());
         ASSERT_EQ(Boxes().Boxes.size(), 3u) << Boxes().Boxes.back().Prompt;
-        EXPECT_EQ(Boxes().Boxes[0].Prompt, Question(H().OpenFileName));
+        EXPECT_EQ(Boxes().Boxes[0].Prompt, Question("the new design"));  // no file name yet
         for (size_t i : {1, 2})
             EXPECT_EQ(Boxes().Boxes[i].Prompt,
                       "Unable to Open file " + corrupt + "\nstructure kind 9 is not one of 0 to 4");
@@ -258,7 +274,7 @@ TEST_F(FileCommandsTest, ARefusedFileKeepsTheChangedDesignAndItsResults) {
         Boxes().Answer(vbCancel);
         EXPECT_FALSE(commands.Exit());
         ASSERT_EQ(Boxes().Boxes.size(), 1u);
-        EXPECT_EQ(Boxes().Boxes[0].Prompt, Question(H().OpenFileName));
+        EXPECT_EQ(Boxes().Boxes[0].Prompt, Question("the new design"));  // no file name yet
     }
     EXPECT_EQ(window.Ends, 0);
     EXPECT_EQ(ErrorCount(), 0u);

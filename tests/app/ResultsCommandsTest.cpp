@@ -171,7 +171,7 @@ TEST_F(ResultsCommandsTest, MethodDialogIsOfferedToLowRiseGabledBuildingsOnly) {
         ResetServicesAndGlobals();
         SetUp();
         OneSectionBuilding(c.W1, c.W2, c.Eave, 2, c.Slope);
-        Building().MainBuildSect->SetEnclosureIndex(c.Enclosure);
+        Building().SetEnclosureIndex(c.Enclosure);
         EXPECT_EQ(modResultsCommands::LowRiseOffered(Building()), c.Offered);
         Clear();
         method_ = 0;

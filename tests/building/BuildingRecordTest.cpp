@@ -181,6 +181,46 @@ TEST_F(BuildingRecordTest, NoPlanDimensionsIsNotFlexible) {
 
 // Removing a section never leaves a dangling reference; its children stand on the first
 // other section, and the building is marked changed.
+TEST_F(BuildingRecordTest, EnclosureOfTheMainSectionIsTheBuildings) {
+    DataContainer().LoadDataClass(0, true);
+    claDataMainBdg& b = *DataContainer().CurrentStructData()->AsBuilding();
+    b.AddSection(b.MainBuildSect);
+    auto wing = std::make_shared<claDataSatBdg>();
+    auto open = std::make_shared<claDataSatBdg>();
+    b.AddSection(wing);
+    b.AddSection(open);
+    open->SetEnclosureCheckBoxValue(1);
+    b.SetEnclosureIndex(1);
+    EXPECT_EQ(b.MainBuildSect->EnclosureIndex(), 1);
+    EXPECT_EQ(wing->EnclosureIndex(), 1);
+    EXPECT_EQ(DataContainer().FactorData().CommonRoof().EnclosureIndex(), 1);
+    EXPECT_EQ(open->EnclosureIndex(), 0) << "the open box overrides";
+    // The section window's "Determine Classification" entry (3) reads as enclosed.
+    wing->SetEnclosureIndex(3);
+    EXPECT_EQ(wing->EnclosureIndex(), 2);
+    EXPECT_EQ(b.MainBuildSect->EnclosureIndex(), 1) << "an attached section passes nothing on";
+    // A section's own setter sets the section only, the main section's too: passing the value on is
+    // the building's.
+    b.MainBuildSect->SetEnclosureIndex(0);
+    EXPECT_EQ(b.MainBuildSect->EnclosureIndex(), 0);
+    EXPECT_EQ(wing->EnclosureIndex(), 2);
+    EXPECT_EQ(DataContainer().FactorData().CommonRoof().EnclosureIndex(), 1);
+}
+
+// The main section held twice in the collection must not pass its enclosure on to itself forever.
+TEST_F(BuildingRecordTest, TheMainSectionHeldTwiceDoesNotPassItsEnclosureToItself) {
+    DataContainer().LoadDataClass(0, true);
+    claDataMainBdg& b = *DataContainer().CurrentStructData()->AsBuilding();
+    auto wing = std::make_shared<claDataSatBdg>();
+    b.SatCollection.Add(b.MainBuildSect);
+    b.SatCollection.Add(b.MainBuildSect);
+    b.SatCollection.Add(wing);
+    b.SetEnclosureIndex(0);
+    EXPECT_EQ(b.MainBuildSect->EnclosureIndex(), 0);
+    EXPECT_EQ(wing->EnclosureIndex(), 0);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
 TEST_F(BuildingRecordTest, RemovingASectionReattachesItsChildren) {
     claDataMainBdg& b = NewBuilding();
     Size(*b.MainBuildSect, 40, 60, 20);

@@ -101,7 +101,7 @@ TEST_F(ExternPresSweepTest, EveryRoofShapeWallParapetAndOverhangShowsItsCell) {
         {"open building, monoslope 3 in 12",
          [] {
              claDataMainBdg& b = test::OneSectionBuilding(50, 30, 12, 1, 3, 0, false);
-             b.MainBuildSect->SetEnclosureIndex(0);
+             b.SetEnclosureIndex(0);
              b.DetermineEnclosureClass();
          },
          {1}},

@@ -188,7 +188,7 @@ TEST_F(PressureCalculatorSweepTest, EveryMWFRSPressureOfBuildingsIsTheCalculator
         {"monoslope, partially enclosed, large volume",
          [] {
              claDataMainBdg& b = test::OneSectionBuilding(200, 150, 30, 1, 1);
-             b.MainBuildSect->SetEnclosureIndex(1);
+             b.SetEnclosureIndex(1);
              DataContainer().FactorData().SetUnPartitionedVolume(1, 900000);
              DataContainer().FactorData().SetTotalOpeningArea(1, 400);
          }},
@@ -286,7 +286,7 @@ TEST_F(PressureCalculatorSweepTest, EveryCompCladCoefficientAndPressureIsTheCalc
         {"tall building in SI, partially enclosed, large volume",
          [] {
              claDataMainBdg& b = test::OneSectionBuilding(100, 60, 70, 0, 0);
-             b.MainBuildSect->SetEnclosureIndex(1);
+             b.SetEnclosureIndex(1);
              DataContainer().FactorData().SetUnPartitionedVolume(1, 900000);
              DataContainer().FactorData().SetTotalOpeningArea(1, 400);
              DataContainer().SetSysofUnits(1);

@@ -49,7 +49,7 @@ TEST_F(CompCladDriver, AnIncompleteBuildingIsLeftAlone) {
 
 TEST_F(CompCladDriver, OpenSectionGivesAMessageAndNoRows) {
     Section(60, 24, 20);
-    Sect().SetEnclosureIndex(0);
+    Bdg().SetEnclosureIndex(0);
     Sect().SetSectionName("Main Section");
     Component("Deck", 1, 0, 3, 10);
     EXPECT_TRUE(RunCC());
@@ -130,7 +130,7 @@ TEST_F(CompCladDriver, RoofLabelNamesTheSectionThatTheEditorListed) {
     b.SatCollection.Item(1)->SetRoofSlope(0, 2, Variant(3.0));
     b.SatCollection.Item(3)->SetRoofShapeIndex(2);
     b.SatCollection.Item(3)->SetRoofSlope(0, 1, Variant(2.0));
-    Sect().SetEnclosureIndex(2);  // the building's enclosure, passed on to the attached sections
+    Bdg().SetEnclosureIndex(2);  // the building's enclosure, passed on to the attached sections
     for (int16_t label = 0; label <= 4; ++label) Component("R" + std::to_string(label), 1, label, 0, 10);
     ASSERT_TRUE(RunCC());
     ASSERT_EQ(b.SectionIndexList(1), 3);
@@ -149,7 +149,7 @@ TEST_F(CompCladDriver, CommonRoofCarriesEveryComponent) {
     claDataFactors& f = DataContainer().FactorData();
     f.SetCommonRoofFlag(1);
     f.CommonRoof().SetWallHeight(0, 25);
-    Sect().SetEnclosureIndex(2);  // the building's enclosure, passed on to the common roof
+    Bdg().SetEnclosureIndex(2);  // the building's enclosure, passed on to the common roof
     Component("W", 0, 5, 0, 10);
     Component("R", 1, 0, 0, 10);
     ASSERT_TRUE(RunCC());

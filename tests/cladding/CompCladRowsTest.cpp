@@ -58,7 +58,7 @@ TEST_F(CompCladRows, PartiallyEnclosedWithAnOpeningHeight) {
     // 20.69 -> 20.7; qi- at h = 30 ft: 17.3. Zone 4 +0.74: ext 12.802, net 12.802 - 0.55 x 20.7 =
     // 1.417, 12.802 + 0.55 x 17.3 = 22.317.
     Gabled30();
-    Sect().SetEnclosureIndex(1);
+    Bdg().SetEnclosureIndex(1);
     DataContainer().FactorData().SetOpeningHeight(1, 70);
     Component("Stud", 0, 0, 0, 100, "1");
     ASSERT_TRUE(RunCC());
@@ -189,7 +189,7 @@ TEST_F(CompCladRows, ParapetOfAnOpenSectionTakesQiAtTheParapetTop) {
     // 0.18 x 16.5 = 11.055, 16.995.
     DataContainer().SetStandardType(1);
     Section(100, 100, 20);
-    Sect().SetEnclosureIndex(0);
+    Bdg().SetEnclosureIndex(0);
     Sect().SetParapetHeight(0, 4);
     Sect().SetParapetEnclosureIndex(2);
     Component("Parapet", 2, 0, 0, 20);

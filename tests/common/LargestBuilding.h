@@ -29,6 +29,7 @@ inline claDataMainBdg& SetUpLargestBuilding() {
     claDataMainBdg& b = *dc.CurrentStructData()->AsBuilding();
     b.AddSection(b.MainBuildSect);
     LargestSection(*b.MainBuildSect, 1000, 40);
+    b.SetEnclosureIndex(2);  // the building's, the common roof's too
     for (int k = 0; k < 24; ++k) {
         auto s = std::make_shared<claDataSatBdg>();
         LargestSection(*s, 40, 40);

@@ -4,18 +4,21 @@
 //
 // Site inputs: exp=A..D (expidx=n raw), V (mph), cat=I..IV, map, topo=ridge|escarp|hill with topoH,
 // topoLh, topoX, struct (directionality row), kd1=1, std=02, units=SI, userG, n0, n1 (Hz), beta (%),
-// opening (ft), Vi (cu ft), Aog (sq ft). Expectations besides the value: ok=0 (the success flag is
-// false) and errors=N (error reports shown).
+// opening (ft), Vi (cu ft), Aog (sq ft). ed=98|02 gives the factor objects an edition of their own
+// (std= sets the design's). Expectations besides the value: ok=0 (the success flag is false) and
+// errors=N (error reports shown).
 #include <functional>
 #include <map>
 #include <string>
 
 #include "CoreFixture.h"
 #include "ReferenceTable.h"
+#include "factors/LoadRules.h"
 #include "factors/claCompClad_Factors.h"
 #include "factors/claMWFRS_Factors.h"
 #include "factors/claTerrainExposConst.h"
 #include "factors/claVelocity_Pressure.h"
+#include "model/Codes.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
 #include "model/claDataLocal.h"
@@ -71,6 +74,28 @@ void ApplySite(const ReferenceCase& c) {
 }
 
 Outcome Num(double v, bool ok) { return Outcome{v, "", false, ok}; }
+Outcome Text(const std::string& v) { return Outcome{0, v, true, true}; }
+
+// The factor objects of a case: of the edition given by ed=, else of the edition in force.
+int32_t Edition(const ReferenceCase& c) { return c.Text("ed") == "02" ? kASCE7_02 : kASCE7_98; }
+claCompClad_Factors CC(const ReferenceCase& c) {
+    return c.Has("ed") ? claCompClad_Factors(Edition(c)) : claCompClad_Factors();
+}
+claMWFRS_Factors MF(const ReferenceCase& c) { return c.Has("ed") ? claMWFRS_Factors(Edition(c)) : claMWFRS_Factors(); }
+
+factors::CCRoofKind RoofKind(const std::string& roof) {
+    using factors::CCRoofKind;
+    static const std::map<std::string, CCRoofKind> kinds = {
+        {"none", CCRoofKind::None},           {"gable", CCRoofKind::Gable},       {"mono", CCRoofKind::Monoslope},
+        {"multispan", CCRoofKind::Multispan}, {"sawtooth", CCRoofKind::Sawtooth}, {"arched", CCRoofKind::Arched}};
+    return kinds.at(roof);
+}
+
+std::string FigureName(factors::CCFigure f) {
+    static const char* const names[] = {"None",          "LowWalls",      "HighWalls",    "HighRoof",  "GableRoof",
+                                        "MonoslopeRoof", "MultispanRoof", "SawtoothRoof", "ArchedRoof"};
+    return names[static_cast<int>(f)];
+}
 
 using Fn = std::function<Outcome(const ReferenceCase&)>;
 
@@ -157,6 +182,32 @@ const std::map<std::string, Fn>& Dispatch() {
                 claMWFRS_Factors().Getqiz(I16(c, "PosNeg"), I16(c, "EnclosureIndex"), F32(c, "MeanRoofHeight"), &ok);
             return Num(v, ok);
         };
+        m["InternalPressureHeight"] = [](const ReferenceCase& c) {
+            bool ok = true;
+            float v = claMWFRS_Factors().InternalPressureHeight(I16(c, "PosNeg"), I16(c, "EnclosureIndex"),
+                                                                F32(c, "MeanRoofHeight"), F32(c, "OpeningHeight"), &ok);
+            return Num(v, ok);
+        };
+        // The site as an argument: exposure siteExp, V siteV (mph), category II, Kd of buildings.
+        m["InternalVelocityPressure"] = [](const ReferenceCase& c) {
+            VelocityPressureInputs site;
+            site.ExposureIndex = static_cast<int16_t>(c.Text("siteExp").at(0) - 'A');
+            site.V = F32(c, "siteV");
+            site.ImportanceFactorIndex = 1;
+            site.SpecificStructIndex = 0;
+            bool ok = true;
+            float v = claMWFRS_Factors().InternalVelocityPressure(I16(c, "PosNeg"), I16(c, "EnclosureIndex"),
+                                                                  F32(c, "MeanRoofHeight"), I16(c, "LoadCase"), site,
+                                                                  F32(c, "OpeningHeight"), &ok);
+            return Num(v, ok);
+        };
+        m["IsFlexible"] = [](const ReferenceCase& c) {
+            return Num(factors::IsFlexible(F32(c, "freq"), F32(c, "damping")) ? 1 : 0, true);
+        };
+        m["NetPressure"] = [](const ReferenceCase& c) {
+            return Num(factors::NetPressure(c.Num("ext"), c.Num("qi"), c.Num("GCpi"), c.Has("Ri") ? c.Num("Ri") : 1.0),
+                       true);
+        };
         m["Getqi"] = [](const ReferenceCase& c) {
             bool ok = true;
             float v = claMWFRS_Factors().Getqi(I16(c, "PosNeg"), I16(c, "EnclosureIndex"), F32(c, "MeanRoofHeight"),
@@ -191,8 +242,8 @@ const std::map<std::string, Fn>& Dispatch() {
         };
         m["WindwardRoofCp"] = [](const ReferenceCase& c) {
             bool ok = true;
-            float v = claMWFRS_Factors().WindwardRoofCp(F32(c, "angle"), I16(c, "PosNegFlag"), F32(c, "H"), F32(c, "L"),
-                                                        F32(c, "RoofArea"), &ok);
+            float v = MF(c).WindwardRoofCp(F32(c, "angle"), I16(c, "PosNegFlag"), F32(c, "H"), F32(c, "L"),
+                                           F32(c, "RoofArea"), &ok);
             return Num(v, ok);
         };
         m["LeewardRoofCp"] = [](const ReferenceCase& c) {
@@ -293,9 +344,32 @@ const std::map<std::string, Fn>& Dispatch() {
         m["GCpLowGabledRoofs"] = [](const ReferenceCase& c) {
             bool ok = true;
             float area = F32(c, "Area");
-            float v =
-                claCompClad_Factors().GCpLowGabledRoofs(I16(c, "ZoneIndex"), F32(c, "angle"), I16(c, "PosNegFlag"),
-                                                        area, I16(c, "OverHangFlag"), I16(c, "ParapetFlag"), &ok);
+            float v = CC(c).GCpLowGabledRoofs(I16(c, "ZoneIndex"), F32(c, "angle"), I16(c, "PosNegFlag"), area,
+                                              I16(c, "OverHangFlag"), I16(c, "ParapetFlag"), &ok);
+            return Num(v, ok);
+        };
+        // The figure of a wall or roof zone of a building of mean roof height h.
+        m["CCFigure"] = [](const ReferenceCase& c) {
+            const bool high = factors::CCHighBuilding(F32(c, "h"));
+            const factors::CCRoofKind roof = RoofKind(c.Text("roof"));
+            return Text(
+                FigureName(c.Text("zone") == "wall" ? factors::CCWallFigure(high) : factors::CCRoofFigure(roof, high)));
+        };
+        m["MonoslopeFiveZones"] = [](const ReferenceCase& c) {
+            return Num(factors::MonoslopeFiveZones(F32(c, "angle")) ? 1 : 0, true);
+        };
+        // GCp by the figure chosen for the zone, through GCpByFigure.
+        m["GCpByFigure"] = [](const ReferenceCase& c) {
+            const bool high = factors::CCHighBuilding(F32(c, "h"));
+            const factors::CCFigure figure = c.Text("zone") == "wall"
+                                                 ? factors::CCWallFigure(high)
+                                                 : factors::CCRoofFigure(RoofKind(c.Text("roof")), high);
+            float area = F32(c, "Area");
+            bool ok = true;
+            float v = CC(c).GCpByFigure(figure,
+                                        {I16(c, "ZoneIndex"), F32(c, "angle"), I16(c, "PosNegFlag"),
+                                         I16(c, "OverHangFlag"), I16(c, "ParapetFlag"), I16(c, "SpanIndex")},
+                                        area, &ok);
             return Num(v, ok);
         };
         m["GCpMultispanRoofs"] = [](const ReferenceCase& c) {
@@ -328,8 +402,8 @@ const std::map<std::string, Fn>& Dispatch() {
         m["GCpHighRoof"] = [](const ReferenceCase& c) {
             bool ok = true;
             float area = F32(c, "Area");
-            Variant v = claCompClad_Factors().GCpHighRoof(I16(c, "ZoneIndex"), F32(c, "angle"), I16(c, "PosNegFlag"),
-                                                          area, I16(c, "OverHangFlag"), I16(c, "ParapetFlag"), &ok);
+            Variant v = CC(c).GCpHighRoof(I16(c, "ZoneIndex"), F32(c, "angle"), I16(c, "PosNegFlag"), area,
+                                          I16(c, "OverHangFlag"), I16(c, "ParapetFlag"), &ok);
             return Outcome{0, v.Str(), true, ok};
         };
         m["GCpArchedRoof"] = [](const ReferenceCase& c) {

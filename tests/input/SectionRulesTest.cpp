@@ -50,7 +50,7 @@ TEST_F(SectionRulesTest, AnOpenSectionGetsAMonoslopeRoof) {
     EXPECT_FALSE(input::ApplyOpenEnclosure(*wing));
     EXPECT_EQ(wing->RoofShapeIndex(), 1);
 
-    b.MainBuildSect->SetEnclosureIndex(0);  // the main section "Open"
+    b.SetEnclosureIndex(0);  // the main section "Open"
     b.MainBuildSect->SetRoofShapeIndex(3);
     EXPECT_FALSE(input::ApplyOpenEnclosure(*b.MainBuildSect));
     EXPECT_EQ(b.MainBuildSect->RoofShapeIndex(), 1);
@@ -58,7 +58,7 @@ TEST_F(SectionRulesTest, AnOpenSectionGetsAMonoslopeRoof) {
 
 TEST_F(SectionRulesTest, NewSectionsAreNumberedAndTheTwentySixthIsRefused) {
     auto& b = NewBuilding();
-    b.MainBuildSect->SetEnclosureIndex(1);
+    b.SetEnclosureIndex(1);
     auto wings = Wings(b, 24);
     EXPECT_EQ(wings.front()->SectionName(), "1");
     EXPECT_EQ(wings.back()->SectionName(), "24");
@@ -278,7 +278,7 @@ TEST_F(SectionRulesTest, TheOpeningsClassBecomesEverySectionsAndOpenSectionsTake
     claDataMainBdg& b = test::NewBuilding(40, 60);
     auto wing = test::NewSection(b, 20, 30);
     test::Attach(b, 2, 1, 2, 0);
-    b.MainBuildSect->SetEnclosureIndex(2);
+    b.SetEnclosureIndex(2);
     claDataFactors& f = DataContainer().FactorData();
 
     // No openings: enclosed, nothing changes.

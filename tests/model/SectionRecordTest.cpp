@@ -263,39 +263,6 @@ TEST_F(SectionRecordTest, ChangingTheParentSectionMarksAndDiscards) {
     EXPECT_EQ(s.SectConnTo(), nullptr);
 }
 
-TEST_F(SectionRecordTest, EnclosureOfTheMainSectionIsTheBuildings) {
-    DataContainer().LoadDataClass(0, true);
-    claDataMainBdg& b = *DataContainer().CurrentStructData()->AsBuilding();
-    b.AddSection(b.MainBuildSect);
-    auto wing = std::make_shared<claDataSatBdg>();
-    auto open = std::make_shared<claDataSatBdg>();
-    b.AddSection(wing);
-    b.AddSection(open);
-    open->SetEnclosureCheckBoxValue(1);
-    b.MainBuildSect->SetEnclosureIndex(1);
-    EXPECT_EQ(wing->EnclosureIndex(), 1);
-    EXPECT_EQ(DataContainer().FactorData().CommonRoof().EnclosureIndex(), 1);
-    EXPECT_EQ(open->EnclosureIndex(), 0) << "the open box overrides";
-    // The section window's "Determine Classification" entry (3) reads as enclosed.
-    wing->SetEnclosureIndex(3);
-    EXPECT_EQ(wing->EnclosureIndex(), 2);
-    EXPECT_EQ(b.MainBuildSect->EnclosureIndex(), 1) << "an attached section passes nothing on";
-}
-
-// The main section held twice in the collection must not pass its enclosure on to itself forever.
-TEST_F(SectionRecordTest, TheMainSectionHeldTwiceDoesNotPassItsEnclosureToItself) {
-    DataContainer().LoadDataClass(0, true);
-    claDataMainBdg& b = *DataContainer().CurrentStructData()->AsBuilding();
-    auto wing = std::make_shared<claDataSatBdg>();
-    b.SatCollection.Add(b.MainBuildSect);
-    b.SatCollection.Add(b.MainBuildSect);
-    b.SatCollection.Add(wing);
-    b.MainBuildSect->SetEnclosureIndex(0);
-    EXPECT_EQ(b.MainBuildSect->EnclosureIndex(), 0);
-    EXPECT_EQ(wing->EnclosureIndex(), 0);
-    EXPECT_EQ(ErrorCount(), 0u);
-}
-
 TEST_F(SectionRecordTest, RidgeAndMeanRoofHeightsOfEveryRoofShape) {
     // Eave 20 ft; W1 60 ft, W2 40 ft: with RidgeDirect 0 the span across the ridge is W2 = 40 ft.
     struct Case {

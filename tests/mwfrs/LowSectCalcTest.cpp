@@ -381,7 +381,7 @@ TEST_F(LowSectCalcTest, Asce02OverhangOnOneWallAndExposureOfTheWallStruck) {
 // Partially enclosed: GCpi 0.55; a large unpartitioned volume reduces it (Eq. 6-16):
 //   Vi = 1,000,000 cu ft, Aog = 100 sq ft: Ri = 0.5 (1 + 1 / sqrt(1 + 1e6 / (22800 x 100))) = 0.9178
 TEST_F(LowSectCalcTest, InternalPressureOfAPartiallyEnclosedSection) {
-    Sect().SetEnclosureIndex(1);
+    Bdg().SetEnclosureIndex(1);
     claDataFactors& f = DataContainer().FactorData();
     f.SetUnPartitionedVolume(1, 1e6f);
     f.SetTotalOpeningArea(1, 100);
@@ -391,7 +391,7 @@ TEST_F(LowSectCalcTest, InternalPressureOfAPartiallyEnclosedSection) {
     EXPECT_EQ(T(1, 6, 1), Fixed(0.55 * ri, 2));
     EXPECT_EQ(T(1, 8, 1), Fixed(qh * (GCpf - 0.55 * ri), 1));
     // An enclosed section takes no reduction.
-    Sect().SetEnclosureIndex(2);
+    Bdg().SetEnclosureIndex(2);
     EXPECT_TRUE(RunLowRise());
     EXPECT_EQ(T(1, 6, 1), "0.18");
 }
@@ -402,7 +402,7 @@ TEST_F(LowSectCalcTest, FailureLeavesNoStaleCells) {
     for (int16_t d = 0; d <= 3; ++d)
         for (int16_t r = 0; r <= 40; ++r)
             for (int16_t c = 0; c < 20; ++c) Bdg().SetMWFRSTable(d, c, r, Variant("old"));
-    Sect().SetEnclosureIndex(7);
+    Bdg().SetEnclosureIndex(7);
     claMWFRS_LowSectCalc calc;
     EXPECT_FALSE(calc.GetLowRiseSectMWFRSData(Sect()));
     EXPECT_FALSE(calc.ResultsComplete());

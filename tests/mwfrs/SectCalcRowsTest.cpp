@@ -373,7 +373,7 @@ TEST_F(SectCalcRowsTest, OverhangRowsFollowTheRoofPlane) {
 
 TEST_F(SectCalcRowsTest, OpenSectionWallsAreNotApplicableAndRoofsCarryNoInternalPressure) {
     Section(100, 50, 20);
-    Sect().SetEnclosureIndex(0);
+    Bdg().SetEnclosureIndex(0);
     EXPECT_TRUE(Run());
     for (int16_t d = 0; d <= 3; ++d) {
         for (int16_t wall = 1; wall <= 4; ++wall) {
@@ -402,7 +402,7 @@ TEST_F(SectCalcRowsTest, OpenMonoslopeRoofRows) {
     // Cf (ASCE 7-02 Figure 6-18, L/B = 1): 0.70 at 15 deg, 0.90 at 20 deg -> 0.70 + 0.2 x 3.43/5
     // = 0.84. Wind on the high wall: -0.84 (leeward, 15); on the low wall 0.84 (windward, 14).
     Section(240, 240, 15, 1, 4, 0, 0);
-    Sect().SetEnclosureIndex(0);
+    Bdg().SetEnclosureIndex(0);
     EXPECT_TRUE(Run());
     EXPECT_EQ(RoofRows(0), Rows{"A|Leeward Roof|15|-0.84"});
     EXPECT_EQ(RoofRows(2), Rows{"A|Windward Roof|14|0.84"});
@@ -520,7 +520,7 @@ TEST_F(SectCalcRowsTest, FailureMakesResultsIncompleteWithoutStaleCells) {
 // 0 to the counter finds them all in the table.
 TEST_F(SectCalcRowsTest, UnfinishedDirectionsShowAnEmptyRowOnly) {
     Section(100, 50, 20);
-    Sect().SetEnclosureIndex(7);
+    Bdg().SetEnclosureIndex(7);
     for (bool earlier : {false, true}) {
         SCOPED_TRACE(earlier ? "after an earlier run" : "on a new table");
         if (earlier)

@@ -181,7 +181,7 @@ TEST_F(SectCalcTableTest, SiTableShowsMetresAndKilopascals) {
 // enclosed building takes +GCpi's qi at the highest opening (6.5.12.2.1).
 TEST_F(SectCalcTableTest, PartiallyEnclosedUsesTheOpeningHeightForPositiveInternalPressure) {
     Section(100, 50, 20);
-    Sect().SetEnclosureIndex(1);
+    Bdg().SetEnclosureIndex(1);
     DataContainer().FactorData().SetOpeningHeight(1, 30);
     EXPECT_TRUE(Run());
     // qi+ = q(30) = 0.00256 x 0.9823 x 0.85 x 8100 = 17.31 -> 17.3 at 30.0; qi- = q(20) = 15.9 at 20.0.

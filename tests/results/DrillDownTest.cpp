@@ -288,7 +288,7 @@ TEST_F(DrillDownTest, EveryCompCladNumberHandsOverItsRow) {
         {"tall building in SI with partial enclosure",
          [] {
              claDataMainBdg& b = test::OneSectionBuilding(100, 60, 70, 0, 0);
-             b.MainBuildSect->SetEnclosureIndex(1);
+             b.SetEnclosureIndex(1);
              DataContainer().SetSysofUnits(1);
              test::Component(b, "Glass", 0, 1, 0, 20, "2", "4");
              test::Component(b, "Deck", 1, 0, 2, 100, "A", "3");
@@ -661,7 +661,7 @@ TEST_F(CompCladDrillDownTest, EveryArchHandsOverSpanRiseHeightAndAreaWithItsSpri
             s->SetRoofSlope(0, 1, Variant(12));
         }
         b.DetermineEnclosureClass();
-        for (const auto& sect : b.SatCollection) sect->SetEnclosureIndex(2);
+        b.SetEnclosureIndex(2);
         test::Component(b, "Purlin", 1, c.attached ? 1 : 0, 0, 40, c.attached ? "B" : "A", "1");
         // An earlier hand-off left the parapet box ticked.
         CD().GCpCheckBox1Value = 7;

@@ -209,7 +209,7 @@ TEST_F(ResultWindowsTest, ShowResultsOfARealisticBuilding) {
     wing->SetRoofSlope(0, 1, Variant(5));
     wing->SetRoofSlope(0, 2, Variant(4));
     b.DetermineEnclosureClass();
-    for (const auto& s : b.SatCollection) s->SetEnclosureIndex(2);
+    b.SetEnclosureIndex(2);
     test::Component(b, "Wall panel", 0, 0, 2, 20, "1", "(All)");
     test::Component(b, "Window", 0, 4, 1, 15, "5", "5");
     test::Component(b, "Roof deck", 1, 0, 3, 40, "A", "(All)");

@@ -167,7 +167,7 @@ void RotateSection(claDataSatBdg& section, int step) {
 
 void ChooseBuildingEnclosure(claDataMainBdg& building, claDataFactors& factors, int16_t enclosure) {
     if (!building.MainBuildSect) return;
-    building.MainBuildSect->SetEnclosureIndex(enclosure);  // passes it on to the other sections
+    building.SetEnclosureIndex(enclosure);  // passes it on to the other sections and the common roof
     for (const auto& section : building.SatCollection) ChooseSectionEnclosure(factors, *section);
 }
 

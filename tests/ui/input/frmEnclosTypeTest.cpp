@@ -98,7 +98,7 @@ TEST_F(frmEnclosTypeTest, TypedOpeningsGiveTheClassAndApplyMakesItEverySections)
     claDataMainBdg& b = Building();
     auto wing = test::NewSection(b, 20, 30);  // 20 x 30 ft on the main section's W3, flush
     test::Attach(b, 2, 1, 2, 0);
-    b.MainBuildSect->SetEnclosureIndex(2);
+    b.SetEnclosureIndex(2);
     // The sections' windows are open, the main section's showing "Enclosed".
     ASSERT_NE(ShowSectionWindow(*wing), nullptr);
     Form* mainWindow = ShowSectionWindow(*b.MainBuildSect);

@@ -72,7 +72,7 @@ TEST_F(frmSectionListTest, ANewBuildingListsItsMainSectionAndNumbersNewSections)
     EXPECT_EQ(b.SatCollection.Item(1), b.MainBuildSect);
     EXPECT_EQ(Rows(*w), (std::vector<std::string>{"Section Name              Status", Row("Main Section", "Opened")}));
 
-    b.MainBuildSect->SetEnclosureIndex(1);
+    b.SetEnclosureIndex(1);
     test::FakeWindow openings("frmEnclosType");  // rebuilt for the new walls when it opens again
     EnclosTypeFormControl().Status = 0;
     Click(*w, "cmdNew");

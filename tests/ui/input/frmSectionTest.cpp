@@ -279,7 +279,7 @@ TEST_F(frmSectionTest, RotatingTurnsTheWallsAndTheRidge) {
 
 TEST_F(frmSectionTest, AnOpenEnclosureMakesTheRoofMonoslope) {
     claDataMainBdg& b = TwoSections();
-    Sect(b, 1).SetEnclosureIndex(2);
+    b.SetEnclosureIndex(2);
     Sect(b, 1).SetRoofShapeIndex(2);
     Sect(b, 2).SetRoofShapeIndex(2);
     frmSection* main = Open(Sect(b, 1));
@@ -310,7 +310,7 @@ TEST_F(frmSectionTest, OpeningATickedSectionLeavesItsOwnEnclosureAlone) {
     // The wing's hidden enclosure list shows "Open" while its box is ticked; showing it stores
     // nothing, so clearing the box gives the building's enclosure back.
     claDataMainBdg& b = TwoSections();
-    Sect(b, 1).SetEnclosureIndex(2);
+    b.SetEnclosureIndex(2);
     Sect(b, 2).SetEnclosureCheckBoxValue(1);
     frmSection* wing = Open(Sect(b, 2));
     EXPECT_TRUE(Child<QCheckBox>(wing, "chkEnclClass")->isChecked());
@@ -323,7 +323,7 @@ TEST_F(frmSectionTest, DetermineClassificationNamesWhatIsMissing) {
     claDataMainBdg& b = TwoSections();
     Sect(b, 2).SetSectionName("Wing");
     Sect(b, 2).SetWallDimen(0, 1, 1, Variant(0.0));
-    Sect(b, 1).SetEnclosureIndex(1);
+    b.SetEnclosureIndex(1);
     frmSection* main = Open(Sect(b, 1));
     Boxes().Boxes.clear();
     Choose(main, "cboEnclClass", 3);

@@ -1,0 +1,50 @@
+#include "factors/FactorInputs.h"
+
+#include "model/claDataContainer.h"
+#include "model/claDataFactors.h"
+#include "model/claDataLocal.h"
+#include "model/modGlobalVariables.h"
+
+namespace brv::factors {
+
+int32_t EditionInForce() { return DataContainer().StandardType(); }
+
+int16_t ExposureInForce() { return DataContainer().LocalData().ExposureIndex; }
+
+VelocityPressureInputs VelocityPressureInForce(float z, int16_t LoadCase) {
+    claDataContainer& dc = DataContainer();
+    claDataLocal& local = dc.LocalData();
+    VelocityPressureInputs in;
+    in.z = z;
+    in.TopoShapeIndex = local.TopoShapeIndex();
+    // Without topography K1 is 0 and Kzt 1 whatever H, Lh and x hold; the getters that round them
+    // are the larger part of the cost of q, so they are read only when needed.
+    const bool topography = in.TopoShapeIndex != 0;
+    in.TopoH = topography ? local.TopoShape_H(1) : 0;
+    in.TopoLh = topography ? local.TopoShape_Lh(1) : 0;
+    in.TopoX = topography ? local.TopoShape_x(1) : 0;
+    in.V = local.BasicWindSpeed(1);
+    in.SpecificStructIndex = local.SpecificStructIndex;
+    in.KdIsOne = dc.FactorData().KdFactorFlag() != 0;
+    in.ExposureIndex = local.ExposureIndex;
+    in.LoadCase = LoadCase;
+    in.ImportanceFactorIndex = local.ImportanceFactorIndex();
+    in.MapIndex = local.MapIndex();
+    return in;
+}
+
+float UserGustFactor() { return DataContainer().FactorData().GustFactor(); }
+
+float NaturalFrequency(int16_t Index) { return DataContainer().FactorData().NaturalFreq(Index); }
+
+float DampingRatio() { return DataContainer().FactorData().Beta() / 100; }
+
+float WindSpeed() { return DataContainer().LocalData().BasicWindSpeed(1); }
+
+float OpeningHeight() { return DataContainer().FactorData().OpeningHeight(1); }
+
+float UnpartitionedVolume() { return DataContainer().FactorData().UnPartitionedVolume(1); }
+
+float TotalOpeningArea() { return DataContainer().FactorData().TotalOpeningArea(1); }
+
+}  // namespace brv::factors

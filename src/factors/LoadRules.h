@@ -1,0 +1,65 @@
+#pragma once
+// Rules of the standard that the calculations, the calculators and the pages share. Each is written
+// once here, and every place that applies it calls it.
+#include <cstdint>
+
+namespace brv::factors {
+
+// ---- gust effect ----
+
+// A structure is flexible when its fundamental natural frequency n1 is below 1 Hz (ASCE 7 6.2), and
+// then takes Gf (Eq. 6-8), which needs the damping ratio beta as well. A frequency of 0 is none
+// given; without it, or without a damping ratio, the structure is taken as rigid (G, Eq. 6-4).
+bool IsFlexible(float n1, float beta);
+
+// ---- net pressure ----
+
+// Net pressure p = external - qi (GCpi) of ASCE 7 Eq. 6-17, 6-18 and 6-22, with GCpi reduced by Ri
+// for a large unpartitioned volume (Eq. 6-16): external - Ri (GCpi qi). GCpi carries its sign: +GCpi
+// is subtracted ("Net w/ +GCpi"), -GCpi added. In the precision T of the row that shows it (the
+// low-rise rows are formed in single precision).
+template <class T>
+T NetPressure(T external, T qi, T GCpi, T Ri = T(1)) {
+    return external - Ri * (GCpi * qi);
+}
+
+// ---- which components-and-cladding figure applies ----
+
+// Components and cladding of a building with a mean roof height h over 60 ft take Figure 6-17
+// (ASCE 7 6.5.12.4.2) for walls and roofs; up to 60 ft the figures of the roof's shape apply.
+inline constexpr float kCCLowBuildingHeightFt = 60.0f;
+bool CCHighBuilding(float h);
+
+// The multispan and sawtooth figures (6-13, 6-15) hold up to h = 60 ft; the program takes them up
+// to 60.1 ft, so that 18.3 m (60.04 ft) counts as 60 ft.
+inline constexpr float kMultiBayHeightLimitFt = 60.1f;
+
+// A monoslope roof of 3 to 10 degrees (3 < theta <= 10) has the five roof zones 1, 2, 2', 3, 3' of
+// Figure 6-14A; other slopes the three zones 1, 2, 3. Over 60 ft Figure 6-17 has three roof zones.
+bool MonoslopeFiveZones(float angleDeg);
+
+// The roof kinds that choose a C&C figure: gable, hip, flat and mansard roofs (Figures 6-11B to D),
+// monoslope (6-14A, 6-14B), multispan gable (6-13), sawtooth (6-15), arched (6-8, note 4); None a
+// roof of no known shape.
+enum class CCRoofKind : int16_t { None, Gable, Monoslope, Multispan, Sawtooth, Arched };
+
+// The C&C figures by what they give GCp of: walls (6-11A; 6-17 over 60 ft), roofs over 60 ft
+// (6-17), and the roofs of each kind up to 60 ft.
+enum class CCFigure : int16_t {
+    None,
+    LowWalls,
+    HighWalls,
+    HighRoof,
+    GableRoof,
+    MonoslopeRoof,
+    MultispanRoof,
+    SawtoothRoof,
+    ArchedRoof,
+};
+
+// The figure of the wall zones 4 and 5, and of the roof zones of a roof of kind `roof`, of a building
+// that is `high` (CCHighBuilding): over 60 ft every roof takes Figure 6-17 whatever its kind.
+CCFigure CCWallFigure(bool high);
+CCFigure CCRoofFigure(CCRoofKind roof, bool high);
+
+}  // namespace brv::factors
