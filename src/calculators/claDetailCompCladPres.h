@@ -18,7 +18,8 @@ namespace brv {
 
 class claDetailCompCladPres {
 public:
-    // Velocity pressure context.
+    // Velocity pressure context; the site's working exposure of the row.
+    int16_t ExposureIndex = 0;
     int16_t VelStructureIndex = 0;
     int16_t VelStructureTypeIndex = 0;
     float VelCase = 0;

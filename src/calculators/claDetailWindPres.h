@@ -26,7 +26,8 @@ public:
     float GB = 0;
     float Gh = 0;
     float GNatFreq = 0;
-    // Velocity pressure context.
+    // Velocity pressure context; the site's working exposure of the row (velocity pressure and gust).
+    int16_t ExposureIndex = 0;
     int16_t VelStructureIndex = 0;
     int16_t VelStructureTypeIndex = 0;
     float VelCase = 0;

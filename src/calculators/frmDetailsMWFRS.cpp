@@ -74,6 +74,7 @@ void frmDetailsMWFRS::cmdDetails_Click(int index) {
         return results::kVelPres;
     };
     auto gust = [&] {
+        DataContainer().LocalData().ExposureIndex = r.ExposureIndex;
         cd.GB = r.GB;
         cd.Gh = r.Gh;
         cd.GL = r.GL;

@@ -10,15 +10,21 @@
 #include "calculators/CalculatorForm.h"
 #include "calculators/PressureCalcLayouts.h"
 #include "model/claDataCalcDetails.h"
+#include "model/claDataContainer.h"
+#include "model/claDataLocal.h"
+#include "model/modGlobalVariables.h"
 
 namespace brv {
 
 namespace calculators {
 // The velocity pressure context a pressure calculator keeps for its Details buttons: taken from the
 // hand-off record when it loads, handed back (q at VelCurrZ, or qi at VelCurrqiz) when a button
-// opens the velocity pressure calculator. The values pass unchanged.
+// opens the velocity pressure calculator. The values pass unchanged. The context holds the site's
+// working exposure of the hand-off too (the exposure the row was computed with, which the velocity
+// pressure and gust calculators read): a later double click on another row may have changed it.
 template <class Rec>
 void TakeVelocityContext(Rec& r, const claDataCalcDetails& cd) {
+    r.ExposureIndex = DataContainer().LocalData().ExposureIndex;
     r.VelCase = cd.VelCase;
     r.VelCurrZ = cd.VelCurrZ;
     r.VelCurrqiz = cd.VelCurrqiz;
@@ -29,6 +35,7 @@ void TakeVelocityContext(Rec& r, const claDataCalcDetails& cd) {
 }
 template <class Rec>
 void GiveVelocityContext(const Rec& r, claDataCalcDetails& cd, bool qi) {
+    DataContainer().LocalData().ExposureIndex = r.ExposureIndex;
     cd.VelCase = r.VelCase;
     cd.VelCurrZ = qi ? r.VelCurrqiz : r.VelCurrZ;
     cd.VelLowRiseCase = r.VelLowRiseCase;

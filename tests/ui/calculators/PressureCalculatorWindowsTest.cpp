@@ -16,6 +16,7 @@
 #include "model/claDataCalcDetails.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
+#include "mwfrs/claMWFRS_LowSectCalc.h"
 #include "mwfrs/claMWFRS_SectCalc.h"
 #include "platform/Forms.h"
 #include "platform/VbConvert.h"
@@ -264,6 +265,36 @@ TEST_F(PressureCalculatorWindowsTest, ResultCellsOpenThePressureCalculatorsShowi
     ASSERT_NE(cp, nullptr);
     EXPECT_EQ(Shown(cp, "lblPressureType"), "Net w/ -GCpi");
     EXPECT_EQ(Shown(cp, "lblOutput"), QString::number(ParseNumber(c.Cell(1, 9))).toStdString());
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// A details window's Details buttons open the calculators on its own row's inputs, whatever cell was
+// double-clicked since: the exposure travels with the row (each wall of this low-rise building has its
+// own), not with the site.
+TEST_F(PressureCalculatorWindowsTest, ADetailsWindowsButtonsShowItsOwnRowAfterAnotherDoubleClick) {
+    claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, 2, 6);
+    const int16_t exposure[4] = {1, 2, 3, 2};  // B, C, D, C
+    for (int16_t d = 0; d < 4; ++d) DataContainer().LocalData().SetExposureIndexList(d, exposure[d]);
+    DataContainer().MWFRSMethodIndex = 0;
+    ASSERT_TRUE(claMWFRS_LowSectCalc().GetLowRiseSectMWFRSData(*b.MainBuildSect));
+    const results::ResultGrid g = results::MWFRSResultGrid(0);
+    auto rowAfter = [&](const std::string& heading) {
+        int32_t r = 1;
+        while (r < g.Rows && g.Cell(r, 0) != heading) ++r;
+        while (r < g.Rows && !IsNumeric(Variant(g.Cell(r, 4)))) ++r;
+        return r;
+    };
+    const int32_t caseA = rowAfter("Case A"), caseB = rowAfter("Case B");
+    ASSERT_NE(g.Cell(caseA, 4), g.Cell(caseB, 4));  // W4 (C) and W1 (B) give different qh
+    results::MWFRSDoubleClick(0, caseB, 7, g.Cell(caseB, 7));
+    auto* first = dynamic_cast<frmDetailsMWFRS*>(Forms::All().back());
+    ASSERT_NE(first, nullptr);
+    results::MWFRSDoubleClick(0, caseA, 7, g.Cell(caseA, 7));
+    Child<QPushButton>(first, "cmdDetails_0")->click();
+    auto* q = dynamic_cast<QWidget*>(Forms::All().back());
+    ASSERT_EQ(dynamic_cast<Form*>(q)->Name(), "frmDetailsVelPres");
+    EXPECT_EQ(Shown(q, "lblqz"), QString::number(ParseNumber(g.Cell(caseB, 4))).toStdString());
+    EXPECT_EQ(Shown(q, "lblExposure"), "B");
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
