@@ -4,6 +4,7 @@
 #include "model/Codes.h"
 #include "model/Units.h"
 #include "platform/ErrorReport.h"
+#include "platform/PageSurface.h"
 #include "platform/VbConvert.h"
 #include "reports/ReportDesign.h"
 #include "reports/claPrint_DesignReports.h"
@@ -59,8 +60,10 @@ void claPrint_DesignReports::AddCCInTitleRows() {
 }
 
 void claPrint_DesignReports::PrintCCInGrid() {
-    TrapClass(kClass, "PrintCCInGrid",
-              [&] { frame_.TablePages(CCInGrid, 800, 2500, "Components and Cladding Input", "DrawCCInGrid"); });
+    TrapClass(kClass, "PrintCCInGrid", [&] {
+        CCInGrid.FitColumns(printer_, 800);
+        frame_.TablePages(CCInGrid, 800, 2500, "Components and Cladding Input", "DrawCCInGrid");
+    });
 }
 
 void claPrint_DesignReports::PrintCompCladOutputPage() {
@@ -128,8 +131,10 @@ void claPrint_DesignReports::RemoveCCOutDupRows() {
 }
 
 void claPrint_DesignReports::PrintCCOutGrid() {
-    TrapClass(kClass, "PrintCCOutGrid",
-              [&] { frame_.TablePages(CCOutGrid, 500, 2500, "Components and Cladding Output", "DrawCCOutGrid"); });
+    TrapClass(kClass, "PrintCCOutGrid", [&] {
+        CCOutGrid.FitColumns(printer_, 500);
+        frame_.TablePages(CCOutGrid, 500, 2500, "Components and Cladding Output", "DrawCCOutGrid");
+    });
 }
 
 }  // namespace brv

@@ -62,6 +62,31 @@ protected:
         for (const char* text : cells) DataContainer().CurrentStructData()->SetCompCladTable(c++, row, Variant(text));
     }
     // The first frame (table box) of a page: its left, top, right and bottom.
+    // The left edges of a page's table columns and the frame's right edge: the frame and the
+    // separators of its heading line.
+    std::vector<float> ColumnEdges(int page) {
+        const std::vector<float> f = Frame(page);
+        if (f.empty()) return {};
+        std::vector<float> edges{f[0], f[2]};
+        for (const SurfaceOp* l : Printed().Find(SurfaceOpKind::Line, page))
+            if (l->X1 == l->X2 && l->Y1 == f[1] && l->Y2 == f[1] + 300 && l->X1 < f[2]) edges.push_back(l->X1);
+        std::sort(edges.begin(), edges.end());
+        return edges;
+    }
+    // Each heading of a page's table stands 50 twips inside its column, its right edge at least 30
+    // clear of the next separator (by Arial's widths in its size).
+    void ExpectHeadingsInTheirColumns(int page, const std::vector<std::string>& headings) {
+        const std::vector<float> edges = ColumnEdges(page);
+        ASSERT_EQ(edges.size(), headings.size() + 1);
+        const float y = Frame(page)[1] + 25;
+        for (size_t c = 0; c < headings.size(); ++c) {
+            if (headings[c].empty()) continue;
+            const SurfaceOp* h = test::TextAt(Printed(), headings[c], edges[c] + 50, y, page);
+            ASSERT_NE(h, nullptr) << headings[c];
+            EXPECT_LE(edges[c] + 50 + RecordingSurface::TextWidthIn(h->State, h->Text) + 30, edges[c + 1] + 0.01f)
+                << headings[c];
+        }
+    }
     std::vector<float> Frame(int page) {
         const std::vector<const SurfaceOp*> b = test::Boxes(Printed(), page);
         if (b.empty()) return {};
@@ -210,8 +235,9 @@ TEST_F(ReportTablePagesTest, ComponentListPrintsEveryComponentWithItsKind) {
     NewJob();
     DataContainer().SetSysofUnits(1);
     Report().PrintCompCladInputPage();
-    EXPECT_NE(TextAt(Printed(), "Span(m)", x[4], 2525), nullptr);
-    EXPECT_NE(TextAt(Printed(), "Area(sqm)", x[6], 2525), nullptr);
+    // "Area(sqm)" needs 50 + 933.4 + 30 twips of its column's 1000: the columns are fitted.
+    ExpectHeadingsInTheirColumns(
+        1, {"Component Description", "Wall/Roof", "Surface Label", "Zone", "Span(m)", "Width(m)", "Area(sqm)"});
 }
 
 TEST_F(ReportTablePagesTest, FortyComponentsTakeTwoPages) {
@@ -224,7 +250,7 @@ TEST_F(ReportTablePagesTest, FortyComponentsTakeTwoPages) {
     EXPECT_NE(TextAt(Printed(), "Component Description", 850, 2525, 2), nullptr);
     EXPECT_NE(TextAt(Printed(), "C37", 850, 2825, 2), nullptr);
     for (int i = 1; i <= 40; ++i) EXPECT_EQ(TextOps(Printed(), "C" + std::to_string(i)).size(), 1u) << i;
-    EXPECT_NE(TextAt(Printed(), "Page 2 of 2", 10000, 14200, 2), nullptr);
+    EXPECT_NE(test::FooterAt(Printed(), "Page 2 of 2", 2), nullptr);
     EXPECT_EQ(Report().TableRowCount(ReportPage::CompCladInput), 41);
 }
 
@@ -259,12 +285,15 @@ TEST_F(ReportTablePagesTest, BuildingResultsBlankRepeatedLabelsAndCoefficients) 
     EXPECT_EQ(line(2), (std::vector<std::string>{"", "", "", "20", "17.1", "", "", "-18.8", "-21.8", "-15.8"}));
     EXPECT_EQ(line(3), (std::vector<std::string>{"", "", "5", "20", "17.1", "-1.40", "", "-23.9", "-26.9", "-20.9"}));
 
+    // In SI "ExtPres(kPa)" is 1,178 twips wide in a column of 1,200: the columns are fitted to their
+    // texts within the same frame, each heading 50 twips inside its column and at least 30 clear of
+    // the next separator.
     NewJob();
     DataContainer().SetSysofUnits(1);
     Report().PrintCompCladOutputPage();
-    const std::pair<int, const char*> si[] = {
-        {3, "z(m)"}, {4, "q(kPa)"}, {7, "ExtPres(kPa)"}, {9, "Net w/ -GCpi (kPa)"}};
-    for (const auto& [c, heading] : si) EXPECT_NE(TextAt(Printed(), heading, x[c], 2525), nullptr) << heading;
+    EXPECT_EQ(Frame(1), (std::vector<float>{500, 2500, 11450, 3700}));
+    ExpectHeadingsInTheirColumns(1, {"Component Description", "Surface", "Zone", "z(m)", "q(kPa)", "GCp", "GCpi",
+                                     "ExtPres(kPa)", "Net w/ +GCpi (kPa)", "Net w/ -GCpi (kPa)"});
 }
 
 TEST_F(ReportTablePagesTest, DomeResultsPrintTheirHeightsAndPressuresOnEveryLine) {
@@ -361,7 +390,7 @@ TEST_F(ReportTablePagesTest, BuildingDirectionsPrintInOrderWithTheirRepeatsBlank
     ASSERT_EQ(Printed().PageCount(), 3);
     EXPECT_NE(TextAt(Printed(), "Wind Direction 2", 800, 2700, 1), nullptr);
     EXPECT_NE(TextAt(Printed(), "Wind Direction 4", 800, 2700, 3), nullptr);
-    EXPECT_NE(TextAt(Printed(), "Page 3 of 3", 10000, 14200, 3), nullptr);
+    EXPECT_NE(test::FooterAt(Printed(), "Page 3 of 3", 3), nullptr);
     // Columns #, Surface, G, Cp and GCpi print where they change; z and q always.
     EXPECT_EQ(TextsAt(Printed(), 450, 3325, 1), (std::vector<std::string>{"1"}));
     EXPECT_TRUE(TextsAt(Printed(), 450, 3625, 1).empty());
@@ -421,10 +450,9 @@ TEST_F(ReportTablePagesTest, TowerAndDomeResultPartsHaveTheirOwnHeadsAndLayouts)
     const int normalPages = int(ReportTable::PagesOf(tower.Wind1CurrCount + 1, 1).size());
     EXPECT_NE(TextAt(Printed(), "Wind Direction Normal to Face", 800, 2700, 1), nullptr);
     EXPECT_NE(TextAt(Printed(), "Wind Direction Diagonal to Face", 800, 2700, normalPages + 1), nullptr);
-    // SI headings of the force layout; columns from 450: 600, 1800, 800, 600, 600, 1000.
-    EXPECT_NE(TextAt(Printed(), "z  (m)", 1050, 3025, 1), nullptr);
-    EXPECT_NE(TextAt(Printed(), "Af (sqm)", 4850, 3025, 1), nullptr);
-    EXPECT_NE(TextAt(Printed(), "Force (kN)", 5850, 3025, 1), nullptr);
+    // SI headings of the force layout, in columns fitted to them ("Force (kN)" needs 50 + 944.4 + 30
+    // twips of its 1000).
+    ExpectHeadingsInTheirColumns(1, {"", "z  (m)", "q (kPa)", "G", "Cf", "Af (sqm)", "Force (kN)"});
     EXPECT_EQ(DataLines(), tower.Wind1CurrCount + tower.Wind2CurrCount);
 
     NewJob();
@@ -500,7 +528,7 @@ TEST_F(ReportTablePagesTest, TheReportCountsEveryTablePageItPrints) {
     EXPECT_EQ(Report().TotalPages(), numbered);
     for (int page = 2; page <= Printed().PageCount(); ++page) {
         const std::string footer = "Page " + std::to_string(page - 1) + " of " + std::to_string(numbered);
-        EXPECT_NE(TextAt(Printed(), footer, 10000, 14200, page), nullptr) << footer;
+        EXPECT_NE(test::FooterAt(Printed(), footer, page), nullptr) << footer;
     }
 }
 
