@@ -303,6 +303,14 @@ void CalculatorForm::Buttons(int32_t printLeft, int32_t doneLeft, int32_t top) {
     QObject::connect(esc, &QShortcut::activated, done, &QPushButton::click);
 }
 
+void CalculatorForm::ShowStates(const calculators::ControlsLayout& layout) {
+    for (const calculators::ControlLayout& c : layout.Controls)
+        if (auto* w = findChild<QWidget*>(QString::fromStdString(c.Name))) {
+            w->setVisible(c.Visible);
+            w->setEnabled(c.Enabled);
+        }
+}
+
 QString CalculatorForm::Shown(float value) { return QString::fromStdString(calculators::ShownNumber(value)); }
 void CalculatorForm::SetShown(QLineEdit* box, float value) { box->setText(Shown(value)); }
 void CalculatorForm::SetShown(QLabel* label, float value) { label->setText(Shown(value)); }

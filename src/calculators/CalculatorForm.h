@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "calculators/CalculatorLayout.h"
 #include "model/Units.h"
 #include "model/claDataCalcDetails.h"
 #include "ui/QtForm.h"
@@ -64,17 +65,8 @@ public:
         QLabel* Twin = nullptr;
         QLabel* Unit = nullptr;
     };
-    // Where a window's input rows put their parts, in twips from the box's left: a part of width 0 is
-    // not made. The captions and the unit stand `Drop` below the box's top; the box is 285 high.
-    struct InputShape {
-        struct Part {
-            int32_t Left = 0, Width = 0, Height = 255;
-        };
-        Part Caption, Equals;
-        int32_t BoxWidth = 0;
-        Part Unit;
-        int32_t Drop = 0;
-    };
+    // Where a window's input rows put their parts (calculators/CalculatorLayout.h).
+    using InputShape = calculators::InputShape;
     // The objectNames of a row's parts; an empty name makes no part (no twin in a window without details
     // mode, no "=" where the caption holds it).
     struct InputNames {
@@ -155,6 +147,8 @@ protected:
     void Buttons(int32_t printLeft, int32_t doneLeft, int32_t top);
     // Fixed size: the outer size in twips.
     void FixedSize(int32_t outerWidth, int32_t outerHeight);
+    // Shows and enables each control of a layout as the layout says (its place and caption stay).
+    void ShowStates(const calculators::ControlsLayout& layout);
 
     static QString Shown(float value);
     static void SetShown(QLineEdit* box, float value);

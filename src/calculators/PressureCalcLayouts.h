@@ -8,29 +8,9 @@
 #include <optional>
 #include <string>
 
+#include "calculators/CalculatorLayout.h"
+
 namespace brv::calculators {
-
-// One input row of a window: caption, "=" sign, value (text box or label), unit, Details button.
-struct LayoutRow {
-    bool Visible = false;
-    std::string Caption;
-    std::string Unit;      // "" hides the unit label
-    bool Details = false;  // the Details button shows (details mode only)
-    int32_t Top = 0;
-    int32_t TabIndex = 0;  // of the text box (calculator mode) or the Details button (details mode)
-};
-
-// The vertical measures of a window's lower part.
-struct LayoutBlock {
-    int32_t HeadingTop = 0;  // "Calculated Data"
-    int32_t ResultTop = 0;
-    int32_t FrameTop = 0;
-    int32_t FrameHeight = 0;
-    int32_t ButtonsTop = 0;
-    int32_t WindowHeight = 0;
-    int32_t PrintTab = 0;
-    int32_t DoneTab = 0;
-};
 
 // ---- MWFRS pressure and C&C pressure windows (frmDetailsMWFRS, frmDetailsCompCladPres) ----
 // Both show up to five factor rows on one grid (rows 360 apart from 630), a result row and the
