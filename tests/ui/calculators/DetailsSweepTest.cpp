@@ -302,6 +302,20 @@ TEST_F(DetailsSweepTest, OtherStructuresShowTheirCells) {
     EXPECT_GT(flexCells, 5);
 }
 
+// A wing of 40 by 30 ft with a roof of `shape` on W2 of a gabled main section of eave `eave`: a
+// component on the main roof and on the wing's, and on walls of both.
+claDataMainBdg& Wing(int16_t shape, double slope, float eave) {
+    claDataMainBdg& b = test::OneSectionBuilding(100, 60, eave, 2, 1);
+    auto wing = test::AttachSection(b, 1, 1, 10, 40, 30, 20, "Wing");
+    wing->SetRoofShapeIndex(shape);
+    wing->SetRoofSlope(0, 1, Variant(slope));
+    b.DetermineEnclosureClass();
+    b.SetEnclosureIndex(2);
+    for (int16_t roof : {0, 2}) test::Component(b, "Deck", 1, roof, 3, 30, "R", "(All)");
+    for (int16_t wall : {0, 5, 6, 7}) test::Component(b, "Stud", 0, wall, 2, 25, "W", "(All)");
+    return b;
+}
+
 TEST_F(DetailsSweepTest, CompCladCellsShowTheirCells) {
     struct Design {
         const char* what;
@@ -331,6 +345,34 @@ TEST_F(DetailsSweepTest, CompCladCellsShowTheirCells) {
              test::Component(b, "Purlin", 1, 0, 3, 50, "A", "(All)");
          }},
         {"domed structure", [] { test::Dome(); }},
+        // Over 60 ft every roof takes Figure 6-17 (zone 3 as zone 2 under a parapet of 3 ft or more
+        // on a roof of 10 degrees or less), whatever its shape.
+        {"multispan wing over 60 ft with parapets, 2 in 12",
+         [] {
+             for (const auto& s : Wing(5, 2, 65).SatCollection) s->SetParapetHeight(0, 4);
+         }},
+        {"sawtooth wing over 60 ft, SI",
+         [] {
+             Wing(6, 3, 65);
+             SI();
+         }},
+        {"arched wing over 60 ft", [] { Wing(4, 5, 65); }},
+        {"arched wing and its walls", [] { Wing(4, 1, 20); }},
+        {"monoslope over 60 ft with a parapet, 2 in 12",
+         [] {
+             claDataMainBdg& b = test::OneSectionBuilding(100, 60, 70, 1, 2);
+             b.MainBuildSect->SetParapetHeight(0, 4);
+             test::Component(b, "Deck", 1, 0, 3, 10, "A", "(All)");
+         }},
+        // ASCE 7-02 parapets of their own enclosure, whose tops (61 ft) choose the figures.
+        {"parapets reaching over 60 ft, ASCE 7-02",
+         [] {
+             claDataMainBdg& b = test::OneSectionBuilding(100, 60, 57, 0, 0);
+             b.MainBuildSect->SetParapetHeight(0, 4);
+             b.MainBuildSect->SetParapetEnclosureIndex(1);
+             Edition02();
+             test::Component(b, "Parapet", 2, 0, 2, 20, "W1", "(All)");
+         }},
     };
     for (const Design& design : designs) {
         SCOPED_TRACE(design.what);
