@@ -8,6 +8,7 @@
 // A range is never tighter than its window: a design file any window could have written opens.
 #include <algorithm>
 #include <cfloat>
+#include <cstdint>
 
 #include "maps/modWindMapPicture.h"
 
@@ -33,6 +34,21 @@ inline constexpr FieldRange kNotNegative{0, FLT_MAX};
 inline constexpr FieldRange kSolidityPercent{0, 100};
 // The dome's angle step: a number above 0 (input::ParseAngleIncrement).
 inline constexpr FieldRange kAboveZero{0, FLT_MAX, true};
+
+// A 16-bit integer field: a code one of Lo to Hi, or a count (the number of rows of a list that follows)
+// from Lo to Hi. The refusal names What, the thing the code stands for ("roof shape"), since the
+// windows offer these as lists and never show the numbers. No What: any 16-bit integer.
+struct CodeRange {
+    int16_t Lo = INT16_MIN;
+    int16_t Hi = INT16_MAX;
+    const char* What = nullptr;
+    bool Count = false;
+
+    bool Holds(int16_t v) const { return v >= Lo && v <= Hi; }
+};
+inline constexpr CodeRange kAnyInteger{};
+constexpr CodeRange Code(int16_t lo, int16_t hi, const char* what) { return {lo, hi, what, false}; }
+constexpr CodeRange Count(int16_t lo, int16_t hi, const char* what) { return {lo, hi, what, true}; }
 
 // The point picked on a wind speed map, in twips of the map's picture (modVelMapPick): within the
 // larger of the maps, since the region may change after the pick.

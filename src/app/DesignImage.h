@@ -2,7 +2,8 @@
 // Every input of a design as the design file holds it: lengths in ft, areas in sq ft, volumes in
 // cu ft, speeds in mph, roof slopes as a rise per 12. The writer fills one from the design and writes
 // it out; the reader fills one from a file, checks it whole and only then rebuilds the design from it,
-// so a bad file never leaves a half-read design.
+// so a bad file never leaves a half-read design. Which key of the file each member is, and how it is
+// captured, checked and applied, is said once, by its row in DesignFields.cpp.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -12,7 +13,6 @@ namespace brv {
 
 // A section of a building, or the common roof.
 struct DesignSectionImage {
-    int16_t EnclosureFormLoaded = 1;
     int16_t EnclosureIndex = 0;
     bool ISMainFlag = false;
     int16_t MainConnWallIndex = 0;
@@ -23,10 +23,9 @@ struct DesignSectionImage {
     int16_t SatConnWallIndex = 0;
     std::string SectionName;
     float WallHeight = 0;
-    int16_t ParentFromLoaded = 1;
-    std::array<std::array<float, 4>, 2> WallDimen{};  // [kind 1..2 - 1][wall 1..4 - 1]
-    std::array<float, 2> RoofSlope{};                 // rows 1 and 2
-    int16_t ConnToIndex = 0;                          // parent's position from 1; 0 none
+    std::array<float, 8> WallDimen{};  // in the file's order: C1 R1, C2 R1, C1 R2 ... (kind, wall)
+    std::array<float, 2> RoofSlope{};  // rows 1 and 2
+    int16_t ConnToIndex = 0;           // parent's position from 1; 0 none
     int16_t ParapetEnclosureIndex = 0;
 };
 
@@ -34,7 +33,8 @@ struct DesignImage {
     // Layout version: -11 the current layout, -1 the older one; other non-zero values open without
     // the component list and the natural frequencies.
     int16_t FileVarify = -11;
-    std::string ProjName, ProjLocation, ProjDesigner, ProjDate, ProjComments;
+    std::string ProjName, ProjLocation, ProjDesigner, ProjDate;
+    std::string ProjComments;  // as the file holds it: line breaks as <CR> and <LF>
     int16_t SlopeFormat = 1;
     int16_t StructureIndex = 0;
     int16_t SysofUnits = 0;
@@ -61,7 +61,6 @@ struct DesignImage {
     float Beta = 0, GustFactor = 0;
     int16_t KdFactorFlag = 0;
     std::array<float, 2> NaturalFreq{};
-    bool NaturalFreqRead = true;  // false: the file's version carries none
     float OpeningHeight = 0, TotalOpeningArea = 0, UnPartitionedVolume = 0;
 
     // Chimney or tank, sign, trussed tower, domed structure.
@@ -83,10 +82,9 @@ struct DesignImage {
     int16_t CommonRoofMethod = 0, CommonRoofFlag = 0;
     DesignSectionImage CommonRoof;
     int16_t CompCladDataCurrCount = 1;
-    bool ComponentsRead = true;                          // false: the file's version carries none
-    std::vector<std::array<std::string, 9>> Components;  // rows 0..m - 1
+    std::vector<std::array<std::string, 9>> Components;  // rows 0..m - 1 (row 0: the list's headings)
     int16_t WallCheckListCount = 0;
-    std::vector<float> WallCheckList;
+    std::vector<std::array<float, 1>> WallCheckList;
     std::vector<DesignSectionImage> Sections;
 };
 

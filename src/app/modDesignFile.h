@@ -8,6 +8,8 @@
 //   ReadDesign     a file's values, every count, code and parent link checked before anything is used
 //   ApplyDesign    a fresh design of the file's kind, rebuilt from checked values
 //
+// Each walks the one table of the file's fields (DesignFields.cpp), a row per field.
+//
 // Reading a value takes the whole text after "="; numbers take "." or a lone "," as the decimal point;
 // key names match without regard to case.
 #include <cstdint>

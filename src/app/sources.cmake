@@ -2,6 +2,7 @@ list(APPEND CORE_SOURCES
   src/app/MenuToolbarState.cpp
   src/app/MainCommands.cpp
   src/app/modDesignFile.cpp
+  src/app/DesignFields.cpp
   src/app/claFileHandler.cpp
   src/app/GeometryMessage.cpp
   src/app/modResultsCommands.cpp

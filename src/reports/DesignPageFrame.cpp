@@ -10,11 +10,16 @@
 #include "platform/PageSurface.h"
 #include "platform/StatusText.h"
 #include "reports/ReportTable.h"
+#include "reports/TextFit.h"
+#include "reports/Typeset.h"
 
 namespace brv {
 
 namespace {
 constexpr const char* kClass = "claPrint_DesignReports";
+// The right end of the header's rule, and the gap the project name keeps to the date.
+constexpr float kRuleRight = 11150;
+constexpr float kGap = 200;
 }  // namespace
 
 PrintingStatus::PrintingStatus() : painted_(std::chrono::steady_clock::now()) {
@@ -43,17 +48,23 @@ void DesignPageFrame::Header() {
         PageSurface& p = printer_;
         claDataContainer& c = DataContainer();
         p.SetFontName("Arial");
-        p.SetFontSize(20);
+        // The date ends where the rule ends (English month names whatever the locale: "December 10,
+        // 2002"); the project name keeps clear of it: a long one is set smaller, down to 12 points,
+        // and shortened at that size if it still does not fit.
+        const std::string date = LongDateText(Today());
+        p.SetFontSize(12);
+        const float dateX = kRuleRight - p.TextWidth(date);
+        const float room = dateX - kGap - 450;
+        p.SetFontSize(typeset::FitSize(p, c.ProjName(), room, 20, 12));
         p.SetCurrentX(450);
         p.SetCurrentY(300);
-        p.Print(c.ProjName());
+        p.Print(typeset::Shortened(p, c.ProjName(), room));
         p.SetFontSize(12);
-        p.SetCurrentX(9000);
+        p.SetCurrentX(dateX);
         p.SetCurrentY(500);
-        // English month names whatever the locale: "December 10, 2002".
-        p.Print(LongDateText(Today()));
+        p.Print(date);
         p.SetDrawWidth(8);
-        p.Line(425, 900, 11150, 900);
+        p.Line(425, 900, kRuleRight, 900);
         p.SetCurrentX(8750);
         p.SetCurrentY(1000);
         p.SetFontSize(12);
@@ -66,9 +77,11 @@ void DesignPageFrame::Footer(int32_t PageNumber, int32_t Total) {
         PageSurface& p = printer_;
         p.SetFontName("Arial");
         p.SetFontSize(10);
-        p.SetCurrentX(10000);
+        // Ending where the header's rule ends, however many digits the numbers have.
+        const std::string text = "Page " + std::to_string(PageNumber) + " of " + std::to_string(Total);
+        p.SetCurrentX(kRuleRight - p.TextWidth(text));
         p.SetCurrentY(14200);
-        p.Print("Page " + std::to_string(PageNumber) + " of " + std::to_string(Total));
+        p.Print(text);
     });
 }
 

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/RecordingSurface.h"
 #include "platform/Surface.h"
 #include "platform/VbError.h"
+#include "reports/TextFit.h"
+#include "reports/Typeset.h"
 
 namespace brv {
 
@@ -35,6 +38,8 @@ void ReportTable::SetColumns(const std::vector<std::string>& headings, const std
         cells_ = std::move(cells);
     }
     widths_ = widths;
+    textSize_ = kTextSize;
+    shorten_.clear();
     for (size_t c = 0; c < now; ++c) At(headingRow_, c) = Store(c < headings.size() ? headings[c] : std::string());
 }
 
@@ -122,6 +127,84 @@ std::vector<ReportTable::PageRows> ReportTable::PagesOf(int32_t rowCount, int16_
     return pages;
 }
 
+namespace {
+// Where a text stands in its column: 50 twips from the column's left edge, at least 30 from its right.
+constexpr float kInset = 50;
+constexpr float kAfter = 30;
+constexpr float kSmallest = 8;
+}  // namespace
+
+void ReportTable::FitColumns(Surface& s, float X0) {
+    const size_t cols = widths_.size();
+    textSize_ = kTextSize;
+    shorten_.assign(cols, false);
+    if (cols == 0) return;
+    // The widest text of each column: found by Arial's widths (the printed face's), a few table
+    // lookups a character, then measured on the surface. A large table holds millions of cells; only
+    // one text a column is measured by the surface.
+    SurfaceState arial;
+    arial.FontName = "Arial";
+    arial.FontSize = kTextSize;
+    std::vector<float> estimate(cols, 0);
+    std::vector<std::string_view> widest(cols);
+    for (int32_t r = headingRow_; r < rows_; ++r)
+        for (size_t c = 0; c < cols; ++c) {
+            const std::string_view text = Text(At(r, c));
+            // A text with nothing after it on its line runs on across the next column (a note, a
+            // title, a value whose neighbour repeats the line above): its own column need not hold it.
+            if (text.empty() || (c + 1 < cols && At(r, c + 1).Size == 0)) continue;
+            const float w = RecordingSurface::TextWidthIn(arial, text);
+            if (w > estimate[c]) estimate[c] = w, widest[c] = text;
+        }
+    std::vector<float> text(cols, 0);
+    bool fits = true;
+    for (size_t c = 0; c < cols; ++c) {
+        if (!widest[c].empty()) text[c] = typeset::Width(s, std::string(widest[c]), kTextSize);
+        fits = fits && kInset + text[c] + kAfter <= widths_[c];
+    }
+    if (fits) return;
+
+    auto need = [&](size_t c, float size) { return kInset + text[c] * size / kTextSize + kAfter; };
+    const float room = std::max(FrameWidth(), kRightEdge - X0);
+    float size = kTextSize;
+    for (;; size -= 0.5f) {
+        float total = 0;
+        for (size_t c = 0; c < cols; ++c) total += need(c, size);
+        if (total <= room || size <= kSmallest) break;
+    }
+    // Each column as wide as it was or as its texts need. What that adds to the frame comes first
+    // from the columns wider than their texts need, in proportion to what each can give; the frame
+    // grows only by what they cannot give.
+    std::vector<float> w(cols);
+    float total = 0, spare = 0;
+    for (size_t c = 0; c < cols; ++c) {
+        w[c] = std::max(widths_[c], need(c, size));
+        total += w[c];
+        spare += w[c] - need(c, size);
+    }
+    const float added = total - FrameWidth();
+    if (added > 0 && spare > 0) {
+        const float take = std::min(1.0f, added / spare);
+        total = 0;
+        for (size_t c = 0; c < cols; ++c) {
+            w[c] -= (w[c] - need(c, size)) * take;
+            total += w[c];
+        }
+    }
+    if (total > room) {
+        // Texts too wide even at the smallest size: every column gives up its share of the excess
+        // in proportion to its width, and the texts of the columns left narrower than they need are
+        // shortened.
+        const float excess = total - room;
+        for (size_t c = 0; c < cols; ++c) {
+            w[c] -= excess * w[c] / total;
+            shorten_[c] = need(c, size) > w[c] + 0.01f;
+        }
+    }
+    widths_ = std::move(w);
+    textSize_ = size;
+}
+
 void ReportTable::DrawSection(Surface& s, int32_t first, int32_t last, float X0, float Y0) const {
     const int32_t lines = last - first + 1;
     const float W = FrameWidth();
@@ -134,15 +217,19 @@ void ReportTable::DrawSection(Surface& s, int32_t first, int32_t last, float X0,
         x += ColWidth(c);
         s.Line(x, Y0, x, Y0 + kLineHeight);
     }
-    s.SetFontSize(kTextSize);
+    s.SetFontSize(textSize_);
     for (int32_t k = 0; k < lines; ++k) {
-        float left = X0 + 50;
+        float left = X0 + kInset;
         for (int16_t c = 0; c < Cols(); ++c) {
             const std::string_view text = Cell(first + k, c);
             if (!text.empty()) {
                 s.SetCurrentX(left);
                 s.SetCurrentY(Y0 + 25 + kLineHeight * static_cast<float>(k));
-                s.Print(std::string(text));
+                // A text with nothing after it on its line runs on, as long as a column follows.
+                const bool shorten = static_cast<size_t>(c) < shorten_.size() && shorten_[static_cast<size_t>(c)] &&
+                                     (c + 1 == Cols() || !Cell(first + k, static_cast<int16_t>(c + 1)).empty());
+                s.Print(shorten ? typeset::Shortened(s, std::string(text), ColWidth(c) - kInset - kAfter)
+                                : std::string(text));
             }
             left += ColWidth(c);
         }

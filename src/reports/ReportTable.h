@@ -74,6 +74,19 @@ public:
     static std::vector<PageRows> PagesOf(int32_t rowCount, int16_t headingRow);
     std::vector<PageRows> Pages() const { return PagesOf(RowCount(), headingRow_); }
 
+    // Fits the columns to their texts for a frame whose left edge is at X0: a column whose widest
+    // text (heading included, measured on the surface) does not stand in it 50 twips from its left
+    // edge and 30 from its right takes the width it needs, from the columns with room to spare and
+    // from the room the page has up to kRightEdge (a table drawn wider keeps its width). Where all
+    // the columns' needs do not fit, the text is set smaller, by half points down to 8 points; a
+    // text that does not fit even then is shortened with "..." when drawn. A table whose texts all
+    // fit keeps its widths and its size.
+    void FitColumns(Surface& s, float X0);
+    // The right end of the report's header rule: a table is fitted within it.
+    static constexpr float kRightEdge = 11150;
+    // The size the texts are drawn in: kTextSize unless FitColumns set them smaller.
+    float TextSize() const { return textSize_; }
+
     // The table section of one page: the frame, the rule under the headings, the column separators
     // of the first line and the texts, the first line at (X0, Y0).
     void DrawSection(Surface& s, int32_t first, int32_t last, float X0, float Y0) const;
@@ -91,9 +104,11 @@ private:
 
     int16_t headingRow_;
     std::vector<float> widths_;
-    int32_t rows_;             // rows in use, the heading row and the rows before it included
-    std::string text_;         // the texts of the cells, one after another
-    std::vector<Span> cells_;  // rows_ x Cols() cells, row by row
+    float textSize_ = kTextSize;
+    std::vector<bool> shorten_;  // columns whose texts may have to be shortened to fit
+    int32_t rows_;               // rows in use, the heading row and the rows before it included
+    std::string text_;           // the texts of the cells, one after another
+    std::vector<Span> cells_;    // rows_ x Cols() cells, row by row
 };
 
 }  // namespace brv

@@ -1,6 +1,7 @@
 #include "reports/Typeset.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/Surface.h"
@@ -145,8 +146,8 @@ void SquareRootSign(Surface& s, float XLeft, float YTop, float XRight, float YBo
     s.Line(XLeft - 100, YBottom - h / 5, XLeft - 50, YBottom);
 }
 
-void LineWrap(Surface& TargetObj, int32_t YCoord, int32_t XCoord, std::string SrcText, int32_t Length,
-              int16_t MaxLines) {
+void LineWrap(Surface& TargetObj, int32_t YCoord, int32_t XCoord, std::string SrcText, int32_t Length, int16_t MaxLines,
+              float MaxWidth) {
     if (SrcText.empty()) return;
     // A carriage return alone marks a forced break: line feeds are dropped.
     std::erase(SrcText, '\n');
@@ -167,6 +168,17 @@ void LineWrap(Surface& TargetObj, int32_t YCoord, int32_t XCoord, std::string Sr
             continue;
         }
         if (ch == ' ') blank = p + 1;
+        const bool tooWide =
+            MaxWidth > 0 && p > 0 && ch != ' ' && TargetObj.TextWidth(rest.substr(0, p + 1)) > MaxWidth;
+        if (tooWide) {
+            // Broken at the last blank, else before this character.
+            const size_t cut = blank > 0 ? blank : p;
+            broken += rest.substr(0, cut) + '\r';
+            rest.erase(0, cut);
+            p = 0;
+            blank = 0;
+            continue;
+        }
         if (p + 1 > len) {
             size_t cut = blank > 0 ? blank : len;
             if (cut == 0) cut = 1;  // a zero length still moves on, one character a line
@@ -184,9 +196,11 @@ void LineWrap(Surface& TargetObj, int32_t YCoord, int32_t XCoord, std::string Sr
         ++p;
     }
 
+    // Lines that do not touch: a 15-point line is 345 twips high.
+    const int32_t spacing = std::max<int32_t>(240, static_cast<int32_t>(std::ceil(TargetObj.TextHeight(SrcText))));
     int32_t offset = 0;
     for (int16_t line = 0; line < MaxLines; ++line) {
-        if (line > 0) offset += 240;
+        if (line > 0) offset += spacing;
         TargetObj.SetCurrentX(static_cast<float>(XCoord));
         TargetObj.SetCurrentY(static_cast<float>(YCoord + offset));
         size_t q = broken.find('\r');
@@ -200,7 +214,7 @@ void LineWrap(Surface& TargetObj, int32_t YCoord, int32_t XCoord, std::string Sr
     }
     if (broken.size() > len) {
         TargetObj.SetCurrentX(static_cast<float>(XCoord));
-        TargetObj.SetCurrentY(static_cast<float>(YCoord + offset + 240));
+        TargetObj.SetCurrentY(static_cast<float>(YCoord + offset + spacing));
         TargetObj.Print(broken.substr(0, 10) + " ...");
     }
 }

@@ -96,10 +96,12 @@ void Brackets(Surface& s, float XLeft, float YTop, float XRight, float YBottom);
 // bottom, 100 twips left of XLeft; line width 2.
 void SquareRootSign(Surface& s, float XLeft, float YTop, float XRight, float YBottom);
 
-// Prints a free text wrapped into MaxLines lines of at most Length characters, 240 twips apart, from
-// (XCoord, YCoord); a remainder longer than Length ends in a line of its first ten characters and
-// " ...". A carriage return forces a break; line feeds are dropped.
-void LineWrap(Surface& s, int32_t YCoord, int32_t XCoord, std::string SrcText, int32_t Length, int16_t MaxLines);
+// Prints a free text wrapped into MaxLines lines of at most Length characters (and, when MaxWidth is
+// above 0, at most MaxWidth twips wide), from (XCoord, YCoord), 240 twips apart or a line of the
+// font in force where that is more; a remainder longer than Length ends in a line of its first ten
+// characters and " ...". A carriage return forces a break; line feeds are dropped.
+void LineWrap(Surface& s, int32_t YCoord, int32_t XCoord, std::string SrcText, int32_t Length, int16_t MaxLines,
+              float MaxWidth = 0);
 
 }  // namespace typeset
 }  // namespace brv

@@ -1,5 +1,7 @@
 #include "reports/claPrint_DesignReports.h"
 
+#include <algorithm>
+
 #include "platform/ErrorReport.h"
 #include "platform/PageSurface.h"
 #include "reports/Typeset.h"
@@ -24,6 +26,15 @@ void claPrint_DesignReports::SimpleSymbol(const std::string& Text, float X, floa
 void claPrint_DesignReports::Text(const std::string& text, float X, float Y, const std::string& sub) {
     TrapClass(kClass, "ComplexSymbol",
               [&] { typeset::Draw(printer_, typeset::Sub(text, sub), X, Y, typeset::kLabel); });
+}
+
+void claPrint_DesignReports::ValueWithUnit(const std::string& value, float X, const std::string& unit, float UnitX,
+                                           float Y) {
+    TrapClass(kClass, "ValueWithUnit", [&] {
+        typeset::Text(printer_, value, X, Y);
+        const float after = X + typeset::Width(printer_, value) + typeset::Width(printer_, " ");
+        typeset::Text(printer_, unit, std::max(UnitX, after), Y);
+    });
 }
 
 int32_t claPrint_DesignReports::ExtraTablePages(int32_t n) {

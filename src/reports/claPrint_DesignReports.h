@@ -97,6 +97,9 @@ private:
     // A label at (X, Y) in the size in force at line width 2, with an optional subscript (12 points
     // at (X + 200, Y + 200), after which the size is 15).
     void Text(const std::string& text, float X, float Y, const std::string& sub = "");
+    // A value at (X, Y) and its unit at UnitX, or further right where the value reaches past it, a
+    // blank's width on; in the size in force.
+    void ValueWithUnit(const std::string& value, float X, const std::string& unit, float UnitX, float Y);
 
     void DrawRoofGrid(bool GridFlag, const std::string& ColumnTitle, const std::string& Row1Label,
                       const std::string& Row2Label, claDataSatBdg& RoofRec, float YOffset, float XOffset);

@@ -5,6 +5,7 @@
 #include "building/Enclosure.h"
 #include "model/Units.h"
 #include "platform/ErrorReport.h"
+#include "platform/PageSurface.h"
 #include "platform/VbConvert.h"
 #include "reports/ReportDesign.h"
 #include "reports/claPrint_DesignReports.h"
@@ -57,8 +58,10 @@ void claPrint_DesignReports::RemoveEnclCalcDupRows() {
 }
 
 void claPrint_DesignReports::PrintEnclCalcGrid() {
-    TrapClass(kClass, "PrintEnclCalcGrid",
-              [&] { frame_.TablePages(EnclCalcGrid, 800, 2500, "Enclosure Classifications", "DrawEnclCalcGrid"); });
+    TrapClass(kClass, "PrintEnclCalcGrid", [&] {
+        EnclCalcGrid.FitColumns(printer_, 800);
+        frame_.TablePages(EnclCalcGrid, 800, 2500, "Enclosure Classifications", "DrawEnclCalcGrid");
+    });
 }
 
 }  // namespace brv

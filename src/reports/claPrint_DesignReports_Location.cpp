@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "input/site/TopoSketch.h"
 #include "maps/modWindMapPicture.h"
 #include "model/Codes.h"
@@ -11,12 +13,17 @@
 #include "platform/PageSurface.h"
 #include "platform/VbConvert.h"
 #include "reports/ReportTexts.h"
+#include "reports/TextFit.h"
+#include "reports/Typeset.h"
 #include "reports/claPrint_DesignReports.h"
 
 namespace brv {
 
 namespace {
 constexpr const char* kClass = "claPrint_DesignReports";
+// The right end of the header's rule, and the gap between the page's two columns.
+constexpr float kRightEdge = 11150;
+constexpr float kColumnGap = 100;
 
 void Title(PageSurface& p, const char* text, float x, float y) {
     p.SetFontSize(25);
@@ -24,6 +31,15 @@ void Title(PageSurface& p, const char* text, float x, float y) {
     p.SetCurrentY(y);
     p.Print(text);
     p.SetFontSize(15);
+}
+
+// A symbol of the page's labels (15 points, a 12-point subscript) followed, a blank after its last
+// script, by the rest of its line ("= 250 ft"), so that a subscript never runs into the "=".
+void SymbolLine(PageSurface& p, const typeset::Symbol& symbol, const std::string& rest, float x, float y) {
+    p.SetFontSize(15);
+    typeset::Draw(p, symbol, x, y, typeset::kLabel);
+    const float after = x + typeset::Width(p, symbol, typeset::kLabel) + typeset::Width(p, " ");
+    typeset::Text(p, rest, after, y);
 }
 
 // The four sides of a frame, drawn as lines in the order the page draws them.
@@ -92,7 +108,7 @@ void claPrint_DesignReports::PrintLocalInformation() {
         float s = 2500;
         if (shape >= 1 && shape <= 3) {
             s = 0;
-            Text("L  = " + CStr(site.TopoShape_Lh(0)) + " " + length, 1100, 5100, "h");
+            SymbolLine(p, typeset::Sub("L", "h"), "= " + CStr(site.TopoShape_Lh(0)) + " " + length, 1100, 5100);
             Text("H = " + CStr(site.TopoShape_H(0)) + " " + length, 3700, 5100);
             Text("x = " + CStr(site.TopoShape_x(0)) + " " + length, 6200, 5100);
             p.SetDrawWidth(4);
@@ -108,13 +124,11 @@ void claPrint_DesignReports::PrintLocalInformation() {
         if (vi != 0 || aog != 0) {
             Text("Volume Reduction Factor", 800, y);
             y += 400;
-            Text("V  =", 1100, y, "i");
-            Text(CStr(vi), 2100, y);
-            Text(volume, 3500, y);
+            SymbolLine(p, typeset::Sub("V", "i"), "=", 1100, y);
+            ValueWithUnit(CStr(vi), 2100, volume, 3500, y);
             y += 400;
-            Text("A   = ", 1100, y, "og");
-            Text(CStr(aog), 2100, y);
-            Text(area, 3500, y);
+            SymbolLine(p, typeset::Sub("A", "og"), "=", 1100, y);
+            ValueWithUnit(CStr(aog), 2100, area, 3500, y);
             y += 500;
         }
         if (f.GustFactor() != 0) {
@@ -124,16 +138,14 @@ void claPrint_DesignReports::PrintLocalInformation() {
         }
         if (f.Beta() != 0) {
             Text("Damping Ratio =", 800, y);
-            Text(CStr(f.Beta()), 4000, y);
-            Text("% Critical", 4800, y);
+            ValueWithUnit(CStr(f.Beta()), 4000, "% Critical", 4800, y);
             y += 400;
         }
         const float n1 = f.NaturalFreq(0);
         if (c.StructureIndex() != kBuilding) {
             if (n1 != 0) {
                 Text("Natural Frequency =", 800, y);
-                Text(CStr(n1), 4000, y);
-                Text("Hz", 4800, y);
+                ValueWithUnit(CStr(n1), 4000, "Hz", 4800, y);
                 y += 400;
             }
         } else {
@@ -141,27 +153,30 @@ void claPrint_DesignReports::PrintLocalInformation() {
                 Text("Natural Frequency", 800, y);
                 y += 400;
                 Text("Wind Direction 1 & 3 =", 1300, y);
-                Text(CStr(n1), 4750, y);
-                Text("Hz", 5450, y);
+                ValueWithUnit(CStr(n1), 4750, "Hz", 5450, y);
                 y += 400;
             }
             const float n2 = f.NaturalFreq(1);
             if (n2 != 0) {
                 Text("Wind Direction 2 & 4 =", 1300, y);
-                Text(CStr(n2), 4750, y);
-                Text("Hz", 5450, y);
+                ValueWithUnit(CStr(n2), 4750, "Hz", 5450, y);
                 y += 400;
             }
         }
         if (f.OpeningHeight(0) != 0) {
             Text("Highest Opening =", 800, y);
-            Text(CStr(f.OpeningHeight(0)), 4000, y);
-            Text(length, 4800, y);
+            ValueWithUnit(CStr(f.OpeningHeight(0)), 4000, length, 4800, y);
             y += 400;
         }
         if (f.KdFactorFlag() != 0) {
             Text("This project uses load combinations ", 800, y);
-            Text("from sources other than in ASCE 7 Section 2.", 1200, y + 400);
+            // Beside the common roof's column the sentence goes on in a second line.
+            const float room = (f.CommonRoofFlag() == 1 ? 6500 - kColumnGap : kRightEdge) - 1200;
+            float lineY = y + 400;
+            for (const std::string& line : typeset::Lines(p, "from sources other than in ASCE 7 Section 2.", room)) {
+                Text(line, 1200, lineY);
+                lineY += p.TextHeight(line);
+            }
         } else {
             Text("This project uses load combinations", 800, y);
             Text("from ASCE 7.", 1200, y + 400);
@@ -172,11 +187,13 @@ void claPrint_DesignReports::PrintLocalInformation() {
         claDataSatBdg& roof = f.CommonRoof();
         Title(p, "Common Roof", 6500, 9000 - s);
         Text("Eave Height:", 7000, 9700 - s);
-        Text(CStr(roof.WallHeight(0)), 9700, 9700 - s);
-        Text(length, 10400, 9700 - s);
+        // The units of the two heights in one column, right of the wider value.
+        const std::string eave = CStr(roof.WallHeight(0)), parapet = CStr(roof.ParapetHeight(0));
+        const float unitX = std::max(
+            10400.0f, 9700 + std::max(typeset::Width(p, eave), typeset::Width(p, parapet)) + typeset::Width(p, " "));
+        ValueWithUnit(eave, 9700, length, unitX, 9700 - s);
         Text("Parapet Height:", 7000, 10100 - s);
-        Text(CStr(roof.ParapetHeight(0)), 9700, 10100 - s);
-        Text(length, 10400, 10100 - s);
+        ValueWithUnit(parapet, 9700, length, unitX, 10100 - s);
         Text("Roof Shape:", 7000, 10900 - s);
         const int16_t roofShape = roof.RoofShapeIndex();
         const RoofGridRow grid = SectionRoofGrid(roofShape, true, length, slope);

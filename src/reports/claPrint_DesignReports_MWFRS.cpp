@@ -151,6 +151,7 @@ void claPrint_DesignReports::RemoveDupRows(int16_t k) {
 
 void claPrint_DesignReports::PrintMWFRSGrid(int16_t k) {
     TrapClass(kClass, "PrintMWFRSGrid", [&] {
+        MWFRSGrid.FitColumns(printer_, 400);
         frame_.TablePages(
             MWFRSGrid, 400, 3000, [&] { PrintMWFRSHeader(k); }, "DrawGrid");
     });

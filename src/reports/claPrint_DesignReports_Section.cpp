@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "building/claDataMainBdg.h"
 #include "drawing/claDrawSectionView.h"
 #include "model/Codes.h"
@@ -11,12 +13,15 @@
 #include "platform/PageSurface.h"
 #include "platform/VbConvert.h"
 #include "reports/ReportTexts.h"
+#include "reports/Typeset.h"
 #include "reports/claPrint_DesignReports.h"
 
 namespace brv {
 
 namespace {
 constexpr const char* kClass = "claPrint_DesignReports";
+// The room a heading of the wall grid keeps to the separator or the rule's end after it.
+constexpr float kGridGap = 50;
 
 // The enclosure text of a section; -1 takes the main section's.
 std::string EnclosureText(claDataSatBdg& section) {
@@ -57,33 +62,40 @@ void claPrint_DesignReports::PrintSectionData(claDataSatBdg& section) {
             Text("Connected to wall:", 800, 3650);
             Text(wall, 3500, 3650);
             Text("Position on " + wall + ":", 800, 4050);
-            Text(CStr(section.MainWallPosition(0)), 3500, 4050);
-            Text(u, 4200, 4050);
+            ValueWithUnit(CStr(section.MainWallPosition(0)), 3500, u, 4200, 4050);
         }
         // The main section has no attachment block: everything below moves up.
         const float S = main ? 1550 : 0;
 
+        // The wall grid: its second column and what follows it move right where the length heading
+        // in the unit in force ("Length(m)") would reach its separator.
+        const std::string lengthHeading = "Length(" + u + ")", overhangHeading = "Overhang(" + u + ")";
+        p.SetFontSize(15);
+        const float shift = std::max(0.0f, 1750 + typeset::Width(p, lengthHeading) + kGridGap - 3100);
+        const float ruleEnd = std::max(5000.0f, 3150 + shift + typeset::Width(p, overhangHeading) + kGridGap);
         p.SetDrawWidth(7);
-        p.Line(750, 5200 - S, 5000, 5200 - S);
+        p.Line(750, 5200 - S, ruleEnd, 5200 - S);
         p.SetDrawWidth(3);
         p.Line(1700, 4800 - S, 1700, 6800 - S);
-        p.Line(3100, 4800 - S, 3100, 6800 - S);
+        p.Line(3100 + shift, 4800 - S, 3100 + shift, 6800 - S);
         Text("Wall", 990, 4800 - S);
-        Text("Length(" + u + ")", 1750, 4800 - S);
-        Text("Overhang(" + u + ")", 3150, 4800 - S);
+        Text(lengthHeading, 1750, 4800 - S);
+        Text(overhangHeading, 3150 + shift, 4800 - S);
         for (int16_t n = 1; n <= 4; ++n) {
             const float y = 5225 + 400 * static_cast<float>(n - 1) - S;
             Text(std::to_string(n), 1200, y);
             Text(section.WallDimen(0, 1, n), 2000, y);
-            Text(section.WallDimen(0, 2, n), 3750, y);
+            Text(section.WallDimen(0, 2, n), 3750 + shift, y);
         }
 
         Text("Eave Height:", 800, 7225 - S);
-        Text(CStr(section.WallHeight(0)), 3550, 7225 - S);
-        Text(u, 4200, 7225 - S);
+        // The units of the two heights in one column, right of the wider value.
+        const std::string eave = CStr(section.WallHeight(0)), parapet = CStr(section.ParapetHeight(0));
+        const float unitX = std::max(
+            4200.0f, 3550 + std::max(typeset::Width(p, eave), typeset::Width(p, parapet)) + typeset::Width(p, " "));
+        ValueWithUnit(eave, 3550, u, unitX, 7225 - S);
         Text("Parapet Height:", 800, 7625 - S);
-        Text(CStr(section.ParapetHeight(0)), 3550, 7625 - S);
-        Text(u, 4200, 7625 - S);
+        ValueWithUnit(parapet, 3550, u, unitX, 7625 - S);
         Text("Parapet Enclosure:", 800, 8025 - S);
         Text(CodeText(section.ParapetEnclosureIndex(), {"Solid", "Partially Enclosed", "Enclosed"}), 3550, 8025 - S);
 

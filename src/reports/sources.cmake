@@ -2,6 +2,7 @@ list(APPEND CORE_SOURCES
   src/reports/DesignPageList.cpp
   src/reports/ReportTexts.cpp
   src/reports/Typeset.cpp
+  src/reports/TextFit.cpp
   src/reports/FormulaBlock.cpp
   src/reports/DesignPageFrame.cpp
   src/reports/claPrint_DesignReports.cpp

@@ -2,11 +2,13 @@
 // fail part-way.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <regex>
+#include <set>
 #include <vector>
 
 #include "AppTestSupport.h"
@@ -79,6 +81,16 @@ TEST_F(DesignFileTest, WriteReadWriteIsByteIdenticalForEveryKind) {
         std::string second = Save("second.brv");
         EXPECT_EQ(first, second);
         EXPECT_TRUE(Boxes().Boxes.empty()) << Boxes().Boxes.front().Prompt;
+
+        // The reader finds a key by its name without regard to case or blanks: a key written twice
+        // (two rows of the table for one key) would hide its second value.
+        std::set<std::string> keys;
+        for (size_t at = first.find("\r\n") + 2; at < first.size(); at = first.find("\r\n", at) + 2) {
+            std::string key = first.substr(at, first.find('=', at) - at);
+            key.erase(key.find_last_not_of(' ') + 1);
+            for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            EXPECT_TRUE(keys.insert(key).second) << key;
+        }
 
         std::string fixture = std::string(BREVANT_TEST_DATA_DIR) + "/fixtures/designs/" + kind.Name + ".brv";
         if (std::getenv("BREVANT_WRITE_FIXTURES")) Put(fixture, first);

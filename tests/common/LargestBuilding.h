@@ -66,6 +66,8 @@ inline void AddLargestComponentList(claDataMainBdg& b) {
     for (int i = 0; i < 10; ++i, ++n) add("Wall " + std::to_string(n), 0, static_cast<int16_t>(i), 2, 50);
     for (int i = 0; i < 400; ++i, ++n) add("Roof " + std::to_string(n), 1, static_cast<int16_t>(i % 25), 3, 10.0 + i);
     for (int i = 0; i < 90; ++i, ++n) add("Parapet " + std::to_string(n), 2, static_cast<int16_t>(i % 40), 2, 20);
+    // The list ends with an empty row, as the list editor keeps it.
+    b.SetComponentandCladding_DataTable(1, 0, b.CompCladDataCurrCount, Variant(""));
 }
 
 // The largest C&C table the inputs allow: the largest building with its full height list made the

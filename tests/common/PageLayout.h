@@ -15,11 +15,13 @@
 // resolution): a pen of DrawWidth w covers w x 2.4 twips.
 //
 // Tolerance: two boxes may share kSlack twips (half a point), a rule may enter a text's box by as
-// much and a text may reach as far past the edge of the page. Qt measures the printed widths at the
-// printer's resolution, where a font's size is a whole number of pixels: the 10-point texts come
-// out 0.4 % narrower than Arial's widths say, at most 12 twips on the longest text of a page, and
-// never wider; the line boxes' descent reaches below the lowest descender. Half a point is less than
-// the smallest gap the eye reads as two things set apart, and more than what the measure can miss.
+// much and a text may reach as far past the edge of the page. Qt sets a font's size in whole pixels
+// of the 600-dpi page, so the printed widths differ from Arial's by up to half a percent
+// (tests/ui/PrinterMetricsTest.cpp): narrower at 10 and 25 points, the same at 12 and 15, wider only
+// at 8 points (+0.5 %, the labels of the drawings, a few hundred twips: 2 twips at most) and 20
+// (+0.2 %, the project name: 17 twips on its longest line, which keeps 200 twips to the date); a
+// kerned text (the Greek) prints narrower than measured here. Half a point is less than the smallest
+// gap the eye reads as two things set apart.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -286,7 +288,7 @@ private:
 };
 
 // The faults one to a line, the first `most` of them and how many more there are; empty when none.
-inline std::string Describe(const std::vector<LayoutFault>& faults, size_t most = 100000) {
+inline std::string Describe(const std::vector<LayoutFault>& faults, size_t most = 25) {
     std::string out;
     for (size_t i = 0; i < faults.size() && i < most; ++i)
         out += "page " + std::to_string(faults[i].Page) + ": " + faults[i].What + "\n";

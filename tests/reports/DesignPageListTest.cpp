@@ -33,7 +33,7 @@ protected:
     static std::vector<std::string> Footers(const RecordingSurface& s) {
         std::vector<std::string> out;
         for (const SurfaceOp* op : s.Find(SurfaceOpKind::Text))
-            if (op->X1 == 10000 && op->Y1 == 14200) out.push_back(op->Text);
+            if (FooterAt(s, op->Text, op->Page) == op) out.push_back(op->Text);
         return out;
     }
 };
@@ -135,7 +135,7 @@ TEST_F(DesignPageListTest, ThreeSectionsNumberNinePagesAfterTheTitlePage) {
                                         "Page 6 of 9", "Page 7 of 9", "Page 8 of 9", "Page 9 of 9"}));
     // The title page is page 1 of the paper and carries no footer; the location page follows.
     EXPECT_TRUE(TextAt(s, "Local Information", 500, 1200, 2));
-    EXPECT_TRUE(TextAt(s, "Page 1 of 9", 10000, 14200, 2));
+    EXPECT_TRUE(FooterAt(s, "Page 1 of 9", 2));
     EXPECT_TRUE(TextAt(s, "Composite Drawing", 500, 1200, 6));
     EXPECT_EQ(s.PageCount(), 10);
     EXPECT_EQ(s.EndDocCount(), 1);

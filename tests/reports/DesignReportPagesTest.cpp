@@ -4,6 +4,7 @@
 
 #include "CoreFixture.h"
 #include "Designs.h"
+#include "PageLayout.h"
 #include "ReportPageReading.h"
 #include "TestServices.h"
 #include "app/modDesignFile.h"
@@ -41,7 +42,8 @@ TEST_F(DesignReportPagesTest, HeaderAndFooterStandWhereTheFormSays) {
     ASSERT_TRUE(name);
     EXPECT_EQ(name->State.FontSize, 20);
     EXPECT_EQ(name->State.FontName, "Arial");
-    const SurfaceOp* date = TextAt(s, "December 10, 2002", 9000, 500);
+    // The date ends where the rule ends: 12 points, 8.782 em = 2107.68 twips wide.
+    const SurfaceOp* date = TextAt(s, "December 10, 2002", 11150 - 2107.68f, 500);
     ASSERT_TRUE(date);
     EXPECT_EQ(date->State.FontSize, 12);
     ASSERT_TRUE(TextAt(s, "ASCE7-02", 8750, 1000));
@@ -51,7 +53,8 @@ TEST_F(DesignReportPagesTest, HeaderAndFooterStandWhereTheFormSays) {
     EXPECT_EQ(lines[0]->X1, 425);
     EXPECT_EQ(lines[0]->X2, 11150);
     EXPECT_EQ(lines[0]->Y1, 900);
-    const SurfaceOp* page = TextAt(s, "Page 3 of 12", 10000, 14200);
+    // So does the footer: 10 points, 5.671 em = 1134.2 twips wide.
+    const SurfaceOp* page = TextAt(s, "Page 3 of 12", 11150 - 1134.2f, 14200);
     ASSERT_TRUE(page);
     EXPECT_EQ(page->State.FontSize, 10);
 
@@ -60,7 +63,40 @@ TEST_F(DesignReportPagesTest, HeaderAndFooterStandWhereTheFormSays) {
     DataContainer().SetStandardType(0);
     frame.Header();
     EXPECT_TRUE(TextAt(s, "ASCE7-98", 8750, 1000));
-    EXPECT_EQ(TextsAt(s, 9000, 500).size(), 2u);
+    EXPECT_EQ(TextsAt(s, 11150 - 2107.68f, 500).size(), 2u);
+}
+
+// A project name too long for its line, the longest date and page numbers of five digits stay on
+// their lines, clear of each other, inside the rules' width.
+TEST_F(DesignReportPagesTest, LongNamesAndLargePageNumbersKeepToTheirRoom) {
+    Services().Clock.Date = {2026, 9, 30};  // "September 30, 2026", the widest date
+    const std::string name = "Regional Distribution Centre, North Dock Extension and Cold Store, Phase II";
+    DataContainer().SetProjName(name);
+    DesignPageFrame frame{s};
+    frame.Header();
+    frame.Footer(4999, 13671);
+    // The name at 20 points would run 13,561 twips; the room left of the date is 11150 - 2174.64
+    // (the date) - 200 - 450 = 8325.36 twips, where it fits at 12 points (8136.72).
+    const SurfaceOp* shown = TextAt(s, name, 450, 300);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->State.FontSize, 12);
+    EXPECT_TRUE(FooterAt(s, "Page 4999 of 13671"));
+    const std::vector<LayoutFault> faults = LayoutFaults(s);
+    EXPECT_TRUE(faults.empty()) << Describe(faults);
+
+    // The title page: the name goes on in a second line, both above the rule at 2700.
+    s.ClearOps();
+    report.PrintTitlePage();
+    // Beside the label (2978.8 twips at 20 points) the name has 6921.2 twips a line: at 20 points it
+    // takes three lines, at 19 two ("...North Dock" 6862.8 wide). Lines of 1.15 x 380 = 437 twips,
+    // the second ending 60 above the rule: the first at 2700 - 60 - 874 = 1766.
+    ASSERT_TRUE(TextAt(s, "Project Name:    ", 1250, 1766));
+    const SurfaceOp* first = TextAt(s, "Regional Distribution Centre, North Dock", 1250 + 2829.86f, 1766);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->State.FontSize, 19);
+    EXPECT_TRUE(TextAt(s, "Extension and Cold Store, Phase II", 1250 + 2829.86f, 1766 + 437));
+    const std::vector<LayoutFault> title = LayoutFaults(s);
+    EXPECT_TRUE(title.empty()) << Describe(title);
 }
 
 // A printer that fails when the document is to be sent.
@@ -98,7 +134,7 @@ TEST_F(DesignReportPagesTest, AnErrorThatEndsTheReportAbortsThePrintJob) {
     RecordingSurface next;
     EXPECT_TRUE(claPrint_DesignReports(next).PrintDesignReports());
     EXPECT_EQ(next.AbortCount(), 0);
-    EXPECT_TRUE(TextAt(next, "Page 1 of 3", 10000, 14200, 2));
+    EXPECT_TRUE(FooterAt(next, "Page 1 of 3", 2));
 }
 
 // A printer that refuses one line: the rule under the wall table of a main section.
@@ -122,8 +158,8 @@ TEST_F(DesignReportPagesTest, AnErrorInsideAPageStopsThatPageOnly) {
     // goes on with the composite drawing.
     EXPECT_TRUE(TextAt(printer, "Building Category:", 800, 2450, 3));
     EXPECT_FALSE(TextAt(printer, "Wall", 990, 3250, 3));
-    EXPECT_TRUE(TextAt(printer, "Page 2 of 3", 10000, 14200, 3));
-    EXPECT_TRUE(TextAt(printer, "Page 3 of 3", 10000, 14200, 4));
+    EXPECT_TRUE(FooterAt(printer, "Page 2 of 3", 3));
+    EXPECT_TRUE(FooterAt(printer, "Page 3 of 3", 4));
     EXPECT_EQ(printer.EndDocCount(), 1);
 }
 
@@ -210,7 +246,8 @@ TEST_F(DesignReportPagesTest, TitlePagePrintsTheProjectAndTheBareBuildingOutline
     EXPECT_TRUE(TextAt(s, "Start Date: 12/9/2026", 2000, 10800));
     EXPECT_TRUE(TextAt(s, "Comments: ", 2000, 11300));
     EXPECT_TRUE(TextAt(s, "First line", 3750, 11300));
-    EXPECT_TRUE(TextAt(s, "Second line", 3750, 11540));
+    // 15-point lines a line (1.15 x 300 = 345 twips) apart, not the 240 that made them touch.
+    EXPECT_TRUE(TextAt(s, "Second line", 3750, 11645));
     const SurfaceOp* file = TextAt(s, "C:\\Designs\\North.brv", 500, 14200);
     ASSERT_TRUE(file);
     EXPECT_EQ(file->State.FontSize, 10);
@@ -242,8 +279,11 @@ TEST_F(DesignReportPagesTest, LocationPageOfABuildingWithTopographyFactorsAndCom
     EXPECT_TRUE(TextAt(s, "D", 2850, 3650));
     EXPECT_TRUE(TextAt(s, "Basic Wind Speed: 90 mph", 800, 4100));
     EXPECT_TRUE(TextAt(s, "Topography: 2-D Escarpment", 800, 4700));
-    EXPECT_TRUE(TextAt(s, "L  = 250 ft", 1100, 5100));
+    // L with its subscript h (12 points at 1300, 133.44 twips), then "= 250 ft" a blank (83.4 at
+    // 15 points) after the subscript: at 1100 + 200 + 133.44 + 83.4.
+    EXPECT_TRUE(TextAt(s, "L", 1100, 5100));
     EXPECT_TRUE(Sub("h", 1100, 5100));
+    EXPECT_TRUE(TextAt(s, "= 250 ft", 1516.84f, 5100));
     EXPECT_TRUE(TextAt(s, "H = 80 ft", 3700, 5100));
     EXPECT_TRUE(TextAt(s, "x = 50 ft", 6200, 5100));
     const auto pictures = s.Find(SurfaceOpKind::Picture);
@@ -257,7 +297,10 @@ TEST_F(DesignReportPagesTest, LocationPageOfABuildingWithTopographyFactorsAndCom
     EXPECT_TRUE(TextAt(s, "0.8", 4750, 10500));
     EXPECT_TRUE(TextAt(s, "1.25", 4750, 10900));
     EXPECT_TRUE(TextAt(s, "This project uses load combinations ", 800, 11300));
-    EXPECT_TRUE(TextAt(s, "from sources other than in ASCE 7 Section 2.", 1200, 11700));
+    // Beside the common roof's column (from 6500) the sentence keeps to 6400: two lines, a 15-point
+    // line (345 twips) apart.
+    EXPECT_TRUE(TextAt(s, "from sources other than in ASCE 7", 1200, 11700));
+    EXPECT_TRUE(TextAt(s, "Section 2.", 1200, 12045));
     // The common roof column: a gabled roof's grid below its "Roof Shape:" line.
     EXPECT_TRUE(TextAt(s, "Common Roof", 6500, 9000));
     EXPECT_TRUE(TextAt(s, "24", 9700, 9700));
@@ -279,12 +322,16 @@ TEST_F(DesignReportPagesTest, LocationPageWithoutTopographyMovesItsLowerHalfUp) 
     EXPECT_TRUE(TextAt(s, "Topography: None", 800, 4700));
     EXPECT_TRUE(TextAt(s, "Optional Factors", 500, 6500));
     EXPECT_TRUE(TextAt(s, "Volume Reduction Factor", 800, 7200));
-    EXPECT_TRUE(TextAt(s, "V  =", 1100, 7600));
+    // "=" a blank after the subscript: 1100 + 200 + 53.28 + 83.4; after "og": 1100 + 200 + 266.88
+    // + 83.4, where the subscript ran into the "=" when both stood in one text.
+    EXPECT_TRUE(TextAt(s, "V", 1100, 7600));
     EXPECT_TRUE(Sub("i", 1100, 7600));
+    EXPECT_TRUE(TextAt(s, "=", 1436.68f, 7600));
     EXPECT_TRUE(TextAt(s, "1000", 2100, 7600));
     EXPECT_TRUE(TextAt(s, "cu ft", 3500, 7600));
-    EXPECT_TRUE(TextAt(s, "A   = ", 1100, 8000));
+    EXPECT_TRUE(TextAt(s, "A", 1100, 8000));
     EXPECT_TRUE(Sub("og", 1100, 8000));
+    EXPECT_TRUE(TextAt(s, "=", 1650.28f, 8000));
     EXPECT_TRUE(TextAt(s, "0", 2100, 8000));
     EXPECT_FALSE(s.FindText("Natural Frequency"));
     EXPECT_TRUE(TextAt(s, "Wind Direction 2 & 4 =", 1300, 8500));
@@ -393,7 +440,9 @@ TEST_F(DesignReportPagesTest, AttachedSectionPagesInUSAndSI) {
     RecordingSurface t;
     claPrint_DesignReports(t).PrintSectionData(*wing);
     EXPECT_TRUE(TextAt(t, "Length(m)", 1750, 4800));
-    EXPECT_TRUE(TextAt(t, "Overhang(m)", 3150, 4800));
+    // "Length(m)" is 1367.1 twips at 15 points: from 1750 it keeps 50 from the second separator only
+    // with that separator at 3167.1, and the third column moves with it.
+    EXPECT_TRUE(TextAt(t, "Overhang(m)", 3217.1f, 4800));
     EXPECT_TRUE(TextAt(t, "m", 4200, 4050));
     EXPECT_TRUE(TextAt(t, "3.81", 3500, 4050));  // 12.5 ft = 3.81 m
     EXPECT_TRUE(TextAt(t, "6.1", 2000, 5225));   // 20 ft = 6.096 m, "##0.0#"

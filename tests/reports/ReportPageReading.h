@@ -25,6 +25,16 @@ inline const SurfaceOp* TextAt(const RecordingSurface& s, const std::string& tex
     return nullptr;
 }
 
+// The design report's footer on a page (0: any page): `text` in 10 points at Y 14200, ending where
+// the header's rule ends (X 11150) by Arial's widths.
+inline const SurfaceOp* FooterAt(const RecordingSurface& s, const std::string& text, int page = 0) {
+    for (const SurfaceOp* op : TextOps(s, text, page))
+        if (std::fabs(op->Y1 - 14200) < 0.5f && op->State.FontSize == 10 &&
+            std::fabs(op->X1 + RecordingSurface::TextWidthIn(op->State, op->Text) - 11150) < 0.5f)
+            return op;
+    return nullptr;
+}
+
 // The texts printed with their top-left corner at (x, y), in order.
 inline std::vector<std::string> TextsAt(const RecordingSurface& s, float x, float y, int page = 0) {
     std::vector<std::string> out;

@@ -25,6 +25,7 @@
 #include "platform/VbConvert.h"
 #include "reports/DesignPageList.h"
 #include "reports/claPrint_DesignReports.h"
+#include "results/ComponentListEditor.h"
 #include "results/ResultGrids.h"
 
 namespace brv {
@@ -62,6 +63,31 @@ protected:
         for (const char* text : cells) DataContainer().CurrentStructData()->SetCompCladTable(c++, row, Variant(text));
     }
     // The first frame (table box) of a page: its left, top, right and bottom.
+    // The left edges of a page's table columns and the frame's right edge: the frame and the
+    // separators of its heading line.
+    std::vector<float> ColumnEdges(int page) {
+        const std::vector<float> f = Frame(page);
+        if (f.empty()) return {};
+        std::vector<float> edges{f[0], f[2]};
+        for (const SurfaceOp* l : Printed().Find(SurfaceOpKind::Line, page))
+            if (l->X1 == l->X2 && l->Y1 == f[1] && l->Y2 == f[1] + 300 && l->X1 < f[2]) edges.push_back(l->X1);
+        std::sort(edges.begin(), edges.end());
+        return edges;
+    }
+    // Each heading of a page's table stands 50 twips inside its column, its right edge at least 30
+    // clear of the next separator (by Arial's widths in its size).
+    void ExpectHeadingsInTheirColumns(int page, const std::vector<std::string>& headings) {
+        const std::vector<float> edges = ColumnEdges(page);
+        ASSERT_EQ(edges.size(), headings.size() + 1);
+        const float y = Frame(page)[1] + 25;
+        for (size_t c = 0; c < headings.size(); ++c) {
+            if (headings[c].empty()) continue;
+            const SurfaceOp* h = test::TextAt(Printed(), headings[c], edges[c] + 50, y, page);
+            ASSERT_NE(h, nullptr) << headings[c];
+            EXPECT_LE(edges[c] + 50 + RecordingSurface::TextWidthIn(h->State, h->Text) + 30, edges[c + 1] + 0.01f)
+                << headings[c];
+        }
+    }
     std::vector<float> Frame(int page) {
         const std::vector<const SurfaceOp*> b = test::Boxes(Printed(), page);
         if (b.empty()) return {};
@@ -202,7 +228,9 @@ TEST_F(ReportTablePagesTest, ComponentListPrintsEveryComponentWithItsKind) {
     EXPECT_NE(TextAt(Printed(), "(All)", x[3], 2825), nullptr);
     EXPECT_NE(TextAt(Printed(), "Purlin", x[0], 3125), nullptr);
     EXPECT_NE(TextAt(Printed(), "Roof", x[1], 3125), nullptr);
-    EXPECT_NE(TextAt(Printed(), "Roof A", x[2], 3125), nullptr);
+    // The surface as the window names it, by the stored choice: the text stored beside it ("Roof A")
+    // is the window's to rewrite.
+    EXPECT_NE(TextAt(Printed(), "A", x[2], 3125), nullptr);
     // The list repeats a description; the kind not chosen leaves its cell empty.
     EXPECT_NE(TextAt(Printed(), "Stud", x[0], 3425), nullptr);
     EXPECT_TRUE(TextsAt(Printed(), x[1], 3425).empty());
@@ -210,8 +238,9 @@ TEST_F(ReportTablePagesTest, ComponentListPrintsEveryComponentWithItsKind) {
     NewJob();
     DataContainer().SetSysofUnits(1);
     Report().PrintCompCladInputPage();
-    EXPECT_NE(TextAt(Printed(), "Span(m)", x[4], 2525), nullptr);
-    EXPECT_NE(TextAt(Printed(), "Area(sqm)", x[6], 2525), nullptr);
+    // "Area(sqm)" needs 50 + 933.4 + 30 twips of its column's 1000: the columns are fitted.
+    ExpectHeadingsInTheirColumns(
+        1, {"Component Description", "Wall/Roof", "Surface Label", "Zone", "Span(m)", "Width(m)", "Area(sqm)"});
 }
 
 TEST_F(ReportTablePagesTest, FortyComponentsTakeTwoPages) {
@@ -224,7 +253,7 @@ TEST_F(ReportTablePagesTest, FortyComponentsTakeTwoPages) {
     EXPECT_NE(TextAt(Printed(), "Component Description", 850, 2525, 2), nullptr);
     EXPECT_NE(TextAt(Printed(), "C37", 850, 2825, 2), nullptr);
     for (int i = 1; i <= 40; ++i) EXPECT_EQ(TextOps(Printed(), "C" + std::to_string(i)).size(), 1u) << i;
-    EXPECT_NE(TextAt(Printed(), "Page 2 of 2", 10000, 14200, 2), nullptr);
+    EXPECT_NE(test::FooterAt(Printed(), "Page 2 of 2", 2), nullptr);
     EXPECT_EQ(Report().TableRowCount(ReportPage::CompCladInput), 41);
 }
 
@@ -259,12 +288,15 @@ TEST_F(ReportTablePagesTest, BuildingResultsBlankRepeatedLabelsAndCoefficients) 
     EXPECT_EQ(line(2), (std::vector<std::string>{"", "", "", "20", "17.1", "", "", "-18.8", "-21.8", "-15.8"}));
     EXPECT_EQ(line(3), (std::vector<std::string>{"", "", "5", "20", "17.1", "-1.40", "", "-23.9", "-26.9", "-20.9"}));
 
+    // In SI "ExtPres(kPa)" is 1,178 twips wide in a column of 1,200: the columns are fitted to their
+    // texts within the same frame, each heading 50 twips inside its column and at least 30 clear of
+    // the next separator.
     NewJob();
     DataContainer().SetSysofUnits(1);
     Report().PrintCompCladOutputPage();
-    const std::pair<int, const char*> si[] = {
-        {3, "z(m)"}, {4, "q(kPa)"}, {7, "ExtPres(kPa)"}, {9, "Net w/ -GCpi (kPa)"}};
-    for (const auto& [c, heading] : si) EXPECT_NE(TextAt(Printed(), heading, x[c], 2525), nullptr) << heading;
+    EXPECT_EQ(Frame(1), (std::vector<float>{500, 2500, 11450, 3700}));
+    ExpectHeadingsInTheirColumns(1, {"Component Description", "Surface", "Zone", "z(m)", "q(kPa)", "GCp", "GCpi",
+                                     "ExtPres(kPa)", "Net w/ +GCpi (kPa)", "Net w/ -GCpi (kPa)"});
 }
 
 TEST_F(ReportTablePagesTest, DomeResultsPrintTheirHeightsAndPressuresOnEveryLine) {
@@ -361,7 +393,7 @@ TEST_F(ReportTablePagesTest, BuildingDirectionsPrintInOrderWithTheirRepeatsBlank
     ASSERT_EQ(Printed().PageCount(), 3);
     EXPECT_NE(TextAt(Printed(), "Wind Direction 2", 800, 2700, 1), nullptr);
     EXPECT_NE(TextAt(Printed(), "Wind Direction 4", 800, 2700, 3), nullptr);
-    EXPECT_NE(TextAt(Printed(), "Page 3 of 3", 10000, 14200, 3), nullptr);
+    EXPECT_NE(test::FooterAt(Printed(), "Page 3 of 3", 3), nullptr);
     // Columns #, Surface, G, Cp and GCpi print where they change; z and q always.
     EXPECT_EQ(TextsAt(Printed(), 450, 3325, 1), (std::vector<std::string>{"1"}));
     EXPECT_TRUE(TextsAt(Printed(), 450, 3625, 1).empty());
@@ -421,10 +453,9 @@ TEST_F(ReportTablePagesTest, TowerAndDomeResultPartsHaveTheirOwnHeadsAndLayouts)
     const int normalPages = int(ReportTable::PagesOf(tower.Wind1CurrCount + 1, 1).size());
     EXPECT_NE(TextAt(Printed(), "Wind Direction Normal to Face", 800, 2700, 1), nullptr);
     EXPECT_NE(TextAt(Printed(), "Wind Direction Diagonal to Face", 800, 2700, normalPages + 1), nullptr);
-    // SI headings of the force layout; columns from 450: 600, 1800, 800, 600, 600, 1000.
-    EXPECT_NE(TextAt(Printed(), "z  (m)", 1050, 3025, 1), nullptr);
-    EXPECT_NE(TextAt(Printed(), "Af (sqm)", 4850, 3025, 1), nullptr);
-    EXPECT_NE(TextAt(Printed(), "Force (kN)", 5850, 3025, 1), nullptr);
+    // SI headings of the force layout, in columns fitted to them ("Force (kN)" needs 50 + 944.4 + 30
+    // twips of its 1000).
+    ExpectHeadingsInTheirColumns(1, {"", "z  (m)", "q (kPa)", "G", "Cf", "Af (sqm)", "Force (kN)"});
     EXPECT_EQ(DataLines(), tower.Wind1CurrCount + tower.Wind2CurrCount);
 
     NewJob();
@@ -500,7 +531,7 @@ TEST_F(ReportTablePagesTest, TheReportCountsEveryTablePageItPrints) {
     EXPECT_EQ(Report().TotalPages(), numbered);
     for (int page = 2; page <= Printed().PageCount(); ++page) {
         const std::string footer = "Page " + std::to_string(page - 1) + " of " + std::to_string(numbered);
-        EXPECT_NE(TextAt(Printed(), footer, 10000, 14200, page), nullptr) << footer;
+        EXPECT_NE(test::FooterAt(Printed(), footer, page), nullptr) << footer;
     }
 }
 
@@ -524,6 +555,16 @@ std::vector<std::vector<std::string>> WindowRows(const results::ResultGrid& g) {
         rows.push_back(std::move(row));
     }
     return Trimmed(std::move(rows));
+}
+
+// The rows of the component list window: grid rows 1 to the last component (the entry row for the
+// next component left out), without the row numbers, which the page does not print.
+std::vector<std::vector<std::string>> ComponentWindowRows() {
+    claDataMainBdg& b = *DataContainer().CurrentStructData()->AsBuilding();
+    const results::ComponentListView v = results::RefreshComponentList(b, 0);
+    std::vector<std::vector<std::string>> rows;
+    for (size_t r = 0; r + 1 < v.Rows.size(); ++r) rows.emplace_back(v.Rows[r].begin() + 1, v.Rows[r].end());
+    return rows;
 }
 
 // Compares the printed rows with the window's rows by content. A printed cell may be blank where the
@@ -554,7 +595,7 @@ TEST_F(ReportTablePagesTest, EveryFixtureDesignPrintsTheRowsItsResultWindowsShow
     std::sort(files.begin(), files.end());
     ASSERT_GE(files.size(), 8u);
     modResultsCommands::SetHeightWarning([] {});
-    int tables = 0;
+    int tables = 0, inputLists = 0;
     for (const std::filesystem::path& file : files) {
         for (const int16_t method : {kAllHeightsMethod, kLowRiseMethod}) {
             SCOPED_TRACE(file.filename().string() + (method == kLowRiseMethod ? ", low-rise" : ", all heights"));
@@ -572,13 +613,23 @@ TEST_F(ReportTablePagesTest, EveryFixtureDesignPrintsTheRowsItsResultWindowsShow
                 modResultsCommands::ResultsCompClad();
             const std::vector<DesignPageRow> list = DesignPageList(c);
             for (const DesignPageRow& row : list) {
-                if (row.Page != ReportPage::MWFRS && row.Page != ReportPage::CompCladOutput) continue;
+                if (row.Page != ReportPage::MWFRS && row.Page != ReportPage::CompCladOutput &&
+                    row.Page != ReportPage::CompCladInput)
+                    continue;
                 SCOPED_TRACE(row.Text);
                 std::vector<bool> ticked(list.size(), false);
                 ticked[size_t(row.Row)] = true;
                 StorePageTicks(c, list, ticked);
                 NewJob();
                 ASSERT_TRUE(Report().PrintDesignReports());
+                if (row.Page == ReportPage::CompCladInput) {
+                    const std::vector<std::vector<std::string>> window = ComponentWindowRows();
+                    ASSERT_FALSE(window.empty());
+                    // The list prints every cell of every row: nothing blanked, nothing joined.
+                    EXPECT_EQ(test::PrintedTableRows(Printed()), window);
+                    ++inputLists;
+                    continue;
+                }
                 const results::ResultGrid g = row.Page == ReportPage::MWFRS
                                                   ? results::MWFRSResultGrid(int16_t(row.Index - 1))
                                                   : results::CompCladResultGrid();
@@ -591,8 +642,56 @@ TEST_F(ReportTablePagesTest, EveryFixtureDesignPrintsTheRowsItsResultWindowsShow
     }
     EXPECT_EQ(ErrorCount(), 0u);
     EXPECT_GE(tables, 20);
+    EXPECT_GE(inputLists, 3);
     modResultsCommands::SetMethodChoice(nullptr);
     modResultsCommands::SetHeightWarning(nullptr);
+}
+
+TEST_F(ReportTablePagesTest, ComponentListPrintsEveryRowItsWindowShowsAsTheWindowShowsIt) {
+    // Four components; the third one's description is cleared as the Delete key clears it. The
+    // calculation takes every row before the entry row, the cleared one and the one after it too.
+    claDataMainBdg& b = test::OneSectionBuilding();  // gabled: roof surfaces A and B; walls 1 to 4
+    test::Component(b, "Stud", 0, 0, 2, 0, "1", "(All)");
+    b.SetComponentandCladding_DataTable(0, kCompSpan, 1, Variant(10));
+    b.SetComponentandCladding_DataTable(0, kCompWidth, 1, Variant(2));
+    test::Component(b, "Purlin", 1, 0, 0, 25, "A", "1");
+    test::Component(b, "Blocking", 0, 1, 0, 10, "2", "4");
+    test::Component(b, "Girt", 0, 1, 1, 50, "2", "5");
+    results::DeleteComponentCell(b, 3, kCompGridDescription);
+    ASSERT_EQ(b.CompCladDataCurrCount, 5);
+    ASSERT_TRUE(claCompClad_MultiSectCalc().GetMultiSectCompCladData(b));
+    ASSERT_EQ(CStr(b.CompCladTable(0, b.CompCladCurrOutputCount - 2)), "Girt");
+
+    using Rows = std::vector<std::vector<std::string>>;
+    struct Case {
+        int16_t units;
+        Rows page;
+    } cases[] = {
+        // Stud: span 10 ft by width 2 ft, area max(10 x 2, 10^2 / 3) = 33.3 sq ft; the others
+        // entered areas. The cleared row shows nothing, as in the window.
+        {0,
+         {{"Stud", "Wall", "1", "(All)", "10.0", "2.0", "33.3"},
+          {"Purlin", "Roof", "A", "1", "", "", "25.0"},
+          {"", "", "", "", "", "", ""},
+          {"Girt", "Wall", "2", "5", "", "", "50.0"}}},
+        // 10 ft = 3.048 m, 2 ft = 0.6096 m, 33.33 sq ft x 0.09290304 = 3.097 sq m, 25 sq ft =
+        // 2.323 sq m, 50 sq ft = 4.645 sq m; every one by its column's pattern #0.0.
+        {1,
+         {{"Stud", "Wall", "1", "(All)", "3.0", "0.6", "3.1"},
+          {"Purlin", "Roof", "A", "1", "", "", "2.3"},
+          {"", "", "", "", "", "", ""},
+          {"Girt", "Wall", "2", "5", "", "", "4.6"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.units == 0 ? "US" : "SI");
+        NewJob();
+        DataContainer().SetSysofUnits(c.units);
+        Report().PrintCompCladInputPage();
+        EXPECT_EQ(ErrorCount(), 0u);
+        const Rows printed = test::PrintedTableRows(Printed());
+        EXPECT_EQ(printed, c.page);
+        EXPECT_EQ(printed, ComponentWindowRows());
+    }
 }
 
 // ---- the tallest building ----

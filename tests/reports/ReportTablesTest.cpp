@@ -64,7 +64,7 @@ TEST_F(ReportTablesTest, PagesHoldThirtySixLinesAndEveryRowOnce) {
             // Every page starts with the headings and carries the title and its footer.
             EXPECT_NE(TextAt(printer, "H", 850, 2525, page), nullptr) << "page " << page;
             EXPECT_NE(TextAt(printer, "Title", 500, 1200, page), nullptr);
-            EXPECT_NE(TextAt(printer, "Page " + std::to_string(page) + " of 0", 10000, 14200, page), nullptr);
+            EXPECT_NE(test::FooterAt(printer, "Page " + std::to_string(page) + " of 0", page), nullptr);
         }
         for (int32_t i = 1; i <= c.dataRows; ++i) EXPECT_EQ(TextOps(printer, "r" + std::to_string(i)).size(), 1u) << i;
         // The page total of the report counts the same pages beyond the first.
@@ -191,6 +191,76 @@ TEST_F(ReportTablesTest, ATableOfTensOfThousandsOfRowsPrintsEveryRow) {
     }
     EXPECT_EQ(printed, n);
     EXPECT_EQ(t.Cell(pages.back().Last, 0), "r33000");
+}
+
+// Columns fitted to their texts, measured in 10-point Arial (a digit 111.2 twips, "W" 188.8): a text
+// stands 50 twips inside its column and at least 30 clear of its right edge.
+TEST_F(ReportTablesTest, ColumnsTakeTheWidthTheirTextsNeedFromColumnsWithRoomToSpare) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> heading, row;
+        std::vector<float> widths;
+        std::vector<float> fitted;  // the widths after fitting
+        float size;                 // the text size after fitting
+    } cases[] = {
+        // "123456" is 667.2 wide: 50 + 667.2 + 30 = 747.2 fits 800; nothing changes.
+        {"fits", {"A", "B"}, {"123456", "1"}, {800, 800}, {800, 800}, 10},
+        // 8 digits (889.6) need 969.6 in a column of 800: the next column, needing 50 + 133.4 ("B")
+        // + 30 = 213.4, gives 169.6 of its 1000; the frame keeps its 1800.
+        {"takes from a neighbour", {"A", "B"}, {"12345678", "1"}, {800, 1000}, {969.6f, 830.4f}, 10},
+        // A frame of 800 + 1000 from X 9000 has 11150 - 9000 = 2150 of room: 16 digits (1779.2)
+        // need 1859.2, the other column gives all but its 213.4; the frame grows to 2072.6.
+        {"grows towards the rule's end", {"A", "B"}, {"1234567890123456", "1"}, {800, 1000}, {1859.2f, 213.4f}, 10},
+        // 20 W (3776 at 10 points) and 20 W beside it cannot fit 2150 even at 8 points (3020.8 +
+        // 80 each): the size stops at 8, each column gets half of the room and its text is shortened.
+        {"shortened at the smallest size",
+         {"A", "B"},
+         {std::string(20, 'W'), std::string(20, 'W')},
+         {800, 1000},
+         {1075, 1075},
+         8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingSurface s;
+        ReportTable t(0);
+        t.SetColumns(c.heading, c.widths);
+        t.AddRow(c.row);
+        t.FitColumns(s, 9000);
+        ASSERT_EQ(t.Cols(), 2);
+        EXPECT_NEAR(t.ColWidth(0), c.fitted[0], 0.05f);
+        EXPECT_NEAR(t.ColWidth(1), c.fitted[1], 0.05f);
+        EXPECT_EQ(t.TextSize(), c.size);
+        t.DrawSection(s, 0, 1, 9000, 2500);
+        for (const SurfaceOp* op : s.Find(SurfaceOpKind::Text)) {
+            EXPECT_EQ(op->State.FontSize, c.size);
+            const float left = op->X1 - 50, right = op->X1 + RecordingSurface::TextWidthIn(op->State, op->Text);
+            const float edge = left < 9000 + t.ColWidth(0) - 1 ? 9000 + t.ColWidth(0) : 9000 + t.FrameWidth();
+            EXPECT_LE(right + 30, edge + 0.05f) << op->Text;
+        }
+    }
+    // Shortened, the text keeps as much of its beginning as fits and ends in "...".
+    RecordingSurface s;
+    ReportTable t(0);
+    t.SetColumns({"A", "B"}, {800, 1000});
+    t.AddRow({std::string(20, 'W'), std::string(20, 'W')});
+    t.FitColumns(s, 9000);
+    t.DrawSection(s, 0, 1, 9000, 2500);
+    // 1075 - 80 = 995 twips at 8 points: "W" 151.04, "..." 133.44; 5 W and the dots take 888.64.
+    EXPECT_TRUE(TextAt(s, "WWWWW...", 9050, 2825));
+}
+
+// A note written in the first column with nothing after it on its line runs on across the line: it
+// does not widen its column.
+TEST_F(ReportTablesTest, ANoteThatRunsOnAcrossItsLineLeavesItsColumnAsItIs) {
+    RecordingSurface s;
+    ReportTable t(0);
+    t.SetColumns({"#", "Surface", "z"}, {500, 1500, 1500});
+    t.AddRow({"1", "Windward Wall", "10.0"});
+    t.AddRow({"* Distance from windward edge."});
+    t.FitColumns(s, 400);
+    EXPECT_EQ(t.ColWidth(0), 500);
+    EXPECT_EQ(t.TextSize(), 10);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ list(APPEND TEST_SOURCES
   ${dir}/DesignPageListTest.cpp
   ${dir}/DesignReportPagesTest.cpp
   ${dir}/ReportPrintingStatusTest.cpp
+  ${dir}/ReportLayoutTest.cpp
 )
 if(TARGET brevant_ui)
   list(APPEND TEST_SOURCES ${dir}/ReportPdfSmokeTest.cpp)

@@ -16,6 +16,7 @@ list(APPEND TEST_SOURCES
   ui/VelMapWindowTest.cpp
   ui/ResultsDialogsUiTest.cpp
   ui/PrintDesignOptionsUiTest.cpp
+  ui/PrinterMetricsTest.cpp
 )
 # The input windows' tests, one file or more per window.
 list(APPEND TEST_SOURCES

@@ -1,0 +1,773 @@
+// The design file's fields: one row each, in the order of the keys in the file. A row names the key
+// as the file spells it, the member of the design image that holds it, its range, how it is taken
+// from the records (in US units: the getters with Convert 1) and how it is given back to them (the
+// setters, with US units and rise-in-12 slopes in force while a file is read).
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/DesignFields.h"
+#include "app/modDesignFile.h"
+#include "building/claDataMainBdg.h"
+#include "model/Codes.h"
+#include "model/RecordChanges.h"
+#include "model/claDataContainer.h"
+#include "model/claDataFactors.h"
+#include "model/claDataLocal.h"
+#include "model/claDataSatBdg.h"
+#include "model/claDataStructure.h"
+#include "platform/VbConvert.h"
+#include "platform/VbError.h"
+
+namespace brv::modDesignFile {
+
+namespace {
+
+template <class T>
+using Id = std::type_identity_t<T>;
+template <class Image, class T>
+using Getter = std::function<T(RecordsOf<Image>&)>;
+template <class Image, class T>
+using Setter = std::function<void(RecordsOf<Image>&, const T&)>;
+
+std::string Num(long n) { return std::to_string(n); }
+
+[[noreturn]] void Fault(const std::string& why) { throw VbError(vbErrInvalidCall, why); }
+
+// A key as the file spells it and as it is read (and named in a refusal), where the two differ.
+struct FileKey {
+    FileKey(const char* key) : Written(key), Read(key) {}  // a key read as it is written
+    FileKey(const char* written, const char* read) : Written(written), Read(read) {}
+    std::string Written, Read;
+};
+
+// ---- the row kinds ----------------------------------------------------------------------------------
+
+// One key, one member. A value without a getter is not captured (another row or the walk sets it),
+// one without a setter not applied.
+template <class Image, class T>
+Row<Image> Value(const FileKey& key, T Image::*member, std::function<RangeOf<T>(const Place&)> range,
+                 Getter<Image, T> get, Setter<Image, T> set) {
+    Row<Image> row;
+    row.Key = key.Read;
+    if (get) row.Capture = [member, get](RecordsOf<Image>& rec, Image& im) { im.*member = get(rec); };
+    row.Write = [k = key.Written, member](Writer& w, const Place& at, const Image& im) {
+        w.Put(at.Prefix + k, im.*member);
+    };
+    row.Read = [k = key.Read, member, range](const Reader& r, const Place& at, Image& im) {
+        im.*member = ReadValue<T>(r, at.Prefix + k, range(at), at.Where);
+    };
+    if (set) row.Apply = [member, set](RecordsOf<Image>& rec, const Image& im) { set(rec, im.*member); };
+    return row;
+}
+
+template <class T>
+std::function<RangeOf<T>(const Place&)> Everywhere(const RangeOf<T>& range) {
+    return [range](const Place&) { return range; };
+}
+
+template <class Image>
+Row<Image> Int(const FileKey& key, int16_t Image::*member, const CodeRange& range, Id<Getter<Image, int16_t>> get,
+               Id<Setter<Image, int16_t>> set) {
+    return Value<Image, int16_t>(key, member, Everywhere<int16_t>(range), std::move(get), std::move(set));
+}
+
+// A code whose range depends on the section.
+template <class Image>
+Row<Image> Int(const FileKey& key, int16_t Image::*member, CodeRange (*range)(const Place&),
+               Id<Getter<Image, int16_t>> get, Id<Setter<Image, int16_t>> set) {
+    return Value<Image, int16_t>(key, member, range, std::move(get), std::move(set));
+}
+
+template <class Image>
+Row<Image> Real(const FileKey& key, float Image::*member, const FieldRange& range, Id<Getter<Image, float>> get,
+                Id<Setter<Image, float>> set) {
+    return Value<Image, float>(key, member, Everywhere<float>(range), std::move(get), std::move(set));
+}
+
+template <class Image>
+Row<Image> Flag(const FileKey& key, bool Image::*member, Id<Getter<Image, bool>> get, Id<Setter<Image, bool>> set) {
+    return Value<Image, bool>(key, member, Everywhere<bool>({}), std::move(get), std::move(set));
+}
+
+template <class Image>
+Row<Image> Text(const FileKey& key, std::string Image::*member, Id<Getter<Image, std::string>> get,
+                Id<Setter<Image, std::string>> set) {
+    return Value<Image, std::string>(key, member, Everywhere<std::string>({}), std::move(get), std::move(set));
+}
+
+// A key the file always holds with the same value: written as that value, read only to check that
+// it reads as its type; the value may be given to a setter.
+template <class Image, class T>
+Row<Image> Fixed(const std::string& key, T value, Setter<Image, T> set = nullptr) {
+    Row<Image> row;
+    row.Key = key;
+    row.Write = [key, value](Writer& w, const Place& at, const Image&) { w.Put(at.Prefix + key, value); };
+    row.Read = [key](const Reader& r, const Place& at, Image&) { ReadValue<T>(r, at.Prefix + key, {}, at.Where); };
+    if (set) row.Apply = [value, set](RecordsOf<Image>& rec, const Image&) { set(rec, value); };
+    return row;
+}
+
+// A value the program works out, written for other readers of the file and never read back.
+template <class Image, class T>
+Row<Image> Written(const std::string& key, T Image::*member, Id<Getter<Image, T>> get) {
+    Row<Image> row;
+    row.Key = key;
+    row.Capture = [member, get](RecordsOf<Image>& rec, Image& im) { im.*member = get(rec); };
+    row.Write = [key, member](Writer& w, const Place& at, const Image& im) { w.Put(at.Prefix + key, im.*member); };
+    return row;
+}
+
+// A fixed set of keys, one for each element of an array member, all of one range. The older layout
+// may hold one key for all of them.
+template <class Image, class T, size_t N>
+Row<Image> Cells(const Id<std::array<FileKey, N>>& keys, std::array<T, N> Image::*member, const RangeOf<T>& range,
+                 std::function<T(RecordsOf<Image>&, int index)> get,
+                 std::function<void(RecordsOf<Image>&, int index, const T&)> set, const char* olderKey = nullptr) {
+    Row<Image> row;
+    row.Key = keys[0].Read;
+    row.Capture = [member, get](RecordsOf<Image>& rec, Image& im) {
+        for (size_t i = 0; i < N; ++i) (im.*member)[i] = get(rec, int(i));
+    };
+    row.Write = [keys, member](Writer& w, const Place& at, const Image& im) {
+        for (size_t i = 0; i < N; ++i) w.Put(at.Prefix + keys[i].Written, (im.*member)[i]);
+    };
+    row.Read = [keys, member, range, olderKey](const Reader& r, const Place& at, Image& im) {
+        if (olderKey && r.Layout() == kOlderLayout) {
+            (im.*member).fill(ReadValue<T>(r, at.Prefix + olderKey, range, at.Where));
+            return;
+        }
+        for (size_t i = 0; i < N; ++i) (im.*member)[i] = ReadValue<T>(r, at.Prefix + keys[i].Read, range, at.Where);
+    };
+    row.Apply = [member, set](RecordsOf<Image>& rec, const Image& im) {
+        for (size_t i = 0; i < N; ++i) set(rec, int(i), (im.*member)[i]);
+    };
+    return row;
+}
+
+// A counted list of rows of C cells, keyed by row and column, whose count is the member of a row
+// before it. Rows 0 to the count (Through) or below it; rows before First are written but neither
+// read nor applied (the component list's headings).
+struct ListRows {
+    bool Through;
+    int First;
+};
+inline constexpr ListRows kRowsThroughCount{true, 0}, kRowsBelowCount{false, 0}, kRowsFromOneBelowCount{false, 1};
+
+template <class T, size_t C>
+using ListCells = std::array<T, C>;
+
+template <class T, size_t C>
+Row<DesignImage> List(std::string (*key)(int row, int col), int16_t DesignImage::*count, ListRows span,
+                      std::vector<ListCells<T, C>> DesignImage::*member,
+                      std::function<T(const Reader&, int row, int col)> readCell,
+                      std::function<ListCells<T, C>(DesignRecords&, int row)> get,
+                      std::function<void(DesignRecords&, int row, const ListCells<T, C>&)> set) {
+    auto rows = [count, span](const DesignImage& im) { return im.*count + (span.Through ? 1 : 0); };
+    Row<DesignImage> row;
+    row.Capture = [rows, member, get](DesignRecords& rec, DesignImage& im) {
+        for (int r = 0; r < rows(im); ++r) (im.*member).push_back(get(rec, r));
+    };
+    row.Write = [key, member](Writer& w, const Place&, const DesignImage& im) {
+        for (size_t r = 0; r < (im.*member).size(); ++r)
+            for (size_t c = 0; c < C; ++c) w.Put(key(int(r), int(c)), (im.*member)[r][c]);
+    };
+    row.Read = [rows, span, member, readCell](const Reader& reader, const Place&, DesignImage& im) {
+        (im.*member).resize(size_t(std::max(rows(im), 0)));
+        for (int r = span.First; r < rows(im); ++r)
+            for (size_t c = 0; c < C; ++c) (im.*member)[size_t(r)][c] = readCell(reader, r, int(c));
+    };
+    row.Apply = [span, member, set](DesignRecords& rec, const DesignImage& im) {
+        for (size_t r = size_t(span.First); r < (im.*member).size(); ++r) set(rec, int(r), (im.*member)[r]);
+    };
+    return row;
+}
+
+// ---- texts the file holds in its own way --------------------------------------------------------------
+
+// The comments' line breaks, which would break the file's lines, as <CR> and <LF>.
+std::string CommentsToLine(const std::string& comments) {
+    std::string out;
+    for (char c : comments) {
+        if (c == '\r')
+            out += "<CR>";
+        else if (c == '\n')
+            out += "<LF>";
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string CommentsFromLine(const std::string& line) {
+    std::string out;
+    for (size_t i = 0; i < line.size();) {
+        auto marker = [&](const char* m) {
+            for (size_t k = 0; k < 4; ++k) {
+                if (i + k >= line.size()) return false;
+                char c = line[i + k];
+                if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+                if (c != m[k]) return false;
+            }
+            return true;
+        };
+        if (marker("<CR>")) {
+            out += '\r';
+            i += 4;
+        } else if (marker("<LF>")) {
+            out += '\n';
+            i += 4;
+        } else {
+            out += line[i++];
+        }
+    }
+    return out;
+}
+
+// A component cell that the calculation reads as a code or a number must be one (or empty).
+void CheckComponentCell(const std::string& cell, int col, int row) {
+    if (cell.empty()) return;
+    Variant v(cell);
+    if (!IsNumeric(v)) {
+        if (col >= kCompSurfaceType && col <= kCompArea)
+            Fault("component " + Num(row) + " column " + Num(col) + " is not a number");
+        return;
+    }
+    double x = ParseNumber(cell);
+    // A number the list's setter would refuse.
+    try {
+        RecordChanges::RequireUsable(x);
+    } catch (const VbError&) {
+        Fault("component " + Num(row) + " column " + Num(col) + " is out of range");
+    }
+    // The codes the component list offers, -1 for none chosen yet: surface type wall, roof,
+    // parapet; a surface label among the building's walls or roof surfaces; zone 4, 5 or (All) of a
+    // wall, 1, 2, 3 or (All) of a roof. Any other code would drop the component from the results.
+    static constexpr int kLastCode[4] = {0, kLastSurfaceType, kLastSurfaceLabel, kLastZone};
+    if (col >= kCompSurfaceType && col <= kCompZone && (x != std::floor(x) || x < -1 || x > kLastCode[col]))
+        Fault("component " + Num(row) + " column " + Num(col) + " is not a code (-1 to " + Num(kLastCode[col]) + ")");
+    if (col >= kCompSpan && col <= kCompArea && x < 0)
+        Fault("component " + Num(row) + " column " + Num(col) + " is negative");
+}
+
+std::string ComponentKey(int row, int col) {
+    return "CurrentStructData.ComponentandCladding_DataTable C" + Num(col) + "R" + Num(row);
+}
+
+// A component's cell; the older layout's five columns are description, kind, surface label index,
+// area and surface label text, and its components have no zone chosen.
+std::string ReadComponentCell(const Reader& r, int row, int col) {
+    std::string cell;
+    if (r.Layout() == kCurrentLayout || col <= kCompSurfaceLabel)
+        cell = r.Text(ComponentKey(row, col));
+    else if (col == kCompZone)
+        cell = "-1";
+    else if (col == kCompArea || col == kCompLabelText)
+        cell = r.Text(ComponentKey(row, col - 3));
+    CheckComponentCell(cell, col, row);
+    return cell;
+}
+
+// ---- the sections ----------------------------------------------------------------------------------
+
+using S = DesignSectionImage;
+using R = DesignRecords;
+using I = DesignImage;
+
+const Place kCommonRoofPlace{"CommonRoof", "common roof", true};
+
+Place SectionPlace(int n) {
+    const std::string item = "SatCollection.Item" + Num(n);
+    return {"CurrentStructData." + item, item, false, n > 1};
+}
+
+// The roof shapes a section's list offers: on the main section and the common roof up to the arch
+// (7); on an attached section the list ends with the arch, as shape 4.
+CodeRange RoofShapes(const Place& at) {
+    return Code(kFlatRoof, at.Attached ? kMansardRoof : kArchedRoof, "roof shape");
+}
+
+// The common roof: a section's rows under its own prefix.
+Row<I> CommonRoofSection() {
+    Row<I> row;
+    row.Capture = [](R& r, I& im) {
+        CaptureRows(DesignFields().Section, kCommonRoofPlace, r.Factors.CommonRoof(), im.CommonRoof);
+    };
+    row.Write = [](Writer& w, const Place&, const I& im) {
+        WriteRows(DesignFields().Section, kCommonRoofPlace, w, im.CommonRoof);
+    };
+    row.Read = [](const Reader& r, const Place&, I& im) {
+        ReadRows(DesignFields().Section, kCommonRoofPlace, r, im.CommonRoof);
+    };
+    row.Apply = [](R& r, const I& im) {
+        ApplyRows(DesignFields().Section, kCommonRoofPlace, r.Factors.CommonRoof(), im.CommonRoof);
+    };
+    return row;
+}
+
+// The building's sections, items 1 to SatCount at the end of the file. A section's parent is kept
+// by its position in the same numbering (CurrSectConnToIndex); the main section is item 1.
+Row<I> BuildingSections() {
+    Row<I> row;
+    row.Builds = true;
+    row.Capture = [](R& r, I& im) {
+        claDataMainBdg& b = r.Building();
+        for (long n = 1; n <= b.SatCollection.Count(); ++n) {
+            const auto& s = b.SatCollection.Item(n);
+            DesignSectionImage si;
+            CaptureRows(DesignFields().Section, SectionPlace(int(n)), *s, si);
+            if (auto parent = s->SectConnTo())
+                si.ConnToIndex = static_cast<int16_t>(b.SatCollection.IndexOf(parent.get()));
+            im.Sections.push_back(std::move(si));
+        }
+    };
+    row.Write = [](Writer& w, const Place&, const I& im) {
+        for (size_t n = 0; n < im.Sections.size(); ++n)
+            WriteRows(DesignFields().Section, SectionPlace(int(n + 1)), w, im.Sections[n]);
+    };
+    row.Read = [](const Reader& r, const Place&, I& im) {
+        for (int n = 1; n <= im.SatCount; ++n) {
+            const Place at = SectionPlace(n);
+            DesignSectionImage s;
+            ReadRows(DesignFields().Section, at, r, s);
+            // The main section stands on no other; a parent is one of the other sections.
+            if (n == 1 && s.ConnToIndex != 0) Fault("the main section has a parent");
+            if (s.ConnToIndex == n) Fault("section " + Num(n) + " is its own parent");
+            if (s.ConnToIndex < 0 || s.ConnToIndex > im.SatCount)
+                Fault("section " + Num(n) + " has no parent " + Num(s.ConnToIndex));
+            im.Sections.push_back(std::move(s));
+        }
+        // No chain of parents may lead back to where it started.
+        for (int n = 1; n <= im.SatCount; ++n) {
+            int at = n;
+            for (int steps = 0; at != 0; ++steps) {
+                if (steps > im.SatCount) Fault("the parents of section " + Num(n) + " form a ring");
+                at = im.Sections[size_t(at - 1)].ConnToIndex;
+            }
+        }
+    };
+    row.Apply = [](R& r, const I& im) {
+        claDataMainBdg& b = r.Building();
+        std::vector<std::shared_ptr<claDataSatBdg>> sections;
+        for (size_t n = 0; n < im.Sections.size(); ++n) {
+            auto s = std::make_shared<claDataSatBdg>();
+            b.AddSection(s);
+            ApplyRows(DesignFields().Section, SectionPlace(int(n + 1)), *s, im.Sections[n]);
+            sections.push_back(std::move(s));
+        }
+        for (size_t n = 0; n < sections.size(); ++n) {
+            int16_t parent = im.Sections[n].ConnToIndex;
+            if (parent >= 1 && parent <= int16_t(sections.size()))
+                sections[n]->SetSectConnTo(sections[size_t(parent - 1)]);
+        }
+        // Set only now, so that no setter treats a section being read as the main section.
+        b.MainBuildSect = sections.front();
+        b.DetermineEnclosureClass();
+    };
+    return row;
+}
+
+bool UserHeightList(const I& im) { return im.IncrementIndex != 0; }
+bool Dome(const I& im) { return im.StructureIndex == kDomedStructure; }
+bool IsDome(R& r) { return r.Container.StructureIndex() == kDomedStructure; }
+
+// ---- the table ----------------------------------------------------------------------------------------
+
+// After the version key (FileVarify), which the walks write and read first.
+Rows<I> HeaderRows() {
+    return {
+        Text(
+            "ProjName", &I::ProjName, [](R& r) { return r.Container.ProjName(); },
+            [](R& r, const std::string& v) { r.Container.SetProjName(v); }),
+        Text(
+            "ProjLocation", &I::ProjLocation, [](R& r) { return r.Container.ProjLocation(); },
+            [](R& r, const std::string& v) { r.Container.SetProjLocation(v); }),
+        Text(
+            "ProjDesigner", &I::ProjDesigner, [](R& r) { return r.Container.ProjDesigner(); },
+            [](R& r, const std::string& v) { r.Container.SetProjDesigner(v); }),
+        Text(
+            "ProjDate", &I::ProjDate, [](R& r) { return r.Container.ProjDate(); },
+            [](R& r, const std::string& v) { r.Container.SetProjDate(v); }),
+        Text(
+            "ProjComments", &I::ProjComments, [](R& r) { return CommentsToLine(r.Container.ProjComments()); },
+            [](R& r, const std::string& v) { r.Container.SetProjComments(CommentsFromLine(v)); }),
+        Int(
+            "SlopeFormat", &I::SlopeFormat, Code(kSlopeDegrees, kSlopeRisePer12, "slope format"),
+            [](R& r) { return r.Container.SlopeFormat(); }, [](R& r, int16_t v) { r.Container.SetSlopeFormat(v); }),
+        // The kind decides the rows that follow; ApplyDesign makes a design of the kind.
+        Int(
+            "StructureIndex", &I::StructureIndex, Code(kBuilding, kDomedStructure, "structure kind"),
+            [](R& r) { return r.Container.StructureIndex(); }, nullptr),
+        Int(
+            "SysofUnits", &I::SysofUnits, Code(kUSUnits, kSIUnits, "unit system"),
+            [](R& r) { return r.Container.SysofUnits(); }, [](R& r, int16_t v) { r.Container.SetSysofUnits(v); }),
+        // A domed structure is designed by ASCE 7-02 only.
+        Int(
+            "StandardType", &I::StandardType, Code(kASCE7_98, kASCE7_02, "edition"),
+            [](R& r) { return static_cast<int16_t>(r.Container.StandardType()); },
+            [](R& r, int16_t v) { r.Container.SetStandardType(IsDome(r) ? int16_t(kASCE7_02) : v); }),
+    };
+}
+
+Rows<I> SiteRows() {
+    return {
+        Real(
+            "LocalData.BasicWindSpeed", &I::BasicWindSpeed, kNotNegative,
+            [](R& r) { return r.Local.BasicWindSpeed(1); }, [](R& r, float v) { r.Local.SetBasicWindSpeed(1, v); }),
+        // Written with a small "l", read (and named in a refusal) with a capital one.
+        Cells<I, int16_t, 4>(
+            {FileKey{"LocalData.ExposureIndexlist0", "LocalData.ExposureIndexList0"},
+             FileKey{"LocalData.ExposureIndexlist1", "LocalData.ExposureIndexList1"},
+             FileKey{"LocalData.ExposureIndexlist2", "LocalData.ExposureIndexList2"},
+             FileKey{"LocalData.ExposureIndexlist3", "LocalData.ExposureIndexList3"}},
+            &I::ExposureIndexList, Code(0, 3, "exposure"),
+            [](R& r, int d) { return r.Local.ExposureIndexList(int16_t(d)); },
+            [](R& r, int d, int16_t v) { r.Local.SetExposureIndexList(int16_t(d), v); }),
+        Real(
+            "LocalData.VelMapX", &I::VelMapX, MapPictureRange(false), [](R& r) { return r.Local.VelMapX; },
+            [](R& r, float v) { r.Local.VelMapX = v; }),
+        Real(
+            "LocalData.VelMapY", &I::VelMapY, MapPictureRange(true), [](R& r) { return r.Local.VelMapY; },
+            [](R& r, float v) { r.Local.VelMapY = v; }),
+        // The user's own height list (IncrementIndex 1), which counts as edited by hand.
+        Int(
+            "LocalData.HghtLstCounter", &I::HghtLstCounter, Count(0, kMaxHeightRow, "height list rows"),
+            [](R& r) { return r.Local.HghtLstCounter(); },
+            [](R& r, int16_t v) {
+                r.Local.SetHghtLstCounter(v);
+                r.Local.ListEditFlag = true;
+            })
+            .OnlyWhen(UserHeightList),
+        List<float, 3>([](int row, int col) { return "LocalData.HeightIncrementList R" + Num(row) + " C" + Num(col); },
+                       &I::HghtLstCounter, kRowsThroughCount, &I::HeightList,
+                       [](const Reader& r, int row, int col) {
+                           return r.Real("LocalData.HeightIncrementList R" + Num(row) + " C" + Num(col),
+                                         col == 0 ? kNotNegative : kAnyNumber);
+                       },
+                       [](R& r, int row) {
+                           const auto at = int16_t(row);
+                           return ListCells<float, 3>{r.Local.HeightIncrementList(1, at, 0),
+                                                      r.Local.HeightIncrementList(1, at, 1),
+                                                      r.Local.HeightIncrementList(1, at, 2)};
+                       },
+                       [](R& r, int row, const ListCells<float, 3>& cells) {
+                           for (int16_t col = 0; col < 3; ++col)
+                               r.Local.SetHeightIncrementList(1, int16_t(row), col, cells[size_t(col)]);
+                       })
+            .OnlyWhen(UserHeightList),
+        Int(
+            "LocalData.ImportanceFactorIndex", &I::ImportanceFactorIndex, Code(0, 3, "structure category"),
+            [](R& r) { return r.Local.ImportanceFactorIndex(); },
+            [](R& r, int16_t v) { r.Local.SetImportanceFactorIndex(v); }),
+        Int(
+            "LocalData.IncrementIndex", &I::IncrementIndex, Code(0, 1, "height list kind"),
+            [](R& r) { return r.Local.IncrementIndex(); }, [](R& r, int16_t v) { r.Local.SetIncrementIndex(v); }),
+        Real(
+            "LocalData.IncrementInterval", &I::IncrementInterval, kNotNegative,
+            [](R& r) { return r.Local.IncrementInterval(1); },
+            [](R& r, float v) { r.Local.SetIncrementInterval(1, v); }),
+        Int(
+            "LocalData.MapIndex", &I::MapIndex, Code(0, 6, "map region"), [](R& r) { return r.Local.MapIndex(); },
+            [](R& r, int16_t v) { r.Local.SetMapIndex(v); }),
+        Int(
+            "LocalData.NumIncrement", &I::NumIncrement, Count(0, kMaxHeightRow, "number of increments"),
+            [](R& r) { return r.Local.NumIncrement(); }, [](R& r, int16_t v) { r.Local.SetNumIncrement(v); }),
+        Int(
+            "LocalData.SpecificStructIndex", &I::SpecificStructIndex, Code(kKdBuilding, kKdDome, "directionality row"),
+            [](R& r) { return r.Local.SpecificStructIndex; }, [](R& r, int16_t v) { r.Local.SpecificStructIndex = v; }),
+        Int(
+            "LocalData.StructureIndex", &I::SiteStructureIndex, Code(kBuilding, kDomedStructure, "site structure kind"),
+            [](R& r) { return r.Local.StructureIndex(); }, [](R& r, int16_t v) { r.Local.SetStructureIndex(v); }),
+        Real(
+            "LocalData.TopoShape_H", &I::TopoShape_H, kNotNegative, [](R& r) { return r.Local.TopoShape_H(1); },
+            [](R& r, float v) { r.Local.SetTopoShape_H(1, v); }),
+        Real(
+            "LocalData.TopoShape_x", &I::TopoShape_x, kAnyNumber, [](R& r) { return r.Local.TopoShape_x(1); },
+            [](R& r, float v) { r.Local.SetTopoShape_x(1, v); }),
+        Real(
+            "LocalData.TopoShape_Lh", &I::TopoShape_Lh, kNotNegative, [](R& r) { return r.Local.TopoShape_Lh(1); },
+            [](R& r, float v) { r.Local.SetTopoShape_Lh(1, v); }),
+        Int(
+            "LocalData.TopoShapeIndex", &I::TopoShapeIndex, Code(0, 3, "topography"),
+            [](R& r) { return r.Local.TopoShapeIndex(); }, [](R& r, int16_t v) { r.Local.SetTopoShapeIndex(v); }),
+        Int(
+            "LocalData.UserAutoIndex", &I::UserAutoIndex, Code(0, 1, "automatic increments"),
+            [](R& r) { return r.Local.UserAutoIndex(); }, [](R& r, int16_t v) { r.Local.SetUserAutoIndex(v); }),
+    };
+}
+
+Rows<I> FactorRows() {
+    return {
+        Real(
+            "FactorData.Beta", &I::Beta, kNotNegative, [](R& r) { return r.Factors.Beta(); },
+            [](R& r, float v) { r.Factors.SetBeta(v); }),
+        Real(
+            "FactorData.GustFactor", &I::GustFactor, kNotNegative, [](R& r) { return r.Factors.GustFactor(); },
+            [](R& r, float v) { r.Factors.SetGustFactor(v); }),
+        // Written with a blank before "=".
+        Int(
+            {"FactorData.KdFactorFlag ", "FactorData.KdFactorFlag"}, &I::KdFactorFlag,
+            Code(0, 1, "directionality flag"), [](R& r) { return r.Factors.KdFactorFlag(); },
+            [](R& r, int16_t v) { r.Factors.SetKdFactorFlag(v); }),
+        // One frequency for both directions in the older layout.
+        Cells<I, float, 2>(
+            {"FactorData.NaturalFreq0", "FactorData.NaturalFreq1"}, &I::NaturalFreq, kNotNegative,
+            [](R& r, int i) { return r.Factors.NaturalFreq(int16_t(i)); },
+            [](R& r, int i, float v) { r.Factors.SetNaturalFreq(int16_t(i), v); }, "FactorData.NaturalFreq")
+            .InListLayoutsOnly(),
+        Real(
+            "FactorData.OpeningHeight", &I::OpeningHeight, kNotNegative,
+            [](R& r) { return r.Factors.OpeningHeight(1); }, [](R& r, float v) { r.Factors.SetOpeningHeight(1, v); }),
+        Real(
+            "FactorData.TotalOpeningArea", &I::TotalOpeningArea, kNotNegative,
+            [](R& r) { return r.Factors.TotalOpeningArea(1); },
+            [](R& r, float v) { r.Factors.SetTotalOpeningArea(1, v); }),
+        Real(
+            "FactorData.UnPartitionedVolume", &I::UnPartitionedVolume, kNotNegative,
+            [](R& r) { return r.Factors.UnPartitionedVolume(1); },
+            [](R& r, float v) { r.Factors.SetUnPartitionedVolume(1, v); }),
+    };
+}
+
+// A chimney or tank, a sign, a trussed tower or a domed structure. A dome stands on one drum and has
+// the round shape, also in a file stored without them.
+Rows<I> StructureRows() {
+    return {
+        Real(
+            "CurrentStructData.Epsilon", &I::Epsilon, kSolidityPercent, [](R& r) { return r.Structure().Epsilon(0); },
+            [](R& r, float v) { r.Structure().SetEpsilon(0, v); }),
+        Real(
+            "CurrentStructData.MemberDiameter", &I::MemberDiameter, kNotNegative,
+            [](R& r) { return CSng(r.Structure().MemberDiameter(1)); },
+            [](R& r, float v) { r.Structure().SetMemberDiameter(1, Variant(v)); }),
+        Int(
+            "CurrentStructData.NumSupports", &I::NumSupports, Count(0, 32767, "number of supports"),
+            [](R& r) { return r.Structure().NumSupports(); },
+            [](R& r, int16_t v) { r.Structure().SetNumSupports(IsDome(r) ? int16_t(1) : v); }),
+        Written<I, float>("CurrentStructData.OpenArea", &I::OpenArea,
+                          [](R& r) { return CSng(r.Structure().OpenArea(1)); }),
+        Int(
+            "CurrentStructData.SurfaceRoughnessIndex", &I::SurfaceRoughnessIndex, Code(0, 2, "surface roughness"),
+            [](R& r) { return r.Structure().SurfaceRoughnessIndex(); },
+            [](R& r, int16_t v) { r.Structure().SetSurfaceRoughnessIndex(v); }),
+        Int(
+            "CurrentStructData.RoundMembersFlag", &I::RoundMembersFlag, Code(0, 1, "round members"),
+            [](R& r) { return r.Structure().RoundMembersFlag(); },
+            [](R& r, int16_t v) { r.Structure().SetRoundMembersFlag(v); }),
+        Real(
+            "CurrentStructData.SolidArea", &I::SolidArea, kNotNegative,
+            [](R& r) { return CSng(r.Structure().SolidArea(1)); },
+            [](R& r, float v) { r.Structure().SetSolidArea(1, Variant(v)); }),
+        Real(
+            "CurrentStructData.StructureHeight", &I::StructureHeight, kNotNegative,
+            [](R& r) { return CSng(r.Structure().StructureHeight(1)); },
+            [](R& r, float v) { r.Structure().SetStructureHeight(1, Variant(v)); }),
+        Int(
+            "CurrentStructData.StructureShapeIndex", &I::StructureShapeIndex,
+            Code(kSquareShape, kRoundShape, "structure shape"),
+            [](R& r) { return r.Structure().StructureShapeIndex(); },
+            [](R& r, int16_t v) { r.Structure().SetStructureShapeIndex(IsDome(r) ? int16_t(kRoundShape) : v); }),
+        // The key lacks its final "h".
+        Real(
+            "CurrentStructData.StructureWidt", &I::StructureWidth, kNotNegative,
+            [](R& r) { return CSng(r.Structure().StructureWidth(1)); },
+            [](R& r, float v) { r.Structure().SetStructureWidth(1, Variant(v)); }),
+        Real(
+            "CurrentStructData.SupportHeight", &I::SupportHeight, kNotNegative,
+            [](R& r) { return CSng(r.Structure().SupportHeight(1)); },
+            [](R& r, float v) { r.Structure().SetSupportHeight(1, Variant(v)); }),
+        Real(
+            "CurrentStructData.SupportWidth", &I::SupportWidth, kNotNegative,
+            [](R& r) { return CSng(r.Structure().SupportWidth(1)); },
+            [](R& r, float v) { r.Structure().SetSupportWidth(1, Variant(v)); }),
+        Int(
+            "CurrentStructData.EnclosureClassIndex", &I::EnclosureClassIndex,
+            Code(kDomeEnclosed, kDomePartiallyEnclosed, "dome enclosure"),
+            [](R& r) { return r.Structure().EnclosureClassIndex(); },
+            [](R& r, int16_t v) { r.Structure().SetEnclosureClassIndex(v); }),
+        // A dome's; a missing key steps by the default.
+        Real(
+            "CurrentStructData.DomedAngleIncrement", &I::DomedAngleIncrement, kAboveZero,
+            [](R& r) { return r.Structure().DomedAngleIncrement(); },
+            [](R& r, float v) { r.Structure().SetDomedAngleIncrement(v); })
+            .OnlyWhen(Dome)
+            .OlderFilesLackIt(),
+    };
+}
+
+Rows<I> BuildingRows() {
+    return {
+        // The sections themselves come last in the file.
+        Int(
+            "CurrentStructData.SatCount", &I::SatCount, Count(1, kMaxSections, "number of sections"),
+            [](R& r) { return r.Building().SatCount; }, nullptr),
+        Int(
+            "CurrentStructData.EnclosureTableCount", &I::EnclosureTableCount,
+            Count(0, kMaxEnclosureRow, "enclosure table rows"), [](R& r) { return r.Building().EnclosureTableCount; },
+            nullptr),
+        // A row's openings (Ao) and gross area (Ag) as the openings window stores them: empty, or a
+        // number of no sign.
+        List<std::string, 2>(
+            [](int row, int col) {
+                return "CurrentStructData.EnclosureTable " + std::string(col ? "C3R" : "R") + Num(row);
+            },
+            &I::EnclosureTableCount, kRowsThroughCount, &I::EnclosureRows,
+            [](const Reader& r, int row, int col) {
+                const std::string key = "CurrentStructData.EnclosureTable " + std::string(col ? "C3R" : "R") + Num(row);
+                r.Real(key, kNotNegative);
+                return r.Text(key);
+            },
+            [](R& r, int row) {
+                claDataMainBdg& b = r.Building();
+                return ListCells<std::string, 2>{CStr(b.EnclosureTable(1, int16_t(row), 2)),
+                                                 CStr(b.EnclosureTable(1, int16_t(row), 3))};
+            },
+            [](R& r, int row, const ListCells<std::string, 2>& cells) {
+                claDataMainBdg& b = r.Building();
+                const std::string& ag = cells[1];
+                // The gross area first: the openings of a row may not exceed it.
+                if (!ag.empty() && !(IsNumeric(Variant(ag)) && ParseNumber(ag) == 0))
+                    b.SetEnclosureTable(1, int16_t(row), 3, Variant(ag));
+                b.SetEnclosureTable(1, int16_t(row), 2, Variant(cells[0]));
+            }),
+        Real(
+            "CurrentStructData.RoofAg", &I::RoofAg, kNotNegative, [](R& r) { return CSng(r.Building().RoofAg(1)); },
+            [](R& r, float v) { r.Building().SetRoofAg(1, Variant(v)); }),
+        Real(
+            "CurrentStructData.RoofAo", &I::RoofAo, kNotNegative, [](R& r) { return CSng(r.Building().RoofAo(1)); },
+            [](R& r, float v) { r.Building().SetRoofAo(1, Variant(v)); }),
+        Int(
+            "CommonRoofFlagMethod", &I::CommonRoofMethod, Code(0, 1, "common roof method"),
+            [](R& r) { return r.Factors.CommonRoofMethod(); },
+            [](R& r, int16_t v) { r.Factors.SetCommonRoofMethod(v); }),
+        Int(
+            "CommonRoofFlag", &I::CommonRoofFlag, Code(0, 1, "common roof flag"),
+            [](R& r) { return r.Factors.CommonRoofFlag(); }, [](R& r, int16_t v) { r.Factors.SetCommonRoofFlag(v); }),
+        CommonRoofSection(),
+        // The list ends with an empty row for the next entry.
+        Int(
+            "CurrentStructData.CompCladDataCurrCount", &I::CompCladDataCurrCount,
+            Count(1, kMaxComponentRows, "component rows"), [](R& r) { return r.Building().CompCladDataCurrCount; },
+            [](R& r, int16_t v) {
+                r.Building().CompCladDataCurrCount = v;
+                r.Building().SetComponentandCladding_DataTable(1, kCompDescription, v, Variant(""));
+            })
+            .InListLayoutsOnly(),
+        List<std::string, kComponentDataCols>(
+            ComponentKey, &I::CompCladDataCurrCount, kRowsFromOneBelowCount, &I::Components, ReadComponentCell,
+            [](R& r, int row) {
+                ListCells<std::string, kComponentDataCols> cells;
+                for (int16_t col = 0; col < kComponentDataCols; ++col)
+                    cells[size_t(col)] = CStr(r.Building().ComponentandCladding_DataTable(1, col, int16_t(row)));
+                return cells;
+            },
+            [](R& r, int row, const ListCells<std::string, kComponentDataCols>& cells) {
+                for (int16_t col = 0; col < kComponentDataCols; ++col)
+                    r.Building().SetComponentandCladding_DataTable(1, col, int16_t(row), Variant(cells[size_t(col)]));
+            })
+            .InListLayoutsOnly(),
+        Int(
+            "CurrentStructData.WallCheckListCount", &I::WallCheckListCount,
+            Count(0, kMaxWallCheckRows, "wall selection rows"), [](R& r) { return r.Building().WallListCount(2); },
+            nullptr),
+        // A wall ticked (-1) or not (0) in the composite sketch's list.
+        List<float, 1>(
+            [](int row, int) { return "CurrentStructData.CWallCheckList R" + Num(row) + "C1"; }, &I::WallCheckListCount,
+            kRowsBelowCount, &I::WallCheckList,
+            [](const Reader& r, int row, int) {
+                return r.Flag("CurrentStructData.CWallCheckList R" + Num(row) + "C1") ? -1.0f : 0.0f;
+            },
+            [](R& r, int row) { return ListCells<float, 1>{CSng(r.Building().WallCheckList(int16_t(row), 1))}; },
+            [](R& r, int row, const ListCells<float, 1>& cells) {
+                r.Building().SetWallCheckList(int16_t(row), 1, Variant(cells[0]));
+            }),
+        BuildingSections(),
+    };
+}
+
+// A section's keys follow its prefix: "CommonRoof" or "CurrentStructData.SatCollection.Item" & n.
+Rows<S> SectionRows() {
+    return {
+        Fixed<S, int16_t>(".EnclosureFormLoaded", 1).OnlyOn(On::BuildingSections),
+        Int(
+            ".EnclosureIndex", &S::EnclosureIndex, Code(kOpenBuilding, kEnclosed, "enclosure"),
+            [](claDataSatBdg& s) { return s.EnclosureIndex(); },
+            [](claDataSatBdg& s, int16_t v) { s.SetEnclosureIndex(v); }),
+        Flag(
+            ".ISMainFlag", &S::ISMainFlag, [](claDataSatBdg& s) { return s.ISMainFlag; },
+            [](claDataSatBdg& s, bool v) { s.ISMainFlag = v; })
+            .OnlyOn(On::BuildingSections),
+        Int(
+            ".MainConnWallIndex", &S::MainConnWallIndex, Code(0, 3, "parent wall"),
+            [](claDataSatBdg& s) { return s.MainConnWallIndex(); },
+            [](claDataSatBdg& s, int16_t v) { s.SetMainConnWallIndex(v); })
+            .OnlyOn(On::BuildingSections),
+        // The offset along the parent's wall, whose box takes a minus sign.
+        Real(
+            ".MainWallPosition", &S::MainWallPosition, kAnyNumber,
+            [](claDataSatBdg& s) { return s.MainWallPosition(1); },
+            [](claDataSatBdg& s, float v) { s.SetMainWallPosition(1, v); })
+            .OnlyOn(On::BuildingSections),
+        Real(
+            ".ParapetHeight", &S::ParapetHeight, kNotNegative, [](claDataSatBdg& s) { return s.ParapetHeight(1); },
+            [](claDataSatBdg& s, float v) { s.SetParapetHeight(1, v); }),
+        Int(
+            ".RidgeDirect", &S::RidgeDirect, Code(0, 3, "ridge direction"),
+            [](claDataSatBdg& s) { return s.RidgeDirect(); }, [](claDataSatBdg& s, int16_t v) { s.SetRidgeDirect(v); }),
+        Int(
+            ".RoofShapeIndex", &S::RoofShapeIndex, RoofShapes, [](claDataSatBdg& s) { return s.RoofShapeIndex(); },
+            [](claDataSatBdg& s, int16_t v) { s.SetRoofShapeIndex(v); }),
+        Int(
+            ".SatConnWallIndex", &S::SatConnWallIndex, Code(0, 3, "own wall"),
+            [](claDataSatBdg& s) { return s.SatConnWallIndex(); },
+            [](claDataSatBdg& s, int16_t v) { s.SetSatConnWallIndex(v); })
+            .OnlyOn(On::BuildingSections),
+        Text(
+            ".SectionName", &S::SectionName, [](claDataSatBdg& s) { return s.SectionName(); },
+            [](claDataSatBdg& s, const std::string& v) { s.SetSectionName(v); })
+            .OnlyOn(On::BuildingSections),
+        Fixed<S, std::string>(".SectionName", "CommonRoof").OnlyOn(On::CommonRoof),
+        Real(
+            ".WallHeight", &S::WallHeight, kNotNegative, [](claDataSatBdg& s) { return s.WallHeight(1); },
+            [](claDataSatBdg& s, float v) { s.SetWallHeight(1, v); }),
+        // The section's window is closed whatever the file says.
+        Fixed<S, int16_t>(".ParentFromLoaded", 1, [](claDataSatBdg& s, int16_t v) { s.SetParentFromLoaded(v); })
+            .OnlyOn(On::BuildingSections),
+        // Cn Rw: kind n (1, 2) of wall w (1 to 4).
+        Cells<S, float, 8>(
+            {".WallDimen C1 R1", ".WallDimen C2 R1", ".WallDimen C1 R2", ".WallDimen C2 R2", ".WallDimen C1 R3",
+             ".WallDimen C2 R3", ".WallDimen C1 R4", ".WallDimen C2 R4"},
+            &S::WallDimen, kNotNegative,
+            [](claDataSatBdg& s, int i) {
+                return CSng(Variant(s.WallDimen(1, int16_t(i % 2 + 1), int16_t(i / 2 + 1))));
+            },
+            [](claDataSatBdg& s, int i, float v) {
+                s.SetWallDimen(1, int16_t(i % 2 + 1), int16_t(i / 2 + 1), Variant(v));
+            }),
+        // A slope entered in degrees beyond 90 is stored as a negative rise per 12.
+        Cells<S, float, 2>(
+            {".RoofSlope R1", ".RoofSlope R2"}, &S::RoofSlope, kAnyNumber,
+            [](claDataSatBdg& s, int i) { return CSng(s.RoofSlope(1, int16_t(i + 1))); },
+            [](claDataSatBdg& s, int i, float v) { s.SetRoofSlope(1, int16_t(i + 1), Variant(v)); }),
+        // No "." after the prefix. The parent's position: BuildingSections captures, checks and links it.
+        Int("CurrSectConnToIndex", &S::ConnToIndex, kAnyInteger, nullptr, nullptr).OnlyOn(On::BuildingSections),
+        // Not in the older files: a missing key reads 0.
+        Int(
+            ".ParapetEnclosureIndex", &S::ParapetEnclosureIndex, Code(0, 2, "parapet enclosure"),
+            [](claDataSatBdg& s) { return s.ParapetEnclosureIndex(); },
+            [](claDataSatBdg& s, int16_t v) { s.SetParapetEnclosureIndex(v); }),
+    };
+}
+
+}  // namespace
+
+const FieldTable& DesignFields() {
+    static const FieldTable table{HeaderRows(),    SiteRows(),     FactorRows(),
+                                  StructureRows(), BuildingRows(), SectionRows()};
+    return table;
+}
+
+}  // namespace brv::modDesignFile

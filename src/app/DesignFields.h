@@ -1,0 +1,227 @@
+#pragma once
+// The design file's fields as one table (DesignFields.cpp): a row per field, or per grid of fields,
+// gives the key as the file spells it, the member of the design image that holds the value, its
+// type and range, and how the value is taken from the records and given back to them. Capturing a
+// design, writing the file's text, reading and checking a file and applying what was read all walk
+// the same rows, in the order of the keys in the file; a new field is one new row.
+//
+// The rows come in groups: the header, the site, the factors, then either the structure (chimney
+// or tank, sign, tower, dome) or the building, whose common roof and sections each walk the section
+// rows under their own prefix.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "app/DesignFieldRanges.h"
+#include "app/DesignImage.h"
+#include "model/claCurrentStruct.h"
+#include "platform/ProfileDocument.h"
+
+namespace brv {
+
+class claDataContainer;
+class claDataLocal;
+class claDataFactors;
+class claDataSatBdg;
+class claDataStructure;
+class claDataMainBdg;
+
+namespace modDesignFile {
+
+// The layouts the version key names: the current one, and the older one whose component list has
+// five columns and whose one natural frequency serves both directions. Files of other versions
+// predate both and carry neither list.
+inline constexpr int16_t kCurrentLayout = -11;
+inline constexpr int16_t kOlderLayout = -1;
+
+// A file's values as the fields read them. A missing key or an empty value reads as none (0),
+// since older files lack keys; any other fault throws VbError with the reason, naming the key.
+class Reader {
+public:
+    explicit Reader(const ProfileDocument& doc) : doc_(doc) {}
+
+    int16_t Layout() const { return layout_; }
+    void SetLayout(int16_t version) { layout_ = version; }
+
+    bool Has(const std::string& key) const;
+    // The text of a key, up to a NUL.
+    std::string Text(const std::string& key) const;
+    // A 16-bit integer, rounded half to even.
+    int16_t Int(const std::string& key) const;
+    // A 16-bit integer within its code or count range; `where` names the section in the refusal.
+    int16_t Code(const std::string& key, const CodeRange& range, const std::string& where = "") const;
+    // A single within its range, which a record's setter takes.
+    float Real(const std::string& key, const FieldRange& range) const;
+    // A Boolean: True, False or a number.
+    bool Flag(const std::string& key) const;
+
+private:
+    bool Number(const std::string& key, double& out) const;
+    [[noreturn]] void Beyond(const std::string& key, const char* type) const;
+
+    const ProfileDocument& doc_;
+    int16_t layout_ = kCurrentLayout;
+};
+
+// The file's text: "[Brevant]", then a key=value line for each value, each ended by CR LF.
+class Writer {
+public:
+    void Put(const std::string& key, int16_t v);
+    void Put(const std::string& key, float v);
+    void Put(const std::string& key, bool v);
+    void Put(const std::string& key, const std::string& v);
+    std::string Result() { return std::move(text_); }
+
+private:
+    void Line(const std::string& key, const std::string& value);
+    std::string text_ = "[Brevant]\r\n";
+};
+
+// The type of the range a value of type T is checked against: a code or count for an integer, a
+// range of numbers for a single; a Boolean or a text takes what reads as one.
+struct NoRange {};
+template <class T>
+using RangeOf = std::conditional_t<std::is_same_v<T, int16_t>, CodeRange,
+                                   std::conditional_t<std::is_same_v<T, float>, FieldRange, NoRange>>;
+
+template <class T>
+T ReadValue(const Reader& r, const std::string& key, const RangeOf<T>& range, const std::string& where) {
+    if constexpr (std::is_same_v<T, int16_t>)
+        return r.Code(key, range, where);
+    else if constexpr (std::is_same_v<T, float>)
+        return r.Real(key, range);
+    else if constexpr (std::is_same_v<T, bool>)
+        return r.Flag(key);
+    else
+        return r.Text(key);
+}
+
+// The records a row of the design takes its values from and gives them to; a section row's
+// records are the section's (claDataSatBdg).
+struct DesignRecords {
+    claDataContainer& Container;
+    claDataLocal& Local;
+    claDataFactors& Factors;
+    claCurrentStruct& Current;
+    claDataStructure& Structure() { return *Current.AsStructure(); }
+    claDataMainBdg& Building() { return *Current.AsBuilding(); }
+};
+
+template <class Image>
+using RecordsOf = std::conditional_t<std::is_same_v<Image, DesignImage>, DesignRecords, claDataSatBdg>;
+
+// Where a row's keys stand: a section's rows are written under the common roof's or the item's
+// prefix, and a refusal names the section.
+struct Place {
+    std::string Prefix;  // "CommonRoof", "CurrentStructData.SatCollection.Item2"; "" for the others
+    std::string Where;   // "common roof", "SatCollection.Item2"
+    bool CommonRoof = false;
+    bool Attached = false;  // a section other than the main one
+};
+
+// The sections a section row belongs to.
+enum class On { EverySection, BuildingSections, CommonRoof };
+
+// One row of the table: what it does at each step (an empty step does nothing), and when.
+template <class Image>
+struct Row {
+    using Records = RecordsOf<Image>;
+    std::string Key;  // a value's key as it is read, after the place's prefix (for an optional key)
+    std::function<void(Records&, Image&)> Capture;
+    std::function<void(Writer&, const Place&, const Image&)> Write;
+    std::function<void(const Reader&, const Place&, Image&)> Read;
+    std::function<void(Records&, const Image&)> Apply;
+    // The keys are in the file only when this holds (the height list, with a list of the user's own).
+    bool (*When)(const Image&) = nullptr;
+    // A key that files written before it lack: it is read wherever it is found, and applied with the
+    // image's default when it is missing.
+    bool Optional = false;
+    // Only the current and the older layout hold the keys: files of other versions are not read for
+    // them, and the image keeps its defaults (what a fresh design holds).
+    bool ListLayoutsOnly = false;
+    On For = On::EverySection;
+    // The row makes the records the other rows of its group refer to (the sections, whose walls the
+    // openings and the wall list are of): it is applied before them.
+    bool Builds = false;
+
+    // Written after a row in the table.
+    Row&& OnlyWhen(bool (*when)(const Image&)) && {
+        When = when;
+        return std::move(*this);
+    }
+    Row&& OlderFilesLackIt() && {
+        Optional = true;
+        return std::move(*this);
+    }
+    Row&& InListLayoutsOnly() && {
+        ListLayoutsOnly = true;
+        return std::move(*this);
+    }
+    Row&& OnlyOn(On places) && {
+        For = places;
+        return std::move(*this);
+    }
+};
+
+template <class Image>
+using Rows = std::vector<Row<Image>>;
+
+// The table, by group in the order of the file.
+struct FieldTable {
+    Rows<DesignImage> Header, Site, Factors, Structure, Building;
+    Rows<DesignSectionImage> Section;
+};
+const FieldTable& DesignFields();
+
+// ---- the walks ----------------------------------------------------------------------------------------
+
+template <class Image>
+bool Belongs(const Row<Image>& row, const Place& at) {
+    return row.For == On::EverySection || (row.For == On::CommonRoof) == at.CommonRoof;
+}
+
+// A row present on a condition may depend on a row after it in the file (the height list on
+// IncrementIndex): capturing and reading take the unconditional rows first.
+template <class Image, class Step>
+void ConditionalLast(const Rows<Image>& rows, const Place& at, Step&& step) {
+    for (bool conditional : {false, true})
+        for (const Row<Image>& row : rows)
+            if (Belongs(row, at) && (row.When != nullptr) == conditional) step(row);
+}
+
+template <class Image>
+void CaptureRows(const Rows<Image>& rows, const Place& at, RecordsOf<Image>& records, Image& im) {
+    ConditionalLast(rows, at, [&](const Row<Image>& row) {
+        if (row.Capture && (!row.When || row.When(im))) row.Capture(records, im);
+    });
+}
+
+template <class Image>
+void WriteRows(const Rows<Image>& rows, const Place& at, Writer& w, const Image& im) {
+    for (const Row<Image>& row : rows)
+        if (Belongs(row, at) && row.Write && (!row.When || row.When(im))) row.Write(w, at, im);
+}
+
+template <class Image>
+void ReadRows(const Rows<Image>& rows, const Place& at, const Reader& r, Image& im) {
+    const bool listLayout = r.Layout() == kCurrentLayout || r.Layout() == kOlderLayout;
+    ConditionalLast(rows, at, [&](const Row<Image>& row) {
+        if (!row.Read || (row.ListLayoutsOnly && !listLayout)) return;
+        if (row.Optional ? r.Has(at.Prefix + row.Key) : !row.When || row.When(im)) row.Read(r, at, im);
+    });
+}
+
+template <class Image>
+void ApplyRows(const Rows<Image>& rows, const Place& at, RecordsOf<Image>& records, const Image& im) {
+    for (bool builds : {true, false})
+        for (const Row<Image>& row : rows)
+            if (row.Builds == builds && Belongs(row, at) && row.Apply && (row.Optional || !row.When || row.When(im)))
+                row.Apply(records, im);
+}
+
+}  // namespace modDesignFile
+}  // namespace brv

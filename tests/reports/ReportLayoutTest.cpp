@@ -1,0 +1,205 @@
+// The layout of the design report's pages: on every page of every design below, in US and SI units
+// and by both methods, no two texts overlap, no text crosses a rule and none leaves the page
+// (tests/reports/PageLayout.h says how a text is measured and what tolerance the check allows).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "CoreFixture.h"
+#include "Designs.h"
+#include "LargestBuilding.h"
+#include "PageLayout.h"
+#include "app/claFileHandler.h"
+#include "app/modResultsCommands.h"
+#include "model/Codes.h"
+#include "model/claDataContainer.h"
+#include "model/claDataFactors.h"
+#include "reports/DesignPageList.h"
+#include "reports/claPrint_DesignReports.h"
+
+namespace brv::test {
+namespace {
+
+// ---- the check itself, on pages drawn for it ----
+
+class PageLayoutCheckTest : public CoreFixture {
+protected:
+    LayoutCheckingSurface s;
+    void Text(const std::string& text, float x, float y, float size = 10) {
+        s.SetFontSize(size);
+        s.SetCurrentX(x);
+        s.SetCurrentY(y);
+        s.Print(text);
+    }
+};
+
+TEST_F(PageLayoutCheckTest, FindsOverlapsCrossingsAndTextsOffThePage) {
+    // A clean table line: texts 50 twips right of their column's left edge, 25 below the line's top.
+    s.Box(400, 3000, 3400, 3300);
+    s.Line(1400, 3000, 1400, 3300);
+    Text("Wind Dir", 450, 3025);
+    Text("Wall #", 1450, 3025);
+    // Blanks have no ink: a text whose trailing blanks reach over the next is no overlap.
+    Text("A           ", 450, 4000);
+    Text("B", 700, 4000);
+    EXPECT_EQ(Describe(s.Faults()), "");
+
+    // "Windward Quarter" in 10 points is 1,544 twips wide: from 450 it reaches into the next column.
+    s.NewPage();
+    s.Line(1900, 3000, 1900, 3300);
+    Text("Windward Quarter", 450, 3025);
+    Text("16.0", 1950, 3025);
+    // 15-point lines 240 twips apart: a line's box is 335 twips high.
+    Text("First line", 1000, 5000, 15);
+    Text("Second line", 1000, 5240, 15);
+    // Past the right edge of the printable area (11,520): "Page 4999 of 13671" is 1,801 twips wide.
+    Text("Page 4999 of 13671", 10000, 14200);
+    const std::vector<LayoutFault>& f = s.Faults();
+    const std::string found = Describe(f);
+    ASSERT_EQ(f.size(), 4u) << found;
+    EXPECT_NE(found.find("leaves the page: \"Page 4999 of 13671\""), std::string::npos) << found;
+    EXPECT_NE(found.find("texts overlap: \"Windward Quarter\" (450, 3025, 10 pt) and \"16.0\""), std::string::npos)
+        << found;
+    EXPECT_NE(found.find("texts overlap: \"First line\" (1000, 5000, 15 pt) and \"Second line\""), std::string::npos)
+        << found;
+    EXPECT_NE(found.find("text crosses a rule: \"Windward Quarter\" (450, 3025, 10 pt) and the line (1900, 3000)"),
+              std::string::npos)
+        << found;
+    for (const LayoutFault& x : f) EXPECT_EQ(x.Page, 2);
+}
+
+// ---- the design report ----
+
+struct LayoutCase {
+    std::string Name;
+    std::function<void()> Make;  // makes the design current
+    int16_t Units = 0;           // 0 US, 1 SI
+    int16_t Method = kAllHeightsMethod;
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.Name; }
+
+std::string CaseName(const testing::TestParamInfo<LayoutCase>& info) { return info.param.Name; }
+
+// A design file of a building: its StructureIndex line says 0.
+bool BuildingFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("StructureIndex=", 0) == 0) return line.substr(15, 1) == "0";
+    return false;
+}
+
+struct Design {
+    std::string Name;
+    std::function<void()> Make;
+    bool Building = true;  // printed by both methods; the other structures by the one they have
+};
+
+std::vector<LayoutCase> Cases() {
+    std::vector<Design> designs;
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::directory_iterator(std::string(BREVANT_TEST_DATA_DIR) + "/fixtures/designs"))
+        if (e.path().extension() == ".brv") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    for (const std::filesystem::path& file : files)
+        designs.push_back({"File" + file.stem().string(), [file] { FileHandler().LoadData(nullptr, file.string()); },
+                           BuildingFile(file)});
+    designs.push_back({"Hipped", [] { OneSectionBuilding(100, 60, 20, 3, 6, 6); }});
+    designs.push_back({"Flat", [] { OneSectionBuilding(100, 60, 20, 0, 0, 0); }});
+    designs.push_back({"Tall", [] { OneSectionBuilding(100, 60, 120, 2, 6, 0); }});
+    designs.push_back({"LShape", [] {
+                           LBuilding();
+                           Site();
+                       }});
+    designs.push_back({"Chain", [] { ThreeSectionChain(); }});
+    // Long free texts and every optional factor: a project name longer than the header's line and
+    // the title page's, comments longer than their lines, a volume and an opening area.
+    designs.push_back(
+        {"LongTextsAndFactors", [] {
+             ThreeSectionChain();
+             claDataContainer& c = DataContainer();
+             c.SetProjName("Regional Distribution Centre, North Dock Extension and Cold Store, Phase II (Revision C)");
+             c.SetProjLocation("Lot 14, Harbour Industrial Estate, off the Northern Distributor Road, beside Dock 7");
+             c.SetProjComments(
+                 "Wind loads for the cold store extension. WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW "
+                 "Checked against the earlier issue of the drawings, revision B, with the new canopy.");
+             claDataFactors& f = c.FactorData();
+             f.SetUnPartitionedVolume(0, 250000);
+             f.SetTotalOpeningArea(0, 1250);
+             f.SetGustFactor(0.85f);
+             f.SetOpeningHeight(0, 36.5f);
+         }});
+    designs.push_back({"ArchedWing", [] { ArchedWing(OneSectionBuilding(), "Wing"); }});
+    designs.push_back({"Components", [] { OneSectionWithComponents(); }});
+    designs.push_back({"TwentyFiveSections", [] {
+                           LargestBuilding();
+                           Site();
+                       }});
+    designs.push_back({"Chimney", [] { Chimney(); }, false});
+    designs.push_back({"Sign", [] { Sign(); }, false});
+    designs.push_back({"Tower", [] { Tower(); }, false});
+    designs.push_back({"Dome", [] { Dome(); }, false});
+    std::vector<LayoutCase> cases;
+    for (const Design& d : designs)
+        for (int16_t units : {0, 1})
+            for (int16_t method : {kAllHeightsMethod, kLowRiseMethod})
+                if (method == kAllHeightsMethod || d.Building)
+                    cases.push_back({d.Name + (units ? "SI" : "US") + (method == kLowRiseMethod ? "LowRise" : ""),
+                                     d.Make, units, method});
+    // The largest design of many sections, by the method of all heights: 2,898 pages.
+    cases.push_back({"LargestDesignUS",
+                     [] {
+                         claDataMainBdg& b = bench::SetUpLargestBuilding();
+                         bench::AddLargestComponentList(b);
+                     },
+                     0, kAllHeightsMethod});
+    // The largest C&C table the inputs allow: 13,671 numbered pages, "Page 4999 of 13671".
+    cases.push_back({"LargestCompCladUS", [] { bench::SetUpLargestCompCladDesign(); }, 0, kAllHeightsMethod});
+    return cases;
+}
+
+class ReportLayoutTest : public CoreFixture, public testing::WithParamInterface<LayoutCase> {
+protected:
+    void TearDown() override {
+        modResultsCommands::SetMethodChoice(nullptr);
+        modResultsCommands::SetHeightWarning(nullptr);
+        CoreFixture::TearDown();
+    }
+};
+
+TEST_P(ReportLayoutTest, NoTextOverlapsCrossesARuleOrLeavesThePage) {
+    const LayoutCase& c = GetParam();
+    c.Make();
+    claDataContainer& dc = DataContainer();
+    ASSERT_TRUE(c.Method == kAllHeightsMethod || dc.StructureIndex() == kBuilding);
+    dc.SetSysofUnits(c.Units);
+    modResultsCommands::SetMethodChoice([m = c.Method] { DataContainer().MWFRSMethodIndex = m; });
+    modResultsCommands::SetHeightWarning([] {});
+    Boxes().Script.assign(4, vbNo);  // a structure that may be flexible stays rigid, as entered
+    modResultsCommands::ResultsMWFRS();
+    Boxes().Script.clear();
+    ASSERT_TRUE(dc.MWFRSCalculationsFlag);
+    if (dc.StructureIndex() == kBuilding || dc.StructureIndex() == kDomedStructure)
+        modResultsCommands::ResultsCompClad();
+    const std::vector<DesignPageRow> rows = DesignPageList(dc);
+    StorePageTicks(dc, rows, std::vector<bool>(rows.size(), true));
+
+    LayoutCheckingSurface printer;
+    claPrint_DesignReports report(printer);
+    report.DesignFileName = "/home/engineer/designs/" + c.Name + ".brv";
+    ASSERT_TRUE(report.PrintDesignReports());
+    for (const auto& e : Boxes().Errors()) ADD_FAILURE() << e.Prompt;
+    EXPECT_EQ(printer.PagesChecked(), report.TotalPages() + 1);  // the title page and the numbered pages
+    const std::vector<LayoutFault>& faults = printer.Faults();
+    EXPECT_TRUE(faults.empty()) << Describe(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, ReportLayoutTest, testing::ValuesIn(Cases()), CaseName);
+
+}  // namespace
+}  // namespace brv::test
