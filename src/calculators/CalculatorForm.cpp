@@ -106,6 +106,7 @@ void CalculatorForm::ShowData() {
 
 void CalculatorForm::KeepBoxTexts() {
     for (const QLineEdit* box : findChildren<QLineEdit*>()) boxTexts_[box] = box->text();
+    for (const QComboBox* list : findChildren<QComboBox*>()) listIndexes_[list] = list->currentIndex();
 }
 
 void CalculatorForm::RefreshResults() {
@@ -191,6 +192,33 @@ void CalculatorForm::TryInput(QLineEdit* box, QLabel* caption, const QString& ty
         RefuseInput(box, caption, typed, reason);
 }
 
+void CalculatorForm::TryChoice(const std::string& choice, const std::function<void()>& store,
+                               const std::function<void()>& restore) {
+    KeepState();
+    const std::map<const QLineEdit*, QString> texts = boxTexts_;
+    bool taken = false;
+    {
+        calculators::HeldReports held;
+        taken = TrapSilent(store);
+        if (taken) RefreshResults();
+        taken = taken && !held.Reported() && ShowsEveryNumber();
+        if (!taken) {
+            // The inputs as they were, and the choice the control had; the boxes show what they showed.
+            RestoreState();
+            Refreshdata();
+            for (QLineEdit* box : findChildren<QLineEdit*>()) {
+                const auto kept = texts.find(box);
+                if (kept == texts.end()) continue;
+                const QSignalBlocker block(box);
+                box->setText(kept->second);
+            }
+            RunRefresh(restore);
+        }
+    }
+    KeepBoxTexts();
+    if (!taken) MsgBox(calculators::RefusedChoiceMessage(choice), vbExclamation);
+}
+
 void CalculatorForm::RefuseInput(QLineEdit* box, QLabel* caption, const QString& typed, const std::string& reason) {
     {
         // The box takes back the text it showed before the edit.
@@ -256,10 +284,13 @@ QComboBox* CalculatorForm::List(QWidget* parent, const char* name, const char* h
                                 int32_t width, const std::vector<std::string>& items, std::function<void(int)> store) {
     auto* list = MakeControl<QComboBox>(parent, name, left, top, width, 315);
     FillList(list, items);
-    On(list, &QComboBox::currentIndexChanged, handler, [this, store = std::move(store)](int index) {
+    On(list, &QComboBox::currentIndexChanged, handler, [this, list, store = std::move(store)](int index) {
         if (index < 0) return;
-        store(index);
-        RefreshResults();
+        const auto kept = listIndexes_.find(list);
+        const int before = kept != listIndexes_.end() ? kept->second : -1;
+        TryChoice(
+            list->itemText(index).trimmed().toStdString(), [&] { store(index); },
+            [&] { list->setCurrentIndex(before); });
     });
     return list;
 }
@@ -267,9 +298,10 @@ QComboBox* CalculatorForm::List(QWidget* parent, const char* name, const char* h
 QCheckBox* CalculatorForm::Check(QWidget* parent, const char* name, const char* handler, int32_t left, int32_t top,
                                  int32_t width, const QString& caption, std::function<void(bool)> store) {
     auto* check = MakeCaption<QCheckBox>(parent, name, left, top, width, 255, caption);
-    On(check, &QCheckBox::toggled, handler, [this, store = std::move(store)](bool on) {
-        store(on);
-        RefreshResults();
+    On(check, &QCheckBox::toggled, handler, [this, check, store = std::move(store)](bool on) {
+        const std::string caption = check->text().trimmed().toStdString();
+        TryChoice(
+            on ? caption : "Clearing \"" + caption + "\"", [&] { store(on); }, [&] { check->setChecked(!on); });
     });
     return check;
 }

@@ -112,8 +112,14 @@ protected:
     // The message and the previous text of a typed value that is not taken (a number too large to
     // hold), without a trial.
     void RefuseInput(QLineEdit* box, QLabel* caption, const QString& typed, const std::string& reason = {});
-    // Notes the text of every box as the window shows it now (after a refresh and after each edit's
-    // handler): a refused edit takes its box back to it.
+    // A change of a list or a check box on trial, as a typed value is tried (TryInput): `store` stores
+    // the choice and the results are shown. A choice whose results raise an error or leave a shown
+    // number that is not finite or does not fit its label is not taken: the control object is as
+    // before, the window shows it again (`restore` puts the control back to its previous choice, the
+    // boxes keep their texts), and one message names the choice (`choice`, as the control shows it).
+    void TryChoice(const std::string& choice, const std::function<void()>& store, const std::function<void()>& restore);
+    // Notes the text of every box and the choice of every list as the window shows them now (after a
+    // refresh and after each edit's handler): a refused edit takes its control back to them.
     void KeepBoxTexts();
 
     // The details-mode twin of an input: a read-only label of that name at the input's place. The pair
@@ -167,6 +173,7 @@ private:
     bool details_ = false;
     std::vector<std::pair<QWidget*, QLabel*>> twins_;
     std::map<const QLineEdit*, QString> boxTexts_;
+    std::map<const QComboBox*, int> listIndexes_;  // the choice each list shows, noted with the box texts
     int32_t clientWidth_ = 0, clientHeight_ = 0;
 };
 

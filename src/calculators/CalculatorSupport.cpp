@@ -40,6 +40,10 @@ std::string RefusedInputMessage(const std::string& name, const std::string& type
            ".\rThe previous value of " + name + " is kept.";
 }
 
+std::string RefusedChoiceMessage(const std::string& choice) {
+    return choice + " cannot be used: the results would be too large to show.\rThe previous choice is kept.";
+}
+
 HeldReports::HeldReports() : previous_(GetMsgBoxService()) { SetMsgBoxService(this); }
 HeldReports::~HeldReports() { SetMsgBoxService(previous_); }
 

@@ -38,6 +38,9 @@ std::string ShownNumber(float value);
 // stay): the input's name, the value as typed and the reason; without a reason, results too large to
 // show (not finite, or wider than their place).
 std::string RefusedInputMessage(const std::string& name, const std::string& typed, const std::string& reason = {});
+// The message of a choice of a list or a check box that is not taken, by the choice as the control
+// shows it.
+std::string RefusedChoiceMessage(const std::string& choice);
 
 // While it lives, error reports are held back: their boxes are not shown, and Reported() tells
 // whether any came. A calculator tries a typed value under it before it takes the value, so that a

@@ -145,7 +145,8 @@ CompCladChoiceRow Choice(std::string caption, int32_t captionTop, int32_t left, 
 }
 }  // namespace
 
-std::optional<CompCladLayout> CompCladLayoutOf(int16_t shape, bool /*details*/, bool si, bool slopeInDegrees) {
+std::optional<CompCladLayout> CompCladLayoutOf(int16_t shape, bool /*details*/, bool si, bool slopeInDegrees,
+                                               bool high) {
     if (shape < 0 || shape > 6) return std::nullopt;
     CompCladLayout l;
     const std::string length = UnitName(units::Length, si), area = UnitName(units::Area, si);
@@ -188,11 +189,16 @@ std::optional<CompCladLayout> CompCladLayoutOf(int16_t shape, bool /*details*/, 
             R[0] = Input("q:", true, 360, 435, 900, 1125, 585, 1890, 400, 1125, "deg", 1);
             break;
     }
+    const std::string parapetCaption = "Check for Parapet over " + parapet;
     if (shape == 1) {
-        l.Check1 = Choice("Check for Parapet over " + parapet, 0, 360, 2790, 2490, 5);
+        l.Check1 = Choice(parapetCaption, 0, 360, 2790, 2490, 5);
         l.Check2 = Choice("Check for Overhang", 0, 360, 3150, 2490, 6);
     }
     if (shape == 3) l.Span = Choice("Span:", 2790, 1035, 2790, 600, 5);
+    // Over 60 ft: the parapet choice one row below the last (the sawtooth's span, the arch's springing).
+    const bool parapetRow = high && (shape == 0 || shape == 2 || shape == 3 || shape == 5);
+    if (parapetRow && shape == 5) l.Check2 = Choice(parapetCaption, 0, 360, 3555, 3255, 7);
+    if (parapetRow && shape != 5) l.Check1 = Choice(parapetCaption, 0, 360, shape == 3 ? 3195 : 2790, 2490, 6);
     struct Block {
         int32_t heading, r0, r1;
         int16_t eq0, eq1;
@@ -205,16 +211,18 @@ std::optional<CompCladLayout> CompCladLayoutOf(int16_t shape, bool /*details*/, 
         {1600, 2005, 2410, 4, 5, 2920, 3130, 3955, 7, 8},
     };
     const Block& b = kBlocks[shape];
-    l.HeadingTop = b.heading;
-    l.Result0Top = b.r0;
-    l.Result1Top = b.r1;
+    // The parapet row moves the lower part down by a row.
+    const int32_t down = !parapetRow ? 0 : shape == 5 ? 360 : 405;
+    l.HeadingTop = b.heading + down;
+    l.Result0Top = b.r0 + down;
+    l.Result1Top = b.r1 + down;
     l.ResultEqual0 = b.eq0;
     l.ResultEqual1 = b.eq1;
-    l.FrameHeight = b.frame;
-    l.ButtonsTop = b.buttons;
-    l.WindowHeight = b.window;
-    l.PrintTab = b.print;
-    l.DoneTab = b.done;
+    l.FrameHeight = b.frame + down;
+    l.ButtonsTop = b.buttons + down;
+    l.WindowHeight = b.window + down;
+    l.PrintTab = static_cast<int32_t>(b.print + (parapetRow ? 1 : 0));
+    l.DoneTab = static_cast<int32_t>(b.done + (parapetRow ? 1 : 0));
     l.PrintLeft = shape == 4 ? 1845 : 1800;
     return l;
 }

@@ -39,15 +39,15 @@ std::optional<PressureRowsLayout> CompCladPresLayoutOf(int16_t structureType, in
 // ---- internal pressure window (frmDetailsInternPres) ----
 struct InternPresLayout {
     static constexpr int32_t LabelLeft = 360, InputEqualLeft = 675, InputLeft = 855, UnitLeft = 1755,
-                             ResultEqualLeft = 855, ResultLeft = 1080, FrameLeft = 90, FrameTop = 495,
+                             ResultEqualLeft = 1035, ResultLeft = 1260, FrameLeft = 90, FrameTop = 495,
                              FrameWidth = 3390, PrintLeft = 1305, DoneLeft = 2430;
-    bool Inputs = false;  // Vi, Aog, "Entered Data", "Calculated Data" and the Ri row
+    bool Inputs = false;  // Vi, Aog, "Entered Data", "Calculated Data" and the Ri and Ri GCpi rows
     int32_t EnteredTop = 315, ViTop = 720, AogTop = 1080, CalculatedTop = 1665, RiTop = 2025;
-    int32_t GCpiTop = 2340;
+    int32_t GCpiTop = 2340, RiGCpiTop = 2655;
     std::string GCpiEqual;  // "= " and the plus-minus sign in calculator mode, "=" in details mode
-    int32_t FrameHeight = 2940;
-    int32_t ButtonsTop = 3555;
-    int32_t WindowHeight = 4350;
+    int32_t FrameHeight = 3255;
+    int32_t ButtonsTop = 3870;
+    int32_t WindowHeight = 4665;
 };
 InternPresLayout InternPresLayoutOf(int16_t enclosure, bool details);
 
@@ -76,7 +76,9 @@ struct CompCladLayout {
     int32_t HeadingTop = 0, Result0Top = 0, Result1Top = 0, FrameHeight = 0, ButtonsTop = 0, WindowHeight = 0;
     int32_t PrintLeft = 1800, PrintTab = 0, DoneTab = 0;
 };
-// None for a roof shape outside 0 to 6.
-std::optional<CompCladLayout> CompCladLayoutOf(int16_t roofShape, bool details, bool si, bool slopeInDegrees);
+// None for a roof shape outside 0 to 6. Over 60 ft (high) the monosloped, multispan, sawtoothed and
+// arched roofs show the parapet choice of Figure 6-17 below their other rows.
+std::optional<CompCladLayout> CompCladLayoutOf(int16_t roofShape, bool details, bool si, bool slopeInDegrees,
+                                               bool high = false);
 
 }  // namespace brv::calculators

@@ -53,16 +53,25 @@ void claDetailCompClad::SetCheckBox1Value(int16_t, const Variant& Value) {
     TrapClass(kClass, "CheckBox1Value_Let", [&] { check1_ = CInt(Value); });
 }
 
+namespace {
+Variant ParapetText(int16_t flag) {
+    if (units::SIInForce()) return Variant(flag == 1 ? "Parapet is over .9 m" : "Parapet is not over .9 m");
+    return Variant(flag == 1 ? "Parapet is over 3 ft" : "Parapet is not over 3 ft");
+}
+}  // namespace
+
 Variant claDetailCompClad::CheckBox1Value(int16_t Convert) const {
     return TrapClass(kClass, "CheckBox1Value_get", [&] {
         if (Convert != 0) return Variant(check1_);
-        if (shape_ == GabledHipped) {
-            if (units::SIInForce()) return Variant(check1_ == 1 ? "Parapet is over .9 m" : "Parapet is not over .9 m");
-            return Variant(check1_ == 1 ? "Parapet is over 3 ft" : "Parapet is not over 3 ft");
+        switch (shape_) {
+            case Monosloped:
+            case GabledHipped:
+            case Multispan:
+            case Sawtoothed: return ParapetText(check1_);
+            case Arched:
+                return Variant(check1_ == 1 ? "Roof springs from the ground" : "Roof does not spring from the ground");
+            default: return Variant();
         }
-        if (shape_ == Arched)
-            return Variant(check1_ == 1 ? "Roof springs from the ground" : "Roof does not spring from the ground");
-        return Variant();
     });
 }
 
@@ -73,6 +82,7 @@ void claDetailCompClad::SetCheckBox2Value(int16_t, const Variant& Value) {
 Variant claDetailCompClad::CheckBox2Value(int16_t Convert) const {
     return TrapClass(kClass, "CheckBox2Value_Get", [&] {
         if (Convert != 0) return Variant(check2_);
+        if (shape_ == Arched) return ParapetText(check2_);
         return Variant(check2_ != 0 ? "Overhang Present" : "");
     });
 }
@@ -107,7 +117,13 @@ Variant claDetailCompClad::ComboBox1(int16_t Convert) const {
             case Multispan: CheckIndex(zone_, 0, 4); return Variant(static_cast<int16_t>(zone_ + 1));
             case Sawtoothed: CheckIndex(zone_, 0, 4); return Variant(kSaw[zone_]);
             case Stepped: CheckIndex(zone_, 0, 8); return Variant(kStepped[zone_]);
-            case Arched: CheckIndex(zone_, 0, 6); return Variant(kArched[zone_]);
+            case Arched:
+                if (High()) {  // the zones of Figure 6-17
+                    CheckIndex(zone_, 0, 4);
+                    return Variant(static_cast<int16_t>(zone_ + 1));
+                }
+                CheckIndex(zone_, 0, 6);
+                return Variant(kArched[zone_]);
             default: return Variant();
         }
     });
@@ -184,50 +200,62 @@ float claDetailCompClad::Stored(int16_t Index) const { return At(dimension_, Ind
 
 float claDetailCompClad::Angle() const { return Degrees(dimension_[0]); }
 
+float claDetailCompClad::Height() const { return shape_ == Arched ? dimension_[2] : dimension_[1]; }
+
+bool claDetailCompClad::High() const { return factors::CCHighBuilding(Height()); }
+
+int16_t claDetailCompClad::Parapet() const { return shape_ == Arched ? check2_ : check1_; }
+
+bool claDetailCompClad::ParapetApplies() const {
+    switch (shape_) {
+        case GabledHipped: return true;
+        case Monosloped:
+        case Multispan:
+        case Sawtoothed:
+        case Arched: return High();
+        default: return false;
+    }
+}
+
 // ------------------------------------------------------------------------ GCp
 
 float claDetailCompClad::GCp(int16_t PosNegFlag) const {
     return TrapClass(kClass, "GCp", [&]() -> float {
         claCompClad_Factors f;
-        const float theta = Angle();
         const int16_t zone = zone_;
         const std::array<float, 7>& D = dimension_;
-        float h = D[1];
-        float A = D[2];
+        const bool high = High();
+        const int16_t overhang = shape_ == GabledHipped ? check2_ : int16_t(0);
         using factors::CCRoofKind;
-        // The zone list of a shape ends with the wall zones 4 and 5 (positions 3 and 4, or 5 and 6
-        // after the five roof zones of a low monoslope).
-        auto byFigure = [&](CCRoofKind roof, bool high, int16_t firstWall) {
+        // The figure the C&C results take for the zone: the zone list of a shape ends with the wall
+        // zones 4 and 5 (from position firstWall).
+        auto byFigure = [&](CCRoofKind roof, int16_t firstWall, float theta, float A) {
             const factors::CCFigure figure =
                 zone >= firstWall ? factors::CCWallFigure(high) : factors::CCRoofFigure(roof, high);
-            return f.GCpByFigure(figure, {zone, theta, PosNegFlag, check2_, check1_, span_}, A);
+            return f.GCpByFigure(figure, {zone, theta, PosNegFlag, overhang, Parapet(), span_}, A);
         };
-        const bool high = factors::CCHighBuilding(h);
+        const float theta = Angle();
         switch (shape_) {
             case Monosloped:
-                return byFigure(CCRoofKind::Monoslope, high, !high && factors::MonoslopeFiveZones(theta) ? 5 : 3);
-            case GabledHipped: return byFigure(CCRoofKind::Gable, high, 3);
-            // The multispan and sawtooth figures hold up to 60 ft; the calculator takes no more.
-            case Multispan:
-                if (h > calculators::kLowRoofLimitFt) return 0.0f;
-                return byFigure(CCRoofKind::Multispan, false, 3);
-            case Sawtoothed:
-                if (h > calculators::kLowRoofLimitFt) return 0.0f;
-                return byFigure(CCRoofKind::Sawtooth, false, 3);
+                return byFigure(CCRoofKind::Monoslope, !high && factors::MonoslopeFiveZones(theta) ? 5 : 3, theta,
+                                D[2]);
+            case GabledHipped: return byFigure(CCRoofKind::Gable, 3, theta, D[2]);
+            case Multispan: return byFigure(CCRoofKind::Multispan, 3, theta, D[2]);
+            case Sawtoothed: return byFigure(CCRoofKind::Sawtooth, 3, theta, D[2]);
             case Stepped: {
                 float area = D[6];
                 return f.GCpSteppedRoof(zone, theta, D[1], D[2], D[3], D[4], D[5], PosNegFlag, area);
             }
             case Arched: {
-                const float span = D[0], rise = D[1];
-                h = D[2];
-                A = D[3];
+                const float span = D[0], rise = D[1], h = D[2];
+                float A = D[3];
                 if (span == 0) return 0.0f;
-                if (zone >= 0 && zone <= 4) return f.GCpArchedRoof(zone, rise, span, PosNegFlag, A, h, check1_);
-                if (zone != 5 && zone != 6) return 0.0f;
-                const int16_t wall = zone == 5 ? 3 : 4;
-                const float thetaA = static_cast<float>(std::atan(rise / (span / 2.0)) * 180 / kPi);
-                return f.GCpByFigure(factors::CCWallFigure(factors::CCHighBuilding(h)), {wall, thetaA, PosNegFlag}, A);
+                // Up to 60 ft the arch's own zones 1 to 3 (Figure 6-8 note 4); walls, and every zone over
+                // 60 ft, by the arch's angle at its springing line.
+                if (!high && zone >= 0 && zone <= 4)
+                    return f.GCpArchedRoof(zone, rise, span, PosNegFlag, A, h, check1_);
+                const auto angle = static_cast<float>(factors::ArchedRoofAngle(static_cast<double>(rise) / span));
+                return byFigure(CCRoofKind::Arched, high ? 3 : 5, angle, A);
             }
             case Domed: return f.GCpDomedRoof(D[0], PosNegFlag);
             default: return 0.0f;

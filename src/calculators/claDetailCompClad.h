@@ -9,10 +9,15 @@
 //   shapes 0-3: theta (rise in 12), h (ft), A (sq ft)
 //   stepped:    theta, W1, W2, W3, h1, h2 (ft), A (sq ft)
 //   arched:     span, rise, h (ft), A (sq ft)          domed: theta (degrees)
-// CheckBox1Value: gabled/hipped the parapet is over 3 ft, arched the roof springs from the ground.
-// CheckBox2Value: gabled/hipped an overhang. ComboBox1: the position in the roof shape's zone list
+// CheckBox1Value: arched the roof springs from the ground; the other roofs a parapet of 3 ft or more
+// (the gable figure's and, over 60 ft, Figure 6-17's parapet rule). CheckBox2Value: gabled/hipped an
+// overhang; arched a parapet of 3 ft or more. ComboBox1: the position in the roof shape's zone list
 // (ZoneList); ComboBox2: the sawtooth span, 0 span A, others B to D. Every member traps its own
 // errors (class "claDetailCompClad").
+//
+// The figures are those the C&C results take (factors::CCRoofFigure, CCWallFigure): over 60 ft
+// (factors::CCHighBuilding of h) every roof, arched, multispan and sawtooth roofs included, takes
+// Figure 6-17.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -58,6 +63,14 @@ public:
     float Stored(int16_t Index) const;  // 0..6, stored units
     // The roof angle in degrees of the stored rise per 12 (shapes 0 to 4).
     float Angle() const;
+    // The height by which the figure is chosen (ft): h, an arch's third dimension.
+    float Height() const;
+    // Over 60 ft: Figure 6-17 for walls and roofs.
+    bool High() const;
+    // The parapet choice (box 1, an arch's box 2) and whether the figure in force takes it: the gable
+    // figure, and every roof over 60 ft.
+    int16_t Parapet() const;
+    bool ParapetApplies() const;
 
 private:
     // 0 none, 1 a length, 2 an area, 3 a roof angle (rise in 12), 4 the dome's angle (degrees).
@@ -87,6 +100,11 @@ std::vector<std::string> ZoneListEntries(int16_t list);
 // The heights the multispan and sawtooth figures reach, as the results command takes them.
 inline constexpr float kLowRoofLimitFt = factors::kMultiBayHeightLimitFt;
 
+// The position of a C&C result row's zone in the zone list of the calculator's roof shape: the rows
+// number the wall zones 4 and 5 as 3 and 4 (5 and 6 after a low monoslope's five roof zones), an arch
+// up to 60 ft lists them after its five roof zones.
+int16_t ZonePosition(int16_t shape, bool high, int16_t rowZone, bool wall);
+
 // The zone list a monosloped roof offers: the seven zones of ASCE 7 Figure 6-14A for
 // 3 < theta <= 10 degrees at h <= 60 ft, else the five-zone list (above 60 ft Figure 6-17 has no
 // primed zones, and GCp reads the position by the five-zone list).
@@ -100,6 +118,8 @@ int16_t ZoneAfterListChange(int16_t position, int16_t newList);
 bool WallZoneChosen(const claDetailCompClad& c);
 // The overhang choice applies to a gabled/hipped roof up to 60 ft.
 bool OverhangApplies(const claDetailCompClad& c);
+// Box 2 can be ticked: the overhang where it applies, an arch's parapet.
+bool CheckBox2Enabled(const claDetailCompClad& c);
 
 // Input limits of the window. Each applies its correction to the control object and returns the
 // message to show ("" when the input is within the limit).

@@ -46,9 +46,13 @@ int16_t ZoneListOf(const claDetailCompClad& c) {
         case Shape::Multispan:
         case Shape::Sawtoothed: return kZones;
         case Shape::Stepped: return kSteppedZones;
-        case Shape::Arched: return kArchedZones;
+        case Shape::Arched: return c.High() ? kZones : kArchedZones;  // over 60 ft the zones of Figure 6-17
         default: return -1;
     }
+}
+
+int16_t ZonePosition(int16_t shape, bool high, int16_t rowZone, bool wall) {
+    return shape == Shape::Arched && !high && wall ? static_cast<int16_t>(rowZone + 2) : rowZone;
 }
 
 int16_t ZoneAfterListChange(int16_t position, int16_t newList) {
@@ -63,14 +67,14 @@ bool WallZoneChosen(const claDetailCompClad& c) {
         case Shape::GabledHipped:
         case Shape::Multispan:
         case Shape::Sawtoothed: return zone >= 3;
-        case Shape::Arched: return zone >= 5;
+        case Shape::Arched: return zone >= (c.High() ? 3 : 5);
         default: return false;
     }
 }
 
-bool OverhangApplies(const claDetailCompClad& c) {
-    return c.Shape() == Shape::GabledHipped && !factors::CCHighBuilding(c.Stored(1));
-}
+bool OverhangApplies(const claDetailCompClad& c) { return c.Shape() == Shape::GabledHipped && !c.High(); }
+
+bool CheckBox2Enabled(const claDetailCompClad& c) { return c.Shape() == Shape::Arched || OverhangApplies(c); }
 
 std::string CorrectAngle(claDetailCompClad& c) {
     const float rise = c.Stored(0);

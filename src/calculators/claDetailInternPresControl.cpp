@@ -60,6 +60,13 @@ Variant claDetailInternPresControl::Ri() const {
 float claDetailInternPresControl::GCpi() const {
     return TrapClass(kClass, "GCpi", [&] {
         CheckIndex(enclosure_, 0, 2);
+        return static_cast<float>(kGCpi[enclosure_]);
+    });
+}
+
+float claDetailInternPresControl::RiGCpi() const {
+    return TrapClass(kClass, "RiGCpi", [&] {
+        CheckIndex(enclosure_, 0, 2);
         const Variant ri = Ri();
         return units::Shown(kGCpi[enclosure_] * CDbl(ri), "0.00");
     });

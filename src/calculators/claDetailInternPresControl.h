@@ -1,8 +1,8 @@
 #pragma once
 // The control object of one internal pressure coefficient calculator window: the enclosure
 // classification, the unpartitioned internal volume Vi (cu ft) and the total area of openings Aog
-// (sq ft), the reduction factor Ri for large volumes (ASCE 7 Eq. 6-16, from the factor library) and
-// GCpi = (0, 0.55 or 0.18) x Ri.
+// (sq ft), GCpi of the classification (0, 0.55 or 0.18, ASCE 7 Figure 6-5), the reduction factor Ri
+// for large volumes (ASCE 7 Eq. 6-16, from the factor library) and the reduced coefficient Ri GCpi.
 //
 // Enclosure: 0 open, 1 partially enclosed, 2 enclosed. Inputs: 0 Vi, 1 Aog, 2 kept but unused. Vi and
 // Aog cannot be negative: a negative value is refused (invalid call, 5) and the stored one stays.
@@ -27,8 +27,12 @@ public:
     void SetDimension(int16_t Convert, int16_t Index, const Variant& Value);
     // Convert not 0: the stored value (Single); 0: the display text "0.0".
     Variant Dimension(int16_t Convert, int16_t Index) const;
-    // The magnitude of GCpi, rounded "0.00" (Ri entering with its two decimals).
+    // The magnitude of GCpi of the classification (ASCE 7 Figure 6-5), as the result tables of buildings
+    // of all heights and of C&C show it.
     float GCpi() const;
+    // The magnitude of Ri GCpi, rounded "0.00" (Ri entering with its two decimals), as the low-rise
+    // table shows it and as the net pressures take GCpi.
+    float RiGCpi() const;
     // Ri as the text "0.00".
     Variant Ri() const;
     std::string AreaUnitLabel() const;

@@ -172,7 +172,7 @@ void frmDetailsCompClad::ShowResults() {
     lblCheckBox1->setText(Q(r.CheckBox1Value(0)));
     lblCheckBox2->setText(Q(r.CheckBox2Value(0)));
     for (int16_t k = 0; k < 7; ++k) rows_[k].Twin->setText(Q(r.Dimension(0, k)));
-    ChkCheckBox2->setEnabled(calculators::OverhangApplies(r));
+    ChkCheckBox2->setEnabled(calculators::CheckBox2Enabled(r));
     rows_[2].Box->setEnabled(!(r.Shape() == Shape::Arched && CInt(r.CheckBox1Value(1)) == 1));
     cboComboBox2->setEnabled(!(r.Shape() == Shape::Sawtoothed && calculators::WallZoneChosen(r)));
     SetShown(lblOutput[0], r.GCp(0));
@@ -185,7 +185,7 @@ void frmDetailsCompClad::RefreshInterface() {
     const bool details = DetailsMode();
     const bool si = units::SIInForce();
     const auto layout =
-        calculators::CompCladLayoutOf(r.Shape(), details, si, DataContainer().SlopeFormat() == kSlopeDegrees);
+        calculators::CompCladLayoutOf(r.Shape(), details, si, DataContainer().SlopeFormat() == kSlopeDegrees, r.High());
     if (!layout) return;
     const calculators::CompCladLayout& l = *layout;
     // The height row reads z while a wall zone is chosen.

@@ -48,9 +48,9 @@ frmDetailsInternPres::frmDetailsInternPres()
                      [&r](float v) { r.SetDimension(0, 1, Variant(v)); });
     lblCalculatedData = MakeCaption(f, "lblCalculatedData", 180, 1665, 1545, 240, QStringLiteral("Calculated Data"));
     calculators::Heading(lblCalculatedData);
-    const char* results[2] = {"Ri", "GCpi"};
-    for (int i = 0; i < 2; ++i) {
-        const int32_t top = i == 0 ? 2025 : 2340;
+    const char* results[3] = {"Ri", "GCpi", "Ri GCpi"};
+    for (int i = 0; i < 3; ++i) {
+        const int32_t top = 2025 + 315 * i;
         lblOutputLabel[i] = MakeCaption(f, "lblOutputLabel", i, 360, top, 450, 240, QString::fromLatin1(results[i]));
         lblOutputEqualSign[i] = MakeCaption(f, "lblEqualSign", 2 + i, 855, top, 330, 195, QStringLiteral("="));
         lblOutput[i] = MakeControl<QLabel>(f, "lblOutput", i, 1080, top, 600, 240);
@@ -79,6 +79,7 @@ void frmDetailsInternPres::ShowResults() {
     rows_[1].Unit->setText(QString::fromStdString(r.AreaUnitLabel()).trimmed());
     lblOutput[0]->setText(QString::fromStdString(CStr(r.Ri())));
     SetShown(lblOutput[1], r.GCpi());
+    SetShown(lblOutput[2], r.RiGCpi());
     RefreshInterface();
 }
 
@@ -103,6 +104,9 @@ void frmDetailsInternPres::RefreshInterface() {
     Place(this, lblOutputLabel[1], true, l.LabelLeft, l.GCpiTop);
     Place(this, lblOutputEqualSign[1], true, l.GCpiEqual, l.ResultEqualLeft, l.GCpiTop);
     Place(this, lblOutput[1], true, l.ResultLeft, l.GCpiTop);
+    Place(this, lblOutputLabel[2], in, l.LabelLeft, l.RiGCpiTop);
+    Place(this, lblOutputEqualSign[2], in, l.GCpiEqual, l.ResultEqualLeft, l.RiGCpiTop);
+    Place(this, lblOutput[2], in, l.ResultLeft, l.RiGCpiTop);
     Place(this, Frame1, true, l.FrameLeft, l.FrameTop, l.FrameWidth, l.FrameHeight);
     Place(this, findChild<QPushButton*>(QStringLiteral("cmdPrint")), true, l.PrintLeft, l.ButtonsTop);
     Place(this, findChild<QPushButton*>(QStringLiteral("cmdDone")), true, l.DoneLeft, l.ButtonsTop);

@@ -1,6 +1,7 @@
 #pragma once
-// The internal pressure coefficient calculator: GCpi of an enclosure classification, with the
-// reduction factor Ri of a partially enclosed building's unpartitioned volume Vi and openings Aog.
+// The internal pressure coefficient calculator: GCpi of an enclosure classification, and for a
+// partially enclosed building the reduction factor Ri of its unpartitioned volume Vi and openings Aog
+// with the reduced coefficient Ri GCpi.
 #include <QWidget>
 #include <array>
 
@@ -30,8 +31,9 @@ private:
     QLabel* lblCalculatedData = nullptr;
     // Vi and Aog: lblInputLabel_i, lblEqualSign_i, txtInput_i with its twin lblInput_i, and the units.
     std::array<InputRow, 2> rows_{};
-    std::array<QLabel*, 2> lblOutputLabel{}, lblOutput{};
-    std::array<QLabel*, 2> lblOutputEqualSign{};  // lblEqualSign_2 and _3
+    // Ri, GCpi and Ri GCpi.
+    std::array<QLabel*, 3> lblOutputLabel{}, lblOutput{};
+    std::array<QLabel*, 3> lblOutputEqualSign{};  // lblEqualSign_2 to _4
 };
 
 }  // namespace brv

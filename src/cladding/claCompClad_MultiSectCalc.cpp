@@ -219,9 +219,7 @@ double claCompClad_MultiSectCalc::GetAngle(claDataSatBdg& sect) {
             span = Number(sect.WallDimen(1, 1, 2));
         else
             return 0;
-        const double ratio = VbDiv(slope(1), span);
-        const double s = std::min(1.0, 4 * ratio / (1 + 4 * ratio * ratio));
-        return std::asin(s) * 180 / 3.1415927;
+        return factors::ArchedRoofAngle(VbDiv(slope(1), span));
     }
     double s = 0;
     switch (shape) {
@@ -426,7 +424,7 @@ void claCompClad_MultiSectCalc::Calcs_Parapets(int16_t row, int16_t wall) {
             float A = c.A;
             const float g = CCFactors().GCpByFigure(wallFigure, {i, c.angle, sign}, A, &ok);
             Check(ok);
-            MWFRSRow r = PressureRow(c, Int(i == 3 || i == 5 ? 4 : 5), g, i, 0);
+            MWFRSRow r = PressureRow(c, Int(i == 3 || i == 5 ? 4 : 5), g, i, sign);
             r.Set(kCCSurface, Variant(label));
             r.Set(kCCziPos, Variant(ziPos));
             r.Set(kCCziNeg, Variant(ziNeg));

@@ -1,4 +1,5 @@
 list(APPEND CORE_SOURCES
   src/cladding/claCompClad_MultiSectCalc.cpp
   src/cladding/ComponentListRules.cpp
+  src/cladding/ComponentListTexts.cpp
 )

@@ -1,10 +1,18 @@
 #include "factors/LoadRules.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace brv::factors {
 
 bool IsFlexible(float n1, float beta) { return n1 != 0 && n1 < 1 && beta != 0; }
 
 bool CCHighBuilding(float h) { return h > kCCLowBuildingHeightFt; }
+
+double ArchedRoofAngle(double riseOverSpan) {
+    const double r = riseOverSpan;
+    return std::asin(std::min(1.0, 4 * r / (1 + 4 * r * r))) * 180 / 3.1415927;
+}
 
 bool MonoslopeFiveZones(float angleDeg) { return angleDeg > 3 && angleDeg <= 10; }
 

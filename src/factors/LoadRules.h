@@ -43,6 +43,11 @@ bool MonoslopeFiveZones(float angleDeg);
 // roof of no known shape.
 enum class CCRoofKind : int16_t { None, Gable, Monoslope, Multispan, Sawtooth, Arched };
 
+// The roof angle of an arched roof (degrees) by which its C&C walls and, over 60 ft, its roof take
+// their coefficients: the slope of the arc at the springing line, asin(4 r / (1 + 4 r^2)) for a rise
+// of r times the span (at most 90 degrees).
+double ArchedRoofAngle(double riseOverSpan);
+
 // The C&C figures by what they give GCp of: walls (6-11A; 6-17 over 60 ft), roofs over 60 ft
 // (6-17), and the roofs of each kind up to 60 ft.
 enum class CCFigure : int16_t {

@@ -1,6 +1,7 @@
 // The components-and-cladding pages: the component list of a building, and the C&C results of a
 // building or of a domed structure, each a report table.
 #include "building/ResultHeadings.h"
+#include "cladding/ComponentListTexts.h"
 #include "model/Codes.h"
 #include "model/Units.h"
 #include "platform/ErrorReport.h"
@@ -13,16 +14,6 @@ namespace brv {
 
 namespace {
 constexpr const char* kClass = "claPrint_DesignReports";
-
-std::string WallRoofText(const Variant& flag) {
-    if (!IsNumeric(flag)) return "";
-    switch (CInt(flag)) {
-        case 0: return "Wall";
-        case 1: return "Roof";
-        case 2: return "Parapet";
-        default: return "";  // no kind chosen yet
-    }
-}
 }  // namespace
 
 void claPrint_DesignReports::PrintCompCladInputPage() {
@@ -43,12 +34,13 @@ void claPrint_DesignReports::LoadCCInGrid() {
                              "Width" + length, "Area" + units::Heading(units::Area)},
                             {3250, 1000, 1350, 550, 850, 1000, 1000});
         claDataMainBdg& b = report::CurrentBuilding();
-        // The list ends at the first component without a description.
-        const int16_t last = b.LastCompCladInputIndex();
-        for (int16_t i = 1; i < last; ++i) {
-            auto cell = [&](int16_t col) { return b.ComponentandCladding_DataTable(0, col, i); };
-            CCInGrid.AddRow({CStr(cell(0)), WallRoofText(cell(1)), CStr(cell(7)), CStr(cell(8)), CStr(cell(4)),
-                             CStr(cell(5)), CStr(cell(6))});
+        // The rows of the list window but its entry row: every component the calculation takes,
+        // a row whose description was cleared left blank as the window leaves it, and each cell as
+        // the window shows it (its row number aside).
+        ComponentListTexts texts(b);
+        for (int16_t t = 1; t < b.CompCladDataCurrCount; ++t) {
+            const ComponentRowView row = texts.Row(t);
+            CCInGrid.AddRow({row.Cells.begin() + kCompGridDescription, row.Cells.end()});
         }
     });
     CCInRowCount = CCInGrid.RowCount();

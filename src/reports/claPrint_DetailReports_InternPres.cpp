@@ -22,7 +22,7 @@ bool claPrint_DetailReports::InternPres(claDetailInternPresControl& CurrRec) {
         const std::string volume = c.VolumeUnitLabel();
         const std::string areaLabel = c.AreaUnitLabel();
         const std::string enclosure = CStr(c.EnclosureIndex(1));
-        const std::string gcpi = CStr(c.GCpi());
+        const std::string gcpi = CStr(c.RiGCpi());
 
         PageHead({"Internal Pressure Calculations"});
         FormulaBlock b = Block(1500);

@@ -1,10 +1,8 @@
 #include "results/ComponentListEditor.h"
 
-#include "building/RoofSurfaces.h"
 #include "building/claDataMainBdg.h"
-#include "building/claDataPointList.h"
-#include "building/claDataWallList.h"
 #include "cladding/ComponentListRules.h"
+#include "cladding/ComponentListTexts.h"
 #include "model/Units.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
@@ -13,44 +11,11 @@
 
 namespace brv::results {
 
-namespace {
-
-std::string ItemAt(const std::vector<std::string>& items, int32_t index) {
-    return index >= 0 && index < static_cast<int32_t>(items.size()) ? items[static_cast<size_t>(index)] : "";
-}
-
-}  // namespace
-
 std::array<std::string, kComponentCols> ComponentHeaders(int16_t SysofUnits) {
     const std::string length = units::Heading(units::Length, SysofUnits);
     return {
         "",     "Component Description", "Wall/Roof",       "Surface Label",
         "Zone", "Span " + length,        "Width " + length, "Eff Area (" + units::Name(units::Area, SysofUnits) + ")"};
-}
-
-std::vector<std::string> SurfaceTypeItems(int32_t StandardType) {
-    if (StandardType == kASCE7_98) return {"Wall", "Roof"};
-    return {"Wall", "Roof", "Parapet"};
-}
-
-std::vector<std::string> SurfaceLabelItems(claDataMainBdg& Building, int16_t flag) {
-    std::vector<std::string> items;
-    if (flag == kRoofComponent) {
-        for (const RoofSurface& s : ListRoofSurfaces(Building)) items.push_back(s.Label);
-    } else if (flag == kWallComponent || flag == kParapetComponent) {
-        claDataPointList().BuildPointList(2, 0, 0, 0, 0);
-        claDataWallList().BuildWallList(2);
-        const int16_t walls = Building.WallListCount(2);
-        for (int16_t i = 0; i < walls; ++i)
-            if (CBool(Building.WallCheckList(i, 1))) items.push_back(std::to_string(items.size() + 1));
-    }
-    return items;
-}
-
-std::vector<std::string> ZoneItems(int16_t flag) {
-    if (flag == kRoofComponent) return {"1", "2", "3", "(All)"};
-    if (flag == kWallComponent || flag == kParapetComponent) return {"4", "5", "(All)"};
-    return {};
 }
 
 int32_t PrimedIndex(int32_t stored, size_t count) {
@@ -104,7 +69,6 @@ ComponentListView RefreshComponentList(claDataMainBdg& b, int32_t cursorRow) {
     claDataContainer& dc = DataContainer();
     ComponentListView view;
     view.Headers = ComponentHeaders(dc.SysofUnits());
-    view.SurfaceTypes = SurfaceTypeItems(dc.StandardType());
 
     // One empty row for the next entry, with nothing of a component deleted from there before.
     const int16_t last = b.CompCladDataCurrCount;
@@ -115,64 +79,35 @@ ComponentListView RefreshComponentList(claDataMainBdg& b, int32_t cursorRow) {
 
     for (const std::string& message : ParapetsToWalls(b)) MsgBox(message, vbOKOnly);
 
-    // The label lists depend only on the surface type: build each once per refresh.
-    std::array<std::vector<std::string>, 3> labels;
-    std::array<bool, 3> built{};
-    auto labelsOf = [&](int16_t flag) -> const std::vector<std::string>& {
-        static const std::vector<std::string> none;
-        if (flag < 0 || flag > 2) return none;
-        if (!built[static_cast<size_t>(flag)]) {
-            labels[static_cast<size_t>(flag)] = SurfaceLabelItems(b, flag);
-            built[static_cast<size_t>(flag)] = true;
-        }
-        return labels[static_cast<size_t>(flag)];
-    };
-
+    ComponentListTexts texts(b);
+    view.SurfaceTypes = texts.SurfaceTypes();
     const int16_t count = b.CompCladDataCurrCount;
     view.Rows.resize(static_cast<size_t>(count < 0 ? 0 : count));
     for (int16_t t = 1; t <= count; ++t) {
-        auto& cells = view.Rows[static_cast<size_t>(t - 1)];
-        const std::string description = CStr(b.ComponentandCladding_DataTable(0, kCompDescription, t));
+        const ComponentRowView row = texts.Row(t);
+        view.Rows[static_cast<size_t>(t - 1)] = row.Cells;
+        const std::string& description = row.Cells[kCompGridDescription];
         if (description.empty()) continue;
-        cells[kCompGridNumber] = std::to_string(t);
-        cells[kCompGridDescription] = description;
-        const int16_t flag = CInt(b.ComponentandCladding_DataTable(0, kCompSurfaceType, t));
-        cells[kCompGridSurfaceType] = ItemAt(view.SurfaceTypes, flag);
-
-        const std::vector<std::string>& labelItems = labelsOf(flag);
-        int16_t label = CInt(b.ComponentandCladding_DataTable(0, kCompSurfaceLabel, t));
-        if (label > static_cast<int32_t>(labelItems.size()) - 1) {
-            label = 0;
-            b.SetComponentandCladding_DataTable(0, kCompSurfaceLabel, t, Variant(label));
+        // A choice the building no longer offers becomes the first of its list, and the texts shown
+        // are stored with the choices.
+        if (row.LabelReset) {
+            b.SetComponentandCladding_DataTable(0, kCompSurfaceLabel, t, Variant(int16_t(0)));
             MsgBox(
                 "A change in the building configuration has created an invalid surface.\r"
                 "Please assign a new surface for component " +
                     description,
                 vbOKOnly);
         }
-        cells[kCompGridSurfaceLabel] = ItemAt(labelItems, label);
-        b.SetComponentandCladding_DataTable(0, kCompLabelText, t, Variant(cells[kCompGridSurfaceLabel]));
-
-        const std::vector<std::string> zones = ZoneItems(flag);
-        int16_t zone = CInt(b.ComponentandCladding_DataTable(0, kCompZone, t));
-        if (zone > static_cast<int32_t>(zones.size()) - 1) {
-            zone = 0;
-            b.SetComponentandCladding_DataTable(0, kCompZone, t, Variant(zone));
+        b.SetComponentandCladding_DataTable(0, kCompLabelText, t, Variant(row.Cells[kCompGridSurfaceLabel]));
+        if (row.ZoneReset) {
+            b.SetComponentandCladding_DataTable(0, kCompZone, t, Variant(int16_t(0)));
             MsgBox(
                 "A change in the component location has created an invalid zone assignment.\r"
                 "Please assign a new Zone for component " +
                     description,
                 vbOKOnly);
         }
-        cells[kCompGridZone] = ItemAt(zones, zone);
-        b.SetComponentandCladding_DataTable(0, kCompZoneText, t, Variant(cells[kCompGridZone]));
-
-        cells[kCompGridSpan] = CStr(b.ComponentandCladding_DataTable(0, kCompSpan, t));
-        cells[kCompGridWidth] = CStr(b.ComponentandCladding_DataTable(0, kCompWidth, t));
-        // An entered area is shown with the column's pattern, as a derived one is: not with a
-        // conversion's last digits ("1.858061" for 20 sq ft in m2), nor "20" beside "20.0".
-        const Variant area = b.ComponentandCladding_DataTable(0, kCompArea, t);
-        cells[kCompGridArea] = IsNumeric(area) ? Format(CDbl(area), "#0.0") : CStr(area);
+        b.SetComponentandCladding_DataTable(0, kCompZoneText, t, Variant(row.Cells[kCompGridZone]));
     }
     return view;
 }

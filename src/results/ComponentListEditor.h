@@ -1,7 +1,8 @@
 #pragma once
-// The rules of the component list editor, apart from its window: the headers, the lists of surface
-// types, surface labels and zones a component chooses from, what an edit stores, the refresh that
-// shows the list and re-checks each component against the building, and the row commands.
+// The rules of the component list editor, apart from its window: the headers, where a list editor
+// opens, what an edit stores, the refresh that shows the list (cladding/ComponentListTexts.h) and
+// re-checks each component against the building, and the row commands. The lists of surface types,
+// surface labels and zones a component chooses from are the list's own (cladding/ComponentListRules.h).
 //
 // Only a user's edit stores a value: opening an editor on a cell or priming a list stores nothing,
 // so a cell shown rounded is never written back rounded.
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cladding/ComponentListRules.h"
 #include "model/Codes.h"
 
 namespace brv {
@@ -23,15 +25,6 @@ inline constexpr int kComponentCols = kComponentGridCols;
 std::array<std::string, kComponentCols> ComponentHeaders(int16_t SysofUnits);
 inline constexpr std::array<int32_t, kComponentCols> kComponentWidths{300, 3000, 1000, 1200, 700, 1000, 1000, 1200};
 inline constexpr int32_t kComponentRowHeight = 315;
-
-// "Wall", "Roof" and, under ASCE 7-02 only, "Parapet".
-std::vector<std::string> SurfaceTypeItems(int32_t StandardType);
-// Surface labels of a surface type: walls and parapets "1" .. "m" for the m exterior walls that take
-// part in the loads, in wall-list order; roofs the building's roof surfaces in the order of the one
-// roof-surface list (the order a stored label index means to the C&C calculation). None for others.
-std::vector<std::string> SurfaceLabelItems(claDataMainBdg& Building, int16_t WallRoofFlag);
-// Zones of a surface type: walls and parapets "4", "5", "(All)"; roofs "1", "2", "3", "(All)".
-std::vector<std::string> ZoneItems(int16_t WallRoofFlag);
 
 // Where a list editor opens: the stored choice, or the first item when the stored index is -1 or
 // beyond the list (shown only; nothing is stored until the user chooses).

@@ -5,6 +5,7 @@
 
 #include "app/modCalculators.h"
 #include "building/claDataMainBdg.h"
+#include "calculators/claDetailCompClad.h"
 #include "factors/LoadRules.h"
 #include "factors/claMWFRS_Factors.h"
 #include "model/Codes.h"
@@ -76,6 +77,7 @@ float RowHeight(const std::string& shown) {
                 candidates.push_back(S.RidgeHeight());
                 candidates.push_back(S.WallHeight(1));
                 candidates.push_back(mwfrs::ParapetTop(S));
+                candidates.push_back(S.WallHeight(1) + S.ParapetHeight(1));  // a C&C parapet's top
                 for (int16_t d = 0; d < 4; ++d) candidates.push_back(mwfrs::WindwardWallTop(S, d));
             };
             for (const auto& S : b->SatCollection) add(*S);
@@ -97,13 +99,14 @@ float RowHeight(const RowCells& r, int16_t col) { return RowHeight(CStr(r.Cell(c
 // Hands over the internal pressure inputs and gives the reduction factor Ri of the enclosure, by
 // which a row's GCpi magnitude enters its net pressures (ASCE 7 Eq. 6-16): the pressure calculators
 // receive GCpi reduced, so that they show the row's own net pressures.
-float InternalPressureInputs(int16_t enclosure) {
+// A parapet's rows take GCpi of the parapet's own enclosure and Ri of its section's (riEnclosure).
+float InternalPressureInputs(int16_t enclosure, int16_t riEnclosure = -1) {
     claDataFactors& f = DataContainer().FactorData();
     CD().SetGCpiDimension(0, f.UnPartitionedVolume(0));
     CD().SetGCpiDimension(1, f.TotalOpeningArea(0));
     CD().GCpiEnclosureIndex = enclosure;
     bool ok = true;
-    const float ri = claMWFRS_Factors().LargeVolumeReductFactor(enclosure, &ok);
+    const float ri = claMWFRS_Factors().LargeVolumeReductFactor(riEnclosure < 0 ? enclosure : riEnclosure, &ok);
     if (!ok) Raise(vbErrInvalidCall);
     return ri;
 }
@@ -481,72 +484,79 @@ const char* const kMessageA =
 const char* const kMessageB =
     "Standard does not provide guidence for angles greater than 45 degrees,\rplease refer to recognized literature.";
 
-// C&C roof inputs of a building row by the roof shape of its section; false after a slope message.
-bool CompCladRoofInputs(claDataSatBdg& S, const RowCells& r, float h) {
+// The rows of an ASCE 7-02 parapet component: the table names them by the side of the parapet and
+// the load case.
+bool ParapetRow(const RowCells& r) {
+    const std::string s = CStr(r.Cell(kCCSurface));
+    return s == "Front (A)" || s == "Back (A)" || s == "Front (B)" || s == "Back (B)";
+}
+// A row of the wall zones 4 and 5.
+bool WallRow(const RowCells& r) {
+    const Variant zone = r.Cell(kCCZone);
+    return IsNumeric(zone) && CDbl(zone) >= 4;
+}
+
+// C&C roof inputs of a building row by the roof shape of its section, with the figures the table
+// took: h (display units) and whether it is over 60 ft (Figure 6-17 for every roof shape), and the
+// parapet rule of the gable figure and of Figure 6-17. False after a slope message.
+bool CompCladRoofInputs(claDataSatBdg& S, const RowCells& r, float h, bool high) {
     claDataCalcDetails& cd = CD();
     const int16_t shape = S.RoofShapeIndex();
     const float rise12 = CSng(S.RoofSlope(1, 1));
     const int16_t overhang = r.Code(kCCOverhang);
+    const int16_t parapet = S.ParapetHeight(1) >= 3 ? 1 : 0;
+    // The calculator's position of the row's zone in the list of the shape handed over.
+    auto zone = [&](int16_t calculatorShape) {
+        return calculators::ZonePosition(calculatorShape, high, r.Code(kCCZoneIndex), WallRow(r));
+    };
     auto limit = [&](float max, const char* message) {
         if (rise12 <= max) return true;
         MsgBox(message, vbOKOnly);
         return false;
     };
-    auto sloped = [&] {
+    auto sloped = [&](int16_t calculatorShape, int16_t box1) {
+        cd.GCpRoofShapeIndex = calculatorShape;
         cd.SetGCpDimension(0, Slope(S, 1));
         cd.SetGCpDimension(1, h);
         cd.SetGCpDimension(2, r.Num(kCCArea));
-        cd.GCpComboBox1Index = r.Code(kCCZoneIndex);
+        cd.GCpComboBox1Index = zone(calculatorShape);
+        cd.GCpCheckBox1Value = box1;
     };
     if (IsArchedRoof(shape, S.ISMainFlag)) {
         // Every arch hands over the arched layout: span, rise, h and area; springing from the ground
-        // (an eave height of 0) in box 1, the overhang in box 2.
+        // (an eave height of 0) in box 1, the parapet over 60 ft in box 2.
         const int16_t ridge = S.RidgeDirect();
         cd.GCpRoofShapeIndex = overhang == 1 ? 1 : 5;
         cd.SetGCpDimension(0, CSng(Variant(S.WallDimen(0, 1, ridge % 2 == 0 ? 2 : 1))));
         cd.SetGCpDimension(1, Slope(S, 1));
         cd.SetGCpDimension(2, h);
         cd.SetGCpDimension(3, r.Num(kCCArea));
-        cd.GCpComboBox1Index = r.Code(kCCZoneIndex);
+        cd.GCpComboBox1Index = zone(cd.GCpRoofShapeIndex);
         cd.GCpCheckBox1Value = S.WallHeight(1) == 0 ? 1 : 0;
-        cd.GCpCheckBox2Value = overhang;
+        cd.GCpCheckBox2Value = high ? parapet : int16_t(0);
         return true;
     }
     switch (shape) {
         case kMonoslopeRoof:
             if (!limit(6.93f, kMessageA)) return false;
-            sloped();
-            cd.GCpRoofShapeIndex = overhang == 1 ? 1 : 0;
-            cd.GCpCheckBox1Value = 0;
+            sloped(overhang == 1 ? 1 : 0, high || overhang == 1 ? parapet : int16_t(0));
             cd.GCpCheckBox2Value = overhang;
             return true;
         case kFlatRoof:  // the gable figure of the lowest slopes, with its parapet rule, as the results
         case kGabledRoof:
         case kHippedRoof:
-            if (!limit(12, kMessageB)) return false;
-            sloped();
-            cd.GCpRoofShapeIndex = 1;
-            cd.GCpCheckBox1Value = S.ParapetHeight(1) >= 3 ? 1 : 0;
-            cd.GCpCheckBox2Value = overhang;
-            return true;
         case kMansardRoof:
             if (!limit(12, kMessageB)) return false;
-            sloped();
-            cd.GCpRoofShapeIndex = 1;
-            cd.GCpCheckBox1Value = 0;
+            sloped(1, parapet);
             cd.GCpCheckBox2Value = overhang;
             return true;
         case kMultispanRoof:
             if (!limit(12, kMessageB)) return false;
-            sloped();
-            cd.GCpRoofShapeIndex = 2;
-            cd.GCpCheckBox1Value = 0;
+            sloped(2, high ? parapet : int16_t(0));
             return true;
         case kSawtoothRoof: {
             if (!limit(6.93f, kMessageA)) return false;
-            sloped();
-            cd.GCpRoofShapeIndex = 3;
-            cd.GCpCheckBox1Value = 0;
+            sloped(3, high ? parapet : int16_t(0));
             const Variant span = r.Cell(kCCSpan);
             cd.GCpComboBox2Index = IsNumeric(span) ? CInt(span) : int16_t(0);
             return true;
@@ -656,13 +666,21 @@ std::string CompCladHandOff(int32_t row, int32_t col, const std::string& text) {
         int16_t exposure = local.ExposureIndexList(0);
         for (int16_t i = 1; i <= 3; ++i) exposure = std::max(exposure, local.ExposureIndexList(i));
         local.ExposureIndex = exposure;
-        const float h = b.HighestBuildingMRH(0);
         const bool high = factors::CCHighBuilding(b.HighestBuildingMRH(1));
         const int16_t n = r.Code(kCCSection);
         claDataSatBdg& S = n == kCommonRoofSection ? f.CommonRoof() : *b.SatCollection.Item(n);
-        cd.VelCurrZ = high && IsNumeric(r.Cell(kCCz)) ? RowHeight(r, kCCz) : b.HighestBuildingMRH(1);
-        if (!CompCladRoofInputs(S, r, h)) return "";
-        const float ri = InternalPressureInputs(r.Num(kCCGCpi) == 0 ? int16_t(kOpenBuilding) : S.EnclosureIndex());
+        // q at the row's height: a parapet's top, a wall's listed height over 60 ft; else at h. A
+        // parapet's figures go by the height of its top as well.
+        const bool parapet = ParapetRow(r);
+        const bool ownHeight = (high || parapet) && IsNumeric(r.Cell(kCCz));
+        cd.VelCurrZ = ownHeight ? RowHeight(r, kCCz) : b.HighestBuildingMRH(1);
+        const float figureHeight = parapet ? cd.VelCurrZ : b.HighestBuildingMRH(1);
+        if (!CompCladRoofInputs(S, r, parapet ? DisplayLength(figureHeight) : b.HighestBuildingMRH(0),
+                                factors::CCHighBuilding(figureHeight)))
+            return "";
+        const int16_t enclosure = parapet ? S.ParapetEnclosureIndex() : S.EnclosureIndex();
+        const float ri =
+            InternalPressureInputs(r.Num(kCCGCpi) == 0 ? int16_t(kOpenBuilding) : enclosure, S.EnclosureIndex());
         return CompCladColumn(r, col, kCCq, kCCqiPos, high, ri);
     }
     claDataStructure& s = *cs->AsStructure();

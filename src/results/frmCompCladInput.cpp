@@ -193,11 +193,11 @@ void frmCompCladInput::PrimeList(QComboBox* list) {
     if (list == cboGridEdit_SurfType) {
         stored = flag;
     } else if (list == cboGridEdit_SurfLabel) {
-        FillList(list, results::SurfaceLabelItems(b, flag));
+        FillList(list, SurfaceLabelItems(b, flag));
         stored = results::PrimedIndex(CInt(b.ComponentandCladding_DataTable(0, kCompSurfaceLabel, row)),
                                       static_cast<size_t>(list->count()));
     } else {
-        if (flag >= kWallComponent && flag <= kParapetComponent) FillList(list, results::ZoneItems(flag));
+        if (flag >= kWallComponent && flag <= kParapetComponent) FillList(list, ZoneItems(flag));
         stored = results::PrimedIndex(CInt(b.ComponentandCladding_DataTable(0, kCompZone, row)),
                                       static_cast<size_t>(list->count()));
     }

@@ -87,7 +87,8 @@ TEST(PressureCalcLayoutsTest, InternalPressureShowsTheInputsOfAPartiallyEnclosed
     const InternPresLayout partial = InternPresLayoutOf(1, true);
     EXPECT_TRUE(partial.Inputs);
     EXPECT_EQ(partial.GCpiTop, 2340);
-    EXPECT_EQ(partial.WindowHeight, 4350);
+    EXPECT_EQ(partial.RiGCpiTop, 2655);  // Ri GCpi under GCpi, the frame and the window one row taller
+    EXPECT_EQ(partial.WindowHeight, 4665);
     EXPECT_EQ(partial.GCpiEqual, "=");
     EXPECT_FALSE(InternPresLayoutOf(2, false).Inputs);
 }

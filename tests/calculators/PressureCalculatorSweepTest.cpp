@@ -250,6 +250,20 @@ void RoofAndWall(claDataMainBdg& b) {
     test::Component(b, "Deck", 1, 0, 2, 10, "A", "3");
 }
 
+// A wing of 40 by 30 ft with its roof of `shape`, on W2 of a gabled main section of eave `eave`; a
+// component on each roof surface and on each wall.
+claDataMainBdg& WingOf(int16_t shape, double slope, float eave) {
+    claDataMainBdg& b = test::OneSectionBuilding(100, 60, eave, 2, 1);
+    auto wing = test::AttachSection(b, 1, 1, 10, 40, 30, 20, "Wing");
+    wing->SetRoofShapeIndex(shape);
+    wing->SetRoofSlope(0, 1, Variant(slope));
+    b.DetermineEnclosureClass();
+    b.SetEnclosureIndex(2);
+    for (int16_t roof = 0; roof < 6; ++roof) test::Component(b, "Deck", 1, roof, 3, 30, "R", "(All)");
+    for (int16_t wall = 0; wall < 8; ++wall) test::Component(b, "Stud", 0, wall, 2, 25, "W", "(All)");
+    return b;
+}
+
 TEST_F(PressureCalculatorSweepTest, EveryCompCladCoefficientAndPressureIsTheCalculators) {
     const Design designs[] = {
         {"gabled with overhangs",
@@ -293,6 +307,40 @@ TEST_F(PressureCalculatorSweepTest, EveryCompCladCoefficientAndPressureIsTheCalc
              RoofAndWall(b);
          }},
         {"domed structure", [] { test::Dome(); }},
+        // Over 60 ft every roof takes Figure 6-17, whatever its shape, and the walls Figure 6-17 too.
+        {"multispan wing of a building over 60 ft", [] { WingOf(5, 3, 65); }},
+        {"sawtooth wing of a building over 60 ft", [] { WingOf(6, 3, 65); }},
+        {"arched wing of a building over 60 ft", [] { WingOf(4, 5, 65); }},
+        {"arched wing and its walls", [] { WingOf(4, 5, 20); }},
+        {"flat arch and its walls", [] { WingOf(4, 1, 20); }},
+        // A parapet of 3 ft or more around a roof of 10 degrees or less: zone 3 takes zone 2's values
+        // (Figures 6-11 and 6-17), for every roof shape.
+        {"monoslope over 60 ft with a parapet, 2 in 12",
+         [] {
+             claDataMainBdg& b = test::OneSectionBuilding(100, 60, 70, 1, 2);
+             b.MainBuildSect->SetParapetHeight(0, 4);
+             RoofAndWall(b);
+         }},
+        {"multispan wing over 60 ft with parapets, 2 in 12",
+         [] {
+             claDataMainBdg& b = WingOf(5, 2, 65);
+             for (const auto& s : b.SatCollection) s->SetParapetHeight(0, 4);
+         }},
+        {"mansard with a parapet, 2 in 12",
+         [] {
+             claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, 4, 2, 8);
+             b.MainBuildSect->SetParapetHeight(0, 4);
+             RoofAndWall(b);
+         }},
+        // ASCE 7-02 parapets: the figures by the height of the parapet's top (61 ft), not by h.
+        {"parapets reaching over 60 ft, ASCE 7-02",
+         [] {
+             claDataMainBdg& b = test::OneSectionBuilding(100, 60, 57, 0, 0);
+             b.MainBuildSect->SetParapetHeight(0, 4);
+             DataContainer().SetStandardType(1);
+             test::Component(b, "Parapet", 2, 0, 2, 20, "W1", "(All)");
+             test::Component(b, "Parapet", 2, 1, 2, 20, "W2", "(All)");
+         }},
     };
     for (const Design& design : designs) {
         SCOPED_TRACE(design.what);

@@ -76,7 +76,7 @@ TEST_F(PressureCalculatorsTest, InternalPressureCoefficientAndReduction) {
         if (c.Function == "Ri") {
             EXPECT_EQ(CStr(ip.Ri()), c.Expected);
         } else {
-            EXPECT_NEAR(ip.GCpi(), c.ExpectedNumber(), 1e-6);
+            EXPECT_NEAR(c.Function == "RiGCpi" ? ip.RiGCpi() : ip.GCpi(), c.ExpectedNumber(), 1e-6);
         }
         EXPECT_EQ(ErrorCount(), 0u);
     }

@@ -25,6 +25,7 @@
 #include "platform/VbConvert.h"
 #include "reports/DesignPageList.h"
 #include "reports/claPrint_DesignReports.h"
+#include "results/ComponentListEditor.h"
 #include "results/ResultGrids.h"
 
 namespace brv {
@@ -227,7 +228,9 @@ TEST_F(ReportTablePagesTest, ComponentListPrintsEveryComponentWithItsKind) {
     EXPECT_NE(TextAt(Printed(), "(All)", x[3], 2825), nullptr);
     EXPECT_NE(TextAt(Printed(), "Purlin", x[0], 3125), nullptr);
     EXPECT_NE(TextAt(Printed(), "Roof", x[1], 3125), nullptr);
-    EXPECT_NE(TextAt(Printed(), "Roof A", x[2], 3125), nullptr);
+    // The surface as the window names it, by the stored choice: the text stored beside it ("Roof A")
+    // is the window's to rewrite.
+    EXPECT_NE(TextAt(Printed(), "A", x[2], 3125), nullptr);
     // The list repeats a description; the kind not chosen leaves its cell empty.
     EXPECT_NE(TextAt(Printed(), "Stud", x[0], 3425), nullptr);
     EXPECT_TRUE(TextsAt(Printed(), x[1], 3425).empty());
@@ -554,6 +557,16 @@ std::vector<std::vector<std::string>> WindowRows(const results::ResultGrid& g) {
     return Trimmed(std::move(rows));
 }
 
+// The rows of the component list window: grid rows 1 to the last component (the entry row for the
+// next component left out), without the row numbers, which the page does not print.
+std::vector<std::vector<std::string>> ComponentWindowRows() {
+    claDataMainBdg& b = *DataContainer().CurrentStructData()->AsBuilding();
+    const results::ComponentListView v = results::RefreshComponentList(b, 0);
+    std::vector<std::vector<std::string>> rows;
+    for (size_t r = 0; r + 1 < v.Rows.size(); ++r) rows.emplace_back(v.Rows[r].begin() + 1, v.Rows[r].end());
+    return rows;
+}
+
 // Compares the printed rows with the window's rows by content. A printed cell may be blank where the
 // window's cell repeats the one above it (the report shows a repeated label once), and a row the
 // window joins across (a note, a title) prints its text once, in its first column.
@@ -582,7 +595,7 @@ TEST_F(ReportTablePagesTest, EveryFixtureDesignPrintsTheRowsItsResultWindowsShow
     std::sort(files.begin(), files.end());
     ASSERT_GE(files.size(), 8u);
     modResultsCommands::SetHeightWarning([] {});
-    int tables = 0;
+    int tables = 0, inputLists = 0;
     for (const std::filesystem::path& file : files) {
         for (const int16_t method : {kAllHeightsMethod, kLowRiseMethod}) {
             SCOPED_TRACE(file.filename().string() + (method == kLowRiseMethod ? ", low-rise" : ", all heights"));
@@ -600,13 +613,23 @@ TEST_F(ReportTablePagesTest, EveryFixtureDesignPrintsTheRowsItsResultWindowsShow
                 modResultsCommands::ResultsCompClad();
             const std::vector<DesignPageRow> list = DesignPageList(c);
             for (const DesignPageRow& row : list) {
-                if (row.Page != ReportPage::MWFRS && row.Page != ReportPage::CompCladOutput) continue;
+                if (row.Page != ReportPage::MWFRS && row.Page != ReportPage::CompCladOutput &&
+                    row.Page != ReportPage::CompCladInput)
+                    continue;
                 SCOPED_TRACE(row.Text);
                 std::vector<bool> ticked(list.size(), false);
                 ticked[size_t(row.Row)] = true;
                 StorePageTicks(c, list, ticked);
                 NewJob();
                 ASSERT_TRUE(Report().PrintDesignReports());
+                if (row.Page == ReportPage::CompCladInput) {
+                    const std::vector<std::vector<std::string>> window = ComponentWindowRows();
+                    ASSERT_FALSE(window.empty());
+                    // The list prints every cell of every row: nothing blanked, nothing joined.
+                    EXPECT_EQ(test::PrintedTableRows(Printed()), window);
+                    ++inputLists;
+                    continue;
+                }
                 const results::ResultGrid g = row.Page == ReportPage::MWFRS
                                                   ? results::MWFRSResultGrid(int16_t(row.Index - 1))
                                                   : results::CompCladResultGrid();
@@ -619,8 +642,56 @@ TEST_F(ReportTablePagesTest, EveryFixtureDesignPrintsTheRowsItsResultWindowsShow
     }
     EXPECT_EQ(ErrorCount(), 0u);
     EXPECT_GE(tables, 20);
+    EXPECT_GE(inputLists, 3);
     modResultsCommands::SetMethodChoice(nullptr);
     modResultsCommands::SetHeightWarning(nullptr);
+}
+
+TEST_F(ReportTablePagesTest, ComponentListPrintsEveryRowItsWindowShowsAsTheWindowShowsIt) {
+    // Four components; the third one's description is cleared as the Delete key clears it. The
+    // calculation takes every row before the entry row, the cleared one and the one after it too.
+    claDataMainBdg& b = test::OneSectionBuilding();  // gabled: roof surfaces A and B; walls 1 to 4
+    test::Component(b, "Stud", 0, 0, 2, 0, "1", "(All)");
+    b.SetComponentandCladding_DataTable(0, kCompSpan, 1, Variant(10));
+    b.SetComponentandCladding_DataTable(0, kCompWidth, 1, Variant(2));
+    test::Component(b, "Purlin", 1, 0, 0, 25, "A", "1");
+    test::Component(b, "Blocking", 0, 1, 0, 10, "2", "4");
+    test::Component(b, "Girt", 0, 1, 1, 50, "2", "5");
+    results::DeleteComponentCell(b, 3, kCompGridDescription);
+    ASSERT_EQ(b.CompCladDataCurrCount, 5);
+    ASSERT_TRUE(claCompClad_MultiSectCalc().GetMultiSectCompCladData(b));
+    ASSERT_EQ(CStr(b.CompCladTable(0, b.CompCladCurrOutputCount - 2)), "Girt");
+
+    using Rows = std::vector<std::vector<std::string>>;
+    struct Case {
+        int16_t units;
+        Rows page;
+    } cases[] = {
+        // Stud: span 10 ft by width 2 ft, area max(10 x 2, 10^2 / 3) = 33.3 sq ft; the others
+        // entered areas. The cleared row shows nothing, as in the window.
+        {0,
+         {{"Stud", "Wall", "1", "(All)", "10.0", "2.0", "33.3"},
+          {"Purlin", "Roof", "A", "1", "", "", "25.0"},
+          {"", "", "", "", "", "", ""},
+          {"Girt", "Wall", "2", "5", "", "", "50.0"}}},
+        // 10 ft = 3.048 m, 2 ft = 0.6096 m, 33.33 sq ft x 0.09290304 = 3.097 sq m, 25 sq ft =
+        // 2.323 sq m, 50 sq ft = 4.645 sq m; every one by its column's pattern #0.0.
+        {1,
+         {{"Stud", "Wall", "1", "(All)", "3.0", "0.6", "3.1"},
+          {"Purlin", "Roof", "A", "1", "", "", "2.3"},
+          {"", "", "", "", "", "", ""},
+          {"Girt", "Wall", "2", "5", "", "", "4.6"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.units == 0 ? "US" : "SI");
+        NewJob();
+        DataContainer().SetSysofUnits(c.units);
+        Report().PrintCompCladInputPage();
+        EXPECT_EQ(ErrorCount(), 0u);
+        const Rows printed = test::PrintedTableRows(Printed());
+        EXPECT_EQ(printed, c.page);
+        EXPECT_EQ(printed, ComponentWindowRows());
+    }
 }
 
 // ---- the tallest building ----

@@ -42,6 +42,7 @@ list(APPEND TEST_SOURCES
 # The calculator windows' tests.
 list(APPEND TEST_SOURCES
   ui/calculators/CalculatorCaptionsTest.cpp
+  ui/calculators/CalculatorChoicesTest.cpp
   ui/calculators/CalculatorPrintTest.cpp
   ui/calculators/DetailsSweepTest.cpp
   ui/calculators/ExternPresWindowTest.cpp

@@ -54,8 +54,9 @@ bool RunCompClad() {
 class DetailsSweepTest : public test::CalculatorWindowFixture {
 protected:
     // The results a calculator window shows: the velocity pressure, G of the structure's kind, the
-    // coefficient (a windward roof and an arch show a second one), GCpi, the C&C positive and negative
-    // GCp, the pressure or force.
+    // coefficient (a windward roof and an arch show a second one), GCpi and Ri GCpi (the low-rise
+    // table shows the second, the other tables the first), the C&C positive and negative GCp, the
+    // pressure or force.
     static std::vector<std::string> Results(QWidget* w, const std::string& window) {
         auto shown = [&](const char* name) -> std::string {
             auto* label = w->findChild<QLabel*>(QString::fromLatin1(name));
@@ -64,7 +65,7 @@ protected:
         if (window == results::kVelPres) return {shown("lblqz")};
         if (window == results::kGust) return {shown("lblRigidG"), shown("lblFlexG")};
         if (window == results::kExternPres) return {shown("lblOutput"), shown("lblAlterOutput")};
-        if (window == results::kInternPres) return {shown("lblOutput_1")};
+        if (window == results::kInternPres) return {shown("lblOutput_1"), shown("lblOutput_2")};
         if (window == results::kCompClad) return {shown("lblOutput_0"), shown("lblOutput_1")};
         return {shown("lblOutput")};
     }
@@ -76,16 +77,7 @@ protected:
         ASSERT_NE(f, nullptr) << window;
         auto* w = dynamic_cast<QWidget*>(f);
         const std::vector<std::string> shown = Results(w, window);
-        double value = ParseNumber(cell);
-        if (window == results::kInternPres) {
-            // GCpi is a magnitude in the internal pressure calculator, reduced by its Ri (ASCE 7 Eq.
-            // 6-16). The low-rise table shows Ri GCpi; the other tables show GCpi of Figure 6-5 and
-            // reduce it in their net pressures.
-            const bool reduced =
-                DataContainer().StructureIndex() == 0 && DataContainer().MWFRSMethodIndex == 0 && !compClad_;
-            const double ri = reduced ? 1.0 : ParseNumber(Shown(w, "lblOutput_0"));
-            value = std::round(std::fabs(value) * ri * 100.0) / 100.0;
-        }
+        const double value = ParseNumber(cell);
         bool found = false;
         std::string texts;
         for (const std::string& text : shown) {
@@ -115,7 +107,6 @@ protected:
         }
     }
     void SweepCompClad() {
-        compClad_ = true;
         const results::ResultGrid g = results::CompCladResultGrid();
         for (int32_t r = 1; r < g.Rows; ++r)
             for (int32_t c = 0; c < g.Cols(); ++c) {
@@ -124,11 +115,9 @@ protected:
                 SCOPED_TRACE("C&C row " + std::to_string(r) + " col " + std::to_string(c));
                 Check(results::CompCladHandOff(r, c, text), text);
             }
-        compClad_ = false;
     }
     std::map<std::string, int> cells;  // cells checked, by calculator
     int flexCells = 0;                 // G cells of flexible structures
-    bool compClad_ = false;            // sweeping the C&C table
 };
 
 // Each design starts from US units, a rise in 12, ASCE 7-98 and exposure C on every wall.
@@ -313,6 +302,20 @@ TEST_F(DetailsSweepTest, OtherStructuresShowTheirCells) {
     EXPECT_GT(flexCells, 5);
 }
 
+// A wing of 40 by 30 ft with a roof of `shape` on W2 of a gabled main section of eave `eave`: a
+// component on the main roof and on the wing's, and on walls of both.
+claDataMainBdg& Wing(int16_t shape, double slope, float eave) {
+    claDataMainBdg& b = test::OneSectionBuilding(100, 60, eave, 2, 1);
+    auto wing = test::AttachSection(b, 1, 1, 10, 40, 30, 20, "Wing");
+    wing->SetRoofShapeIndex(shape);
+    wing->SetRoofSlope(0, 1, Variant(slope));
+    b.DetermineEnclosureClass();
+    b.SetEnclosureIndex(2);
+    for (int16_t roof : {0, 2}) test::Component(b, "Deck", 1, roof, 3, 30, "R", "(All)");
+    for (int16_t wall : {0, 5, 6, 7}) test::Component(b, "Stud", 0, wall, 2, 25, "W", "(All)");
+    return b;
+}
+
 TEST_F(DetailsSweepTest, CompCladCellsShowTheirCells) {
     struct Design {
         const char* what;
@@ -342,6 +345,34 @@ TEST_F(DetailsSweepTest, CompCladCellsShowTheirCells) {
              test::Component(b, "Purlin", 1, 0, 3, 50, "A", "(All)");
          }},
         {"domed structure", [] { test::Dome(); }},
+        // Over 60 ft every roof takes Figure 6-17 (zone 3 as zone 2 under a parapet of 3 ft or more
+        // on a roof of 10 degrees or less), whatever its shape.
+        {"multispan wing over 60 ft with parapets, 2 in 12",
+         [] {
+             for (const auto& s : Wing(5, 2, 65).SatCollection) s->SetParapetHeight(0, 4);
+         }},
+        {"sawtooth wing over 60 ft, SI",
+         [] {
+             Wing(6, 3, 65);
+             SI();
+         }},
+        {"arched wing over 60 ft", [] { Wing(4, 5, 65); }},
+        {"arched wing and its walls", [] { Wing(4, 1, 20); }},
+        {"monoslope over 60 ft with a parapet, 2 in 12",
+         [] {
+             claDataMainBdg& b = test::OneSectionBuilding(100, 60, 70, 1, 2);
+             b.MainBuildSect->SetParapetHeight(0, 4);
+             test::Component(b, "Deck", 1, 0, 3, 10, "A", "(All)");
+         }},
+        // ASCE 7-02 parapets of their own enclosure, whose tops (61 ft) choose the figures.
+        {"parapets reaching over 60 ft, ASCE 7-02",
+         [] {
+             claDataMainBdg& b = test::OneSectionBuilding(100, 60, 57, 0, 0);
+             b.MainBuildSect->SetParapetHeight(0, 4);
+             b.MainBuildSect->SetParapetEnclosureIndex(1);
+             Edition02();
+             test::Component(b, "Parapet", 2, 0, 2, 20, "W1", "(All)");
+         }},
     };
     for (const Design& design : designs) {
         SCOPED_TRACE(design.what);

@@ -216,17 +216,21 @@ TEST_F(PressureCalculatorWindowsTest, EscClosesEveryPressureCalculatorWithoutPri
     }
 }
 
-TEST_F(PressureCalculatorWindowsTest, InternalPressureShowsRiOnlyForAPartiallyEnclosedBuilding) {
+TEST_F(PressureCalculatorWindowsTest, InternalPressureShowsRiAndRiGCpiOnlyForAPartiallyEnclosedBuilding) {
     auto* w = OpenCalc<frmDetailsInternPres>("frmDetailsInternPres", false);
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(Visible(w, "txtInput_0"));
     EXPECT_EQ(Shown(w, "lblOutput_1"), "0");
+    EXPECT_FALSE(Visible(w, "lblOutput_2"));
     Choose(w, "cboEnclClass", 1);
     EXPECT_TRUE(Visible(w, "txtInput_0"));
     Type(w, "txtInput_0", "1000000");
     Type(w, "txtInput_1", "500");
     EXPECT_EQ(Shown(w, "lblOutput_0"), "0.98");
-    EXPECT_EQ(Shown(w, "lblOutput_1"), "0.54");
+    // Each row shows what its symbol says: GCpi of Figure 6-5, and 0.55 x 0.98 = 0.539 reduced.
+    EXPECT_EQ(Shown(w, "lblOutputLabel_1") + " " + Shown(w, "lblOutput_1"), "GCpi 0.55");
+    EXPECT_EQ(Shown(w, "lblOutputLabel_2") + " " + Shown(w, "lblOutput_2"), "Ri GCpi 0.54");
+    EXPECT_TRUE(w->ShowsEveryNumber());
     // A minus sign can be neither typed nor pasted: Vi stays.
     Focus(w, "txtInput_0");
     Press(Qt::Key_Minus);
