@@ -12,7 +12,8 @@
 
 namespace brv::calculators {
 
-// A control's place: left, top, width, height.
+// A control's place: left, top, width, height. A width or height of 0 is the size the window made the
+// control with (a caption grows to show its text when it is made).
 struct Place {
     int32_t Left = 0, Top = 0, Width = 0, Height = 0;
     bool operator==(const Place&) const = default;

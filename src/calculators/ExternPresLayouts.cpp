@@ -1,5 +1,6 @@
 #include "calculators/ExternPresLayouts.h"
 
+#include "calculators/ExternPresRules.h"
 #include "model/Codes.h"
 #include "model/Units.h"
 
@@ -15,52 +16,42 @@ const char* const kOptionLists[3][3] = {{"lblCombo1Label", "cboCombo1", "lblComb
                                         {"lblCombo3Label", "cboCombo3", "lblCombo3"}};
 const char* const kAlterRow[4] = {"lblAlterOutputLabel", "lblAlterOutputEqual", "lblAlterOutput", "lblAlterOutputUnit"};
 
-// Writes the settings of one layout run.
+// Writes what a state shows into a description that starts as the window was designed (each control at
+// its designed place with the size it was made with): a place's parts and a tab index given as 0, and a
+// caption given as "", leave what the description holds.
 class Builder {
 public:
-    explicit Builder(const LayoutState& s)
+    Builder(const LayoutState& s, calculators::ControlsLayout& out)
         : s_(s),
           calc_(s.CalDesignFlag == -1),
           length_(units::Name(units::Length, s.SysofUnits)),
           area_(units::Name(units::Area, s.SysofUnits)),
           pressure_(units::Name(units::Pressure, s.SysofUnits)),
-          slope_(s.SlopeFormat != kSlopeDegrees ? ":12" : "Deg") {}
-
-    Layout Take() { return std::move(out_); }
+          slope_(s.SlopeFormat != kSlopeDegrees ? ":12" : "Deg"),
+          out_(out) {}
 
     void Place(const std::string& c, bool visible, const std::string& caption = "", int left = 0, int top = 0,
                int width = 0, int height = 0, int tab = 0) {
-        Placement p;
-        p.Control = c;
-        p.Value = visible;
-        p.Caption = caption;
-        p.Left = left;
-        p.Top = top;
-        p.Width = width;
-        p.Height = height;
-        p.TabIndex = tab;
-        out_.push_back(p);
+        calculators::ControlLayout& p = Of(c);
+        p.Visible = visible;
+        if (!caption.empty()) p.Caption = caption;
+        if (left != 0) p.At.Left = left;
+        if (top != 0) p.At.Top = top;
+        if (width != 0) p.At.Width = width;
+        if (height != 0) p.At.Height = height;
+        if (tab != 0) p.TabIndex = tab;
     }
     void Hide(const std::string& c) { Place(c, false); }
-    void Direct(Placement::Op op, const std::string& c, bool value, const std::string& caption = "") {
-        Placement p;
-        p.Kind = op;
-        p.Control = c;
-        p.Value = value;
-        p.Caption = caption;
-        out_.push_back(p);
-    }
-    void Enable(const std::string& c, bool on) { Direct(Placement::Op::SetEnabled, c, on); }
-    void Caption(const std::string& c, const std::string& text) { Direct(Placement::Op::SetCaption, c, true, text); }
-    void Visible(const std::string& c, bool on) { Direct(Placement::Op::SetVisible, c, on); }
+    void Enable(const std::string& c, bool on) { Of(c).Enabled = on; }
+    void Caption(const std::string& c, const std::string& text) { Of(c).Caption = text; }
+    void Visible(const std::string& c, bool on) { Of(c).Visible = on; }
 
-    // The five controls of input rows 3 and 4 enabled again (a roof or sign state may have
-    // disabled them).
-    void EnableRows34(bool on = true) {
+    // The five controls of input rows 3 and 4 greyed (a sign's D and qz while its members are flat).
+    void GreyRows34() {
         for (int r = 3; r <= 4; ++r)
-            for (const char* part : kRowParts) Enable(At(part, r), on);
+            for (const char* part : kRowParts) Enable(At(part, r), false);
     }
-    // The sub-type row hidden directly (types without sub-types).
+    // The sub-type row hidden (types without sub-types).
     void HideSubTypeRow() {
         for (const char* c : {"lblDetailList", "cboStructTypeDetails", "lblStructTypeDetails"}) Visible(c, false);
     }
@@ -135,14 +126,19 @@ public:
         Place("cmdPrint", true, "", 2385, top, 0, 0, printTab);
         Place("cmdDone", true, "", 3555, top, 0, 0, doneTab);
     }
-    void Window(int height) { Place(kExternPresWindow, true, "", 0, 0, 4770, height); }
+    void Window(int height) {
+        out_.WindowWidth = 4770;
+        out_.WindowHeight = height;
+    }
 
     const LayoutState& s_;
     const bool calc_;
     const std::string length_, area_, pressure_, slope_;
 
 private:
-    Layout out_;
+    calculators::ControlLayout& Of(const std::string& c) { return *out_.Find(c); }
+
+    calculators::ControlsLayout& out_;
 };
 
 // The result row alone in a frame captioned "Calculated Data" (windward and side walls, overhangs).
@@ -161,7 +157,6 @@ void ResultOnly(Builder& b, int frameTop) {
 
 // Windward and side walls show the result alone; the leeward wall takes L and B.
 void Wall(Builder& b) {
-    b.EnableRows34();
     b.Caption("lblDetailList", "Walls:");
     const int16_t sub = b.s_.StructureTypeDetailIndex;
     if (sub == 0 || sub == 2) {
@@ -192,10 +187,7 @@ void Overhang(Builder& b) {
 // Sloped and arched roofs with the wind normal to the ridge, and either with the wind parallel to it.
 void Roof(Builder& b) {
     const LayoutState& s = b.s_;
-    b.EnableRows34();
-    // A ticked open-structure (or springing-from-the-ground) box holds the wind normal to the ridge.
-    const bool held = s.CalDesignFlag == -1 && s.CheckBox1Value != 0;
-    if (held) b.Direct(Placement::Op::SelectFirst, "cboCombo1", true);
+    const bool held = HoldsWindNormal(s);
     b.Enable("cboCombo1", !held);
     const int16_t combo1 = held ? 0 : s.Combo1Index;
     const int16_t sub = s.StructureTypeDetailIndex;
@@ -239,6 +231,14 @@ void Roof(Builder& b) {
     } else if (combo1 == 0) {
         b.CheckBox1("Check for roof springing from the ground level", 890, 890);
         b.Place("lblCombo1Label", true, "Wind Direction:", 360, 675);
+        // The wind direction where the sloped roof shows it: the list, or its value as designed.
+        if (b.calc_) {
+            b.Hide("lblCombo1");
+            b.Place("cboCombo1", true, "", 1530, 630, 1545, 0, 3);
+        } else {
+            b.Hide("cboCombo1");
+            b.Place("lblCombo1", true);
+        }
         b.Place(At("lblInputLabel", 0), true, "Rise", 360, 1080, 375, 240);
         b.Place(At("lblInputEqual", 0), true, "", 810, 1080, 105, 195);
         b.Place(At("lblInputUnit", 0), true, b.length_, 1575, 1080, 195, 240);
@@ -264,7 +264,7 @@ void Roof(Builder& b) {
         b.Place("lblCombo1Label", true, "Wind Direction", 360, 675);
         if (b.calc_) {
             b.Hide("lblCombo1");
-            b.Place("cboCombo1", true);
+            b.Place("cboCombo1", true, "", 1530, 630, 1545, 0, 2);
         } else {
             b.Hide("cboCombo1");
             b.Place("lblCombo1", true);
@@ -295,11 +295,11 @@ void Roof(Builder& b) {
 // Parapets: the surface and, under ASCE 7-98, hp and B; the result row is "Cp" in both editions.
 void Parapet(Builder& b) {
     const bool asce98 = b.s_.StandardType == kASCE7_98;
-    b.EnableRows34();
     b.HideSubTypeRow();
     b.Place("lblEnteredData", true, "", 180, 270);
-    b.Place("lblCombo1Label", true, "Surface:");
-    b.Either("cboCombo1", "lblCombo1", 1100, 600, 1545, 0, 0, 670);
+    // In calculator mode the caption stands level with its list, and the list comes first in the tab order.
+    b.Place("lblCombo1Label", true, "Surface:", 0, b.calc_ ? 630 : 0);
+    b.Either("cboCombo1", "lblCombo1", 1100, 600, 1545, 0, 1, 670);
     if (asce98) {
         b.RowLabels(0, 1080, "hp", b.length_);
         b.Value(0, 810, 1080, 2);
@@ -321,7 +321,6 @@ void Parapet(Builder& b) {
 // Low-rise buildings: wind direction, load case (ASCE 7-98), surface and roof angle; GCpf.
 void LowRise(Builder& b) {
     const bool asce98 = b.s_.StandardType == kASCE7_98;
-    b.EnableRows34();
     b.HideChecks();
     b.Hide("cboStructTypeDetails");
     b.Hide("lblDetailList");
@@ -372,7 +371,6 @@ void LowRise(Builder& b) {
 // Chimneys and tanks by cross section: square (wind direction, h, W), hexagon or octagon (h, D),
 // round (h, D, qz and the surface roughness).
 void ChimTank(Builder& b) {
-    b.EnableRows34();
     const int16_t sub = b.s_.StructureTypeDetailIndex;
     if (sub < 0 || sub > 2) return;
     b.Caption("lblDetailList", "Cross Section:");
@@ -420,9 +418,9 @@ void ChimTank(Builder& b) {
 
 // Signs: H, W, solidity, the rounded-members box, and D and qz for round members.
 void Sign(Builder& b) {
-    b.EnableRows34();
     b.HideSubTypeRow();
-    if (b.s_.CheckBox2Value == 0) b.EnableRows34(false);
+    if (b.s_.CheckBox2Value == 0) b.GreyRows34();
+    b.Enable("chkCheckBox2", b.s_.RoundMembersAllowed);
     b.Place("lblEnteredData", true, "", 180, 270);
     for (int n = 0; n < 3; ++n) b.HideList(n);
     b.RowLabels(0, 675, "H", b.length_);
@@ -463,7 +461,6 @@ void Sign(Builder& b) {
 
 // Trussed towers: square (wind direction, solidity, members) or triangular (solidity, members).
 void Tower(Builder& b) {
-    b.EnableRows34();
     b.Visible("cboCombo1", true);
     b.Visible("lblCombo1Label", true);
     const int16_t sub = b.s_.StructureTypeDetailIndex;
@@ -493,7 +490,7 @@ void Tower(Builder& b) {
         if (square) {
             b.Hide("lblCombo1");
             b.Hide("lblCheckBox2");
-            b.Place("cboCombo1", true, "", 1530, 585, 0, 0, 2);
+            b.Place("cboCombo1", true, "", 1530, 585, 1545, 0, 2);
             b.Place("txtInput_2", true, "", 810, row, 510, 285, 3);
             b.Place("chkCheckBox2", true, "", 360, check, 0, 0, 4);
         } else {
@@ -522,7 +519,6 @@ void Tower(Builder& b) {
 
 // Domes: D, h, f, the zone angle and the design case; rows on screen in the order 0, 1, 3, 2.
 void Domed(Builder& b) {
-    b.EnableRows34();
     b.Visible("cboCombo1", true);
     b.Visible("lblCombo1Label", true);
     b.Place("lblEnteredData", true, "", 180, 270);
@@ -621,8 +617,46 @@ const std::vector<DesignControl>& ExternPresControls() {
     return controls;
 }
 
-Layout ExternPresLayout(const LayoutState& s) {
-    Builder b(s);
+bool HoldsWindNormal(const LayoutState& s) {
+    return s.StructureTypeIndex == 1 && s.CalDesignFlag == -1 && s.CheckBox1Value != 0;
+}
+
+calculators::ControlsLayout ExternPresLayoutOf(const LayoutState& s) {
+    calculators::ControlsLayout l;
+    for (const DesignControl& c : ExternPresControls())
+        l.Add({c.Name, c.Caption, {c.Left, c.Top, 0, 0}, c.Visible, true, 0});  // the size as made
+    l.WindowWidth = 4680;
+    l.WindowHeight = 3885;
+    // The read-only labels show values the window writes.
+    for (const char* value : {"lblStructureType", "lblStructTypeDetails", "lblCombo1", "lblCombo2", "lblCombo3",
+                              "lblCheckBox1", "lblCheckBox2", "lblOutput", "lblAlterOutput"})
+        l.Find(value)->Caption.clear();
+    for (int r = 0; r < 5; ++r) l.Find(At("lblInput", r))->Caption.clear();
+    auto show = [&l](const char* name, bool on) { l.Find(name)->Visible = on; };
+    if (s.CalDesignFlag == -1) {
+        // Calculator mode: the lists in place of the structure's labels; the sub-type row by the
+        // structure type, with its caption.
+        show("lblStructureType", false);
+        show("lblStructTypeDetails", false);
+        const TypeChoice t = TypeChoiceOf(s.StructureTypeIndex);
+        if (t.Row != TypeChoice::SubRow::Keep) {
+            const bool row = t.Row == TypeChoice::SubRow::Show;
+            show("lblDetailList", row);
+            show("cboStructTypeDetails", row);
+            if (row) l.Find("lblDetailList")->Caption = t.RowCaption;
+        }
+        // Round members: a tower's, not a dome's; a sign's as far as its solidity allows (the results).
+        if (t.CheckBox2Enabled) l.Find("chkCheckBox2")->Enabled = *t.CheckBox2Enabled;
+    } else {
+        // Details mode: the structure's labels and read-only values, no list, box or check box.
+        for (const char* input : {"cboStructuretype", "cboStructTypeDetails", "chkCheckBox1", "chkCheckBox2",
+                                  "cboCombo1", "cboCombo2", "cboCombo3"})
+            show(input, false);
+        for (int r = 0; r < 5; ++r) l.Find(At("txtInput", r))->Visible = false;
+        show("lblStructureType", true);
+        show("lblStructTypeDetails", true);
+    }
+    Builder b(s, l);
     switch (s.StructureTypeIndex) {
         case 0: Wall(b); break;
         case 1: Roof(b); break;
@@ -635,37 +669,7 @@ Layout ExternPresLayout(const LayoutState& s) {
         case 8: Domed(b); break;
         default: break;
     }
-    return b.Take();
-}
-
-ControlStates DesignStates() {
-    ControlStates states;
-    for (const DesignControl& c : ExternPresControls())
-        states[c.Name] = ControlState{c.Visible, true, c.Caption, c.Left, c.Top, c.Width, c.Height, 0};
-    states[kExternPresWindow] = ControlState{true, true, "", 0, 0, 4680, 3885, 0};
-    return states;
-}
-
-void Apply(ControlStates& states, const Layout& layout, bool minimized) {
-    for (const Placement& p : layout) {
-        ControlState& c = states[p.Control];
-        switch (p.Kind) {
-            case Placement::Op::Place:
-                if (minimized) break;
-                c.Visible = p.Value;
-                if (!p.Caption.empty()) c.Caption = p.Caption;
-                if (p.Top != 0) c.Top = p.Top;
-                if (p.Left != 0) c.Left = p.Left;
-                if (p.Width != 0) c.Width = p.Width;
-                if (p.Height != 0) c.Height = p.Height;
-                if (p.TabIndex != 0) c.TabIndex = p.TabIndex;
-                break;
-            case Placement::Op::SetEnabled: c.Enabled = p.Value; break;
-            case Placement::Op::SetCaption: c.Caption = p.Caption; break;
-            case Placement::Op::SetVisible: c.Visible = p.Value; break;
-            case Placement::Op::SelectFirst: break;
-        }
-    }
+    return l;
 }
 
 }  // namespace brv::calc

@@ -1,19 +1,17 @@
 #pragma once
-// The external pressure coefficient calculator's fixed set of controls and the nine layouts that
-// place them for each structure type, as data: a layout is the ordered list of settings the window
-// applies, so what a window shows for a state is decided and tested here.
+// The external pressure coefficient calculator's fixed set of controls and, for each state, what each
+// of them shows, as data: the window makes the controls from the first and shows the second, so what a
+// window shows for a state is decided and tested here.
 //
 // Places are in twips (left, top, width, height); controls of the group frame fraBuilding are
 // placed relative to the frame. A control array element is named "txtInput_2".
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
-namespace brv::calc {
+#include "calculators/CalculatorLayout.h"
 
-// The window itself in a layout.
-inline constexpr const char* kExternPresWindow = "frmDetailsExternPres";
+namespace brv::calc {
 
 enum class ControlKind { Label, ComboBox, CheckBox, TextBox, Frame, Button };
 
@@ -32,24 +30,6 @@ struct DesignControl {
 // beneath its editable control).
 const std::vector<DesignControl>& ExternPresControls();
 
-// One setting of a layout.
-struct Placement {
-    enum class Op {
-        Place,       // the positioning primitive: Visible always; Caption unless ""; Left, Top,
-                     // Width, Height and TabIndex unless 0; nothing while a window is minimized
-        SetEnabled,  // direct settings, made also while minimized
-        SetCaption,
-        SetVisible,
-        SelectFirst,  // a list takes its first entry (its handler runs)
-    };
-    Op Kind = Op::Place;
-    std::string Control;
-    bool Value = false;  // Visible (Place, SetVisible) or Enabled (SetEnabled)
-    std::string Caption;
-    int Left = 0, Top = 0, Width = 0, Height = 0, TabIndex = 0;
-};
-using Layout = std::vector<Placement>;
-
 // What a layout reads.
 struct LayoutState {
     int16_t StructureTypeIndex = 0;
@@ -61,22 +41,18 @@ struct LayoutState {
     int16_t SysofUnits = 0;
     int16_t SlopeFormat = 1;
     int16_t StandardType = 0;
+    bool RoundMembersAllowed = false;  // a sign's results allow round members (its solidity)
 };
 
-// The layout of the state's structure type; an unknown type gives no settings.
-Layout ExternPresLayout(const LayoutState& s);
+// What the window shows in a state: every control of ExternPresControls and the Print and Done
+// buttons, each with its visibility, enabled state, caption, place (a control of the frame relative to
+// the frame) and tab index (0: none in this state), and the window's outer size. A label whose caption
+// is "" shows a value the window writes; a frame's title is the layout's, even when empty. An unknown
+// structure type shows the controls as designed.
+calculators::ControlsLayout ExternPresLayoutOf(const LayoutState& s);
 
-// The state of each control as a layout leaves it, for tests and for pictures of the layouts.
-struct ControlState {
-    bool Visible = false;
-    bool Enabled = true;
-    std::string Caption;
-    int Left = 0, Top = 0, Width = 0, Height = 0, TabIndex = 0;
-};
-using ControlStates = std::map<std::string, ControlState>;
-// The controls as designed, and the window as designed (4680 by 3885).
-ControlStates DesignStates();
-// Applies a layout's settings with the rules of the positioning primitive.
-void Apply(ControlStates& states, const Layout& layout, bool minimized = false);
+// A ticked open-structure (or springing-from-the-ground) box in calculator mode holds the wind normal to
+// the ridge: the layout greys the wind direction list, and the window has it take its first entry.
+bool HoldsWindNormal(const LayoutState& s);
 
 }  // namespace brv::calc

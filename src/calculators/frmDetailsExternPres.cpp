@@ -86,6 +86,7 @@ frmDetailsExternPres::frmDetailsExternPres()
     controls_["cmdPrint"] = findChild<QPushButton*>(QStringLiteral("cmdPrint"));
     controls_["cmdDone"] = findChild<QPushButton*>(QStringLiteral("cmdDone"));
     FixedSize(4680, 3885);
+    for (const auto& [name, w] : controls_) madeSize_[w] = w->size();
 
     FillList(List("cboStructuretype"), calc::StructureTypeEntries());
     auto chosen = [this](const char* name, const char* handler, void (frmDetailsExternPres::*body)(int)) {
@@ -155,8 +156,6 @@ void frmDetailsExternPres::Form_Load() {
     lastStandardType_ = -1;
     CalculatorForm::Form_Load();  // mode, details hand-off, first refresh
     if (rec_.CalDesignFlag == -1) {
-        Control("lblStructureType")->setVisible(false);
-        Control("lblStructTypeDetails")->setVisible(false);
         // The choices of a new state: walls, windward, every list at its first entry.
         List("cboStructuretype")->setCurrentIndex(rec_.StructureTypeIndex());
         SetCaption(calc::kCalculatorCaption);
@@ -178,13 +177,6 @@ void frmDetailsExternPres::LoadDetails() {
     for (int r = 0; r < 5; ++r)
         label(("lblInput_" + std::to_string(r)).c_str(),
               calculators::ShownNumber(c.Dimension(0, static_cast<int16_t>(r))));
-    for (const char* name : {"cboStructuretype", "cboStructTypeDetails", "chkCheckBox1", "chkCheckBox2", "cboCombo1",
-                             "cboCombo2", "cboCombo3"})
-        Control(name)->setVisible(false);
-    for (int r = 0; r < 5; ++r) Box(r)->setVisible(false);
-    Control("lblStructureType")->setVisible(true);
-    Control("lblStructTypeDetails")->setVisible(true);
-    Control("lblInput_3")->setEnabled(true);
 }
 
 // ------------------------------------------------------------------------------------- layout
@@ -195,47 +187,40 @@ void frmDetailsExternPres::RefreshInterface() {
     calc::LayoutState s;
     s.StructureTypeIndex = c.StructureTypeIndex();
     s.StructureTypeDetailIndex = c.StructureTypeDetailIndex;
-    s.Combo1Index = c.Combo1Index;
     s.CheckBox1Value = c.CheckBox1Value;
     s.CheckBox2Value = c.CheckBox2Value;
     s.CalDesignFlag = c.CalDesignFlag;
     s.SysofUnits = dc.SysofUnits();
     s.SlopeFormat = dc.SlopeFormat();
     s.StandardType = static_cast<int16_t>(dc.StandardType());
+    s.RoundMembersAllowed = roundMembersAllowed_;
+    // A ticked open box holds the wind normal to the ridge: the list takes its first entry, and the
+    // choice runs its handler as a user's would.
+    if (calc::HoldsWindNormal(s)) SelectFirst("cboCombo1");
+    s.Combo1Index = c.Combo1Index;
+    const calculators::ControlsLayout l = calc::ExternPresLayoutOf(s);
+    // While the window is minimized nothing is placed, shown or hidden (the restore lays it out).
     const bool minimized = Minimized();
-    for (const calc::Placement& p : calc::ExternPresLayout(s)) {
-        using Op = calc::Placement::Op;
-        if (p.Control == calc::kExternPresWindow) {
-            if (!minimized && p.Kind == Op::Place) FixedSize(p.Width != 0 ? p.Width : 4770, p.Height);
-            continue;
-        }
-        QWidget* w = Control(p.Control);
+    for (const calculators::ControlLayout& d : l.Controls) {
+        QWidget* w = Control(d.Name);
         if (!w) continue;
-        switch (p.Kind) {
-            case Op::Place: {
-                if (minimized) break;
-                w->setVisible(p.Value);
-                if (!p.Caption.empty()) SetText(w, p.Caption);
-                const QRect g = w->geometry();
-                MoveTwips(w, p.Left != 0 ? p.Left : PixelsToTwips(g.x()), p.Top != 0 ? p.Top : PixelsToTwips(g.y()),
-                          p.Width != 0 ? p.Width : PixelsToTwips(g.width()),
-                          p.Height != 0 ? p.Height : PixelsToTwips(g.height()));
-                if (p.TabIndex != 0) tabIndex_[p.Control] = p.TabIndex;
-                break;
-            }
-            case Op::SetEnabled: w->setEnabled(p.Value); break;
-            case Op::SetCaption: SetText(w, p.Caption); break;
-            case Op::SetVisible: w->setVisible(p.Value); break;
-            case Op::SelectFirst:
-                if (auto* list = qobject_cast<QComboBox*>(w)) list->setCurrentIndex(0);
-                break;
-        }
+        w->setEnabled(d.Enabled);
+        if (!d.Caption.empty() || qobject_cast<QGroupBox*>(w)) SetText(w, d.Caption);
+        if (minimized) continue;
+        w->setVisible(d.Visible);
+        const QSize made = madeSize_[w];
+        w->setGeometry(TwipsToPixels(d.At.Left), TwipsToPixels(d.At.Top),
+                       d.At.Width != 0 ? TwipsToPixels(d.At.Width) : made.width(),
+                       d.At.Height != 0 ? TwipsToPixels(d.At.Height) : made.height());
     }
+    if (minimized) return;
+    FixedSize(l.WindowWidth, l.WindowHeight);
     // The focus order: the controls in the order of their tab positions.
     std::vector<std::pair<int, QWidget*>> order;
-    for (const auto& [name, tab] : tabIndex_)
-        if (QWidget* w = Control(name)) order.emplace_back(tab, w);
-    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const calculators::ControlLayout& d : l.Controls)
+        if (d.TabIndex > 0)
+            if (QWidget* w = Control(d.Name)) order.emplace_back(d.TabIndex, w);
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1].second, order[i].second);
 }
 
@@ -292,6 +277,7 @@ void frmDetailsExternPres::ShowResults() {
             break;
     }
     if (r.RoundMembersEnabled) {
+        roundMembersAllowed_ = *r.RoundMembersEnabled;
         auto* round = static_cast<QCheckBox*>(Control("chkCheckBox2"));
         round->setEnabled(*r.RoundMembersEnabled);
         if (!*r.RoundMembersEnabled) round->setChecked(false);
@@ -306,19 +292,10 @@ void frmDetailsExternPres::StructureTypeChosen(int index) {
     c.SetStructureTypeIndex(static_cast<int16_t>(index));
     static_cast<QCheckBox*>(Control("chkCheckBox1"))->setChecked(false);
     for (int r = 0; r < 5; ++r) Box(r)->setText(QStringLiteral("0"));
-    List("cboCombo1")->setEnabled(true);
     RefreshInterface();
+    // The layout shows the sub-type row of the type with its caption; its list is filled here.
     const calc::TypeChoice t = calc::TypeChoiceOf(c.StructureTypeIndex());
-    using Row = calc::TypeChoice::SubRow;
-    if (t.Row == Row::Show) {
-        SetText(Control("lblDetailList"), t.RowCaption);
-        Control("lblDetailList")->setVisible(true);
-        List("cboStructTypeDetails")->setVisible(true);
-        FillComboList(List("cboStructTypeDetails"), t.SubList);
-    } else if (t.Row == Row::Hide) {
-        Control("lblDetailList")->setVisible(false);
-        List("cboStructTypeDetails")->setVisible(false);
-    }
+    if (t.Row == calc::TypeChoice::SubRow::Show) FillComboList(List("cboStructTypeDetails"), t.SubList);
     // Every list refilled shows its first entry (and the state takes it): a dome's case list is
     // never left blank.
     if (t.List1 >= 0) FillComboList(List("cboCombo1"), t.List1);
@@ -326,7 +303,6 @@ void frmDetailsExternPres::StructureTypeChosen(int index) {
     if (t.List1 >= 0) SelectFirst("cboCombo1");
     if (t.List2 >= 0) SelectFirst("cboCombo2");
     if (t.SelectAllFirst) SelectFirst("cboCombo3");
-    if (t.CheckBox2Enabled) Control("chkCheckBox2")->setEnabled(*t.CheckBox2Enabled);
     SelectFirst("cboStructTypeDetails");
     RefreshInterface();
     RefreshResults();
@@ -338,8 +314,6 @@ void frmDetailsExternPres::SubTypeChosen(int index) {
     switch (c.StructureTypeIndex()) {
         case 1: FillComboList(List("cboCombo2"), index == 0 ? 10 : 6); break;
         case 3: FillComboList(List("cboCombo1"), index == 0 ? 10 : 4); break;
-        case 6: Control("chkCheckBox2")->setEnabled(false); break;
-        case 7: Control("chkCheckBox2")->setEnabled(true); break;
         default: break;
     }
     RefreshInterface();
@@ -347,7 +321,6 @@ void frmDetailsExternPres::SubTypeChosen(int index) {
     SelectFirst("cboCombo2");
     SelectFirst("cboCombo3");
     static_cast<QCheckBox*>(Control("chkCheckBox1"))->setChecked(false);
-    List("cboCombo1")->setEnabled(true);
     RefreshResults();
 }
 

@@ -4,6 +4,7 @@
 // inputs of its own claDetailExternPresControl, and the coefficient that object computes. From the
 // Calculators menu its inputs are free; for a double-clicked coefficient of a result window (details
 // mode) it shows the inputs that coefficient was computed from, read-only.
+#include <QSize>
 #include <QString>
 #include <map>
 #include <string>
@@ -17,7 +18,7 @@ class frmDetailsExternPres : public CalculatorWindow<claDetailExternPresControl>
     Q_OBJECT
 public:
     frmDetailsExternPres();
-    // Runs the layout of the structure type in force.
+    // Shows the layout of the state in force (calculators/ExternPresLayouts).
     void RefreshInterface();
 
 protected:
@@ -47,8 +48,9 @@ private:
     void AngleBoxLeft();
 
     std::map<std::string, QWidget*> controls_;
-    std::map<std::string, int> tabIndex_;
+    std::map<const QWidget*, QSize> madeSize_;  // a layout's place of size 0 keeps it
     int16_t lastStandardType_ = -1;
+    bool roundMembersAllowed_ = false;  // the last results' word on a sign's round members
     bool wasMinimized_ = false;
 };
 

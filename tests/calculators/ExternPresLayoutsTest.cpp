@@ -1,6 +1,6 @@
 // The nine layouts of the external pressure calculator as a table of what tells them apart: the
 // input rows shown (symbol and unit, top to bottom), the result row, the window's height and the
-// focus order of the editable controls.
+// focus order of the editable controls. A layout describes every control in its state.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,22 +12,19 @@
 namespace brv::calc {
 namespace {
 
-const char* const kWindow = kExternPresWindow;
+using calculators::ControlLayout;
+using calculators::ControlsLayout;
 
-ControlStates Laid(const LayoutState& s, bool minimized = false) {
-    ControlStates c = DesignStates();
-    Apply(c, ExternPresLayout(s), minimized);
-    return c;
-}
+ControlsLayout Laid(const LayoutState& s) { return ExternPresLayoutOf(s); }
 
 // "symbol[unit]" of every input row shown, by its place from the top.
-std::string Rows(const ControlStates& c) {
+std::string Rows(const ControlsLayout& c) {
     std::vector<std::pair<int, std::string>> rows;
     for (int r = 0; r < 5; ++r) {
-        const ControlState& label = c.at("lblInputLabel_" + std::to_string(r));
+        const ControlLayout& label = c["lblInputLabel_" + std::to_string(r)];
         if (!label.Visible) continue;
-        const ControlState& unit = c.at("lblInputUnit_" + std::to_string(r));
-        rows.emplace_back(label.Top, label.Caption + "[" + (unit.Visible ? unit.Caption : "") + "]");
+        const ControlLayout& unit = c["lblInputUnit_" + std::to_string(r)];
+        rows.emplace_back(label.At.Top, label.Caption + "[" + (unit.Visible ? unit.Caption : "") + "]");
     }
     std::sort(rows.begin(), rows.end());
     std::string s;
@@ -36,10 +33,10 @@ std::string Rows(const ControlStates& c) {
 }
 
 // The visible controls that take the focus, in their tab order.
-std::string TabOrder(const ControlStates& c) {
+std::string TabOrder(const ControlsLayout& c) {
     std::vector<std::pair<int, std::string>> order;
-    for (const auto& [name, st] : c)
-        if (st.Visible && st.TabIndex > 0) order.emplace_back(st.TabIndex, name);
+    for (const ControlLayout& st : c.Controls)
+        if (st.Visible && st.TabIndex > 0) order.emplace_back(st.TabIndex, st.Name);
     std::sort(order.begin(), order.end());
     std::string s;
     for (const auto& [tab, name] : order) s += (s.empty() ? "" : ",") + name;
@@ -74,16 +71,16 @@ const Case kCases[] = {
     {"open box ticked holds the wind normal", S(1, 0, 1, 1), "L[ft] B[ft] q[:12] A[sq ft]", "Cf", 6375,
      "chkCheckBox1,cboCombo1,cboCombo2,txtInput_0,txtInput_1,txtInput_2,txtInput_3,cmdPrint,cmdDone"},
     {"arched roof normal to the ridge", S(1, 1), "Rise[ft] Span[ft]", "Cp", 5835,
-     "chkCheckBox1,txtInput_0,txtInput_1,cboCombo2,cmdPrint,cmdDone"},
+     "chkCheckBox1,cboCombo1,txtInput_0,txtInput_1,cboCombo2,cmdPrint,cmdDone"},
     {"roof parallel to the ridge", S(1, 0, 1), "L[ft] h[ft] A[sq ft]", "Cp", 5880,
-     "txtInput_0,txtInput_1,cboCombo2,txtInput_3,cmdPrint,cmdDone"},
+     "cboCombo1,txtInput_0,txtInput_1,cboCombo2,txtInput_3,cmdPrint,cmdDone"},
     {"arched roof parallel to the ridge", S(1, 1, 1), "L[ft] h[ft] A[sq ft]", "Cp", 5880,
-     "txtInput_0,txtInput_1,cboCombo2,txtInput_3,cmdPrint,cmdDone"},
+     "cboCombo1,txtInput_0,txtInput_1,cboCombo2,txtInput_3,cmdPrint,cmdDone"},
     {"low-rise, ASCE 7-98", S(2), "q[:12]", "GCpf", 4755, "cboCombo1,cboCombo2,cboCombo3,txtInput_2,cmdPrint,cmdDone"},
     {"low-rise, ASCE 7-02, degrees", S(2, 0, 0, 0, 0, -1, 0, 0, 1), "q[Deg]", "GCpf", 4755,
      "cboCombo1,cboCombo3,txtInput_2,cmdPrint,cmdDone"},
-    {"parapet, ASCE 7-98", S(3), "hp[ft] B[ft]", "Cp", 4260, "txtInput_0,txtInput_1,cmdPrint,cmdDone"},
-    {"parapet, ASCE 7-02", S(3, 0, 0, 0, 0, -1, 0, 1, 1), "", "Cp", 4260, "cmdPrint,cmdDone"},
+    {"parapet, ASCE 7-98", S(3), "hp[ft] B[ft]", "Cp", 4260, "cboCombo1,txtInput_0,txtInput_1,cmdPrint,cmdDone"},
+    {"parapet, ASCE 7-02", S(3, 0, 0, 0, 0, -1, 0, 1, 1), "", "Cp", 4260, "cboCombo1,cmdPrint,cmdDone"},
     {"overhang", S(4), "", "Cp", 2235, ""},
     {"square chimney", S(5, 0), "h[ft] W[ft]", "Cf", 4620, "cboCombo1,txtInput_0,txtInput_1,cmdPrint,cmdDone"},
     {"octagonal chimney", S(5, 1), "h[ft] D[ft]", "Cf", 4245, "txtInput_0,txtInput_1,cmdPrint,cmdDone"},
@@ -104,87 +101,125 @@ const Case kCases[] = {
 TEST(ExternPresLayoutsTest, EachStateShowsItsRowsResultHeightAndFocusOrder) {
     for (const Case& k : kCases) {
         SCOPED_TRACE(k.what);
-        const ControlStates c = Laid(k.state);
+        const ControlsLayout c = Laid(k.state);
         EXPECT_EQ(Rows(c), k.rows);
-        EXPECT_TRUE(c.at("lblOutput").Visible);
-        EXPECT_EQ(c.at("lblOutputLabel").Caption, k.output);
-        EXPECT_EQ(c.at(kWindow).Height, k.height);
-        EXPECT_EQ(c.at(kWindow).Width, 4770);
+        EXPECT_TRUE(c["lblOutput"].Visible);
+        EXPECT_EQ(c["lblOutputLabel"].Caption, k.output);
+        EXPECT_EQ(c.WindowHeight, k.height);
+        EXPECT_EQ(c.WindowWidth, 4770);
         EXPECT_EQ(TabOrder(c), k.tabs);
         // The buttons stand below the frame and inside the window (120 and 795 in most layouts).
-        const ControlState& frame = c.at("fraBuilding");
-        EXPECT_GE(c.at("cmdPrint").Top, frame.Top + frame.Height + 120);
-        EXPECT_EQ(c.at("cmdPrint").Top, c.at("cmdDone").Top);
-        EXPECT_GE(c.at(kWindow).Height, c.at("cmdDone").Top + 780);
+        const ControlLayout& frame = c["fraBuilding"];
+        EXPECT_GE(c["cmdPrint"].At.Top, frame.At.Top + frame.At.Height + 120);
+        EXPECT_EQ(c["cmdPrint"].At.Top, c["cmdDone"].At.Top);
+        EXPECT_GE(c.WindowHeight, c["cmdDone"].At.Top + 780);
         // Calculator mode shows the editable controls, details mode their twins, never both.
         for (int r = 0; r < 5; ++r) {
             const std::string i = std::to_string(r);
-            EXPECT_FALSE(c.at("txtInput_" + i).Visible && c.at("lblInput_" + i).Visible) << r;
+            EXPECT_FALSE(c["txtInput_" + i].Visible && c["lblInput_" + i].Visible) << r;
             if (k.state.CalDesignFlag != -1) {
-                EXPECT_FALSE(c.at("txtInput_" + i).Visible) << r;
+                EXPECT_FALSE(c["txtInput_" + i].Visible) << r;
             }
         }
         for (const char* list : {"cboCombo1", "cboCombo2", "cboCombo3"}) {
+            EXPECT_FALSE(c[list].Visible && c["lblCombo" + std::string(1, list[8])].Visible) << list;
             if (k.state.CalDesignFlag != -1) {
-                EXPECT_FALSE(c.at(list).Visible) << list;
+                EXPECT_FALSE(c[list].Visible) << list;
             }
         }
+        // The structure's lists in calculator mode, their values in details mode.
+        const bool calc = k.state.CalDesignFlag == -1;
+        EXPECT_EQ(c["cboStructuretype"].Visible, calc);
+        EXPECT_EQ(c["lblStructureType"].Visible, !calc);
     }
 }
 
 TEST(ExternPresLayoutsTest, CaptionsThatDependOnTheState) {
-    ControlStates c = Laid(S(1, 0, 0, 1));
-    EXPECT_EQ(c.at("lblAlterOutputLabel").Caption, "X");
-    EXPECT_TRUE(c.at("lblAlterOutputUnit").Visible);
-    EXPECT_EQ(c.at("lblAlterOutputUnit").Caption, "ft");
-    EXPECT_FALSE(c.at("cboCombo1").Enabled);  // the open box holds the wind normal to the ridge
+    ControlsLayout c = Laid(S(1, 0, 0, 1));
+    EXPECT_EQ(c["lblAlterOutputLabel"].Caption, "X");
+    EXPECT_TRUE(c["lblAlterOutputUnit"].Visible);
+    EXPECT_EQ(c["lblAlterOutputUnit"].Caption, "ft");
+    EXPECT_FALSE(c["cboCombo1"].Enabled);  // the open box holds the wind normal to the ridge
     c = Laid(S(1, 0));
-    EXPECT_EQ(c.at("lblAlterOutputLabel").Caption, "Cp*");
-    EXPECT_FALSE(c.at("lblAlterOutputUnit").Visible);
-    EXPECT_TRUE(c.at("cboCombo1").Enabled);
-    EXPECT_EQ(c.at("chkCheckBox1").Caption, "Check for open structure");
-    EXPECT_EQ(Laid(S(1, 0, 1)).at("lblCombo1Label").Caption, "Wind Direction");
-    EXPECT_EQ(Laid(S(1, 1)).at("chkCheckBox1").Caption, "Check for roof springing from the ground level");
-    EXPECT_EQ(Laid(S(6)).at("chkCheckBox1").Caption, "Check for above ground level");
-    EXPECT_EQ(Laid(S(8)).at("lblCombo1Label").Caption, "Case:");
+    EXPECT_EQ(c["lblAlterOutputLabel"].Caption, "Cp*");
+    EXPECT_FALSE(c["lblAlterOutputUnit"].Visible);
+    EXPECT_TRUE(c["cboCombo1"].Enabled);
+    EXPECT_EQ(c["chkCheckBox1"].Caption, "Check for open structure");
+    EXPECT_EQ(Laid(S(1, 0, 1))["lblCombo1Label"].Caption, "Wind Direction");
+    EXPECT_EQ(Laid(S(1, 1))["chkCheckBox1"].Caption, "Check for roof springing from the ground level");
+    EXPECT_EQ(Laid(S(6))["chkCheckBox1"].Caption, "Check for above ground level");
+    EXPECT_EQ(Laid(S(8))["lblCombo1Label"].Caption, "Case:");
 
     // Walls: the frame carries the heading when there are no inputs.
-    EXPECT_EQ(Laid(S(0, 0)).at("fraBuilding").Caption, "Calculated Data");
-    EXPECT_FALSE(Laid(S(0, 0)).at("lblEnteredData").Visible);
-    EXPECT_EQ(Laid(S(0, 1)).at("fraBuilding").Caption, "");
-    EXPECT_EQ(Laid(S(0, 1)).at("lblDetailList").Caption, "Walls:");
+    EXPECT_EQ(Laid(S(0, 0))["fraBuilding"].Caption, "Calculated Data");
+    EXPECT_FALSE(Laid(S(0, 0))["lblEnteredData"].Visible);
+    EXPECT_EQ(Laid(S(0, 1))["fraBuilding"].Caption, "");
+    EXPECT_EQ(Laid(S(0, 1))["lblDetailList"].Caption, "Walls:");
     // Overhangs, parapets and signs have no sub-type row.
-    for (int16_t type : {3, 4, 6}) EXPECT_FALSE(Laid(S(type)).at("lblDetailList").Visible) << type;
-    EXPECT_EQ(Laid(S(7, 0)).at("lblDetailList").Caption, "Cross Section:");
+    for (int16_t type : {3, 4, 6}) EXPECT_FALSE(Laid(S(type))["lblDetailList"].Visible) << type;
+    EXPECT_EQ(Laid(S(7, 0))["lblDetailList"].Caption, "Cross Section:");
 
     // A sign's D and qz rows are greyed while its members are flat.
-    EXPECT_FALSE(Laid(S(6)).at("txtInput_4").Enabled);
-    EXPECT_TRUE(Laid(S(6, 0, 0, 0, 1)).at("txtInput_4").Enabled);
+    EXPECT_FALSE(Laid(S(6))["txtInput_4"].Enabled);
+    EXPECT_TRUE(Laid(S(6, 0, 0, 0, 1))["txtInput_4"].Enabled);
     // ASCE 7-02 low-rise: no load case row, the other rows stay where they are.
-    const ControlStates lr02 = Laid(S(2, 0, 0, 0, 0, -1, 0, 1, 1));
-    const ControlStates lr98 = Laid(S(2));
-    EXPECT_FALSE(lr02.at("cboCombo2").Visible);
-    EXPECT_FALSE(lr02.at("lblCombo2Label").Visible);
-    EXPECT_TRUE(lr98.at("cboCombo2").Visible);
-    EXPECT_EQ(lr02.at("cboCombo3").Top, lr98.at("cboCombo3").Top);
+    const ControlsLayout lr02 = Laid(S(2, 0, 0, 0, 0, -1, 0, 1, 1));
+    const ControlsLayout lr98 = Laid(S(2));
+    EXPECT_FALSE(lr02["cboCombo2"].Visible);
+    EXPECT_FALSE(lr02["lblCombo2Label"].Visible);
+    EXPECT_TRUE(lr98["cboCombo2"].Visible);
+    EXPECT_EQ(lr02["cboCombo3"].At.Top, lr98["cboCombo3"].At.Top);
 }
 
-TEST(ExternPresLayoutsTest, AMinimizedWindowTakesOnlyTheDirectSettings) {
-    ControlStates c = Laid(S(0, 1));
-    Apply(c, ExternPresLayout(S(6)), true);
-    EXPECT_EQ(c.at(kWindow).Height, 4305);        // nothing placed
-    EXPECT_FALSE(c.at("lblDetailList").Visible);  // the sign's sub-type row is hidden directly
-    EXPECT_FALSE(c.at("txtInput_3").Enabled);
+TEST(ExternPresLayoutsTest, TheSubTypeRowAndTheHeldWindDirectionFollowTheState) {
+    // The sub-type row of each structure type with its caption in calculator mode; details mode shows
+    // the handed-over sub-type as a value beside the designed caption.
+    struct Case {
+        int16_t type;
+        const char* caption;  // "" : no row
+    } cases[] = {{0, "Walls:"}, {1, "Roof Shapes:"},   {2, ""}, {3, ""}, {4, ""}, {5, "Cross Section:"},
+                 {6, ""},       {7, "Cross Section:"}, {8, ""}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.type);
+        const ControlsLayout c = Laid(S(k.type));
+        const bool row = *k.caption != 0;
+        EXPECT_EQ(c["lblDetailList"].Visible, row);
+        EXPECT_EQ(c["cboStructTypeDetails"].Visible, row);
+        if (row) {
+            EXPECT_EQ(c["lblDetailList"].Caption, k.caption);
+        }
+        EXPECT_FALSE(c["lblStructTypeDetails"].Visible);
+    }
+    const ControlsLayout roofDetails = Laid(S(1, 0, 0, 0, 0, 0));
+    EXPECT_TRUE(roofDetails["lblStructTypeDetails"].Visible);
+    EXPECT_EQ(roofDetails["lblDetailList"].Caption, "Roof Shape:");
+
+    // A ticked open box holds the wind normal to the ridge in calculator mode only.
+    EXPECT_TRUE(HoldsWindNormal(S(1, 0, 1, 1)));
+    EXPECT_FALSE(HoldsWindNormal(S(1, 0, 1, 0)));
+    EXPECT_FALSE(HoldsWindNormal(S(1, 0, 1, 1, 0, 0)));
+    EXPECT_FALSE(HoldsWindNormal(S(6, 0, 0, 1)));
+    // Round members: a tower's always, a sign's as its results allow.
+    EXPECT_TRUE(Laid(S(7, 0))["chkCheckBox2"].Enabled);
+    LayoutState sign = S(6);
+    EXPECT_FALSE(Laid(sign)["chkCheckBox2"].Enabled);
+    sign.RoundMembersAllowed = true;
+    EXPECT_TRUE(Laid(sign)["chkCheckBox2"].Enabled);
 }
 
-TEST(ExternPresLayoutsTest, EveryControlALayoutNamesExists) {
-    const ControlStates design = DesignStates();
-    for (int16_t type = 0; type <= 8; ++type)
+TEST(ExternPresLayoutsTest, EveryStateDescribesEveryControlAndAnUnknownTypeShowsTheDesign) {
+    for (int16_t type = 0; type <= 9; ++type)
         for (int16_t sub = 0; sub <= 2; ++sub)
-            for (int16_t mode : {-1, 0})
-                for (const Placement& p : ExternPresLayout(S(type, sub, 0, 0, 0, mode)))
-                    EXPECT_TRUE(design.count(p.Control)) << p.Control;
-    EXPECT_TRUE(ExternPresLayout(S(9)).empty());
+            for (int16_t mode : {-1, 0}) {
+                const ControlsLayout c = Laid(S(type, sub, 0, 0, 0, mode));
+                ASSERT_EQ(c.Controls.size(), ExternPresControls().size());
+                for (size_t k = 0; k < c.Controls.size(); ++k)
+                    EXPECT_EQ(c.Controls[k].Name, ExternPresControls()[k].Name);
+            }
+    const ControlsLayout unknown = Laid(S(9));
+    EXPECT_EQ(unknown.WindowWidth, 4680);
+    EXPECT_EQ(unknown.WindowHeight, 3885);
+    EXPECT_EQ(unknown["fraBuilding"].At, (calculators::Place{135, 900, 0, 0}));  // as designed and made
 }
 
 }  // namespace

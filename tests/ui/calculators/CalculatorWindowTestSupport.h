@@ -32,8 +32,8 @@ protected:
         return w;
     }
     // The window shows every control of its layout where the layout places it, shown, hidden and greyed
-    // as the layout says (a caption may grow to the right to show its text whole), and the controls that
-    // take the focus follow one another in the layout's tab order.
+    // as the layout says (a caption may grow to the right to show its text whole; a size of 0 is the size
+    // the control was made with), and the controls with a tab index follow one another in its order.
     static void ExpectLaidOut(QWidget* w, const calculators::ControlsLayout& l) {
         std::vector<std::pair<int32_t, std::string>> tabs;
         for (const calculators::ControlLayout& c : l.Controls) {
@@ -43,11 +43,14 @@ protected:
             const QRect g = control->geometry();
             EXPECT_EQ(g.x(), TwipsToPixels(c.At.Left));
             EXPECT_EQ(g.y(), TwipsToPixels(c.At.Top));
-            EXPECT_EQ(g.height(), TwipsToPixels(c.At.Height));
-            if (qobject_cast<QLabel*>(control) && !c.Caption.empty())
+            if (c.At.Height != 0) {
+                EXPECT_EQ(g.height(), TwipsToPixels(c.At.Height));
+            }
+            if (c.At.Width != 0 && qobject_cast<QLabel*>(control) && !c.Caption.empty()) {
                 EXPECT_GE(g.width(), TwipsToPixels(c.At.Width));
-            else
+            } else if (c.At.Width != 0) {
                 EXPECT_EQ(g.width(), TwipsToPixels(c.At.Width));
+            }
             EXPECT_EQ(control->isVisibleTo(w), c.Visible);
             EXPECT_EQ(control->isEnabled(), c.Enabled);
             if (c.TabIndex > 0 && c.Visible && c.Enabled) tabs.emplace_back(c.TabIndex, c.Name);
@@ -56,10 +59,13 @@ protected:
         std::vector<std::string> expected, chain;
         for (const auto& [tab, name] : tabs) expected.push_back(name);
         QWidget* c = w->nextInFocusChain();
-        for (int guard = 0; c != w && guard < 1000; ++guard, c = c->nextInFocusChain())
-            if (w->isAncestorOf(c) && (c->focusPolicy() & Qt::TabFocus) && c->isVisibleTo(w) && c->isEnabled() &&
-                !c->objectName().isEmpty())
-                chain.push_back(c->objectName().toStdString());
+        for (int guard = 0; c != w && guard < 1000; ++guard, c = c->nextInFocusChain()) {
+            const std::string name = c->objectName().toStdString();
+            const calculators::ControlLayout* d = l.Find(name);
+            if (w->isAncestorOf(c) && d && d->TabIndex > 0 && (c->focusPolicy() & Qt::TabFocus) && c->isVisibleTo(w) &&
+                c->isEnabled())
+                chain.push_back(name);
+        }
         EXPECT_EQ(chain, expected);
     }
     // The messages shown so far that are no error reports.

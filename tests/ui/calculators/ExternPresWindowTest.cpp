@@ -12,6 +12,7 @@
 #include "CalculatorWindowTestSupport.h"
 #include "Designs.h"
 #include "building/claDataMainBdg.h"
+#include "calculators/ExternPresLayouts.h"
 #include "calculators/frmDetailsExternPres.h"
 #include "model/claDataCalcDetails.h"
 #include "model/claDataContainer.h"
@@ -30,6 +31,31 @@ protected:
     }
     static QComboBox* List(QWidget* w, const char* name) { return Child<QComboBox>(w, name); }
     static QLineEdit* Box(QWidget* w, int r) { return Child<QLineEdit>(w, ("txtInput_" + std::to_string(r)).c_str()); }
+    // The state the window's layout reads.
+    static calc::LayoutState StateOf(frmDetailsExternPres* w) {
+        const claDetailExternPresControl& c = w->ControlObject();
+        calc::LayoutState s;
+        s.StructureTypeIndex = c.StructureTypeIndex();
+        s.StructureTypeDetailIndex = c.StructureTypeDetailIndex;
+        s.Combo1Index = c.Combo1Index;
+        s.CheckBox1Value = c.CheckBox1Value;
+        s.CheckBox2Value = c.CheckBox2Value;
+        s.CalDesignFlag = c.CalDesignFlag;
+        s.SysofUnits = DataContainer().SysofUnits();
+        s.SlopeFormat = DataContainer().SlopeFormat();
+        s.StandardType = static_cast<int16_t>(DataContainer().StandardType());
+        s.RoundMembersAllowed = c.StructureTypeIndex() == 6 && c.Dimension(0, 2) <= 70;  // a sign's solidity
+        return s;
+    }
+    // The layout of the window's state less the rows its results show or hide (the roof area, the
+    // second result, a sign's round members).
+    static calculators::ControlsLayout LayoutOf(frmDetailsExternPres* w) {
+        calculators::ControlsLayout l = calc::ExternPresLayoutOf(StateOf(w));
+        std::erase_if(l.Controls, [](const calculators::ControlLayout& c) {
+            return c.Name.ends_with("_3") || c.Name.starts_with("lblAlterOutput") || c.Name == "chkCheckBox2";
+        });
+        return l;
+    }
     static QStringList Items(QComboBox* list) {
         QStringList items;
         for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
@@ -223,6 +249,37 @@ TEST_F(ExternPresWindowTest, DetailsShowTheHandedOverCoefficientReadOnlyAndEscCl
     EXPECT_EQ(DataContainer().DetailCollect().Count(), 0);
 }
 
+TEST_F(ExternPresWindowTest, EachStateIsLaidOutAsItsLayoutSays) {
+    frmDetailsExternPres* w = Open();
+    ASSERT_NE(w, nullptr);
+    for (int type = 0; type < 9; ++type) {
+        SCOPED_TRACE(type);
+        Choose(w, "cboStructuretype", type);
+        ExpectLaidOut(w, LayoutOf(w));
+        EXPECT_EQ(w->Height(), calc::ExternPresLayoutOf(StateOf(w)).WindowHeight);
+    }
+    Choose(w, "cboStructuretype", 1);
+    Choose(w, "cboCombo1", 1);
+    ExpectLaidOut(w, LayoutOf(w));
+    Choose(w, "cboStructTypeDetails", 1);
+    ExpectLaidOut(w, LayoutOf(w));
+    // A ticked open box holds the wind normal to the ridge: the list takes its first entry, greyed.
+    Choose(w, "cboStructTypeDetails", 0);
+    Choose(w, "cboCombo1", 1);
+    Click(w, "chkCheckBox1");
+    EXPECT_EQ(List(w, "cboCombo1")->currentIndex(), 0);
+    EXPECT_FALSE(List(w, "cboCombo1")->isEnabled());
+    ExpectLaidOut(w, LayoutOf(w));
+
+    claDataCalcDetails& cd = DataContainer().CalcDetails();
+    cd.CpStructureIndex = 5;
+    cd.CpStructureTypeIndex = 2;
+    frmDetailsExternPres* d = Open(true);
+    ASSERT_NE(d, nullptr);
+    ExpectLaidOut(d, LayoutOf(d));
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
 TEST_F(ExternPresWindowTest, AWindowMinimizedWhileItsTypeChangesIsLaidOutWhenRestored) {
     frmDetailsExternPres* w = Open();
     ASSERT_NE(w, nullptr);
@@ -235,6 +292,24 @@ TEST_F(ExternPresWindowTest, AWindowMinimizedWhileItsTypeChangesIsLaidOutWhenRes
     EXPECT_GT(w->Height(), wallHeight);  // the dome's window is taller than the windward wall's
     EXPECT_TRUE(Box(w, 3)->isVisibleTo(w));
     EXPECT_EQ(Child<QLabel>(w, "lblInputLabel_3")->text(), "f");
+    ExpectLaidOut(w, LayoutOf(w));
+    w->Unload();
+    DeletePending();
+
+    // Nothing is placed while minimized, but what is greyed follows at once: a sign's flat members
+    // grey D and qz.
+    w = Open();
+    ASSERT_NE(w, nullptr);
+    w->SetWindowState(1);
+    Settle();
+    Choose(w, "cboStructuretype", "Signs");
+    EXPECT_FALSE(Box(w, 3)->isEnabled());
+    EXPECT_FALSE(Box(w, 3)->isVisibleTo(w));  // shown on restoring
+    w->SetWindowState(0);
+    Settle();
+    EXPECT_EQ(w->Height(), calc::ExternPresLayoutOf(StateOf(w)).WindowHeight);
+    EXPECT_TRUE(Box(w, 3)->isVisibleTo(w));
+    ExpectLaidOut(w, LayoutOf(w));
 }
 
 TEST_F(ExternPresWindowTest, ADoubleClickedCoefficientOpensItsDetailsShowingThatCoefficient) {
