@@ -165,7 +165,7 @@ void frmDetailsExternPres::Form_Load() {
 
 void frmDetailsExternPres::LoadDetails() {
     claDetailExternPresControl& c = rec_;
-    calc::LoadDetails(c, DataContainer().CalcDetails());
+    calc::LoadDetails(c, DataContainer().CalcDetails().ExternPres);
     SetCaption(calc::DetailsCaption(c.StructureTypeIndex()));
     auto label = [&](const char* name, const std::string& text) { SetText(Control(name), text); };
     label("lblStructureType", c.StructureTypeLabel());

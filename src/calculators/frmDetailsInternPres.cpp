@@ -60,9 +60,9 @@ frmDetailsInternPres::frmDetailsInternPres()
 }
 
 void frmDetailsInternPres::LoadDetails() {
-    claDataCalcDetails& cd = DataContainer().CalcDetails();
-    rec_.SetEnclosureIndex(0, Variant(cd.GCpiEnclosureIndex));
-    for (int16_t i = 0; i <= 1; ++i) rec_.SetDimension(0, i, Variant(cd.GCpiDimension(i)));
+    const InternPresContext& h = DataContainer().CalcDetails().InternPres;
+    rec_.SetEnclosureIndex(0, Variant(h.GCpiEnclosureIndex));
+    for (int16_t i = 0; i <= 1; ++i) rec_.SetDimension(0, i, Variant(h.GCpiDimension(i)));
 }
 
 void frmDetailsInternPres::FillInputs() {

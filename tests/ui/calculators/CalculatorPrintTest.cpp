@@ -149,7 +149,7 @@ TEST_F(CalculatorPrintTest, EveryCalculatorPrintsItsReportWithTheResultItShows) 
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.window) + (c.rigid ? "" : " (flexible)"));
-        DataContainer().CalcDetails().GRigidFlexStructFlag = c.rigid;
+        DataContainer().CalcDetails().Gust.GRigidFlexStructFlag = c.rigid;
         auto* w = OpenCalc<CalculatorForm>(c.window, false);
         ASSERT_NE(w, nullptr);
         c.enter(w);

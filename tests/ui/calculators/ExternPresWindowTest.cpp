@@ -200,11 +200,11 @@ TEST_F(ExternPresWindowTest, PastedTextThatIsNoNumberIsRefused) {
 
 TEST_F(ExternPresWindowTest, DetailsShowTheHandedOverCoefficientReadOnlyAndEscCloses) {
     claDataCalcDetails& cd = DataContainer().CalcDetails();
-    cd.CpStructureIndex = 6;
-    cd.CpCheckBox1Value = 1;
-    cd.SetCpDimension(0, 35);
-    cd.SetCpDimension(1, 1);
-    cd.SetCpDimension(2, 100);
+    cd.ExternPres.CpStructureIndex = 6;
+    cd.ExternPres.CpCheckBox1Value = 1;
+    cd.ExternPres.SetCpDimension(0, 35);
+    cd.ExternPres.SetCpDimension(1, 1);
+    cd.ExternPres.SetCpDimension(2, 100);
     frmDetailsExternPres* w = Open(true);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Caption(), "MWFRS Ex Force Coeff - Details");
