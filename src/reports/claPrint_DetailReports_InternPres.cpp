@@ -61,7 +61,10 @@ bool claPrint_DetailReports::InternPres(claDetailInternPresControl& CurrRec) {
                                                            Frac(Sub("V", "i"), Row({f.Text(k), Sub("A", "og")}))})))})),
                          "=", f.Text(ri)}));
             }
-            calc.Equation(GC("pi"),
+            // GCpi of Figure 6-5, then the reduced coefficient the pressures take, each on its own line
+            // as the window shows them.
+            calc.Equation(GC("pi"), Row({"=", std::string(kPlusMinus) + " 0.55"}));
+            calc.Equation(Row({Sub("R", "i"), GC("pi")}),
                           Row({"=", "0.55", Sub("R", "i"), "=", std::string(kPlusMinus) + " " + f.Text(gcpi)}));
         } else {
             const std::string gcpi = CStr(c.RiGCpi());

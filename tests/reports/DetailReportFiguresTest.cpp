@@ -256,7 +256,7 @@ TEST_F(DetailReportFiguresTest, InternalPressureRecomputesFromItsPrintedNumbers)
                     Check("Ri" + tag, 0.5 * (1 + 1 / std::sqrt(1 + N(Row({"V", "i"})) / (k * N(Row({"A", "og"}))))), ri,
                           "Vi, Aog, " + *(a - 1));
                 }
-                Check("GCpi" + tag, 0.55 * N(ri), Result({"G", "C", "pi"}), "Ri");
+                Check("Ri GCpi" + tag, 0.55 * N(ri), Result({"R", "i", "G", "C", "pi"}), "Ri");
             }
     EXPECT_EQ(failures, "");
 }

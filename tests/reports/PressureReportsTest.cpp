@@ -58,11 +58,13 @@ TEST_F(PressureReportsTest, InternalPressureByEnclosure) {
     EXPECT_TRUE(Printed("Enclosure Classification:  Partailly Enclosed"));
     EXPECT_EQ(Result({"R", "i"}), "1");
     EXPECT_EQ(Result({"G", "C", "pi"}), "\xC2\xB1 0.55");
+    EXPECT_EQ(Result({"R", "i", "G", "C", "pi"}), "\xC2\xB1 0.55");
 }
 
 TEST_F(PressureReportsTest, InternalPressureReductionFactorFormula) {
     // Vi = 940 cu ft, Aog = 1 sq ft: Ri = 0.5 (1 + 1/sqrt(1 + 940/22,800)) = 0.99 (ASCE 7-02
-    // Eq. 6-16), GCpi = 0.55 x 0.99 = 0.54.
+    // Eq. 6-16); GCpi of Figure 6-5 stays 0.55 and the reduced Ri GCpi = 0.99 x 0.55 = 0.54, each on
+    // its own line, as the window shows them.
     claDetailInternPresControl c;
     c.SetEnclosureIndex(1, 1);
     c.SetDimension(1, 0, Variant(940.0));
@@ -72,7 +74,8 @@ TEST_F(PressureReportsTest, InternalPressureReductionFactorFormula) {
     EXPECT_EQ(Row({"A", "og"}), "1 sq ft");
     EXPECT_TRUE(Printed("22,800"));
     EXPECT_EQ(Result({"R", "i"}), "0.99");
-    EXPECT_EQ(Result({"G", "C", "pi"}), "\xC2\xB1 0.54");
+    EXPECT_EQ(Result({"G", "C", "pi"}), "\xC2\xB1 0.55");
+    EXPECT_EQ(Result({"R", "i", "G", "C", "pi"}), "\xC2\xB1 0.54");
 
     // In SI units the formula takes Vi in cu m and Aog in sq m, with 22,800 ft in metres: 6949.
     printer.ClearOps();
