@@ -1,8 +1,11 @@
 #include "calculators/CalculatorForm.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +29,16 @@
 #include "ui/Twips.h"
 
 namespace brv {
+
+int32_t calculators::FollowCaption(const QLabel* caption, const std::vector<QWidget*>& values) {
+    constexpr int kRoom = 6;  // pixels: a word space of the 8-point face
+    const int end = caption->x() + QFontMetrics(caption->font()).horizontalAdvance(caption->text()) + kRoom;
+    int shift = 0;
+    for (const QWidget* v : values) shift = std::max(shift, end - v->x());
+    if (shift <= 0) return 0;
+    for (QWidget* v : values) v->move(v->x() + shift, v->y());
+    return PixelsToTwips(shift);
+}
 
 void calculators::SmallFont(QWidget* w) {
     QFont f = w->font();
@@ -333,6 +346,14 @@ void CalculatorForm::Buttons(int32_t printLeft, int32_t doneLeft, int32_t top) {
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setContext(Qt::WidgetWithChildrenShortcut);
     QObject::connect(esc, &QShortcut::activated, done, &QPushButton::click);
+}
+
+void CalculatorForm::ShowStates(const calculators::ControlsLayout& layout) {
+    for (const calculators::ControlLayout& c : layout.Controls)
+        if (auto* w = findChild<QWidget*>(QString::fromStdString(c.Name))) {
+            w->setVisible(c.Visible);
+            w->setEnabled(c.Enabled);
+        }
 }
 
 QString CalculatorForm::Shown(float value) { return QString::fromStdString(calculators::ShownNumber(value)); }

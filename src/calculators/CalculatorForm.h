@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "calculators/CalculatorLayout.h"
 #include "model/Units.h"
 #include "model/claDataCalcDetails.h"
 #include "ui/QtForm.h"
@@ -40,6 +41,10 @@ void SmallFont(QWidget* w);
 void Heading(QLabel* label);
 // A result shown in bold (the quantity the calculator is for); the label.
 QLabel* Bold(QLabel* label);
+// The list beside a caption on the window's top line (and the list's read-only twin) stands a small
+// room after the caption's text as the screen's face sets it, further right than placed where the
+// text reaches that far. Returns how far they moved, in twips, for the window to widen by.
+int32_t FollowCaption(const QLabel* caption, const std::vector<QWidget*>& values);
 }  // namespace calculators
 
 class CalculatorForm : public QtForm {
@@ -64,17 +69,8 @@ public:
         QLabel* Twin = nullptr;
         QLabel* Unit = nullptr;
     };
-    // Where a window's input rows put their parts, in twips from the box's left: a part of width 0 is
-    // not made. The captions and the unit stand `Drop` below the box's top; the box is 285 high.
-    struct InputShape {
-        struct Part {
-            int32_t Left = 0, Width = 0, Height = 255;
-        };
-        Part Caption, Equals;
-        int32_t BoxWidth = 0;
-        Part Unit;
-        int32_t Drop = 0;
-    };
+    // Where a window's input rows put their parts (calculators/CalculatorLayout.h).
+    using InputShape = calculators::InputShape;
     // The objectNames of a row's parts; an empty name makes no part (no twin in a window without details
     // mode, no "=" where the caption holds it).
     struct InputNames {
@@ -161,6 +157,8 @@ protected:
     void Buttons(int32_t printLeft, int32_t doneLeft, int32_t top);
     // Fixed size: the outer size in twips.
     void FixedSize(int32_t outerWidth, int32_t outerHeight);
+    // Shows and enables each control of a layout as the layout says (its place and caption stay).
+    void ShowStates(const calculators::ControlsLayout& layout);
 
     static QString Shown(float value);
     static void SetShown(QLineEdit* box, float value);

@@ -8,35 +8,16 @@
 #include <optional>
 #include <string>
 
+#include "calculators/CalculatorLayout.h"
+
 namespace brv::calculators {
-
-// One input row of a window: caption, "=" sign, value (text box or label), unit, Details button.
-struct LayoutRow {
-    bool Visible = false;
-    std::string Caption;
-    std::string Unit;      // "" hides the unit label
-    bool Details = false;  // the Details button shows (details mode only)
-    int32_t Top = 0;
-    int32_t TabIndex = 0;  // of the text box (calculator mode) or the Details button (details mode)
-};
-
-// The vertical measures of a window's lower part.
-struct LayoutBlock {
-    int32_t HeadingTop = 0;  // "Calculated Data"
-    int32_t ResultTop = 0;
-    int32_t FrameTop = 0;
-    int32_t FrameHeight = 0;
-    int32_t ButtonsTop = 0;
-    int32_t WindowHeight = 0;
-    int32_t PrintTab = 0;
-    int32_t DoneTab = 0;
-};
 
 // ---- MWFRS pressure and C&C pressure windows (frmDetailsMWFRS, frmDetailsCompCladPres) ----
 // Both show up to five factor rows on one grid (rows 360 apart from 630), a result row and the
 // Print and Done buttons; the frame and the window differ in width.
 struct PressureRowsLayout {
-    int32_t LabelLeft = 360, LabelWidth = 375, EqualLeft = 765, ValueLeft = 945, ValueWidth = 600, UnitLeft = 1620,
+    // The symbols start at the headings' indent so that the longest, GCpf, ends before its "=".
+    int32_t LabelLeft = 180, LabelWidth = 555, EqualLeft = 765, ValueLeft = 945, ValueWidth = 600, UnitLeft = 1620,
             DetailsLeft = 2160, FrameLeft = 90, FrameWidth = 0, PrintLeft = 0, DoneLeft = 0, WindowWidth = 0;
     bool PressureRow = true;  // the pressure kind's label and list
     std::array<LayoutRow, 5> Rows;
@@ -58,7 +39,8 @@ std::optional<PressureRowsLayout> CompCladPresLayoutOf(int16_t structureType, in
 
 // ---- internal pressure window (frmDetailsInternPres) ----
 struct InternPresLayout {
-    static constexpr int32_t LabelLeft = 360, InputEqualLeft = 675, InputLeft = 855, UnitLeft = 1755,
+    // The inputs' "=" stands clear of the longest symbol, Aog.
+    static constexpr int32_t LabelLeft = 360, InputEqualLeft = 735, InputLeft = 855, UnitLeft = 1755,
                              ResultEqualLeft = 1035, ResultLeft = 1260, FrameLeft = 90, FrameTop = 495,
                              FrameWidth = 3390, PrintLeft = 1305, DoneLeft = 2430;
     bool Inputs = false;  // Vi, Aog, "Entered Data", "Calculated Data" and the Ri and Ri GCpi rows

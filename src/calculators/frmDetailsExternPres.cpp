@@ -85,7 +85,9 @@ frmDetailsExternPres::frmDetailsExternPres()
     Buttons(2385, 3555, 3465);
     controls_["cmdPrint"] = findChild<QPushButton*>(QStringLiteral("cmdPrint"));
     controls_["cmdDone"] = findChild<QPushButton*>(QStringLiteral("cmdDone"));
-    FixedSize(4680, 3885);
+    widen_ = calculators::FollowCaption(qobject_cast<QLabel*>(Control("Label12")),
+                                        {Control("cboStructuretype"), Control("lblStructureType")});
+    FixedSize(4680 + widen_, 3885);
 
     FillList(List("cboStructuretype"), calc::StructureTypeEntries());
     auto chosen = [this](const char* name, const char* handler, void (frmDetailsExternPres::*body)(int)) {
@@ -206,7 +208,7 @@ void frmDetailsExternPres::RefreshInterface() {
     for (const calc::Placement& p : calc::ExternPresLayout(s)) {
         using Op = calc::Placement::Op;
         if (p.Control == calc::kExternPresWindow) {
-            if (!minimized && p.Kind == Op::Place) FixedSize(p.Width != 0 ? p.Width : 4770, p.Height);
+            if (!minimized && p.Kind == Op::Place) FixedSize((p.Width != 0 ? p.Width : 4770) + widen_, p.Height);
             continue;
         }
         QWidget* w = Control(p.Control);

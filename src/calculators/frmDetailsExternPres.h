@@ -50,6 +50,7 @@ private:
     std::map<std::string, int> tabIndex_;
     int16_t lastStandardType_ = -1;
     bool wasMinimized_ = false;
+    int32_t widen_ = 0;  // twips the window is wider than designed, for the list after its caption
 };
 
 }  // namespace brv

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "calculators/FactorCalcLayouts.h"
 #include "model/claDataCalcDetails.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
@@ -23,37 +24,45 @@ BRV_FORM(frmDetailsGust)
 frmDetailsGust::frmDetailsGust()
     : CalculatorWindow("frmDetailsGust", &claDataCalcDetails::CalFlagGust, "Gust Effect Factor - Calculator",
                        "Gust Effect Factor - Details") {
-    // The frame (120 to 6615) and the buttons (to 6585) inside, with the frame's left margin on its right.
-    FixedSize(6855, 6270);
+    // The places and captions are the layout's; the kind and the mode only show and hide.
+    const calculators::ControlsLayout l = calculators::GustLayoutOf({});
+    FixedSize(l.WindowWidth, l.WindowHeight);
     claDetailGustControl& r = rec_;
-    Frame1 = MakeControl<QGroupBox>(this, "Frame1", 120, 60, 6495, 5640);
+    const calculators::Place& frame = l["Frame1"].At;
+    Frame1 = MakeControl<QGroupBox>(this, "Frame1", frame.Left, frame.Top, frame.Width, frame.Height);
     QWidget* f = Frame1;
-    panel_ = std::make_unique<GustTermsPanel>(f, 2520);
+    panel_ = std::make_unique<GustTermsPanel>(f, l);
     GustTermsPanel::Inputs& in = panel_->Entered;
 
-    calculators::Heading(MakeCaption(f, "lblEnteredData", 180, 360, 1500, 255, QStringLiteral("Entered Data")));
-    MakeCaption(f, "lblExposureCaption", 180, 795, 900, 255, QStringLiteral("Exposure"));
-    cboExposure = ExposureList(f, 1125, 765, [&r](int16_t e) { r.SetExposureIndex(0, e); });
+    auto caption = [&](const char* name) {
+        const calculators::ControlLayout& c = l[name];
+        return MakeCaption(f, name, c.At.Left, c.At.Top, c.At.Width, c.At.Height, QString::fromStdString(c.Caption));
+    };
+    calculators::Heading(caption("lblEnteredData"));
+    caption("lblExposureCaption");
+    const calculators::Place& exposure = l["cboExposure"].At;
+    cboExposure = ExposureList(f, exposure.Left, exposure.Top, [&r](int16_t e) { r.SetExposureIndex(0, e); });
     lblExposure = Twin(cboExposure, "lblExposure");
 
-    const InputShape& row = GustTermsPanel::kInputRow;
-    in.h = Input(f, row, InputNames::OfBox("txth", "lblh", "lblUnitLen_0"), "txtH_Change", "h", 720, 1170, NoNegatives,
-                 units::Length, [&r](float v) { r.SetH(0, v); });
-    in.B = Input(f, row, InputNames::OfBox("txtB", "lblB", "lblUnitLen_1"), "txtB_Change", "B", 720, 1530, NoNegatives,
-                 units::Length, [&r](float v) { r.SetB(0, v); });
-    in.L = Input(f, row, InputNames::OfBox("txtL", "lblL", "lblUnitLen_6"), "txtL_Change", "L", 720, 1890, NoNegatives,
-                 units::Length, [&r](float v) { r.SetL(0, v); });
-    in.n1 = Input(
-        f, row, InputNames::OfBox("txtn", "lbln", "lblUnitFreq"), "txtn_Change", "n<sub>1</sub>", 2295, 1170,
-        NoNegatives, units::Plain, [&r](float v) { r.SetN1(v); }, QStringLiteral("Hz"));
-    in.Beta = Input(
-        f, row, InputNames::OfBox("txtBeta", "lblBeta", "lblUnitPrecent"), "txtBeta_Change",
-        QString::fromUtf8("\u03b2"), 2295, 1530, NoNegatives, units::Plain, [&r](float v) { r.SetBeta(0, v); },
-        QStringLiteral("%"));
-    in.V = Input(f, row, InputNames::OfBox("txtV", "lblV", "lblUnitVel1"), "txtV_Change", "V", 2295, 1890, NoNegatives,
-                 units::Speed, [&r](float v) { r.SetV(0, v); });
+    // A numeric row at its box's place, with the layout's caption and unit.
+    auto input = [&](const char* box, const char* twin, const char* unit, const char* handler, units::Quantity q,
+                     std::function<void(float)> store) {
+        const InputNames names = InputNames::OfBox(box, twin, unit);
+        const calculators::Place& at = l[box].At;
+        return Input(f, calculators::kGustRow, names, handler,
+                     QString::fromStdString(l[names.Caption.toStdString()].Caption), at.Left, at.Top, NoNegatives, q,
+                     std::move(store), QString::fromStdString(l[unit].Caption));
+    };
+    in.h = input("txth", "lblh", "lblUnitLen_0", "txtH_Change", units::Length, [&r](float v) { r.SetH(0, v); });
+    in.B = input("txtB", "lblB", "lblUnitLen_1", "txtB_Change", units::Length, [&r](float v) { r.SetB(0, v); });
+    in.L = input("txtL", "lblL", "lblUnitLen_6", "txtL_Change", units::Length, [&r](float v) { r.SetL(0, v); });
+    in.n1 = input("txtn", "lbln", "lblUnitFreq", "txtn_Change", units::Plain, [&r](float v) { r.SetN1(v); });
+    in.Beta = input("txtBeta", "lblBeta", "lblUnitPrecent", "txtBeta_Change", units::Plain,
+                    [&r](float v) { r.SetBeta(0, v); });
+    in.V = input("txtV", "lblV", "lblUnitVel1", "txtV_Change", units::Speed, [&r](float v) { r.SetV(0, v); });
 
-    Buttons(4365, 5535, 5850);
+    const calculators::Place& print = l["cmdPrint"].At;
+    Buttons(print.Left, l["cmdDone"].At.Left, print.Top);
 }
 
 void frmDetailsGust::SetDesignFlag(int16_t flag) {
@@ -63,15 +72,10 @@ void frmDetailsGust::SetDesignFlag(int16_t flag) {
 }
 
 void frmDetailsGust::LayOut() {
-    const bool flexible = rec_.RigidFlexFlag == 0;
-    Frame1->setTitle(flexible ? QStringLiteral("Flexible Structure") : QStringLiteral("Rigid Structure"));
-    panel_->SetKind(flexible);
-    const GustTermsPanel::Inputs& in = panel_->Entered;
-    for (const InputRow* row : {&in.L, &in.n1, &in.Beta, &in.V}) {
-        for (QWidget* w : {row->Caption, row->Equals, row->Unit}) w->setVisible(flexible);
-        row->Box->setVisible(flexible && !DetailsMode());
-        row->Twin->setVisible(flexible && DetailsMode());
-    }
+    // The kind's terms and entered data, the boxes or their twins by mode.
+    const calculators::ControlsLayout l = calculators::GustLayoutOf({DetailsMode(), rec_.RigidFlexFlag == 0});
+    Frame1->setTitle(QString::fromStdString(l["Frame1"].Caption));
+    ShowStates(l);
 }
 
 void frmDetailsGust::LoadDetails() {

@@ -49,7 +49,6 @@ private:
     QLabel* lblqz = nullptr;
     QLabel* lblUnitLenZg = nullptr;
     QLabel* lblUnitPres = nullptr;
-    QLabel* lblTopo[23] = {};  // the topographic constants' and factors' captions (0 to 5: the rows')
 };
 
 }  // namespace brv

@@ -73,6 +73,7 @@ protected:
     QLabel* lblOutputEqualSign = nullptr;
     QLabel* lblOutput = nullptr;
     QLabel* lblOutputUnitPres = nullptr;
+    int32_t widen_ = 0;  // twips the window is wider than designed, for the list after its caption
 };
 
 // A pressure calculator window on its control object, whose WPDimension holds the rows' values.

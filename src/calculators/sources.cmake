@@ -15,6 +15,8 @@ list(APPEND CORE_SOURCES
   src/calculators/claDetailCompCladRules.cpp
   src/calculators/claDetailCompCladPres.cpp
   src/calculators/PressureCalcLayouts.cpp
+  # Velocity pressure, gust effect factor and eccentricity calculators
+  src/calculators/FactorCalcLayouts.cpp
 )
 list(APPEND UI_SOURCES
   src/calculators/CalculatorForm.cpp

@@ -9,4 +9,5 @@ list(APPEND TEST_SOURCES
   ${dir}/PressureCalculatorsTest.cpp
   ${dir}/PressureCalculatorSweepTest.cpp
   ${dir}/PressureCalcLayoutsTest.cpp
+  ${dir}/FactorCalcLayoutsTest.cpp
 )

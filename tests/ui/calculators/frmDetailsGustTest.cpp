@@ -3,6 +3,7 @@
 #include <QGroupBox>
 
 #include "CalculatorWindowTestSupport.h"
+#include "calculators/FactorCalcLayouts.h"
 #include "calculators/frmDetailsEccentricity.h"
 #include "calculators/frmDetailsGust.h"
 #include "model/claDataCalcDetails.h"
@@ -31,6 +32,23 @@ protected:
         Type(w, "txtV", "90");
     }
 };
+
+TEST_F(GustWindowTest, EachKindAndModeIsLaidOutAsItsLayoutSays) {
+    for (bool rigid : {true, false})
+        for (bool details : {false, true}) {
+            SCOPED_TRACE(std::string(rigid ? "rigid" : "flexible") + (details ? ", details" : ""));
+            frmDetailsGust* w = Gust(rigid, details);
+            ASSERT_NE(w, nullptr);
+            const calculators::ControlsLayout l = calculators::GustLayoutOf({details, !rigid});
+            ExpectLaidOut(w, l);
+            EXPECT_EQ(Child<QGroupBox>(w, "Frame1")->title().toStdString(), l["Frame1"].Caption);
+            w->Unload();
+            DeletePending();
+        }
+    auto* e = OpenCalc<frmDetailsEccentricity>("frmDetailsEccentricity", false);
+    ASSERT_NE(e, nullptr);
+    ExpectLaidOut(e, calculators::EccentricityLayoutOf());
+}
 
 TEST_F(GustWindowTest, RigidCalculatorOpensAtExposureCWithEveryInputZero) {
     frmDetailsGust* w = Gust(true);

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "CalculatorWindowTestSupport.h"
+#include "calculators/FactorCalcLayouts.h"
 #include "calculators/frmDetailsVelPres.h"
 #include "model/claDataCalcDetails.h"
 #include "model/claDataContainer.h"
@@ -47,6 +48,22 @@ TEST_F(VelPresWindowTest, NewCalculatorShowsTheDefaults) {
     EXPECT_TRUE(Child<QCheckBox>(w, "chkKd")->isVisible());
     EXPECT_FALSE(Child<QLabel>(w, "lblz")->isVisible());
     EXPECT_TRUE(DataContainer().CalcDetails().CalFlagVelPres);
+}
+
+TEST_F(VelPresWindowTest, EachModeAndTopographyIsLaidOutAsItsLayoutSays) {
+    frmDetailsVelPres* w = Calc();
+    ASSERT_NE(w, nullptr);
+    ExpectLaidOut(w, calculators::VelPresLayoutOf({false, false}));
+    Choose(w, "cboTopoShape", 2);
+    ExpectLaidOut(w, calculators::VelPresLayoutOf({false, true}));
+    Choose(w, "cboTopoShape", 0);
+    ExpectLaidOut(w, calculators::VelPresLayoutOf({false, false}));
+    for (int16_t topo : {0, 3}) {
+        DataContainer().LocalData().SetTopoShapeIndex(topo);
+        auto* d = OpenCalc<frmDetailsVelPres>("frmDetailsVelPres", true);
+        ASSERT_NE(d, nullptr);
+        ExpectLaidOut(d, calculators::VelPresLayoutOf({true, topo != 0}));
+    }
 }
 
 TEST_F(VelPresWindowTest, TypingAnInputShowsItsResultAtOnce) {
