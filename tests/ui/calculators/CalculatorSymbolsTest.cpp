@@ -74,25 +74,25 @@ TEST_F(CalculatorSymbolsTest, EverySymbolEndsBeforeItsEqualsSign) {
             for (int16_t type = 0; type < 9; ++type)
                 for (int16_t sub = 0; sub < 2; ++sub) {
                     DataContainer().SetStandardType(edition);
-                    cd.CpStructureIndex = type;
-                    cd.CpStructureTypeIndex = sub;
+                    cd.ExternPres.CpStructureIndex = type;
+                    cd.ExternPres.CpStructureTypeIndex = sub;
                     check("frmDetailsExternPres", details,
                           "external pressure type " + std::to_string(type) + " sub " + std::to_string(sub));
                 }
         for (int16_t enclosure = 0; enclosure < 3; ++enclosure) {
-            cd.GCpiEnclosureIndex = enclosure;
+            cd.InternPres.GCpiEnclosureIndex = enclosure;
             check("frmDetailsInternPres", details, "internal pressure enclosure " + std::to_string(enclosure));
         }
         for (int16_t type = 0; type < 4; ++type)
             for (int16_t kind = 0; kind < 3; ++kind) {
-                cd.WPStructuretype = type;
-                cd.WPPressureIndex = kind;
+                cd.MWFRSPres.WPStructuretype = type;
+                cd.MWFRSPres.WPPressureIndex = kind;
                 check("frmDetailsMWFRS", details, "MWFRS pressure type " + std::to_string(type));
             }
         for (int16_t type = 0; type < 2; ++type)
             for (int16_t kind = 0; kind < 3; ++kind) {
-                cd.WPStructuretype = type;  // the C&C pressure window's details read the MWFRS one's fields
-                cd.WPPressureIndex = kind;
+                cd.CompCladPres.CCWPStructuretype = type;
+                cd.CompCladPres.CCWPPressureIndex = kind;
                 check("frmDetailsCompCladPres", details, "C&C pressure type " + std::to_string(type));
             }
     }
@@ -114,7 +114,7 @@ TEST_F(CalculatorSymbolsTest, CoefficientsCarryTheirAsce7Symbols) {
          {Case{2, kASCE7_02, "GCpf"}, Case{2, kASCE7_98, "GCpf"}, Case{3, kASCE7_02, "GCpn"}, Case{3, kASCE7_98, "Cf"}})
         for (bool details : {false, true}) {
             DataContainer().SetStandardType(k.edition);
-            cd.CpStructureIndex = k.type;
+            cd.ExternPres.CpStructureIndex = k.type;
             QWidget* w = Open("frmDetailsExternPres", details);
             ASSERT_NE(w, nullptr);
             if (!details) Child<QComboBox>(w, "cboStructuretype")->setCurrentIndex(k.type);
