@@ -309,7 +309,7 @@ void MainCommands::OpenCalculator(const std::string& which) {
         };
         for (const Entry& e : entries) {
             if (which != e.which) continue;
-            if (e.rigid >= 0) C().CalcDetails().GRigidFlexStructFlag = e.rigid == 1;
+            if (e.rigid >= 0) C().CalcDetails().Gust.GRigidFlexStructFlag = e.rigid == 1;
             modCalculators::OpenCalculator(e.window, false,
                                            [&](const std::string& name) { return host_.NewForm(name); });
             return;

@@ -1,8 +1,11 @@
 #include "calculators/CalculatorForm.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +29,16 @@
 #include "ui/Twips.h"
 
 namespace brv {
+
+int32_t calculators::FollowCaption(const QLabel* caption, const std::vector<QWidget*>& values) {
+    constexpr int kRoom = 6;  // pixels: a word space of the 8-point face
+    const int end = caption->x() + QFontMetrics(caption->font()).horizontalAdvance(caption->text()) + kRoom;
+    int shift = 0;
+    for (const QWidget* v : values) shift = std::max(shift, end - v->x());
+    if (shift <= 0) return 0;
+    for (QWidget* v : values) v->move(v->x() + shift, v->y());
+    return PixelsToTwips(shift);
+}
 
 void calculators::SmallFont(QWidget* w) {
     QFont f = w->font();

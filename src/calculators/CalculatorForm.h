@@ -41,6 +41,10 @@ void SmallFont(QWidget* w);
 void Heading(QLabel* label);
 // A result shown in bold (the quantity the calculator is for); the label.
 QLabel* Bold(QLabel* label);
+// The list beside a caption on the window's top line (and the list's read-only twin) stands a small
+// room after the caption's text as the screen's face sets it, further right than placed where the
+// text reaches that far. Returns how far they moved, in twips, for the window to widen by.
+int32_t FollowCaption(const QLabel* caption, const std::vector<QWidget*>& values);
 }  // namespace calculators
 
 class CalculatorForm : public QtForm {

@@ -108,13 +108,14 @@ public:
         Place(At("lblInputEqual", r), true, "", 630, top, 105, 195);
         Place(At("lblInputUnit", r), true, unit, 1395, top, unitWidth, 240);
     }
-    // The result row. A longer symbol takes the room up to the "=" ("Cp*"), or starts further left
-    // ("GCpf"), so that it shows whole.
+    // The result row. A symbol of three letters ("Cp*") starts left of the rows' indent, one of four
+    // ("GCpf", "GCpn") moves its "=" and value a column right too, so that it ends before its "=".
     void Output(const std::string& symbol, int top, int valueLeft = 855, int valueWidth = 510) {
-        Place("lblOutput", true, "", valueLeft, top, valueWidth, 285);
-        const int left = symbol.size() > 3 ? 240 : 360;
-        Place("lblOutputLabel", true, symbol, left, top, symbol.size() > 2 ? 630 - 15 - left : 195, 240);
-        Place("lblOutputEqual", true, "", 630, top, 105, 195);
+        const int shift = symbol.size() > 3 ? 210 : 0;
+        Place("lblOutput", true, "", valueLeft + shift, top, valueWidth, 285);
+        const int left = symbol.size() > 2 ? 240 : 360;
+        Place("lblOutputLabel", true, symbol, left, top, symbol.size() > 2 ? 630 + shift - 15 - left : 195, 240);
+        Place("lblOutputEqual", true, "", 630 + shift, top, 105, 195);
         Hide("lblOutputUnit");
     }
     // Frame, buttons 120 below it, and the window 795 taller than the buttons' top.
@@ -218,7 +219,7 @@ void Roof(Builder& b) {
         b.Value(3, 810, 2520, 8, 750, 2565);
         b.Place("lblCalculatedData", true, "", 180, 3150);
         b.Output(open ? "Cf" : "Cp", 3555);
-        b.Place("lblAlterOutputLabel", true, open ? "X" : "Cp*", 360, 3915, 255, 240);
+        b.Place("lblAlterOutputLabel", true, open ? "X" : "Cp*", open ? 360 : 240, 3915, open ? 255 : 375, 240);
         b.Place("lblAlterOutputEqual", true, "", 630, 3915, 105, 195);
         b.Place("lblAlterOutput", true, "", 855, 3915, 510, 240);
         if (open)
@@ -239,11 +240,12 @@ void Roof(Builder& b) {
             b.Hide("cboCombo1");
             b.Place("lblCombo1", true);
         }
-        b.Place(At("lblInputLabel", 0), true, "Rise", 360, 1080, 375, 240);
+        // Words start left of the rows' indent, so that they end before their "=".
+        b.Place(At("lblInputLabel", 0), true, "Rise", 240, 1080, 495, 240);
         b.Place(At("lblInputEqual", 0), true, "", 810, 1080, 105, 195);
         b.Place(At("lblInputUnit", 0), true, b.length_, 1575, 1080, 195, 240);
         b.Value(0, 990, 1080, 4);
-        b.Place(At("lblInputLabel", 1), true, "Span", 360, 1440, 375, 240);
+        b.Place(At("lblInputLabel", 1), true, "Span", 240, 1440, 495, 240);
         b.Place(At("lblInputEqual", 1), true, "", 810, 1440, 105, 195);
         b.Place(At("lblInputUnit", 1), true, b.length_, 1575, 1440, 195, 240);
         b.Value(1, 990, 1440, 5);
@@ -252,7 +254,7 @@ void Roof(Builder& b) {
         b.Either("cboCombo2", "lblCombo2", 1530, 1890, 1200, 0, 6, 1935);
         b.Place("lblCalculatedData", true, "", 180, 2520);
         b.Output("Cp", 2925);
-        b.Place("lblAlterOutputLabel", false, "Cp*", 360, 3330, 255, 240);
+        b.Place("lblAlterOutputLabel", false, "Cp*", 240, 3330, 375, 240);
         b.Place("lblAlterOutputEqual", false, "", 630, 3330, 105, 195);
         b.Place("lblAlterOutput", false, "", 855, 3330, 510, 240);
         b.Hide("lblAlterOutputUnit");
@@ -292,7 +294,8 @@ void Roof(Builder& b) {
     }
 }
 
-// Parapets: the surface and, under ASCE 7-98, hp and B; the result row is "Cp" in both editions.
+// Parapets: the surface and, under ASCE 7-98, hp and B; the result is the Cf of a solid wall under
+// ASCE 7-98 and the combined net coefficient GCpn under ASCE 7-02 (6.5.12.2.4).
 void Parapet(Builder& b) {
     const bool asce98 = b.s_.StandardType == kASCE7_98;
     b.HideSubTypeRow();
@@ -307,7 +310,7 @@ void Parapet(Builder& b) {
         b.Value(1, 810, 1440, 3);
     }
     b.Place("lblCalculatedData", true, "", 180, 2025);
-    b.Output("Cp", 2385);
+    b.Output(asce98 ? "Cf" : "GCpn", 2385);
     b.HideChecks();
     b.HideList(1);
     b.HideList(2);

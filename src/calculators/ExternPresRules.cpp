@@ -114,15 +114,15 @@ ExternPresResult Results(claDetailExternPresControl& c) {
     return r;
 }
 
-void LoadDetails(claDetailExternPresControl& c, const claDataCalcDetails& cd) {
-    c.SetStructureTypeIndex(cd.CpStructureIndex);
-    c.StructureTypeDetailIndex = cd.CpStructureTypeIndex;
-    c.CheckBox1Value = cd.CpCheckBox1Value;
-    c.CheckBox2Value = cd.CpCheckBox2Value;
-    c.Combo1Index = cd.CpCombo1Index;
-    c.Combo2Index = cd.CpCombo2Index;
-    c.Combo3Index = cd.CpCombo3Index;
-    for (int16_t i = 0; i <= 4; ++i) c.SetDimension(0, i, cd.CpDimension(i));
+void LoadDetails(claDetailExternPresControl& c, const ExternPresContext& h) {
+    c.SetStructureTypeIndex(h.CpStructureIndex);
+    c.StructureTypeDetailIndex = h.CpStructureTypeIndex;
+    c.CheckBox1Value = h.CpCheckBox1Value;
+    c.CheckBox2Value = h.CpCheckBox2Value;
+    c.Combo1Index = h.CpCombo1Index;
+    c.Combo2Index = h.CpCombo2Index;
+    c.Combo3Index = h.CpCombo3Index;
+    for (int16_t i = 0; i <= 4; ++i) c.SetDimension(0, i, h.CpDimension(i));
 }
 
 bool RoofAngleRefused(const claDetailExternPresControl& c) {

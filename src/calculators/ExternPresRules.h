@@ -10,7 +10,7 @@
 namespace brv {
 
 class claDetailExternPresControl;
-class claDataCalcDetails;
+struct ExternPresContext;
 
 namespace calc {
 
@@ -36,7 +36,7 @@ ExternPresResult Results(claDetailExternPresControl& c);
 
 // A details window's state: the choices and inputs handed over for a result cell (inputs in the
 // display units and slope format in force).
-void LoadDetails(claDetailExternPresControl& c, const claDataCalcDetails& handOff);
+void LoadDetails(claDetailExternPresControl& c, const ExternPresContext& handOff);
 
 // A roof angle under 10 degrees where the window needs one: a sloped roof with the wind normal to
 // the ridge. The refresh shows no result then and leaving the angle box says so.

@@ -16,7 +16,8 @@ namespace brv::calculators {
 // Both show up to five factor rows on one grid (rows 360 apart from 630), a result row and the
 // Print and Done buttons; the frame and the window differ in width.
 struct PressureRowsLayout {
-    int32_t LabelLeft = 360, LabelWidth = 375, EqualLeft = 765, ValueLeft = 945, ValueWidth = 600, UnitLeft = 1620,
+    // The symbols start at the headings' indent so that the longest, GCpf, ends before its "=".
+    int32_t LabelLeft = 180, LabelWidth = 555, EqualLeft = 765, ValueLeft = 945, ValueWidth = 600, UnitLeft = 1620,
             DetailsLeft = 2160, FrameLeft = 90, FrameWidth = 0, PrintLeft = 0, DoneLeft = 0, WindowWidth = 0;
     bool PressureRow = true;  // the pressure kind's label and list
     std::array<LayoutRow, 5> Rows;
@@ -38,7 +39,8 @@ std::optional<PressureRowsLayout> CompCladPresLayoutOf(int16_t structureType, in
 
 // ---- internal pressure window (frmDetailsInternPres) ----
 struct InternPresLayout {
-    static constexpr int32_t LabelLeft = 360, InputEqualLeft = 675, InputLeft = 855, UnitLeft = 1755,
+    // The inputs' "=" stands clear of the longest symbol, Aog.
+    static constexpr int32_t LabelLeft = 360, InputEqualLeft = 735, InputLeft = 855, UnitLeft = 1755,
                              ResultEqualLeft = 1035, ResultLeft = 1260, FrameLeft = 90, FrameTop = 495,
                              FrameWidth = 3390, PrintLeft = 1305, DoneLeft = 2430;
     bool Inputs = false;  // Vi, Aog, "Entered Data", "Calculated Data" and the Ri and Ri GCpi rows

@@ -34,14 +34,6 @@ Variant claDetailCompCladPres::WPStructureTypeIndex(int16_t Convert) const {
     });
 }
 
-float claDetailCompCladPres::GCpDimension(int16_t Index) const {
-    return TrapClass(kClass, "GCpDimension_get", [&] { return At(gcpDimension_, Index); });
-}
-
-void claDetailCompCladPres::SetGCpDimension(int16_t Index, float Value) {
-    TrapClass(kClass, "GCpDimension_let", [&] { At(gcpDimension_, Index) = Value; });
-}
-
 void claDetailCompCladPres::SetPressureIndex(int16_t, const Variant& Value) {
     TrapClass(kClass, "CCPressureIndex_let", [&] { pressureIndex_ = CInt(Value); });
 }

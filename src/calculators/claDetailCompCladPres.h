@@ -12,29 +12,20 @@
 #include <cstdint>
 #include <string>
 
+#include "model/claDataCalcDetails.h"
 #include "platform/Variant.h"
 
 namespace brv {
 
 class claDetailCompCladPres {
 public:
-    // Velocity pressure context; the site's working exposure of the row.
+    // The contexts of the velocity pressure and C&C coefficient calculators, as the hand-off record
+    // holds them; the site's working exposure of the row.
+    VelPresContext VelPres;
     int16_t ExposureIndex = 0;
-    int16_t VelStructureIndex = 0;
-    int16_t VelStructureTypeIndex = 0;
-    float VelCase = 0;
-    float VelCurrZ = 0;
-    float VelCurrqiz = 0;
-    int16_t VelLowRiseCase = 0;
-    int16_t VelKdFlag = 0;
+    CompCladContext CompClad;
     // Window mode: -1 calculator, 0 details.
     int16_t CalDesignFlag = 0;
-    // C&C coefficient calculator context.
-    int16_t GCpRoofShapeIndex = 0;
-    int16_t GCpCheckBox1Value = 0;
-    int16_t GCpCheckBox2Value = 0;
-    int16_t GCpComboBox1Index = 0;
-    int16_t GCpComboBox2Index = 0;
 
     // The structure type. Each input keeps the value it shows in the unit system in force when the
     // type changes: GCpi of type 0 is qi, a velocity pressure, of type 1, and the calculation takes the
@@ -42,8 +33,6 @@ public:
     void SetWPStructureTypeIndex(int16_t Convert, const Variant& Value);
     // Convert not 0: the type (Integer); 0: its text.
     Variant WPStructureTypeIndex(int16_t Convert) const;
-    float GCpDimension(int16_t Index) const;  // 0..4
-    void SetGCpDimension(int16_t Index, float Value);
     void SetPressureIndex(int16_t Convert, const Variant& Value);
     Variant PressureIndex(int16_t Convert) const;
     // A value in the unit system in force; Convert is not consulted.
@@ -72,7 +61,6 @@ private:
     int16_t structureType_ = 0;
     int16_t pressureIndex_ = 0;
     std::array<float, 7> dimension_{};
-    std::array<float, 5> gcpDimension_{};
 };
 
 }  // namespace brv

@@ -354,6 +354,11 @@ float claDetailExternPresControl::TrussedTowerCf() const {
                                                     Combo1Index == 1));
 }
 
+claMWFRS_Factors::TowerCfParts claDetailExternPresControl::TrussedTowerCfParts() const {
+    return claMWFRS_Factors().TrussedTowerCfParts(StructureTypeDetailIndex, DimensionValues[2], CheckBox2Value == 1,
+                                                  Combo1Index == 1);
+}
+
 float claDetailExternPresControl::ParapetCf() const {
     const float hp = DimensionValues[0], B = DimensionValues[1];
     if (hp == 0 || B == 0) return 0;

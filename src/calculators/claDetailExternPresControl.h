@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <string>
 
+#include "factors/claMWFRS_Factors.h"
+
 namespace brv {
 
 class claDetailExternPresControl {
@@ -68,6 +70,8 @@ public:
     float ChimTankCf() const;
     float SignCf() const;
     float TrussedTowerCf() const;
+    // The parts whose product the tower's Cf is (unrounded), for the report to show.
+    claMWFRS_Factors::TowerCfParts TrussedTowerCfParts() const;
     // Parapets: Cf of a solid wall by B / hp, at least 1 (ASCE 7-98), and GCpn (ASCE 7-02, 0 windward, else leeward).
     float ParapetCf() const;
     float ParapetGCpn(int16_t WindLeeFlag) const;

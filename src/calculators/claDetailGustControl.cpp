@@ -107,7 +107,9 @@ float claDetailGustControl::Term(const char* source, int16_t Convert, float Gust
 
 float claDetailGustControl::C() { return Term("c", 1, &GustTerms::c, 1.0, ""); }
 float claDetailGustControl::ll(int16_t Convert) { return Term("ll", Convert, &GustTerms::l, units::kFtToM, "#0"); }
-float claDetailGustControl::Epsilon_bar() { return Term("Epsilon_bar", 0, &GustTerms::EpsilonBar, 1.0, "0.00"); }
+float claDetailGustControl::Epsilon_bar(int16_t Convert) {
+    return Term("Epsilon_bar", Convert, &GustTerms::EpsilonBar, 1.0, "0.00");
+}
 float claDetailGustControl::Zmin(int16_t Convert) {
     return Term("Zmin", Convert, &GustTerms::Zmin, units::kFtToM, "#0.0");
 }

@@ -45,7 +45,8 @@ public:
     // Exposure constants (ASCE 7 Table 6-2) of the exposure used.
     float C();
     float ll(int16_t Convert);
-    float Epsilon_bar();  // shown with two decimals; the terms use the exact value
+    // Shown with two decimals (Convert 0); the terms use the exact value (Convert non-zero).
+    float Epsilon_bar(int16_t Convert = 0);
     float Zmin(int16_t Convert);
     float Alpha_Bar(int16_t Convert);
     float b_Bar();

@@ -191,6 +191,9 @@ float claDetailVelPres::KzHeight(int16_t Convert) {
 bool claDetailVelPres::KzHeightIsZ() {
     return Trap("KzHeight", [&] { return Terms().zKz == z_; });
 }
+float claDetailVelPres::LhUsed(int16_t Convert) {
+    return Trap("LhUsed", [&] { return calculators::Display(Convert, Terms().Lh, units::kFtToM, "#0.0"); });
+}
 float claDetailVelPres::K1(int16_t Convert) {
     return Trap("K1", [&] { return calculators::Display(Convert, Terms().K1, 1.0, "0.00"); });
 }

@@ -59,6 +59,8 @@ public:
     // (zg above the gradient height). Convert as for z.
     float KzHeight(int16_t Convert);
     bool KzHeightIsZ();  // display: the text "0.00"
+    // The Lh that K2 and K3 are formed with: Lh, or 2 H where H / Lh exceeds 0.5. Convert as for Lh.
+    float LhUsed(int16_t Convert);
     float K1(int16_t Convert);
     float K2(int16_t Convert);
     float K3(int16_t Convert);

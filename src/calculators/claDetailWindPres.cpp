@@ -13,14 +13,6 @@ constexpr const char* kClass = "claDetailWindPres";
 using calculators::kPsfToKPa;
 }  // namespace
 
-float claDetailWindPres::CpDimension(int16_t Index) const {
-    return TrapClass(kClass, "CpDimension_get", [&] { return At(cpDimension_, Index); });
-}
-
-void claDetailWindPres::SetCpDimension(int16_t Index, float Value) {
-    TrapClass(kClass, "CpDimension_let", [&] { At(cpDimension_, Index) = Value; });
-}
-
 std::string claDetailWindPres::StructureTypeLabel() const {
     return TrapClass(kClass, "StructureTypeLabel", [&] {
         static const char* const kTexts[4] = {"Rigid Buildings of All Heights", "Flexible Buildings of All Heights",

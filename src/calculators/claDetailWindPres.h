@@ -14,46 +14,29 @@
 #include <cstdint>
 #include <string>
 
+#include "model/claDataCalcDetails.h"
 #include "platform/Variant.h"
 
 namespace brv {
 
 class claDetailWindPres {
 public:
-    // Gust effect factor context.
-    bool GRigidFlexStructFlag = false;
-    float GL = 0;
-    float GB = 0;
-    float Gh = 0;
-    float GNatFreq = 0;
-    // Velocity pressure context; the site's working exposure of the row (velocity pressure and gust).
+    // The contexts of the gust effect factor, velocity pressure and external pressure coefficient
+    // calculators, as the hand-off record holds them; the site's working exposure of the row
+    // (velocity pressure and gust).
+    GustContext Gust;
+    VelPresContext VelPres;
     int16_t ExposureIndex = 0;
-    int16_t VelStructureIndex = 0;
-    int16_t VelStructureTypeIndex = 0;
-    float VelCase = 0;
-    float VelCurrZ = 0;
-    float VelCurrqiz = 0;
-    int16_t VelLowRiseCase = 0;
-    int16_t VelKdFlag = 0;
+    ExternPresContext ExternPres;
     // Window mode: -1 calculator, 0 details.
     int16_t CalDesignFlag = 0;
     bool CpCalDesignFlag = false;
-    // Coefficient calculator context.
-    int16_t CpStructureIndex = 0;
-    int16_t CpStructureTypeIndex = 0;
-    int16_t CpCombo1Index = 0;
-    int16_t CpCombo2Index = 0;
-    int16_t CpCombo3Index = 0;
-    int16_t CpCheckBox1Value = 0;
-    int16_t CpCheckBox2Value = 0;
 
     // The structure type (0..3). Each input keeps the value it shows in the unit system in force
     // when the type changes: a value typed as a velocity pressure under one type is an area under
     // another, and the calculation takes the number on the window, not its old US form.
     int16_t WPStructureTypeIndex() const { return structureType_; }
     void SetWPStructureTypeIndex(int16_t Value);
-    float CpDimension(int16_t Index) const;  // 0..4
-    void SetCpDimension(int16_t Index, float Value);
     std::string StructureTypeLabel() const;
     void SetWPPressureIndex(int16_t Convert, const Variant& Value);
     // Convert not 0: the kind (Integer); 0: its text.
@@ -86,7 +69,6 @@ private:
     int16_t structureType_ = 0;
     int16_t pressureIndex_ = 0;
     std::array<float, 7> dimension_{};
-    std::array<float, 5> cpDimension_{};
 };
 
 }  // namespace brv

@@ -143,14 +143,14 @@ void frmDetailsCompClad::InputStored(int16_t index) {
 }
 
 void frmDetailsCompClad::LoadDetails() {
-    claDataCalcDetails& cd = DataContainer().CalcDetails();
+    const CompCladContext& h = DataContainer().CalcDetails().CompClad;
     claDetailCompClad& r = rec_;
-    r.SetRoofShapeIndex(0, Variant(cd.GCpRoofShapeIndex));
-    r.SetCheckBox1Value(0, Variant(cd.GCpCheckBox1Value));
-    r.SetCheckBox2Value(0, Variant(cd.GCpCheckBox2Value));
-    r.SetComboBox1(0, Variant(cd.GCpComboBox1Index));
-    r.SetComboBox2(0, Variant(cd.GCpComboBox2Index));
-    for (int16_t i = 0; i <= 3; ++i) r.SetDimension(0, i, Variant(cd.GCpDimension(i)));
+    r.SetRoofShapeIndex(0, Variant(h.GCpRoofShapeIndex));
+    r.SetCheckBox1Value(0, Variant(h.GCpCheckBox1Value));
+    r.SetCheckBox2Value(0, Variant(h.GCpCheckBox2Value));
+    r.SetComboBox1(0, Variant(h.GCpComboBox1Index));
+    r.SetComboBox2(0, Variant(h.GCpComboBox2Index));
+    for (int16_t i = 0; i <= 3; ++i) r.SetDimension(0, i, Variant(h.GCpDimension(i)));
 }
 
 void frmDetailsCompClad::FillInputs() {

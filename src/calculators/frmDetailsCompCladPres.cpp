@@ -30,11 +30,12 @@ void frmDetailsCompCladPres::LoadDetails() {
     claDataCalcDetails& cd = DataContainer().CalcDetails();
     claDetailCompCladPres& r = rec_;
     // The type is stored first: how an input converts depends on it.
-    r.SetWPStructureTypeIndex(0, Variant(cd.WPStructuretype));
-    calculators::CopyGCpContext(cd, r);
+    const CompCladPresContext& h = cd.CompCladPres;
+    r.SetWPStructureTypeIndex(0, Variant(h.CCWPStructuretype));
+    r.CompClad = cd.CompClad;
     calculators::TakeVelocityContext(r, cd);
-    r.SetPressureIndex(0, Variant(cd.WPPressureIndex));
-    for (int16_t k = 0; k <= 4; ++k) r.SetWPDimension(0, k, cd.WPDimension(k));
+    r.SetPressureIndex(0, Variant(h.CCWPPressureIndex));
+    for (int16_t k = 0; k <= 4; ++k) r.SetWPDimension(0, k, h.CCWPDimension(k));
 }
 
 void frmDetailsCompCladPres::StoreType(int type) {
@@ -70,7 +71,7 @@ void frmDetailsCompCladPres::cmdDetails_Click(int index) {
         calculators::GiveVelocityContext(r, cd, index == 2);
         window = results::kVelPres;
     } else if (index == 1) {
-        calculators::CopyGCpContext(r, cd);
+        cd.CompClad = r.CompClad;
         window = results::kCompClad;
     }
     if (window) modCalculators::OpenCalculator(window, true);

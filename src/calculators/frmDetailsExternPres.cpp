@@ -85,7 +85,10 @@ frmDetailsExternPres::frmDetailsExternPres()
     Buttons(2385, 3555, 3465);
     controls_["cmdPrint"] = findChild<QPushButton*>(QStringLiteral("cmdPrint"));
     controls_["cmdDone"] = findChild<QPushButton*>(QStringLiteral("cmdDone"));
-    FixedSize(4680, 3885);
+    widen_ = calculators::FollowCaption(qobject_cast<QLabel*>(Control("Label12")),
+                                        {Control("cboStructuretype"), Control("lblStructureType")});
+    followers_ = {Control("cboStructuretype"), Control("lblStructureType")};
+    FixedSize(4680 + widen_, 3885);
     for (const auto& [name, w] : controls_) madeSize_[w] = w->size();
 
     FillList(List("cboStructuretype"), calc::StructureTypeEntries());
@@ -164,7 +167,7 @@ void frmDetailsExternPres::Form_Load() {
 
 void frmDetailsExternPres::LoadDetails() {
     claDetailExternPresControl& c = rec_;
-    calc::LoadDetails(c, DataContainer().CalcDetails());
+    calc::LoadDetails(c, DataContainer().CalcDetails().ExternPres);
     SetCaption(calc::DetailsCaption(c.StructureTypeIndex()));
     auto label = [&](const char* name, const std::string& text) { SetText(Control(name), text); };
     label("lblStructureType", c.StructureTypeLabel());
@@ -209,12 +212,14 @@ void frmDetailsExternPres::RefreshInterface() {
         if (minimized) continue;
         w->setVisible(d.Visible);
         const QSize made = madeSize_[w];
-        w->setGeometry(TwipsToPixels(d.At.Left), TwipsToPixels(d.At.Top),
+        // The structure type's list and label stand after their caption as the screen's face sets it.
+        const int32_t follow = std::find(followers_.begin(), followers_.end(), w) != followers_.end() ? widen_ : 0;
+        w->setGeometry(TwipsToPixels(d.At.Left + follow), TwipsToPixels(d.At.Top),
                        d.At.Width != 0 ? TwipsToPixels(d.At.Width) : made.width(),
                        d.At.Height != 0 ? TwipsToPixels(d.At.Height) : made.height());
     }
     if (minimized) return;
-    FixedSize(l.WindowWidth, l.WindowHeight);
+    FixedSize(l.WindowWidth + widen_, l.WindowHeight);
     // The focus order: the controls in the order of their tab positions.
     std::vector<std::pair<int, QWidget*>> order;
     for (const calculators::ControlLayout& d : l.Controls)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "calculators/CalculatorForm.h"
 #include "calculators/claDetailExternPresControl.h"
@@ -52,6 +53,8 @@ private:
     int16_t lastStandardType_ = -1;
     bool roundMembersAllowed_ = false;  // the last results' word on a sign's round members
     bool wasMinimized_ = false;
+    int32_t widen_ = 0;                // twips the window is wider than designed, for the list after its caption
+    std::vector<QWidget*> followers_;  // the list and its label that follow the caption by widen_
 };
 
 }  // namespace brv

@@ -68,7 +68,7 @@ frmDetailsGust::frmDetailsGust()
 void frmDetailsGust::SetDesignFlag(int16_t flag) {
     CalculatorWindow::SetDesignFlag(flag);
     // The kind is read in both modes and fixed for the window's life.
-    rec_.RigidFlexFlag = DataContainer().CalcDetails().GRigidFlexStructFlag ? -1 : 0;
+    rec_.RigidFlexFlag = DataContainer().CalcDetails().Gust.GRigidFlexStructFlag ? -1 : 0;
 }
 
 void frmDetailsGust::LayOut() {
@@ -84,10 +84,10 @@ void frmDetailsGust::LoadDetails() {
     claDataCalcDetails& cd = dc.CalcDetails();
     claDetailGustControl& r = rec_;
     r.SetExposureIndex(1, dc.LocalData().ExposureIndex);
-    r.SetB(1, cd.GB);
-    r.SetH(1, cd.Gh);
-    r.SetL(1, cd.GL);
-    r.SetN1(cd.GNatFreg);
+    r.SetB(1, cd.Gust.GB);
+    r.SetH(1, cd.Gust.Gh);
+    r.SetL(1, cd.Gust.GL);
+    r.SetN1(cd.Gust.GNatFreg);
     r.SetBeta(0, dc.FactorData().Beta());  // percent
     r.SetV(1, dc.LocalData().BasicWindSpeed(1));
 }

@@ -27,13 +27,14 @@ frmDetailsInternPres::frmDetailsInternPres()
     : CalculatorWindow("frmDetailsInternPres", &claDataCalcDetails::CalFlagInternPres, "In Pres Coeff - Calculator",
                        "In Pres Coeff - Details") {
     calculators::SmallFont(this);
-    FixedSize(3630, 2325);
     claDetailInternPresControl& r = rec_;
-    MakeCaption(this, "Label1", 135, 180, 1755, 240, QStringLiteral("Enclosure Classification:"));
+    QLabel* caption = MakeCaption(this, "Label1", 135, 180, 1755, 240, QStringLiteral("Enclosure Classification:"));
     cboEnclClass =
         List(this, "cboEnclClass", "cboEnclClass_Click", 1890, 135, 1590, {"Open", "Partially Enclosed", "Enclosed"},
              [&r](int i) { r.SetEnclosureIndex(0, Variant(static_cast<int16_t>(i))); });
     lblEnclClass = Twin(cboEnclClass, "lblEnclClass");
+    widen_ = calculators::FollowCaption(caption, {cboEnclClass, lblEnclClass});
+    FixedSize(3630 + widen_, 2325);
     Frame1 = MakeControl<QGroupBox>(this, "Frame1", 90, 495, 3390, 2940);
     QWidget* f = Frame1;
     lblEnteredData = MakeCaption(f, "lblEnteredData", 180, 315, 1275, 240, QStringLiteral("Entered Data"));
@@ -60,9 +61,9 @@ frmDetailsInternPres::frmDetailsInternPres()
 }
 
 void frmDetailsInternPres::LoadDetails() {
-    claDataCalcDetails& cd = DataContainer().CalcDetails();
-    rec_.SetEnclosureIndex(0, Variant(cd.GCpiEnclosureIndex));
-    for (int16_t i = 0; i <= 1; ++i) rec_.SetDimension(0, i, Variant(cd.GCpiDimension(i)));
+    const InternPresContext& h = DataContainer().CalcDetails().InternPres;
+    rec_.SetEnclosureIndex(0, Variant(h.GCpiEnclosureIndex));
+    for (int16_t i = 0; i <= 1; ++i) rec_.SetDimension(0, i, Variant(h.GCpiDimension(i)));
 }
 
 void frmDetailsInternPres::FillInputs() {
@@ -111,7 +112,7 @@ void frmDetailsInternPres::RefreshInterface() {
     Place(this, findChild<QPushButton*>(QStringLiteral("cmdPrint")), true, l.PrintLeft, l.ButtonsTop);
     Place(this, findChild<QPushButton*>(QStringLiteral("cmdDone")), true, l.DoneLeft, l.ButtonsTop);
     // The window is a little wider than designed so that Done lies wholly inside it.
-    if (!isMinimized()) FixedSize(3630, l.WindowHeight);
+    if (!isMinimized()) FixedSize(3630 + widen_, l.WindowHeight);
 }
 
 void frmDetailsInternPres::PrintReport(claPrint_DetailReports& report) { report.InternPres(rec_); }

@@ -29,17 +29,13 @@ frmDetailsMWFRS::frmDetailsMWFRS()
 void frmDetailsMWFRS::LoadDetails() {
     claDataCalcDetails& cd = DataContainer().CalcDetails();
     claDetailWindPres& r = rec_;
-    calculators::CopyCpContext(cd, r);
-    r.GB = cd.GB;
-    r.Gh = cd.Gh;
-    r.GL = cd.GL;
-    r.GNatFreq = cd.GNatFreg;
-    r.GRigidFlexStructFlag = cd.GRigidFlexStructFlag;
+    r.ExternPres = cd.ExternPres;
+    r.Gust = cd.Gust;
     calculators::TakeVelocityContext(r, cd);
-    r.SetWPStructureTypeIndex(cd.WPStructuretype);
-    r.SetWPPressureIndex(0, Variant(cd.WPPressureIndex));
+    r.SetWPStructureTypeIndex(cd.MWFRSPres.WPStructuretype);
+    r.SetWPPressureIndex(0, Variant(cd.MWFRSPres.WPPressureIndex));
     // The type is stored first: how an input converts depends on it.
-    for (int16_t k = 0; k <= 4; ++k) r.SetWPDimension(0, k, cd.WPDimension(k));
+    for (int16_t k = 0; k <= 4; ++k) r.SetWPDimension(0, k, cd.MWFRSPres.WPDimension(k));
 }
 
 void frmDetailsMWFRS::StoreType(int type) {
@@ -75,15 +71,11 @@ void frmDetailsMWFRS::cmdDetails_Click(int index) {
     };
     auto gust = [&] {
         DataContainer().LocalData().ExposureIndex = r.ExposureIndex;
-        cd.GB = r.GB;
-        cd.Gh = r.Gh;
-        cd.GL = r.GL;
-        cd.GNatFreg = r.GNatFreq;
-        cd.GRigidFlexStructFlag = r.GRigidFlexStructFlag;
+        cd.Gust = r.Gust;
         return results::kGust;
     };
     auto coefficient = [&] {
-        calculators::CopyCpContext(r, cd);
+        cd.ExternPres = r.ExternPres;
         return results::kExternPres;
     };
     const char* window = nullptr;

@@ -162,14 +162,14 @@ void frmDetailsVelPres::LoadDetails() {
     claDataCalcDetails& cd = dc.CalcDetails();
     claDataLocal& local = dc.LocalData();
     claDetailVelPres& r = rec_;
-    r.SetStructureTypeIndex(1, 0, cd.VelStructureTypeIndex);
+    r.SetStructureTypeIndex(1, 0, cd.VelPres.VelStructureTypeIndex);
     r.SetImportanceFactorIndex(1, local.ImportanceFactorIndex());
     r.SetExposureIndex(1, local.ExposureIndex);
     r.SetTopoShapeIndex(1, local.TopoShapeIndex());
-    r.SetCaseIndex(1, static_cast<int16_t>(cd.VelCase));
-    r.SetKdFlag(cd.VelKdFlag);
+    r.SetCaseIndex(1, static_cast<int16_t>(cd.VelPres.VelCase));
+    r.SetKdFlag(cd.VelPres.VelKdFlag);
     r.SetAlaskaMapFlag(1, local.MapIndex() == 1 ? 1 : 0);
-    r.Setz(1, cd.VelCurrZ);
+    r.Setz(1, cd.VelPres.VelCurrZ);
     r.SetLh(1, local.TopoShape_Lh(1));
     r.SetH(1, local.TopoShape_H(1));
     r.Setx(1, local.TopoShape_x(1));

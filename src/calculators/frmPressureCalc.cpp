@@ -33,6 +33,7 @@ frmPressureCalc::frmPressureCalc(const std::string& name, bool claDataCalcDetail
     cboPressureType = List(this, "cboPressureType", "cboPressureType_Click", 900, d.kindListTop, 2355,
                            {"External Pressure", "Net w/ +GCpi", "Net w/ -GCpi"}, [this](int i) { StoreKind(i); });
     lblPressureType = Twin(cboPressureType, "lblPressureType");
+    widen_ = calculators::FollowCaption(lblPressureTypeLabel, {cboPressureType, lblPressureType});
 
     fraOutput = MakeControl<QGroupBox>(this, "fraOutput", 90, 1170, d.frameWidth, 2490);
     QWidget* f = fraOutput;
@@ -93,7 +94,7 @@ void frmPressureCalc::RefreshInterface(const calculators::PressureRowsLayout& l)
     Place(this, fraOutput, true, l.FrameLeft, l.Block.FrameTop, l.FrameWidth, l.Block.FrameHeight);
     Place(this, findChild<QPushButton*>(QStringLiteral("cmdPrint")), true, l.PrintLeft, l.Block.ButtonsTop);
     Place(this, findChild<QPushButton*>(QStringLiteral("cmdDone")), true, l.DoneLeft, l.Block.ButtonsTop);
-    if (!isMinimized()) FixedSize(l.WindowWidth, l.Block.WindowHeight);
+    if (!isMinimized()) FixedSize(l.WindowWidth + widen_, l.Block.WindowHeight);
 }
 
 }  // namespace brv

@@ -17,55 +17,21 @@
 namespace brv {
 
 namespace calculators {
-// The velocity pressure context a pressure calculator keeps for its Details buttons: taken from the
-// hand-off record when it loads, handed back (q at VelCurrZ, or qi at VelCurrqiz) when a button
+// The velocity pressure context a pressure calculator keeps for its Details buttons: taken whole from
+// the hand-off record when it loads, handed back (q at VelCurrZ, or qi at VelCurrqiz) when a button
 // opens the velocity pressure calculator. The values pass unchanged. The context holds the site's
 // working exposure of the hand-off too (the exposure the row was computed with, which the velocity
 // pressure and gust calculators read): a later double click on another row may have changed it.
 template <class Rec>
 void TakeVelocityContext(Rec& r, const claDataCalcDetails& cd) {
     r.ExposureIndex = DataContainer().LocalData().ExposureIndex;
-    r.VelCase = cd.VelCase;
-    r.VelCurrZ = cd.VelCurrZ;
-    r.VelCurrqiz = cd.VelCurrqiz;
-    r.VelLowRiseCase = cd.VelLowRiseCase;
-    r.VelStructureIndex = cd.VelStructureIndex;
-    r.VelStructureTypeIndex = cd.VelStructureTypeIndex;
-    r.VelKdFlag = cd.VelKdFlag;
+    r.VelPres = cd.VelPres;
 }
 template <class Rec>
 void GiveVelocityContext(const Rec& r, claDataCalcDetails& cd, bool qi) {
     DataContainer().LocalData().ExposureIndex = r.ExposureIndex;
-    cd.VelCase = r.VelCase;
-    cd.VelCurrZ = qi ? r.VelCurrqiz : r.VelCurrZ;
-    cd.VelLowRiseCase = r.VelLowRiseCase;
-    cd.VelStructureIndex = r.VelStructureIndex;
-    cd.VelStructureTypeIndex = r.VelStructureTypeIndex;
-    cd.VelKdFlag = r.VelKdFlag;
-}
-// The coefficient context the same way, both ways alike: from the hand-off record into the control
-// object when the window loads, back when its Details button opens the coefficient's calculator. The
-// MWFRS calculator keeps the external pressure coefficient's (Cp), the C&C pressure calculator the C&C
-// coefficient's (GCp).
-template <class From, class To>
-void CopyCpContext(const From& from, To& to) {
-    to.CpStructureIndex = from.CpStructureIndex;
-    to.CpStructureTypeIndex = from.CpStructureTypeIndex;
-    to.CpCheckBox1Value = from.CpCheckBox1Value;
-    to.CpCheckBox2Value = from.CpCheckBox2Value;
-    to.CpCombo1Index = from.CpCombo1Index;
-    to.CpCombo2Index = from.CpCombo2Index;
-    to.CpCombo3Index = from.CpCombo3Index;
-    for (int16_t i = 0; i <= 4; ++i) to.SetCpDimension(i, from.CpDimension(i));
-}
-template <class From, class To>
-void CopyGCpContext(const From& from, To& to) {
-    to.GCpRoofShapeIndex = from.GCpRoofShapeIndex;
-    to.GCpCheckBox1Value = from.GCpCheckBox1Value;
-    to.GCpCheckBox2Value = from.GCpCheckBox2Value;
-    to.GCpComboBox1Index = from.GCpComboBox1Index;
-    to.GCpComboBox2Index = from.GCpComboBox2Index;
-    for (int16_t i = 0; i <= 4; ++i) to.SetGCpDimension(i, from.GCpDimension(i));
+    cd.VelPres = r.VelPres;
+    if (qi) cd.VelPres.VelCurrZ = r.VelPres.VelCurrqiz;
 }
 }  // namespace calculators
 
@@ -107,6 +73,7 @@ protected:
     QLabel* lblOutputEqualSign = nullptr;
     QLabel* lblOutput = nullptr;
     QLabel* lblOutputUnitPres = nullptr;
+    int32_t widen_ = 0;  // twips the window is wider than designed, for the list after its caption
 };
 
 // A pressure calculator window on its control object, whose WPDimension holds the rows' values.

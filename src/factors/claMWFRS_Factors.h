@@ -121,6 +121,17 @@ public:
     float OpenSignCf(float Epsilon, int16_t MemberShape, float D = 0, float qz = 0, bool* ok = nullptr);
     float TrussedTowerCf(int16_t CrossSection, float Epsilon, bool RoundedMembers, bool DiagonalWind,
                          bool* ok = nullptr);
+    // The parts of a trussed tower's Cf (ASCE 7 Table 6-22), whose product it is: the value of flat
+    // members with the wind normal to a face (4.0 e^2 - 5.9 e + 4.0 square, 3.4 e^2 - 4.7 e + 3.4
+    // triangle), the factor of round members (0.51 e^2 + 0.57, at most 1.0; else 1) and that of the
+    // wind along a square tower's diagonal (1 + 0.75 e, at most 1.2; else 1).
+    struct TowerCfParts {
+        double Flat = 0;
+        float Round = 1;
+        float Diagonal = 1;
+    };
+    TowerCfParts TrussedTowerCfParts(int16_t CrossSection, float Epsilon, bool RoundedMembers, bool DiagonalWind,
+                                     bool* ok = nullptr);
 
     // ---- low-rise buildings (Figure 6-10), Surface a 0-based position in the table row ----
     float LowRiseCp(int16_t DesignCase, int16_t Surface, float angle = 0, bool* ok = nullptr);  // ASCE 7-98

@@ -1,5 +1,7 @@
 // claMWFRS_Factors: force coefficients Cf of chimneys, tanks, signs, freestanding walls and parapets
 // (ASCE 7-98), and trussed towers (the force-coefficient figures of ASCE 7; the same in both editions).
+#include <algorithm>
+
 #include "factors/FactorSupport.h"
 #include "factors/claMWFRS_Factors.h"
 
@@ -101,26 +103,29 @@ float claMWFRS_Factors::OpenSignCf(float Epsilon, int16_t MemberShape, float D, 
 
 float claMWFRS_Factors::TrussedTowerCf(int16_t CrossSection, float Epsilon, bool RoundedMembers, bool DiagonalWind,
                                        bool* ok) {
-    return Run<float>(kClass, "TrussedTowerCf", ok, [&](bool& good) -> float {
-        double e2 = double(Epsilon) * Epsilon;
-        float a = 1;  // rounded members: 0.51 eps^2 + 0.57, at most 1.0
-        if (RoundedMembers) {
-            a = F(0.51 * e2 + 0.57);
-            if (a > 1) a = 1;
-        }
+    bool good = true;
+    const TowerCfParts p = TrussedTowerCfParts(CrossSection, Epsilon, RoundedMembers, DiagonalWind, &good);
+    if (ok) *ok = good;
+    return good ? F(p.Flat * p.Round * p.Diagonal) : 0.0f;
+}
+
+claMWFRS_Factors::TowerCfParts claMWFRS_Factors::TrussedTowerCfParts(int16_t CrossSection, float Epsilon,
+                                                                     bool RoundedMembers, bool DiagonalWind, bool* ok) {
+    TowerCfParts p;
+    Run<float>(kClass, "TrussedTowerCf", ok, [&](bool& good) -> float {
+        const double e2 = double(Epsilon) * Epsilon;
+        if (RoundedMembers) p.Round = std::min(F(0.51 * e2 + 0.57), 1.0f);
         switch (CrossSection) {
-            case 0: {
-                float b = 1;  // wind along the tower diagonal: 1 + 0.75 eps, at most 1.2
-                if (DiagonalWind) {
-                    b = F(1 + 0.75 * Epsilon);
-                    if (b > 1.2f) b = 1.2f;
-                }
-                return F((4.0 * e2 - 5.9 * Epsilon + 4.0) * a * b);
-            }
-            case 1: return F((3.4 * e2 - 4.7 * Epsilon + 3.4) * a);
-            default: good = false; return 0;  // no such tower section
+            case 0:
+                if (DiagonalWind) p.Diagonal = std::min(F(1 + 0.75 * Epsilon), 1.2f);
+                p.Flat = 4.0 * e2 - 5.9 * Epsilon + 4.0;
+                break;
+            case 1: p.Flat = 3.4 * e2 - 4.7 * Epsilon + 3.4; break;
+            default: good = false; return 0.0f;  // no such tower section
         }
+        return F(p.Flat * p.Round * p.Diagonal);
     });
+    return p;
 }
 
 }  // namespace brv

@@ -86,6 +86,7 @@ VelocityPressureTerms claVelocity_Pressure::Compute(const VelocityPressureInputs
     t.K1 = K1();
     t.K2 = K2();
     t.K3 = K3();
+    t.Lh = effectiveLh_;
     t.Mu = Mu();
     t.Gamma = Gamma();
     // Kzt = (1 + K1 K2 K3)^2 (ASCE 7 Eq. 6-3).

@@ -24,21 +24,19 @@ float Get(const std::array<float, N>& a, const char* source, int16_t index) {
 }
 }  // namespace
 
-void claDataCalcDetails::SetGCpDimension(int16_t Index, float Value) {
-    Put(gcpDimension_, "GCpDimension", Index, Value);
-}
-float claDataCalcDetails::GCpDimension(int16_t Index) const { return Get(gcpDimension_, "GCpDimension", Index); }
-void claDataCalcDetails::SetGCpiDimension(int16_t Index, float Value) {
+void CompCladContext::SetGCpDimension(int16_t Index, float Value) { Put(gcpDimension_, "GCpDimension", Index, Value); }
+float CompCladContext::GCpDimension(int16_t Index) const { return Get(gcpDimension_, "GCpDimension", Index); }
+void InternPresContext::SetGCpiDimension(int16_t Index, float Value) {
     Put(gcpiDimension_, "GCpiDimension", Index, Value);
 }
-float claDataCalcDetails::GCpiDimension(int16_t Index) const { return Get(gcpiDimension_, "GCpiDimension", Index); }
-void claDataCalcDetails::SetCCWPDimension(int16_t Index, float Value) {
+float InternPresContext::GCpiDimension(int16_t Index) const { return Get(gcpiDimension_, "GCpiDimension", Index); }
+void CompCladPresContext::SetCCWPDimension(int16_t Index, float Value) {
     Put(ccwpDimension_, "CCWPDimension", Index, Value);
 }
-float claDataCalcDetails::CCWPDimension(int16_t Index) const { return Get(ccwpDimension_, "CCWPDimension", Index); }
-void claDataCalcDetails::SetWPDimension(int16_t Index, float Value) { Put(wpDimension_, "WPDimension", Index, Value); }
-float claDataCalcDetails::WPDimension(int16_t Index) const { return Get(wpDimension_, "WPDimension", Index); }
-void claDataCalcDetails::SetCpDimension(int16_t Index, float Value) { Put(cpDimension_, "CpDimension", Index, Value); }
-float claDataCalcDetails::CpDimension(int16_t Index) const { return Get(cpDimension_, "CpDimension", Index); }
+float CompCladPresContext::CCWPDimension(int16_t Index) const { return Get(ccwpDimension_, "CCWPDimension", Index); }
+void MWFRSPresContext::SetWPDimension(int16_t Index, float Value) { Put(wpDimension_, "WPDimension", Index, Value); }
+float MWFRSPresContext::WPDimension(int16_t Index) const { return Get(wpDimension_, "WPDimension", Index); }
+void ExternPresContext::SetCpDimension(int16_t Index, float Value) { Put(cpDimension_, "CpDimension", Index, Value); }
+float ExternPresContext::CpDimension(int16_t Index) const { return Get(cpDimension_, "CpDimension", Index); }
 
 }  // namespace brv

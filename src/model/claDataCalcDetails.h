@@ -1,15 +1,17 @@
 #pragma once
-// Hand-off record between the windows that ask for a calculation and the calculator windows: a plain
-// store of numbers, list positions and mode flags, with bounds checks on its five arrays.
+// Hand-off record between the windows that ask for a calculation and the calculator windows: one
+// value per calculator (its numbers and list positions, plain structs below) and the mode flags. A
+// control object that keeps another calculator's context for its Details buttons holds that
+// calculator's value whole. The arrays are bounds-checked: a bad index stores nothing (set) or gives
+// 0 (get), with a subscript error reported (class "claDataCalcDetails", the array's name).
 #include <array>
 #include <cstdint>
 
 namespace brv {
 
-class claDataCalcDetails {
-public:
-    // Velocity pressure. The heights VelCurrZ and VelCurrqiz are in ft, unrounded, as the result was
-    // computed (so a details window shows that result whatever the unit system).
+// Velocity pressure. The heights VelCurrZ and VelCurrqiz are in ft, unrounded, as the result was
+// computed (so a details window shows that result whatever the unit system).
+struct VelPresContext {
     int16_t VelStructureIndex = 0;
     int16_t VelStructureTypeIndex = 0;
     float VelCase = 0;
@@ -17,15 +19,19 @@ public:
     float VelCurrqiz = 0;
     int16_t VelLowRiseCase = 0;
     int16_t VelKdFlag = 0;
+};
 
-    // Gust effect factor; GL, GB and Gh in ft, unrounded, as the result was computed.
+// Gust effect factor; GL, GB and Gh in ft, unrounded, as the result was computed.
+struct GustContext {
     bool GRigidFlexStructFlag = false;
     float GL = 0;
     float GB = 0;
     float Gh = 0;
     float GNatFreg = 0;
+};
 
-    // MWFRS external pressure and force coefficients
+// MWFRS external pressure and force coefficients.
+struct ExternPresContext {
     int16_t CpStructureIndex = 0;
     int16_t CpStructureTypeIndex = 0;
     int16_t CpCheckBox1Value = 0;
@@ -33,22 +39,68 @@ public:
     int16_t CpCombo1Index = 0;
     int16_t CpCombo2Index = 0;
     int16_t CpCombo3Index = 0;
+    void SetCpDimension(int16_t Index, float Value);  // 0..4
+    float CpDimension(int16_t Index) const;
 
-    // C&C external pressure coefficient
+private:
+    std::array<float, 5> cpDimension_{};
+};
+
+// C&C external pressure coefficient.
+struct CompCladContext {
     int16_t GCpRoofShapeIndex = 0;
     int16_t GCpCheckBox1Value = 0;
     int16_t GCpCheckBox2Value = 0;
     int16_t GCpComboBox1Index = 0;
     int16_t GCpComboBox2Index = 0;
+    void SetGCpDimension(int16_t Index, float Value);  // 0..4
+    float GCpDimension(int16_t Index) const;
 
-    // Internal pressure coefficient
+private:
+    std::array<float, 5> gcpDimension_{};
+};
+
+// Internal pressure coefficient.
+struct InternPresContext {
     int16_t GCpiEnclosureIndex = 0;
+    void SetGCpiDimension(int16_t Index, float Value);  // 0..2
+    float GCpiDimension(int16_t Index) const;
 
-    // MWFRS pressure and C&C pressure
+private:
+    std::array<float, 3> gcpiDimension_{};
+};
+
+// MWFRS pressure.
+struct MWFRSPresContext {
     int16_t WPStructuretype = 0;
     int16_t WPPressureIndex = 0;
+    void SetWPDimension(int16_t Index, float Value);  // 0..5
+    float WPDimension(int16_t Index) const;
+
+private:
+    std::array<float, 6> wpDimension_{};
+};
+
+// C&C pressure.
+struct CompCladPresContext {
     int16_t CCWPStructuretype = 0;
     int16_t CCWPPressureIndex = 0;
+    void SetCCWPDimension(int16_t Index, float Value);  // 0..5
+    float CCWPDimension(int16_t Index) const;
+
+private:
+    std::array<float, 6> ccwpDimension_{};
+};
+
+class claDataCalcDetails {
+public:
+    VelPresContext VelPres;
+    GustContext Gust;
+    ExternPresContext ExternPres;
+    CompCladContext CompClad;
+    InternPresContext InternPres;
+    MWFRSPresContext MWFRSPres;
+    CompCladPresContext CompCladPres;
 
     // Mode flags: true = the next window of that calculator opens in calculator mode.
     bool CalFlagVelPres = true;
@@ -58,25 +110,6 @@ public:
     bool CalFlagInternPres = true;
     bool CalFlagCompClad = true;
     bool CalFlagCompCladPres = true;
-
-    // Arrays: a bad index stores nothing (Let) or returns 0 (Get), with a subscript error reported.
-    void SetGCpDimension(int16_t Index, float Value);  // 0..4
-    float GCpDimension(int16_t Index) const;
-    void SetGCpiDimension(int16_t Index, float Value);  // 0..2
-    float GCpiDimension(int16_t Index) const;
-    void SetCCWPDimension(int16_t Index, float Value);  // 0..5
-    float CCWPDimension(int16_t Index) const;
-    void SetWPDimension(int16_t Index, float Value);  // 0..5
-    float WPDimension(int16_t Index) const;
-    void SetCpDimension(int16_t Index, float Value);  // 0..4
-    float CpDimension(int16_t Index) const;
-
-private:
-    std::array<float, 5> gcpDimension_{};
-    std::array<float, 3> gcpiDimension_{};
-    std::array<float, 6> ccwpDimension_{};
-    std::array<float, 6> wpDimension_{};
-    std::array<float, 5> cpDimension_{};
 };
 
 }  // namespace brv

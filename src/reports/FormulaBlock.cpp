@@ -1,9 +1,18 @@
 #include "reports/FormulaBlock.h"
 
+#include <algorithm>
+
 #include "platform/ErrorReport.h"
 #include "platform/Surface.h"
 
 namespace brv {
+
+namespace {
+
+// The baseline of a 10-point line whose top is `top`.
+float Baseline(float top) { return top + typeset::kAscentEm * 200; }
+
+}  // namespace
 
 FormulaBlock::FormulaBlock(Surface& surface, const char* errorClass, float top, Columns columns, float step)
     : s_(surface), errorClass_(errorClass), columns_(columns), step_(step), y_(top) {}
@@ -40,56 +49,50 @@ void FormulaBlock::SignedRow(const typeset::Symbol& symbol, const std::string& v
 }
 
 void FormulaBlock::Row(const typeset::Symbol& symbol, const std::string& value, float valueX, bool negated) {
+    // The "=" keeps its column unless the symbol reaches it: then it stands the least room after
+    // the symbol, and the value as far from it as its column would have it.
     Put(symbol, columns_.Symbol);
+    const float symbolEnd = columns_.Symbol + Width(symbol) + kBeforeEquals;
     if (columns_.Equals == kJoinedEquals) {
-        Equals(value, valueX, 0, negated);
+        Equals(value, std::max(valueX, symbolEnd), negated);
     } else {
-        Text("=", columns_.Equals);
-        Text(value, valueX);
+        const float shift = std::max(0.0f, symbolEnd - columns_.Equals);
+        Text("=", columns_.Equals + shift);
+        Text(value, valueX + shift);
     }
     Next();
 }
 
-void FormulaBlock::Put(const typeset::Symbol& symbol, float x, float dy) {
-    TrapClass(errorClass_, "ComplexSymbol", [&] { typeset::Draw(s_, symbol, x, y_ + dy); });
+void FormulaBlock::Line(const typeset::Formula& formula, float x, float after) {
+    TrapClass(errorClass_, "Formula", [&] {
+        const typeset::Extent e = formula.Measure(s_);
+        formula.Draw(s_, x, y_ + e.Ascent);
+        Down(e.Height() + after);
+    });
 }
 
-void FormulaBlock::Text(const std::string& text, float x, float dy) { Put(typeset::Sym(text), x, dy); }
-
-void FormulaBlock::Text(const std::string& text, float x, float dy, float size) {
-    SetSize(size);
-    Text(text, x, dy);
-    SetSize(10);
+void FormulaBlock::Equation(const typeset::Formula& lhs, const typeset::Formula& rhs, float after) {
+    const float equals = columns_.Equals == kJoinedEquals ? columns_.Value : columns_.Equals;
+    float lhsWidth = 0;
+    TrapClass(errorClass_, "Formula", [&] { lhsWidth = lhs.Measure(s_).Width; });
+    const float rhsX = std::max(equals, columns_.Symbol + lhsWidth + kBeforeEquals);
+    Line(typeset::Join({lhs, typeset::Space(rhsX - columns_.Symbol - lhsWidth), rhs}), columns_.Symbol, after);
 }
 
-void FormulaBlock::EqualsSign(float x, float dy) { Text("=  ", x, dy); }
-
-void FormulaBlock::Equals(const std::string& value, float x, float dy, bool negated) {
-    Text(EqualsText(value, negated), x, dy);
+void FormulaBlock::Put(const typeset::Symbol& symbol, float x) {
+    TrapClass(errorClass_, "ComplexSymbol", [&] { typeset::Formula(symbol).Draw(s_, x, Baseline(y_)); });
 }
+
+void FormulaBlock::Text(const std::string& text, float x) { typeset::Text(s_, text, x, y_); }
+
+void FormulaBlock::Equals(const std::string& value, float x, bool negated) { Text(EqualsText(value, negated), x); }
 
 std::string FormulaBlock::EqualsText(const std::string& value, bool negated) {
     return (negated ? "= - " : "=  ") + value;
 }
 
-void FormulaBlock::FractionBar(float x1, float x2, float dy) { s_.Line(x1, y_ + dy, x2, y_ + dy); }
-
-void FormulaBlock::Stroke(float x1, float dy1, float x2, float dy2) { s_.Line(x1, y_ + dy1, x2, y_ + dy2); }
-
-void FormulaBlock::Brackets(float x1, float dyTop, float x2, float dyBottom) {
-    TrapClass(errorClass_, "Brackets", [&] { typeset::Brackets(s_, x1, y_ + dyTop, x2, y_ + dyBottom); });
-}
-
-void FormulaBlock::Root(float x1, float dyTop, float x2, float dyBottom) {
-    TrapClass(errorClass_, "SquareRootSign", [&] { typeset::SquareRootSign(s_, x1, y_ + dyTop, x2, y_ + dyBottom); });
-}
-
-void FormulaBlock::Bold(bool bold) { s_.SetFontBold(bold); }
-
 float FormulaBlock::Width(const std::string& text, float size) const { return typeset::Width(s_, text, size); }
 
-float FormulaBlock::Width(const typeset::Symbol& symbol) const { return typeset::Width(s_, symbol); }
-
-void FormulaBlock::SetSize(float points) { s_.SetFontSize(points); }
+float FormulaBlock::Width(const typeset::Symbol& symbol) const { return typeset::Formula(symbol).Measure(s_).Width; }
 
 }  // namespace brv

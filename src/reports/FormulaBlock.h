@@ -1,9 +1,8 @@
 #pragma once
-// The typesetting kit of the printed reports, part two: a block of formula lines. The block keeps
-// the running position (the top of its current line) and writes whole lines (a heading, a text, a
-// row of symbol, "=", value and unit) and the parts of a formula on the current line (symbols, texts,
-// a fraction's bar, brackets, a root), each part placed across the page and up or down from the
-// line's top. A report reads as the list of its lines:
+// The typesetting kit of the printed reports, part two: a block of lines. The block keeps the
+// running position (the top of its current line) and writes whole lines: a heading, a text, a row
+// of symbol, "=", value and unit, and formula lines set as boxes (typeset::Formula), each as tall as
+// it is. A report reads as the list of its lines:
 //
 //   FormulaBlock data = report.Block(1500);             // the heading's line
 //   data.Heading("Entered Data", 1000, 500);            // then 500 twips down
@@ -11,19 +10,16 @@
 //   data.Row(Sym("z"), "30 ft");                        // z   =  30 ft
 //   data.Row(Sub("K", "d"), CStr(0.85f));
 //
-//   FormulaBlock calc = report.Block(7500, {}, 0);      // lines of their own heights
-//   calc.Put(Sub("K", "z"), 1250);                      // a formula line part by part
-//   calc.Text("= ", 1750);
-//   calc.Brackets(2500, -300, 3250, 400);               // from 300 above to 400 below the line's top
-//   calc.FractionBar(2550, 3200, 25);
-//   calc.Equals("0.98", 3600);                          // =  0.98
-//   calc.Down(800);
+//   FormulaBlock calc = report.Block(data.Y() + 350, {1250, 1800}, 0);   // lines of their own heights
+//   calc.Equation(Sub("K", "z"), Row({"=", "2.01", Pow(Brackets(Frac("z", Sub("z", "g"))), Frac("2", Alpha())),
+//                                     "=", "0.98"}));   // then down past the line and 300 more
 //
-// The parts that set a symbol, brackets or a root trap their own errors: an error is reported with
-// the block's class and the part's name ("ComplexSymbol", "Brackets", "SquareRootSign") and the
-// report goes on. The block measures what it writes in the font in force (Width), as the surface
-// measures its texts.
+// Nothing a block writes meets what it wrote before: a row's "=" keeps its column unless the symbol
+// reaches it, and a formula line starts below the box of the one before. Setting a symbol or a
+// formula traps its own errors: an error is reported with the block's class and the part's name
+// ("ComplexSymbol", "Formula") and the report goes on.
 #include <string>
+#include <vector>
 
 #include "reports/Typeset.h"
 
@@ -66,37 +62,31 @@ public:
     void TextRow(const std::string& text);
     void TextRow(const std::string& text, float x);
     // symbol  =  value (the value with its unit): the symbol at its column, the value at its own
-    // (or at `valueX`), "=" before it; then a row step down.
+    // (or at `valueX`), "=" before it, kBeforeEquals after the symbol at least; then a row step down.
     void Row(const typeset::Symbol& symbol, const std::string& value);
     void Row(const typeset::Symbol& symbol, const std::string& value, float valueX);
     // A row whose value enters negative when `negated` ("= - 0.18", Equals).
     void SignedRow(const typeset::Symbol& symbol, const std::string& value, bool negated);
 
-    // ---- the parts of a formula on the current line: x across the page, dy down from the line's top
-    void Put(const typeset::Symbol& symbol, float x, float dy = 0);
-    void Text(const std::string& text, float x, float dy = 0);
-    // A text in another size (a script standing alone, a larger letter); the size is 10 after it.
-    void Text(const std::string& text, float x, float dy, float size);
-    // Parts set in 8 points (the scripts of a script); the size is 10 after them.
-    template <class Parts>
-    void Script(Parts&& parts) {
-        SetSize(8);
-        parts();
-        SetSize(10);
-    }
-    // "=" opening a value: alone, or with the value (a formula's result, "=  0.98"); a value that
-    // enters negative, as a GCpi entered as a magnitude, reads "= - 0.18".
-    void EqualsSign(float x, float dy = 0);
-    void Equals(const std::string& value, float x, float dy = 0, bool negated = false);
-    // The bar of a fraction from x1 to x2, dy below the line's top; a stroke between two points (the
-    // bars of an absolute value); both in the line width in force.
-    void FractionBar(float x1, float x2, float dy);
-    void Stroke(float x1, float dy1, float x2, float dy2);
-    // Brackets around, and a root sign over, the box from (x1, dyTop) to (x2, dyBottom).
-    void Brackets(float x1, float dyTop, float x2, float dyBottom);
-    void Root(float x1, float dyTop, float x2, float dyBottom);
-    // Bold or plain text from here on.
-    void Bold(bool bold);
+    // ---- formula lines (typeset::Formula) ----------------------------------------------------
+    // A formula with its box's top on the current line's top, its left edge at x; then down past
+    // its box and `after` twips more.
+    void Line(const typeset::Formula& formula, float x, float after = kLineGap);
+    // An equation: `lhs` at the symbol column, `rhs` (which opens with its "=") at the "=" column
+    // (the value's when the "=" opens the value) or kBeforeEquals after `lhs`, on one baseline;
+    // then down past the line and `after` twips more.
+    void Equation(const typeset::Formula& lhs, const typeset::Formula& rhs, float after = kLineGap);
+    // The room between two formula lines.
+    static constexpr float kLineGap = 300;
+    // The least room between a symbol and its "=" (twips at 10 points): two fifths of an em.
+    static constexpr float kBeforeEquals = 80;
+
+    // ---- parts on the current line: x across the page -----------------------------------------
+    void Put(const typeset::Symbol& symbol, float x);
+    void Text(const std::string& text, float x);
+    // "=" opening a value (a formula's result, "=  0.98"); a value that enters negative, as a GCpi
+    // entered as a magnitude, reads "= - 0.18".
+    void Equals(const std::string& value, float x, bool negated = false);
 
     // ---- measuring ---------------------------------------------------------------------------
     // The width of a text in the font in force (at `size` points when given), of a symbol as Put
@@ -109,7 +99,6 @@ public:
     static std::string EqualsText(const std::string& value, bool negated = false);
 
 private:
-    void SetSize(float points);
     void Row(const typeset::Symbol& symbol, const std::string& value, float valueX, bool negated);
 
     Surface& s_;

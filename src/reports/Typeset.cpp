@@ -127,6 +127,329 @@ float Width(Surface& s, const Symbol& symbol, const SymbolStyle& style) {
     return script > 0 ? std::max(w, style.ScriptDx + script) : w;
 }
 
+// ---- Formulas set as boxes ------------------------------------------------------------------
+
+struct Formula::Node {
+    enum class Kind { Text, Symbol, Row, Join, Frac, Brackets, Parens, Abs, Root, Pow, Bold, Small, Space };
+    Kind kind = Kind::Text;
+    std::string text = {};
+    Symbol symbol = {};
+    std::vector<Formula> parts = {};
+    float twips = 0;
+};
+
+namespace {
+
+using Kind = Formula::Node::Kind;
+
+Formula Make(Kind kind, std::vector<Formula> parts) {
+    auto n = std::make_shared<Formula::Node>();
+    n->kind = kind;
+    n->parts = std::move(parts);
+    return Formula(std::move(n));
+}
+
+float Em(float size) { return size * 20.0f; }
+float ScriptSize(float size) { return std::max(7.0f, size * 0.8f); }
+
+// The layout rules, in ems of the size of the part they belong to.
+constexpr float kScriptKern = 0.04f;   // from a base to its scripts
+constexpr float kSubDrop = 0.42f;      // a subscript's baseline below the base's
+constexpr float kSupRise = 0.55f;      // a superscript's baseline above the base's
+constexpr float kAxis = 0.3f;          // a fraction's bar above the baseline (the middle of "=")
+constexpr float kFracGap = 0.08f;      // from the bar to the lines of the numerator and denominator
+constexpr float kFracOverhang = 0.1f;  // of the bar beyond the wider of the two
+constexpr float kFencePad = 0.12f;     // from a bracket or an absolute value's bar to what it holds
+constexpr float kFenceRise = 0.06f;    // of a bracket above and below what it holds
+constexpr float kSerif = 0.25f;        // a bracket's serifs
+constexpr float kRootSign = 0.5f;      // the root sign's width left of what it covers
+constexpr float kExpKern = 0.05f;      // from a base to its exponent
+constexpr float kExpFloor = 0.35f;     // the lowest an exponent's line may reach above the baseline
+constexpr float kPen = 2.4f;           // a line of width 2 reaches this far beside its centre
+constexpr float kBarRise = 0.816f;     // a bar over a letter: a tenth of an em above Arial's capitals
+
+// A text's width at a size, in the Symbol font when Greek; the surface's font is as it was after.
+float TextW(Surface& s, const std::string& text, float size, bool greek) {
+    if (text.empty()) return 0;
+    const std::string font = s.FontName();
+    if (greek) s.SetFontName("Symbol");
+    const float w = Width(s, text, size);
+    if (greek) s.SetFontName(font);
+    return w;
+}
+
+void TextAt(Surface& s, const std::string& text, float size, bool greek, float x, float baseline) {
+    if (text.empty()) return;
+    s.SetFontSize(size);
+    Part(s, text, greek, x, baseline - kAscentEm * Em(size));
+}
+
+// Where the parts of a symbol go, from its left edge and its baseline.
+struct SymbolLayout {
+    float prefixW = 0, baseX = 0, baseW = 0, scriptX = 0, subW = 0, supW = 0, scriptSize = 0;
+    Extent e;
+};
+
+SymbolLayout LayoutSymbol(Surface& s, const Symbol& y, float size) {
+    SymbolLayout l;
+    l.prefixW = TextW(s, y.Prefix, size, false);
+    l.baseX = l.prefixW;
+    l.baseW = TextW(s, y.Text, size, y.SymbolFont);
+    l.scriptSize = ScriptSize(size);
+    l.subW = TextW(s, y.SubText, l.scriptSize, y.SubSymbolFont);
+    l.supW = TextW(s, y.SupText, l.scriptSize, y.SupSymbolFont);
+    l.scriptX = l.baseX + l.baseW + kScriptKern * Em(size);
+    l.e.Width = l.baseX + l.baseW;
+    if (l.subW > 0 || l.supW > 0) l.e.Width = l.scriptX + std::max(l.subW, l.supW);
+    l.e.Ascent = kAscentEm * Em(size);
+    l.e.Descent = kDescentEm * Em(size);
+    if (l.supW > 0) l.e.Ascent = std::max(l.e.Ascent, kSupRise * Em(size) + kAscentEm * Em(l.scriptSize));
+    if (l.subW > 0) l.e.Descent = std::max(l.e.Descent, kSubDrop * Em(size) + kDescentEm * Em(l.scriptSize));
+    return l;
+}
+
+Extent MeasureNode(Surface& s, const Formula::Node& n, float size);
+void DrawNode(Surface& s, const Formula::Node& n, float x, float baseline, float size);
+
+Extent M(Surface& s, const Formula& f, float size) { return f.Empty() ? Extent{} : MeasureNode(s, *f.Root(), size); }
+void D(Surface& s, const Formula& f, float x, float baseline, float size) {
+    if (!f.Empty()) DrawNode(s, *f.Root(), x, baseline, size);
+}
+
+// Parentheses are set in the part's size around a line of text (its scripts may reach below them),
+// and as tall as what they hold around a fraction.
+float ParenSize(const Extent& inside, float size) {
+    const float line = (kAscentEm + kDescentEm) * 20.0f;
+    return inside.Height() > 1.5f * line * size ? inside.Height() / line : size;
+}
+
+// The parts of a row with the room between them.
+float RowGap(Surface& s, const Formula::Node& n, float size) {
+    return n.kind == Kind::Row ? TextW(s, " ", size, false) : 0;
+}
+
+Extent MeasureNode(Surface& s, const Formula::Node& n, float size) {
+    const float em = Em(size);
+    switch (n.kind) {
+        case Kind::Text: return {TextW(s, n.text, size, n.symbol.SymbolFont), kAscentEm * em, kDescentEm * em};
+        case Kind::Symbol: return LayoutSymbol(s, n.symbol, size).e;
+        case Kind::Row:
+        case Kind::Join: {
+            Extent e;
+            const float gap = RowGap(s, n, size);
+            bool first = true;
+            for (const Formula& p : n.parts) {
+                if (p.Empty()) continue;
+                const Extent pe = M(s, p, size);
+                e.Width += pe.Width + (first ? 0 : gap);
+                e.Ascent = std::max(e.Ascent, pe.Ascent);
+                e.Descent = std::max(e.Descent, pe.Descent);
+                first = false;
+            }
+            return e;
+        }
+        case Kind::Frac: {
+            const Extent a = M(s, n.parts[0], size), b = M(s, n.parts[1], size);
+            return {std::max(a.Width, b.Width) + 2 * kFracOverhang * em, kAxis * em + kFracGap * em + a.Height(),
+                    kFracGap * em + b.Height() - kAxis * em};
+        }
+        case Kind::Brackets:
+        case Kind::Abs: {
+            const Extent c = M(s, n.parts[0], size);
+            return {c.Width + 2 * (kPen + kFencePad * em), c.Ascent + kFenceRise * em + kPen,
+                    c.Descent + kFenceRise * em + kPen};
+        }
+        case Kind::Parens: {
+            const Extent c = M(s, n.parts[0], size);
+            const float ps = ParenSize(c, size);
+            return {c.Width + 2 * TextW(s, "(", ps, false), c.Ascent, c.Descent};
+        }
+        case Kind::Root: {
+            const Extent c = M(s, n.parts[0], size);
+            return {c.Width + (kRootSign + 2 * kFencePad) * em, c.Ascent + 2 * kFenceRise * em + kPen, c.Descent};
+        }
+        case Kind::Pow: {
+            const Extent b = M(s, n.parts[0], size);
+            const Extent x = M(s, n.parts[1], ScriptSize(size));
+            const float rise = std::max({kSupRise * em, x.Descent + kExpFloor * em, b.Ascent - x.Ascent / 2});
+            return {b.Width + kExpKern * em + x.Width, std::max(b.Ascent, rise + x.Ascent),
+                    std::max(b.Descent, x.Descent - rise)};
+        }
+        case Kind::Bold: {
+            const bool was = s.FontBold();
+            s.SetFontBold(true);
+            const Extent e = M(s, n.parts[0], size);
+            s.SetFontBold(was);
+            return e;
+        }
+        case Kind::Small: return M(s, n.parts[0], ScriptSize(size));
+        case Kind::Space: return {n.twips * size / 10, 0, 0};
+    }
+    return {};
+}
+
+void DrawNode(Surface& s, const Formula::Node& n, float x, float baseline, float size) {
+    const float em = Em(size);
+    switch (n.kind) {
+        case Kind::Text: TextAt(s, n.text, size, n.symbol.SymbolFont, x, baseline); break;
+        case Kind::Symbol: {
+            const Symbol& y = n.symbol;
+            const SymbolLayout l = LayoutSymbol(s, y, size);
+            TextAt(s, y.Prefix, size, false, x, baseline);
+            TextAt(s, y.Text, size, y.SymbolFont, x + l.baseX, baseline);
+            s.SetDrawWidth(2);
+            // A bar over a letter lies in its line, a tenth of an em above the capitals.
+            if (y.Overbar) {
+                const float bar = baseline - kBarRise * em;
+                s.Line(x + l.baseX + 0.1f * l.baseW, bar, x + l.baseX + 0.9f * l.baseW, bar);
+            }
+            const float subBaseline = baseline + kSubDrop * em;
+            TextAt(s, y.SubText, l.scriptSize, y.SubSymbolFont, x + l.scriptX, subBaseline);
+            if (y.SubOverbar && l.subW > 0) {
+                const float bar = subBaseline - kBarRise * Em(l.scriptSize);
+                s.Line(x + l.scriptX + 0.1f * l.subW, bar, x + l.scriptX + 0.9f * l.subW, bar);
+            }
+            TextAt(s, y.SupText, l.scriptSize, y.SupSymbolFont, x + l.scriptX, baseline - kSupRise * em);
+            break;
+        }
+        case Kind::Row:
+        case Kind::Join: {
+            const float gap = RowGap(s, n, size);
+            bool first = true;
+            for (const Formula& p : n.parts) {
+                if (p.Empty()) continue;
+                if (!first) x += gap;
+                D(s, p, x, baseline, size);
+                x += M(s, p, size).Width;
+                first = false;
+            }
+            break;
+        }
+        case Kind::Frac: {
+            const Extent a = M(s, n.parts[0], size), b = M(s, n.parts[1], size);
+            const float w = std::max(a.Width, b.Width) + 2 * kFracOverhang * em;
+            const float bar = baseline - kAxis * em;
+            D(s, n.parts[0], x + (w - a.Width) / 2, bar - kFracGap * em - a.Descent, size);
+            D(s, n.parts[1], x + (w - b.Width) / 2, bar + kFracGap * em + b.Ascent, size);
+            s.SetDrawWidth(2);
+            s.Line(x, bar, x + w, bar);
+            break;
+        }
+        case Kind::Brackets:
+        case Kind::Abs: {
+            const Extent c = M(s, n.parts[0], size);
+            const float pad = kFencePad * em;
+            const float top = baseline - c.Ascent - kFenceRise * em, bottom = baseline + c.Descent + kFenceRise * em;
+            const float left = x + kPen, right = x + c.Width + 2 * pad + kPen;
+            D(s, n.parts[0], left + pad, baseline, size);
+            s.SetDrawWidth(2);
+            s.Line(left, top, left, bottom);
+            s.Line(right, top, right, bottom);
+            if (n.kind == Kind::Brackets) {
+                const float serif = kSerif * em;
+                s.Line(left, top, left + serif, top);
+                s.Line(left, bottom, left + serif, bottom);
+                s.Line(right, top, right - serif, top);
+                s.Line(right, bottom, right - serif, bottom);
+            }
+            break;
+        }
+        case Kind::Parens: {
+            const Extent c = M(s, n.parts[0], size);
+            const float ps = ParenSize(c, size);
+            const float pw = TextW(s, "(", ps, false);
+            // Parentheses of the text's size stand on its baseline; taller ones are centred on what
+            // they hold.
+            const float parenBaseline =
+                ps == size
+                    ? baseline
+                    : baseline - c.Ascent + (c.Height() - (kAscentEm + kDescentEm) * Em(ps)) / 2 + kAscentEm * Em(ps);
+            TextAt(s, "(", ps, false, x, parenBaseline);
+            D(s, n.parts[0], x + pw, baseline, size);
+            TextAt(s, ")", ps, false, x + pw + c.Width, parenBaseline);
+            break;
+        }
+        case Kind::Root: {
+            const Extent c = M(s, n.parts[0], size);
+            const float xLeft = x + kRootSign * em;
+            D(s, n.parts[0], xLeft + kFencePad * em, baseline, size);
+            SquareRootSign(s, xLeft, baseline - c.Ascent - 2 * kFenceRise * em, xLeft + c.Width + 2 * kFencePad * em,
+                           baseline + c.Descent);
+            break;
+        }
+        case Kind::Pow: {
+            const float xs = ScriptSize(size);
+            const Extent b = M(s, n.parts[0], size);
+            const Extent e = M(s, n.parts[1], xs);
+            const float rise = std::max({kSupRise * em, e.Descent + kExpFloor * em, b.Ascent - e.Ascent / 2});
+            D(s, n.parts[0], x, baseline, size);
+            D(s, n.parts[1], x + b.Width + kExpKern * em, baseline - rise, xs);
+            break;
+        }
+        case Kind::Bold: {
+            const bool was = s.FontBold();
+            s.SetFontBold(true);
+            D(s, n.parts[0], x, baseline, size);
+            s.SetFontBold(was);
+            break;
+        }
+        case Kind::Small: D(s, n.parts[0], x, baseline, ScriptSize(size)); break;
+        case Kind::Space: break;
+    }
+}
+
+}  // namespace
+
+Formula::Formula() = default;
+
+Formula::Formula(std::string text) {
+    auto n = std::make_shared<Node>();
+    n->text = std::move(text);
+    node_ = std::move(n);
+}
+
+Formula::Formula(const char* text) : Formula(std::string(text)) {}
+
+Formula::Formula(const Symbol& symbol) {
+    auto n = std::make_shared<Node>();
+    // A plain symbol is a text: the Greek letter keeps its font.
+    const bool plain = symbol.Prefix.empty() && !symbol.Overbar && symbol.SubText.empty() && symbol.SupText.empty();
+    n->kind = plain ? Kind::Text : Kind::Symbol;
+    n->text = symbol.Text;
+    n->symbol = symbol;
+    node_ = std::move(n);
+}
+
+Extent Formula::Measure(Surface& s, float size) const { return M(s, *this, size); }
+
+void Formula::Draw(Surface& s, float X, float Baseline, float size) const {
+    const float was = s.FontSize();
+    const bool bold = s.FontBold();
+    D(s, *this, X, Baseline, size);
+    s.SetFontName("Arial");
+    s.SetFontBold(bold);
+    s.SetFontSize(was);
+}
+
+Formula Row(std::vector<Formula> parts) { return Make(Kind::Row, std::move(parts)); }
+Formula Join(std::vector<Formula> parts) { return Make(Kind::Join, std::move(parts)); }
+Formula Frac(Formula numerator, Formula denominator) {
+    return Make(Kind::Frac, {std::move(numerator), std::move(denominator)});
+}
+Formula Brackets(Formula inside) { return Make(Kind::Brackets, {std::move(inside)}); }
+Formula Parens(Formula inside) { return Make(Kind::Parens, {std::move(inside)}); }
+Formula Abs(Formula inside) { return Make(Kind::Abs, {std::move(inside)}); }
+Formula Root(Formula inside) { return Make(Kind::Root, {std::move(inside)}); }
+Formula Pow(Formula base, Formula exponent) { return Make(Kind::Pow, {std::move(base), std::move(exponent)}); }
+Formula Bold(Formula inside) { return Make(Kind::Bold, {std::move(inside)}); }
+Formula Small(Formula inside) { return Make(Kind::Small, {std::move(inside)}); }
+Formula Space(float twips) {
+    auto n = std::make_shared<Formula::Node>();
+    n->kind = Kind::Space;
+    n->twips = twips;
+    return Formula(std::move(n));
+}
+
 void Brackets(Surface& s, float XLeft, float YTop, float XRight, float YBottom) {
     s.SetDrawWidth(2);
     s.Line(XLeft, YTop, XLeft, YBottom);

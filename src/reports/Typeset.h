@@ -14,7 +14,10 @@
 // A formula line is written through a FormulaBlock (reports/FormulaBlock.h), which keeps the running
 // position of the lines and measures what it writes.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace brv {
 
@@ -95,6 +98,72 @@ void Brackets(Surface& s, float XLeft, float YTop, float XRight, float YBottom);
 // stroke down to 50 twips left of XLeft, and a short stroke from a fifth of the height above the
 // bottom, 100 twips left of XLeft; line width 2.
 void SquareRootSign(Surface& s, float XLeft, float YTop, float XRight, float YBottom);
+
+// ---- Formulas set as boxes ------------------------------------------------------------------
+// A formula is a tree of parts set side by side, over each other (a fraction), inside brackets or
+// a root, or raised (an exponent). Each part is laid out as a box around its baseline, measured in
+// the font in force at the part's size: texts by their line (Arial's ascent above the baseline and
+// its descent below), so that no two texts of a formula share any of their lines' room, and no bar,
+// bracket or root sign enters a text's line:
+//
+//   using namespace typeset;
+//   Formula kz = Row({Sub("K", "z"), "=", "2.01", Pow(Brackets(Frac("z", Sub("z", "g"))), Frac("2", Alpha())),
+//                     "=", "0.98"});
+//   kz.Draw(s, 1250, baseline);              // or through FormulaBlock::Line
+//
+// Sizes: a formula is set at 10 points; an exponent and a symbol's scripts at four fifths of the
+// size of what carries them, never below 7 points.
+inline constexpr float kAscentEm = 0.905f;   // Arial: from the top of a line to its baseline
+inline constexpr float kDescentEm = 0.212f;  // and from the baseline to the bottom of its descenders
+
+// A box: its width, its reach above its baseline and below it (twips).
+struct Extent {
+    float Width = 0;
+    float Ascent = 0;
+    float Descent = 0;
+    float Height() const { return Ascent + Descent; }
+};
+
+class Formula {
+public:
+    struct Node;
+    Formula();
+    Formula(std::string text);      // NOLINT: a text stands for itself in a formula
+    Formula(const char* text);      // NOLINT
+    Formula(const Symbol& symbol);  // NOLINT
+
+    Extent Measure(Surface& s, float size = 10) const;
+    // Sets the formula with its left edge at X and its baseline at Baseline; afterwards the size is
+    // as it was and the font is "Arial", not bold.
+    void Draw(Surface& s, float X, float Baseline, float size = 10) const;
+    bool Empty() const { return node_ == nullptr; }
+
+    explicit Formula(std::shared_ptr<const Node> node) : node_(std::move(node)) {}
+    const std::shared_ptr<const Node>& Root() const { return node_; }
+
+private:
+    std::shared_ptr<const Node> node_;
+};
+
+// Parts side by side a word space apart ("K  K  K"), or touching (a value and its unit's sign).
+Formula Row(std::vector<Formula> parts);
+Formula Join(std::vector<Formula> parts);
+// A fraction: the numerator centred over the denominator, the bar on the formula's axis.
+Formula Frac(Formula numerator, Formula denominator);
+// The part in square brackets, in parentheses (as tall as the part), between the bars of an
+// absolute value, under a root sign.
+Formula Brackets(Formula inside);
+Formula Parens(Formula inside);
+Formula Abs(Formula inside);
+Formula Root(Formula inside);
+// A base with an exponent at its upper right, clear of the base's top.
+Formula Pow(Formula base, Formula exponent);
+// The part set in bold.
+Formula Bold(Formula inside);
+// The part set at script size (a small fraction standing for an exponent, as 5/3).
+Formula Small(Formula inside);
+// An empty box of a width (twips at 10 points).
+Formula Space(float twips);
 
 // Prints a free text wrapped into MaxLines lines of at most Length characters (and, when MaxWidth is
 // above 0, at most MaxWidth twips wide), from (XCoord, YCoord), 240 twips apart or a line of the

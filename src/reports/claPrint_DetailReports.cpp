@@ -9,6 +9,7 @@
 #include "platform/PageSurface.h"
 #include "platform/VbConvert.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace brv {
@@ -36,8 +37,10 @@ void claPrint_DetailReports::PageHead(const Head& head) {
     p.SetCurrentY(300);
     p.Print(head.Title);
     if (!head.Subtitle.empty()) {
+        // At 6000, or a word space after a title that reaches further.
+        const float after = 450 + typeset::Width(p, head.Title) + typeset::Width(p, " ");
         p.SetFontSize(12);
-        p.SetCurrentX(6000);
+        p.SetCurrentX(std::max(6000.0f, after));
         p.SetCurrentY(425);
         p.Print(head.Subtitle);
     }

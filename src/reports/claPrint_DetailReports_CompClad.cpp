@@ -52,12 +52,7 @@ bool claPrint_DetailReports::CompClad(claDetailCompClad& CurrRec) {
                 break;
             case 4:
                 b.Row(Theta(), dim(0, angle));
-                for (int16_t w = 1; w <= 3; ++w) {
-                    b.Text("W", 1250);
-                    b.Text(std::to_string(w), 1475, 100, 8);
-                    b.Equals(dim(w, length), 1800);
-                    b.Next();
-                }
+                for (int16_t w = 1; w <= 3; ++w) b.Row(Sub("W", std::to_string(w)), dim(w, length));
                 b.Row(Sub("h", "1"), dim(4, length));
                 b.Row(Sub("h", "2"), dim(5, length));
                 b.Row(Sym("A"), dim(6, area));
@@ -71,11 +66,12 @@ bool claPrint_DetailReports::CompClad(claDetailCompClad& CurrRec) {
                 b.TextRow("Zone:  " + CStr(c.ComboBox1(0)));
                 if (ticked(c.CheckBox1Value(1))) b.TextRow(CStr(c.CheckBox1Value(0)), 1200);
                 break;
-            case 6: b.Row(Theta(), CStr(c.Dimension(0, 0)) + "deg", 1400); break;
+            case 6: b.Row(Theta(), dim(0, " deg")); break;
         }
         b.Section("Calculated Data");
-        b.Row(GC("p"), CStr(c.GCp(0)));
-        b.Row(GC("p"), CStr(c.GCp(1)));
+        // The positive coefficient (pressure towards the surface) and the negative one (suction).
+        b.Row(GC("p"), CStr(c.GCp(0)) + "   (positive)");
+        b.Row(GC("p"), CStr(c.GCp(1)) + "   (negative)");
         PageFooter(1, 1);
     });
 }

@@ -1,12 +1,16 @@
 // The external pressure and force coefficient report: Cp of walls, roofs and overhangs (ASCE 7
 // Fig. 6-6, 6-8), GCpf of low-rise buildings (Fig. 6-10), parapets (7-98 Cf, 7-02 GCpn, 6.5.12.2.4),
 // domes (7-02 Fig. 6-7), and Cf of chimneys and tanks, signs and trussed towers (Fig. 6-19 to 6-22).
+#include <algorithm>
+#include <vector>
+
 #include "calculators/claDetailExternPresControl.h"
 #include "model/Codes.h"
 #include "model/Units.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
 #include "platform/VbConvert.h"
+#include "reports/Figures.h"
 #include "reports/claPrint_DetailReports.h"
 
 namespace brv {
@@ -107,7 +111,8 @@ void LowRise(FormulaBlock& b, const Coefficients& k) {
     b.TextRow("Surface:  " + c.ComboList3());
     b.Row(Theta(), k.Dim(2, k.slope));
     b.Section("Calculated Data");
-    b.Row(Cf, c.LowRiseCp());
+    // ASCE 7 gives the low-rise coefficient as the combined GCpf (Fig. 6-10).
+    b.Row(GC("pf"), c.LowRiseCp());
 }
 
 void Parapets(FormulaBlock& b, const Coefficients& k, bool edition98) {
@@ -164,8 +169,12 @@ void Signs(FormulaBlock& b, const Coefficients& k) {
     b.Row(Cf, CStr(c.SignCf()));
 }
 
-// Cf = 4.0 e^2 - 5.9 e + 4.0 (square), 3.4 e^2 - 4.7 e + 3.4 (triangle).
-void TrussedTowers(FormulaBlock& b, const Coefficients& k) {
+// Cf of a trussed tower (ASCE 7 Table 6-22): the value of flat members with the wind normal to a face,
+// 4.0 e^2 - 5.9 e + 4.0 (square) or 3.4 e^2 - 4.7 e + 3.4 (triangle), times the factors of its notes
+// that apply: round members 0.51 e^2 + 0.57 (at most 1.0), wind along the diagonal of a square tower
+// 1 + 0.75 e (at most 1.2). The solidity ratio enters as a fraction.
+void TrussedTowers(claPrint_DetailReports& r, FormulaBlock& b, const Coefficients& k) {
+    using X = std::vector<double>;
     claDetailExternPresControl& c = k.c;
     const int16_t sub = c.StructureTypeDetailIndex;
     b.TextRow("Cross Section:  " + c.StructureTypeDetailLabel(), 1000);
@@ -175,15 +184,56 @@ void TrussedTowers(FormulaBlock& b, const Coefficients& k) {
     if (square) b.TextRow("Wind Direction:  " + c.ComboList1());
     b.Row(Epsilon(), CStr(c.Dimension(0, 2)) + " %");
     if (c.CheckBox2Value == 1) b.TextRow("Members are Round");
-    b.Section("Calculated Data", 450, square ? 550 : 500);
-    b.Put(Cf, 1250);
-    b.EqualsSign(1800);
-    b.Text(square ? "4.0" : "3.4", 2050);
-    b.Put(Epsilon().WithSup("2"), 2350);
-    b.Text(square ? " - 5.9" : " - 4.7", 2550);
-    b.Put(Epsilon(), 3050);
-    b.Text(square ? "+ 4.0" : "+ 3.4", 3200);
-    b.Equals(CStr(c.TrussedTowerCf()), 3700);
+    b.Section("Calculated Data", 450, 500);
+
+    const claMWFRS_Factors::TowerCfParts parts = c.TrussedTowerCfParts();
+    const bool round = c.CheckBox2Value == 1, diagonal = square && c.Combo1Index == 1;
+    Figures f;
+    const double e = c.Dimension(1, 2);
+    const auto eps = f.Number(e, 2);
+    const double a = square ? 4.0 : 3.4, m = square ? 5.9 : 4.7;
+    const auto flat = f.Result(parts.Flat, 2, {eps}, [=](const X& x) { return a * x[0] * x[0] - m * x[0] + a; });
+    const auto roundRaw = f.Result(0.51 * e * e + 0.57, 2, {eps}, [](const X& x) { return 0.51 * x[0] * x[0] + 0.57; });
+    const auto roundFactor = f.Result(parts.Round, 2, {roundRaw}, [](const X& x) { return std::min(1.0, x[0]); });
+    const auto diagRaw = f.Result(1 + 0.75 * e, 2, {eps}, [](const X& x) { return 1 + 0.75 * x[0]; });
+    const auto diagFactor = f.Result(parts.Diagonal, 2, {diagRaw}, [](const X& x) { return std::min(1.2, x[0]); });
+    std::vector<Figures::Id> factors{flat};
+    if (round) factors.push_back(roundFactor);
+    if (diagonal) factors.push_back(diagFactor);
+    const auto cf = f.Result(c.TrussedTowerCf(), 2, factors, [](const X& x) {
+        double p = 1;
+        for (double v : x) p *= v;
+        return p;
+    });
+
+    FormulaBlock calc = r.Block(b.Y(), {1250, 1800}, 0);
+    calc.Equation(Epsilon(), Row({"=", f.Text(eps), Space(300), "(the solidity ratio as a fraction)"}));
+    const Formula polynomial = Row({square ? "4.0" : "3.4", Epsilon().WithSup("2"), square ? "- 5.9" : "- 4.7",
+                                    Epsilon(), square ? "+ 4.0" : "+ 3.4"});
+    if (!round && !diagonal) {
+        calc.Equation(Cf, Row({"=", polynomial, "=", f.Text(cf)}));
+        return;
+    }
+    // A factor with its limit: its value, or the limit where the value passes it.
+    auto factor = [&](const char* what, const Formula& formula, Figures::Id raw, Figures::Id used, const char* limit) {
+        calc.Line(Row({what}), 1250, 100);
+        const bool capped = f.Text(raw) != f.Text(used);
+        calc.Line(Row({formula, "=", f.Text(raw), capped ? Row({">", limit, ", so", f.Text(used)}) : Formula()}), 1500);
+    };
+    factor("Flat members, wind normal to a face:", polynomial, flat, flat, "");
+    if (round)
+        factor("Round members (at most 1.0):", Row({"0.51", Epsilon().WithSup("2"), "+ 0.57"}), roundRaw, roundFactor,
+               "1.0");
+    if (diagonal)
+        factor("Wind along the diagonal (at most 1.2):", Row({"1 + 0.75", Epsilon()}), diagRaw, diagFactor, "1.2");
+    std::vector<Formula> product{"="};
+    for (size_t i = 0; i < factors.size(); ++i) {
+        if (i > 0) product.emplace_back("\xC3\x97");
+        product.emplace_back(f.Text(factors[i]));
+    }
+    product.emplace_back("=");
+    product.emplace_back(f.Text(cf));
+    calc.Equation(Cf, Row(product));
 }
 
 // The dome's lines are 300 twips apart.
@@ -221,7 +271,7 @@ bool claPrint_DetailReports::ExternPresCoeff(claDetailExternPresControl& CurrRec
             case 4: Result(b, Cp, ".8", 1500); break;  // the underside of an overhang (6.5.11.4.1)
             case 5: ChimneysAndTanks(b, k); break;
             case 6: Signs(b, k); break;
-            case 7: TrussedTowers(b, k); break;
+            case 7: TrussedTowers(*this, b, k); break;
             case 8: Domes(*this, k); break;
             default: break;
         }

@@ -1,12 +1,16 @@
 // The gust effect factor reports (ASCE 7 6.5.8): G of a rigid structure (Eq. 6-4 to 6-7), Gf of a
-// flexible structure (Eq. 6-8 to 6-13), and the eccentricity of a flexible building (Fig. 6-9 note),
-// which shares the flexible derivation. The reports print what the calculator window shows: every
-// value is the control object's display value; the report itself only forms 0.6 h to choose the
-// z-bar line, as the window does.
+// flexible structure (Eq. 6-8 to 6-14), and the eccentricity of a flexible building (Fig. 6-9 note),
+// which shares the flexible derivation. The reports print the terms of the calculator window; every
+// number of a formula is printed so that the formula gives its printed result (reports/Figures.h).
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "calculators/claDetailEccenControl.h"
 #include "calculators/claDetailGustControl.h"
 #include "model/Units.h"
 #include "platform/VbConvert.h"
+#include "reports/Figures.h"
 #include "reports/claPrint_DetailReports.h"
 
 namespace brv {
@@ -14,444 +18,295 @@ namespace brv {
 namespace {
 
 using namespace typeset;
-
-// The unit texts of a gust report, read once at its start.
-struct GustUnits {
-    bool si = false;
-    std::string length;     // " ft" / " m"
-    std::string v;          // " mph" / " m/s"
-    std::string vbar;       // " ft/s" / " m/s"
-    std::string refHeight;  // the 33 ft reference height of the power laws: "33" or "10"
-};
-
-GustUnits ReadUnits(claDetailGustControl& g) {
-    GustUnits u;
-    u.si = units::SIInForce();
-    u.length = " " + g.LengthUnitLabel();
-    u.v = " " + g.VelocityUnitLabel(1);
-    u.vbar = " " + g.VelocityUnitLabel(2);
-    u.refHeight = Format(33.0f * (u.si ? static_cast<float>(units::kFtToM) : 1.0f), "#0");
-    return u;
-}
-
-std::string N(float v) { return CStr(v); }
+using X = std::vector<double>;
+using Id = Figures::Id;
 
 // The symbols of the derivation.
 const Symbol zBar = Sym("z").Bar();
 const Symbol LzBar = Sub("L", "z").SubBar();
 const Symbol IzBar = Sub("I", "z").SubBar();
-const Symbol VzBar = Sub("V", "z").SubBar();
+const Symbol VzBar = Sym("V").Bar().WithSub("z").SubBar();
 const Symbol gQ = Sub("g", "Q");
 const Symbol gR = Sub("g", "R");
 const Symbol gNu = Sub("g", "n").SubGreek();
 const Symbol n1 = Sub("n", "1");
+const Symbol N1 = Sub("N", "1");
+const Symbol zmin = Sub("z", "min");
+
+// The decimals of a number's text.
+int Decimals(const std::string& text) {
+    const size_t point = text.find('.');
+    return point == std::string::npos ? 0 : int(text.size() - point - 1);
+}
+
+// An exponent of Table 6-2 as the table gives it, "1/6.5", where it is one over a number of one
+// decimal; else with `decimals` decimals.
+Id TableExponent(Figures& f, double value, int decimals) {
+    if (value > 0) {
+        const double d = std::round(10 / value) / 10;
+        if (std::fabs(1 / value - d) < 1e-4) return f.Exact(1 / d, "1/" + Format(d, "0.0"));
+    }
+    return f.Number(value, decimals);
+}
+
+// R_l = 1 / eta - (1 - e^(-2 eta)) / (2 eta^2), and 1 for eta = 0 (Eq. 6-13).
+double Rl(double eta) { return eta > 0 ? 1 / eta - (1 - std::exp(-2 * eta)) / (2 * eta * eta) : 1; }
+
+// The terms of a gust report, as numbers of its formulas in the units printed.
+struct Terms {
+    bool si = false, flexible = false;
+    std::string length, v, vbar;  // " ft" / " m", " mph" / " m/s", " ft/s" / " m/s"
+    Figures f;
+    Id h{}, B{}, L{}, n1{}, beta{}, V{}, eQ{}, eR{};
+    Id gQ{}, gv{}, c{}, l{}, epsBar{}, zmin{}, alphaBar{}, bBar{}, ref{};
+    Id zh{}, zbar{}, Lz{}, Q{}, Iz{}, G{}, gR{}, Vz{}, N1{}, Rn{}, eta[3]{}, R3[3]{}, R{}, e{};
+    bool zbarIsZmin = false;
+};
+
+void ReadTerms(Terms& t, claDetailGustControl& g, bool flexible) {
+    t.si = units::SIInForce();
+    t.flexible = flexible;
+    t.length = " " + g.LengthUnitLabel();
+    t.v = " " + g.VelocityUnitLabel(1);
+    t.vbar = " " + g.VelocityUnitLabel(2);
+    const double toL = t.si ? units::kFtToM : 1.0;
+    Figures& f = t.f;
+    t.h = f.Number(g.H(1) * toL, 1);
+    t.B = f.Number(g.B(1) * toL, 1);
+    t.L = f.Number(g.L(1) * toL, 1);
+    t.n1 = f.Number(g.N1(), Decimals(CStr(g.N1())));
+    t.beta = f.Number(g.Beta(0), 1);  // percent of critical, as printed
+    t.V = f.Number(g.V(1) * (t.si ? units::kMphToMps : 1.0), t.si ? 0 : 1);
+    t.gQ = f.Number(3.4, 1);
+    t.gv = f.Number(3.4, 1);
+    t.c = f.Number(g.C(), 2);
+    t.l = f.Number(g.ll(1) * toL, 0);
+    t.epsBar = TableExponent(f, g.Epsilon_bar(1), 2);
+    t.zmin = f.Number(g.Zmin(1) * toL, 1);
+    t.alphaBar = TableExponent(f, g.Alpha_Bar(1), 2);
+    t.bBar = f.Number(g.b_Bar(), 2);
+    // The 33 ft of the power laws, in metres under SI (10.06 m, as the program turns 33 ft).
+    t.ref = f.Number(33 * toL, 0);
+
+    // z-bar = 0.6 h, held at zmin (ASCE 7 6.5.8.1).
+    t.zbarIsZmin = 0.6 * g.H(1) < g.Zmin(1);
+    t.zh = f.Result(0.6 * g.H(1) * toL, 1, {t.h}, [](const X& x) { return 0.6 * x[0]; });
+    t.zbar = t.zbarIsZmin ? t.zmin : t.zh;
+    t.Lz = f.Result(g.Lz_bar(1) * toL, 1, {t.l, t.zbar, t.ref, t.epsBar},
+                    [](const X& x) { return x[0] * std::pow(x[1] / x[2], x[3]); });
+    t.Q = f.Result(g.Q(1), 2, {t.B, t.h, t.Lz},
+                   [](const X& x) { return std::sqrt(1 / (1 + 0.63 * std::pow((x[0] + x[1]) / x[2], 0.63))); });
+    t.Iz = f.Result(g.Iz_bar(1), 2, {t.c, t.ref, t.zbar},
+                    [](const X& x) { return x[0] * std::pow(x[1] / x[2], 1.0 / 6.0); });
+    if (!flexible) {
+        t.G = f.Result(g.G(), 2, {t.gQ, t.Iz, t.Q, t.gv},
+                       [](const X& x) { return 0.925 * (1 + 1.7 * x[0] * x[1] * x[2]) / (1 + 1.7 * x[3] * x[1]); });
+        return;
+    }
+    t.gR = f.Result(g.gR(1), 2, {t.n1}, [](const X& x) {
+        const double s = std::sqrt(2 * std::log(3600 * x[0]));
+        return s + 0.577 / s;
+    });
+    // V-bar z-bar = b-bar (z-bar / 33)^alpha-bar V (88/60): the fraction turns mph into ft/s; in SI
+    // units V is already in m/s, the unit of the result.
+    const double speed = t.si ? 1.0 : 88.0 / 60.0;
+    t.Vz = f.Result(g.V_barZ_bar(1) * toL, t.si ? 1 : 2, {t.bBar, t.zbar, t.ref, t.alphaBar, t.V},
+                    [speed](const X& x) { return x[0] * std::pow(x[1] / x[2], x[3]) * x[4] * speed; });
+    t.N1 = f.Result(g.BigN1(1), 2, {t.n1, t.Lz, t.Vz}, [](const X& x) { return x[0] * x[1] / x[2]; });
+    t.Rn = f.Result(g.Rn(1), 2, {t.N1}, [](const X& x) { return 7.47 * x[0] / std::pow(1 + 10.3 * x[0], 5.0 / 3.0); });
+    const float etas[3] = {g.nh(1), g.nB(1), g.nL(1)};
+    const float rs[3] = {g.Rh(1), g.RB(1), g.RL(1)};
+    const Id dims[3] = {t.h, t.B, t.L};
+    for (int i = 0; i < 3; ++i) {
+        const double k = i == 2 ? 15.4 : 4.6;
+        t.eta[i] = f.Result(etas[i], 2, {t.n1, dims[i], t.Vz}, [k](const X& x) { return k * x[0] * x[1] / x[2]; });
+        t.R3[i] = f.Result(rs[i], 2, {t.eta[i]}, [](const X& x) { return Rl(x[0]); });
+    }
+    t.R = f.Result(g.R(1), 2, {t.beta, t.Rn, t.R3[0], t.R3[1], t.R3[2]},
+                   [](const X& x) { return std::sqrt(100 / x[0] * x[1] * x[2] * x[3] * (0.53 + 0.47 * x[4])); });
+    t.G = f.Result(g.G(), 2, {t.Iz, t.gQ, t.Q, t.gR, t.R, t.gv}, [](const X& x) {
+        return 0.925 * (1 + 1.7 * x[0] * std::sqrt(x[1] * x[1] * x[2] * x[2] + x[3] * x[3] * x[4] * x[4])) /
+               (1 + 1.7 * x[5] * x[0]);
+    });
+}
+
+void ReadEccentricity(Terms& t, claDetailEccenControl& e) {
+    const double toL = t.si ? units::kFtToM : 1.0;
+    Figures& f = t.f;
+    t.eQ = f.Number(e.eQ(1) * toL, 1);
+    t.eR = f.Number(e.eR(1) * toL, 1);
+    // e = (eQ + 1.7 Iz sqrt((gQ Q eQ)^2 + (gR R eR)^2)) / (1 + 1.7 Iz sqrt((gQ Q)^2 + (gR R)^2)) (Eq. 6-21).
+    t.e = f.Result(e.Eccen(1) * toL, 1, {t.eQ, t.Iz, t.gQ, t.Q, t.gR, t.R, t.eR}, [](const X& x) {
+        const double q = x[2] * x[3], r = x[4] * x[5];
+        return (x[0] + 1.7 * x[1] * std::sqrt(q * x[0] * q * x[0] + r * x[6] * r * x[6])) /
+               (1 + 1.7 * x[1] * std::sqrt(q * q + r * r));
+    });
+}
 
 // The blocks of a first page: the block headings, the entered data and the constants in two
-// columns each (symbol, "=", value), the calculations below them.
+// columns each (symbol, "=", value).
 struct FirstPage {
-    FormulaBlock data, data2, constants, constants2, calc;
+    FormulaBlock data, data2, constants, constants2;
 };
 
 FirstPage Blocks(claPrint_DetailReports& r, bool flexible) {
-    const FormulaBlock::Columns left{1250, 1750, 1500}, right{3000, 3500, 3205};
-    const FormulaBlock::Columns constants =
-        flexible ? FormulaBlock::Columns{6250, 6750, 6500} : FormulaBlock::Columns{6250, 7000, 6650};
-    const FormulaBlock::Columns constants2 =
-        flexible ? FormulaBlock::Columns{8000, 8750, 8500} : FormulaBlock::Columns{8000, 8800, 8500};
-    FirstPage p{r.Block(1500, left), r.Block(1500, right), r.Block(1500, constants), r.Block(1500, constants2),
-                r.Block(4000, {}, 0)};
+    FirstPage p{r.Block(1500, {1250, 1800, 1600}), r.Block(1500, {3000, 3550, 3350}), r.Block(1500, {6250, 6800, 6600}),
+                r.Block(1500, {8000, 8700, 8500})};
     // The flexible reports underline their headings.
     p.data.Heading("Entered Data", 1000, 500, flexible);
     p.constants.Heading("Constants", 6000, 500, flexible);
-    p.calc.Heading("Calculations", 1000, 500, flexible);
     p.data2.Down(500);
     p.constants2.Down(500);
     return p;
 }
 
-// Entered data and constants of the flexible reports; the eccentricity report has the eQ and eR row
-// on top, which moves the others down a row.
-void FlexData(FirstPage& p, claDetailGustControl& g, const GustUnits& u, bool eccentricity) {
+void Data(FirstPage& p, Terms& t, claDetailGustControl& g, bool eccentricity) {
+    Figures& f = t.f;
     p.data.TextRow("Exposure: " + CStr(g.ExposureIndex(0)));
     p.data2.Next();
     if (eccentricity) {
-        p.data.Next();
-        p.data2.Next();
+        p.data.Row(Sub("e", "Q"), f.Text(t.eQ) + t.length);
+        p.data2.Row(Sub("e", "R"), f.Text(t.eR) + t.length);
     }
-    p.data.Row(Sym("h"), N(g.H(0)) + u.length);
-    p.data2.Row(n1, N(g.N1()) + " hz");
-    p.data.Row(Sym("B"), N(g.B(0)) + u.length);
-    p.data2.Row(Beta(), N(g.Beta(0)) + " %");
-    p.data.Row(Sym("L"), N(g.L(0)) + u.length);
-    p.data2.Row(Sym("V"), N(g.V(0)) + u.v);
+    p.data.Row(Sym("h"), f.Text(t.h) + t.length);
+    p.data.Row(Sym("B"), f.Text(t.B) + t.length);
+    if (t.flexible) {
+        p.data.Row(Sym("L"), f.Text(t.L) + t.length);
+        p.data2.Row(n1, f.Text(t.n1) + " hz");
+        p.data2.Row(Beta(), f.Text(t.beta) + " %");
+        p.data2.Row(Sym("V"), f.Text(t.V) + t.v);
+    }
 
-    p.constants.Row(gQ, "3.4");
-    p.constants2.Row(gNu, "3.4");
-    p.constants.Row(Sym("c"), N(g.C()));
-    p.constants2.Row(Sub("z", "min"), N(g.Zmin(0)) + u.length);
-    p.constants.Row(Sym("l"), N(g.ll(0)) + u.length);
-    p.constants2.Row(Alpha().Bar(), N(g.Alpha_Bar(0)));
-    p.constants.Row(Epsilon().Bar(), N(g.Epsilon_bar()));
-    p.constants2.Row(Sym("b").Bar(), N(g.b_Bar()));
+    p.constants.Row(gQ, f.Text(t.gQ));
+    p.constants2.Row(gNu, f.Text(t.gv));
+    p.constants.Row(Sym("c"), f.Text(t.c));
+    p.constants2.Row(zmin, f.Text(t.zmin) + t.length);
+    p.constants.Row(Sym("l"), f.Text(t.l) + t.length);
+    if (t.flexible) p.constants2.Row(Alpha().Bar(), f.Text(t.alphaBar));
+    p.constants.Row(Epsilon().Bar(), f.Text(t.epsBar));
+    if (t.flexible) p.constants2.Row(Sym("b").Bar(), f.Text(t.bBar));
 }
 
-// z-bar = 0.6 h, held at zmin (ASCE 7 6.5.8.1): the line under it says which, from the displayed h
-// and zmin as the window compares them.
-void ZBar(FormulaBlock& f, claDetailGustControl& g, const GustUnits& u, float zminSubX) {
-    const float s = 0.6f * g.H(0);
-    f.Put(zBar, 1250);
-    f.Text("=", 1500);
-    f.Text("0.6 h = " + Format(s, "#0.0") + u.length, 1800);
-    f.Down(350);
-    if (s < g.Zmin(0)) {
-        f.Put(Sym("z  <").Bar(), 1750);
-        f.Put(Sub("z", "min"), 2200);
-        f.Text("Therefore z = " + N(g.Z_bar(0)) + u.length, 3000);
+// (z-bar / 33), the ratio of the power laws.
+Formula HeightRatio(Terms& t) { return Brackets(Frac(zBar, t.f.Text(t.ref))); }
+
+// The calculations of a first page: z-bar, Lz, Q and Iz; then gR (Eq. 6-9), V-bar z-bar (Eq. 6-14),
+// N1 (Eq. 6-12) and Rn (Eq. 6-11) of a flexible structure.
+void Calculations(FormulaBlock& c, Terms& t) {
+    Figures& f = t.f;
+    const std::string L = t.length;
+    if (t.zbarIsZmin) {
+        c.Equation(zBar, Row({"=", "0.6 h", "=", f.Text(t.zh) + L}), 100);
+        c.Line(Row({zBar, "<", zmin, Space(200), "Therefore", zBar, "=", zmin, "=", f.Text(t.zmin) + L}), 1800);
     } else {
-        f.Put(Sym("z  >=").Bar(), 1750);
-        f.Put(Sub("z", "min"), zminSubX);
-        f.Text("O.K.", 3000);
+        c.Equation(zBar, Row({"=", "0.6 h", "=", f.Text(t.zbar) + L}), 100);
+        c.Line(Row({zBar, "\xE2\x89\xA5", zmin, Space(200), "O.K."}), 1800);
     }
-    f.Down(900);
-}
-
-// Lz = l (z / 33)^epsilon-bar (Eq. 6-7).
-void Lz(FormulaBlock& f, claDetailGustControl& g, const GustUnits& u) {
-    f.Put(LzBar, 1250);
-    f.FractionBar(1250, 1350, -40);
-    f.Text("=", 1500);
-    f.Text("l", 1800);
-    f.Put(zBar, 2350, -150);
-    f.FractionBar(2150, 2675, 130);
-    f.Text(u.refHeight, 2250, 175);
-    f.Brackets(2100, -50, 2725, 350);
-    f.Put(Epsilon().Bar(), 2800, -150);
-    f.Text("=", 3000);
-    f.Text(N(g.Lz_bar(0)) + u.length, 3500);
-    f.Down(1500);
-}
-
-// Q = sqrt(1 / (1 + 0.63 ((B + h) / Lz)^0.63)) (Eq. 6-6).
-void Q(FormulaBlock& f, claDetailGustControl& g) {
-    f.Text("Q", 1250);
-    f.Text("=", 1500);
-    f.FractionBar(2150, 4350, 130);
-    f.FractionBar(3250, 3850, 500);
-    f.Text("1", 3200, -150);
-    f.Text("1 + 0.63", 2250, 400);
-    f.Brackets(3200, 200, 3900, 800);
-    f.Text("B + h", 3280, 225);
-    f.Put(LzBar, 3450, 550);
-    f.Text("0.63", 3950, 175);
-    f.Root(2050, -350, 4450, 750);
-    f.Text("=", 4700);
-    f.Text(N(g.Q(0)), 4900);
-    f.Down(1500);
-}
-
-// Iz = c (33 / z)^(1/6) (Eq. 6-5).
-void Iz(FormulaBlock& f, claDetailGustControl& g, const GustUnits& u) {
-    f.Put(IzBar, 1250);
-    f.Text("=", 1500);
-    f.Text("c", 1800);
-    f.Text(u.refHeight, 2300, -150);
-    f.FractionBar(2150, 2675, 130);
-    f.Put(zBar, 2350, 200);
-    f.Brackets(2100, -200, 2725, 500);
-    f.Script([&] {
-        f.Text("1", 2800, -400);
-        f.FractionBar(2775, 2900, -210);
-        f.Text("6", 2800, -200);
-    });
-    f.Text("=", 2950);
-    f.Text(N(g.Iz_bar(0)), 3200);
-}
-
-// The calculations of a flexible first page below the data: z-bar, Lz, Q, Iz, gR (Eq. 6-9),
-// V-bar z-bar (Eq. 6-14), N1 and Rn (Eq. 6-11).
-void FlexCalculations(FormulaBlock& f, claDetailGustControl& g, const GustUnits& u) {
-    ZBar(f, g, u, 2275);
-    Lz(f, g, u);
-    Q(f, g);
-    Iz(f, g, u);
-    f.Down(1300);
-
-    f.Put(gR, 1250);
-    f.Text("=", 1500);
-    f.Root(2000, -100, 3400, 400);
-    f.Text("2", 2100);
-    f.Text("ln", 2250);
-    f.Brackets(2450, -25, 3300, 350);
-    f.Text("3600", 2500);
-    f.Put(n1, 3000);
-    f.Text("+", 3400);
-    f.Text("0.577", 4300, -150);
-    f.FractionBar(3750, 5300, 130);
-    f.Root(3800, 180, 5200, 680);
-    f.Text("2", 3900, 250);
-    f.Text("ln", 4050, 250);
-    f.Brackets(4275, 225, 5150, 550);
-    f.Text("3600", 4300, 250);
-    f.Put(n1, 4800, 250);
-    f.Text("=", 5400);
-    f.Text(N(g.gR(0)), 5600);
-    f.Down(1450);
-
-    // V-bar z-bar = b-bar (z / 33)^alpha-bar V (88/60): the fraction turns mph into ft/s. In SI
-    // units V is already in m/s, the unit of the result, and no factor is printed.
-    f.Put(VzBar, 1250);
-    f.FractionBar(1250, 1400, -25);
-    f.Text("=", 1500);
-    f.Put(Sym("b").Bar(), 1800);
-    f.Brackets(2100, -200, 2725, 500);
-    f.Put(zBar, 2375, -150);
-    f.FractionBar(2150, 2675, 130);
-    f.Text(u.refHeight, 2325, 200);
-    f.Put(Alpha().Bar(), 2800, -300);
-    f.Text("V", 2875);
-    if (!u.si) {
-        f.Brackets(3100, -200, 3725, 500);
-        f.FractionBar(3150, 3675, 130);
-        f.Text("88", 3275, -150);
-        f.Text("60", 3275, 200);
+    c.Equation(LzBar, Row({"=", "l", Pow(HeightRatio(t), Epsilon().Bar()), "=", f.Text(t.Lz) + L}));
+    c.Equation(Sym("Q"), Row({"=", Root(Frac("1", Row({"1 + 0.63", Pow(Brackets(Frac("B + h", LzBar)), "0.63")}))), "=",
+                              f.Text(t.Q)}));
+    c.Equation(IzBar, Row({"=", "c", Pow(Brackets(Frac(f.Text(t.ref), zBar)), Frac("1", "6")), "=", f.Text(t.Iz)}));
+    if (!t.flexible) {
+        // G = 0.925 (1 + 1.7 gQ Iz Q) / (1 + 1.7 gv Iz) (Eq. 6-4).
+        c.Equation(Sym("G"),
+                   Row({"=", "0.925", Brackets(Frac(Row({"1 + 1.7", gQ, IzBar, "Q"}), Row({"1 + 1.7", gNu, IzBar}))),
+                        Bold(Row({"=", f.Text(t.G)}))}));
+        return;
     }
-    f.Text(" =  ", 3800);
-    f.Text(N(g.V_barZ_bar(0)) + u.vbar, 4000);
-    f.Down(1250);
-
-    // N1 = n1 Lz / V-bar z-bar (Eq. 6-12).
-    f.Text("N", 1250);
-    f.Text("1", 1400, 100, 8);
-    f.Text("=", 1500);
-    f.Put(n1, 1950, -250);
-    f.Put(LzBar, 2200, -250);
-    f.FractionBar(1900, 2500, 130);
-    f.Put(VzBar, 2100, 225);
-    f.FractionBar(2100, 2250, 200);
-    f.Text("=", 2550);
-    f.Text(N(g.BigN1(0)), 2750);
-
-    // Rn = 7.47 N1 / (1 + 10.3 N1)^(5/3) (Eq. 6-11), on the line of N1.
-    f.Put(Sub("R", "n"), 4000);
-    f.Text("=", 4250);
-    f.Text("7.47", 5000, -200);
-    f.Text("N", 5550, -200);
-    f.Text("1", 5700, -100, 8);
-    f.FractionBar(4650, 6250, 130);
-    f.Brackets(4650, 250, 5900, 600);
-    f.Text("1 + 10.3 N ", 4800, 300);
-    f.Text("5/3", 5950, 200);
-    f.Text("=", 6300);
-    f.Text(N(g.Rn(0)), 6550);
+    const Formula lnTerm = Root(Row({"2", "ln", Parens(Row({"3600", n1}))}));
+    c.Equation(gR, Row({"=", lnTerm, "+", Frac("0.577", lnTerm), "=", f.Text(t.gR)}));
+    c.Equation(VzBar, Row({"=", Sym("b").Bar(), Pow(HeightRatio(t), Alpha().Bar()), "V",
+                           t.si ? Formula() : Parens(Frac("88", "60")), "=", f.Text(t.Vz) + t.vbar}));
+    c.Equation(N1, Row({"=", Frac(Row({n1, LzBar}), VzBar), "=", f.Text(t.N1)}));
+    c.Equation(Sub("R", "n"), Row({"=", Frac(Row({"7.47", N1}), Pow(Parens(Row({"1 + 10.3", N1})), Small("5/3"))), "=",
+                                   f.Text(t.Rn)}));
 }
 
-// The second page of the flexible derivation: eta and R for h, B and L (Eq. 6-13) and R (Eq. 6-10).
-void FlexSecondPage(claPrint_DetailReports& r, claDetailGustControl& g) {
-    struct Dim {
-        const char* sub;
-        const char* constant;
-        float nX, dimX, barEnd, denX, eqX, valX;
-        float eta, r;
-    };
-    const Dim dims[] = {
-        {"h", "4.6 ", 2350, 2600, 2800, 2250, 2900, 3250, g.nh(0), g.Rh(0)},
-        {"B", "4.6 ", 2350, 2600, 2800, 2250, 2900, 3250, g.nB(0), g.RB(0)},
-        {"L", "15.4", 2450, 2700, 2950, 2400, 3000, 3350, g.nL(0), g.RL(0)},
-    };
-    FormulaBlock f = r.Block(1500, {}, 0);
-    for (const Dim& d : dims) {
-        const Symbol eta = Eta().WithSub(d.sub);
-        f.Put(eta, 1250);
-        f.Text("=", 1500);
-        f.Text(d.constant, 1950, -250);
-        f.Put(n1, d.nX, -250);
-        f.Text(d.sub, d.dimX, -250);
-        f.FractionBar(1900, d.barEnd, 130);
-        f.Put(Sym("V").Bar().WithSub("z").SubBar(), d.denX, 200);
-        f.Text("=", d.eqX);
-        f.Text(N(d.eta), d.valX);
-
-        f.Put(Sub("R", d.sub), 4500);
-        f.Text("=", 4750);
-        f.Text("1", 5225, -250);
-        f.FractionBar(5150, 5400, 130);
-        f.Put(eta, 5200, 300);
-        f.Text("-", 5500);
-        f.Text("1", 5850, -250);
-        f.FractionBar(5675, 6050, 130);
-        f.Text("2", 5750, 300);
-        f.Put(eta.WithSup("2"), 5900, 300);
-        f.Brackets(6200, -75, 7300, 350);
-        f.Text("1 - e", 6300);
-        f.Script([&] {
-            f.Text("-2", 6750, -150);
-            f.Put(eta, 6925, -150);
-        });
-        f.Text("=", 7300);
-        f.Text(N(d.r), 7700);
-        f.Down(1250);
+// The second page of the flexible derivation: eta and R of h, B and L (Eq. 6-13) and R (Eq. 6-10).
+void Resonance(FormulaBlock& c, Terms& t) {
+    Figures& f = t.f;
+    const char* subs[3] = {"h", "B", "L"};
+    for (int i = 0; i < 3; ++i) {
+        const Symbol eta = Eta().WithSub(subs[i]);
+        c.Equation(eta, Row({"=", Frac(Row({i == 2 ? "15.4" : "4.6", n1, subs[i]}), VzBar), "=", f.Text(t.eta[i])}));
+        c.Equation(Sub("R", subs[i]), Row({"=", Frac("1", eta), "-", Frac("1", Row({"2", eta.WithSup("2")})),
+                                           Parens(Row({"1", "-", Pow("e", Row({"-2", eta}))})), "=", f.Text(t.R3[i])}));
     }
-
-    f.Text("R", 1250);
-    f.Text("=", 1500);
-    f.Root(1850, -375, 4950, 550);
-    f.Text("1", 2000, -250);
-    f.FractionBar(1900, 2250, 130);
-    f.Put(Beta(), 2000, 250);
-    f.Put(Sub("R", "n"), 2400);
-    f.Put(Sub("R", "h"), 2700);
-    f.Put(Sub("R", "B"), 3000);
-    f.Brackets(3350, -100, 4850, 350);
-    f.Text("0.53 + 0.47", 3450);
-    f.Put(Sub("R", "L"), 4555);
-    f.Text("=", 5000);
-    f.Text(N(g.R(0)), 5200);
+    c.Equation(Sym("R"), Row({"=",
+                              Root(Row({Frac("1", Beta()), Sub("R", "n"), Sub("R", "h"), Sub("R", "B"),
+                                        Parens(Row({"0.53 + 0.47", Sub("R", "L")}))})),
+                              "=", f.Text(t.R)}));
 }
 
-// The result: "=" and the value in bold.
-void BoldResult(FormulaBlock& f, float x, float valueX, float value) {
-    f.Bold(true);
-    f.Text("=", x);
-    f.Text(N(value), valueX);
-    f.Bold(false);
+// (1 + 1.7 Iz sqrt(gQ^2 Q^2 + gR^2 R^2)) / (1 + 1.7 gv Iz), the peak part of Gf.
+Formula GfFraction() {
+    return Frac(
+        Row({"1 + 1.7", IzBar, Root(Row({gQ.WithSup("2"), Sup("Q", "2"), "+", gR.WithSup("2"), Sup("R", "2")}))}),
+        Row({"1 + 1.7", gNu, IzBar}));
 }
 
 }  // namespace
 
 bool claPrint_DetailReports::GustFactorRigidStruct(claDetailGustControl& CurrRec) {
     return Run("GustFactorRigidStruct", [&] {
-        claDetailGustControl& g = CurrRec;
-        const GustUnits u = ReadUnits(g);
+        Terms t;
+        ReadTerms(t, CurrRec, false);
         PageHead({"Gust Effect Factor Calculations", "(Rigid Structure)", true});
         FirstPage p = Blocks(*this, false);
-
-        p.data.TextRow("Exposure: " + CStr(g.ExposureIndex(0)));
-        p.data.Row(Sym("h"), N(g.H(0)) + u.length);
-        p.data.Row(Sym("B"), N(g.B(0)) + u.length);
-
-        p.constants.Row(gQ, "3.4");
-        p.constants2.Row(gNu, "3.4");
-        p.constants.Row(Sym("c"), N(g.C()));
-        p.constants2.Row(Sub("z", "min"), N(g.Zmin(0)) + u.length);
-        p.constants.Row(Sym("l"), N(g.ll(0)) + u.length);
-        p.constants.Row(Epsilon().Bar(), N(g.Epsilon_bar()));
-
-        FormulaBlock& f = p.calc;
-        ZBar(f, g, u, 2200);
-        Lz(f, g, u);
-        Q(f, g);
-        Iz(f, g, u);
-        f.Down(1500);
-
-        // G = 0.925 (1 + 1.7 gQ Iz Q) / (1 + 1.7 gv Iz) (Eq. 6-4).
-        f.Text("G", 1250);
-        f.Text("=", 1500);
-        f.Text("0.925", 1800);
-        f.FractionBar(2650, 4350, 130);
-        f.Text("1 + 1.7", 2750, -200);
-        f.Put(gQ, 3450, -200);
-        f.Put(IzBar, 3750, -200);
-        f.Text("Q", 4000, -200);
-        f.Text("1 + 1.7", 2850, 200);
-        f.Put(Sub("g", "v"), 3550, 200);
-        f.Put(IzBar, 3800, 200);
-        f.Brackets(2600, -275, 4450, 550);
-        BoldResult(f, 4700, 4900, g.G());
-
+        Data(p, t, CurrRec, false);
+        FormulaBlock c = Block(std::max(p.data.Y(), p.constants.Y()) + 350, {1250, 1800}, 0);
+        c.Heading("Calculations", 1000, 500, false);
+        Calculations(c, t);
         PageFooter(1, 1);
     });
 }
 
 bool claPrint_DetailReports::GustFactorFlexStruct(claDetailGustControl& CurrRec) {
     return Run("GustFactorFlexStruct", [&] {
-        claDetailGustControl& g = CurrRec;
-        const GustUnits u = ReadUnits(g);
+        Terms t;
+        ReadTerms(t, CurrRec, true);
         PageHead({"Gust Effect Factor Calculations", "(Flexible Structure)", true});
         FirstPage p = Blocks(*this, true);
-        FlexData(p, g, u, false);
-        FlexCalculations(p.calc, g, u);
+        Data(p, t, CurrRec, false);
+        FormulaBlock c = Block(std::max(p.data.Y(), p.constants.Y()) + 350, {1250, 1800}, 0);
+        c.Heading("Calculations", 1000, 500, true);
+        Calculations(c, t);
         PageFooter(1, 2);
 
         PageHead({"Gust Effect Factor Calculations", "(Flexible Structure)", true, false});
-        FlexSecondPage(*this, g);
-
+        FormulaBlock c2 = Block(1500, {1250, 1800}, 0);
+        Resonance(c2, t);
         // Gf = 0.925 (1 + 1.7 Iz sqrt(gQ^2 Q^2 + gR^2 R^2)) / (1 + 1.7 gv Iz) (Eq. 6-8).
-        FormulaBlock f = Block(6500, {}, 0);
-        f.Text("G", 1250);
-        f.Text("f", 1400, 100, 8);
-        f.Text("=", 1500);
-        f.Text("0.925", 1800);
-        f.Brackets(2500, -375, 5250, 500);
-        f.Text("1 + 1.7", 2600, -200);
-        f.Put(IzBar, 3350, -200);
-        f.Root(3750, -350, 5100, 100);
-        f.Put(gQ.WithSup("2"), 3800, -200);
-        f.Put(Sup("Q", "2"), 4050, -200);
-        f.Text("+", 4300, -200);
-        f.Put(gR.WithSup("2"), 4600, -200);
-        f.Put(Sup("R", "2"), 4850, -200);
-        f.FractionBar(2550, 5150, 130);
-        f.Text("1 + 1.7", 3100, 200);
-        f.Put(gNu, 3900, 200);
-        f.Put(IzBar, 4200, 200);
-        BoldResult(f, 5500, 5700, g.G());
-
+        c2.Equation(Sub("G", "f"), Row({"=", "0.925", Brackets(GfFraction()), Bold(Row({"=", t.f.Text(t.G)}))}));
         PageFooter(2, 2);
     });
 }
 
 bool claPrint_DetailReports::Eccentricity(claDetailEccenControl& CurrRec) {
     return Run("Eccentricity", [&] {
-        claDetailEccenControl& g = CurrRec;
-        const GustUnits u = ReadUnits(g);
+        Terms t;
+        ReadTerms(t, CurrRec, true);
+        ReadEccentricity(t, CurrRec);
         // The eccentricity of flexible buildings is a provision of ASCE 7-02 (Fig. 6-9).
         PageHead({"Eccentricity Calculations", "", true, true, true});
         FirstPage p = Blocks(*this, true);
-        FormulaBlock eq = Block(2350, {1250, 1750, 1500}), er = Block(2350, {3000, 3500, 3205});
-        eq.Row(Sub("e", "Q"), N(g.eQ(0)) + u.length);
-        er.Row(Sub("e", "R"), N(g.eR(0)) + u.length);
-        FlexData(p, g, u, true);
-        FlexCalculations(p.calc, g, u);
+        Data(p, t, CurrRec, true);
+        FormulaBlock c = Block(std::max(p.data.Y(), p.constants.Y()) + 350, {1250, 1800}, 0);
+        c.Heading("Calculations", 1000, 500, true);
+        Calculations(c, t);
         PageFooter(1, 2);
 
         PageHead({"Eccentricity Calculations", "", true, false});
-        FlexSecondPage(*this, g);
-
+        FormulaBlock c2 = Block(1500, {1250, 1800}, 0);
+        Resonance(c2, t);
         // e = (eQ + 1.7 Iz sqrt((gQ Q eQ)^2 + (gR R eR)^2)) / (1 + 1.7 Iz sqrt((gQ Q)^2 + (gR R)^2)).
-        FormulaBlock f = Block(6550, {}, 0);
-        f.Text("e", 1250);
-        f.Text("=", 1500);
-        f.Put(Sub("e", "Q"), 1800, -250);
-        f.Text("+ 1.7", 2100, -250);
-        f.Put(IzBar, 2600, -250);
-        f.Root(3000, -400, 5500, 150);
-        f.Brackets(3100, -300, 4000, 100);
-        f.Put(gQ, 3200, -250);
-        f.Text("Q", 3450, -250);
-        f.Put(Sub("e", "Q"), 3700, -250);
-        f.Text("2", 4050, -400);
-        f.Text("+", 4200, -250);
-        f.Brackets(4400, -300, 5300, 100);
-        f.Put(gR, 4500, -250);
-        f.Text("R", 4750, -250);
-        f.Put(Sub("e", "R"), 5000, -250);
-        f.Text("2", 5350, -400);
-        f.FractionBar(1800, 5500, 200);
-        f.Text("1", 1800, 400);
-        f.Text("+ 1.7", 2100, 400);
-        f.Put(IzBar, 2600, 400);
-        f.Root(3000, 250, 5100, 850);
-        f.Brackets(3100, 350, 3750, 750);
-        f.Put(gQ, 3200, 400);
-        f.Text("Q", 3450, 400);
-        f.Text("2", 3800, 250);
-        f.Text("+", 3950, 400);
-        f.Brackets(4150, 350, 4800, 750);
-        f.Put(gR, 4250, 400);
-        f.Text("R", 4500, 400);
-        f.Text("2", 4900, 250);
-        BoldResult(f, 5700, 5850, g.Eccen(0));
-
+        const Symbol eQ = Sub("e", "Q"), eR = Sub("e", "R");
+        const Formula top =
+            Row({eQ, "+ 1.7", IzBar,
+                 Root(Row({Pow(Parens(Row({gQ, "Q", eQ})), "2"), "+", Pow(Parens(Row({gR, "R", eR})), "2")}))});
+        const Formula bottom = Row(
+            {"1 + 1.7", IzBar, Root(Row({Pow(Parens(Row({gQ, "Q"})), "2"), "+", Pow(Parens(Row({gR, "R"})), "2")}))});
+        c2.Equation(Sym("e"), Row({"=", Frac(top, bottom), Bold(Row({"=", t.f.Text(t.e) + t.length}))}));
         PageFooter(2, 2);
     });
 }

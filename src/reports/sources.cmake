@@ -4,6 +4,7 @@ list(APPEND CORE_SOURCES
   src/reports/Typeset.cpp
   src/reports/TextFit.cpp
   src/reports/FormulaBlock.cpp
+  src/reports/Figures.cpp
   src/reports/DesignPageFrame.cpp
   src/reports/claPrint_DesignReports.cpp
   src/reports/claPrint_DesignReports_Driver.cpp

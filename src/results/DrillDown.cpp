@@ -55,13 +55,7 @@ claDataCalcDetails& CD() { return DataContainer().CalcDetails(); }
 
 // Every row hands over the whole coefficient context: what a row does not name is 0, never the
 // choice of the row clicked before (a dome's case B would turn its drum's wind diagonal).
-void ClearCoefficientContext() {
-    claDataCalcDetails& cd = CD();
-    cd.CpStructureIndex = cd.CpStructureTypeIndex = 0;
-    cd.CpCheckBox1Value = cd.CpCheckBox2Value = 0;
-    cd.CpCombo1Index = cd.CpCombo2Index = cd.CpCombo3Index = 0;
-    for (int16_t i = 0; i <= 4; ++i) cd.SetCpDimension(i, 0);
-}
+void ClearCoefficientContext() { CD().ExternPres = {}; }
 
 // The height (ft) at which a row's q was computed. The row shows it rounded in display units; the
 // calculations take their heights from the height list and from the structure's own heights, so the
@@ -102,9 +96,9 @@ float RowHeight(const RowCells& r, int16_t col) { return RowHeight(CStr(r.Cell(c
 // A parapet's rows take GCpi of the parapet's own enclosure and Ri of its section's (riEnclosure).
 float InternalPressureInputs(int16_t enclosure, int16_t riEnclosure = -1) {
     claDataFactors& f = DataContainer().FactorData();
-    CD().SetGCpiDimension(0, f.UnPartitionedVolume(0));
-    CD().SetGCpiDimension(1, f.TotalOpeningArea(0));
-    CD().GCpiEnclosureIndex = enclosure;
+    CD().InternPres.SetGCpiDimension(0, f.UnPartitionedVolume(0));
+    CD().InternPres.SetGCpiDimension(1, f.TotalOpeningArea(0));
+    CD().InternPres.GCpiEnclosureIndex = enclosure;
     bool ok = true;
     const float ri = claMWFRS_Factors().LargeVolumeReductFactor(riEnclosure < 0 ? enclosure : riEnclosure, &ok);
     if (!ok) Raise(vbErrInvalidCall);
@@ -115,12 +109,12 @@ float InternalPressureInputs(int16_t enclosure, int16_t riEnclosure = -1) {
 // the rigidity test (rigid without a frequency, at 1 Hz or more, or without a damping ratio).
 void StructureGust(claDataStructure& s, int16_t d) {
     claDataFactors& f = DataContainer().FactorData();
-    CD().Gh = s.MeanRoofHeight();
-    CD().GB = s.B(1, d);
-    CD().GL = s.L(1, d);
-    CD().GNatFreg = f.NaturalFreq(0);
-    const float n1 = CD().GNatFreg;
-    CD().GRigidFlexStructFlag = !factors::IsFlexible(n1, f.Beta());
+    CD().Gust.Gh = s.MeanRoofHeight();
+    CD().Gust.GB = s.B(1, d);
+    CD().Gust.GL = s.L(1, d);
+    CD().Gust.GNatFreg = f.NaturalFreq(0);
+    const float n1 = CD().Gust.GNatFreg;
+    CD().Gust.GRigidFlexStructFlag = !factors::IsFlexible(n1, f.Beta());
 }
 
 // Slope of a roof grid row in the slope format in force, and the angle (degrees) of a stored rise per 12.
@@ -170,28 +164,28 @@ void BuildingAllHeights(claDataMainBdg& b, const RowCells& r, int16_t d) {
     }
     const int16_t code = r.Code(RowKind);
 
-    cd.VelStructureTypeIndex = 0;
-    cd.VelCase = 1;
+    cd.VelPres.VelStructureTypeIndex = 0;
+    cd.VelPres.VelCase = 1;
     // Heights and plan dimensions of the velocity pressure and gust calculators in ft, as computed.
     const float hUS = several ? b.HighestBuildingMRH(1) : main.MeanRoofHeight(0);
     // q at the row's own height: a windward wall's band, a parapet's top, an overhang's underside
     // (the eave, or the top of the high wall under a leeward slope); else at h.
     const bool ownHeight = code == kKindWindwardWall || code == kKindParapet || code == kKindOverhangBottom;
-    cd.VelCurrZ = ownHeight ? RowHeight(r, HeightText) : hUS;
-    cd.VelKdFlag = f.KdFactorFlag();
+    cd.VelPres.VelCurrZ = ownHeight ? RowHeight(r, HeightText) : hUS;
+    cd.VelPres.VelKdFlag = f.KdFactorFlag();
 
     if (f.GustFactor() == 0) {
-        cd.Gh = hUS;
-        cd.GB = several ? b.TotalB(1, d) : main.B(1, d);
-        cd.GL = several ? b.TotalL(1, d) : main.L(1, d);
-        cd.GNatFreg = f.NaturalFreq(d % 2 == 1 ? 1 : 0);
+        cd.Gust.Gh = hUS;
+        cd.Gust.GB = several ? b.TotalB(1, d) : main.B(1, d);
+        cd.Gust.GL = several ? b.TotalL(1, d) : main.L(1, d);
+        cd.Gust.GNatFreg = f.NaturalFreq(d % 2 == 1 ? 1 : 0);
     }
     // The flexibility test runs with a user-given gust factor too, so the pressure calculator always
     // receives the structure type of this building (both types use one formula).
-    const float n1 = f.GustFactor() == 0 ? cd.GNatFreg : f.NaturalFreq(d % 2 == 1 ? 1 : 0);
+    const float n1 = f.GustFactor() == 0 ? cd.Gust.GNatFreg : f.NaturalFreq(d % 2 == 1 ? 1 : 0);
     const bool flexible = factors::IsFlexible(n1, f.Beta());
-    if (f.GustFactor() == 0) cd.GRigidFlexStructFlag = !flexible;
-    cd.WPStructuretype = flexible ? 1 : 0;
+    if (f.GustFactor() == 0) cd.Gust.GRigidFlexStructFlag = !flexible;
+    cd.MWFRSPres.WPStructuretype = flexible ? 1 : 0;
 
     // Slope (b): the second slope of a hipped roof for wind along its ridge (its hip ends face the
     // wind), else the first.
@@ -210,83 +204,84 @@ void BuildingAllHeights(claDataMainBdg& b, const RowCells& r, int16_t d) {
     auto angleA = [&] { return several ? r.Num(RoofAngle) : AngleOf(*S, slopeRow); };
     switch (code) {
         case kKindWindwardWall:
-            cd.CpStructureIndex = 0;
-            cd.CpStructureTypeIndex = 0;
+            cd.ExternPres.CpStructureIndex = 0;
+            cd.ExternPres.CpStructureTypeIndex = 0;
             break;
         case kKindLeewardWall:
-            cd.CpStructureIndex = 0;
-            cd.CpStructureTypeIndex = 1;
-            cd.SetCpDimension(0, exactL);
-            cd.SetCpDimension(1, exactB);
+            cd.ExternPres.CpStructureIndex = 0;
+            cd.ExternPres.CpStructureTypeIndex = 1;
+            cd.ExternPres.SetCpDimension(0, exactL);
+            cd.ExternPres.SetCpDimension(1, exactB);
             break;
         case kKindSideWall:
-            cd.CpStructureIndex = 0;
-            cd.CpStructureTypeIndex = 2;
+            cd.ExternPres.CpStructureIndex = 0;
+            cd.ExternPres.CpStructureTypeIndex = 2;
             break;
         case kKindWindwardRoof:
         case kKindLeewardRoof:
         case kKindOverhangTop:
-            cd.CpStructureIndex = 1;
-            cd.CpStructureTypeIndex = 0;
-            cd.CpCombo1Index = 0;
-            cd.CpCombo2Index = code == kKindLeewardRoof ? 1 : 0;
-            cd.SetCpDimension(0, roofL);
-            cd.SetCpDimension(1, h);
-            cd.SetCpDimension(2, code == kKindOverhangTop ? slopeB() : slopeA());
+            cd.ExternPres.CpStructureIndex = 1;
+            cd.ExternPres.CpStructureTypeIndex = 0;
+            cd.ExternPres.CpCombo1Index = 0;
+            cd.ExternPres.CpCombo2Index = code == kKindLeewardRoof ? 1 : 0;
+            cd.ExternPres.SetCpDimension(0, roofL);
+            cd.ExternPres.SetCpDimension(1, h);
+            cd.ExternPres.SetCpDimension(2, code == kKindOverhangTop ? slopeB() : slopeA());
             if (code != kKindLeewardRoof)
-                cd.SetCpDimension(3, WindwardArea(*S, d, code == kKindOverhangTop ? AngleOf(*S, slopeRow) : angleA()));
+                cd.ExternPres.SetCpDimension(
+                    3, WindwardArea(*S, d, code == kKindOverhangTop ? AngleOf(*S, slopeRow) : angleA()));
             break;
         case kKindRoofByDistance:
-            cd.CpStructureIndex = 1;
-            cd.CpStructureTypeIndex = S->RoofShapeIndex() == kArchedRoof ? 1 : 0;
-            cd.CpCombo1Index = 1;
-            cd.CpCombo2Index = r.Code(RowSubKind);
-            cd.SetCpDimension(0, roofL);
-            cd.SetCpDimension(1, h);
-            cd.SetCpDimension(
+            cd.ExternPres.CpStructureIndex = 1;
+            cd.ExternPres.CpStructureTypeIndex = S->RoofShapeIndex() == kArchedRoof ? 1 : 0;
+            cd.ExternPres.CpCombo1Index = 1;
+            cd.ExternPres.CpCombo2Index = r.Code(RowSubKind);
+            cd.ExternPres.SetCpDimension(0, roofL);
+            cd.ExternPres.SetCpDimension(1, h);
+            cd.ExternPres.SetCpDimension(
                 3, FirstBandArea(*S, several ? b.HighestBuildingMRH(1) : main.MeanRoofHeight(0), d, several));
             break;
         case kKindArchedWindward:
         case kKindArchedCenter:
         case kKindArchedLeeward:
-            cd.CpStructureIndex = 1;
-            cd.CpStructureTypeIndex = 1;
-            cd.CpCheckBox1Value = S->WallHeight(1) > 0 ? 0 : 1;
-            cd.CpCombo1Index = 0;
-            cd.CpCombo2Index = static_cast<int16_t>(code - kKindArchedWindward);
-            cd.SetCpDimension(0, ExactRise(*S));
-            cd.SetCpDimension(1, DisplayLength(S->L(1, d)));
+            cd.ExternPres.CpStructureIndex = 1;
+            cd.ExternPres.CpStructureTypeIndex = 1;
+            cd.ExternPres.CpCheckBox1Value = S->WallHeight(1) > 0 ? 0 : 1;
+            cd.ExternPres.CpCombo1Index = 0;
+            cd.ExternPres.CpCombo2Index = static_cast<int16_t>(code - kKindArchedWindward);
+            cd.ExternPres.SetCpDimension(0, ExactRise(*S));
+            cd.ExternPres.SetCpDimension(1, DisplayLength(S->L(1, d)));
             break;
         case kKindParapet:
-            cd.CpStructureIndex = 3;
-            cd.CpStructureTypeIndex = 0;
-            cd.CpCombo1Index = r.Code(RowSubKind);
-            cd.SetCpDimension(0, DisplayLength(S->ParapetHeight(1)));
-            cd.SetCpDimension(1, exactB);  // the building's B, as the parapet row takes it
+            cd.ExternPres.CpStructureIndex = 3;
+            cd.ExternPres.CpStructureTypeIndex = 0;
+            cd.ExternPres.CpCombo1Index = r.Code(RowSubKind);
+            cd.ExternPres.SetCpDimension(0, DisplayLength(S->ParapetHeight(1)));
+            cd.ExternPres.SetCpDimension(1, exactB);  // the building's B, as the parapet row takes it
             break;
         case kKindOverhangBottom:
-            cd.CpStructureIndex = 4;
-            cd.CpStructureTypeIndex = 0;
+            cd.ExternPres.CpStructureIndex = 4;
+            cd.ExternPres.CpStructureTypeIndex = 0;
             break;
         case kKindOpenMonoslopeLow:
         case kKindOpenMonoslopeHigh:
-            cd.CpStructureIndex = 1;
-            cd.CpStructureTypeIndex = 0;
-            cd.CpCheckBox1Value = 1;
-            cd.CpCombo1Index = 0;
-            cd.CpCombo2Index = static_cast<int16_t>(code - kKindOpenMonoslopeLow);
-            cd.SetCpDimension(0, DisplayLength(S->L(1, d)));
-            cd.SetCpDimension(1, DisplayLength(S->B(1, d)));
-            cd.SetCpDimension(2, ExactSlope(*S, 1));
+            cd.ExternPres.CpStructureIndex = 1;
+            cd.ExternPres.CpStructureTypeIndex = 0;
+            cd.ExternPres.CpCheckBox1Value = 1;
+            cd.ExternPres.CpCombo1Index = 0;
+            cd.ExternPres.CpCombo2Index = static_cast<int16_t>(code - kKindOpenMonoslopeLow);
+            cd.ExternPres.SetCpDimension(0, DisplayLength(S->L(1, d)));
+            cd.ExternPres.SetCpDimension(1, DisplayLength(S->B(1, d)));
+            cd.ExternPres.SetCpDimension(2, ExactSlope(*S, 1));
             break;
         default: break;
     }
 
     const float ri = InternalPressureInputs(r.Num(GCpiValue) == 0 ? int16_t(kOpenBuilding) : main.EnclosureIndex());
-    cd.SetWPDimension(0, r.Num(qText));
-    cd.SetWPDimension(1, r.Num(GText));
-    cd.SetWPDimension(2, r.Num(CpText));
-    cd.SetWPDimension(4, r.Num(GCpiValue) * ri);
+    cd.MWFRSPres.SetWPDimension(0, r.Num(qText));
+    cd.MWFRSPres.SetWPDimension(1, r.Num(GText));
+    cd.MWFRSPres.SetWPDimension(2, r.Num(CpText));
+    cd.MWFRSPres.SetWPDimension(4, r.Num(GCpiValue) * ri);
 }
 
 // A low-rise row hands over the values its cells were computed from, unrounded: qh at the mean roof
@@ -306,13 +301,13 @@ void BuildingLowRise(claDataMainBdg& b, const RowCells& r, int16_t d) {
     local.ExposureIndex =
         local.ExposureIndexList(static_cast<int16_t>(mwfrs::LowRiseStruckWall(turned, d, secondCase, asce02) - 1));
 
-    cd.VelStructureTypeIndex = 0;
-    cd.VelCase = 0;
-    cd.VelCurrZ = S.MeanRoofHeight(0);  // q of the low-rise method is qh
-    cd.VelKdFlag = dc.FactorData().KdFactorFlag();
+    cd.VelPres.VelStructureTypeIndex = 0;
+    cd.VelPres.VelCase = 0;
+    cd.VelPres.VelCurrZ = S.MeanRoofHeight(0);  // q of the low-rise method is qh
+    cd.VelPres.VelKdFlag = dc.FactorData().KdFactorFlag();
     claMWFRS_Factors f;
     bool ok = true;
-    const float qh = f.Getq(cd.VelCurrZ, 1, &ok);
+    const float qh = f.Getq(cd.VelPres.VelCurrZ, 1, &ok);
     // The roof angle where the row's coefficient used it (its angle cell is not 0), as the table took it.
     const bool angled = r.Num(kLowAngle) != 0;
     claMathFunctions math;
@@ -320,33 +315,33 @@ void BuildingLowRise(claDataMainBdg& b, const RowCells& r, int16_t d) {
     const int16_t code = r.Code(kLowCode);
     float GCpf = 0.8f;  // the underside of an overhang
     if (code == kLowOverhangBottom) {
-        cd.CpStructureIndex = 4;
-        cd.CpStructureTypeIndex = 0;
+        cd.ExternPres.CpStructureIndex = 4;
+        cd.ExternPres.CpStructureTypeIndex = 0;
     } else {
-        cd.CpStructureIndex = 2;
-        cd.SetCpDimension(2, angled ? ExactSlope(S, 1) : 0.0f);
+        cd.ExternPres.CpStructureIndex = 2;
+        cd.ExternPres.SetCpDimension(2, angled ? ExactSlope(S, 1) : 0.0f);
         if (asce02) {
-            cd.CpCombo1Index = r.Code(kLowCase);
-            cd.CpCombo3Index = code;
+            cd.ExternPres.CpCombo1Index = r.Code(kLowCase);
+            cd.ExternPres.CpCombo3Index = code;
             GCpf = f.LowRiseCp_02(code, theta, &ok);
         } else {
             // Case A blows normal to the ridge on the eave walls: the corners 2 and 4 of the zone tables.
             const int16_t t = turned ? static_cast<int16_t>((d + 3) % 4) : d;
-            cd.CpCombo1Index = (t == 1 || t == 3) ? 0 : 1;
-            cd.CpCombo2Index = code < kLowCaseBOffset ? 0 : 1;
-            cd.CpCombo3Index = code < kLowCaseBOffset ? code : static_cast<int16_t>(code - kLowCaseBOffset);
-            GCpf = f.LowRiseCp(cd.CpCombo2Index, cd.CpCombo3Index, theta, &ok);
+            cd.ExternPres.CpCombo1Index = (t == 1 || t == 3) ? 0 : 1;
+            cd.ExternPres.CpCombo2Index = code < kLowCaseBOffset ? 0 : 1;
+            cd.ExternPres.CpCombo3Index = code < kLowCaseBOffset ? code : static_cast<int16_t>(code - kLowCaseBOffset);
+            GCpf = f.LowRiseCp(cd.ExternPres.CpCombo2Index, cd.ExternPres.CpCombo3Index, theta, &ok);
         }
     }
     if (!ok) Raise(vbErrInvalidCall);
     const bool open = r.Num(kLowGCpiText) == 0;
     const float ri = InternalPressureInputs(open ? int16_t(kOpenBuilding) : S.EnclosureIndex());
-    cd.WPStructuretype = 2;
-    cd.SetWPDimension(0, static_cast<float>(qh * units::DisplayUnits::InForce().PressureFactor));
-    cd.SetWPDimension(1, GCpf);
-    cd.SetWPDimension(2, open ? 0.0f : ri * kGCpi[S.EnclosureIndex()]);
-    cd.SetWPDimension(3, 0);
-    cd.SetWPDimension(4, 0);
+    cd.MWFRSPres.WPStructuretype = 2;
+    cd.MWFRSPres.SetWPDimension(0, static_cast<float>(qh * units::DisplayUnits::InForce().PressureFactor));
+    cd.MWFRSPres.SetWPDimension(1, GCpf);
+    cd.MWFRSPres.SetWPDimension(2, open ? 0.0f : ri * kGCpi[S.EnclosureIndex()]);
+    cd.MWFRSPres.SetWPDimension(3, 0);
+    cd.MWFRSPres.SetWPDimension(4, 0);
 }
 
 // Chimney or tank, sign, trussed tower. False when the row hands nothing over (a sign's heading row
@@ -355,19 +350,19 @@ bool StructureRow(claDataStructure& s, const RowCells& r, int16_t d, int16_t kin
     claDataContainer& dc = DataContainer();
     claDataCalcDetails& cd = CD();
     const int16_t shape = s.StructureShapeIndex();
-    cd.VelStructureTypeIndex = kind == kChimneyTank ? (shape == kSquareShape ? 1 : 2) : kind == kSign ? 3 : 5;
-    cd.VelCase = 1;
-    cd.VelCurrZ = RowHeight(r, kForceHeight);
-    cd.VelKdFlag = dc.FactorData().KdFactorFlag();
+    cd.VelPres.VelStructureTypeIndex = kind == kChimneyTank ? (shape == kSquareShape ? 1 : 2) : kind == kSign ? 3 : 5;
+    cd.VelPres.VelCase = 1;
+    cd.VelPres.VelCurrZ = RowHeight(r, kForceHeight);
+    cd.VelPres.VelKdFlag = dc.FactorData().KdFactorFlag();
     StructureGust(s, d);
     auto chimneyCoefficients = [&](float height, float width) {
-        cd.CpStructureIndex = 5;
-        cd.CpStructureTypeIndex = shape;
-        cd.SetCpDimension(0, height);
-        cd.SetCpDimension(1, width);
-        cd.SetCpDimension(3, r.Num(kForceq));
-        if (shape == kSquareShape) cd.CpCombo1Index = d;
-        if (shape == kRoundShape) cd.CpCombo2Index = s.SurfaceRoughnessIndex();
+        cd.ExternPres.CpStructureIndex = 5;
+        cd.ExternPres.CpStructureTypeIndex = shape;
+        cd.ExternPres.SetCpDimension(0, height);
+        cd.ExternPres.SetCpDimension(1, width);
+        cd.ExternPres.SetCpDimension(3, r.Num(kForceq));
+        if (shape == kSquareShape) cd.ExternPres.CpCombo1Index = d;
+        if (shape == kRoundShape) cd.ExternPres.CpCombo2Index = s.SurfaceRoughnessIndex();
     };
     if (kind == kChimneyTank) {
         chimneyCoefficients(ExactLength(s.StructureHeight(1)), ExactLength(s.StructureWidth(1)));
@@ -376,51 +371,51 @@ bool StructureRow(claDataStructure& s, const RowCells& r, int16_t d, int16_t kin
         if (r.Num(kForceRowKind) == static_cast<float>(kForceSupportRow)) {
             chimneyCoefficients(ExactLength(s.SupportHeight(1)), ExactLength(s.SupportWidth(1)));
         } else {
-            cd.CpStructureIndex = 6;
-            cd.CpCheckBox1Value = s.NumSupports() > 0 ? 1 : 0;
-            cd.SetCpDimension(0, ExactLength(s.StructureHeight(1)));
-            cd.SetCpDimension(1, ExactLength(s.StructureWidth(1)));
-            cd.SetCpDimension(2, s.Epsilon(0));
-            cd.SetCpDimension(3, ExactLength(s.MemberDiameter(1)));
-            cd.SetCpDimension(4, r.Num(kForceq));
-            cd.CpCheckBox2Value = s.RoundMembersFlag();
+            cd.ExternPres.CpStructureIndex = 6;
+            cd.ExternPres.CpCheckBox1Value = s.NumSupports() > 0 ? 1 : 0;
+            cd.ExternPres.SetCpDimension(0, ExactLength(s.StructureHeight(1)));
+            cd.ExternPres.SetCpDimension(1, ExactLength(s.StructureWidth(1)));
+            cd.ExternPres.SetCpDimension(2, s.Epsilon(0));
+            cd.ExternPres.SetCpDimension(3, ExactLength(s.MemberDiameter(1)));
+            cd.ExternPres.SetCpDimension(4, r.Num(kForceq));
+            cd.ExternPres.CpCheckBox2Value = s.RoundMembersFlag();
         }
     } else {
-        cd.CpStructureIndex = 7;
-        cd.CpStructureTypeIndex = shape;
-        cd.CpCombo1Index = d;
-        cd.CpCheckBox2Value = s.RoundMembersFlag();
-        cd.SetCpDimension(2, s.Epsilon(0));
+        cd.ExternPres.CpStructureIndex = 7;
+        cd.ExternPres.CpStructureTypeIndex = shape;
+        cd.ExternPres.CpCombo1Index = d;
+        cd.ExternPres.CpCheckBox2Value = s.RoundMembersFlag();
+        cd.ExternPres.SetCpDimension(2, s.Epsilon(0));
     }
     return true;
 }
 
 void ForcePressure(const RowCells& r) {
     claDataCalcDetails& cd = CD();
-    cd.WPStructuretype = 3;
-    cd.WPPressureIndex = 0;
-    cd.SetWPDimension(0, r.Num(kForceq));
-    cd.SetWPDimension(1, r.Num(kForceG));
-    cd.SetWPDimension(2, r.Num(kForceCf));
-    cd.SetWPDimension(3, r.Num(kForceAfValue));
+    cd.MWFRSPres.WPStructuretype = 3;
+    cd.MWFRSPres.WPPressureIndex = 0;
+    cd.MWFRSPres.SetWPDimension(0, r.Num(kForceq));
+    cd.MWFRSPres.SetWPDimension(1, r.Num(kForceG));
+    cd.MWFRSPres.SetWPDimension(2, r.Num(kForceCf));
+    cd.MWFRSPres.SetWPDimension(3, r.Num(kForceAfValue));
 }
 
 // The dome's drum: the table computes its q on the directionality row of round chimneys and tanks,
 // which the velocity-pressure calculator's "hexagonal or round chimney" type (2) selects.
 void DomedSupport(claDataStructure& s, const RowCells& r, int16_t d) {
     claDataCalcDetails& cd = CD();
-    cd.VelStructureTypeIndex = 2;
-    cd.VelCase = 1;
-    cd.VelCurrZ = RowHeight(r, kForceHeight);
-    cd.VelKdFlag = DataContainer().FactorData().KdFactorFlag();
+    cd.VelPres.VelStructureTypeIndex = 2;
+    cd.VelPres.VelCase = 1;
+    cd.VelPres.VelCurrZ = RowHeight(r, kForceHeight);
+    cd.VelPres.VelKdFlag = DataContainer().FactorData().KdFactorFlag();
     StructureGust(s, d);
-    cd.CpStructureIndex = 5;
-    cd.CpStructureTypeIndex = s.StructureShapeIndex();
+    cd.ExternPres.CpStructureIndex = 5;
+    cd.ExternPres.CpStructureTypeIndex = s.StructureShapeIndex();
     // The drum rows take Cf of the drum: its height hD and its width.
-    cd.SetCpDimension(0, ExactLength(s.SupportHeight(1)));
-    cd.SetCpDimension(1, ExactLength(s.SupportWidth(1)));
-    cd.SetCpDimension(3, r.Num(kForceq));
-    cd.CpCombo2Index = s.SurfaceRoughnessIndex();
+    cd.ExternPres.SetCpDimension(0, ExactLength(s.SupportHeight(1)));
+    cd.ExternPres.SetCpDimension(1, ExactLength(s.SupportWidth(1)));
+    cd.ExternPres.SetCpDimension(3, r.Num(kForceq));
+    cd.ExternPres.CpCombo2Index = s.SurfaceRoughnessIndex();
     ForcePressure(r);
 }
 
@@ -428,28 +423,28 @@ void DomedSupport(claDataStructure& s, const RowCells& r, int16_t d) {
 void DomedRoof(claDataStructure& s, const RowCells& r, int16_t d) {
     claDataCalcDetails& cd = CD();
     claDataFactors& f = DataContainer().FactorData();
-    cd.VelStructureTypeIndex = 0;
-    cd.VelCase = 1;
-    cd.VelCurrZ = RowHeight(r, HeightText);
-    cd.VelKdFlag = f.KdFactorFlag();
+    cd.VelPres.VelStructureTypeIndex = 0;
+    cd.VelPres.VelCase = 1;
+    cd.VelPres.VelCurrZ = RowHeight(r, HeightText);
+    cd.VelPres.VelKdFlag = f.KdFactorFlag();
     if (f.GustFactor() == 0) StructureGust(s, d);
-    cd.CpStructureIndex = 8;
-    cd.CpStructureTypeIndex = 0;
-    cd.CpCheckBox1Value = 0;
-    cd.CpCombo1Index = r.Code(RowKind);
-    cd.CpCombo2Index = 0;
-    cd.SetCpDimension(0, ExactLength(s.StructureWidth(1)));
-    cd.SetCpDimension(1, ExactLength(s.SupportHeight(1)));
-    cd.SetCpDimension(2, r.Num(SurfaceRef));
-    cd.SetCpDimension(3, ExactLength(s.StructureHeight(1)));
+    cd.ExternPres.CpStructureIndex = 8;
+    cd.ExternPres.CpStructureTypeIndex = 0;
+    cd.ExternPres.CpCheckBox1Value = 0;
+    cd.ExternPres.CpCombo1Index = r.Code(RowKind);
+    cd.ExternPres.CpCombo2Index = 0;
+    cd.ExternPres.SetCpDimension(0, ExactLength(s.StructureWidth(1)));
+    cd.ExternPres.SetCpDimension(1, ExactLength(s.SupportHeight(1)));
+    cd.ExternPres.SetCpDimension(2, r.Num(SurfaceRef));
+    cd.ExternPres.SetCpDimension(3, ExactLength(s.StructureHeight(1)));
     const float ri = InternalPressureInputs(r.Num(GCpiValue) == 0 ? int16_t(kOpenBuilding)
                                                                   : EnclosureOfDomeClass(s.EnclosureClassIndex()));
-    cd.WPPressureIndex = 0;
-    cd.WPStructuretype = 0;
-    cd.SetWPDimension(0, r.Num(qText));
-    cd.SetWPDimension(1, r.Num(GText));
-    cd.SetWPDimension(2, r.Num(CpText));
-    cd.SetWPDimension(4, r.Num(GCpiValue) * ri);
+    cd.MWFRSPres.WPPressureIndex = 0;
+    cd.MWFRSPres.WPStructuretype = 0;
+    cd.MWFRSPres.SetWPDimension(0, r.Num(qText));
+    cd.MWFRSPres.SetWPDimension(1, r.Num(GText));
+    cd.MWFRSPres.SetWPDimension(2, r.Num(CpText));
+    cd.MWFRSPres.SetWPDimension(4, r.Num(GCpiValue) * ri);
 }
 
 // The calculator of a column of the ten-column layout with "G" and "Cp".
@@ -464,16 +459,16 @@ std::string AllHeightsColumn(const RowCells& r, int32_t col) {
             return DataContainer().FactorData().GustFactor() == 0 ? kGust : "";
         case CpText: return kExternPres;
         case GCpiValue: return kInternPres;
-        case ExtPresText: cd.WPPressureIndex = 0; return kMWFRSPres;
+        case ExtPresText: cd.MWFRSPres.WPPressureIndex = 0; return kMWFRSPres;
         case NetPosText:
-            cd.WPPressureIndex = 1;
-            cd.VelCurrqiz = RowHeight(r, qiPosHeightText);
-            cd.SetWPDimension(3, r.Num(qiPosText));
+            cd.MWFRSPres.WPPressureIndex = 1;
+            cd.VelPres.VelCurrqiz = RowHeight(r, qiPosHeightText);
+            cd.MWFRSPres.SetWPDimension(3, r.Num(qiPosText));
             return kMWFRSPres;
         case NetNegText:
-            cd.WPPressureIndex = 2;
-            cd.VelCurrqiz = RowHeight(r, qiNegHeightText);
-            cd.SetWPDimension(3, r.Num(qiNegText));
+            cd.MWFRSPres.WPPressureIndex = 2;
+            cd.VelPres.VelCurrqiz = RowHeight(r, qiNegHeightText);
+            cd.MWFRSPres.SetWPDimension(3, r.Num(qiNegText));
             return kMWFRSPres;
         default: return "";
     }
@@ -515,32 +510,32 @@ bool CompCladRoofInputs(claDataSatBdg& S, const RowCells& r, float h, bool high)
         return false;
     };
     auto sloped = [&](int16_t calculatorShape, int16_t box1) {
-        cd.GCpRoofShapeIndex = calculatorShape;
-        cd.SetGCpDimension(0, Slope(S, 1));
-        cd.SetGCpDimension(1, h);
-        cd.SetGCpDimension(2, r.Num(kCCArea));
-        cd.GCpComboBox1Index = zone(calculatorShape);
-        cd.GCpCheckBox1Value = box1;
+        cd.CompClad.GCpRoofShapeIndex = calculatorShape;
+        cd.CompClad.SetGCpDimension(0, Slope(S, 1));
+        cd.CompClad.SetGCpDimension(1, h);
+        cd.CompClad.SetGCpDimension(2, r.Num(kCCArea));
+        cd.CompClad.GCpComboBox1Index = zone(calculatorShape);
+        cd.CompClad.GCpCheckBox1Value = box1;
     };
     if (IsArchedRoof(shape, S.ISMainFlag)) {
         // Every arch hands over the arched layout: span, rise, h and area; springing from the ground
         // (an eave height of 0) in box 1, the parapet over 60 ft in box 2.
         const int16_t ridge = S.RidgeDirect();
-        cd.GCpRoofShapeIndex = overhang == 1 ? 1 : 5;
-        cd.SetGCpDimension(0, CSng(Variant(S.WallDimen(0, 1, ridge % 2 == 0 ? 2 : 1))));
-        cd.SetGCpDimension(1, Slope(S, 1));
-        cd.SetGCpDimension(2, h);
-        cd.SetGCpDimension(3, r.Num(kCCArea));
-        cd.GCpComboBox1Index = zone(cd.GCpRoofShapeIndex);
-        cd.GCpCheckBox1Value = S.WallHeight(1) == 0 ? 1 : 0;
-        cd.GCpCheckBox2Value = high ? parapet : int16_t(0);
+        cd.CompClad.GCpRoofShapeIndex = overhang == 1 ? 1 : 5;
+        cd.CompClad.SetGCpDimension(0, CSng(Variant(S.WallDimen(0, 1, ridge % 2 == 0 ? 2 : 1))));
+        cd.CompClad.SetGCpDimension(1, Slope(S, 1));
+        cd.CompClad.SetGCpDimension(2, h);
+        cd.CompClad.SetGCpDimension(3, r.Num(kCCArea));
+        cd.CompClad.GCpComboBox1Index = zone(cd.CompClad.GCpRoofShapeIndex);
+        cd.CompClad.GCpCheckBox1Value = S.WallHeight(1) == 0 ? 1 : 0;
+        cd.CompClad.GCpCheckBox2Value = high ? parapet : int16_t(0);
         return true;
     }
     switch (shape) {
         case kMonoslopeRoof:
             if (!limit(6.93f, kMessageA)) return false;
             sloped(overhang == 1 ? 1 : 0, high || overhang == 1 ? parapet : int16_t(0));
-            cd.GCpCheckBox2Value = overhang;
+            cd.CompClad.GCpCheckBox2Value = overhang;
             return true;
         case kFlatRoof:  // the gable figure of the lowest slopes, with its parapet rule, as the results
         case kGabledRoof:
@@ -548,7 +543,7 @@ bool CompCladRoofInputs(claDataSatBdg& S, const RowCells& r, float h, bool high)
         case kMansardRoof:
             if (!limit(12, kMessageB)) return false;
             sloped(1, parapet);
-            cd.GCpCheckBox2Value = overhang;
+            cd.CompClad.GCpCheckBox2Value = overhang;
             return true;
         case kMultispanRoof:
             if (!limit(12, kMessageB)) return false;
@@ -558,7 +553,7 @@ bool CompCladRoofInputs(claDataSatBdg& S, const RowCells& r, float h, bool high)
             if (!limit(6.93f, kMessageA)) return false;
             sloped(3, high ? parapet : int16_t(0));
             const Variant span = r.Cell(kCCSpan);
-            cd.GCpComboBox2Index = IsNumeric(span) ? CInt(span) : int16_t(0);
+            cd.CompClad.GCpComboBox2Index = IsNumeric(span) ? CInt(span) : int16_t(0);
             return true;
         }
         default: return true;
@@ -569,22 +564,22 @@ bool CompCladRoofInputs(claDataSatBdg& S, const RowCells& r, float h, bool high)
 // after it are GCp, GCpi and the three pressures; qi columns start at qiCol.
 std::string CompCladColumn(const RowCells& r, int32_t col, int16_t qCol, int16_t qiCol, bool high, float ri) {
     claDataCalcDetails& cd = CD();
-    cd.WPStructuretype = high ? 1 : 0;
-    cd.SetWPDimension(0, r.Num(qCol));
-    cd.SetWPDimension(1, r.Num(static_cast<int16_t>(qCol + 1)));
-    cd.SetWPDimension(high ? 3 : 2, r.Num(static_cast<int16_t>(qCol + 2)) * ri);
+    cd.CompCladPres.CCWPStructuretype = high ? 1 : 0;
+    cd.CompCladPres.SetCCWPDimension(0, r.Num(qCol));
+    cd.CompCladPres.SetCCWPDimension(1, r.Num(static_cast<int16_t>(qCol + 1)));
+    cd.CompCladPres.SetCCWPDimension(high ? 3 : 2, r.Num(static_cast<int16_t>(qCol + 2)) * ri);
     const int32_t k = col - qCol;
     switch (k) {
         case 0: return kVelPres;
         case 1: return kCompClad;
         case 2: return kInternPres;
-        case 3: cd.WPPressureIndex = 0; return kCompCladPres;
+        case 3: cd.CompCladPres.CCWPPressureIndex = 0; return kCompCladPres;
         case 4:
         case 5: {
-            cd.WPPressureIndex = static_cast<int16_t>(k - 3);
+            cd.CompCladPres.CCWPPressureIndex = static_cast<int16_t>(k - 3);
             const int16_t qi = static_cast<int16_t>(qiCol + (k == 4 ? 0 : 2));
-            cd.VelCurrqiz = RowHeight(r, static_cast<int16_t>(qi + 1));
-            if (high) cd.SetWPDimension(2, r.Num(qi));
+            cd.VelPres.VelCurrqiz = RowHeight(r, static_cast<int16_t>(qi + 1));
+            if (high) cd.CompCladPres.SetCCWPDimension(2, r.Num(qi));
             return kCompCladPres;
         }
         default: return "";
@@ -614,7 +609,7 @@ std::string MWFRSHandOff(int16_t d, int32_t row, int32_t col, const std::string&
                 case kLowExt:
                 case kLowNetPos:
                 case kLowNetNeg:
-                    dc.CalcDetails().WPPressureIndex = static_cast<int16_t>(col - kLowExt);
+                    dc.CalcDetails().MWFRSPres.WPPressureIndex = static_cast<int16_t>(col - kLowExt);
                     return kMWFRSPres;
                 default: return "";
             }
@@ -658,9 +653,9 @@ std::string CompCladHandOff(int32_t row, int32_t col, const std::string& text) {
     claDataFactors& f = dc.FactorData();
     claDataCalcDetails& cd = dc.CalcDetails();
     const RowCells r{*cs, -1, row - 1};
-    cd.VelStructureTypeIndex = 0;
-    cd.VelCase = 0;
-    cd.VelKdFlag = f.KdFactorFlag();
+    cd.VelPres.VelStructureTypeIndex = 0;
+    cd.VelPres.VelCase = 0;
+    cd.VelPres.VelKdFlag = f.KdFactorFlag();
     if (kind == kBuilding) {
         claDataMainBdg& b = *cs->AsBuilding();
         int16_t exposure = local.ExposureIndexList(0);
@@ -673,8 +668,8 @@ std::string CompCladHandOff(int32_t row, int32_t col, const std::string& text) {
         // parapet's figures go by the height of its top as well.
         const bool parapet = ParapetRow(r);
         const bool ownHeight = (high || parapet) && IsNumeric(r.Cell(kCCz));
-        cd.VelCurrZ = ownHeight ? RowHeight(r, kCCz) : b.HighestBuildingMRH(1);
-        const float figureHeight = parapet ? cd.VelCurrZ : b.HighestBuildingMRH(1);
+        cd.VelPres.VelCurrZ = ownHeight ? RowHeight(r, kCCz) : b.HighestBuildingMRH(1);
+        const float figureHeight = parapet ? cd.VelPres.VelCurrZ : b.HighestBuildingMRH(1);
         if (!CompCladRoofInputs(S, r, parapet ? DisplayLength(figureHeight) : b.HighestBuildingMRH(0),
                                 factors::CCHighBuilding(figureHeight)))
             return "";
@@ -686,9 +681,9 @@ std::string CompCladHandOff(int32_t row, int32_t col, const std::string& text) {
     claDataStructure& s = *cs->AsStructure();
     local.ExposureIndex = local.ExposureIndexList(0);
     const bool high = factors::CCHighBuilding(s.MeanRoofHeight());
-    cd.VelCurrZ = s.MeanRoofHeight();
-    cd.GCpRoofShapeIndex = 6;
-    cd.SetGCpDimension(0, r.Num(kDomeCCAngle));
+    cd.VelPres.VelCurrZ = s.MeanRoofHeight();
+    cd.CompClad.GCpRoofShapeIndex = 6;
+    cd.CompClad.SetGCpDimension(0, r.Num(kDomeCCAngle));
     const float ri = InternalPressureInputs(EnclosureOfDomeClass(s.EnclosureClassIndex()));
     return CompCladColumn(r, col, kDomeCCq, kDomeCCqiPos, high, ri);
 }

@@ -472,9 +472,9 @@ TEST_F(MainCommandsTest, CalculatorsOpenANewWindowEachWithTheirModeFlags) {
     cmd.OpenCalculator("GustFlex");
     EXPECT_EQ(host.created.size(), 2u);
     EXPECT_TRUE(C().CalcDetails().CalFlagGust);
-    EXPECT_FALSE(C().CalcDetails().GRigidFlexStructFlag);
+    EXPECT_FALSE(C().CalcDetails().Gust.GRigidFlexStructFlag);
     cmd.OpenCalculator("GustRigid");
-    EXPECT_TRUE(C().CalcDetails().GRigidFlexStructFlag);
+    EXPECT_TRUE(C().CalcDetails().Gust.GRigidFlexStructFlag);
     EXPECT_EQ(host.created.back()->Name(), "frmDetailsGust");
     EXPECT_GE(host.created.back()->Shows, 1);
 }

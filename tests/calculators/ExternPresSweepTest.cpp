@@ -39,7 +39,7 @@ protected:
                 EXPECT_EQ(window, kExternPres);
                 claDetailExternPresControl c;
                 c.CalDesignFlag = 0;
-                calc::LoadDetails(c, dc.CalcDetails());
+                calc::LoadDetails(c, dc.CalcDetails().ExternPres);
                 const calc::ExternPresResult shown = calc::Results(c);
                 EXPECT_FALSE(shown.Refused);
                 const float expected = CSng(Variant(cell));

@@ -22,26 +22,26 @@ claDataCalcDetails& CD() { return DataContainer().CalcDetails(); }
 // The calculators' states filled from the hand-off record, as their windows fill them in details mode.
 claDetailWindPres MWFRSState() {
     claDetailWindPres w;
-    w.SetWPStructureTypeIndex(CD().WPStructuretype);
-    w.SetWPPressureIndex(0, Variant(CD().WPPressureIndex));
-    for (int16_t k = 0; k <= 4; ++k) w.SetWPDimension(0, k, CD().WPDimension(k));
+    w.SetWPStructureTypeIndex(CD().MWFRSPres.WPStructuretype);
+    w.SetWPPressureIndex(0, Variant(CD().MWFRSPres.WPPressureIndex));
+    for (int16_t k = 0; k <= 4; ++k) w.SetWPDimension(0, k, CD().MWFRSPres.WPDimension(k));
     return w;
 }
 claDetailCompCladPres CompCladPresState() {
     claDetailCompCladPres w;
-    w.SetWPStructureTypeIndex(0, Variant(CD().WPStructuretype));
-    w.SetPressureIndex(0, Variant(CD().WPPressureIndex));
-    for (int16_t k = 0; k <= 4; ++k) w.SetWPDimension(0, k, CD().WPDimension(k));
+    w.SetWPStructureTypeIndex(0, Variant(CD().CompCladPres.CCWPStructuretype));
+    w.SetPressureIndex(0, Variant(CD().CompCladPres.CCWPPressureIndex));
+    for (int16_t k = 0; k <= 4; ++k) w.SetWPDimension(0, k, CD().CompCladPres.CCWPDimension(k));
     return w;
 }
 claDetailCompClad CompCladState() {
     claDetailCompClad c;
-    c.SetRoofShapeIndex(0, Variant(CD().GCpRoofShapeIndex));
-    c.SetCheckBox1Value(0, Variant(CD().GCpCheckBox1Value));
-    c.SetCheckBox2Value(0, Variant(CD().GCpCheckBox2Value));
-    c.SetComboBox1(0, Variant(CD().GCpComboBox1Index));
-    c.SetComboBox2(0, Variant(CD().GCpComboBox2Index));
-    for (int16_t i = 0; i <= 3; ++i) c.SetDimension(0, i, Variant(CD().GCpDimension(i)));
+    c.SetRoofShapeIndex(0, Variant(CD().CompClad.GCpRoofShapeIndex));
+    c.SetCheckBox1Value(0, Variant(CD().CompClad.GCpCheckBox1Value));
+    c.SetCheckBox2Value(0, Variant(CD().CompClad.GCpCheckBox2Value));
+    c.SetComboBox1(0, Variant(CD().CompClad.GCpComboBox1Index));
+    c.SetComboBox2(0, Variant(CD().CompClad.GCpComboBox2Index));
+    for (int16_t i = 0; i <= 3; ++i) c.SetDimension(0, i, Variant(CD().CompClad.GCpDimension(i)));
     return c;
 }
 
@@ -60,7 +60,7 @@ std::string Inputs(const ResultGrid& g, int32_t r) {
 
 std::string Handed() {
     std::string t;
-    for (int16_t k = 0; k <= 4; ++k) t += CStr(CD().WPDimension(k)) + " ";
+    for (int16_t k = 0; k <= 4; ++k) t += CStr(CD().MWFRSPres.WPDimension(k)) + " ";
     return t;
 }
 
@@ -71,12 +71,17 @@ std::string Handed() {
 // MWFRS p = q G Cp -/+ qi GCpi, qh (GCpf -/+ GCpi), F = qz G Cf Af; C&C p = q GCp -/+ qi GCpi (qi is
 // qh up to 60 ft).
 long double HandPressure(bool compClad) {
-    const int16_t type = CD().WPStructuretype, kind = CD().WPPressureIndex;
+    const MWFRSPresContext& m = CD().MWFRSPres;
+    const CompCladPresContext& c = CD().CompCladPres;
+    const int16_t type = compClad ? c.CCWPStructuretype : m.WPStructuretype;
+    const int16_t kind = compClad ? c.CCWPPressureIndex : m.WPPressureIndex;
     const int16_t gcpi = compClad ? (type == 0 ? 2 : 3) : (type == 2 ? 2 : 4);
     const bool lowRise = !compClad && type == 2;
     long double D[5];
-    for (int16_t k = 0; k <= 4; ++k)
-        D[k] = k == gcpi || lowRise ? CD().WPDimension(k) : std::llround(CD().WPDimension(k) * 100.0L) / 100.0L;
+    for (int16_t k = 0; k <= 4; ++k) {
+        const float handed = compClad ? c.CCWPDimension(k) : m.WPDimension(k);
+        D[k] = k == gcpi || lowRise ? handed : std::llround(handed * 100.0L) / 100.0L;
+    }
     const long double sign = kind == 1 ? -1 : kind == 2 ? 1 : 0;
     if (compClad) return D[0] * D[1] + sign * (type == 0 ? D[2] * D[0] : D[3] * D[2]);
     switch (type) {
@@ -87,9 +92,9 @@ long double HandPressure(bool compClad) {
 }
 
 // A result that lies on a half of the shown precision, which the result tables (multiplying a
-// single-precision GCpi) may round either way.
-bool OnHalf(long double p) {
-    const bool si = DataContainer().SysofUnits() == 1 && CD().WPStructuretype != 3;
+// single-precision GCpi) may round either way; a force F has one decimal in both unit systems.
+bool OnHalf(long double p, bool force) {
+    const bool si = DataContainer().SysofUnits() == 1 && !force;
     const long double x = std::fabs(p) * (si ? 100 : 10);
     return std::fabs(x - std::floor(x) - 0.5L) < 1e-6L;
 }
@@ -97,12 +102,12 @@ bool OnHalf(long double p) {
 // The calculator shows the hand pressure of its inputs rounded half away from zero, and the cell:
 // exactly, but at a half (the result tables multiply single-precision values, which may tip it
 // either way).
-void ExpectCell(float calc, float cell, long double hand) {
-    const bool si = DataContainer().SysofUnits() == 1 && CD().WPStructuretype != 3;  // forces: one decimal
+void ExpectCell(float calc, float cell, long double hand, bool force = false) {
+    const bool si = DataContainer().SysofUnits() == 1 && !force;  // forces: one decimal
     const long double scale = si ? 100 : 10;
     const long double rounded = std::copysign(std::floor(std::fabs(hand) * scale + 0.5L + 1e-9L), hand) / scale;
     EXPECT_NEAR(calc, static_cast<double>(rounded), 1e-4);
-    if (OnHalf(hand)) {
+    if (OnHalf(hand, force)) {
         EXPECT_NEAR(calc, cell, 1.01 / static_cast<double>(scale));
     } else {
         EXPECT_FLOAT_EQ(calc, cell);
@@ -124,9 +129,10 @@ protected:
                     if (MWFRSHandOff(d, r, c, cell) != kMWFRSPres) continue;
                     SCOPED_TRACE("direction " + std::to_string(d) + " row " + std::to_string(r) + " col " +
                                  std::to_string(c) + " " + g.Cell(r, 1) + " kind " +
-                                 std::to_string(dc.CalcDetails().WPPressureIndex) + " inputs " + Inputs(g, r) +
-                                 " handed " + Handed());
-                    ExpectCell(MWFRSState().WindPressure(), static_cast<float>(ParseNumber(cell)), HandPressure(false));
+                                 std::to_string(dc.CalcDetails().MWFRSPres.WPPressureIndex) + " inputs " +
+                                 Inputs(g, r) + " handed " + Handed());
+                    ExpectCell(MWFRSState().WindPressure(), static_cast<float>(ParseNumber(cell)), HandPressure(false),
+                               CD().MWFRSPres.WPStructuretype == 3);
                     ++checked;
                 }
             }
@@ -150,7 +156,7 @@ protected:
                              g.Cell(r, 1) + " zone " + g.Cell(r, 2));
                 if (DataContainer().StructureIndex() == 0) {
                     if (CInt(s.CompCladTable(18, int16_t(r - 1))) == 1) ++OverhangCells;
-                    if (CD().GCpRoofShapeIndex == 3 && !IsNumeric(s.CompCladTable(19, int16_t(r - 1))))
+                    if (CD().CompClad.GCpRoofShapeIndex == 3 && !IsNumeric(s.CompCladTable(19, int16_t(r - 1))))
                         ++SawtoothCellsWithoutSpan;
                 }
                 if (window == kCompClad) {

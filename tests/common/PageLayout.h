@@ -1,7 +1,8 @@
 #pragma once
 // The layout of printed pages read back from a recording surface: on every page no two texts
 // overlap, no text crosses a rule (a line, a box's edge, an arc) or lies on a picture, and no text
-// leaves the page.
+// leaves the page. A bar over a letter, in its line above its capitals, is no crossing of that
+// letter (BarOverItsLetter).
 //
 //   LayoutCheckingSurface printer;        // checks each page as it ends, then forgets it
 //   claPrint_DesignReports(printer).PrintDesignReports();
@@ -30,6 +31,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/RecordingSurface.h"
@@ -147,6 +149,21 @@ inline void AddSegments(const SurfaceOp& op, std::vector<Segment>& out) {
     }
 }
 
+// Arial's capitals (and the ascenders of its small letters) reach 0.716 em above the baseline.
+inline constexpr float kCapEm = 0.716f;
+
+// True when `bar` is the bar over the letter of `text` (V-bar, z-bar): a horizontal line drawn right
+// after the text, no longer than the text's ink and within it, whose pen lies in the text's line
+// above its capitals. Such a bar is no crossing of its own letter; it is one of any other text.
+inline bool BarOverItsLetter(const SurfaceOp& bar, const SurfaceOp& text, const Rect& ink) {
+    if (bar.Kind != SurfaceOpKind::Line || bar.Y1 != bar.Y2 || bar.Style == vbInvisible) return false;
+    const float half = std::max<float>(1, bar.State.DrawWidth) * kPenTwipsPerWidth / 2;
+    const float em = text.State.FontSize * 20.0f;
+    const float capTop = text.Y1 + (RecordingSurface::kAscentEm - kCapEm) * em;
+    return std::min(bar.X1, bar.X2) >= ink.X0 && std::max(bar.X1, bar.X2) <= ink.X1 && bar.Y1 - half >= text.Y1 &&
+           bar.Y1 + half <= capTop;
+}
+
 inline std::string RuleName(const SurfaceOp& op) {
     const char* kind = op.Kind == SurfaceOpKind::Box ? "box" : op.Kind == SurfaceOpKind::Arc ? "arc" : "line";
     if (op.Kind == SurfaceOpKind::Arc)
@@ -164,6 +181,9 @@ inline void CheckPageLayout(int page, const std::vector<const SurfaceOp*>& ops, 
     std::vector<Segment> rules;
     std::vector<const SurfaceOp*> pictures;
     std::vector<Rect> rects;
+    // The bars over their own letters, each with the text it belongs to.
+    std::set<std::pair<const SurfaceOp*, const SurfaceOp*>> bars;
+    const SurfaceOp* previous = nullptr;
     for (const SurfaceOp* op : ops) {
         if (op->Kind == SurfaceOpKind::Text) {
             rects.clear();
@@ -172,8 +192,17 @@ inline void CheckPageLayout(int page, const std::vector<const SurfaceOp*>& ops, 
         } else if (op->Kind == SurfaceOpKind::Picture) {
             pictures.push_back(op);
         } else {
+            if (previous && previous->Kind == SurfaceOpKind::Text) {
+                rects.clear();
+                TextRects(*previous, rects);
+                if (!rects.empty() &&
+                    BarOverItsLetter(*op, *previous,
+                                     {rects.front().X0, rects.front().Y0, rects.back().X1, rects.back().Y1}))
+                    bars.insert({previous, op});
+            }
             AddSegments(*op, rules);
         }
+        previous = op;
     }
     // One fault for each pair of things, however many runs of a text meet.
     std::set<std::tuple<int, const void*, const void*>> said;
@@ -203,7 +232,7 @@ inline void CheckPageLayout(int page, const std::vector<const SurfaceOp*>& ops, 
         const float lx = std::min(s.X1, s.X2) - s.HalfPen, hx = std::max(s.X1, s.X2) + s.HalfPen;
         const float ly = std::min(s.Y1, s.Y2) - s.HalfPen, hy = std::max(s.Y1, s.Y2) + s.HalfPen;
         for (const TextBox& t : texts) {
-            if (t.R.X1 < lx || t.R.X0 > hx || t.R.Y1 < ly || t.R.Y0 > hy) continue;
+            if (t.R.X1 < lx || t.R.X0 > hx || t.R.Y1 < ly || t.R.Y0 > hy || bars.count({t.Op, s.Op})) continue;
             const Rect in{t.R.X0 - reach, t.R.Y0 - reach, t.R.X1 + reach, t.R.Y1 + reach};
             if (SegmentMeetsRect(s.X1, s.Y1, s.X2, s.Y2, in))
                 fault(2, t.Op, s.Op,

@@ -1,7 +1,11 @@
 // The detail reports' page frame and formula typesetting, through the recording surface.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CoreFixture.h"
+#include "PageLayout.h"
+#include "ReportPageReading.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
 #include "platform/RecordingSurface.h"
@@ -25,94 +29,120 @@ protected:
     }
 };
 
-TEST_F(DetailReportFrameTest, SymbolWithSubscriptSuperscriptAndBarsStandsAtFixedOffsets) {
+// Arial's advance widths (thousandths of an em; one em is the size in points times 20 twips) and
+// its line: 0.905 em from the top to the baseline, 0.212 em below it. Capitals reach 0.716 em above
+// the baseline, so a 10-point capital's top lies 38 twips below its line's top.
+TEST_F(DetailReportFrameTest, ASymbolsScriptsFollowItsBaseAndItsBarsStandAboveItsLetters) {
+    using namespace typeset;
     printer.SetFontSize(14);
-    report.Block(0).Put({"V", true, false, "z", true, false, "2", true}, 1000, 2000);
+    FormulaBlock b = report.Block(2000);
+    b.Put(Sym("V").Bar().WithSub("z").SubBar().WithSup("2"), 1000);
 
     const SurfaceOp& base = Text("V");
     EXPECT_EQ(base.X1, 1000);
     EXPECT_EQ(base.Y1, 2000);
-    EXPECT_EQ(base.State.FontSize, 14);  // the base keeps the size in force
+    EXPECT_EQ(base.State.FontSize, 10);
+    // The scripts start after the base's width (V: 667), not inside it, and close to it.
+    const float baseEnd = 1000 + 667 * 0.2f;
     const SurfaceOp& sub = Text("z");
-    EXPECT_EQ(sub.X1, 1120);
-    EXPECT_EQ(sub.Y1, 2120);
-    EXPECT_EQ(sub.State.FontSize, 8);
     const SurfaceOp& sup = Text("2");
-    EXPECT_EQ(sup.X1, 1120);
-    EXPECT_EQ(sup.Y1, 1880);
-    EXPECT_EQ(sup.State.FontName, "Symbol");
+    for (const SurfaceOp* script : {&sub, &sup}) {
+        EXPECT_GE(script->X1, baseEnd);
+        EXPECT_LE(script->X1, baseEnd + 20);
+        EXPECT_EQ(script->State.FontSize, 8);
+    }
+    // Their lines do not meet: the superscript's ends (0.212 em of 8 points below its baseline)
+    // above the subscript's top.
+    EXPECT_LT(sup.Y1 + 8 * 20 * (0.905f + 0.212f), sub.Y1);
 
-    // The overbar over the base and the one over the subscript, both at line width 2.
+    // The bars lie inside their letters' lines and stand clear of the capitals (a pen of width 2
+    // reaches 1.2 twips beside its centre): at least a twentieth of an em above the capital's top
+    // (10 points: 38 twips below the line's top; the 8-point subscript's: 30), within the width of
+    // their letters.
     auto lines = Lines();
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0]->X1, 1000);
-    EXPECT_EQ(lines[0]->Y1, 2030);
-    EXPECT_EQ(lines[0]->X2, 1100);
-    EXPECT_EQ(lines[1]->X1, 1120);
-    EXPECT_EQ(lines[1]->Y1, 2160);
-    EXPECT_EQ(lines[1]->X2, 1195);
+    EXPECT_GE(lines[0]->Y1 - 1.2f, base.Y1);
+    EXPECT_LE(lines[0]->Y1 + 1.2f, base.Y1 + 37.8f - 10);
+    EXPECT_GT(lines[0]->X1, base.X1);
+    EXPECT_LT(lines[0]->X2, baseEnd);
+    EXPECT_GE(lines[1]->Y1 - 1.2f, sub.Y1);
+    EXPECT_LE(lines[1]->Y1 + 1.2f, sub.Y1 + 30.2f - 8);
+    EXPECT_GT(lines[1]->X1, sub.X1);
+    EXPECT_LT(lines[1]->X2, sub.X1 + 500 * 0.16f);
     EXPECT_EQ(lines[1]->State.DrawWidth, 2);
 
-    // After a Symbol-font part the font is Arial again, and after a script the size is 10.
+    // Afterwards the font is Arial and the size what it was.
     EXPECT_EQ(printer.FontName(), "Arial");
+    EXPECT_EQ(printer.FontSize(), 14);
+}
+
+TEST_F(DetailReportFrameTest, APlainGreekSymbolIsOneTextAndDrawsNoBars) {
+    printer.SetFontName("Courier");
+    report.Block(600).Put(typeset::Beta(), 500);
+    EXPECT_EQ(Text("b").State.FontName, "Symbol");
+    EXPECT_EQ(printer.FontName(), "Arial");
+    EXPECT_TRUE(Lines().empty());
+}
+
+// Fractions, brackets, roots, exponents and absolute values hold their parts clear of each other
+// and of their rules, and the next line starts below the formula's lowest part.
+TEST_F(DetailReportFrameTest, FormulaPartsStandClearOfEachOtherAndOfTheirRules) {
+    using namespace typeset;
+    FormulaBlock b = report.Block(2000, {1250, 1800}, 0);
+    b.Equation(Sub("K", "z"),
+               Row({"=", "2.01", Pow(Brackets(Frac("z", Sub("z", "g"))), Frac("2", Alpha())), "=", "0.98"}));
+    b.Equation(
+        Sym("Q"),
+        Row({"=", Root(Frac("1", Row({"1 + 0.63", Pow(Brackets(Frac("B + h", Sub("L", "z").SubBar())), "0.63")}))), "=",
+             "0.88"}));
+    b.Equation(Sub("K", "2"),
+               Row({"=", Brackets(Row({"1", "-", Frac(Abs("x"), Row({Mu(), Sub("L", "h")}))})), "=", "0.79"}));
+    b.Equation(
+        Sub("R", "n"),
+        Row({"=", Frac(Row({"7.47", Sub("N", "1")}), Pow(Parens(Row({"1 + 10.3", Sub("N", "1")})), Small("5/3"))), "=",
+             "0.06"}));
+    EXPECT_EQ(Describe(LayoutFaults(printer)), "");
+    // Parentheses around a line of text stand on its baseline, whatever its scripts reach below.
+    const SurfaceOp& open = Text("(");
+    EXPECT_EQ(open.Y1, Text("1 + 10.3").Y1);
+    EXPECT_EQ(open.State.FontSize, Text("1 + 10.3").State.FontSize);
+    EXPECT_EQ(Text(")").Y1, open.Y1);
+
+    float lowest = 0;
+    for (const SurfaceOp* op : printer.Find(SurfaceOpKind::Text))
+        lowest = std::max(lowest, op->Y1 + op->State.FontSize * 20 * (0.905f + 0.212f));
+    for (const SurfaceOp* op : Lines()) lowest = std::max(lowest, std::max(op->Y1, op->Y2));
+    EXPECT_GE(b.Y(), lowest + FormulaBlock::kLineGap - 1);
     EXPECT_EQ(printer.FontSize(), 10);
 }
 
-TEST_F(DetailReportFrameTest, PlainSymbolLeavesTheSizeAndDrawsNoBars) {
-    printer.SetFontSize(15);
-    printer.SetFontName("Courier");
-    report.Block(0).Put({"b", false, true}, 500, 600);
-    EXPECT_EQ(Text("b").State.FontName, "Symbol");
-    EXPECT_EQ(printer.FontName(), "Arial");
-    EXPECT_EQ(printer.FontSize(), 15);
-    EXPECT_TRUE(Lines().empty());
-    // A subscript bar needs a subscript; an overbar stands even over an empty base.
-    report.Block(0).Put({"", true, false, "", true}, 0, 0);
-    EXPECT_EQ(Lines().size(), 1u);
+// A row's "=" keeps its column, or stands clear of a symbol that reaches it.
+TEST_F(DetailReportFrameTest, ARowsEqualsStandsClearOfItsSymbol) {
+    using namespace typeset;
+    FormulaBlock b = report.Block(2000, {1250, 1750, 1500});
+    b.Row(Sym("h"), "30 ft");
+    b.Row(Sub("z", "min"), "15 ft");
+    const std::vector<const SurfaceOp*> equals = TextOps(printer, "=");
+    ASSERT_EQ(equals.size(), 2u);
+    EXPECT_EQ(equals[0]->X1, 1500);
+    // z (500) and "min" in 8 points (833 + 222 + 556) with the scripts' room: the "=" two fifths
+    // of an em after the symbol, and the value as far after it as its column.
+    const float symbolEnd = Text("min").X1 + 1611 * 0.16f;
+    EXPECT_NEAR(equals[1]->X1, symbolEnd + FormulaBlock::kBeforeEquals, 0.5);
+    EXPECT_NEAR(Text("15 ft").X1 - equals[1]->X1, 250, 0.5);
 }
 
-TEST_F(DetailReportFrameTest, BracketsAndRootSign) {
-    report.Block(0).Brackets(1000, 2000, 3000, 2400);
-    auto lines = Lines();
-    ASSERT_EQ(lines.size(), 6u);
-    // Serifs 100 twips long, pointing inwards.
-    EXPECT_EQ(lines[2]->X2, 1100);
-    EXPECT_EQ(lines[5]->X1, 3000);
-    EXPECT_EQ(lines[5]->X2, 2900);
-    EXPECT_EQ(lines[5]->Y2, 2400);
-
-    printer.ClearOps();
-    report.Block(0).Root(1000, 2000, 3000, 2300);  // 300 twips high
-    lines = Lines();
-    ASSERT_EQ(lines.size(), 4u);
-    EXPECT_FLOAT_EQ(lines[0]->Y2 - lines[0]->Y1, 30);  // end tick: a tenth of the height
-    EXPECT_EQ(lines[1]->X1, 1000);                     // bar over the box
-    EXPECT_EQ(lines[1]->X2, 3000);
-    EXPECT_EQ(lines[2]->X2, 950);              // long stroke to 50 left of XLeft
-    EXPECT_FLOAT_EQ(lines[3]->Y1, 2300 - 60);  // short stroke from a fifth above the bottom
-    EXPECT_EQ(lines[3]->X1, 900);
-
-    // A box whose bottom is above its top still draws every line.
-    printer.ClearOps();
-    report.Block(0).Root(1000, 2300, 3000, 2000);
-    report.Block(0).Brackets(1000, 2300, 3000, 2000);
-    EXPECT_EQ(Lines().size(), 10u);
-}
-
-// Widths from Arial's advance widths (thousandths of an em; one em is the size in points times 20
-// twips): K 667, z 500, p 556, i 222, C 722, "x = 1" 500 + 278 + 584 + 278 + 556 = 2196.
+// Widths from Arial's advance widths: K 667, z 500, p 556, i 222, C 722, G 778, "x = 1" 500 + 278 +
+// 584 + 278 + 556 = 2196.
 TEST_F(DetailReportFrameTest, TheKitMeasuresWhatItWritesInTheFontInForce) {
     using namespace typeset;
     FormulaBlock f = report.Block(1000);
     printer.SetFontSize(10);
     EXPECT_FLOAT_EQ(f.Width("x = 1"), 2196 * 0.2f);
     EXPECT_FLOAT_EQ(f.Width("x = 1", 15), 2196 * 0.3f);
-    // K (133.4 twips at 10 points) with the subscript z 120 twips right in 8 points (80 twips wide).
-    EXPECT_FLOAT_EQ(f.Width(Sub("K", "z")), 120 + 80);
-    // G, then C 150 twips right of it with its subscript pi: 150 + 120 + 778 x 0.16.
-    EXPECT_FLOAT_EQ(f.Width(GC("pi")), 150 + 120 + 778 * 0.16f);
-    // A bar alone is 100 twips wide.
-    EXPECT_FLOAT_EQ(f.Width(Sym("").Bar()), 100);
+    // A symbol is as wide as its base, the scripts' room (0.04 em) and its wider script (8 points).
+    EXPECT_FLOAT_EQ(f.Width(Sub("K", "z")), 667 * 0.2f + 8 + 500 * 0.16f);
+    EXPECT_FLOAT_EQ(f.Width(GC("pi")), (778 + 722) * 0.2f + 8 + 778 * 0.16f);
     // Measuring draws nothing and leaves the size as it was.
     EXPECT_EQ(printer.FontSize(), 10);
     EXPECT_TRUE(printer.Ops().empty());

@@ -4,7 +4,12 @@
 // to 6-15), written beside each case.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "CoreFixture.h"
+#include "ReportPageReading.h"
 #include "calculators/claDetailEccenControl.h"
 #include "calculators/claDetailGustControl.h"
 #include "calculators/claDetailVelPres.h"
@@ -21,15 +26,21 @@ protected:
     RecordingSurface printer;
     claPrint_DetailReports report{printer, ProgramInfo{"Brevant 2002", 1, 0}};
 
-    // The text printed at (x, y) on a page, or "" when none.
-    std::string At(float x, float y, int page = 1) const {
-        for (const SurfaceOp* op : printer.Find(SurfaceOpKind::Text, page))
-            if (op->X1 == x && op->Y1 == y) return op->Text;
-        return "";
-    }
     bool Printed(const std::string& text) const { return printer.FindText(text) != nullptr; }
     void SI() { DataContainer().SetSysofUnits(1); }
+    // A row's value and a formula line's result, the symbol at the column of the rows and lines.
+    std::string Row(const std::vector<std::string>& symbol, float x = 1250, int page = 0) const {
+        return RowValue(printer, symbol, x, page);
+    }
+    std::string Result(const std::vector<std::string>& symbol, int page = 0) const {
+        return LineResult(printer, symbol, 1250, page);
+    }
+    std::vector<std::string> Line(const std::vector<std::string>& symbol, int page = 0) const {
+        return LineOf(printer, symbol, 1250, page);
+    }
 };
+
+double Number(const std::string& text) { return std::atof(text.c_str()); }
 
 // Exposure C, z = 30 ft, V = 90 mph, category II building, flat site:
 // Kz = 2.01 (30/900)^(2/9.5) = 0.98, Kd = 0.85, I = 1, qz = 0.00256 (0.98)(1)(0.85)(90)^2(1) = 17.3 psf.
@@ -46,18 +57,17 @@ TEST_F(DetailReportsTest, VelocityPressureOnAFlatSiteOutsideAlaska) {
     FlatSite(v);
     ASSERT_TRUE(report.VelocityPressure(v));
 
-    // No topography, not in Alaska: the calculation block lies 1750 + 350 twips higher.
-    EXPECT_EQ(At(1000, 6500 - 2100), "Calculations");
-    EXPECT_EQ(At(1250, 2000), "Exposure: C");
-    EXPECT_EQ(At(1800, 2350), "=  30 ft");
-    EXPECT_EQ(At(1800, 4450 - 1400), "=  90  mph");
-    EXPECT_EQ(At(3600, 7500 - 2100), "=  0.98");
-    EXPECT_EQ(At(2800, 7300 - 2100), "z");     // z above the exposure's lower limit
-    EXPECT_EQ(At(1800, 8325 - 2100), "=  1");  // Kzt without topography
-    EXPECT_EQ(At(1800, 11700 - 4900), "=  0.85");
-    EXPECT_EQ(At(1800, 12400 - 4900), "=  1");
-    EXPECT_EQ(At(2050, 13100 - 4900), ".00256");
-    EXPECT_EQ(At(3825, 13100 - 4900), "=  17.3  psf");
+    EXPECT_TRUE(Printed("Calculations"));
+    EXPECT_TRUE(Printed("Exposure: C"));
+    EXPECT_EQ(Row({"z"}), "30 ft");
+    EXPECT_EQ(Row({"V"}), "90 mph");
+    EXPECT_EQ(Line({"K", "z"}).at(4), "z");  // z above the exposure's lower limit
+    EXPECT_EQ(Result({"K", "z"}), "0.98");
+    EXPECT_EQ(Result({"K", "zt"}), "1");  // Kzt without topography
+    EXPECT_EQ(Result({"K", "d"}), "0.85");
+    EXPECT_EQ(Result({"I"}), "1");
+    EXPECT_EQ(Line({"q", "z"}).at(3), "0.00256");
+    EXPECT_EQ(Result({"q", "z"}), "17.3 psf");
     EXPECT_FALSE(Printed("In Alaska"));
     EXPECT_FALSE(Printed("Topographic Shape: 2-D Ridge"));
     EXPECT_EQ(printer.PageCount(), 1);
@@ -70,11 +80,14 @@ TEST_F(DetailReportsTest, VelocityPressureInSIPrintsTheConstantOfItsUnit) {
     claDetailVelPres v;
     FlatSite(v);
     ASSERT_TRUE(report.VelocityPressure(v));
-    // V = 90 mph = 40.2 m/s; qz = 17.3 psf = 0.83 kPa; 0.613 N/m^2 per (m/s)^2 is 0.000613 kPa.
-    EXPECT_EQ(At(1800, 4450 - 1400), "=  40  m/s");
-    EXPECT_EQ(At(2050, 13100 - 4900), "0.000613");
-    EXPECT_TRUE(printer.FindText("=  0.83  kPa") != nullptr) << "qz in kPa";
-    EXPECT_EQ(At(1800, 2350), "=  9.1 m");
+    // The program forms qz in psf and shows kPa at 0.047893 kPa per psf, so in SI units the constant
+    // 0.00256 psf per mph^2 is 0.00256 x 0.047893 / 0.44704^2 = 0.0006135 kPa per (m/s)^2.
+    EXPECT_EQ(Line({"q", "z"}).at(3), "0.0006135");
+    // qz = 17.30 psf = 0.8287 kPa: V = 90 mph = 40.23 m/s, printed as 40 would give 0.0006135 (0.98)
+    // (0.85)(40)^2 = 0.82, not 0.83; with 40.2, 0.83.
+    EXPECT_EQ(Row({"V"}), "40.2 m/s");
+    EXPECT_EQ(Result({"q", "z"}), "0.83 kPa");
+    EXPECT_EQ(Row({"z"}), "9.1 m");
 }
 
 TEST_F(DetailReportsTest, VelocityPressureBelowTheLowerLimitPrintsTheHeightUsed) {
@@ -83,19 +96,19 @@ TEST_F(DetailReportsTest, VelocityPressureBelowTheLowerLimitPrintsTheHeightUsed)
     FlatSite(v);
     v.Setz(1, 10);
     ASSERT_TRUE(report.VelocityPressure(v));
-    EXPECT_EQ(At(2800, 7300 - 2100), "15");
-    EXPECT_EQ(At(3600, 7500 - 2100), "=  0.85");
+    EXPECT_EQ(Line({"K", "z"}).at(4), "15");
+    EXPECT_EQ(Result({"K", "z"}), "0.85");
     printer.ClearOps();
     SI();
     ASSERT_TRUE(report.VelocityPressure(v));
-    EXPECT_EQ(At(2800, 7300 - 2100), "4.6");  // 15 ft in metres, not "15"
+    EXPECT_NEAR(Number(Line({"K", "z"}).at(4)), 4.572, 0.05);  // 15 ft in metres, not "15"
 }
 
 TEST_F(DetailReportsTest, VelocityPressureWithTopographyInAlaska) {
     // 2-D escarpment, H = 50 ft, Lh = 100 ft, x = 50 ft downwind, z = 30 ft, exposure C:
-    // H/Lh = 0.5; K1 = 0.85 H/Lh = 0.425 -> 0.43 (Fig. 6-4, 2-D escarpment, exposure C);
-    // mu = 4 downwind; K2 = 1 - 50/(4*100) = 0.875 -> 0.88;
-    // gamma = 2.5, K3 = e^(-2.5*30/100) = 0.47.
+    // H/Lh = 0.5; K1 = 0.85 H/Lh = 0.425 (Fig. 6-4, 2-D escarpment, exposure C);
+    // mu = 4 downwind; K2 = 1 - 50/(4*100) = 0.875;
+    // gamma = 2.5, K3 = e^(-2.5*30/100) = 0.472; Kzt = (1 + 0.425 (0.875)(0.472))^2 = 1.38.
     claDetailVelPres v;
     FlatSite(v);
     v.SetTopoShapeIndex(1, 2);
@@ -104,15 +117,26 @@ TEST_F(DetailReportsTest, VelocityPressureWithTopographyInAlaska) {
     v.Setx(1, 50);
     v.SetAlaskaMapFlag(1, 1);
     ASSERT_TRUE(report.VelocityPressure(v));
-    EXPECT_EQ(At(1000, 6500), "Calculations");
-    EXPECT_EQ(At(1250, 3050), "Topographic Shape: 2-D Escarpement");
-    EXPECT_EQ(At(1250, 5500), "In Alaska");
-    EXPECT_EQ(At(6750, 2700), "=  4");    // mu
-    EXPECT_EQ(At(6750, 3050), "=  2.5");  // gamma
-    EXPECT_EQ(At(1750, 8300), "=  0.43");
-    EXPECT_EQ(At(3100, 9300), "=  0.88");
-    EXPECT_EQ(At(3100, 11000), "=  0.47");
-    EXPECT_EQ(At(1800, 11700), "=  0.85");  // Kd row keeps its place with topography
+    EXPECT_TRUE(Printed("Topographic Shape: 2-D Escarpement"));
+    EXPECT_TRUE(Printed("In Alaska"));
+    EXPECT_EQ(Row({"m"}, 6250), "4");    // mu
+    EXPECT_EQ(Row({"g"}, 6250), "2.5");  // gamma
+    EXPECT_NEAR(Number(Result({"K", "1"})), 0.425, 0.005);
+    EXPECT_NEAR(Number(Result({"K", "2"})), 0.875, 0.0051);
+    EXPECT_NEAR(Number(Result({"K", "3"})), 0.472, 0.005);
+    EXPECT_EQ(Result({"K", "zt"}), "1.38");
+    EXPECT_EQ(Result({"K", "d"}), "0.85");
+    EXPECT_FALSE(Printed("2 H")) << "Lh is used as entered while H / Lh <= 0.5";
+
+    // H = 80 ft: H / Lh = 0.8 > 0.5, so K2 and K3 take 2 H = 160 ft for Lh (Fig. 6-4, note 2):
+    // K2 = 1 - 50/(4*160) = 0.92, K3 = e^(-2.5*30/160) = 0.63, and the page says so.
+    printer.ClearOps();
+    v.SetH(1, 80);
+    ASSERT_TRUE(report.VelocityPressure(v));
+    EXPECT_TRUE(Printed("2 H"));
+    EXPECT_TRUE(Printed("160 ft"));
+    EXPECT_NEAR(Number(Result({"K", "2"})), 0.922, 0.005);
+    EXPECT_NEAR(Number(Result({"K", "3"})), 0.626, 0.005);
 }
 
 // Rigid structure, exposure C, h = 30 ft, B = 100 ft (ASCE 7-02 6.5.8.1, Table 6-2):
@@ -129,19 +153,23 @@ TEST_F(DetailReportsTest, RigidGustFactor) {
     claDetailGustControl g;
     RigidC(g);
     ASSERT_TRUE(report.GustFactorRigidStruct(g));
-    EXPECT_EQ(At(1750, 2350), "30 ft");
-    EXPECT_EQ(At(8800, 2350), "15 ft");
-    EXPECT_EQ(At(1800, 4500), "0.6 h = 18.0 ft");
-    EXPECT_EQ(At(3000, 4850), "O.K.");
-    EXPECT_EQ(At(2250, 5925), "33");
-    EXPECT_EQ(At(3500, 5750), "442.9 ft");
-    EXPECT_EQ(At(4900, 7250), "0.88");
-    EXPECT_EQ(At(3200, 8750), "0.22");
+    EXPECT_EQ(Row({"h"}), "30 ft");
+    EXPECT_EQ(Row({"z", "min"}, 8000), "15 ft");
+    EXPECT_EQ(Row({"e"}, 6250), "1/5.0");  // epsilon-bar as Table 6-2 gives it
+    const std::vector<std::string> zbar = Line({"z"});
+    EXPECT_EQ(std::vector<std::string>(zbar.begin(), zbar.begin() + 5),
+              (std::vector<std::string>{"z", "=", "0.6 h", "=", "18 ft"}));
+    EXPECT_TRUE(Printed("O.K."));
+    EXPECT_EQ(Line({"L", "z"}).at(5), "33");  // l (z / 33)^epsilon
+    EXPECT_EQ(Result({"L", "z"}), "442.9 ft");
+    EXPECT_EQ(Result({"Q"}), "0.88");
+    EXPECT_EQ(Result({"I", "z"}), "0.22");
+    EXPECT_EQ(Result({"G"}), "0.86");
     const SurfaceOp* G = printer.FindText("0.86");
     ASSERT_NE(G, nullptr);
     EXPECT_TRUE(G->State.FontBold);
     EXPECT_FALSE(printer.FontBold());
-    EXPECT_EQ(At(6000, 425), "(Rigid Structure)");
+    EXPECT_TRUE(Printed("(Rigid Structure)"));
     EXPECT_EQ(printer.PageCount(), 1);
 }
 
@@ -150,17 +178,19 @@ TEST_F(DetailReportsTest, RigidGustFactorInSIAndBelowZmin) {
     claDetailGustControl g;
     RigidC(g);
     ASSERT_TRUE(report.GustFactorRigidStruct(g));
-    EXPECT_EQ(At(1750, 2350), "9.1 m");
-    EXPECT_EQ(At(2250, 5925), "10");  // 33 ft is 10 m
-    EXPECT_EQ(At(4900, 7250), "0.88");
+    EXPECT_NEAR(Number(Row({"h"})), 9.144, 0.05);
+    // 33 ft is 10.06 m: the power laws print the reference height the program uses.
+    EXPECT_NEAR(Number(Line({"L", "z"}).at(5)), 10.06, 0.06);
+    EXPECT_EQ(Result({"Q"}), "0.88");
 
     // Exposure B, h = 30 ft: 0.6 h = 18 ft is under zmin = 30 ft, so z = 30 ft.
     DataContainer().SetSysofUnits(0);
     printer.ClearOps();
     g.SetExposureIndex(1, 1);
     ASSERT_TRUE(report.GustFactorRigidStruct(g));
-    EXPECT_EQ(At(1750, 4850), "z  <");
-    EXPECT_EQ(At(3000, 4850), "Therefore z = 30 ft");
+    EXPECT_EQ(Line({"z"}).at(4), "18 ft");
+    EXPECT_TRUE(Printed("Therefore"));
+    EXPECT_EQ(Result({"z"}), "30 ft");
 }
 
 // Flexible structure, exposure C, h = 200 ft, B = 100 ft, L = 120 ft, n1 = 0.2 Hz, beta = 1.5 %,
@@ -185,23 +215,24 @@ TEST_F(DetailReportsTest, FlexibleGustFactorOnTwoPages) {
     ASSERT_TRUE(report.GustFactorFlexStruct(g));
     EXPECT_EQ(printer.PageCount(), 2);
     EXPECT_EQ(printer.EndDocCount(), 1);
-    EXPECT_EQ(At(3500, 2350), "0.2 hz");
-    EXPECT_EQ(At(3500, 2700), "1.5 %");
-    EXPECT_EQ(At(3500, 3050), "90 mph");
-    EXPECT_EQ(At(1800, 4500), "0.6 h = 120.0 ft");
-    EXPECT_EQ(At(3500, 5750), "647.3 ft");
-    EXPECT_EQ(At(3275, 11350), "88");
-    EXPECT_EQ(At(4000, 11500), "104.65 ft/s");
-    EXPECT_EQ(At(2750, 12750), "1.24");
-    EXPECT_EQ(At(3250, 1500, 2), "1.76");
-    const SurfaceOp* G = printer.FindText("1.15");
+    EXPECT_EQ(Row({"n", "1"}, 3000), "0.2 hz");
+    EXPECT_EQ(Row({"b"}, 3000), "1.5 %");
+    EXPECT_EQ(Row({"V"}, 3000), "90 mph");
+    EXPECT_EQ(Row({"a"}, 8000), "1/6.5");
+    EXPECT_EQ(Result({"z"}), "120 ft");
+    EXPECT_EQ(Result({"L", "z"}), "647.3 ft");
+    EXPECT_TRUE(Printed("88"));
+    EXPECT_EQ(Result({"V", "z"}), "104.65 ft/s");
+    EXPECT_EQ(Result({"N", "1"}), "1.24");
+    EXPECT_EQ(Result({"h", "h"}, 2), "1.76");  // eta_h
+    EXPECT_EQ(Result({"G", "f"}, 2), "1.15");
+    const SurfaceOp* G = printer.FindText("1.15", 2);
     ASSERT_NE(G, nullptr);
-    EXPECT_EQ(G->Page, 2);
     EXPECT_TRUE(G->State.FontBold);
-    EXPECT_EQ(At(8750, 1000, 1), "ASCE7-02");
-    EXPECT_EQ(At(8750, 1000, 2), "");  // no edition line on page 2
-    EXPECT_EQ(At(10000, 14200, 1), "Page 1 of 2");
-    EXPECT_EQ(At(10000, 14200, 2), "Page 2 of 2");
+    EXPECT_NE(TextAt(printer, "ASCE7-02", 8750, 1000, 1), nullptr);
+    EXPECT_EQ(printer.FindText("ASCE7-02", 2), nullptr);  // no edition line on page 2
+    EXPECT_NE(TextAt(printer, "Page 1 of 2", 10000, 14200, 1), nullptr);
+    EXPECT_NE(TextAt(printer, "Page 2 of 2", 10000, 14200, 2), nullptr);
 }
 
 TEST_F(DetailReportsTest, FlexibleGustFactorInSIHasNoSpeedFactor) {
@@ -210,10 +241,10 @@ TEST_F(DetailReportsTest, FlexibleGustFactorInSIHasNoSpeedFactor) {
     FlexC(g);
     ASSERT_TRUE(report.GustFactorFlexStruct(g));
     // V-bar = 104.65 ft/s = 31.9 m/s from V in m/s: no 88/60 (nor 10/36) factor is printed.
-    EXPECT_EQ(At(4000, 11500), "31.9 m/s");
+    EXPECT_EQ(Result({"V", "z"}), "31.9 m/s");
     EXPECT_FALSE(Printed("88"));
     EXPECT_FALSE(Printed("36"));
-    EXPECT_EQ(At(3500, 3050), "40 m/s");
+    EXPECT_NEAR(Number(Row({"V"}, 3000)), 40.23, 0.5);
 }
 
 TEST_F(DetailReportsTest, FlexibleGustFactorWithAMissingInputPrintsZeros) {
@@ -221,14 +252,14 @@ TEST_F(DetailReportsTest, FlexibleGustFactorWithAMissingInputPrintsZeros) {
     FlexC(g);
     g.SetN1(0);
     ASSERT_TRUE(report.GustFactorFlexStruct(g));
-    EXPECT_EQ(At(3500, 2350), "0 hz");
-    EXPECT_EQ(At(2750, 12750), "0");        // N1
-    EXPECT_EQ(At(3500, 5750), "647.3 ft");  // Lz still shown
+    EXPECT_EQ(Row({"n", "1"}, 3000), "0 hz");
+    EXPECT_EQ(Result({"N", "1"}), "0");
+    EXPECT_EQ(Result({"L", "z"}), "647.3 ft");  // Lz still shown
     EXPECT_EQ(printer.PageCount(), 2);
 }
 
 // Eccentricity: exposure C, eQ = 5 ft, eR = 12 ft, h = 300 ft, B = 100 ft, L = 150 ft, n1 = 0.5 Hz,
-// beta = 1 %, V = 120 mph: e = 6.9 ft, between eQ and eR.
+// beta = 1 %, V = 120 mph: e = 6.9 ft, between eQ and eR; a length, printed with its unit.
 TEST_F(DetailReportsTest, EccentricityIsAlwaysAsce702AndAddsItsRow) {
     DataContainer().SetStandardType(0);
     claDetailEccenControl e;
@@ -242,12 +273,13 @@ TEST_F(DetailReportsTest, EccentricityIsAlwaysAsce702AndAddsItsRow) {
     e.SetBeta(1, 0.01f);
     e.SetV(1, 120);
     ASSERT_TRUE(report.Eccentricity(e));
-    EXPECT_EQ(At(8750, 1000, 1), "ASCE7-02");
-    EXPECT_EQ(At(1750, 2350), "5 ft");
-    EXPECT_EQ(At(3500, 2350), "12 ft");
-    EXPECT_EQ(At(1750, 2700), "300 ft");  // h moves down a row
-    EXPECT_EQ(At(1800, 4500), "0.6 h = 180.0 ft");
-    const SurfaceOp* ecc = printer.FindText("6.9");
+    EXPECT_NE(TextAt(printer, "ASCE7-02", 8750, 1000, 1), nullptr);
+    EXPECT_EQ(Row({"e", "Q"}), "5 ft");
+    EXPECT_EQ(Row({"e", "R"}, 3000), "12 ft");
+    EXPECT_EQ(Row({"h"}), "300 ft");
+    EXPECT_EQ(Result({"z"}), "180 ft");
+    EXPECT_EQ(Result({"e"}, 2), "6.9 ft");
+    const SurfaceOp* ecc = printer.FindText("6.9 ft");
     ASSERT_NE(ecc, nullptr);
     EXPECT_EQ(ecc->Page, 2);
     EXPECT_TRUE(ecc->State.FontBold);

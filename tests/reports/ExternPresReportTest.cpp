@@ -2,7 +2,14 @@
 // each structure type, the optional lines and the offsets they make, the titles and edition lines.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "CoreFixture.h"
+#include "ReportPageReading.h"
 #include "calculators/claDetailExternPresControl.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
@@ -93,9 +100,8 @@ TEST_F(ExternPresReportTest, ParapetIsLabelledByEdition) {
     DataContainer().SetStandardType(1);
     Print();
     EXPECT_EQ(At(1000, 4250), "Calculated Data");
-    EXPECT_EQ(At(1400, 4700), "C");  // GCpn: "G" then "C" with subscript "pn"
-    EXPECT_EQ(At(1250, 4700), "G");
-    EXPECT_EQ(At(1800, 4700), "=  -1.1");
+    // ASCE 7-02 gives the parapet the combined net coefficient GCpn (6.5.12.2.4).
+    EXPECT_EQ(RowValue(printer, {"G", "C", "pn"}, 1250), "-1.1");
     EXPECT_EQ(At(1800, 3100), "");  // no hp and B under ASCE 7-02
 
     DataContainer().SetStandardType(0);
@@ -103,8 +109,7 @@ TEST_F(ExternPresReportTest, ParapetIsLabelledByEdition) {
     c.SetDimension(0, 1, 100);
     Print();
     EXPECT_EQ(At(1800, 3100), "=  3 ft");
-    EXPECT_EQ(At(1250, 4700), "C");
-    EXPECT_EQ(At(1800, 4700).substr(0, 4), "=  -");
+    EXPECT_EQ(RowValue(printer, {"C", "f"}, 1250).substr(0, 1), "-");
 }
 
 TEST_F(ExternPresReportTest, ForceCoefficientLayouts) {
@@ -123,22 +128,64 @@ TEST_F(ExternPresReportTest, ForceCoefficientLayouts) {
     EXPECT_EQ(At(1000, 5250), "Calculated Data");
     EXPECT_NE(At(1800, 5700), "");
 
-    // A triangular tower with round members: heading at 4250, formula row at 4750.
+    // A triangular tower with round members and a square one with flat members: the headings at
+    // 4250; the triangle's Cf shows its round-member factor, the flat square's the polynomial alone.
     c.SetStructureTypeIndex(7);
     c.StructureTypeDetailIndex = 1;
     c.CheckBox1Value = 0;
     Print();
     EXPECT_EQ(At(1250, 3450), "Members are Round");
     EXPECT_EQ(At(1000, 4250), "Calculated Data");
-    EXPECT_EQ(At(2050, 4750), "3.4");
-    EXPECT_EQ(At(2550, 4750), " - 4.7");
+    EXPECT_TRUE(printer.FindText("Round members (at most 1.0):") != nullptr);
 
-    // A square tower, flat members: heading at 4250, formula row at 4800.
     c.StructureTypeDetailIndex = 0;
     c.CheckBox2Value = 0;
     Print();
     EXPECT_EQ(At(1000, 4250), "Calculated Data");
-    EXPECT_EQ(At(2050, 4800), "4.0");
+    EXPECT_EQ(printer.FindText("Round members (at most 1.0):"), nullptr);
+    EXPECT_EQ(LineOf(printer, {"C", "f"}, 1250).at(3), "4.0");
+}
+
+// Cf of a trussed tower is the flat-member polynomial times the factors of Table 6-22's notes: the
+// line shows each factor, and their product is the printed Cf.
+TEST_F(ExternPresReportTest, TrussedTowerShowsTheFactorsItsCfIsMadeOf) {
+    struct Case {
+        int16_t section;
+        bool round, diagonal;
+        float percent;
+        std::vector<double> product;  // the factors printed on the Cf line, and Cf
+    };
+    // epsilon = 0.2, square: 4.0 (0.04) - 5.9 (0.2) + 4.0 = 2.98; round 0.51 (0.04) + 0.57 = 0.59;
+    // diagonal 1 + 0.75 (0.2) = 1.15; Cf = 2.98 x 0.5904 x 1.15 = 2.02 (not the 2.98 of the polynomial).
+    // epsilon = 0.4, square, diagonal: 4.0 (0.16) - 2.36 + 4.0 = 2.28; 1 + 0.3 = 1.3 is held at 1.2;
+    // Cf = 2.28 x 1.2 = 2.74. epsilon = 0.3, triangle, round: 3.4 (0.09) - 1.41 + 3.4 = 2.296;
+    // 0.51 (0.09) + 0.57 = 0.6159; Cf = 2.296 x 0.6159 = 1.41.
+    const Case cases[] = {
+        {0, true, true, 20, {2.98, 0.5904, 1.15, 2.02}},
+        {0, false, true, 40, {2.28, 1.2, 2.74}},
+        {1, true, false, 30, {2.296, 0.6159, 1.41}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.percent);
+        c.SetStructureTypeIndex(7);
+        c.StructureTypeDetailIndex = k.section;
+        c.CheckBox2Value = k.round ? 1 : 0;
+        c.Combo1Index = k.diagonal ? 1 : 0;
+        c.SetDimension(0, 2, k.percent);
+        Print();
+        std::vector<std::string> numbers;
+        for (const std::string& t : LineOf(printer, {"C", "f"}, 1250))
+            if (!t.empty() && (std::isdigit(static_cast<unsigned char>(t[0])) != 0)) numbers.push_back(t);
+        ASSERT_EQ(numbers.size(), k.product.size());
+        for (size_t i = 0; i < numbers.size(); ++i) EXPECT_NEAR(std::atof(numbers[i].c_str()), k.product[i], 0.0051);
+        // The printed factors give the printed Cf at its two decimals.
+        double product = 1;
+        for (size_t i = 0; i + 1 < numbers.size(); ++i) product *= std::atof(numbers[i].c_str());
+        EXPECT_NEAR(std::round(product * 100) / 100, std::atof(numbers.back().c_str()), 1e-9);
+        if (k.diagonal && k.percent == 40) {
+            EXPECT_NE(printer.FindText("1.3"), nullptr) << "the factor before its limit";
+        }
+    }
 }
 
 TEST_F(ExternPresReportTest, DomeIsAlwaysAsce702AndLowRiseKeepsTwoDecimals) {
@@ -155,9 +202,9 @@ TEST_F(ExternPresReportTest, DomeIsAlwaysAsce702AndLowRiseKeepsTwoDecimals) {
     c.SetDimension(0, 2, 0);
     Print();
     EXPECT_EQ(At(8750, 1000), "ASCE7-98");
-    const std::string cf = At(1800, 5050);
-    // Surface 1, case A, flat roof: GCpf = 0.40 (ASCE 7-98 Fig. 6-10), two decimals kept.
-    EXPECT_EQ(cf, "=  0.40");
+    // Surface 1, case A, flat roof: GCpf = 0.40 (ASCE 7-98 Fig. 6-10), two decimals kept; the
+    // coefficient is GCpf, as the figure names it, not Cf.
+    EXPECT_EQ(RowValue(printer, {"G", "C", "pf"}, 1250), "0.40");
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 // kind, the sign of GCpi as used, the constants of each unit system and the optional lines.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "CoreFixture.h"
+#include "ReportPageReading.h"
 #include "calculators/claDetailCompClad.h"
 #include "calculators/claDetailCompCladPres.h"
 #include "calculators/claDetailInternPresControl.h"
@@ -20,26 +24,30 @@ protected:
     RecordingSurface printer;
     claPrint_DetailReports report{printer, ProgramInfo{"Brevant 2002", 1, 0}};
 
-    std::string At(float x, float y) const {
-        for (const SurfaceOp* op : printer.Find(SurfaceOpKind::Text))
-            if (op->X1 == x && op->Y1 == y) return op->Text;
-        return "";
-    }
     bool Printed(const std::string& text) const { return printer.FindText(text) != nullptr; }
+    std::string Row(const std::vector<std::string>& symbol, float x = 1250) const {
+        return RowValue(printer, symbol, x);
+    }
+    std::string Result(const std::vector<std::string>& symbol, float x = 1250) const {
+        return LineResult(printer, symbol, x);
+    }
+    std::vector<std::string> Line(const std::vector<std::string>& symbol, float x = 1250) const {
+        return LineOf(printer, symbol, x);
+    }
 };
 
 TEST_F(PressureReportsTest, InternalPressureByEnclosure) {
     claDetailInternPresControl c;
     c.SetEnclosureIndex(1, 0);
     ASSERT_TRUE(report.InternPres(c));
-    EXPECT_EQ(At(1000, 1500), "Enclosure Classification:  Open");
-    EXPECT_EQ(At(1800, 1850), "=  0");
+    EXPECT_NE(TextAt(printer, "Enclosure Classification:  Open", 1000, 1500), nullptr);
+    EXPECT_EQ(Result({"G", "C", "pi"}, 1000), "0");
     EXPECT_FALSE(Printed("Entered Data"));
 
     printer.ClearOps();
     c.SetEnclosureIndex(1, 2);
     ASSERT_TRUE(report.InternPres(c));
-    EXPECT_EQ(At(1800, 1850), "=  \xC2\xB1 0.18");
+    EXPECT_EQ(Result({"G", "C", "pi"}, 1000), "\xC2\xB1 0.18");
 
     // Partially enclosed, Vi/Aog below 940: Ri = 1 and GCpi = +-0.55.
     printer.ClearOps();
@@ -47,32 +55,36 @@ TEST_F(PressureReportsTest, InternalPressureByEnclosure) {
     c.SetDimension(1, 0, Variant(900.0));
     c.SetDimension(1, 1, Variant(1.0));
     ASSERT_TRUE(report.InternPres(c));
-    EXPECT_EQ(At(1000, 1500), "Enclosure Classification:  Partailly Enclosed");
-    EXPECT_EQ(At(1800, 4875), "=  1");
-    EXPECT_EQ(At(2625, 5225), "=  \xC2\xB1  0.55");
+    EXPECT_TRUE(Printed("Enclosure Classification:  Partailly Enclosed"));
+    EXPECT_EQ(Result({"R", "i"}), "1");
+    EXPECT_EQ(Result({"G", "C", "pi"}), "\xC2\xB1 0.55");
+    EXPECT_EQ(Result({"R", "i", "G", "C", "pi"}), "\xC2\xB1 0.55");
 }
 
 TEST_F(PressureReportsTest, InternalPressureReductionFactorFormula) {
     // Vi = 940 cu ft, Aog = 1 sq ft: Ri = 0.5 (1 + 1/sqrt(1 + 940/22,800)) = 0.99 (ASCE 7-02
-    // Eq. 6-16), GCpi = 0.55 x 0.99 = 0.54.
+    // Eq. 6-16); GCpi of Figure 6-5 stays 0.55 and the reduced Ri GCpi = 0.99 x 0.55 = 0.54, each on
+    // its own line, as the window shows them.
     claDetailInternPresControl c;
     c.SetEnclosureIndex(1, 1);
     c.SetDimension(1, 0, Variant(940.0));
     c.SetDimension(1, 1, Variant(1.0));
     ASSERT_TRUE(report.InternPres(c));
-    EXPECT_EQ(At(1800, 2750), "=  940.0 cu ft");
-    EXPECT_EQ(At(3075, 5600), "22,800");
-    EXPECT_EQ(At(4600, 5100), "=  0.99");
-    EXPECT_EQ(At(2625, 6125), "=  \xC2\xB1  0.54");
+    EXPECT_EQ(Row({"V", "i"}), "940 cu ft");
+    EXPECT_EQ(Row({"A", "og"}), "1 sq ft");
+    EXPECT_TRUE(Printed("22,800"));
+    EXPECT_EQ(Result({"R", "i"}), "0.99");
+    EXPECT_EQ(Result({"G", "C", "pi"}), "\xC2\xB1 0.55");
+    EXPECT_EQ(Result({"R", "i", "G", "C", "pi"}), "\xC2\xB1 0.54");
 
-    // In SI units the formula takes Vi in cu m and Aog in sq m, with the constant 6,951.
+    // In SI units the formula takes Vi in cu m and Aog in sq m, with 22,800 ft in metres: 6949.
     printer.ClearOps();
     DataContainer().SetSysofUnits(1);
     ASSERT_TRUE(report.InternPres(c));
     EXPECT_FALSE(Printed("22,800"));
-    EXPECT_TRUE(Printed("6,951"));
-    EXPECT_EQ(At(1800, 2750), "=  26.6 cu m");
-    EXPECT_EQ(At(4600, 5100), "=  0.99");
+    EXPECT_TRUE(Printed("6949"));
+    EXPECT_EQ(Row({"V", "i"}), "26.6 cu m");
+    EXPECT_EQ(Result({"R", "i"}), "0.99");
 }
 
 TEST_F(PressureReportsTest, MwfrsPressureLayoutsAndTheSignOfGCpi) {
@@ -84,11 +96,11 @@ TEST_F(PressureReportsTest, MwfrsPressureLayoutsAndTheSignOfGCpi) {
     for (auto [index, v] : {std::pair{0, 20.f}, {1, 0.85f}, {2, 0.8f}, {3, 20.f}, {4, 0.18f}})
         w.SetWPDimension(1, static_cast<int16_t>(index), v);
     ASSERT_TRUE(report.WindPressure(w));
-    EXPECT_EQ(At(450, 300), "Wind Pressure Calculations");
-    EXPECT_EQ(At(1000, 1850), "Pressure:  Net w/ -GCpi");
-    EXPECT_EQ(At(1800, 3000), "=  20  psf");
-    EXPECT_EQ(At(1800, 4400), "= - 0.18");
-    EXPECT_EQ(At(3775, 5650), "=  17.2  psf");
+    EXPECT_NE(TextAt(printer, "Wind Pressure Calculations", 450, 300), nullptr);
+    EXPECT_NE(TextAt(printer, "Pressure:  Net w/ -GCpi", 1000, 1850), nullptr);
+    EXPECT_EQ(Row({"q"}), "20 psf");
+    EXPECT_EQ(Line({"G", "C", "pi"}).at(3), "= - 0.18");
+    EXPECT_EQ(Result({"p"}), "17.2 psf");
     EXPECT_FALSE(Printed("f"));  // a rigid building's G has no small f
 
     // The same as a flexible building, external pressure: Gf, p = q Gf Cp = 13.6 psf.
@@ -96,9 +108,8 @@ TEST_F(PressureReportsTest, MwfrsPressureLayoutsAndTheSignOfGCpi) {
     w.SetWPStructureTypeIndex(1);
     w.SetWPPressureIndex(1, 0);
     ASSERT_TRUE(report.WindPressure(w));
-    EXPECT_EQ(At(1400, 3450), "f");
-    EXPECT_EQ(At(2425, 5050), "f");
-    EXPECT_EQ(At(2775, 4950), "=  13.6  psf");
+    EXPECT_EQ(Row({"G", "f"}), "0.85");
+    EXPECT_EQ(Line({"p"}), (std::vector<std::string>{"p", "=", "q", "G", "f", "C", "p", "=", "13.6 psf"}));
 
     // Other structures: a force, F = qz G Cf Af = 20 (0.85)(1.2)(100) = 2040 lbf; no pressure line.
     printer.ClearOps();
@@ -106,10 +117,10 @@ TEST_F(PressureReportsTest, MwfrsPressureLayoutsAndTheSignOfGCpi) {
     w.SetWPDimension(1, 2, 1.2f);
     w.SetWPDimension(1, 3, 100);
     ASSERT_TRUE(report.WindPressure(w));
-    EXPECT_EQ(At(450, 300), "Wind Load Calculations");
-    EXPECT_EQ(At(1800, 4050), "=  100  sq ft");
-    EXPECT_EQ(At(3050, 5300), "=  2040  lbf");
-    EXPECT_EQ(At(1000, 1850), "");
+    EXPECT_NE(TextAt(printer, "Wind Load Calculations", 450, 300), nullptr);
+    EXPECT_EQ(Row({"A", "f"}), "100 sq ft");
+    EXPECT_EQ(Result({"F"}), "2040 lbf");
+    EXPECT_EQ(TextsAt(printer, 1000, 1850), std::vector<std::string>{});
 }
 
 TEST_F(PressureReportsTest, LowRiseNetPressure) {
@@ -122,9 +133,9 @@ TEST_F(PressureReportsTest, LowRiseNetPressure) {
     w.SetWPDimension(1, 1, -0.69f);
     w.SetWPDimension(1, 2, 0.18f);
     ASSERT_TRUE(report.WindPressure(w));
-    EXPECT_EQ(At(1800, 3350), "=  -0.69");
-    EXPECT_EQ(At(1800, 3700), "=  0.18");
-    EXPECT_EQ(At(4000, 4950), "=  -13.1  psf");
+    EXPECT_EQ(Row({"G", "C", "pf"}), "-0.69");
+    EXPECT_EQ(Row({"G", "C", "pi"}), "0.18");
+    EXPECT_EQ(Result({"p"}), "-13.1 psf");
     EXPECT_EQ(printer.Find(SurfaceOpKind::Line).size(), 1u + 6u);  // the head's rule and the brackets
 }
 
@@ -137,11 +148,12 @@ TEST_F(PressureReportsTest, CladdingNetPressureWithMinusGCpi) {
     c.SetWPDimension(1, 1, -1.4f);
     c.SetWPDimension(1, 2, 0.18f);
     ASSERT_TRUE(report.CompCladPres(c));
-    EXPECT_EQ(At(1000, 1500), "Structure Type:  Low-rise buildings and buildings with h <= 60 ft");
-    EXPECT_EQ(At(1800, 3100), "=  20 psf");
-    EXPECT_EQ(At(1800, 3800), "= - 0.18");
-    EXPECT_EQ(At(3000, 5050), "-  ");
-    EXPECT_EQ(At(3900, 5050), "=  -24.4 psf");
+    EXPECT_NE(TextAt(printer, "Structure Type:  Low-rise buildings and buildings with h <= 60 ft", 1000, 1500),
+              nullptr);
+    EXPECT_EQ(Row({"q", "h"}), "20 psf");
+    EXPECT_EQ(Line({"G", "C", "pi"}).at(3), "= - 0.18");
+    EXPECT_EQ(Line({"p"}), (std::vector<std::string>{"p", "=", "q", "h", "(", "G", "C", "p", ")", "-", "(", "G", "C",
+                                                     "pi", ")", "=", "-24.4 psf"}));
 
     // Another structure type prints the frame alone.
     printer.ClearOps();
@@ -161,23 +173,26 @@ TEST_F(PressureReportsTest, CladdingCoefficientOptionLinesAndDomeEdition) {
     c.SetComboBox1(1, 0);
     c.SetCheckBox2Value(1, 1);  // overhang only
     ASSERT_TRUE(report.CompClad(c));
-    EXPECT_EQ(At(8750, 1000), "ASCE7-98");
-    EXPECT_EQ(At(1800, 2300), "=  4.00 :12");
-    EXPECT_EQ(At(1800, 2650), "=  30.0 ft");
-    EXPECT_EQ(At(1250, 2650), "h");
-    EXPECT_EQ(At(1250, 3700), "Overhang Present");
-    EXPECT_EQ(At(1000, 4500), "Calculated Data");  // closed up by one line
-    EXPECT_NE(At(1800, 4950), "");
-    EXPECT_NE(At(1800, 5300), "");
+    EXPECT_NE(TextAt(printer, "ASCE7-98", 8750, 1000), nullptr);
+    EXPECT_EQ(Row({"q"}), "4.00 :12");
+    EXPECT_EQ(Row({"h"}), "30.0 ft");
+    EXPECT_NE(TextAt(printer, "Overhang Present", 1250, 3700), nullptr);
+    EXPECT_NE(TextAt(printer, "Calculated Data", 1000, 4500), nullptr);  // closed up by one line
+    // The two coefficients say which is which: each "GCp" row's value ends with its sign's word.
+    std::vector<std::string> words;
+    for (const SurfaceOp* g : TextOps(printer, "G"))
+        for (const SurfaceOp* op : printer.Find(SurfaceOpKind::Text))
+            if (op->Y1 == g->Y1 && op->Text.rfind("=  ", 0) == 0) words.push_back(op->Text.substr(op->Text.find('(')));
+    EXPECT_EQ(words, (std::vector<std::string>{"(positive)", "(negative)"}));
 
     printer.ClearOps();
     claDetailCompClad dome;
     dome.SetRoofShapeIndex(1, 6);
     dome.SetDimension(1, 0, Variant(45.0));
     ASSERT_TRUE(report.CompClad(dome));
-    EXPECT_EQ(At(8750, 1000), "ASCE7-02");  // a dome is always ASCE 7-02
-    EXPECT_EQ(At(1400, 2300), "=  45.0deg");
-    EXPECT_EQ(At(1000, 3100), "Calculated Data");
+    EXPECT_NE(TextAt(printer, "ASCE7-02", 8750, 1000), nullptr);  // a dome is always ASCE 7-02
+    EXPECT_EQ(Row({"q"}), "45.0 deg");
+    EXPECT_NE(TextAt(printer, "Calculated Data", 1000, 3100), nullptr);
 }
 
 }  // namespace

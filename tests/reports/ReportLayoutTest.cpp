@@ -73,6 +73,32 @@ TEST_F(PageLayoutCheckTest, FindsOverlapsCrossingsAndTextsOffThePage) {
     for (const LayoutFault& x : f) EXPECT_EQ(x.Page, 2);
 }
 
+// A bar over a letter (V-bar, z-bar) lies inside the letter's line, above its capitals: it is no
+// crossing of the letter it is drawn for, and still one of any other text it meets.
+TEST_F(PageLayoutCheckTest, ABarOverItsOwnLetterIsNoCrossing) {
+    // 10 points: the line's top at 2000, the capitals' top 0.189 em (38 twips) below it; V is 133
+    // twips wide, z (8 points) 80.
+    Text("V", 1000, 2000);
+    s.Line(1015, 2018, 1118, 2018);
+    Text("z", 1160, 2100, 8);
+    s.Line(1168, 2112, 1232, 2112);
+    EXPECT_EQ(Describe(s.Faults()), "");
+
+    s.NewPage();
+    Text("V", 1000, 2000);
+    s.Line(1015, 2040, 1118, 2040);  // on the capital's top: it touches the V
+    Text("V", 3000, 2000);
+    s.Line(2980, 2018, 3118, 2018);  // longer than its letter
+    Text("V", 5000, 2000);
+    Text("W", 5140, 2000);
+    s.Line(5015, 2018, 5118, 2018);  // drawn after another text: not the V's own bar
+    const std::string found = Describe(s.Faults());
+    EXPECT_NE(found.find("\"V\" (1000, 2000, 10 pt) and the line (1015, 2040)"), std::string::npos) << found;
+    EXPECT_NE(found.find("\"V\" (3000, 2000, 10 pt) and the line (2980, 2018)"), std::string::npos) << found;
+    EXPECT_NE(found.find("\"V\" (5000, 2000, 10 pt) and the line (5015, 2018)"), std::string::npos) << found;
+    EXPECT_EQ(s.Faults().size(), 3u) << found;
+}
+
 // ---- the design report ----
 
 struct LayoutCase {

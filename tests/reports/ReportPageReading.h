@@ -84,4 +84,59 @@ inline std::vector<std::vector<std::string>> PrintedTableRows(const RecordingSur
     return rows;
 }
 
+// ---- Reading the lines of a detail report ---------------------------------------------------
+// A row ("z  =  30 ft") or a formula line ("K  =  2.01 [...]  =  0.98") is read from the symbol
+// that opens it: the run of text operations printing the symbol's parts (its base, then its
+// scripts) with the first at the column `x` and an "=" next, through the operation before the next
+// one that starts at or left of that column (the next line).
+
+// The texts of the line a symbol opens at column x (any column when x < 0), in the order printed;
+// empty when no such line.
+inline std::vector<std::string> LineOf(const RecordingSurface& s, const std::vector<std::string>& symbol, float x = -1,
+                                       int page = 0) {
+    const std::vector<const SurfaceOp*> texts = s.Find(SurfaceOpKind::Text, page);
+    for (size_t i = 0; i + symbol.size() <= texts.size(); ++i) {
+        if (x >= 0 && std::fabs(texts[i]->X1 - x) > 0.5f) continue;
+        bool match = i + symbol.size() < texts.size() && texts[i + symbol.size()]->Text.rfind('=', 0) == 0;
+        for (size_t k = 0; k < symbol.size() && match; ++k) match = texts[i + k]->Text == symbol[k];
+        if (!match) continue;
+        std::vector<std::string> line;
+        for (size_t j = i; j < texts.size(); ++j) {
+            if (j > i + symbol.size() - 1 && texts[j]->X1 <= texts[i]->X1 + 0.5f) break;
+            line.push_back(texts[j]->Text);
+        }
+        return line;
+    }
+    return {};
+}
+
+// A text without the "=" that opens it and the blanks around ("=  30 ft" is "30 ft").
+inline std::string AfterEquals(std::string t) {
+    if (!t.empty() && t[0] == '=') t.erase(0, 1);
+    const size_t b = t.find_first_not_of(' ');
+    return b == std::string::npos ? "" : t.substr(b);
+}
+
+// The value of a row: the text after the symbol's "=" ("30 ft"); "" when none.
+inline std::string RowValue(const RecordingSurface& s, const std::vector<std::string>& symbol, float x = -1,
+                            int page = 0) {
+    const std::vector<std::string> line = LineOf(s, symbol, x, page);
+    for (size_t i = symbol.size(); i < line.size(); ++i) {
+        if (line[i] == "=") return i + 1 < line.size() ? line[i + 1] : "";
+        if (line[i][0] == '=') return AfterEquals(line[i]);
+    }
+    return "";
+}
+
+// The result of a formula line: the text after its last "=" ("0.98", "17.3 psf").
+inline std::string LineResult(const RecordingSurface& s, const std::vector<std::string>& symbol, float x = -1,
+                              int page = 0) {
+    const std::vector<std::string> line = LineOf(s, symbol, x, page);
+    for (size_t i = line.size(); i-- > symbol.size();) {
+        if (line[i] == "=") return i + 1 < line.size() ? line[i + 1] : "";
+        if (line[i][0] == '=') return AfterEquals(line[i]);
+    }
+    return "";
+}
+
 }  // namespace brv::test

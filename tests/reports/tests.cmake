@@ -3,6 +3,8 @@ list(APPEND TEST_SOURCES
   ${dir}/DetailReportsTest.cpp
   ${dir}/PressureReportsTest.cpp
   ${dir}/ExternPresReportTest.cpp
+  ${dir}/DetailReportLayoutTest.cpp
+  ${dir}/DetailReportFiguresTest.cpp
 )
 list(APPEND TEST_SOURCES
   ${dir}/ReportTablesTest.cpp

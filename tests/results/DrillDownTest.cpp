@@ -94,43 +94,43 @@ protected:
                     ++handed;
                     EXPECT_EQ(Opened.size(), before);  // the hand-off alone opens nothing
                     if (layout == MWFRSLayout::Force) {
-                        EXPECT_EQ(CD().WPStructuretype, 3);
-                        EXPECT_EQ(CD().WPDimension(0), Num(T(2)));
-                        EXPECT_EQ(CD().WPDimension(1), Num(T(3)));
-                        EXPECT_EQ(CD().WPDimension(2), Num(T(4)));
-                        EXPECT_EQ(CD().WPDimension(3), Num(T(9)));
-                        EXPECT_TRUE(ShowsAs(CD().VelCurrZ, T(7))) << CD().VelCurrZ;
+                        EXPECT_EQ(CD().MWFRSPres.WPStructuretype, 3);
+                        EXPECT_EQ(CD().MWFRSPres.WPDimension(0), Num(T(2)));
+                        EXPECT_EQ(CD().MWFRSPres.WPDimension(1), Num(T(3)));
+                        EXPECT_EQ(CD().MWFRSPres.WPDimension(2), Num(T(4)));
+                        EXPECT_EQ(CD().MWFRSPres.WPDimension(3), Num(T(9)));
+                        EXPECT_TRUE(ShowsAs(CD().VelPres.VelCurrZ, T(7))) << CD().VelPres.VelCurrZ;
                         const char* expected[] = {"", "", kVelPres, kGust, kExternPres, "", kMWFRSPres};
                         EXPECT_EQ(window, expected[c]);
                     } else if (layout == MWFRSLayout::LowRise) {
                         // qh, GCpf and Ri GCpi unrounded, as the row multiplies them; shown as its cells.
-                        EXPECT_EQ(CD().WPStructuretype, 2);
+                        EXPECT_EQ(CD().MWFRSPres.WPStructuretype, 2);
                         const units::DisplayUnits& u = units::DisplayUnits::InForce();
-                        EXPECT_EQ(Format(CD().WPDimension(0), u.PressurePattern), CStr(T(4)));
-                        EXPECT_EQ(Format(CD().WPDimension(1), "###0.00"), CStr(T(5)));
-                        EXPECT_EQ(Format(CD().WPDimension(2), "0.00"), CStr(T(6)));
-                        EXPECT_EQ(CD().VelCurrZ, Building().MainBuildSect->MeanRoofHeight(0));  // qh
+                        EXPECT_EQ(Format(CD().MWFRSPres.WPDimension(0), u.PressurePattern), CStr(T(4)));
+                        EXPECT_EQ(Format(CD().MWFRSPres.WPDimension(1), "###0.00"), CStr(T(5)));
+                        EXPECT_EQ(Format(CD().MWFRSPres.WPDimension(2), "0.00"), CStr(T(6)));
+                        EXPECT_EQ(CD().VelPres.VelCurrZ, Building().MainBuildSect->MeanRoofHeight(0));  // qh
                         const char* expected[] = {"",          "",          "",         "",         kVelPres,
                                                   kExternPres, kInternPres, kMWFRSPres, kMWFRSPres, kMWFRSPres};
                         EXPECT_EQ(window, expected[c]);
                         if (c >= 7) {
-                            EXPECT_EQ(CD().WPPressureIndex, c - 7);
+                            EXPECT_EQ(CD().MWFRSPres.WPPressureIndex, c - 7);
                         }
                     } else {
-                        EXPECT_EQ(CD().WPDimension(0), Num(T(3)));
-                        EXPECT_EQ(CD().WPDimension(1), Num(T(4)));
-                        EXPECT_EQ(CD().WPDimension(2), Num(T(5)));
-                        EXPECT_EQ(CD().WPDimension(4), Num(T(6)));
+                        EXPECT_EQ(CD().MWFRSPres.WPDimension(0), Num(T(3)));
+                        EXPECT_EQ(CD().MWFRSPres.WPDimension(1), Num(T(4)));
+                        EXPECT_EQ(CD().MWFRSPres.WPDimension(2), Num(T(5)));
+                        EXPECT_EQ(CD().MWFRSPres.WPDimension(4), Num(T(6)));
                         // q of a windward wall (1), a parapet (11), an overhang's underside (13) at the
                         // row's own height.
                         const bool ownHeight =
                             dc.StructureIndex() == 4 || Code(T(10)) == 1 || Code(T(10)) == 11 || Code(T(10)) == 13;
                         if (ownHeight) {
-                            EXPECT_TRUE(ShowsAs(CD().VelCurrZ, T(2))) << CD().VelCurrZ;
+                            EXPECT_TRUE(ShowsAs(CD().VelPres.VelCurrZ, T(2))) << CD().VelPres.VelCurrZ;
                         } else {
-                            EXPECT_EQ(CD().VelCurrZ, Building().SatCollection.Count() > 1
-                                                         ? Building().HighestBuildingMRH(1)
-                                                         : Building().MainBuildSect->MeanRoofHeight(0));
+                            EXPECT_EQ(CD().VelPres.VelCurrZ, Building().SatCollection.Count() > 1
+                                                                 ? Building().HighestBuildingMRH(1)
+                                                                 : Building().MainBuildSect->MeanRoofHeight(0));
                         }
                         // A parapet's G under ASCE 7-02 is the 1.00 of GCpn, no gust effect factor.
                         const bool parapet02 = Code(T(10)) == 11 && dc.StandardType() == 1;
@@ -139,15 +139,15 @@ protected:
                             kExternPres, kInternPres, kMWFRSPres, kMWFRSPres, kMWFRSPres};
                         EXPECT_EQ(window, expected[c]);
                         if (c == 8) {
-                            EXPECT_TRUE(ShowsAs(CD().VelCurrqiz, T(13)));
-                            EXPECT_EQ(CD().WPDimension(3), Num(T(12)));
+                            EXPECT_TRUE(ShowsAs(CD().VelPres.VelCurrqiz, T(13)));
+                            EXPECT_EQ(CD().MWFRSPres.WPDimension(3), Num(T(12)));
                         }
                         if (c == 9) {
-                            EXPECT_TRUE(ShowsAs(CD().VelCurrqiz, T(15)));
-                            EXPECT_EQ(CD().WPDimension(3), Num(T(14)));
+                            EXPECT_TRUE(ShowsAs(CD().VelPres.VelCurrqiz, T(15)));
+                            EXPECT_EQ(CD().MWFRSPres.WPDimension(3), Num(T(14)));
                         }
                         if (c >= 7) {
-                            EXPECT_EQ(CD().WPPressureIndex, c - 7);
+                            EXPECT_EQ(CD().MWFRSPres.WPPressureIndex, c - 7);
                         }
                     }
                 }
@@ -174,28 +174,28 @@ protected:
                     continue;
                 }
                 ++handed;
-                const bool high = CD().WPStructuretype == 1;
-                EXPECT_EQ(CD().WPDimension(0), Num(T(q)));
-                EXPECT_EQ(CD().WPDimension(1), Num(T(int16_t(q + 1))));
-                EXPECT_EQ(CD().WPDimension(high ? 3 : 2), Num(T(int16_t(q + 2))));
+                const bool high = CD().CompCladPres.CCWPStructuretype == 1;
+                EXPECT_EQ(CD().CompCladPres.CCWPDimension(0), Num(T(q)));
+                EXPECT_EQ(CD().CompCladPres.CCWPDimension(1), Num(T(int16_t(q + 1))));
+                EXPECT_EQ(CD().CompCladPres.CCWPDimension(high ? 3 : 2), Num(T(int16_t(q + 2))));
                 const int k = c - q;
                 const char* expected[] = {kVelPres,      kCompClad,     kInternPres,
                                           kCompCladPres, kCompCladPres, kCompCladPres};
                 EXPECT_EQ(window, k < 0 ? "" : expected[k]);
                 if (k == 4) {
-                    EXPECT_TRUE(ShowsAs(CD().VelCurrqiz, T(int16_t(qi + 1))));
+                    EXPECT_TRUE(ShowsAs(CD().VelPres.VelCurrqiz, T(int16_t(qi + 1))));
                 }
                 if (k == 5) {
-                    EXPECT_TRUE(ShowsAs(CD().VelCurrqiz, T(int16_t(qi + 3))));
+                    EXPECT_TRUE(ShowsAs(CD().VelPres.VelCurrqiz, T(int16_t(qi + 3))));
                 }
                 if (k >= 3) {
-                    EXPECT_EQ(CD().WPPressureIndex, k - 3);
+                    EXPECT_EQ(CD().CompCladPres.CCWPPressureIndex, k - 3);
                 }
                 if (!dome) {
-                    EXPECT_EQ(CD().GCpComboBox1Index, CInt(T(10)));
+                    EXPECT_EQ(CD().CompClad.GCpComboBox1Index, CInt(T(10)));
                 }
                 if (dome) {
-                    EXPECT_EQ(CD().GCpDimension(0), Num(T(13)));
+                    EXPECT_EQ(CD().CompClad.GCpDimension(0), Num(T(13)));
                 }
             }
         }
@@ -317,21 +317,21 @@ TEST_F(DrillDownTest, AllHeightsBuildingInSIHandsOverMetres) {
     ASSERT_GT(leeward, 0);
     EXPECT_EQ(Click(0, windward, 3), kVelPres);
     // The heights and plan dimensions of q and G go over in ft as computed, whatever the units shown.
-    EXPECT_FLOAT_EQ(CD().VelCurrZ, 15);  // the first listed height, shown as 4.6 m
+    EXPECT_FLOAT_EQ(CD().VelPres.VelCurrZ, 15);  // the first listed height, shown as 4.6 m
     EXPECT_EQ(Click(0, leeward, 4), kGust);
-    EXPECT_FLOAT_EQ(CD().VelCurrZ, 27.5);
-    EXPECT_FLOAT_EQ(CD().Gh, 27.5);
-    EXPECT_FLOAT_EQ(CD().GB, 100);
-    EXPECT_FLOAT_EQ(CD().GL, 60);
-    EXPECT_EQ(CD().VelStructureTypeIndex, 0);
-    EXPECT_EQ(CD().VelCase, 1);
-    EXPECT_TRUE(CD().GRigidFlexStructFlag);
+    EXPECT_FLOAT_EQ(CD().VelPres.VelCurrZ, 27.5);
+    EXPECT_FLOAT_EQ(CD().Gust.Gh, 27.5);
+    EXPECT_FLOAT_EQ(CD().Gust.GB, 100);
+    EXPECT_FLOAT_EQ(CD().Gust.GL, 60);
+    EXPECT_EQ(CD().VelPres.VelStructureTypeIndex, 0);
+    EXPECT_EQ(CD().VelPres.VelCase, 1);
+    EXPECT_TRUE(CD().Gust.GRigidFlexStructFlag);
     // Leeward wall: L and B in metres.
     EXPECT_EQ(Click(0, leeward, 5), kExternPres);
-    EXPECT_EQ(CD().CpStructureIndex, 0);
-    EXPECT_EQ(CD().CpStructureTypeIndex, 1);
-    EXPECT_NEAR(CD().CpDimension(0), 18.288, 0.005);
-    EXPECT_NEAR(CD().CpDimension(1), 30.48, 0.001);
+    EXPECT_EQ(CD().ExternPres.CpStructureIndex, 0);
+    EXPECT_EQ(CD().ExternPres.CpStructureTypeIndex, 1);
+    EXPECT_NEAR(CD().ExternPres.CpDimension(0), 18.288, 0.005);
+    EXPECT_NEAR(CD().ExternPres.CpDimension(1), 30.48, 0.001);
     for (const auto& f : Opened) EXPECT_TRUE(f->DetailsMode) << f->Name();
     for (const auto& f : Opened) EXPECT_EQ(f->Shown, 1);
 }
@@ -343,9 +343,9 @@ TEST_F(DrillDownTest, HippedRoofHandsOverTheSecondSlopeForDirectionsTwoAndFour) 
         const int32_t r = RowOfCode(d, 4);
         ASSERT_GT(r, 0) << d;
         EXPECT_EQ(Click(d, r, 5), kExternPres);
-        EXPECT_EQ(CD().CpStructureIndex, 1);
-        EXPECT_EQ(CD().CpCombo2Index, 0);  // windward
-        EXPECT_FLOAT_EQ(CD().CpDimension(2), d == 0 ? 5.0f : 4.0f);
+        EXPECT_EQ(CD().ExternPres.CpStructureIndex, 1);
+        EXPECT_EQ(CD().ExternPres.CpCombo2Index, 0);  // windward
+        EXPECT_FLOAT_EQ(CD().ExternPres.CpDimension(2), d == 0 ? 5.0f : 4.0f);
     }
 }
 
@@ -363,19 +363,19 @@ TEST_F(DrillDownTest, CommonRoofRowsTakeTheCommonRoofAndTheRowAngle) {
     ASSERT_GT(r, 0);
     EXPECT_EQ(CInt(Building().MWFRSTable(dir, 17, int16_t(r - 1))), 0);
     EXPECT_EQ(Click(dir, r, 5), kExternPres);
-    EXPECT_NEAR(CD().CpDimension(2), 3.0, 1e-4);  // 12 tan(14.04 degrees), rise-in-12 format
-    EXPECT_FLOAT_EQ(CD().CpDimension(0), DataContainer().FactorData().CommonRoof().L(0, dir));
+    EXPECT_NEAR(CD().ExternPres.CpDimension(2), 3.0, 1e-4);  // 12 tan(14.04 degrees), rise-in-12 format
+    EXPECT_FLOAT_EQ(CD().ExternPres.CpDimension(0), DataContainer().FactorData().CommonRoof().L(0, dir));
     DataContainer().SetSlopeFormat(0);  // discards results: recalculate in degrees
     ASSERT_TRUE(RunBuildingMWFRS());
     EXPECT_EQ(Click(dir, r, 5), kExternPres);
-    EXPECT_NEAR(CD().CpDimension(2), std::atan(3.0 / 12) * 180 / 3.14159265358979, 1e-3);
+    EXPECT_NEAR(CD().ExternPres.CpDimension(2), std::atan(3.0 / 12) * 180 / 3.14159265358979, 1e-3);
     // Leeward roof: "Leeward", normal to the ridge.
     const int32_t lee = RowOfCode(dir, 5);
     ASSERT_GT(lee, 0);
     EXPECT_EQ(Click(dir, lee, 5), kExternPres);
-    EXPECT_EQ(CD().CpStructureIndex, 1);
-    EXPECT_EQ(CD().CpCombo1Index, 0);
-    EXPECT_EQ(CD().CpCombo2Index, 1);
+    EXPECT_EQ(CD().ExternPres.CpStructureIndex, 1);
+    EXPECT_EQ(CD().ExternPres.CpCombo1Index, 0);
+    EXPECT_EQ(CD().ExternPres.CpCombo2Index, 1);
 }
 
 TEST_F(DrillDownTest, UserGustFactorOpensNoGustWindowAndLeavesItsFlag) {
@@ -383,10 +383,10 @@ TEST_F(DrillDownTest, UserGustFactorOpensNoGustWindowAndLeavesItsFlag) {
     DataContainer().FactorData().SetGustFactor(0.85f);
     ASSERT_TRUE(RunBuildingMWFRS());
     const int32_t r = RowOfCode(0, 2);
-    CD().Gh = -1;
+    CD().Gust.Gh = -1;
     EXPECT_EQ(Click(0, r, 4), "");
     EXPECT_TRUE(CD().CalFlagGust);  // the next gust window is a calculator again
-    EXPECT_EQ(CD().Gh, -1);
+    EXPECT_EQ(CD().Gust.Gh, -1);
     // A chimney's gust factor opens whatever the user gust factor.
     test::Chimney();
     DataContainer().FactorData().SetGustFactor(0.85f);
@@ -408,13 +408,13 @@ TEST_F(DrillDownTest, HeaderAndTextCellsDoNothingAndEveryClickOpensAnotherWindow
     test::OneSectionBuilding(100, 60, 20, 2, 6);
     DataContainer().LocalData().SetExposureIndexList(1, 3);
     ASSERT_TRUE(RunBuildingMWFRS());
-    CD().VelCurrZ = -1;
+    CD().VelPres.VelCurrZ = -1;
     DataContainer().LocalData().ExposureIndex = 0;
     MWFRSDoubleClick(1, 0, 3, "q (psf)");
     MWFRSDoubleClick(1, RowOfCode(1, 1), 1, "Windward Wall");
     MWFRSDoubleClick(1, 1, 3, "");
     EXPECT_EQ(OpenedNames(), "");
-    EXPECT_EQ(CD().VelCurrZ, -1);
+    EXPECT_EQ(CD().VelPres.VelCurrZ, -1);
     EXPECT_EQ(DataContainer().LocalData().ExposureIndex, 0);
     const int32_t r = RowOfCode(1, 1);
     EXPECT_EQ(Click(1, r, 3), kVelPres);
@@ -434,11 +434,11 @@ TEST_F(DrillDownTest, LowRiseRowsHandOverTheirCaseAndSurface) {
         const Variant code = Building().MWFRSTable(0, 10, int16_t(r - 1));
         if (!IsNumeric(code) || CDbl(code) == 200 || !IsNumeric(Variant(g.Cell(r, 5)))) continue;
         EXPECT_EQ(Click(0, r, 5), kExternPres);
-        EXPECT_EQ(CD().CpStructureIndex, 2);
-        EXPECT_EQ(CD().CpCombo1Index, 1);  // direction 1 is parallel to the ridge here
+        EXPECT_EQ(CD().ExternPres.CpStructureIndex, 2);
+        EXPECT_EQ(CD().ExternPres.CpCombo1Index, 1);  // direction 1 is parallel to the ridge here
         const int c = CInt(code);
-        EXPECT_EQ(CD().CpCombo2Index, c < 10 ? 0 : 1);
-        EXPECT_EQ(CD().CpCombo3Index, c < 10 ? c : c - 10);
+        EXPECT_EQ(CD().ExternPres.CpCombo2Index, c < 10 ? 0 : 1);
+        EXPECT_EQ(CD().ExternPres.CpCombo3Index, c < 10 ? c : c - 10);
         (c < 10 ? caseA : caseB) = true;
     }
     EXPECT_TRUE(caseA);
@@ -466,20 +466,20 @@ TEST_F(DrillDownTest, ChimneysHandOverFaceDirectionOrRoughness) {
     ASSERT_TRUE(RunStructureMWFRS());
     for (int16_t d : {0, 1}) {
         EXPECT_EQ(Click(d, 1, 4), kExternPres);
-        EXPECT_EQ(CD().CpStructureIndex, 5);
-        EXPECT_EQ(CD().CpStructureTypeIndex, 0);
-        EXPECT_EQ(CD().CpCombo1Index, d);
-        EXPECT_EQ(CD().VelStructureTypeIndex, 1);
-        EXPECT_EQ(CD().CpDimension(0), 120);
-        EXPECT_EQ(CD().CpDimension(1), 8);
+        EXPECT_EQ(CD().ExternPres.CpStructureIndex, 5);
+        EXPECT_EQ(CD().ExternPres.CpStructureTypeIndex, 0);
+        EXPECT_EQ(CD().ExternPres.CpCombo1Index, d);
+        EXPECT_EQ(CD().VelPres.VelStructureTypeIndex, 1);
+        EXPECT_EQ(CD().ExternPres.CpDimension(0), 120);
+        EXPECT_EQ(CD().ExternPres.CpDimension(1), 8);
     }
     test::Chimney();  // round, rough
     ASSERT_TRUE(RunStructureMWFRS());
-    CD().CpCombo1Index = 7;
+    CD().ExternPres.CpCombo1Index = 7;
     EXPECT_EQ(Click(0, 1, 4), kExternPres);
-    EXPECT_EQ(CD().CpCombo2Index, 1);
-    EXPECT_EQ(CD().CpCombo1Index, 0);  // nothing of an earlier cell's choices is left over
-    EXPECT_EQ(CD().VelStructureTypeIndex, 2);
+    EXPECT_EQ(CD().ExternPres.CpCombo2Index, 1);
+    EXPECT_EQ(CD().ExternPres.CpCombo1Index, 0);  // nothing of an earlier cell's choices is left over
+    EXPECT_EQ(CD().VelPres.VelStructureTypeIndex, 2);
 }
 
 TEST_F(DrillDownTest, SignRowsGoToTheSignOrTheSupportCoefficients) {
@@ -493,18 +493,18 @@ TEST_F(DrillDownTest, SignRowsGoToTheSignOrTheSupportCoefficients) {
         EXPECT_EQ(Click(0, r, 4), kExternPres);
         if (CDbl(kind) == 1) {
             ++support;
-            EXPECT_EQ(CD().CpStructureIndex, 5);
-            EXPECT_EQ(CD().CpDimension(0), 15);
-            EXPECT_FLOAT_EQ(CD().CpDimension(1), 1.5f);
+            EXPECT_EQ(CD().ExternPres.CpStructureIndex, 5);
+            EXPECT_EQ(CD().ExternPres.CpDimension(0), 15);
+            EXPECT_FLOAT_EQ(CD().ExternPres.CpDimension(1), 1.5f);
         } else {
             ++sign;
-            EXPECT_EQ(CD().CpStructureIndex, 6);
-            EXPECT_EQ(CD().CpCheckBox1Value, 1);  // above ground level
-            EXPECT_EQ(CD().CpDimension(0), 10);
-            EXPECT_EQ(CD().CpDimension(1), 30);
-            EXPECT_EQ(CD().CpDimension(2), 80);
+            EXPECT_EQ(CD().ExternPres.CpStructureIndex, 6);
+            EXPECT_EQ(CD().ExternPres.CpCheckBox1Value, 1);  // above ground level
+            EXPECT_EQ(CD().ExternPres.CpDimension(0), 10);
+            EXPECT_EQ(CD().ExternPres.CpDimension(1), 30);
+            EXPECT_EQ(CD().ExternPres.CpDimension(2), 80);
         }
-        EXPECT_EQ(CD().VelStructureTypeIndex, 3);
+        EXPECT_EQ(CD().VelPres.VelStructureTypeIndex, 3);
     }
     EXPECT_GT(support, 0);
     EXPECT_GT(sign, 0);
@@ -524,21 +524,22 @@ TEST_F(DrillDownTest, DomeHandOffComputesTheTablesVelocityPressure) {
         int32_t r = 1;
         while (!IsNumeric(Variant(MWFRSCell(d, r, qCol)))) ++r;
         ASSERT_EQ(Click(d, r, qCol), kVelPres);
-        const int16_t row = kdRow(CD().VelStructureTypeIndex);
+        const int16_t row = kdRow(CD().VelPres.VelStructureTypeIndex);
         ASSERT_GE(row, 0);
         DataContainer().LocalData().SpecificStructIndex = row;
-        const float q = claVelocity_Pressure().VelocityPressure(1, CD().VelCurrZ, int16_t(CD().VelCase + 1));
+        const float q =
+            claVelocity_Pressure().VelocityPressure(1, CD().VelPres.VelCurrZ, int16_t(CD().VelPres.VelCase + 1));
         EXPECT_NEAR(q, CDbl(Structure().MWFRSTable(d, qCol, int16_t(r - 1))), 0.051);
     }
     int32_t roof = 1;
     while (!IsNumeric(Variant(MWFRSCell(0, roof, 5)))) ++roof;
     EXPECT_EQ(Click(0, roof, 6), kInternPres);
-    EXPECT_EQ(CD().GCpiEnclosureIndex, 1);  // partially enclosed
+    EXPECT_EQ(CD().InternPres.GCpiEnclosureIndex, 1);  // partially enclosed
     EXPECT_EQ(Click(0, roof, 5), kExternPres);
-    EXPECT_EQ(CD().CpStructureIndex, 8);
-    EXPECT_EQ(CD().CpDimension(0), 100);  // diameter
-    EXPECT_EQ(CD().CpDimension(1), 20);   // eave height
-    EXPECT_EQ(CD().CpDimension(3), 40);   // rise
+    EXPECT_EQ(CD().ExternPres.CpStructureIndex, 8);
+    EXPECT_EQ(CD().ExternPres.CpDimension(0), 100);  // diameter
+    EXPECT_EQ(CD().ExternPres.CpDimension(1), 20);   // eave height
+    EXPECT_EQ(CD().ExternPres.CpDimension(3), 40);   // rise
 }
 
 // ---- components and cladding ------------------------------------------------------------------
@@ -566,9 +567,9 @@ TEST_F(CompCladDrillDownTest, ExposureIsTheMostOpenOfTheFourDirections) {
     l.ExposureIndex = 0;
     EXPECT_EQ(ClickCC(RowOf("Stud"), 4), kVelPres);
     EXPECT_EQ(l.ExposureIndex, 3);
-    EXPECT_EQ(CD().VelCase, 0);
-    EXPECT_NEAR(CD().VelCurrZ, 27.5, 1e-4);  // h: not high
-    EXPECT_EQ(CD().WPStructuretype, 0);
+    EXPECT_EQ(CD().VelPres.VelCase, 0);
+    EXPECT_NEAR(CD().VelPres.VelCurrZ, 27.5, 1e-4);  // h: not high
+    EXPECT_EQ(CD().CompCladPres.CCWPStructuretype, 0);
 }
 
 TEST_F(CompCladDrillDownTest, HighBuildingHandsOverItsRowHeightAndQi) {
@@ -579,10 +580,10 @@ TEST_F(CompCladDrillDownTest, HighBuildingHandsOverItsRowHeightAndQi) {
     ASSERT_TRUE(RunCompClad());
     const int32_t r = RowOf("Glass");
     EXPECT_EQ(ClickCC(r, 9), kCompCladPres);
-    EXPECT_EQ(CD().WPStructuretype, 1);
-    EXPECT_TRUE(ShowsAs(CD().VelCurrZ, b.CompCladTable(3, int16_t(r - 1))));
-    EXPECT_EQ(CD().WPDimension(2), Num(b.CompCladTable(14, int16_t(r - 1))));
-    EXPECT_TRUE(ShowsAs(CD().VelCurrqiz, b.CompCladTable(15, int16_t(r - 1))));
+    EXPECT_EQ(CD().CompCladPres.CCWPStructuretype, 1);
+    EXPECT_TRUE(ShowsAs(CD().VelPres.VelCurrZ, b.CompCladTable(3, int16_t(r - 1))));
+    EXPECT_EQ(CD().CompCladPres.CCWPDimension(2), Num(b.CompCladTable(14, int16_t(r - 1))));
+    EXPECT_TRUE(ShowsAs(CD().VelPres.VelCurrqiz, b.CompCladTable(15, int16_t(r - 1))));
 }
 
 TEST_F(CompCladDrillDownTest, SixtyFeetExactlyIsNotHigh) {
@@ -590,8 +591,8 @@ TEST_F(CompCladDrillDownTest, SixtyFeetExactlyIsNotHigh) {
     test::Component(b, "Panel", 0, 0, 0, 10, "1", "4");
     ASSERT_TRUE(RunCompClad());
     EXPECT_EQ(ClickCC(RowOf("Panel"), 7), kCompCladPres);
-    EXPECT_EQ(CD().WPStructuretype, 0);
-    EXPECT_EQ(CD().VelCurrZ, 60);
+    EXPECT_EQ(CD().CompCladPres.CCWPStructuretype, 0);
+    EXPECT_EQ(CD().VelPres.VelCurrZ, 60);
 }
 
 TEST_F(CompCladDrillDownTest, ParapetOfThreeFeetTicksBoxOneOnGabledRoofs) {
@@ -601,11 +602,11 @@ TEST_F(CompCladDrillDownTest, ParapetOfThreeFeetTicksBoxOneOnGabledRoofs) {
         test::Component(b, "Purlin", 1, 0, 0, 50, "A", "1");
         ASSERT_TRUE(RunCompClad());
         EXPECT_EQ(ClickCC(RowOf("Purlin"), 5), kCompClad);
-        EXPECT_EQ(CD().GCpRoofShapeIndex, 1);
-        EXPECT_EQ(CD().GCpCheckBox1Value, parapet >= 3 ? 1 : 0) << parapet;
-        EXPECT_FLOAT_EQ(CD().GCpDimension(0), 6);
-        EXPECT_FLOAT_EQ(CD().GCpDimension(1), 27.5);
-        EXPECT_FLOAT_EQ(CD().GCpDimension(2), 50);
+        EXPECT_EQ(CD().CompClad.GCpRoofShapeIndex, 1);
+        EXPECT_EQ(CD().CompClad.GCpCheckBox1Value, parapet >= 3 ? 1 : 0) << parapet;
+        EXPECT_FLOAT_EQ(CD().CompClad.GCpDimension(0), 6);
+        EXPECT_FLOAT_EQ(CD().CompClad.GCpDimension(1), 27.5);
+        EXPECT_FLOAT_EQ(CD().CompClad.GCpDimension(2), 50);
     }
 }
 
@@ -664,7 +665,7 @@ TEST_F(CompCladDrillDownTest, EveryArchHandsOverSpanRiseHeightAndAreaWithItsSpri
         b.SetEnclosureIndex(2);
         test::Component(b, "Purlin", 1, c.attached ? 1 : 0, 0, 40, c.attached ? "B" : "A", "1");
         // An earlier hand-off left the parapet box ticked.
-        CD().GCpCheckBox1Value = 7;
+        CD().CompClad.GCpCheckBox1Value = 7;
         ASSERT_TRUE(RunCompClad());
         if (c.eave == 0) {
             // The calculation needs walls; the arch that springs from the ground is the same table
@@ -682,13 +683,13 @@ TEST_F(CompCladDrillDownTest, EveryArchHandsOverSpanRiseHeightAndAreaWithItsSpri
         const int32_t r = RowOf("Purlin");
         ASSERT_GT(r, 0);
         ASSERT_EQ(ClickCC(r, 5), kCompClad) << CompCladResultGrid().Cell(r, 5) << Boxes().Boxes.size();
-        EXPECT_EQ(CD().GCpRoofShapeIndex, 5);
-        EXPECT_FLOAT_EQ(CD().GCpDimension(0), 60);  // span
-        EXPECT_FLOAT_EQ(CD().GCpDimension(1), 12);  // rise
-        EXPECT_FLOAT_EQ(CD().GCpDimension(2), b.HighestBuildingMRH(0));
-        EXPECT_FLOAT_EQ(CD().GCpDimension(3), 40);  // area
-        EXPECT_EQ(CD().GCpCheckBox1Value, c.eave == 0 ? 1 : 0);
-        EXPECT_EQ(CD().GCpCheckBox2Value, 0);  // no overhang
+        EXPECT_EQ(CD().CompClad.GCpRoofShapeIndex, 5);
+        EXPECT_FLOAT_EQ(CD().CompClad.GCpDimension(0), 60);  // span
+        EXPECT_FLOAT_EQ(CD().CompClad.GCpDimension(1), 12);  // rise
+        EXPECT_FLOAT_EQ(CD().CompClad.GCpDimension(2), b.HighestBuildingMRH(0));
+        EXPECT_FLOAT_EQ(CD().CompClad.GCpDimension(3), 40);  // area
+        EXPECT_EQ(CD().CompClad.GCpCheckBox1Value, c.eave == 0 ? 1 : 0);
+        EXPECT_EQ(CD().CompClad.GCpCheckBox2Value, 0);  // no overhang
     }
 }
 
@@ -696,32 +697,32 @@ TEST_F(CompCladDrillDownTest, BoxOneIsClearedWhereItMeansNothing) {
     claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, 0, 0);
     test::Component(b, "Deck", 1, 0, 0, 40, "A", "1");
     ASSERT_TRUE(RunCompClad());
-    CD().GCpCheckBox1Value = 1;
+    CD().CompClad.GCpCheckBox1Value = 1;
     EXPECT_EQ(ClickCC(RowOf("Deck"), 5), kCompClad);
-    EXPECT_EQ(CD().GCpRoofShapeIndex, 1);  // a flat roof takes the gable figure of the lowest slopes
-    EXPECT_EQ(CD().GCpCheckBox1Value, 0);  // no parapet
+    EXPECT_EQ(CD().CompClad.GCpRoofShapeIndex, 1);  // a flat roof takes the gable figure of the lowest slopes
+    EXPECT_EQ(CD().CompClad.GCpCheckBox1Value, 0);  // no parapet
 }
 
 TEST_F(CompCladDrillDownTest, HeaderDoubleClickIsIgnored) {
     claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, 2, 6);
     test::Component(b, "Stud", 0, 0, 0, 25, "1", "4");
     ASSERT_TRUE(RunCompClad());
-    CD().VelCurrZ = -1;
+    CD().VelPres.VelCurrZ = -1;
     CompCladDoubleClick(0, 4, "q (psf)");
     EXPECT_EQ(OpenedNames(), "");
-    EXPECT_EQ(CD().VelCurrZ, -1);
+    EXPECT_EQ(CD().VelPres.VelCurrZ, -1);
 }
 
 TEST_F(CompCladDrillDownTest, DomeRowsHandOverTheirAngleAndEnclosure) {
     Dome();  // partially enclosed; h = 40 + 20 = 60 ft: not high
     ASSERT_TRUE(RunCompClad());
     EXPECT_EQ(ClickCC(2, 3), kCompClad);
-    EXPECT_EQ(CD().GCpRoofShapeIndex, 6);
-    EXPECT_EQ(CD().GCpDimension(0), 61);
+    EXPECT_EQ(CD().CompClad.GCpRoofShapeIndex, 6);
+    EXPECT_EQ(CD().CompClad.GCpDimension(0), 61);
     EXPECT_EQ(ClickCC(1, 4), kInternPres);
-    EXPECT_EQ(CD().GCpiEnclosureIndex, 1);
-    EXPECT_EQ(CD().VelCurrZ, 60);
-    EXPECT_EQ(CD().WPStructuretype, 0);
+    EXPECT_EQ(CD().InternPres.GCpiEnclosureIndex, 1);
+    EXPECT_EQ(CD().VelPres.VelCurrZ, 60);
+    EXPECT_EQ(CD().CompCladPres.CCWPStructuretype, 0);
 }
 
 }  // namespace

@@ -47,11 +47,11 @@ TEST_F(CalculatorCaptionsTest, NoCaptionRunsIntoTheValueBesideItInDetailsMode) {
     claDataCalcDetails& cd = DataContainer().CalcDetails();
     // The external pressure coefficient of each structure type (its own layout of rows).
     for (int16_t type = 0; type < 9; ++type) {
-        cd.CpStructureIndex = type;
+        cd.ExternPres.CpStructureIndex = type;
         Check("frmDetailsExternPres", "frmDetailsExternPres type " + std::to_string(type));
     }
     for (int16_t enclosure = 0; enclosure < 3; ++enclosure) {
-        cd.GCpiEnclosureIndex = enclosure;
+        cd.InternPres.GCpiEnclosureIndex = enclosure;
         Check("frmDetailsInternPres", "frmDetailsInternPres enclosure " + std::to_string(enclosure));
     }
     for (const char* window :
@@ -80,28 +80,28 @@ TEST_F(CalculatorCaptionsTest, EveryControlLiesInsideItsWindow) {
     for (bool details : {false, true}) {
         const std::string mode = details ? " details" : " calculator";
         for (bool rigid : {true, false}) {
-            cd.GRigidFlexStructFlag = rigid;
+            cd.Gust.GRigidFlexStructFlag = rigid;
             check("frmDetailsGust", details, std::string("frmDetailsGust ") + (rigid ? "rigid" : "flexible") + mode);
         }
         for (int16_t type = 0; type < 9; ++type) {
-            cd.CpStructureIndex = type;
+            cd.ExternPres.CpStructureIndex = type;
             check("frmDetailsExternPres", details, "frmDetailsExternPres type " + std::to_string(type) + mode);
         }
         for (int16_t enclosure = 0; enclosure < 3; ++enclosure) {
-            cd.GCpiEnclosureIndex = enclosure;
+            cd.InternPres.GCpiEnclosureIndex = enclosure;
             check("frmDetailsInternPres", details,
                   "frmDetailsInternPres enclosure " + std::to_string(enclosure) + mode);
         }
         for (int16_t type = 0; type < 4; ++type) {
-            cd.WPStructuretype = type;
+            cd.MWFRSPres.WPStructuretype = type;
             check("frmDetailsMWFRS", details, "frmDetailsMWFRS type " + std::to_string(type) + mode);
         }
         for (int16_t type = 0; type < 2; ++type) {
-            cd.WPStructuretype = type;
+            cd.CompCladPres.CCWPStructuretype = type;
             check("frmDetailsCompCladPres", details, "frmDetailsCompCladPres type " + std::to_string(type) + mode);
         }
         for (int16_t shape = 0; shape < 7; ++shape) {
-            cd.GCpRoofShapeIndex = shape;
+            cd.CompClad.GCpRoofShapeIndex = shape;
             check("frmDetailsCompClad", details, "frmDetailsCompClad shape " + std::to_string(shape) + mode);
         }
         check("frmDetailsVelPres", details, "frmDetailsVelPres" + mode);

@@ -149,7 +149,7 @@ TEST_F(CalculatorPrintTest, EveryCalculatorPrintsItsReportWithTheResultItShows) 
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.window) + (c.rigid ? "" : " (flexible)"));
-        DataContainer().CalcDetails().GRigidFlexStructFlag = c.rigid;
+        DataContainer().CalcDetails().Gust.GRigidFlexStructFlag = c.rigid;
         auto* w = OpenCalc<CalculatorForm>(c.window, false);
         ASSERT_NE(w, nullptr);
         c.enter(w);
@@ -241,11 +241,11 @@ TEST_F(CalculatorPrintTest, TheQtPrinterDiscardsAnAbortedJobAndStartsTheNextClea
 // ---- From the result cells of whole designs ----------------------------------------------------
 
 // The values a report prints after an equals sign, in order, up to the footer: "=  0.86 psf" in one
-// text, or "=" and the number as two texts.
+// text, or "=" and the number ("0.86 psf", "\u00B1 0.55") as two texts.
 std::vector<double> PrintedValues(const SurfaceOpList& ops) {
     std::vector<double> values;
     const std::regex value(R"(^\s*=\s*(\xC2\xB1)?\s*(-?)\s*(-?[0-9][0-9.,]*))");
-    const std::regex number(R"(^\s*(-?[0-9][0-9.,]*))");
+    const std::regex number(R"(^\s*(?:\xC2\xB1)?\s*(-?[0-9][0-9.,]*))");
     bool afterEquals = false;
     for (const SurfaceOp& op : ops) {
         if (op.Kind != SurfaceOpKind::Text) continue;

@@ -48,11 +48,13 @@ protected:
         return s;
     }
     // The layout of the window's state less the rows its results show or hide (the roof area, the
-    // second result, a sign's round members).
+    // second result, a sign's round members) and the structure type's list and label, which stand after
+    // their caption as the screen's face sets it.
     static calculators::ControlsLayout LayoutOf(frmDetailsExternPres* w) {
         calculators::ControlsLayout l = calc::ExternPresLayoutOf(StateOf(w));
         std::erase_if(l.Controls, [](const calculators::ControlLayout& c) {
-            return c.Name.ends_with("_3") || c.Name.starts_with("lblAlterOutput") || c.Name == "chkCheckBox2";
+            return c.Name.ends_with("_3") || c.Name.starts_with("lblAlterOutput") || c.Name == "chkCheckBox2" ||
+                   c.Name == "cboStructuretype" || c.Name == "lblStructureType";
         });
         return l;
     }
@@ -226,11 +228,11 @@ TEST_F(ExternPresWindowTest, PastedTextThatIsNoNumberIsRefused) {
 
 TEST_F(ExternPresWindowTest, DetailsShowTheHandedOverCoefficientReadOnlyAndEscCloses) {
     claDataCalcDetails& cd = DataContainer().CalcDetails();
-    cd.CpStructureIndex = 6;
-    cd.CpCheckBox1Value = 1;
-    cd.SetCpDimension(0, 35);
-    cd.SetCpDimension(1, 1);
-    cd.SetCpDimension(2, 100);
+    cd.ExternPres.CpStructureIndex = 6;
+    cd.ExternPres.CpCheckBox1Value = 1;
+    cd.ExternPres.SetCpDimension(0, 35);
+    cd.ExternPres.SetCpDimension(1, 1);
+    cd.ExternPres.SetCpDimension(2, 100);
     frmDetailsExternPres* w = Open(true);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Caption(), "MWFRS Ex Force Coeff - Details");
@@ -258,6 +260,10 @@ TEST_F(ExternPresWindowTest, EachStateIsLaidOutAsItsLayoutSays) {
         ExpectLaidOut(w, LayoutOf(w));
         EXPECT_EQ(w->Height(), calc::ExternPresLayoutOf(StateOf(w)).WindowHeight);
     }
+    // The list after its caption keeps its place in every state.
+    EXPECT_GE(Child<QComboBox>(w, "cboStructuretype")->x(),
+              Child<QLabel>(w, "Label12")->x() +
+                  Child<QLabel>(w, "Label12")->fontMetrics().horizontalAdvance(Child<QLabel>(w, "Label12")->text()));
     Choose(w, "cboStructuretype", 1);
     Choose(w, "cboCombo1", 1);
     ExpectLaidOut(w, LayoutOf(w));
@@ -272,8 +278,8 @@ TEST_F(ExternPresWindowTest, EachStateIsLaidOutAsItsLayoutSays) {
     ExpectLaidOut(w, LayoutOf(w));
 
     claDataCalcDetails& cd = DataContainer().CalcDetails();
-    cd.CpStructureIndex = 5;
-    cd.CpStructureTypeIndex = 2;
+    cd.ExternPres.CpStructureIndex = 5;
+    cd.ExternPres.CpStructureTypeIndex = 2;
     frmDetailsExternPres* d = Open(true);
     ASSERT_NE(d, nullptr);
     ExpectLaidOut(d, LayoutOf(d));

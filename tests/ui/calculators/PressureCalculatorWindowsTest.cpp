@@ -112,13 +112,13 @@ TEST_F(PressureCalculatorWindowsTest, ARefreshNeverRoundsTheTypedInputs) {
 }
 
 TEST_F(PressureCalculatorWindowsTest, DetailsShowNegatedGCpiInEveryTypeAndOpenTheCalculatorsOfTheirRows) {
-    CD().WPStructuretype = 2;  // low-rise, net with -GCpi
-    CD().WPPressureIndex = 2;
-    CD().SetWPDimension(0, 20);
-    CD().SetWPDimension(1, -0.69f);
-    CD().SetWPDimension(2, 0.18f);
-    CD().VelCurrZ = 27.5f;
-    CD().CpStructureIndex = 2;
+    CD().MWFRSPres.WPStructuretype = 2;  // low-rise, net with -GCpi
+    CD().MWFRSPres.WPPressureIndex = 2;
+    CD().MWFRSPres.SetWPDimension(0, 20);
+    CD().MWFRSPres.SetWPDimension(1, -0.69f);
+    CD().MWFRSPres.SetWPDimension(2, 0.18f);
+    CD().VelPres.VelCurrZ = 27.5f;
+    CD().ExternPres.CpStructureIndex = 2;
     auto* w = OpenCalc<frmDetailsMWFRS>("frmDetailsMWFRS", true);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Caption(), "MWFRS - Details");
@@ -129,31 +129,31 @@ TEST_F(PressureCalculatorWindowsTest, DetailsShowNegatedGCpiInEveryTypeAndOpenTh
     EXPECT_FALSE(Visible(w, "cmdDetails_2"));  // none beside GCpi
     EXPECT_TRUE(CD().CalFlagMWFRS);
     // GCpf: the coefficient calculator, in details mode, with this row's context.
-    CD().CpStructureIndex = 0;
+    CD().ExternPres.CpStructureIndex = 0;
     Child<QPushButton>(w, "cmdDetails_1")->click();
-    EXPECT_EQ(CD().CpStructureIndex, 2);
+    EXPECT_EQ(CD().ExternPres.CpStructureIndex, 2);
     EXPECT_TRUE(CD().CalFlagExternPres);
 }
 
 TEST_F(PressureCalculatorWindowsTest, CompCladPressureDetailsOpenTheCoefficientWindowWithTheRowsRoof) {
-    CD().WPStructuretype = 1;
-    CD().WPPressureIndex = 2;
-    CD().SetWPDimension(0, 30);
-    CD().SetWPDimension(1, -1.4f);
-    CD().SetWPDimension(2, 30);
-    CD().SetWPDimension(3, 0.18f);
-    CD().GCpRoofShapeIndex = 1;
-    CD().GCpComboBox1Index = 2;
-    CD().SetGCpDimension(0, 3);
-    CD().SetGCpDimension(1, 70);
-    CD().SetGCpDimension(2, 10);
+    CD().CompCladPres.CCWPStructuretype = 1;
+    CD().CompCladPres.CCWPPressureIndex = 2;
+    CD().CompCladPres.SetCCWPDimension(0, 30);
+    CD().CompCladPres.SetCCWPDimension(1, -1.4f);
+    CD().CompCladPres.SetCCWPDimension(2, 30);
+    CD().CompCladPres.SetCCWPDimension(3, 0.18f);
+    CD().CompClad.GCpRoofShapeIndex = 1;
+    CD().CompClad.GCpComboBox1Index = 2;
+    CD().CompClad.SetGCpDimension(0, 3);
+    CD().CompClad.SetGCpDimension(1, 70);
+    CD().CompClad.SetGCpDimension(2, 10);
     auto* w = OpenCalc<frmDetailsCompCladPres>("frmDetailsCompCladPres", true);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(Shown(w, "lblInput_3"), "-0.18");
     EXPECT_EQ(Shown(w, "lblOutput"), "-36.6");  // -42 + 5.4
     EXPECT_TRUE(Visible(w, "cmdDetails_2"));
     // Other cells opened since do not change what this window hands on.
-    CD().GCpRoofShapeIndex = 5;
+    CD().CompClad.GCpRoofShapeIndex = 5;
     Child<QPushButton>(w, "cmdDetails_1")->click();
     auto* cc = dynamic_cast<frmDetailsCompClad*>(Forms::Find("frmDetailsCompClad"));
     ASSERT_NE(cc, nullptr);

@@ -19,7 +19,7 @@ namespace {
 class GustWindowTest : public test::CalculatorWindowFixture {
 protected:
     frmDetailsGust* Gust(bool rigid, bool details = false) {
-        DataContainer().CalcDetails().GRigidFlexStructFlag = rigid;
+        DataContainer().CalcDetails().Gust.GRigidFlexStructFlag = rigid;
         return OpenCalc<frmDetailsGust>("frmDetailsGust", details);
     }
     // The flexible worked example: exposure C, h 600 ft, B = L = 100 ft, n1 0.3 Hz, beta 1 %, V 90 mph.
@@ -145,10 +145,10 @@ TEST_F(GustWindowTest, DetailsModeReadsTheDesignUnroundedAndShowsItsG) {
     dc.LocalData().ExposureIndex = 2;
     dc.FactorData().SetBeta(1);
     claDataCalcDetails& cd = dc.CalcDetails();
-    cd.Gh = 600;
-    cd.GB = 100;
-    cd.GL = 100;
-    cd.GNatFreg = 0.3f;
+    cd.Gust.Gh = 600;
+    cd.Gust.GB = 100;
+    cd.Gust.GL = 100;
+    cd.Gust.GNatFreg = 0.3f;
     dc.SetSysofUnits(1);
     frmDetailsGust* w = Gust(false, true);
     ASSERT_NE(w, nullptr);

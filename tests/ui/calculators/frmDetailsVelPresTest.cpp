@@ -178,9 +178,9 @@ TEST_F(VelPresWindowTest, DetailsModeShowsTheHandOffReadOnlyAndClosesWithTheResu
     local.ExposureIndex = 1;            // B
     dc.SetSysofUnits(1);
     claDataCalcDetails& cd = dc.CalcDetails();
-    cd.VelStructureTypeIndex = 0;
-    cd.VelCase = 1;
-    cd.VelCurrZ = 40;  // ft, as computed
+    cd.VelPres.VelStructureTypeIndex = 0;
+    cd.VelPres.VelCase = 1;
+    cd.VelPres.VelCurrZ = 40;  // ft, as computed
     auto* w = OpenCalc<frmDetailsVelPres>("frmDetailsVelPres", true);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Caption(), "Velocity Pressure - Details");

@@ -224,7 +224,7 @@ TEST_F(InputKeystrokeFuzzTest, CalculatorWindows) {
         for (const auto& c : calculators) {
             // Esc closes a calculator: it opens again for the next round.
             for (int round = 0; round < 4; ++round) {
-                DataContainer().CalcDetails().GRigidFlexStructFlag = c.rigid;
+                DataContainer().CalcDetails().Gust.GRigidFlexStructFlag = c.rigid;
                 Form* form = modCalculators::OpenCalculator(c.window, false);
                 ASSERT_NE(form, nullptr) << c.window;
                 Fuzz(form, rng, 100);
