@@ -1,7 +1,11 @@
 // The calculator windows' captions in details mode: a caption that grew past its place (the screen's
 // face is wider than the one the windows were laid out for) never runs into the read-only value that
 // stands beside it where the input stood. And in both modes every control lies inside its window.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFont>
 #include <QLabel>
+#include <QPushButton>
 #include <string>
 
 #include "CalculatorWindowTestSupport.h"
@@ -17,6 +21,17 @@ namespace {
 
 class CalculatorCaptionsTest : public test::CalculatorWindowFixture {
 protected:
+    // The windows are measured in the face the program sets for them (main.cpp), not the toolkit's.
+    void SetUp() override {
+        CalculatorWindowFixture::SetUp();
+        toolkitFont_ = QApplication::font();
+        QApplication::setFont(QFont(QStringLiteral("Arial"), 8));
+    }
+    void TearDown() override {
+        QApplication::setFont(toolkitFont_);
+        CalculatorWindowFixture::TearDown();
+    }
+    QFont toolkitFont_;
     // Every grown caption of the window against every shown control that begins beyond its place on
     // its line (a value standing over the end of the place itself does so by the window's design).
     static void ExpectNoCaptionRunsIntoAValue(QWidget* w, const std::string& what) {
@@ -61,7 +76,8 @@ TEST_F(CalculatorCaptionsTest, NoCaptionRunsIntoTheValueBesideItInDetailsMode) {
 }
 
 // Every shown control of a calculator window, in each of its kinds and both modes, lies wholly inside
-// the window and inside the frame that holds it: no border and no button is cut off.
+// the window and inside the frame that holds it, and shows its caption whole: no border, no button and
+// no caption is cut off.
 TEST_F(CalculatorCaptionsTest, EveryControlLiesInsideItsWindow) {
     claDataCalcDetails& cd = DataContainer().CalcDetails();
     auto check = [&](const char* window, bool details, const std::string& what) {
@@ -73,6 +89,21 @@ TEST_F(CalculatorCaptionsTest, EveryControlLiesInsideItsWindow) {
             EXPECT_TRUE(w->rect().contains(inWindow)) << what << ": " << c->objectName().toStdString();
             EXPECT_TRUE(c->parentWidget()->rect().contains(c->geometry()))
                 << what << ": " << c->objectName().toStdString();
+            // A caption or a value in plain text shows whole in the program's face (a pixel of advance
+            // past the edge is no ink); the symbols set as rich text are not measured here.
+            if (auto* l = qobject_cast<QLabel*>(c); l && !l->wordWrap() && !Qt::mightBeRichText(l->text())) {
+                EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width() + 1)
+                    << what << ": " << l->objectName().toStdString() << " \"" << l->text().toStdString() << "\"";
+            }
+            // A check box, option button or button shows its caption whole: a cut caption hides what
+            // the choice means.
+            if (auto* b = qobject_cast<QAbstractButton*>(c); b && !b->text().isEmpty()) {
+                // A button's text between its borders; a check box's or an option's beside its mark.
+                const int needed = qobject_cast<QPushButton*>(b) ? b->fontMetrics().horizontalAdvance(b->text()) + 4
+                                                                 : b->sizeHint().width();
+                EXPECT_GE(b->width(), needed)
+                    << what << ": " << b->objectName().toStdString() << " \"" << b->text().toStdString() << "\"";
+            }
         }
         dynamic_cast<Form*>(w)->Unload();
         DeletePending();
@@ -100,10 +131,13 @@ TEST_F(CalculatorCaptionsTest, EveryControlLiesInsideItsWindow) {
             cd.CompCladPres.CCWPStructuretype = type;
             check("frmDetailsCompCladPres", details, "frmDetailsCompCladPres type " + std::to_string(type) + mode);
         }
-        for (int16_t shape = 0; shape < 7; ++shape) {
-            cd.CompClad.GCpRoofShapeIndex = shape;
-            check("frmDetailsCompClad", details, "frmDetailsCompClad shape " + std::to_string(shape) + mode);
-        }
+        for (float height : {30.0f, 70.0f})  // over 60 ft some roofs show a parapet row
+            for (int16_t shape = 0; shape < 7; ++shape) {
+                cd.CompClad.GCpRoofShapeIndex = shape;
+                for (int16_t i = 1; i <= 2; ++i) cd.CompClad.SetGCpDimension(i, height);
+                check("frmDetailsCompClad", details,
+                      "frmDetailsCompClad shape " + std::to_string(shape) + " h " + std::to_string(height) + mode);
+            }
         check("frmDetailsVelPres", details, "frmDetailsVelPres" + mode);
     }
     check("frmDetailsEccentricity", false, "frmDetailsEccentricity");
