@@ -4,7 +4,7 @@
 #include "model/Codes.h"
 #include "model/Units.h"
 
-namespace brv::calc {
+namespace brv::calculators {
 
 namespace {
 
@@ -675,4 +675,4 @@ calculators::ControlsLayout ExternPresLayoutOf(const LayoutState& s) {
     return l;
 }
 
-}  // namespace brv::calc
+}  // namespace brv::calculators

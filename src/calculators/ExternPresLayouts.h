@@ -11,7 +11,7 @@
 
 #include "calculators/CalculatorLayout.h"
 
-namespace brv::calc {
+namespace brv::calculators {
 
 enum class ControlKind { Label, ComboBox, CheckBox, TextBox, Frame, Button };
 
@@ -55,4 +55,4 @@ calculators::ControlsLayout ExternPresLayoutOf(const LayoutState& s);
 // the ridge: the layout greys the wind direction list, and the window has it take its first entry.
 bool HoldsWindNormal(const LayoutState& s);
 
-}  // namespace brv::calc
+}  // namespace brv::calculators

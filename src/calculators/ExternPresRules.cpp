@@ -9,7 +9,7 @@
 #include "model/modGlobalVariables.h"
 #include "platform/VbConvert.h"
 
-namespace brv::calc {
+namespace brv::calculators {
 
 namespace {
 using Result = ExternPresResult;
@@ -222,4 +222,4 @@ int16_t SurfaceListAfterEditionChange(claDetailExternPresControl& c, int16_t& li
     return list;
 }
 
-}  // namespace brv::calc
+}  // namespace brv::calculators

@@ -12,7 +12,7 @@ namespace brv {
 class claDetailExternPresControl;
 struct ExternPresContext;
 
-namespace calc {
+namespace calculators {
 
 // What the result rows show after a refresh.
 struct ExternPresResult {
@@ -84,5 +84,5 @@ int16_t LowRiseSurfaceList(int16_t Combo2Index);
 // edition in force.
 int16_t SurfaceListAfterEditionChange(claDetailExternPresControl& c, int16_t& listEdition);
 
-}  // namespace calc
+}  // namespace calculators
 }  // namespace brv

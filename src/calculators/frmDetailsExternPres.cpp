@@ -38,15 +38,15 @@ QString LabelText(const std::string& name, const std::string& text) {
 }  // namespace
 
 frmDetailsExternPres::frmDetailsExternPres()
-    : CalculatorWindow(kName, &claDataCalcDetails::CalFlagExternPres, calc::kCalculatorCaption,
-                       calc::DetailsCaption(0)) {
+    : CalculatorWindow(kName, &claDataCalcDetails::CalFlagExternPres, calculators::kCalculatorCaption,
+                       calculators::DetailsCaption(0)) {
     QGroupBox* frame = nullptr;
-    for (const calc::DesignControl& d : calc::ExternPresControls()) {
-        if (d.Kind == calc::ControlKind::Button) continue;  // Print and Done come from the base
+    for (const calculators::DesignControl& d : calculators::ExternPresControls()) {
+        if (d.Kind == calculators::ControlKind::Button) continue;  // Print and Done come from the base
         QWidget* parent = d.InFrame ? static_cast<QWidget*>(frame) : this;
         QWidget* w = nullptr;
         switch (d.Kind) {
-            case calc::ControlKind::Label: {
+            case calculators::ControlKind::Label: {
                 auto* label =
                     MakeCaption(parent, d.Name.c_str(), d.Left, d.Top, d.Width, d.Height, LabelText(d.Name, d.Caption));
                 if (d.RightAlign) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -58,13 +58,13 @@ frmDetailsExternPres::frmDetailsExternPres()
                 w = label;
                 break;
             }
-            case calc::ControlKind::ComboBox:
+            case calculators::ControlKind::ComboBox:
                 w = MakeControl<QComboBox>(parent, d.Name.c_str(), d.Left, d.Top, d.Width, d.Height);
                 break;
-            case calc::ControlKind::CheckBox:
+            case calculators::ControlKind::CheckBox:
                 w = MakeCaption<QCheckBox>(parent, d.Name.c_str(), d.Left, d.Top, d.Width, d.Height, Q(d.Caption));
                 break;
-            case calc::ControlKind::TextBox: {
+            case calculators::ControlKind::TextBox: {
                 const int index = d.Name.back() - '0';
                 QLineEdit* box =
                     MakeNumericBox(parent, "txtInput", index, d.Left, d.Top, d.Width, d.Height, NoNegatives, Decimals);
@@ -72,12 +72,12 @@ frmDetailsExternPres::frmDetailsExternPres()
                 w = box;
                 break;
             }
-            case calc::ControlKind::Frame:
+            case calculators::ControlKind::Frame:
                 frame = MakeCaption<QGroupBox>(parent, d.Name.c_str(), d.Left, d.Top, d.Width, d.Height, Q(d.Caption));
                 frame->setAutoFillBackground(true);  // it covers the sub-type row where it lies over it
                 w = frame;
                 break;
-            case calc::ControlKind::Button: break;
+            case calculators::ControlKind::Button: break;
         }
         controls_[d.Name] = w;
         w->setVisible(d.Visible);
@@ -91,7 +91,7 @@ frmDetailsExternPres::frmDetailsExternPres()
     FixedSize(4680 + widen_, 3885);
     for (const auto& [name, w] : controls_) madeSize_[w] = w->size();
 
-    FillList(List("cboStructuretype"), calc::StructureTypeEntries());
+    FillList(List("cboStructuretype"), calculators::StructureTypeEntries());
     auto chosen = [this](const char* name, const char* handler, void (frmDetailsExternPres::*body)(int)) {
         On(List(name), &QComboBox::currentIndexChanged, handler, [this, body](int index) {
             if (index >= 0) (this->*body)(index);
@@ -144,7 +144,9 @@ void frmDetailsExternPres::SetText(QWidget* control, const std::string& text) {
     }
 }
 
-void frmDetailsExternPres::FillComboList(QComboBox* list, int16_t number) { FillList(list, calc::OptionList(number)); }
+void frmDetailsExternPres::FillComboList(QComboBox* list, int16_t number) {
+    FillList(list, calculators::OptionList(number));
+}
 
 void frmDetailsExternPres::SelectFirst(const char* name) { List(name)->setCurrentIndex(0); }
 
@@ -161,14 +163,14 @@ void frmDetailsExternPres::Form_Load() {
     if (rec_.CalDesignFlag == -1) {
         // The choices of a new state: walls, windward, every list at its first entry.
         List("cboStructuretype")->setCurrentIndex(rec_.StructureTypeIndex());
-        SetCaption(calc::kCalculatorCaption);
+        SetCaption(calculators::kCalculatorCaption);
     }
 }
 
 void frmDetailsExternPres::LoadDetails() {
     claDetailExternPresControl& c = rec_;
-    calc::LoadDetails(c, DataContainer().CalcDetails().ExternPres);
-    SetCaption(calc::DetailsCaption(c.StructureTypeIndex()));
+    calculators::LoadDetails(c, DataContainer().CalcDetails().ExternPres);
+    SetCaption(calculators::DetailsCaption(c.StructureTypeIndex()));
     auto label = [&](const char* name, const std::string& text) { SetText(Control(name), text); };
     label("lblStructureType", c.StructureTypeLabel());
     label("lblStructTypeDetails", c.StructureTypeDetailLabel());
@@ -187,7 +189,7 @@ void frmDetailsExternPres::LoadDetails() {
 void frmDetailsExternPres::RefreshInterface() {
     claDataContainer& dc = DataContainer();
     const claDetailExternPresControl& c = rec_;
-    calc::LayoutState s;
+    calculators::LayoutState s;
     s.StructureTypeIndex = c.StructureTypeIndex();
     s.StructureTypeDetailIndex = c.StructureTypeDetailIndex;
     s.CheckBox1Value = c.CheckBox1Value;
@@ -199,9 +201,9 @@ void frmDetailsExternPres::RefreshInterface() {
     s.RoundMembersAllowed = roundMembersAllowed_;
     // A ticked open box holds the wind normal to the ridge: the list takes its first entry, and the
     // choice runs its handler as a user's would.
-    if (calc::HoldsWindNormal(s)) SelectFirst("cboCombo1");
+    if (calculators::HoldsWindNormal(s)) SelectFirst("cboCombo1");
     s.Combo1Index = c.Combo1Index;
-    const calculators::ControlsLayout l = calc::ExternPresLayoutOf(s);
+    const calculators::ControlsLayout l = calculators::ExternPresLayoutOf(s);
     // While the window is minimized nothing is placed, shown or hidden (the restore lays it out).
     const bool minimized = Minimized();
     for (const calculators::ControlLayout& d : l.Controls) {
@@ -242,7 +244,7 @@ void frmDetailsExternPres::FillInputs() {
     claDetailExternPresControl& c = rec_;
     RefreshInterface();
     // A change of edition gives a low-rise building another surface list: the first surface.
-    if (const int16_t list = calc::SurfaceListAfterEditionChange(c, lastStandardType_); list >= 0) {
+    if (const int16_t list = calculators::SurfaceListAfterEditionChange(c, lastStandardType_); list >= 0) {
         FillComboList(List("cboCombo3"), list);
         List("cboCombo3")->setCurrentIndex(0);
     }
@@ -252,8 +254,8 @@ void frmDetailsExternPres::FillInputs() {
 void frmDetailsExternPres::ShowResults() {
     claDetailExternPresControl& c = rec_;
     const int16_t roundBefore = c.CheckBox2Value;
-    const calc::ExternPresResult r = calc::Results(c);
-    using R = calc::ExternPresResult;
+    const calculators::ExternPresResult r = calculators::Results(c);
+    using R = calculators::ExternPresResult;
     SetText(Control("lblOutput"), r.Refused ? "" : r.Output);
     if (r.Refused) SetText(Control("lblAlterOutput"), "");
     if (r.AlterRow != R::Alter::Keep) {
@@ -299,8 +301,8 @@ void frmDetailsExternPres::StructureTypeChosen(int index) {
     for (int r = 0; r < 5; ++r) Box(r)->setText(QStringLiteral("0"));
     RefreshInterface();
     // The layout shows the sub-type row of the type with its caption; its list is filled here.
-    const calc::TypeChoice t = calc::TypeChoiceOf(c.StructureTypeIndex());
-    if (t.Row == calc::TypeChoice::SubRow::Show) FillComboList(List("cboStructTypeDetails"), t.SubList);
+    const calculators::TypeChoice t = calculators::TypeChoiceOf(c.StructureTypeIndex());
+    if (t.Row == calculators::TypeChoice::SubRow::Show) FillComboList(List("cboStructTypeDetails"), t.SubList);
     // Every list refilled shows its first entry (and the state takes it): a dome's case list is
     // never left blank.
     if (t.List1 >= 0) FillComboList(List("cboCombo1"), t.List1);
@@ -333,7 +335,7 @@ void frmDetailsExternPres::Combo1Chosen(int index) {
     claDetailExternPresControl& c = rec_;
     c.Combo1Index = static_cast<int16_t>(index);
     if (c.StructureTypeIndex() == 1) {
-        FillComboList(List("cboCombo2"), calc::RoofList2(c.StructureTypeDetailIndex, c.Combo1Index));
+        FillComboList(List("cboCombo2"), calculators::RoofList2(c.StructureTypeDetailIndex, c.Combo1Index));
         SelectFirst("cboCombo2");
     } else if (c.StructureTypeIndex() == 2) {
         SurfaceListOfLowRise();
@@ -352,7 +354,7 @@ void frmDetailsExternPres::Combo2Chosen(int index) {
 
 // The surface list of the edition and load case in force, at its first surface.
 void frmDetailsExternPres::SurfaceListOfLowRise() {
-    const int16_t list = calc::LowRiseSurfaceList(rec_.Combo2Index);
+    const int16_t list = calculators::LowRiseSurfaceList(rec_.Combo2Index);
     if (list >= 0) FillComboList(List("cboCombo3"), list);
     lastStandardType_ = static_cast<int16_t>(DataContainer().StandardType());
     SelectFirst("cboCombo3");
@@ -361,11 +363,11 @@ void frmDetailsExternPres::SurfaceListOfLowRise() {
 void frmDetailsExternPres::InputChanged(int index, const QString& text) {
     QLineEdit* box = Box(index);
     auto* caption = static_cast<QLabel*>(Control("lblInputLabel_" + std::to_string(index)));
-    const auto value = calc::InputNumber(text.toStdString());
+    const auto value = calculators::InputNumber(text.toStdString());
     if (!value) {
         // Not a number yet ("", "."): the stored input and the result stay. A number beyond a single
         // is said to be so.
-        if (calc::IsNumberText(text.toStdString()))
+        if (calculators::IsNumberText(text.toStdString()))
             RefuseInput(box, caption, text, "the number is too large");
         else
             KeepBoxTexts();
@@ -391,10 +393,10 @@ void frmDetailsExternPres::InputChanged(int index, const QString& text) {
 }
 
 void frmDetailsExternPres::AngleBoxLeft() {
-    const std::string message = calc::AngleCheckMessage(rec_, 2);
+    const std::string message = calculators::AngleCheckMessage(rec_, 2);
     if (message.empty()) return;
     MsgBox(message, vbOKOnly);
-    Box(2)->setText(Q(calc::AngleResetText()));
+    Box(2)->setText(Q(calculators::AngleResetText()));
 }
 
 void frmDetailsExternPres::PrintReport(claPrint_DetailReports& report) { report.ExternPresCoeff(rec_); }

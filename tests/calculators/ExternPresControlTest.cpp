@@ -14,7 +14,7 @@
 namespace brv {
 namespace {
 
-using calc::ExternPresResult;
+using calculators::ExternPresResult;
 
 class ExternPresControlTest : public test::CoreFixture {
 protected:
@@ -51,29 +51,29 @@ TEST_F(ExternPresControlTest, ASlopedRoofUnderTenDegreesShowsNoResultAndLeavingT
         test::ResetServicesAndGlobals();
         DataContainer().SetSlopeFormat(k.format);
         claDetailExternPresControl c = SlopedRoof(k.slope, k.surface, k.open);
-        const ExternPresResult r = calc::Results(c);
+        const ExternPresResult r = calculators::Results(c);
         EXPECT_EQ(r.Refused, k.refused);
         EXPECT_EQ(r.Output.empty(), k.refused);  // refused: blank, not the previous coefficient
-        EXPECT_EQ(calc::AngleCheckMessage(c, 2).empty(), !k.refused);
-        EXPECT_EQ(calc::AngleCheckMessage(c, 1), "");  // only the angle box is checked
+        EXPECT_EQ(calculators::AngleCheckMessage(c, 2).empty(), !k.refused);
+        EXPECT_EQ(calculators::AngleCheckMessage(c, 1), "");  // only the angle box is checked
     }
     DataContainer().SetSlopeFormat(1);
     claDetailExternPresControl c = SlopedRoof(1);
-    EXPECT_EQ(calc::AngleCheckMessage(c, 2),
+    EXPECT_EQ(calculators::AngleCheckMessage(c, 2),
               "To use this window the angle must be greater than 10 degrees or its equivalant in X:12.\r\r"
               "     If you want to use an angle less than 10 degrees, \r"
               "     then choose wind direction parallel to the ridge in the list box above.");
-    EXPECT_EQ(calc::AngleResetText(), "2.12");
+    EXPECT_EQ(calculators::AngleResetText(), "2.12");
     DataContainer().SetSlopeFormat(0);
-    EXPECT_EQ(calc::AngleResetText(), "10");
+    EXPECT_EQ(calculators::AngleResetText(), "10");
 
     // Parallel to the ridge and arched roofs take any angle.
     c.Combo1Index = 1;
-    EXPECT_FALSE(calc::Results(c).Refused);
-    EXPECT_EQ(calc::AngleCheckMessage(c, 2), "");
+    EXPECT_FALSE(calculators::Results(c).Refused);
+    EXPECT_EQ(calculators::AngleCheckMessage(c, 2), "");
     c.Combo1Index = 0;
     c.StructureTypeDetailIndex = 1;
-    EXPECT_FALSE(calc::Results(c).Refused);
+    EXPECT_FALSE(calculators::Results(c).Refused);
 }
 
 TEST_F(ExternPresControlTest, SwitchingTheSlopeFormatChangesWhatIsShownNotWhatIsStored) {
@@ -84,18 +84,18 @@ TEST_F(ExternPresControlTest, SwitchingTheSlopeFormatChangesWhatIsShownNotWhatIs
     EXPECT_FLOAT_EQ(c.Dimension(0, 2), 10.0f);  // atan(2.12 / 12) = 10.02 deg
     DataContainer().SetSlopeFormat(1);
     EXPECT_FLOAT_EQ(c.Dimension(1, 2), 2.12f);
-    EXPECT_FALSE(calc::Results(c).Refused);
+    EXPECT_FALSE(calculators::Results(c).Refused);
 }
 
 TEST_F(ExternPresControlTest, TextThatIsNoNumberIsRefusedAndNothingIsStored) {
-    EXPECT_EQ(calc::InputNumber("12"), 12.0f);
-    EXPECT_EQ(calc::InputNumber("12.5"), 12.5f);
-    EXPECT_EQ(calc::InputNumber(".5"), 0.5f);
+    EXPECT_EQ(calculators::InputNumber("12"), 12.0f);
+    EXPECT_EQ(calculators::InputNumber("12.5"), 12.5f);
+    EXPECT_EQ(calculators::InputNumber(".5"), 0.5f);
     for (const char* text : {"", ".", "-", "-3", "1e5", "1.2.3", " 4", "4a", "1,5"}) {
-        EXPECT_FALSE(calc::InputNumber(text)) << text;
+        EXPECT_FALSE(calculators::InputNumber(text)) << text;
     }
-    EXPECT_FALSE(calc::InputNumber(std::string(60, '9')));  // beyond the range of a single
-    EXPECT_TRUE(calc::InputNumber(std::string(38, '9')));
+    EXPECT_FALSE(calculators::InputNumber(std::string(60, '9')));  // beyond the range of a single
+    EXPECT_TRUE(calculators::InputNumber(std::string(38, '9')));
 
     claDetailExternPresControl c;
     c.SetStructureTypeIndex(5);
@@ -174,14 +174,14 @@ TEST_F(ExternPresControlTest, ResultRowsFollowTheCoefficientsThatApply) {
     DataContainer().SetSlopeFormat(0);
     claDetailExternPresControl c = SlopedRoof(12);
     c.SetDimension(0, 1, 75);
-    ExternPresResult r = calc::Results(c);
+    ExternPresResult r = calculators::Results(c);
     EXPECT_EQ(r.AreaRow, ExternPresResult::Area::Show);
     EXPECT_EQ(r.AlterRow, ExternPresResult::Alter::Show);
     EXPECT_EQ(r.Output, "0");  // ASCE 7-98 positive value at 12 deg: 0.0
     // At 35 deg and h/L 0.25 the negative value is 0: one result row, no area.
     c.SetDimension(0, 1, 25);
     c.SetDimension(0, 2, 35);
-    r = calc::Results(c);
+    r = calculators::Results(c);
     EXPECT_EQ(r.AlterRow, ExternPresResult::Alter::Hide);
     EXPECT_EQ(r.AreaRow, ExternPresResult::Area::Hide);
     EXPECT_EQ(r.Output, "0.4");
@@ -192,22 +192,22 @@ TEST_F(ExternPresControlTest, ResultRowsFollowTheCoefficientsThatApply) {
     a.StructureTypeDetailIndex = 1;
     a.SetDimension(0, 0, 3);
     a.SetDimension(0, 1, 10);
-    r = calc::Results(a);
+    r = calculators::Results(a);
     EXPECT_EQ(r.AreaRow, ExternPresResult::Area::Disable);
     EXPECT_EQ(r.AlterRow, ExternPresResult::Alter::Show);
     EXPECT_EQ(r.AlterOutput, "-0.3");
     a.Combo2Index = 1;
-    EXPECT_EQ(calc::Results(a).AlterRow, ExternPresResult::Alter::Hide);
+    EXPECT_EQ(calculators::Results(a).AlterRow, ExternPresResult::Alter::Hide);
 
     // A sign over 70 % solidity is solid: the rounded-members choice is cleared.
     claDetailExternPresControl s;
     s.SetStructureTypeIndex(6);
     s.CheckBox2Value = 1;
     s.SetDimension(0, 2, 70);
-    EXPECT_EQ(calc::Results(s).RoundMembersEnabled, true);
+    EXPECT_EQ(calculators::Results(s).RoundMembersEnabled, true);
     EXPECT_EQ(s.CheckBox2Value, 1);
     s.SetDimension(0, 2, 70.1f);
-    EXPECT_EQ(calc::Results(s).RoundMembersEnabled, false);
+    EXPECT_EQ(calculators::Results(s).RoundMembersEnabled, false);
     EXPECT_EQ(s.CheckBox2Value, 0);
 }
 
@@ -237,18 +237,18 @@ TEST_F(ExternPresControlTest, EveryDomeUpToAHemisphereHasACoefficientAtEveryAngl
 }
 
 TEST_F(ExternPresControlTest, OptionListsAndCaptions) {
-    EXPECT_EQ(calc::OptionList(11), (std::vector<std::string>{"0 to h/2", "h/2 to h", "h to 2h", "> 2h"}));
-    EXPECT_EQ(calc::OptionList(15).size(), 10u);
-    EXPECT_TRUE(calc::OptionList(16).empty());
-    EXPECT_EQ(calc::DetailsCaption(5), "MWFRS Ex Force Coeff - Details");
-    EXPECT_EQ(calc::DetailsCaption(8), "MWFRS Ex Pres Coeff - Details");
-    EXPECT_EQ(calc::StructureTypeEntries()[7], "Trussed Tower");
+    EXPECT_EQ(calculators::OptionList(11), (std::vector<std::string>{"0 to h/2", "h/2 to h", "h to 2h", "> 2h"}));
+    EXPECT_EQ(calculators::OptionList(15).size(), 10u);
+    EXPECT_TRUE(calculators::OptionList(16).empty());
+    EXPECT_EQ(calculators::DetailsCaption(5), "MWFRS Ex Force Coeff - Details");
+    EXPECT_EQ(calculators::DetailsCaption(8), "MWFRS Ex Pres Coeff - Details");
+    EXPECT_EQ(calculators::StructureTypeEntries()[7], "Trussed Tower");
     DataContainer().SetStandardType(1);
-    EXPECT_EQ(calc::LowRiseSurfaceList(1), 15);
+    EXPECT_EQ(calculators::LowRiseSurfaceList(1), 15);
     DataContainer().SetStandardType(0);
-    EXPECT_EQ(calc::LowRiseSurfaceList(1), 9);
-    EXPECT_EQ(calc::RoofList2(1, 1), 11);
-    EXPECT_EQ(calc::RoofList2(1, 0), 6);
+    EXPECT_EQ(calculators::LowRiseSurfaceList(1), 9);
+    EXPECT_EQ(calculators::RoofList2(1, 1), 11);
+    EXPECT_EQ(calculators::RoofList2(1, 0), 6);
 }
 
 // A low-rise building's surface list follows the edition: after a change of edition the refresh of
@@ -277,7 +277,7 @@ TEST_F(ExternPresControlTest, AChangeOfEditionGivesALowRiseBuildingItsSurfaceLis
         c.Combo2Index = k.loadCase;
         c.Combo3Index = 3;
         int16_t listEdition = k.listEdition;
-        EXPECT_EQ(calc::SurfaceListAfterEditionChange(c, listEdition), k.list) << k.mode << k.type << k.loadCase;
+        EXPECT_EQ(calculators::SurfaceListAfterEditionChange(c, listEdition), k.list) << k.mode << k.type << k.loadCase;
         EXPECT_EQ(c.Combo3Index, k.surface) << k.mode << k.type << k.loadCase;
         EXPECT_EQ(listEdition, k.listEditionAfter) << k.mode << k.type << k.loadCase;
     }

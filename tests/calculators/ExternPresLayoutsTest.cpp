@@ -9,7 +9,7 @@
 
 #include "calculators/ExternPresLayouts.h"
 
-namespace brv::calc {
+namespace brv::calculators {
 namespace {
 
 using calculators::ControlLayout;
@@ -223,4 +223,4 @@ TEST(ExternPresLayoutsTest, EveryStateDescribesEveryControlAndAnUnknownTypeShows
 }
 
 }  // namespace
-}  // namespace brv::calc
+}  // namespace brv::calculators

@@ -78,7 +78,7 @@ const std::map<std::string, Fn>& Dispatch() {
         {"StructureTypeDetailLabel", [](X& x, const ReferenceCase&) { return Txt(x.StructureTypeDetailLabel()); }},
         {"CheckBoxList1", [](X& x, const ReferenceCase&) { return Txt(x.CheckBoxList1()); }},
         {"CheckBoxList2", [](X& x, const ReferenceCase&) { return Txt(x.CheckBoxList2()); }},
-        {"Output", [](X& x, const ReferenceCase&) { return Txt(calc::Results(x).Output); }},
+        {"Output", [](X& x, const ReferenceCase&) { return Txt(calculators::Results(x).Output); }},
     };
     return table;
 }

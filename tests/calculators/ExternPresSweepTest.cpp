@@ -39,12 +39,12 @@ protected:
                 EXPECT_EQ(window, kExternPres);
                 claDetailExternPresControl c;
                 c.CalDesignFlag = 0;
-                calc::LoadDetails(c, dc.CalcDetails().ExternPres);
-                const calc::ExternPresResult shown = calc::Results(c);
+                calculators::LoadDetails(c, dc.CalcDetails().ExternPres);
+                const calculators::ExternPresResult shown = calculators::Results(c);
                 EXPECT_FALSE(shown.Refused);
                 const float expected = CSng(Variant(cell));
                 const bool asOutput = std::fabs(CSng(Variant(shown.Output)) - expected) < 1e-6;
-                const bool asAlter = shown.AlterRow == calc::ExternPresResult::Alter::Show &&
+                const bool asAlter = shown.AlterRow == calculators::ExternPresResult::Alter::Show &&
                                      std::fabs(CSng(Variant(shown.AlterOutput)) - expected) < 1e-6;
                 EXPECT_TRUE(asOutput || asAlter)
                     << "type " << c.StructureTypeIndex() << " sub " << c.StructureTypeDetailIndex << " shows "

@@ -32,9 +32,9 @@ protected:
     static QComboBox* List(QWidget* w, const char* name) { return Child<QComboBox>(w, name); }
     static QLineEdit* Box(QWidget* w, int r) { return Child<QLineEdit>(w, ("txtInput_" + std::to_string(r)).c_str()); }
     // The state the window's layout reads.
-    static calc::LayoutState StateOf(frmDetailsExternPres* w) {
+    static calculators::LayoutState StateOf(frmDetailsExternPres* w) {
         const claDetailExternPresControl& c = w->ControlObject();
-        calc::LayoutState s;
+        calculators::LayoutState s;
         s.StructureTypeIndex = c.StructureTypeIndex();
         s.StructureTypeDetailIndex = c.StructureTypeDetailIndex;
         s.Combo1Index = c.Combo1Index;
@@ -51,7 +51,7 @@ protected:
     // second result, a sign's round members) and the structure type's list and label, which stand after
     // their caption as the screen's face sets it.
     static calculators::ControlsLayout LayoutOf(frmDetailsExternPres* w) {
-        calculators::ControlsLayout l = calc::ExternPresLayoutOf(StateOf(w));
+        calculators::ControlsLayout l = calculators::ExternPresLayoutOf(StateOf(w));
         std::erase_if(l.Controls, [](const calculators::ControlLayout& c) {
             return c.Name.ends_with("_3") || c.Name.starts_with("lblAlterOutput") || c.Name == "chkCheckBox2" ||
                    c.Name == "cboStructuretype" || c.Name == "lblStructureType";
@@ -258,7 +258,7 @@ TEST_F(ExternPresWindowTest, EachStateIsLaidOutAsItsLayoutSays) {
         SCOPED_TRACE(type);
         Choose(w, "cboStructuretype", type);
         ExpectLaidOut(w, LayoutOf(w));
-        EXPECT_EQ(w->Height(), calc::ExternPresLayoutOf(StateOf(w)).WindowHeight);
+        EXPECT_EQ(w->Height(), calculators::ExternPresLayoutOf(StateOf(w)).WindowHeight);
     }
     // The list after its caption keeps its place in every state.
     EXPECT_GE(Child<QComboBox>(w, "cboStructuretype")->x(),
@@ -313,7 +313,7 @@ TEST_F(ExternPresWindowTest, AWindowMinimizedWhileItsTypeChangesIsLaidOutWhenRes
     EXPECT_FALSE(Box(w, 3)->isVisibleTo(w));  // shown on restoring
     w->SetWindowState(0);
     Settle();
-    EXPECT_EQ(w->Height(), calc::ExternPresLayoutOf(StateOf(w)).WindowHeight);
+    EXPECT_EQ(w->Height(), calculators::ExternPresLayoutOf(StateOf(w)).WindowHeight);
     EXPECT_TRUE(Box(w, 3)->isVisibleTo(w));
     ExpectLaidOut(w, LayoutOf(w));
 }
