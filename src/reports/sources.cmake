@@ -18,15 +18,8 @@ list(APPEND CORE_SOURCES
   src/reports/claPrint_DesignReports_Enclosure.cpp
   src/reports/claPrint_DesignReports_CompClad.cpp
   src/reports/claPrint_DesignReports_MWFRS.cpp
-  # The calculators' detail reports:
+  # The frame of the calculators' detail reports (each report lies beside its calculator):
   src/reports/claPrint_DetailReports.cpp
-  src/reports/claPrint_DetailReports_WindPres.cpp
-  src/reports/claPrint_DetailReports_InternPres.cpp
-  src/reports/claPrint_DetailReports_CompCladPres.cpp
-  src/reports/claPrint_DetailReports_CompClad.cpp
-  src/reports/claPrint_DetailReports_ExternPres.cpp
-  src/reports/claPrint_DetailReports_VelPres.cpp
-  src/reports/claPrint_DetailReports_Gust.cpp
 )
 list(APPEND UI_SOURCES
   src/reports/frmPrintDesignOptions.cpp

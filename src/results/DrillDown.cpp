@@ -5,7 +5,7 @@
 
 #include "app/modCalculators.h"
 #include "building/claDataMainBdg.h"
-#include "calculators/claDetailCompClad.h"
+#include "calculators/compclad/claDetailCompClad.h"
 #include "factors/LoadRules.h"
 #include "factors/claMWFRS_Factors.h"
 #include "model/Codes.h"

@@ -12,9 +12,9 @@
 
 #include "CoreFixture.h"
 #include "ReferenceTable.h"
-#include "calculators/claDetailEccenControl.h"
-#include "calculators/claDetailGustControl.h"
-#include "calculators/claDetailVelPres.h"
+#include "calculators/gust/claDetailEccenControl.h"
+#include "calculators/gust/claDetailGustControl.h"
+#include "calculators/velpres/claDetailVelPres.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
 #include "platform/VbConvert.h"

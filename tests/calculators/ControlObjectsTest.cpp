@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "CoreFixture.h"
-#include "calculators/claDetailGustControl.h"
-#include "calculators/claDetailVelPres.h"
+#include "calculators/gust/claDetailGustControl.h"
+#include "calculators/velpres/claDetailVelPres.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
 

@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "CoreFixture.h"
-#include "calculators/ExternPresRules.h"
-#include "calculators/claDetailExternPresControl.h"
+#include "calculators/externpres/ExternPresRules.h"
+#include "calculators/externpres/claDetailExternPresControl.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "calculators/ExternPresLayouts.h"
+#include "calculators/externpres/ExternPresLayouts.h"
 
 namespace brv::calculators {
 namespace {

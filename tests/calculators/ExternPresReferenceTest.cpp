@@ -7,8 +7,8 @@
 
 #include "CoreFixture.h"
 #include "ReferenceTable.h"
-#include "calculators/ExternPresRules.h"
-#include "calculators/claDetailExternPresControl.h"
+#include "calculators/externpres/ExternPresRules.h"
+#include "calculators/externpres/claDetailExternPresControl.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
 #include "platform/VbConvert.h"

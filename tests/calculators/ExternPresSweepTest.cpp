@@ -9,8 +9,8 @@
 #include <set>
 
 #include "../results/ResultsTestSupport.h"
-#include "calculators/ExternPresRules.h"
-#include "calculators/claDetailExternPresControl.h"
+#include "calculators/externpres/ExternPresRules.h"
+#include "calculators/externpres/claDetailExternPresControl.h"
 #include "results/ResultGrids.h"
 
 namespace brv {

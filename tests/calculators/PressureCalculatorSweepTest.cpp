@@ -7,9 +7,9 @@
 #include <functional>
 
 #include "../results/ResultsTestSupport.h"
-#include "calculators/claDetailCompClad.h"
-#include "calculators/claDetailCompCladPres.h"
-#include "calculators/claDetailWindPres.h"
+#include "calculators/compclad/claDetailCompClad.h"
+#include "calculators/compcladpres/claDetailCompCladPres.h"
+#include "calculators/windpres/claDetailWindPres.h"
 #include "results/ResultGrids.h"
 
 namespace brv {

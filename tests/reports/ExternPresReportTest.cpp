@@ -10,7 +10,7 @@
 
 #include "CoreFixture.h"
 #include "ReportPageReading.h"
-#include "calculators/claDetailExternPresControl.h"
+#include "calculators/externpres/claDetailExternPresControl.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
 #include "platform/RecordingSurface.h"

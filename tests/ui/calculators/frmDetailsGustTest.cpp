@@ -4,8 +4,8 @@
 
 #include "CalculatorWindowTestSupport.h"
 #include "calculators/FactorCalcLayouts.h"
-#include "calculators/frmDetailsEccentricity.h"
-#include "calculators/frmDetailsGust.h"
+#include "calculators/gust/frmDetailsEccentricity.h"
+#include "calculators/gust/frmDetailsGust.h"
 #include "model/claDataCalcDetails.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"

@@ -5,7 +5,7 @@
 
 #include "CalculatorWindowTestSupport.h"
 #include "calculators/FactorCalcLayouts.h"
-#include "calculators/frmDetailsVelPres.h"
+#include "calculators/velpres/frmDetailsVelPres.h"
 #include "model/claDataCalcDetails.h"
 #include "model/claDataContainer.h"
 #include "model/claDataLocal.h"

@@ -1,0 +1,273 @@
+#include "calculators/compclad/claDetailCompClad.h"
+
+#include <cmath>
+
+#include "calculators/PressureCalcSupport.h"
+#include "factors/claCompClad_Factors.h"
+#include "model/Codes.h"
+#include "model/Units.h"
+#include "model/claDataContainer.h"
+#include "model/modGlobalVariables.h"
+#include "platform/ErrorReport.h"
+#include "platform/VbConvert.h"
+
+namespace brv {
+
+namespace {
+constexpr const char* kClass = "claDetailCompClad";
+// The angle conversions run in double, as the C&C results take a roof's angle from its slope: a
+// typed 45 degrees stored as 12 in 12 reads back as 45 degrees, within the 45-degree figures.
+constexpr double kPi = 3.1415927;
+// Metres per foot, as a single.
+constexpr float kF = static_cast<float>(units::kFtToM);
+
+enum Kind { kNone = 0, kLength, kArea, kRoofAngle, kDomeAngle };
+
+bool SlopeInDegrees() { return DataContainer().SlopeFormat() == kSlopeDegrees; }
+float Degrees(double rise12) { return static_cast<float>(std::atan(rise12 / 12) * 180 / kPi); }
+}  // namespace
+
+// ------------------------------------------------------------------------ the integer fields
+
+void claDetailCompClad::SetRoofShapeIndex(int16_t, const Variant& Value) {
+    TrapClass(kClass, "RoofShapeIndex_Let", [&] {
+        const int16_t shape = CInt(Value);
+        // A new roof shape starts with every dimension 0: a dimension of one shape is another
+        // quantity under the next (a monosloped roof's angle is an arch's span).
+        if (shape != shape_) dimension_.fill(0);
+        shape_ = shape;
+    });
+}
+
+Variant claDetailCompClad::RoofShapeIndex(int16_t Convert) const {
+    return TrapClass(kClass, "RoofShapeIndex_Get", [&] {
+        if (Convert != 0) return Variant(shape_);
+        static const char* const kTexts[7] = {"Monosloped", "Gabled/Hipped", "Multispan", "Sawtoothed",
+                                              "Stepped",    "Arched",        "Domed"};
+        CheckIndex(shape_, 0, 6);
+        return Variant(kTexts[shape_]);
+    });
+}
+
+void claDetailCompClad::SetCheckBox1Value(int16_t, const Variant& Value) {
+    TrapClass(kClass, "CheckBox1Value_Let", [&] { check1_ = CInt(Value); });
+}
+
+namespace {
+Variant ParapetText(int16_t flag) {
+    if (units::SIInForce()) return Variant(flag == 1 ? "Parapet is over .9 m" : "Parapet is not over .9 m");
+    return Variant(flag == 1 ? "Parapet is over 3 ft" : "Parapet is not over 3 ft");
+}
+}  // namespace
+
+Variant claDetailCompClad::CheckBox1Value(int16_t Convert) const {
+    return TrapClass(kClass, "CheckBox1Value_get", [&] {
+        if (Convert != 0) return Variant(check1_);
+        switch (shape_) {
+            case Monosloped:
+            case GabledHipped:
+            case Multispan:
+            case Sawtoothed: return ParapetText(check1_);
+            case Arched:
+                return Variant(check1_ == 1 ? "Roof springs from the ground" : "Roof does not spring from the ground");
+            default: return Variant();
+        }
+    });
+}
+
+void claDetailCompClad::SetCheckBox2Value(int16_t, const Variant& Value) {
+    TrapClass(kClass, "CheckBox2Value_Let", [&] { check2_ = CInt(Value); });
+}
+
+Variant claDetailCompClad::CheckBox2Value(int16_t Convert) const {
+    return TrapClass(kClass, "CheckBox2Value_Get", [&] {
+        if (Convert != 0) return Variant(check2_);
+        if (shape_ == Arched) return ParapetText(check2_);
+        return Variant(check2_ != 0 ? "Overhang Present" : "");
+    });
+}
+
+void claDetailCompClad::SetComboBox1(int16_t, const Variant& Value) {
+    TrapClass(kClass, "ComboBox1_Let", [&] { zone_ = CInt(Value); });
+}
+
+Variant claDetailCompClad::ComboBox1(int16_t Convert) const {
+    return TrapClass(kClass, "ComboBox1_Get", [&] {
+        if (Convert != 0) return Variant(zone_);
+        static const char* const kMono7[7] = {"1", "2", "2'", "3", "3'", "4", "5"};
+        static const char* const kSaw[5] = {"1", "2", "3", "4", "5"};
+        static const char* const kStepped[9] = {"1 (Upper Roof)",
+                                                "2 (Upper Roof)",
+                                                "3 (Upper Roof)",
+                                                "1 (Lower Roof)",
+                                                "2 (Lower Roof)",
+                                                "3 (Lower Roof)",
+                                                "B",
+                                                "4",
+                                                "5"};
+        static const char* const kArched[7] = {"1 (Wind) ", "1 (Cen) ", "1 (Lee) ", "2", "3", "4", "5"};
+        switch (shape_) {
+            case Monosloped:
+                if (calculators::MonoslopeZoneList(Angle(), dimension_[1]) == calculators::kMonoZones) {
+                    CheckIndex(zone_, 0, 6);
+                    return Variant(kMono7[zone_]);
+                }
+                [[fallthrough]];
+            case GabledHipped:
+            case Multispan: CheckIndex(zone_, 0, 4); return Variant(static_cast<int16_t>(zone_ + 1));
+            case Sawtoothed: CheckIndex(zone_, 0, 4); return Variant(kSaw[zone_]);
+            case Stepped: CheckIndex(zone_, 0, 8); return Variant(kStepped[zone_]);
+            case Arched:
+                if (High()) {  // the zones of Figure 6-17
+                    CheckIndex(zone_, 0, 4);
+                    return Variant(static_cast<int16_t>(zone_ + 1));
+                }
+                CheckIndex(zone_, 0, 6);
+                return Variant(kArched[zone_]);
+            default: return Variant();
+        }
+    });
+}
+
+void claDetailCompClad::SetComboBox2(int16_t, const Variant& Value) {
+    TrapClass(kClass, "ComboBox2_Let", [&] { span_ = CInt(Value); });
+}
+
+Variant claDetailCompClad::ComboBox2(int16_t Convert) const {
+    return TrapClass(kClass, "ComboBox2_Get", [&] {
+        if (Convert != 0) return Variant(span_);
+        return Variant(span_ == 0 ? "A" : "(B-D)");
+    });
+}
+
+// ------------------------------------------------------------------------ dimensions
+
+int claDetailCompClad::Kind(int16_t Index) const {
+    switch (Index) {
+        case 0:
+            if (shape_ == Arched) return kLength;
+            if (shape_ == Domed) return kDomeAngle;
+            return kRoofAngle;
+        case 1: return kLength;
+        case 2:
+            if (shape_ == Stepped || shape_ == Arched) return kLength;
+            if (shape_ == Domed) return kNone;
+            return kArea;
+        case 3:
+            if (shape_ == Stepped) return kLength;
+            if (shape_ == Arched) return kArea;
+            return kNone;
+        case 4:
+        case 5: return kLength;
+        default: return kArea;
+    }
+}
+
+void claDetailCompClad::SetDimension(int16_t Convert, int16_t Index, const Variant& Value) {
+    TrapClass(kClass, "Dimension", [&] {
+        CheckIndex(Index, 0, 6);
+        double v = CDbl(Value);
+        const int kind = Kind(Index);
+        if (Convert == 0) {
+            if (kind == kNone) return;
+            const bool si = units::SIInForce();
+            if (kind == kRoofAngle && SlopeInDegrees()) v = 12.0 * std::tan(v * kPi / 180.0);
+            if (kind == kLength && si) v /= kF;
+            if (kind == kArea && si) v /= static_cast<double>(kF) * kF;
+        }
+        At(dimension_, Index) = calculators::FiniteInput(v);
+    });
+}
+
+Variant claDetailCompClad::Dimension(int16_t Convert, int16_t Index) const {
+    return TrapClass(kClass, "Dimension", [&] {
+        const float stored = At(dimension_, Index);
+        if (Convert != 0) return Variant(stored);
+        const bool si = units::SIInForce();
+        switch (Kind(Index)) {
+            case kRoofAngle:
+                if (SlopeInDegrees()) return Variant(Format(Degrees(stored), "##0.0"));
+                return Variant(Format(stored, "0.00"));
+            case kDomeAngle: return Variant(Format(stored, "0.0"));
+            case kLength: return Variant(Format(si ? stored * kF : stored, "0.0"));
+            case kArea: return Variant(Format(si ? stored * kF * kF : stored, "0.0"));
+            default: return Variant();
+        }
+    });
+}
+
+float claDetailCompClad::Stored(int16_t Index) const { return At(dimension_, Index); }
+
+float claDetailCompClad::Angle() const { return Degrees(dimension_[0]); }
+
+float claDetailCompClad::Height() const { return shape_ == Arched ? dimension_[2] : dimension_[1]; }
+
+bool claDetailCompClad::High() const { return factors::CCHighBuilding(Height()); }
+
+int16_t claDetailCompClad::Parapet() const { return shape_ == Arched ? check2_ : check1_; }
+
+bool claDetailCompClad::ParapetApplies() const {
+    switch (shape_) {
+        case GabledHipped: return true;
+        case Monosloped:
+        case Multispan:
+        case Sawtoothed:
+        case Arched: return High();
+        default: return false;
+    }
+}
+
+// ------------------------------------------------------------------------ GCp
+
+float claDetailCompClad::GCp(int16_t PosNegFlag) const {
+    return TrapClass(kClass, "GCp", [&]() -> float {
+        claCompClad_Factors f;
+        const int16_t zone = zone_;
+        const std::array<float, 7>& D = dimension_;
+        const bool high = High();
+        const int16_t overhang = shape_ == GabledHipped ? check2_ : int16_t(0);
+        using factors::CCRoofKind;
+        // The figure the C&C results take for the zone: the zone list of a shape ends with the wall
+        // zones 4 and 5 (from position firstWall).
+        auto byFigure = [&](CCRoofKind roof, int16_t firstWall, float theta, float A) {
+            const factors::CCFigure figure =
+                zone >= firstWall ? factors::CCWallFigure(high) : factors::CCRoofFigure(roof, high);
+            return f.GCpByFigure(figure, {zone, theta, PosNegFlag, overhang, Parapet(), span_}, A);
+        };
+        const float theta = Angle();
+        switch (shape_) {
+            case Monosloped:
+                return byFigure(CCRoofKind::Monoslope, !high && factors::MonoslopeFiveZones(theta) ? 5 : 3, theta,
+                                D[2]);
+            case GabledHipped: return byFigure(CCRoofKind::Gable, 3, theta, D[2]);
+            case Multispan: return byFigure(CCRoofKind::Multispan, 3, theta, D[2]);
+            case Sawtoothed: return byFigure(CCRoofKind::Sawtooth, 3, theta, D[2]);
+            case Stepped: {
+                float area = D[6];
+                return f.GCpSteppedRoof(zone, theta, D[1], D[2], D[3], D[4], D[5], PosNegFlag, area);
+            }
+            case Arched: {
+                const float span = D[0], rise = D[1], h = D[2];
+                float A = D[3];
+                if (span == 0) return 0.0f;
+                // Up to 60 ft the arch's own zones 1 to 3 (Figure 6-8 note 4); walls, and every zone over
+                // 60 ft, by the arch's angle at its springing line.
+                if (!high && zone >= 0 && zone <= 4)
+                    return f.GCpArchedRoof(zone, rise, span, PosNegFlag, A, h, check1_);
+                const auto angle = static_cast<float>(factors::ArchedRoofAngle(static_cast<double>(rise) / span));
+                return byFigure(CCRoofKind::Arched, high ? 3 : 5, angle, A);
+            }
+            case Domed: return f.GCpDomedRoof(D[0], PosNegFlag);
+            default: return 0.0f;
+        }
+    });
+}
+
+std::string claDetailCompClad::AreaUnitLabel() const {
+    return TrapClass(kClass, "AreaUnitLabel", [] { return " " + units::Name(units::Area); });
+}
+std::string claDetailCompClad::LengthUnitLabel() const {
+    return TrapClass(kClass, "LengthUnitLabel", [] { return units::Name(units::Length); });
+}
+
+}  // namespace brv

@@ -1,0 +1,110 @@
+#include "calculators/compcladpres/claDetailCompCladPres.h"
+
+#include "calculators/PressureCalcSupport.h"
+#include "factors/LoadRules.h"
+#include "model/Units.h"
+#include "platform/ErrorReport.h"
+#include "platform/VbConvert.h"
+
+namespace brv {
+
+namespace {
+constexpr const char* kClass = "claDetailCompCladPres";
+using calculators::kPsfToKPa;
+}  // namespace
+
+void claDetailCompCladPres::SetWPStructureTypeIndex(int16_t, const Variant& Value) {
+    TrapClass(kClass, "WPStructureTypeIndex_let", [&] {
+        const int16_t type = CInt(Value);
+        // Every value is formed before anything changes: one the new type cannot hold keeps the type.
+        std::array<float, 7> stored{};
+        for (int16_t k = 0; k < 7; ++k) stored[k] = Stored(type, k, Display(k));
+        structureType_ = type;
+        dimension_ = stored;
+    });
+}
+
+Variant claDetailCompCladPres::WPStructureTypeIndex(int16_t Convert) const {
+    return TrapClass(kClass, "WPStructureTypeIndex_Get", [&] {
+        if (Convert != 0) return Variant(structureType_);
+        CheckIndex(structureType_, 0, 1);
+        const std::string h = units::SIInForce() ? "18.3 m" : "60 ft";
+        return Variant(structureType_ == 0 ? "Low-rise buildings and buildings with h <= " + h
+                                           : "Buildings with h > " + h);
+    });
+}
+
+void claDetailCompCladPres::SetPressureIndex(int16_t, const Variant& Value) {
+    TrapClass(kClass, "CCPressureIndex_let", [&] { pressureIndex_ = CInt(Value); });
+}
+
+Variant claDetailCompCladPres::PressureIndex(int16_t Convert) const {
+    return TrapClass(kClass, "PressureIndex_get", [&] {
+        if (Convert != 0) return Variant(pressureIndex_);
+        return Variant(calculators::PressureKindText(pressureIndex_));
+    });
+}
+
+bool claDetailCompCladPres::PressurePosition(int16_t type, int16_t Index) {
+    return Index == 0 || (type == 1 && Index == 2);
+}
+
+float claDetailCompCladPres::Stored(int16_t type, int16_t Index, double display) {
+    return calculators::FiniteInput(PressurePosition(type, Index) && units::SIInForce() ? display / kPsfToKPa
+                                                                                        : display);
+}
+
+void claDetailCompCladPres::SetWPDimension(int16_t, int16_t Index, float Value) {
+    TrapClass(kClass, "WPDimension_let", [&] {
+        if (structureType_ != 0 && structureType_ != 1) return;
+        CheckIndex(Index, 0, 6);
+        At(dimension_, Index) = Stored(structureType_, Index, Value);
+    });
+}
+
+float claDetailCompCladPres::WPDimension(int16_t Convert, int16_t Index) const {
+    return TrapClass(kClass, "WPDimension_get", [&]() -> float {
+        if (structureType_ != 0 && structureType_ != 1) return 0;
+        if (Convert != 0) return At(dimension_, Index);
+        return units::Shown(static_cast<float>(Display(Index)), "#0.00");
+    });
+}
+
+float claDetailCompCladPres::WindPressure() const {
+    return TrapClass(kClass, "WindPressure", [&]() -> float {
+        if (structureType_ != 0 && structureType_ != 1) return 0.0f;
+        // Each term as shown, as the result rows multiply out their shown values; GCpi as held (a
+        // reduced GCpi, Ri x 0.55, enters unrounded, as in the rows).
+        const int16_t gcpi = structureType_ == 0 ? 2 : 3;
+        auto T = [&](int16_t k) { return k == gcpi ? Display(k) : calculators::ShownTerm(Display(k)); };
+        const double external = T(0) * T(1);
+        // Type 0: qi is qh; type 1: qi and GCpi are inputs 2 and 3.
+        const double qi = structureType_ == 0 ? T(0) : T(2);
+        const double GCpi = structureType_ == 0 ? T(2) : T(3);
+        double p = 0;
+        if (pressureIndex_ == 0) p = external;
+        if (pressureIndex_ == 1) p = factors::NetPressure(external, qi, GCpi);
+        if (pressureIndex_ == 2) p = factors::NetPressure(external, qi, -GCpi);
+        return calculators::ShownResult(p);
+    });
+}
+
+double claDetailCompCladPres::Display(int16_t Index) const {
+    const float stored = At(dimension_, Index);
+    return PressurePosition(structureType_, Index) && units::SIInForce() ? stored * kPsfToKPa
+                                                                         : static_cast<double>(stored);
+}
+
+float claDetailCompCladPres::ShownInput(int16_t Index) const {
+    const float v = WPDimension(0, Index);
+    const bool gcpiRow = (structureType_ == 0 && Index == 2) || (structureType_ == 1 && Index == 3);
+    return gcpiRow ? calculators::SignedGCpi(v, pressureIndex_) : v;
+}
+
+std::string claDetailCompCladPres::PressureUnitLabel() const { return calculators::PressureUnitLabels::Pressure(); }
+std::string claDetailCompCladPres::LengthUnitLabel() const { return calculators::PressureUnitLabels::Length(); }
+std::string claDetailCompCladPres::VelocityUnitLabel() const { return calculators::PressureUnitLabels::Velocity(); }
+std::string claDetailCompCladPres::AreaUnitLabel() const { return calculators::PressureUnitLabels::Area(); }
+std::string claDetailCompCladPres::ForceUnitLabel() const { return calculators::PressureUnitLabels::Force(); }
+
+}  // namespace brv

@@ -1,0 +1,434 @@
+#include "calculators/externpres/claDetailExternPresControl.h"
+
+#include <cmath>
+#include <vector>
+
+#include "factors/FactorSupport.h"
+#include "factors/claMWFRS_Factors.h"
+#include "factors/claMWFRS_StructureCalc.h"
+#include "model/Codes.h"
+#include "model/Units.h"
+#include "model/claDataContainer.h"
+#include "model/modGlobalVariables.h"
+#include "mwfrs/MWFRSCalcSupport.h"
+#include "platform/ErrorReport.h"
+#include "platform/VbConvert.h"
+#include "platform/VbError.h"
+
+namespace brv {
+
+namespace {
+const char* const kClass = "claDetailExternPresControl";
+const double kPiCalc = 3.1415927;                    // the calculator's angle conversions
+const double kAreaFactor = units::kSqFtToSqMSingle;  // 0.3048 squared, as a single
+const double kQzFactor = units::kPsfToKPaShortq;     // psf to kPa of the calculators
+
+bool SI() { return units::SIInForce(); }
+bool Degrees() { return DataContainer().SlopeFormat() == kSlopeDegrees; }
+bool ASCE98() { return DataContainer().StandardType() == kASCE7_98; }
+
+// What an input holds, by structure type, sub-type and index.
+enum class Kind { None, Length, Area, Qz, RoofAngle, Percent, DomeAngle };
+
+Kind KindOf(int16_t type, int16_t sub, int16_t index) {
+    switch (type) {
+        case 0: return sub == 1 ? Kind::Length : Kind::None;
+        case 1: {
+            static const Kind roof[5] = {Kind::Length, Kind::Length, Kind::RoofAngle, Kind::Area, Kind::None};
+            return index >= 0 && index <= 4 ? roof[index] : Kind::None;
+        }
+        case 2: return Kind::RoofAngle;
+        case 3: return Kind::Length;
+        case 5: {
+            static const Kind chim[5] = {Kind::Length, Kind::Length, Kind::None, Kind::Qz, Kind::None};
+            return index >= 0 && index <= 4 ? chim[index] : Kind::None;
+        }
+        case 6: {
+            static const Kind sign[5] = {Kind::Length, Kind::Length, Kind::Percent, Kind::Length, Kind::Qz};
+            return index >= 0 && index <= 4 ? sign[index] : Kind::None;
+        }
+        case 7: return Kind::Percent;
+        case 8: {
+            static const Kind dome[5] = {Kind::Length, Kind::Length, Kind::DomeAngle, Kind::Length, Kind::None};
+            return index >= 0 && index <= 4 ? dome[index] : Kind::None;
+        }
+        default: return Kind::None;
+    }
+}
+
+// Types whose every index is an input: an index outside 0..4 is a subscript error there.
+bool EveryIndexUsed(int16_t type, int16_t sub) {
+    return (type == 0 && sub == 1) || type == 2 || type == 3 || type == 7;
+}
+
+// The entry at `index` of a list; outside it a subscript error.
+std::string Entry(const std::vector<std::string>& list, int16_t index) {
+    CheckIndex(index, 0, static_cast<long>(list.size()) - 1);
+    return list[static_cast<size_t>(index)];
+}
+
+std::string Text(const char* source, const std::vector<std::string>& list, int16_t index) {
+    return TrapClass(kClass, source, [&] { return Entry(list, index); });
+}
+
+const std::vector<std::string> kBlank12(12, "");
+
+// A coefficient as the window shows it: two decimals, and never a negative zero.
+float Shown2(float value) { return units::Shown(value, "#0.00") + 0.0f; }
+
+float Ratio(float a, float b) { return a / b; }  // callers have ruled out b = 0
+}  // namespace
+
+float SlopeOfDegrees(float degrees) {
+    return static_cast<float>(12.0 * std::tan(static_cast<double>(degrees) * kPiCalc / 180.0));
+}
+float DegreesOfSlope(float rise12) {
+    return static_cast<float>(std::atan(static_cast<double>(rise12) / 12.0) * (180.0 / kPiCalc));
+}
+float TenDegreeSlope() { return SlopeOfDegrees(10.0f); }
+
+// ---------------------------------------------------------------------------------------- texts
+
+std::string claDetailExternPresControl::StructureTypeLabel() const {
+    static const std::vector<std::string> list = {"Buildings of All Heights - Walls",
+                                                  "Buildings of All Heights - Roofs",
+                                                  "Low Rise Buildings",
+                                                  "Buildings - Parapets",
+                                                  "Buildings - Overhangs",
+                                                  "Chimneys,Tanks, and Similar Structures",
+                                                  "Signs",
+                                                  "Trussed Towers",
+                                                  "Domed Structures"};
+    return Text("StructureTypeLabel", list, structureType_);
+}
+
+std::string claDetailExternPresControl::StructureTypeDetailLabel() const {
+    return TrapClass(kClass, "StructureTypeDetailLabel", [&] {
+        static const std::vector<std::string> lists[9] = {{"Windward", "Leeward", "Side"},
+                                                          {"Sloped", "Arched", ""},
+                                                          {"", "", ""},
+                                                          {"", "", ""},
+                                                          {"", "", ""},
+                                                          {"Square", "Hexagon or Octagon", "Round"},
+                                                          {"Square", "Octagon and Hexagon", "Round"},
+                                                          {"Square", "Triangle", ""},
+                                                          {"", "", ""}};
+        CheckIndex(structureType_, 0, 8);
+        return Entry(lists[structureType_], StructureTypeDetailIndex);
+    });
+}
+
+std::string claDetailExternPresControl::ComboList1() const {
+    return TrapClass(kClass, "ComboList1", [&] {
+        static const std::vector<std::string> lists[9] = {{"", ""},
+                                                          {"Normal to ridge", "Parallel to ridge"},
+                                                          {"Normal to ridge", "Parallel to ridge"},
+                                                          {"Windward", "Leeward"},
+                                                          {"", ""},
+                                                          {"Normal to face", "Diagonal to face"},
+                                                          {"", ""},
+                                                          {"Normal to face", "Diagonal to face"},
+                                                          {"A", "B"}};
+        CheckIndex(structureType_, 0, 8);
+        return Entry(lists[structureType_], Combo1Index);
+    });
+}
+
+std::string claDetailExternPresControl::ComboList2() const {
+    return TrapClass(kClass, "ComboList2", [&] {
+        CheckIndex(structureType_, 0, 8);
+        switch (structureType_) {
+            case 1: {
+                if (Combo1Index != 0) {
+                    // The distance zones from the windward edge, in display units.
+                    const float h = Dimension(0, 1), L = Dimension(0, 0);
+                    const float half = h / 2, twice = 2 * h;
+                    return Entry({"0 to " + CStr(half), CStr(half) + " to " + CStr(h), CStr(h) + " to " + CStr(twice),
+                                  CStr(twice) + " to " + CStr(L)},
+                                 Combo2Index);
+                }
+                if (StructureTypeDetailIndex == 0) return Entry({"Windward", "Leeward", "", ""}, Combo2Index);
+                if (StructureTypeDetailIndex == 1) return Entry({"Windward", "Center", "Leeward", ""}, Combo2Index);
+                return Entry(kBlank12, Combo2Index);
+            }
+            case 2: return Entry({"A", "B"}, Combo2Index);
+            case 5: return Entry({"Moderately Smooth", "Rough", "Very Rough", "", ""}, Combo2Index);
+            default: return Entry(kBlank12, Combo2Index);
+        }
+    });
+}
+
+std::string claDetailExternPresControl::ComboList3() const {
+    return TrapClass(kClass, "ComboList3", [&] {
+        if (structureType_ != 2) return Entry(kBlank12, Combo3Index);
+        if (!ASCE98()) return Entry({"1", "2", "3", "4", "5", "6", "1E", "2E", "3E", "4E"}, Combo3Index);
+        if (Combo2Index == 0) return Entry({"1", "2", "3", "4", "1E", "2E", "3E", "4E", "", "", "", ""}, Combo3Index);
+        if (Combo2Index == 1)
+            return Entry({"1", "2", "3", "4", "5", "6", "1E", "2E", "3E", "4E", "5E", "6E"}, Combo3Index);
+        Raise(vbErrSubscript);  // no surface list for that load case
+    });
+}
+
+std::string claDetailExternPresControl::CheckBoxList1() const {
+    std::vector<std::string> list = {"", ""};
+    if (structureType_ == 1 && StructureTypeDetailIndex == 0) list = {"", "Structure is open"};
+    if (structureType_ == 1 && StructureTypeDetailIndex == 1) list = {"", "Structure springs from the ground"};
+    if (structureType_ == 6) list = {"Sign springs from the ground", "Sign is above ground level"};
+    return Text("CheckBoxList1", list, CheckBox1Value);
+}
+
+std::string claDetailExternPresControl::CheckBoxList2() const {
+    std::vector<std::string> list = {"", ""};
+    if (structureType_ == 6 || structureType_ == 7) list = {"Members are flat", "Members are round"};
+    return Text("CheckBoxList2", list, CheckBox2Value);
+}
+
+// ---------------------------------------------------------------------------------------- inputs
+
+void claDetailExternPresControl::SetStructureTypeIndex(int16_t Value) {
+    if (Value == structureType_) return;
+    structureType_ = Value;
+    for (float& v : DimensionValues) v = 0;
+}
+
+namespace {
+// The stored form of a value typed for an input of a kind, in the display units in force.
+double StoredForm(Kind kind, float Value) {
+    const double v = Value;
+    switch (kind) {
+        case Kind::Length: return SI() ? v / units::kFtToM : v;
+        case Kind::Area: return SI() ? v / kAreaFactor : v;
+        case Kind::Qz: return SI() ? v / kQzFactor : v;
+        case Kind::RoofAngle: return Degrees() ? SlopeOfDegrees(Value) : v;
+        case Kind::Percent: return v / 100;
+        case Kind::DomeAngle: return Value > 180 ? 180 : v;
+        case Kind::None: break;
+    }
+    return v;
+}
+}  // namespace
+
+std::string claDetailExternPresControl::DimensionRefusal(int16_t Index, float Value) const {
+    if (Index < 0 || Index > 4) return "";
+    const Kind kind = KindOf(structureType_, StructureTypeDetailIndex, Index);
+    if (kind == Kind::None) return "";
+    // A slope of 90 degrees or more has no rise in 12 (tan 90 degrees is infinite): no roof has it.
+    if (kind == Kind::RoofAngle && Degrees() && Value >= 90) return "a roof angle must be less than 90 degrees";
+    if (!std::isfinite(Value) || !std::isfinite(static_cast<float>(StoredForm(kind, Value))))
+        return "the number is too large";
+    return "";
+}
+
+bool claDetailExternPresControl::SetDimension(int16_t /*Convert*/, int16_t Index, float Value) {
+    bool stored = false;
+    TrapClass(kClass, "Dimension", [&] {
+        if (Index < 0 || Index > 4) {
+            if (EveryIndexUsed(structureType_, StructureTypeDetailIndex)) Raise(vbErrSubscript);
+            return;
+        }
+        const Kind kind = KindOf(structureType_, StructureTypeDetailIndex, Index);
+        if (kind == Kind::None || !DimensionRefusal(Index, Value).empty()) return;
+        DimensionValues[Index] = static_cast<float>(StoredForm(kind, Value));
+        stored = true;
+    });
+    return stored;
+}
+
+float claDetailExternPresControl::Dimension(int16_t Convert, int16_t Index) const {
+    return TrapClass(kClass, "Dimension", [&]() -> float {
+        if (Index < 0 || Index > 4) {
+            if (EveryIndexUsed(structureType_, StructureTypeDetailIndex)) Raise(vbErrSubscript);
+            return 0;
+        }
+        const Kind kind = KindOf(structureType_, StructureTypeDetailIndex, Index);
+        if (kind == Kind::None) return 0;
+        const float stored = DimensionValues[Index];
+        if (Convert != 0) return stored;
+        switch (kind) {
+            case Kind::Length: return units::Shown(SI() ? stored * units::kFtToM : stored, "#0.0");
+            case Kind::Area: return units::Shown(SI() ? stored * kAreaFactor : stored, "#0.0");
+            case Kind::Qz: return units::Shown(SI() ? stored * kQzFactor : stored, "#0.0");
+            case Kind::RoofAngle:
+                return Degrees() ? units::Shown(DegreesOfSlope(stored), "##0.0") : units::Shown(stored, "#0.0");
+            case Kind::Percent: return units::Shown(stored * 100.0, "#0.0");
+            default: return units::Shown(stored, "#0.0");
+        }
+    });
+}
+
+float claDetailExternPresControl::RoofAngle() const { return DegreesOfSlope(DimensionValues[2]); }
+
+// ------------------------------------------------------------------------------ coefficients
+
+// Each coefficient is the library's, rounded to two decimals; a library failure (already reported
+// by the library) shows as 0.
+float claDetailExternPresControl::WallCp() const {
+    const float L = DimensionValues[0], B = DimensionValues[1];
+    switch (StructureTypeDetailIndex) {
+        case 0:
+        case 2:
+            // Neither the windward nor the side wall depends on L/B.
+            return Shown2(claMWFRS_Factors().WallCp(StructureTypeDetailIndex, 0, 0, 1, 1));
+        case 1:
+            if (L == 0 || B == 0) return 0;
+            return Shown2(claMWFRS_Factors().WallCp(1, 0, 0, L, B));
+        default: return 0;
+    }
+}
+
+float claDetailExternPresControl::WindwardRoofCp(int16_t PosNegFlag) const {
+    const float L = DimensionValues[0], h = DimensionValues[1];
+    if (L == 0 || h == 0) return 0;
+    return Shown2(claMWFRS_Factors().WindwardRoofCp(RoofAngle(), PosNegFlag, h, L, DimensionValues[3]));
+}
+
+float claDetailExternPresControl::LeewardRoofCp() const {
+    const float L = DimensionValues[0], h = DimensionValues[1];
+    if (L == 0 || h == 0) return 0;
+    return Shown2(claMWFRS_Factors().LeewardRoofCp(RoofAngle(), h, L));
+}
+
+float claDetailExternPresControl::ParallelToRidgeCp() const {
+    const float L = DimensionValues[0], h = DimensionValues[1];
+    if (L == 0 || h == 0 || Combo2Index < 0 || Combo2Index > 3) return 0;
+    // The library finds the zone by the far end of its band: h/2, h, 2h; beyond 2h for the last.
+    const float bandEnd[4] = {h / 2, h, 2 * h, 4 * h};
+    return Shown2(claMWFRS_Factors().ParallelToRidgeCp(bandEnd[Combo2Index], h, L, DimensionValues[3]));
+}
+
+bool claDetailExternPresControl::RoofAreaNeeded() const {
+    const float L = DimensionValues[0], h = DimensionValues[1];
+    if (L == 0 || h == 0) return false;
+    const bool high = Ratio(h, L) > 0.5f;
+    // The -1.3 cell of the h/L >= 1.0 row: the first zone parallel to the ridge, or the 10 to 15
+    // degree column normal to it (an angle under 10 degrees counts as 10).
+    if (Combo1Index == 1) return high && Combo2Index == 0;
+    return high && RoofAngle() < 15;
+}
+
+float claDetailExternPresControl::ArchedRoofCp(int16_t Alternate) const {
+    const float rise = DimensionValues[0], span = DimensionValues[1];
+    if (rise == 0 || span == 0 || Combo2Index < 0 || Combo2Index > 2) return 0;
+    return Shown2(claMWFRS_Factors().ArchedRoofCp(Ratio(rise, span), Combo2Index, CheckBox1Value == 0, Alternate));
+}
+
+bool claDetailExternPresControl::ArchedRoofCpAlterCheck() const {
+    const float rise = DimensionValues[0], span = DimensionValues[1];
+    if (rise == 0 || span == 0) return false;
+    const float r = Ratio(rise, span);
+    // Figure 6-8, note: the windward quarter of an elevated arch with 0.2 <= r <= 0.3.
+    return Combo2Index == 0 && CheckBox1Value == 0 && 0.2f <= r && r <= 0.3f;
+}
+
+std::string claDetailExternPresControl::LowRiseCp() const {
+    claMWFRS_Factors f;
+    bool ok = true;
+    float value = 0;
+    if (!ASCE98())
+        value = f.LowRiseCp_02(Combo3Index, RoofAngle(), &ok);
+    else if (Combo2Index != 0)
+        value = f.LowRiseCp(1, Combo3Index, 0, &ok);  // load case B: one row for every angle
+    else
+        value = f.LowRiseCp(0, Combo3Index, Combo1Index == 1 ? 0.0f : RoofAngle(), &ok);  // along the ridge: 0 deg
+    return ok ? Format(value, "#0.00") : std::string();
+}
+
+float claDetailExternPresControl::ChimTankCf() const {
+    const float h = DimensionValues[0], D = DimensionValues[1];
+    if (h == 0 || D == 0) return 0;
+    return Shown2(claMWFRS_Factors().ChimTankCf(StructureTypeDetailIndex, Combo2Index, h, D, DimensionValues[3],
+                                                Combo1Index == 0));
+}
+
+float claDetailExternPresControl::SignCf() const {
+    const float H = DimensionValues[0], W = DimensionValues[1], epsilon = DimensionValues[2];
+    claMWFRS_Factors f;
+    if (factors::IsOpenSign(epsilon))
+        return Shown2(f.OpenSignCf(epsilon, CheckBox2Value, DimensionValues[3], DimensionValues[4]));
+    if (H == 0 || W == 0) return 0;
+    return Shown2(f.SolidSignCf(H, W, CheckBox1Value != 0 ? 1 : 0));
+}
+
+float claDetailExternPresControl::TrussedTowerCf() const {
+    return Shown2(claMWFRS_Factors().TrussedTowerCf(StructureTypeDetailIndex, DimensionValues[2], CheckBox2Value == 1,
+                                                    Combo1Index == 1));
+}
+
+claMWFRS_Factors::TowerCfParts claDetailExternPresControl::TrussedTowerCfParts() const {
+    return claMWFRS_Factors().TrussedTowerCfParts(StructureTypeDetailIndex, DimensionValues[2], CheckBox2Value == 1,
+                                                  Combo1Index == 1);
+}
+
+float claDetailExternPresControl::ParapetCf() const {
+    const float hp = DimensionValues[0], B = DimensionValues[1];
+    if (hp == 0 || B == 0) return 0;
+    // The windward parapet's Cf as the building calculation forms it (the solid-wall ratio B / hp).
+    claMWFRS_Factors f;
+    float G = 0;
+    bool ok = true;
+    return Shown2(mwfrs::ParapetCoefficient(f, false, 0, B, hp, G, ok));
+}
+
+float claDetailExternPresControl::ParapetGCpn(int16_t WindLeeFlag) const {
+    return Shown2(claMWFRS_Factors().ParapetCf_02(WindLeeFlag));
+}
+
+float claDetailExternPresControl::OpenMonoslopeCf() const {
+    const float L = DimensionValues[0], B = DimensionValues[1];
+    if (L == 0 || B == 0) return 0;
+    return Shown2(claMWFRS_Factors().OpenMonoslopeCf(RoofAngle(), L, B));
+}
+
+// X/L of the centre of pressure of an open monoslope roof by roof angle (rows) and L/B (columns,
+// decreasing), held to the table's edges.
+float claDetailExternPresControl::OpenMonoslopeX() const {
+    const float L = DimensionValues[0], B = DimensionValues[1];
+    if (L == 0 || B == 0) return 0;
+    return TrapClass(kClass, "OpenMonoslopeX", [&]() -> float {
+        static const double angles[4] = {10, 20, 25, 30};
+        static const double ratios[5] = {5, 2, 1, 0.5, 0.2};
+        static const double xl[4][5] = {{0.35, 0.35, 0.30, 0.30, 0.30},
+                                        {0.35, 0.35, 0.30, 0.30, 0.30},
+                                        {0.35, 0.35, 0.35, 0.40, 0.40},
+                                        {0.35, 0.35, 0.40, 0.45, 0.45}};
+        const float r = Ratio(L, B), theta = RoofAngle();
+        bool good = true;
+        factors::Math m(good);
+        auto F = [](double v) { return static_cast<float>(v); };
+        size_t i = 0;  // rows i and i + 1 with angle(i) <= theta < angle(i + 1)
+        for (size_t k = 0; k + 1 < 4; ++k)
+            if (angles[k] <= theta && theta < angles[k + 1]) i = k;
+        const bool low = theta <= angles[0], high = theta >= angles[3];
+        auto alongAngle = [&](size_t c) {
+            if (low) return F(xl[0][c]);
+            if (high) return F(xl[3][c]);
+            return m.Lerp(F(angles[i + 1]), F(xl[i + 1][c]), F(angles[i]), F(xl[i][c]), theta);
+        };
+        float ratio;
+        if (r >= ratios[0] || r <= ratios[4]) {
+            ratio = alongAngle(r >= ratios[0] ? 0 : 4);
+        } else {
+            size_t j = 0;  // columns j and j + 1 with ratio(j) >= r > ratio(j + 1)
+            for (size_t k = 0; k + 1 < 5; ++k)
+                if (ratios[k] >= r && r > ratios[k + 1]) j = k;
+            if (low || high) {
+                const size_t row = low ? 0 : 3;
+                ratio = m.Lerp(F(ratios[j]), F(xl[row][j]), F(ratios[j + 1]), F(xl[row][j + 1]), r);
+            } else {
+                ratio = m.Lerp2(F(ratios[j + 1]), r, F(ratios[j]), F(angles[i]), theta, F(angles[i + 1]),
+                                F(xl[i][j + 1]), F(xl[i + 1][j + 1]), F(xl[i][j]), F(xl[i + 1][j]));
+            }
+        }
+        const double x = SI() ? double(ratio) * L * units::kFtToM : double(ratio) * L;
+        return units::Shown(x, "0.0");
+    });
+}
+
+float claDetailExternPresControl::DomedRoofCp() const {
+    const float D = DimensionValues[0];
+    if (D == 0) return 0;  // no dome; a dome on the ground (hD = 0) has its coefficients
+    return Shown2(
+        claMWFRS_Factors().DomedRoofCp(Combo1Index, DimensionValues[2], D, DimensionValues[1], DimensionValues[3]));
+}
+
+}  // namespace brv

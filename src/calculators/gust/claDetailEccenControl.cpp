@@ -1,0 +1,37 @@
+#include "calculators/gust/claDetailEccenControl.h"
+
+#include "calculators/CalculatorSupport.h"
+#include "model/Units.h"
+
+namespace brv {
+
+using calculators::Display;
+using calculators::ToUS;
+
+claDetailEccenControl::claDetailEccenControl() : claDetailGustControl("claDetailEccenControl") {
+    RigidFlexFlag = 0;
+    exposureIndex_ = 2;
+}
+
+void claDetailEccenControl::SeteR(int16_t Convert, float Value) {
+    Trap("eR_let", [&] { eR_ = ToUS(Convert, Value, units::kFtToM); });
+}
+float claDetailEccenControl::eR(int16_t Convert) {
+    return Trap("eR_get", [&] { return Display(Convert, eR_, units::kFtToM, "#0.0"); });
+}
+void claDetailEccenControl::SeteQ(int16_t Convert, float Value) {
+    Trap("eQ_let", [&] { eQ_ = ToUS(Convert, Value, units::kFtToM); });
+}
+float claDetailEccenControl::eQ(int16_t Convert) {
+    return Trap("eQ_get", [&] { return Display(Convert, eQ_, units::kFtToM, "#0.0"); });
+}
+
+float claDetailEccenControl::Eccen(int16_t Convert) {
+    return Trap("Eccen", [&] {
+        if (CheckNumbers() != 0) return 0.0f;
+        const float e = library_.Eccentricity(eQ_, eR_, Terms());
+        return Display(Convert, e, units::kFtToM, "0.0");
+    });
+}
+
+}  // namespace brv

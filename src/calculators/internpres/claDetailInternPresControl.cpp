@@ -1,0 +1,78 @@
+#include "calculators/internpres/claDetailInternPresControl.h"
+
+#include "calculators/PressureCalcSupport.h"
+#include "factors/claMWFRS_Factors.h"
+#include "model/Units.h"
+#include "platform/ErrorReport.h"
+#include "platform/VbConvert.h"
+
+namespace brv {
+
+namespace {
+constexpr const char* kClass = "claDetailInternPresControl";
+// Magnitudes of GCpi by classification (ASCE 7 Figure 6-5).
+constexpr double kGCpi[3] = {0, 0.55, 0.18};
+// Display factor of an input: Vi in cu m, any other in sq m.
+double Factor(int16_t Index) { return Index == 0 ? units::kCuFtToCuM : units::kSqFtToSqM; }
+}  // namespace
+
+void claDetailInternPresControl::SetEnclosureIndex(int16_t, const Variant& Value) {
+    TrapClass(kClass, "EnclosureIndex", [&] { enclosure_ = CInt(Value); });
+}
+
+Variant claDetailInternPresControl::EnclosureIndex(int16_t Convert) const {
+    return TrapClass(kClass, "EnclosureIndex", [&] {
+        if (Convert != 0) return Variant(enclosure_);
+        static const char* const kTexts[3] = {"Open", "Partailly Enclosed", "Enclosed"};
+        CheckIndex(enclosure_, 0, 2);
+        return Variant(kTexts[enclosure_]);
+    });
+}
+
+void claDetailInternPresControl::SetDimension(int16_t, int16_t Index, const Variant& Value) {
+    TrapClass(kClass, "Dimension", [&] {
+        CheckIndex(Index, 0, 2);
+        double v = CDbl(Value);
+        // A volume or an area below zero has no meaning and must not reach the square root of Ri.
+        if (v < 0) Raise(vbErrInvalidCall);
+        if (units::SIInForce()) v /= Factor(Index);
+        At(dimension_, Index) = calculators::FiniteInput(v);
+    });
+}
+
+Variant claDetailInternPresControl::Dimension(int16_t Convert, int16_t Index) const {
+    return TrapClass(kClass, "Dimension", [&] {
+        const float stored = At(dimension_, Index);
+        if (Convert != 0) return Variant(stored);
+        const double shown = units::SIInForce() ? stored * Factor(Index) : static_cast<double>(stored);
+        return Variant(Format(shown, "0.0"));
+    });
+}
+
+Variant claDetailInternPresControl::Ri() const {
+    return TrapClass(kClass, "Ri", [&] {
+        float ri = claMWFRS_Factors().LargeVolumeReductFactor(enclosure_, dimension_[0], dimension_[1]);
+        if (ri > 1) ri = 1;
+        return Variant(Format(ri, "0.00"));
+    });
+}
+
+float claDetailInternPresControl::GCpi() const {
+    return TrapClass(kClass, "GCpi", [&] {
+        CheckIndex(enclosure_, 0, 2);
+        return static_cast<float>(kGCpi[enclosure_]);
+    });
+}
+
+float claDetailInternPresControl::RiGCpi() const {
+    return TrapClass(kClass, "RiGCpi", [&] {
+        CheckIndex(enclosure_, 0, 2);
+        const Variant ri = Ri();
+        return units::Shown(kGCpi[enclosure_] * CDbl(ri), "0.00");
+    });
+}
+
+std::string claDetailInternPresControl::AreaUnitLabel() const { return calculators::PressureUnitLabels::Area(); }
+std::string claDetailInternPresControl::VolumeUnitLabel() const { return " " + units::Name(units::Volume); }
+
+}  // namespace brv

@@ -1,0 +1,79 @@
+// The internal pressure report: the reduction factor Ri of a partially enclosed building (ASCE 7
+// Eq. 6-16) and GCpi (Fig. 6-5). Every number of a formula is printed so that the formula gives its
+// printed result (reports/Figures.h).
+#include <cmath>
+#include <vector>
+
+#include "calculators/internpres/claDetailInternPresControl.h"
+#include "model/Units.h"
+#include "platform/VbConvert.h"
+#include "reports/Figures.h"
+#include "reports/claPrint_DetailReports.h"
+
+namespace brv {
+
+namespace {
+
+using namespace typeset;
+
+// The "plus-minus" sign of GCpi (U+00B1).
+constexpr const char* kPlusMinus = "\xC2\xB1";
+
+}  // namespace
+
+bool claPrint_DetailReports::InternPres(claDetailInternPresControl& CurrRec) {
+    return Run("InternPres", [&] {
+        using X = std::vector<double>;
+        claDetailInternPresControl& c = CurrRec;
+        const bool si = units::SIInForce();
+        const std::string volume = c.VolumeUnitLabel();
+        const std::string areaLabel = c.AreaUnitLabel();
+        const std::string enclosure = CStr(c.EnclosureIndex(1));
+
+        PageHead({"Internal Pressure Calculations"});
+        FormulaBlock b = Block(1500);
+        b.TextRow("Enclosure Classification:  " + CStr(c.EnclosureIndex(0)), 1000);
+        if (enclosure == "1") {
+            // Ri = 0.5 (1 + 1 / sqrt(1 + Vi / (22,800 Aog))) with Vi in cu ft and Aog in sq ft; with
+            // cu m and sq m the constant is 22,800 ft in metres, 6,949 (ASCE 7 rounds it to 6,951).
+            Figures f;
+            const auto vi = f.Number(CDbl(c.Dimension(1, 0)) * (si ? units::kCuFtToCuM : 1.0), 1);
+            const auto aog = f.Number(CDbl(c.Dimension(1, 1)) * (si ? units::kSqFtToSqM : 1.0), 1);
+            const auto k = si ? f.Number(22800 * units::kFtToM, 0) : f.Exact(22800, "22,800");
+            const auto ri = f.Result(CDbl(c.Ri()), 2, {vi, k, aog}, [](const X& x) {
+                return std::min(1.0, 0.5 * (1 + 1 / std::sqrt(1 + x[0] / (x[1] * x[2]))));
+            });
+            const auto gcpi = f.Result(c.RiGCpi(), 2, {ri}, [](const X& x) { return 0.55 * x[0]; });
+
+            b.Section("Entered Data");
+            b.Row(Sub("V", "i"), f.Text(vi) + volume);
+            b.Row(Sub("A", "og"), f.Text(aog) + areaLabel);
+            b.Section("Calculated Data", 500);
+            FormulaBlock calc = Block(b.Y(), {1250, 1800}, 0);
+            if (CDbl(c.Ri()) >= 1) {
+                calc.Equation(Sub("R", "i"), Row({"=", "1"}));
+            } else {
+                calc.Equation(
+                    Sub("R", "i"),
+                    Row({"=", "0.5",
+                         Brackets(Row({"1", "+",
+                                       Frac("1", Root(Row({"1", "+",
+                                                           Frac(Sub("V", "i"), Row({f.Text(k), Sub("A", "og")}))})))})),
+                         "=", f.Text(ri)}));
+            }
+            // GCpi of Figure 6-5, then the reduced coefficient the pressures take, each on its own line
+            // as the window shows them.
+            calc.Equation(GC("pi"), Row({"=", std::string(kPlusMinus) + " 0.55"}));
+            calc.Equation(Row({Sub("R", "i"), GC("pi")}),
+                          Row({"=", "0.55", Sub("R", "i"), "=", std::string(kPlusMinus) + " " + f.Text(gcpi)}));
+        } else {
+            const std::string gcpi = CStr(c.RiGCpi());
+            b.Down(150);
+            FormulaBlock calc = Block(b.Y(), {1000, 1800}, 0);
+            calc.Equation(GC("pi"), Row({"=", enclosure == "0" ? gcpi : std::string(kPlusMinus) + " " + gcpi}));
+        }
+        PageFooter(1, 1);
+    });
+}
+
+}  // namespace brv
