@@ -8,7 +8,11 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "model/Codes.h"
+#include "model/Units.h"
 
 namespace brv::calculators {
 
@@ -90,6 +94,96 @@ struct ControlsLayout {
         throw std::out_of_range("no control " + name + " in the layout");
     }
     ControlLayout& Add(ControlLayout c) { return Controls.emplace_back(std::move(c)); }
+};
+
+// Writes a window's controls in the order the window makes them.
+class ControlsBuilder {
+public:
+    explicit ControlsBuilder(ControlsLayout& l) : l_(l) {}
+
+    ControlLayout& Add(const std::string& name, const std::string& caption, Place at, int32_t tab = 0) {
+        return l_.Add(ControlLayout{name, caption, at, true, true, tab});
+    }
+    // A list (315 high) and its details twin at its place: the list in calculator mode, the twin in
+    // details mode; `twin` "" has none.
+    void List(const std::string& name, const std::string& twin, int32_t left, int32_t top, int32_t width, int32_t tab,
+              bool details) {
+        Add(name, "", {left, top, width, 315}, tab).Visible = !details;
+        if (!twin.empty()) Add(twin, "", {left, top, width, 315}).Visible = details;
+    }
+    // An input row at its box's place, its parts by the shape; a part named "" is not made. The box
+    // shows in calculator mode, its twin in details mode; `unit` "" is a unit the window writes.
+    struct RowNames {
+        std::string Caption, Equals, Box, Twin, Unit;
+    };
+    void Row(const InputShape& s, const RowNames& n, const std::string& symbol, const std::string& unit, int32_t left,
+             int32_t top, int32_t tab, bool details, bool visible = true, bool enabled = true) {
+        auto part = [&](const InputShape::Part& p, const std::string& name, const std::string& caption) {
+            if (p.Width == 0 || name.empty()) return;
+            ControlLayout& c = Add(name, caption, {left + p.Left, top + s.Drop, p.Width, p.Height});
+            c.Visible = visible;
+            c.Enabled = enabled;
+        };
+        part(s.Caption, n.Caption, symbol);
+        part(s.Equals, n.Equals, "=");
+        ControlLayout& box = Add(n.Box, "", {left, top, s.BoxWidth, 285}, tab);
+        box.Visible = visible && !details;
+        box.Enabled = enabled;
+        if (!n.Twin.empty()) {
+            ControlLayout& twin = Add(n.Twin, "", {left, top, s.BoxWidth, 285});
+            twin.Visible = visible && details;
+            twin.Enabled = enabled;
+        }
+        part(s.Unit, n.Unit, unit);
+    }
+    // A symbol, "=" and value of a term (named name + "Symbol", name + "Equals", name), as the gust
+    // windows show them: the value right-aligned, 675 wide, from 120 left of `valueLeft`.
+    void Term(const std::string& name, const std::string& symbol, int32_t symLeft, int32_t valueLeft, int32_t top,
+              bool visible = true, bool bold = false) {
+        const std::string names[3] = {name + "Symbol", name + "Equals", name};
+        const Place places[3] = {{symLeft, top, valueLeft - symLeft - 150, 255},
+                                 {valueLeft - 180, top, 150, 255},
+                                 {valueLeft - 120, top, 675, 255}};
+        const std::string captions[3] = {bold ? "<b>" + symbol + "</b>" : symbol, "=", ""};
+        for (int k = 0; k < 3; ++k) {
+            ControlLayout& c = Add(names[k], captions[k], places[k]);
+            c.Visible = visible;
+            c.Bold = bold && k > 0;
+        }
+    }
+    void Buttons(int32_t printLeft, int32_t doneLeft, int32_t top, int32_t tab) {
+        Add("cmdPrint", "Print", {printLeft, top, 1050, 330}, tab);
+        Add("cmdDone", "Done", {doneLeft, top, 1050, 330}, tab + 1);
+    }
+
+private:
+    ControlsLayout& l_;
+};
+
+// The name of an element of a control array: "lblUnitLen_3".
+inline std::string At(const char* name, int index) { return std::string(name) + "_" + std::to_string(index); }
+
+// The names of a unit in the unit system, US or SI.
+inline std::string PressureUnit(bool si) { return units::Name(units::Pressure, si ? kSIUnits : kUSUnits); }
+inline std::string UnitName(units::Quantity q, bool si) { return units::Name(q, si ? kSIUnits : kUSUnits); }
+
+// A shown input row of a pressure calculator.
+inline LayoutRow Row(const char* caption, std::string unit, bool details, int32_t top, int32_t tab) {
+    return LayoutRow{true, caption, std::move(unit), details, top, tab};
+}
+
+// ---- MWFRS pressure and C&C pressure windows (frmDetailsMWFRS, frmDetailsCompCladPres) ----
+// Both show up to five factor rows on one grid (rows 360 apart from 630), a result row and the
+// Print and Done buttons; the frame and the window differ in width.
+struct PressureRowsLayout {
+    // The symbols start at the headings' indent so that the longest, GCpf, ends before its "=".
+    int32_t LabelLeft = 180, LabelWidth = 555, EqualLeft = 765, ValueLeft = 945, ValueWidth = 600, UnitLeft = 1620,
+            DetailsLeft = 2160, FrameLeft = 90, FrameWidth = 0, PrintLeft = 0, DoneLeft = 0, WindowWidth = 0;
+    bool PressureRow = true;  // the pressure kind's label and list
+    std::array<LayoutRow, 5> Rows;
+    std::string ResultCaption = "p";
+    std::string ResultUnit;
+    LayoutBlock Block;
 };
 
 }  // namespace brv::calculators

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "calculators/CalculatorForm.h"
-#include "calculators/PressureCalcLayouts.h"
+#include "calculators/CalculatorLayout.h"
 #include "model/claDataCalcDetails.h"
 #include "model/claDataContainer.h"
 #include "model/claDataLocal.h"

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "calculators/FactorCalcLayouts.h"
+#include "calculators/gust/GustLayouts.h"
+#include "calculators/velpres/VelPresLayout.h"
 
 namespace brv::calculators {
 namespace {

@@ -1,7 +1,10 @@
 // The arrangements of the four pressure calculator windows: the facts that tell one layout from another.
 #include <gtest/gtest.h>
 
-#include "calculators/PressureCalcLayouts.h"
+#include "calculators/compclad/CompCladLayout.h"
+#include "calculators/compcladpres/CompCladPresLayout.h"
+#include "calculators/internpres/InternPresLayout.h"
+#include "calculators/windpres/MWFRSPresLayout.h"
 
 namespace brv::calculators {
 namespace {

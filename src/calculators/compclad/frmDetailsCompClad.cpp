@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "calculators/PressureCalcLayouts.h"
+#include "calculators/compclad/CompCladLayout.h"
 #include "calculators/frmPressureCalc.h"
 #include "model/Codes.h"
 #include "model/Units.h"

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "app/modCalculators.h"
+#include "calculators/compcladpres/CompCladPresLayout.h"
 #include "model/Codes.h"
 #include "model/Units.h"
 #include "model/claDataCalcDetails.h"

@@ -8,8 +8,6 @@ namespace brv::calculators {
 
 namespace {
 
-std::string At(const char* base, int i) { return std::string(base) + "_" + std::to_string(i); }
-
 const char* const kRowParts[5] = {"lblInputLabel", "lblInputEqual", "lblInput", "txtInput", "lblInputUnit"};
 const char* const kOptionLists[3][3] = {{"lblCombo1Label", "cboCombo1", "lblCombo1"},
                                         {"lblCombo2Label", "cboCombo2", "lblCombo2"},

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "calculators/FactorCalcLayouts.h"
+#include "calculators/gust/GustLayouts.h"
 #include "platform/VbConvert.h"
 #include "reports/claPrint_DetailReports.h"
 #include "ui/Controls.h"

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "calculators/FactorCalcLayouts.h"
+#include "calculators/gust/GustLayouts.h"
 #include "model/claDataCalcDetails.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"

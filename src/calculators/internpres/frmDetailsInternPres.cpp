@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "calculators/PressureCalcLayouts.h"
 #include "calculators/frmPressureCalc.h"
+#include "calculators/internpres/InternPresLayout.h"
 #include "model/claDataCalcDetails.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "calculators/FactorCalcLayouts.h"
+#include "calculators/velpres/VelPresLayout.h"
 #include "model/claDataCalcDetails.h"
 #include "model/claDataContainer.h"
 #include "model/claDataLocal.h"

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "app/modCalculators.h"
+#include "calculators/windpres/MWFRSPresLayout.h"
 #include "model/Codes.h"
 #include "model/Units.h"
 #include "model/claDataCalcDetails.h"

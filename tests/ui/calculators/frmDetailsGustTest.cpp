@@ -3,7 +3,7 @@
 #include <QGroupBox>
 
 #include "CalculatorWindowTestSupport.h"
-#include "calculators/FactorCalcLayouts.h"
+#include "calculators/gust/GustLayouts.h"
 #include "calculators/gust/frmDetailsEccentricity.h"
 #include "calculators/gust/frmDetailsGust.h"
 #include "model/claDataCalcDetails.h"

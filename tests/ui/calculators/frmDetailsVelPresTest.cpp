@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "CalculatorWindowTestSupport.h"
-#include "calculators/FactorCalcLayouts.h"
+#include "calculators/velpres/VelPresLayout.h"
 #include "calculators/velpres/frmDetailsVelPres.h"
 #include "model/claDataCalcDetails.h"
 #include "model/claDataContainer.h"

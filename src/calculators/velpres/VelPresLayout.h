@@ -1,8 +1,7 @@
 #pragma once
-// The arrangements of the velocity pressure, gust effect factor and eccentricity calculator windows as
-// data: every control with its caption, place, visibility, enabled state and tab order, by the window's
-// mode, the structure's kind and whether a topographic shape is chosen. The windows make and place
-// their controls from these; nothing here draws. Twips.
+// The arrangement of the velocity pressure calculator window as data: every control with its caption,
+// place, visibility, enabled state and tab order, by the window's mode and whether a topographic shape
+// is chosen. The window makes and places its controls from it; nothing here draws. Twips.
 #include <cstdint>
 
 #include "calculators/CalculatorLayout.h"
@@ -22,16 +21,5 @@ struct VelPresState {
     bool Topography = false;  // a topographic shape is chosen: its inputs, constants and factors are not greyed
 };
 ControlsLayout VelPresLayoutOf(const VelPresState& s);
-
-// ---- gust effect factor and eccentricity windows (frmDetailsGust, frmDetailsEccentricity) ----
-inline constexpr InputShape kGustRow{
-    .Caption = {-540, 330}, .Equals = {-180, 150}, .BoxWidth = 555, .Unit = {600, 420}};
-struct GustState {
-    bool Details = false;
-    bool Flexible = false;  // a flexible structure's terms; a rigid structure's G alone
-};
-ControlsLayout GustLayoutOf(const GustState& s);
-// The eccentricity window: a flexible structure's terms with e in the place of G; calculator mode only.
-ControlsLayout EccentricityLayoutOf();
 
 }  // namespace brv::calculators
