@@ -263,18 +263,7 @@ void DrawLabelled(const RecordingSurface& drawing, std::vector<Label> labels, Su
     // The drawing as recorded, then the labels, each after its leader.
     for (const SurfaceOp& op : drawing.Ops()) {
         if (op.Kind == SurfaceOpKind::Text && textsMove) continue;
-        target.SetState(op.State);
-        switch (op.Kind) {
-            case SurfaceOpKind::Line: target.Line(op.X1, op.Y1, op.X2, op.Y2, op.Color); break;
-            case SurfaceOpKind::Box: target.Box(op.X1, op.Y1, op.X2, op.Y2, op.Color); break;
-            case SurfaceOpKind::Arc: target.Circle(op.X1, op.Y1, op.R, op.Start, op.End); break;
-            case SurfaceOpKind::Text: target.Print(op.Text, op.NewLine); break;
-            case SurfaceOpKind::Cls: target.Cls(); break;
-            case SurfaceOpKind::Picture:
-                target.PaintPicture(*op.Pic, op.X1, op.Y1, op.W, op.H, op.SrcX, op.SrcY, op.SrcW, op.SrcH);
-                break;
-            default: break;  // a drawing makes no pages
-        }
+        RecordingSurface::DrawOp(op, target);  // a drawing makes no pages
     }
     for (size_t i = 0; i < all.size(); ++i) {
         const Label& l = all[i];

@@ -272,18 +272,22 @@ void RecordingSurface::Replay(Surface& target) const {
             if (pages) pages->Abort();
             continue;
         }
-        target.SetState(op.State);
-        switch (op.Kind) {
-            case SurfaceOpKind::Line: target.Line(op.X1, op.Y1, op.X2, op.Y2, op.Color); break;
-            case SurfaceOpKind::Box: target.Box(op.X1, op.Y1, op.X2, op.Y2, op.Color); break;
-            case SurfaceOpKind::Arc: target.Circle(op.X1, op.Y1, op.R, op.Start, op.End); break;
-            case SurfaceOpKind::Text: target.Print(op.Text, op.NewLine); break;
-            case SurfaceOpKind::Cls: target.Cls(); break;
-            case SurfaceOpKind::Picture:
-                target.PaintPicture(*op.Pic, op.X1, op.Y1, op.W, op.H, op.SrcX, op.SrcY, op.SrcW, op.SrcH);
-                break;
-            default: break;
-        }
+        DrawOp(op, target);
+    }
+}
+
+void RecordingSurface::DrawOp(const SurfaceOp& op, Surface& target) {
+    target.SetState(op.State);
+    switch (op.Kind) {
+        case SurfaceOpKind::Line: target.Line(op.X1, op.Y1, op.X2, op.Y2, op.Color); break;
+        case SurfaceOpKind::Box: target.Box(op.X1, op.Y1, op.X2, op.Y2, op.Color); break;
+        case SurfaceOpKind::Arc: target.Circle(op.X1, op.Y1, op.R, op.Start, op.End); break;
+        case SurfaceOpKind::Text: target.Print(op.Text, op.NewLine); break;
+        case SurfaceOpKind::Cls: target.Cls(); break;
+        case SurfaceOpKind::Picture:
+            target.PaintPicture(*op.Pic, op.X1, op.Y1, op.W, op.H, op.SrcX, op.SrcY, op.SrcW, op.SrcH);
+            break;
+        default: break;  // page breaks, document ends and aborts are the caller's
     }
 }
 

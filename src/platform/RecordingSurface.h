@@ -142,6 +142,9 @@ public:
     // Draws the recorded operations again on another surface, each with its recorded state (page
     // breaks and document ends only on a page surface). The target keeps the last state.
     void Replay(Surface& target) const;
+    // Draws one recorded drawing operation (line, box, arc, text, clear, picture) on a surface, in its
+    // recorded state; the page and document operations draw nothing.
+    static void DrawOp(const SurfaceOp& op, Surface& target);
 
 protected:
     void DrawLine(float x1, float y1, float x2, float y2, VbColor color) override;
