@@ -356,6 +356,13 @@ void CalculatorForm::ShowStates(const calculators::ControlsLayout& layout) {
         }
 }
 
+QLabel* CalculatorForm::LayoutCaption(QWidget* parent, const calculators::ControlsLayout& layout,
+                                      const std::string& name) {
+    const calculators::ControlLayout& c = layout[name];
+    return MakeCaption(parent, name.c_str(), c.At.Left, c.At.Top, c.At.Width, c.At.Height,
+                       QString::fromStdString(c.Caption));
+}
+
 QString CalculatorForm::Shown(float value) { return QString::fromStdString(calculators::ShownNumber(value)); }
 void CalculatorForm::SetShown(QLineEdit* box, float value) { box->setText(Shown(value)); }
 void CalculatorForm::SetShown(QLabel* label, float value) { label->setText(Shown(value)); }

@@ -159,6 +159,9 @@ protected:
     void FixedSize(int32_t outerWidth, int32_t outerHeight);
     // Shows and enables each control of a layout as the layout says (its place and caption stay).
     void ShowStates(const calculators::ControlsLayout& layout);
+    // The caption `name` of a layout, made at its place with its text (MakeCaption: it grows to show
+    // its text whole).
+    static QLabel* LayoutCaption(QWidget* parent, const calculators::ControlsLayout& layout, const std::string& name);
 
     static QString Shown(float value);
     static void SetShown(QLineEdit* box, float value);

@@ -27,10 +27,7 @@ frmDetailsEccentricity::frmDetailsEccentricity()
     GustTermsPanel& p = *panel_;
     GustTermsPanel::Inputs& in = p.Entered;
 
-    auto caption = [&](const char* name) {
-        const calculators::ControlLayout& c = l[name];
-        return MakeCaption(f, name, c.At.Left, c.At.Top, c.At.Width, c.At.Height, QString::fromStdString(c.Caption));
-    };
+    auto caption = [&](const char* name) { return LayoutCaption(f, l, name); };
     calculators::Heading(caption("lblEnteredData"));
     caption("lblExposureCaption");
     const calculators::Place& exposure = l["cboExposure"].At;

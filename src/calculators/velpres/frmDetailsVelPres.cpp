@@ -36,10 +36,7 @@ frmDetailsVelPres::frmDetailsVelPres()
     const calculators::ControlsLayout l = calculators::VelPresLayoutOf({});
     FixedSize(l.WindowWidth, l.WindowHeight);
     claDetailVelPres& r = rec_;
-    auto caption = [&l](QWidget* parent, const std::string& name) {
-        const calculators::ControlLayout& c = l[name];
-        return MakeCaption(parent, name.c_str(), c.At.Left, c.At.Top, c.At.Width, c.At.Height, Q(c.Caption));
-    };
+    auto caption = [&l](QWidget* parent, const std::string& name) { return LayoutCaption(parent, l, name); };
     auto value = [&l](QWidget* parent, const std::string& name) {
         const calculators::ControlLayout& c = l[name];
         QLabel* label = MakeControl<QLabel>(parent, name.c_str(), c.At.Left, c.At.Top, c.At.Width, c.At.Height);
