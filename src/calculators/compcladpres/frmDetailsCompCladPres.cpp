@@ -11,7 +11,6 @@
 #include "model/modGlobalVariables.h"
 #include "platform/VbConvert.h"
 #include "reports/claPrint_DetailReports.h"
-#include "results/DrillDown.h"
 #include "ui/FormTable.h"
 
 namespace brv {
@@ -70,10 +69,10 @@ void frmDetailsCompCladPres::cmdDetails_Click(int index) {
     const char* window = nullptr;
     if (index == 0 || (index == 2 && type == 1)) {
         calculators::GiveVelocityContext(r, cd, index == 2);
-        window = results::kVelPres;
+        window = calcwindows::kVelPres;
     } else if (index == 1) {
         cd.CompClad = r.CompClad;
-        window = results::kCompClad;
+        window = calcwindows::kCompClad;
     }
     if (window) modCalculators::OpenCalculator(window, true);
 }

@@ -11,7 +11,6 @@
 #include "model/modGlobalVariables.h"
 #include "platform/VbConvert.h"
 #include "reports/claPrint_DetailReports.h"
-#include "results/DrillDown.h"
 #include "ui/FormTable.h"
 
 namespace brv {
@@ -68,16 +67,16 @@ void frmDetailsMWFRS::cmdDetails_Click(int index) {
     claDataCalcDetails& cd = DataContainer().CalcDetails();
     auto velocity = [&](bool qi) {
         calculators::GiveVelocityContext(r, cd, qi);
-        return results::kVelPres;
+        return calcwindows::kVelPres;
     };
     auto gust = [&] {
         DataContainer().LocalData().ExposureIndex = r.ExposureIndex;
         cd.Gust = r.Gust;
-        return results::kGust;
+        return calcwindows::kGust;
     };
     auto coefficient = [&] {
         cd.ExternPres = r.ExternPres;
-        return results::kExternPres;
+        return calcwindows::kExternPres;
     };
     const char* window = nullptr;
     switch (r.WPStructureTypeIndex()) {
