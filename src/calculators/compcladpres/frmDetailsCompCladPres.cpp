@@ -20,11 +20,8 @@ BRV_FORM(frmDetailsCompCladPres)
 frmDetailsCompCladPres::frmDetailsCompCladPres()
     : PressureCalcWindow("frmDetailsCompCladPres", &claDataCalcDetails::CalFlagCompCladPres,
                          "C & C Pressure - Calculator", "C & C Pressure - Details",
-                         Design{90, 90, 135, 315, 3840, 765, 720, 3885, 3},
-                         {"Low-rise buildings and buildings with h <= 60 ft", "Buildings with h > 60 ft"}) {
-    FixedSize(4185, 4590);
-    Buttons(1755, 2925, 3780);
-}
+                         *calculators::CompCladPresLayoutOf(0, 0, false, false),
+                         {"Low-rise buildings and buildings with h <= 60 ft", "Buildings with h > 60 ft"}) {}
 
 void frmDetailsCompCladPres::LoadDetails() {
     claDataCalcDetails& cd = DataContainer().CalcDetails();

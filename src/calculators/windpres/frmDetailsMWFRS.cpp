@@ -19,12 +19,9 @@ BRV_FORM(frmDetailsMWFRS)
 
 frmDetailsMWFRS::frmDetailsMWFRS()
     : PressureCalcWindow("frmDetailsMWFRS", &claDataCalcDetails::CalFlagMWFRS, "MWFRS - Calculator", "MWFRS - Details",
-                         Design{135, 135, 225, 360, 3030, 810, 765, 3165, 4},
+                         *calculators::MWFRSPresLayoutOf(0, 0, false, false),
                          {"Rigid Buildings of All Heights", "Flexible Buildings of All Heights", "Low-Rise Buildings",
-                          "Other Structures and Open Buildings"}) {
-    FixedSize(3450, 4905);
-    Buttons(1035, 2205, 3780);
-}
+                          "Other Structures and Open Buildings"}) {}
 
 void frmDetailsMWFRS::LoadDetails() {
     claDataCalcDetails& cd = DataContainer().CalcDetails();
