@@ -194,7 +194,7 @@ void BuildingMWFRS(claDataMainBdg& b, const std::string& loadCaseNote) {
     OpenResultWindows({3, 2, 1, 0});
     Form* plan = Restore("frmCompDraw");  // in front of the results it explains
     if (calculated) MarkResults(c.MWFRSCalculationsFlag);
-    if (b.HighestBuildingMRH(1) > 60) MsgBox(loadCaseNote, vbOKOnly);
+    if (factors::LoadCaseNoteApplies(b.HighestBuildingMRH(1))) MsgBox(loadCaseNote, vbOKOnly);
     if (plan) plan->Refreshdata();
 }
 

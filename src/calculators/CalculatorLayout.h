@@ -173,12 +173,32 @@ inline LayoutRow Row(const char* caption, std::string unit, bool details, int32_
 }
 
 // ---- MWFRS pressure and C&C pressure windows (frmDetailsMWFRS, frmDetailsCompCladPres) ----
-// Both show up to five factor rows on one grid (rows 360 apart from 630), a result row and the
-// Print and Done buttons; the frame and the window differ in width.
+// Both show the structure type and the pressure kind above a frame of up to five factor rows on one
+// grid (rows 360 apart from 630), a result row and the Print and Done buttons; the lists above the
+// frame, the frame and the window differ in place and width.
 struct PressureRowsLayout {
     // The symbols start at the headings' indent so that the longest, GCpf, ends before its "=".
     int32_t LabelLeft = 180, LabelWidth = 555, EqualLeft = 765, ValueLeft = 945, ValueWidth = 600, UnitLeft = 1620,
             DetailsLeft = 2160, FrameLeft = 90, FrameWidth = 0, PrintLeft = 0, DoneLeft = 0, WindowWidth = 0;
+    // The sizes of a row's "=" and unit, of its texts and of its Details button.
+    int32_t EqualWidth = 105, EqualHeight = 195, UnitWidth = 375, TextHeight = 240, DetailsWidth = 645,
+            DetailsHeight = 285;
+    // The headings "Entered Data" (at a fixed place in the frame) and "Calculated Data".
+    int32_t HeadingLeft = 180, EnteredTop = 225, EnteredWidth = 1275, CalculatedWidth = 1545;
+    // The structure type's caption and list, the pressure kind's caption and list, above the frame;
+    // the window has a Details button for each of its first DetailsButtons rows.
+    Place TypeCaption, TypeList;
+    Place KindCaption{135, 0, 760, 240}, KindList{900, 0, 2355, 0};
+    int32_t DetailsButtons = 0;
+    // The top of factor row `row` (0 to 4).
+    static constexpr int32_t RowTop(int row) { return 630 + 360 * row; }
+    // A factor row's parts from its box's left.
+    InputShape RowShape() const {
+        return InputShape{.Caption = {LabelLeft - ValueLeft, LabelWidth, TextHeight},
+                          .Equals = {EqualLeft - ValueLeft, EqualWidth, EqualHeight},
+                          .BoxWidth = ValueWidth,
+                          .Unit = {UnitLeft - ValueLeft, UnitWidth, TextHeight}};
+    }
     bool PressureRow = true;  // the pressure kind's label and list
     std::array<LayoutRow, 5> Rows;
     std::string ResultCaption = "p";

@@ -17,51 +17,63 @@
 namespace brv {
 
 frmPressureCalc::frmPressureCalc(const std::string& name, bool claDataCalcDetails::*flag, std::string calculatorCaption,
-                                 std::string detailsCaption, const Design& d, const std::vector<std::string>& types)
+                                 std::string detailsCaption, const calculators::PressureRowsLayout& l,
+                                 const std::vector<std::string>& types)
     : CalculatorForm(name, flag, std::move(calculatorCaption), std::move(detailsCaption)) {
     calculators::SmallFont(this);
-    MakeCaption(this, "Label2", d.typeCaptionLeft, d.typeCaptionTop, 1600, 240, QStringLiteral("Structure Type:"));
-    cboStructureType = List(this, "cboStructureType", "cboStructuretype_Click", d.typeListLeft, d.typeListTop,
-                            d.typeListWidth, types, [this](int i) {
+    const calculators::Place& typeCaption = l.TypeCaption;
+    MakeCaption(this, "Label2", typeCaption.Left, typeCaption.Top, typeCaption.Width, typeCaption.Height,
+                QStringLiteral("Structure Type:"));
+    cboStructureType = List(this, "cboStructureType", "cboStructuretype_Click", l.TypeList.Left, l.TypeList.Top,
+                            l.TypeList.Width, types, [this](int i) {
                                 StoreType(i);
                                 const QSignalBlocker block(cboPressureType);
                                 cboPressureType->setCurrentIndex(0);
                             });
     lblStructureType = Twin(cboStructureType, "lblStructureType");
-    lblPressureTypeLabel =
-        MakeCaption(this, "lblPressureTypeLabel", 135, d.kindCaptionTop, 760, 240, QStringLiteral("Pressure:"));
-    cboPressureType = List(this, "cboPressureType", "cboPressureType_Click", 900, d.kindListTop, 2355,
-                           {"External Pressure", "Net w/ +GCpi", "Net w/ -GCpi"}, [this](int i) { StoreKind(i); });
+    const calculators::Place& kindCaption = l.KindCaption;
+    lblPressureTypeLabel = MakeCaption(this, "lblPressureTypeLabel", kindCaption.Left, kindCaption.Top,
+                                       kindCaption.Width, kindCaption.Height, QStringLiteral("Pressure:"));
+    cboPressureType =
+        List(this, "cboPressureType", "cboPressureType_Click", l.KindList.Left, l.KindList.Top, l.KindList.Width,
+             {"External Pressure", "Net w/ +GCpi", "Net w/ -GCpi"}, [this](int i) { StoreKind(i); });
     lblPressureType = Twin(cboPressureType, "lblPressureType");
     widen_ = calculators::FollowCaption(lblPressureTypeLabel, {cboPressureType, lblPressureType});
 
-    fraOutput = MakeControl<QGroupBox>(this, "fraOutput", 90, 1170, d.frameWidth, 2490);
+    const calculators::LayoutBlock& b = l.Block;
+    fraOutput = MakeControl<QGroupBox>(this, "fraOutput", l.FrameLeft, b.FrameTop, l.FrameWidth, b.FrameHeight);
     QWidget* f = fraOutput;
-    calculators::Heading(MakeCaption(f, "lblEnteredData", 180, 225, 1275, 240, QStringLiteral("Entered Data")));
+    calculators::Heading(MakeCaption(f, "lblEnteredData", l.HeadingLeft, l.EnteredTop, l.EnteredWidth, l.TextHeight,
+                                     QStringLiteral("Entered Data")));
     // The unit labels start with the US pressure unit; the layout shows each row's own.
     const QString usPressure = QString::fromStdString(units::Name(units::Pressure, kUSUnits));
-    const InputShape row{
-        .Caption = {-585, 375, 240}, .Equals = {-180, 105, 195}, .BoxWidth = 600, .Unit = {675, 375, 240}};
+    const InputShape row = l.RowShape();
     for (int16_t k = 0; k < 5; ++k) {
-        const int32_t top = 630 + 360 * k;
+        const int32_t top = l.RowTop(k);
         // The captions are the layout's.
         rows_[k] = Input(
             f, row, InputNames::Elements(k, "lblInputLabel", "lblEqualSign", "txtInput", "lblInput", "lblUnitPres"),
-            "txtInput_Change", {}, 945, top, Negatives, units::Plain, [this, k](float v) { StoreInput(k, v); },
+            "txtInput_Change", {}, l.ValueLeft, top, Negatives, units::Plain, [this, k](float v) { StoreInput(k, v); },
             usPressure);
-        if (k < d.buttons) {
-            cmdDetails[k] =
-                MakeCaption<QPushButton>(f, "cmdDetails", k, 2160, top, 645, 285, QStringLiteral("Details"));
+        if (k < l.DetailsButtons) {
+            cmdDetails[k] = MakeCaption<QPushButton>(f, "cmdDetails", k, l.DetailsLeft, top, l.DetailsWidth,
+                                                     l.DetailsHeight, QStringLiteral("Details"));
             On(cmdDetails[k], &QPushButton::clicked, "cmdDetails_Click", [this, k] { cmdDetails_Click(k); });
         }
     }
-    lblCalcDataLabel = MakeCaption(f, "lblCalcDataLabel", 180, 1620, 1545, 240, QStringLiteral("Calculated Data"));
+    lblCalcDataLabel = MakeCaption(f, "lblCalcDataLabel", l.HeadingLeft, b.HeadingTop, l.CalculatedWidth, l.TextHeight,
+                                   QStringLiteral("Calculated Data"));
     calculators::Heading(lblCalcDataLabel);
-    lblOutputLabel = MakeCaption(f, "lblOutputLabel", 360, 2025, 375, 240, QStringLiteral("p"));
-    lblOutputEqualSign = MakeCaption(f, "lblOutputEqualSign", 765, 2025, 105, 195, QStringLiteral("="));
-    lblOutput = MakeControl<QLabel>(f, "lblOutput", 945, 2025, 600, 240);
+    lblOutputLabel = MakeCaption(f, "lblOutputLabel", l.LabelLeft, b.ResultTop, l.LabelWidth, l.TextHeight,
+                                 QString::fromStdString(l.ResultCaption));
+    lblOutputEqualSign = MakeCaption(f, "lblOutputEqualSign", l.EqualLeft, b.ResultTop, l.EqualWidth, l.EqualHeight,
+                                     QStringLiteral("="));
+    lblOutput = MakeControl<QLabel>(f, "lblOutput", l.ValueLeft, b.ResultTop, l.ValueWidth, l.TextHeight);
     lblOutput->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblOutputUnitPres = MakeCaption(f, "lblOutputUnitPres", 1620, 2025, 375, 240, usPressure);
+    lblOutputUnitPres =
+        MakeCaption(f, "lblOutputUnitPres", l.UnitLeft, b.ResultTop, l.UnitWidth, l.TextHeight, usPressure);
+    FixedSize(l.WindowWidth, b.WindowHeight);
+    Buttons(l.PrintLeft, l.DoneLeft, b.ButtonsTop);
 }
 
 void frmPressureCalc::ShowLists(int type, int kind) {
@@ -86,7 +98,7 @@ void frmPressureCalc::RefreshInterface(const calculators::PressureRowsLayout& l)
         Place(this, input.Unit, row.Visible && !row.Unit.empty(), row.Unit, l.UnitLeft, row.Top);
         if (k < 4 && cmdDetails[k]) Place(this, cmdDetails[k], row.Details, l.DetailsLeft, row.Top);
     }
-    Place(this, lblCalcDataLabel, true, 180, l.Block.HeadingTop);
+    Place(this, lblCalcDataLabel, true, l.HeadingLeft, l.Block.HeadingTop);
     Place(this, lblOutputLabel, true, l.ResultCaption, l.LabelLeft, l.Block.ResultTop, l.LabelWidth);
     Place(this, lblOutputEqualSign, true, l.EqualLeft, l.Block.ResultTop);
     Place(this, lblOutput, true, l.ValueLeft, l.Block.ResultTop, l.ValueWidth);

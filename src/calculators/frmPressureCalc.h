@@ -38,14 +38,11 @@ void GiveVelocityContext(const Rec& r, claDataCalcDetails& cd, bool qi) {
 class frmPressureCalc : public CalculatorForm {
     Q_OBJECT
 protected:
-    // Where the window's own design puts its heading rows (twips).
-    struct Design {
-        int32_t typeCaptionLeft, typeCaptionTop, typeListLeft, typeListTop, typeListWidth;
-        int32_t kindCaptionTop, kindListTop;
-        int32_t frameWidth, buttons;  // buttons: the number of Details buttons
-    };
+    // The controls are made at the places of `layout`, a new calculator's; the refresh places them by
+    // the layout of the state in force (RefreshInterface).
     frmPressureCalc(const std::string& name, bool claDataCalcDetails::*flag, std::string calculatorCaption,
-                    std::string detailsCaption, const Design& design, const std::vector<std::string>& types);
+                    std::string detailsCaption, const calculators::PressureRowsLayout& layout,
+                    const std::vector<std::string>& types);
 
     // The list handlers' stores: a new structure type starts with the external pressure.
     virtual void StoreType(int type) = 0;

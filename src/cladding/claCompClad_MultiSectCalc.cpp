@@ -41,9 +41,6 @@ const char* const kCoefPattern = "###0.00";
 // components over 800 heights) stays far below this.
 const int32_t kLastRow = 0x7FFFFFFE;
 
-// GCpi by enclosure code: open, partially enclosed, enclosed (Figure 6-5).
-const float kGCpiTable[3] = {0.0f, 0.55f, 0.18f};
-
 Variant Int(int v) { return Variant(static_cast<int16_t>(v)); }
 
 double Number(const std::string& text) { return text.empty() ? 0.0 : ParseNumber(text); }
@@ -123,11 +120,8 @@ bool claCompClad_MultiSectCalc::GetMultiSectCompCladData(claDataMainBdg& Rec) {
         walls.GetSectionIndexList();
         roofSurfaces_ = ListRoofSurfaces(Rec);
 
-        // Every C&C velocity pressure takes the exposure of highest index among the four wind
-        // directions (D before C before B).
-        int16_t exposure = 0;
-        for (int16_t d = 0; d <= 3; ++d) exposure = std::max(exposure, local.ExposureIndexList(d));
-        local.ExposureIndex = exposure;
+        local.ExposureIndex = factors::CCExposure({local.ExposureIndexList(0), local.ExposureIndexList(1),
+                                                   local.ExposureIndexList(2), local.ExposureIndexList(3)});
 
         // The wall rows over 60 ft list q at the heights of ZList: form them once for all components.
         zText_.clear();
@@ -288,7 +282,8 @@ claCompClad_MultiSectCalc::Zone claCompClad_MultiSectCalc::SetUpRoof(claDataSatB
     Check(ok);
     const float Ri = Factors().LargeVolumeReductFactor(E, &ok);
     Check(ok);
-    c.in = mwfrs::MWFRSInternal(units_, kGCpiTable[code], Ri, qiPos, ziPos, qiNeg, ziNeg);
+    c.in =
+        mwfrs::MWFRSInternal(units_, static_cast<float>(factors::GCpiMagnitude(code)), Ri, qiPos, ziPos, qiNeg, ziNeg);
     c.zText = units_.CCHeight(c.z);
     c.qText = units_.Pressure(q);
     c.angle = static_cast<float>(GetAngle(sect));

@@ -4,6 +4,7 @@ list(APPEND CORE_SOURCES
   src/drawing/claDrawComposite.cpp
   src/drawing/CompositeWallList.cpp
   src/drawing/LabelLayout.cpp
+  src/drawing/TopoSketch.cpp
 )
 list(APPEND UI_SOURCES
   src/drawing/frmCompDraw.cpp

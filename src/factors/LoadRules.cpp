@@ -3,15 +3,31 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/VbError.h"
+
 namespace brv::factors {
 
 bool IsFlexible(float n1, float beta) { return n1 != 0 && n1 < 1 && beta != 0; }
 
-bool CCHighBuilding(float h) { return h > kCCLowBuildingHeightFt; }
+double GCpiMagnitude(int16_t enclosure) {
+    static constexpr double kGCpi[3] = {0, 0.55, 0.18};
+    CheckIndex(enclosure, 0, 2);
+    return kGCpi[enclosure];
+}
+
+bool LowRiseHeight(double h) { return h <= kLowBuildingHeightFt; }
+
+bool LoadCaseNoteApplies(double h) { return h > kLowBuildingHeightFt; }
+
+bool CCHighBuilding(float h) { return h > kLowBuildingHeightFt; }
 
 double ArchedRoofAngle(double riseOverSpan) {
     const double r = riseOverSpan;
     return std::asin(std::min(1.0, 4 * r / (1 + 4 * r * r))) * 180 / 3.1415927;
+}
+
+int16_t CCExposure(const std::array<int16_t, 4>& byDirection) {
+    return *std::max_element(byDirection.begin(), byDirection.end());
 }
 
 bool MonoslopeFiveZones(float angleDeg) { return angleDeg > 3 && angleDeg <= 10; }

@@ -1,6 +1,7 @@
 #pragma once
 // Rules of the standard that the calculations, the calculators and the pages share. Each is written
 // once here, and every place that applies it calls it.
+#include <array>
 #include <cstdint>
 
 namespace brv::factors {
@@ -11,6 +12,14 @@ namespace brv::factors {
 // then takes Gf (Eq. 6-8), which needs the damping ratio beta as well. A frequency of 0 is none
 // given; without it, or without a damping ratio, the structure is taken as rigid (G, Eq. 6-4).
 bool IsFlexible(float n1, float beta);
+
+// ---- internal pressure ----
+
+// The magnitude of the internal pressure coefficient GCpi of ASCE 7 Figure 6-5 by the enclosure
+// classification (EnclosureIndex: 0 open, 1 partially enclosed, 2 enclosed): 0, 0.55 and 0.18. The
+// building takes it with either sign, +GCpi and -GCpi. A code outside 0 to 2 is a subscript error (9).
+// A calculation that works in single precision takes static_cast<float> of it (0.55f, 0.18f).
+double GCpiMagnitude(int16_t enclosure);
 
 // ---- net pressure ----
 
@@ -23,12 +32,27 @@ T NetPressure(T external, T qi, T GCpi, T Ri = T(1)) {
     return external - Ri * (GCpi * qi);
 }
 
+// ---- the 60 ft of the low buildings' figures ----
+
+// ASCE 7 divides buildings at a mean roof height h of 60 ft: a low-rise building has h <= 60 ft
+// (6.2) and may take the low-rise figures (Figure 6-10); components and cladding over 60 ft take
+// Figure 6-17 (6.5.12.4.2) for walls and roofs, up to 60 ft the figures of the roof's shape; and over
+// 60 ft ASCE 7-98 asks the MWFRS for the other load cases of Figure 6-9 as well.
+inline constexpr float kLowBuildingHeightFt = 60.0f;
+// h within the low-rise limit (h <= 60 ft); h in ft, in the precision the caller holds it.
+bool LowRiseHeight(double h);
+// Over 60 ft: the MWFRS results note the other load cases of Figure 6-9.
+bool LoadCaseNoteApplies(double h);
+
 // ---- which components-and-cladding figure applies ----
 
-// Components and cladding of a building with a mean roof height h over 60 ft take Figure 6-17
-// (ASCE 7 6.5.12.4.2) for walls and roofs; up to 60 ft the figures of the roof's shape apply.
-inline constexpr float kCCLowBuildingHeightFt = 60.0f;
+// Over 60 ft the C&C of a building take Figure 6-17.
 bool CCHighBuilding(float h);
+
+// The exposure of every C&C velocity pressure of a building: the highest of the exposures of the four
+// wind directions (exposure codes 0 A to 3 D; D before C before B), since a component may take its
+// load from the wind of any direction.
+int16_t CCExposure(const std::array<int16_t, 4>& byDirection);
 
 // The multispan and sawtooth figures (6-13, 6-15) hold up to h = 60 ft; the program takes them up
 // to 60.1 ft, so that 18.3 m (60.04 ft) counts as 60 ft.

@@ -25,8 +25,6 @@ namespace {
 
 const char* const kClass = "claCompClad_DomedCalc";
 
-// GCpi magnitudes by enclosure index: 0 open, 1 partially enclosed, 2 enclosed.
-const double kGCpi[3] = {0, 0.55, 0.18};
 const int16_t kLastCol = cladding::kDomeCCAngle;
 const int16_t kRows = 3;
 
@@ -66,7 +64,7 @@ bool claCompClad_DomedCalc::GetDomedCompCladData(claDataStructure& CurrDataClass
         int16_t enclosureClass = s.EnclosureClassIndex();
         CheckIndex(enclosureClass, kDomeEnclosed, kDomePartiallyEnclosed);
         int16_t e = EnclosureOfDomeClass(enclosureClass);
-        float GCpi = static_cast<float>(kGCpi[e]);
+        float GCpi = static_cast<float>(factors::GCpiMagnitude(e));
 
         // Every value first, so that a failure leaves no part of a row written.
         float qh = 0, qiPos = 0, qiNeg = 0, zPos = 0, zNeg = 0, Ri = 0;

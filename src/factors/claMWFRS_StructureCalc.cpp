@@ -27,8 +27,6 @@ namespace {
 
 const char* const kClass = "claMWFRS_StructureCalc";
 
-// Internal pressure coefficient magnitudes by EnclosureClassIndex: 0 enclosed, 1 partially enclosed.
-const double kGCpiValues[2] = {0.18, 0.55};
 // Columns the procedures write (0 to 18: the force rows' and the dome roof's); 19 to 30 belong to
 // nobody here.
 const int16_t kLastWrittenCol = mwfrs::RoofFlag;
@@ -415,8 +413,8 @@ bool claMWFRS_StructureCalc::GetDomedMWFRSData(claDataStructure& CurrDome) {
             const float G = *GValue;
             int16_t enclosureClass = s.EnclosureClassIndex();
             CheckIndex(enclosureClass, kDomeEnclosed, kDomePartiallyEnclosed);
-            double GCpi = kGCpiValues[enclosureClass];
             int16_t e = EnclosureOfDomeClass(enclosureClass);
+            double GCpi = factors::GCpiMagnitude(e);
             const auto qi1Value = need(factors_.Getqi(0, e, h, 2, need.ok()));
             if (!qi1Value) return false;
             const float qi1 = *qi1Value;

@@ -2,7 +2,6 @@ list(APPEND CORE_SOURCES
   src/input/building/SectionRules.cpp
   src/input/site/HeightListRules.cpp
   src/input/site/SiteRules.cpp
-  src/input/site/TopoSketch.cpp
   src/input/structures/StructureRules.cpp
 )
 list(APPEND UI_SOURCES

@@ -92,6 +92,18 @@ private:
     std::array<float, 6> ccwpDimension_{};
 };
 
+// The calculator windows that open in details mode on these values: from a result cell, or from
+// another calculator's Details button.
+namespace calcwindows {
+inline constexpr const char* kVelPres = "frmDetailsVelPres";
+inline constexpr const char* kGust = "frmDetailsGust";
+inline constexpr const char* kExternPres = "frmDetailsExternPres";
+inline constexpr const char* kInternPres = "frmDetailsInternPres";
+inline constexpr const char* kMWFRSPres = "frmDetailsMWFRS";
+inline constexpr const char* kCompClad = "frmDetailsCompClad";
+inline constexpr const char* kCompCladPres = "frmDetailsCompCladPres";
+}  // namespace calcwindows
+
 class claDataCalcDetails {
 public:
     VelPresContext VelPres;

@@ -85,13 +85,13 @@ MWFRSInternal InternalTerms(claMWFRS_Factors& factors, const MWFRSUnits& units, 
     const float ziPos = factors.Getqiz(0, enclosure, h, &good[3]);
     const float ziNeg = factors.Getqiz(1, enclosure, h, &good[4]);
     for (bool g : good) ok = ok && g;
-    return MWFRSInternal(units, kGCpi[enclosure], ri, qiPos, ziPos, qiNeg, ziNeg);
+    return MWFRSInternal(units, static_cast<float>(factors::GCpiMagnitude(enclosure)), ri, qiPos, ziPos, qiNeg, ziNeg);
 }
 
 void WriteNotes(MWFRSTableWriter& writer, bool asce02, float h, bool distances) {
     if (asce02)
         writer.Note(kNote02);
-    else if (h > kLoadCaseNoteHeight)
+    else if (factors::LoadCaseNoteApplies(h))
         writer.Note(kNote98);
     if (distances) writer.Note(kDistanceNote);
 }
@@ -117,7 +117,7 @@ float ParapetCoefficient(claMWFRS_Factors& factors, bool asce02, int16_t side, f
 }
 
 bool LowRiseRoofAndHeight(claDataSatBdg& main) {
-    return main.RoofShapeIndex() == kGabledRoof && main.MeanRoofHeight() <= 60;
+    return main.RoofShapeIndex() == kGabledRoof && factors::LowRiseHeight(main.MeanRoofHeight());
 }
 
 }  // namespace brv::mwfrs

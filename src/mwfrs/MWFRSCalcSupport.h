@@ -1,6 +1,6 @@
 #pragma once
 // What the building MWFRS calculations (one section by all heights or low-rise, several sections)
-// share: the GCpi magnitudes, surface labels and notes of their rows, the wind-direction counters,
+// share: the surface labels and notes of their rows, the wind-direction counters,
 // the closing of a run that failed, the heights of windward-wall rows, the gust effect factor and
 // the internal-pressure terms, and the trap of their row writers.
 #include <cstdint>
@@ -20,8 +20,6 @@ class claMWFRS_Factors;
 
 namespace mwfrs {
 
-// Magnitude of GCpi by EnclosureIndex: open, partially enclosed, enclosed (Figure 6-5).
-inline constexpr float kGCpi[3] = {0, 0.55f, 0.18f};
 // Surface texts of the all-heights rows: walls 0 windward, 1 leeward, 2 side; 3 windward roof,
 // 4 leeward roof, 5 parapet, 6 overhang.
 inline constexpr const char* kSurfaceLabels[7] = {"Windward Wall", "Leeward Wall", "Side Wall", "Windward Roof",
@@ -29,8 +27,6 @@ inline constexpr const char* kSurfaceLabels[7] = {"Windward Wall", "Leeward Wall
 inline constexpr const char* kNote98 = "This is load case 1 in ASCE 7-98 Figure 6-9.  See Figure 6-9 for other cases.";
 inline constexpr const char* kNote02 = "This is load case 1 in ASCE 7-02 Figure 6-9.  See Figure 6-9 for other cases.";
 inline constexpr const char* kDistanceNote = "* Distance from windward edge.";
-// Above this mean roof height (ft) ASCE 7-98 asks for the other load cases of Figure 6-9.
-inline constexpr float kLoadCaseNoteHeight = 60.0f;
 
 // The last shown row of a wind direction's table (Wind1CurrCount .. Wind4CurrCount).
 void SetCounter(claDataMainBdg& building, int16_t windDir, int16_t lastRow);

@@ -227,7 +227,7 @@ bool claMWFRS_LowSectCalc::GetLowRiseSectMWFRSData(claDataSatBdg& Currsect) {
         b.h = s.MeanRoofHeight(0);
         const int16_t enclosure = s.EnclosureIndex();
         CheckIndex(enclosure, kOpenBuilding, kEnclosed);
-        b.GCpi = kGCpi[enclosure];
+        b.GCpi = static_cast<float>(factors::GCpiMagnitude(enclosure));
         bool ok = true;
         b.Ri = Factors().LargeVolumeReductFactor(enclosure, &ok);
         Check(ok);

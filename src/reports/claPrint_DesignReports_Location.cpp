@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "input/site/TopoSketch.h"
+#include "drawing/TopoSketch.h"
 #include "maps/modWindMapPicture.h"
 #include "model/Codes.h"
 #include "model/Units.h"
@@ -113,7 +113,7 @@ void claPrint_DesignReports::PrintLocalInformation() {
             Text("x = " + CStr(site.TopoShape_x(0)) + " " + length, 6200, 5100);
             p.SetDrawWidth(4);
             Frame(p, 1500, 5750, 6339, 8750);
-            p.PaintPicture(input::TopographyPicture(shape), 1500, 5750, 4839, 3000);
+            p.PaintPicture(drawing::TopographyPicture(shape), 1500, 5750, 4839, 3000);
         }
 
         // Optional factors: each group only when given.

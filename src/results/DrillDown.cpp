@@ -339,7 +339,7 @@ void BuildingLowRise(claDataMainBdg& b, const RowCells& r, int16_t d) {
     cd.MWFRSPres.WPStructuretype = 2;
     cd.MWFRSPres.SetWPDimension(0, static_cast<float>(qh * units::DisplayUnits::InForce().PressureFactor));
     cd.MWFRSPres.SetWPDimension(1, GCpf);
-    cd.MWFRSPres.SetWPDimension(2, open ? 0.0f : ri * kGCpi[S.EnclosureIndex()]);
+    cd.MWFRSPres.SetWPDimension(2, open ? 0.0f : ri * static_cast<float>(factors::GCpiMagnitude(S.EnclosureIndex())));
     cd.MWFRSPres.SetWPDimension(3, 0);
     cd.MWFRSPres.SetWPDimension(4, 0);
 }
@@ -658,9 +658,8 @@ std::string CompCladHandOff(int32_t row, int32_t col, const std::string& text) {
     cd.VelPres.VelKdFlag = f.KdFactorFlag();
     if (kind == kBuilding) {
         claDataMainBdg& b = *cs->AsBuilding();
-        int16_t exposure = local.ExposureIndexList(0);
-        for (int16_t i = 1; i <= 3; ++i) exposure = std::max(exposure, local.ExposureIndexList(i));
-        local.ExposureIndex = exposure;
+        local.ExposureIndex = factors::CCExposure({local.ExposureIndexList(0), local.ExposureIndexList(1),
+                                                   local.ExposureIndexList(2), local.ExposureIndexList(3)});
         const bool high = factors::CCHighBuilding(b.HighestBuildingMRH(1));
         const int16_t n = r.Code(kCCSection);
         claDataSatBdg& S = n == kCommonRoofSection ? f.CommonRoof() : *b.SatCollection.Item(n);

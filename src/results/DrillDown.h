@@ -10,20 +10,22 @@
 #include <cstdint>
 #include <string>
 
+#include "model/claDataCalcDetails.h"
+
 namespace brv {
 class Form;
 }
 
 namespace brv::results {
 
-// Calculator windows the drill-downs open.
-inline constexpr const char* kVelPres = "frmDetailsVelPres";
-inline constexpr const char* kGust = "frmDetailsGust";
-inline constexpr const char* kExternPres = "frmDetailsExternPres";
-inline constexpr const char* kInternPres = "frmDetailsInternPres";
-inline constexpr const char* kMWFRSPres = "frmDetailsMWFRS";
-inline constexpr const char* kCompClad = "frmDetailsCompClad";
-inline constexpr const char* kCompCladPres = "frmDetailsCompCladPres";
+// Calculator windows the drill-downs open (named with the hand-off record).
+using calcwindows::kCompClad;
+using calcwindows::kCompCladPres;
+using calcwindows::kExternPres;
+using calcwindows::kGust;
+using calcwindows::kInternPres;
+using calcwindows::kMWFRSPres;
+using calcwindows::kVelPres;
 
 // Fills CalcDetails (and the site's working exposure) from the MWFRS row shown in grid row `row` of
 // the window of wind-direction index d, and names the calculator of grid column `col`; "" when

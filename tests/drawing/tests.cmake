@@ -3,4 +3,5 @@ list(APPEND TEST_SOURCES
   ${dir}/SectionViewTest.cpp
   ${dir}/CompositePlanTest.cpp
   ${dir}/CompositeWallListTest.cpp
+  ${dir}/TopoSketchTest.cpp
 )

@@ -208,6 +208,13 @@ const std::map<std::string, Fn>& Dispatch() {
             return Num(factors::NetPressure(c.Num("ext"), c.Num("qi"), c.Num("GCpi"), c.Has("Ri") ? c.Num("Ri") : 1.0),
                        true);
         };
+        m["GCpiMagnitude"] = [](const ReferenceCase& c) { return Num(factors::GCpiMagnitude(I16(c, "encl")), true); };
+        m["LowRiseHeight"] = [](const ReferenceCase& c) {
+            return Num(factors::LowRiseHeight(c.Num("h")) ? 1 : 0, true);
+        };
+        m["LoadCaseNoteApplies"] = [](const ReferenceCase& c) {
+            return Num(factors::LoadCaseNoteApplies(c.Num("h")) ? 1 : 0, true);
+        };
         m["Getqi"] = [](const ReferenceCase& c) {
             bool ok = true;
             float v = claMWFRS_Factors().Getqi(I16(c, "PosNeg"), I16(c, "EnclosureIndex"), F32(c, "MeanRoofHeight"),
@@ -354,6 +361,9 @@ const std::map<std::string, Fn>& Dispatch() {
             const factors::CCRoofKind roof = RoofKind(c.Text("roof"));
             return Text(
                 FigureName(c.Text("zone") == "wall" ? factors::CCWallFigure(high) : factors::CCRoofFigure(roof, high)));
+        };
+        m["CCExposure"] = [](const ReferenceCase& c) {
+            return Num(factors::CCExposure({I16(c, "d1"), I16(c, "d2"), I16(c, "d3"), I16(c, "d4")}), true);
         };
         m["MonoslopeFiveZones"] = [](const ReferenceCase& c) {
             return Num(factors::MonoslopeFiveZones(F32(c, "angle")) ? 1 : 0, true);

@@ -4,11 +4,9 @@
 
 #include "CoreFixture.h"
 #include "input/site/SiteRules.h"
-#include "input/site/TopoSketch.h"
 #include "model/claDataContainer.h"
 #include "model/claDataLocal.h"
 #include "model/modGlobalVariables.h"
-#include "platform/RecordingSurface.h"
 
 namespace brv {
 namespace {
@@ -87,26 +85,6 @@ TEST_F(SiteRulesTest, AnExposureChoiceInTheFirstRowSetsEveryDirection) {
         for (int16_t d = 0; d < 4; ++d) after += input::ExposureLetter(Local().ExposureIndexList(d));
         EXPECT_EQ(after, c.after) << c.edition << " row " << c.row << " item " << c.item;
     }
-}
-
-TEST_F(SiteRulesTest, TopographyPicturesMarkTheDistancesInsideTheirBox) {
-    for (int16_t shape : {1, 2, 3}) {
-        const Picture p = input::TopographyPicture(shape);
-        RecordingSurface s;
-        p.Draw(s);
-        for (const char* label : {"H", "H/2", "Lh", "x (upwind)", "x (downwind)", "Wind"})
-            EXPECT_NE(s.FindText(label), nullptr) << shape << " " << label;
-        EXPECT_NE(s.FindText(shape == 2 ? "2-D Escarpment" : "2-D Ridge or 3-D Axisymmetric Hill"), nullptr);
-        for (const SurfaceOp& op : s.Ops()) {
-            EXPECT_TRUE(op.X1 >= 0 && op.X1 <= p.Width && op.Y1 >= 0 && op.Y1 <= p.Height) << shape;
-            if (op.Kind == SurfaceOpKind::Line) {
-                EXPECT_TRUE(op.X2 >= 0 && op.X2 <= p.Width && op.Y2 >= 0 && op.Y2 <= p.Height) << shape;
-            }
-        }
-    }
-    RecordingSurface none;
-    input::TopographyPicture(0).Draw(none);
-    EXPECT_TRUE(none.Ops().empty());
 }
 
 }  // namespace

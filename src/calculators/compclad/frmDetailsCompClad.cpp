@@ -43,53 +43,80 @@ frmDetailsCompClad::frmDetailsCompClad()
     : CalculatorWindow("frmDetailsCompClad", &claDataCalcDetails::CalFlagCompClad, "C&C Extern Pres Coeff - Calculator",
                        "C&C Extern Pres Coeff - Details") {
     calculators::SmallFont(this);
-    FixedSize(4215, 5355);
     claDetailCompClad& r = rec_;
-    fraDetails = MakeControl<QGroupBox>(this, "fraDetails", 90, 135, 3960, 4290);
+    // The controls are made where a new calculator's roof shape shows them; the span and the two
+    // choices it hides where the first roof shape that shows them does (sawtoothed, gabled/hipped). The
+    // refresh places them by the roof shape in force (RefreshInterface).
+    using L = calculators::CompCladLayout;
+    const L l = *calculators::CompCladLayoutOf(r.Shape(), false, false, false);
+    const L sawtooth = *calculators::CompCladLayoutOf(Shape::Sawtoothed, false, false, false);
+    const L gabled = *calculators::CompCladLayoutOf(Shape::GabledHipped, false, false, false);
+    FixedSize(L::WindowWidth, l.WindowHeight);
+    fraDetails = MakeControl<QGroupBox>(this, "fraDetails", L::FrameLeft, L::FrameTop, L::FrameWidth, l.FrameHeight);
     QWidget* f = fraDetails;
-    calculators::Heading(MakeCaption(f, "Label3", 180, 225, 1275, 240, QStringLiteral("Entered Data")));
-    MakeCaption(f, "Label1", 360, 630, 1000, 240, QStringLiteral("Roof Shape:"));
-    cboRoofShape = List(f, "cboRoofShape", "cboRoofShape_Click", 1440, 585, 2000,
-                        {"Monosloped", "Gabled/Hipped", "Multispan ", "Sawtoothed", "Stepped", "Arched", "Domed"},
-                        [this](int i) { RoofShapeChosen(i); });
+    const calculators::Place& entered = L::EnteredHeading;
+    calculators::Heading(MakeCaption(f, "Label3", entered.Left, entered.Top, entered.Width, entered.Height,
+                                     QStringLiteral("Entered Data")));
+    const calculators::Place& shapeCaption = L::ShapeCaption;
+    MakeCaption(f, "Label1", shapeCaption.Left, shapeCaption.Top, shapeCaption.Width, shapeCaption.Height,
+                QStringLiteral("Roof Shape:"));
+    cboRoofShape =
+        List(f, "cboRoofShape", "cboRoofShape_Click", L::ShapeList.Left, L::ShapeList.Top, L::ShapeList.Width,
+             {"Monosloped", "Gabled/Hipped", "Multispan ", "Sawtoothed", "Stepped", "Arched", "Domed"},
+             [this](int i) { RoofShapeChosen(i); });
     lblRoofShape = Twin(cboRoofShape, "lblRoofShape");
     // The rows' captions and units are the layout's.
-    InputShape row{.Caption = {-450, 255, 240}, .Equals = {-225, 135, 195}, .BoxWidth = 585, .Unit = {675, 400, 240}};
+    InputShape row = L::MadeRow;
     for (int16_t k = 0; k < 7; ++k) {
-        if (k == 6) row.BoxWidth = 945;
+        if (k == 6) row.BoxWidth = L::MadeLastBoxWidth;
         rows_[k] = Input(
             f, row, InputNames::Elements(k, "lblInputLabel", "lblEqualSign", "txtInput", "lblInput", "lblInputUnit"),
-            "txtInput_Change", {}, 810, 1125 + 405 * (k % 4), NoNegatives, units::Plain, [this, &r, k](float v) {
+            "txtInput_Change", {}, L::MadeRowLeft, L::MadeRowTop + L::MadeRowStep * (k % 4), NoNegatives, units::Plain,
+            [this, &r, k](float v) {
                 r.SetDimension(0, k, Variant(v));
                 InputStored(k);
             });
         lblEqualSign[k] = rows_[k].Equals;
     }
+    // The stepped roof's result "=" signs, apart from its rows' signs.
     for (int16_t k = 7; k < 9; ++k)
-        lblEqualSign[k] = MakeCaption(f, "lblEqualSign", k, 855, 3420, 135, 195, QStringLiteral("="));
-    lblComboBox1Label = MakeCaption(f, "lblComboBox1Label", 360, 2385, 600, 240, QStringLiteral("Zone:"));
-    cboComboBox1 = List(f, "cboComboBox1", "cboComboBox1_Click", 1035, 2340, 600, {},
+        lblEqualSign[k] = MakeCaption(f, "lblEqualSign", k, L::ResultEqualLeft, l.Result0Top, L::MadeRow.Equals.Width,
+                                      L::MadeRow.Equals.Height, QStringLiteral("="));
+    auto caption = [&](const char* name, const calculators::CompCladChoiceRow& c) {
+        return MakeCaption(f, name, L::ChoiceCaptionLeft, c.CaptionTop, L::ChoiceCaptionWidth, L::TextHeight,
+                           QString::fromStdString(c.Caption));
+    };
+    lblComboBox1Label = caption("lblComboBox1Label", l.Zone);
+    cboComboBox1 = List(f, "cboComboBox1", "cboComboBox1_Click", l.Zone.Left, l.Zone.Top, l.Zone.Width, {},
                         [&r](int i) { r.SetComboBox1(0, Variant(static_cast<int16_t>(i))); });
     lblComboBox1 = Twin(cboComboBox1, "lblComboBox1");
-    lblComboBox2Label = MakeCaption(f, "lblComboBox2Label", 360, 2790, 600, 240, QStringLiteral("Span:"));
-    cboComboBox2 = List(f, "cboComboBox2", "cboComboBox2_Click", 1035, 2790, 600, {"A", "B", "C", "D"},
-                        [&r](int i) { r.SetComboBox2(0, Variant(static_cast<int16_t>(i))); });
+    lblComboBox2Label = caption("lblComboBox2Label", sawtooth.Span);
+    cboComboBox2 =
+        List(f, "cboComboBox2", "cboComboBox2_Click", sawtooth.Span.Left, sawtooth.Span.Top, sawtooth.Span.Width,
+             {"A", "B", "C", "D"}, [&r](int i) { r.SetComboBox2(0, Variant(static_cast<int16_t>(i))); });
     lblComboBox2 = Twin(cboComboBox2, "lblComboBox2");
-    ChkCheckBox1 = Check(f, "ChkCheckBox1", "chkCheckBox1_Click", 360, 2790, 2490, QString(), [this, &r](bool on) {
-        r.SetCheckBox1Value(0, Variant(int16_t(on ? 1 : 0)));
-        InputStored(-1);
-    });
+    // The first choice's caption follows the roof shape.
+    ChkCheckBox1 = Check(f, "ChkCheckBox1", "chkCheckBox1_Click", gabled.Check1.Left, gabled.Check1.Top,
+                         gabled.Check1.Width, QString(), [this, &r](bool on) {
+                             r.SetCheckBox1Value(0, Variant(int16_t(on ? 1 : 0)));
+                             InputStored(-1);
+                         });
     lblCheckBox1 = Twin(ChkCheckBox1, "lblCheckBox1");
-    ChkCheckBox2 = Check(f, "ChkCheckBox2", "chkCheckBox2_Click", 360, 3150, 2490, QStringLiteral("Check for Overhang"),
+    ChkCheckBox2 = Check(f, "ChkCheckBox2", "chkCheckBox2_Click", gabled.Check2.Left, gabled.Check2.Top,
+                         gabled.Check2.Width, QString::fromStdString(gabled.Check2.Caption),
                          [&r](bool on) { r.SetCheckBox2Value(0, Variant(int16_t(on ? 1 : 0))); });
     lblCheckBox2 = Twin(ChkCheckBox2, "lblCheckBox2");
-    lblCalcDataLabel = MakeCaption(f, "lblCalcDataLabel", 180, 3015, 1545, 240, QStringLiteral("Calculated Data"));
+    lblCalcDataLabel = MakeCaption(f, "lblCalcDataLabel", L::HeadingLeft, l.HeadingTop, L::CalculatedWidth,
+                                   L::TextHeight, QStringLiteral("Calculated Data"));
     calculators::Heading(lblCalcDataLabel);
+    const int32_t tops[2] = {l.Result0Top, l.Result1Top};
     for (int k = 0; k < 2; ++k) {
-        lblOutputLabel[k] = MakeCaption(f, "lblOutputLabel", k, 360, 3420 + 360 * k, 450, 240, QStringLiteral("GCp"));
-        lblOutput[k] = MakeControl<QLabel>(f, "lblOutput", k, 1125, 3420 + 360 * k, 600, 240);
+        lblOutputLabel[k] = MakeCaption(f, "lblOutputLabel", k, L::ResultCaptionLeft, tops[k], L::ResultCaptionWidth,
+                                        L::TextHeight, QStringLiteral("GCp"));
+        lblOutput[k] =
+            MakeControl<QLabel>(f, "lblOutput", k, L::ResultValueLeft, tops[k], L::ResultValueWidth, L::TextHeight);
     }
-    Buttons(1800, 2970, 4545);
+    Buttons(l.PrintLeft, L::DoneLeft, l.ButtonsTop);
     // A new calculator: a monosloped roof, zone "1", both choices unticked, every dimension 0.
     r.SetComboBox1(0, Variant(int16_t(0)));
     FillZoneList();
@@ -203,7 +230,7 @@ void frmDetailsCompClad::RefreshInterface() {
         Place(this, input.Unit, row.Visible, row.Unit, row.UnitLeft, row.Top, row.UnitWidth);
     }
     auto choice = [&](const calculators::CompCladChoiceRow& c, QLabel* caption, QWidget* input, QLabel* twin) {
-        if (caption) Place(this, caption, c.Visible, c.Caption, 360, c.CaptionTop);
+        if (caption) Place(this, caption, c.Visible, c.Caption, l.ChoiceCaptionLeft, c.CaptionTop);
         Place(this, input, c.Visible && !details, caption ? std::string() : c.Caption, c.Left, c.Top, c.Width);
         Place(this, twin, c.Visible && details, c.Left, c.Top, c.Width);
     };

@@ -9,11 +9,16 @@ std::optional<PressureRowsLayout> CompCladPresLayoutOf(int16_t type, int16_t kin
     l.PrintLeft = 1755;
     l.DoneLeft = 2925;
     l.WindowWidth = 4185;
+    l.TypeCaption = {90, 90, 1600, 240};
+    l.TypeList = {135, 315, 3840, 0};
+    l.KindCaption.Top = 765;
+    l.KindList.Top = 720;
+    l.DetailsButtons = 3;
     l.ResultUnit = PressureUnit(si);
     const bool net = kind != 0;
     auto row = [&](int k, const char* caption, bool unit, bool button) {
         l.Rows[static_cast<size_t>(k)] =
-            Row(caption, unit ? l.ResultUnit : "", details && button, 630 + 360 * k, 2 + k);
+            Row(caption, unit ? l.ResultUnit : "", details && button, PressureRowsLayout::RowTop(k), 2 + k);
     };
     row(0, type == 0 ? "qh" : "q", true, true);
     row(1, "GCp", false, true);

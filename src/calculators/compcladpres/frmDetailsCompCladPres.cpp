@@ -11,7 +11,6 @@
 #include "model/modGlobalVariables.h"
 #include "platform/VbConvert.h"
 #include "reports/claPrint_DetailReports.h"
-#include "results/DrillDown.h"
 #include "ui/FormTable.h"
 
 namespace brv {
@@ -21,11 +20,8 @@ BRV_FORM(frmDetailsCompCladPres)
 frmDetailsCompCladPres::frmDetailsCompCladPres()
     : PressureCalcWindow("frmDetailsCompCladPres", &claDataCalcDetails::CalFlagCompCladPres,
                          "C & C Pressure - Calculator", "C & C Pressure - Details",
-                         Design{90, 90, 135, 315, 3840, 765, 720, 3885, 3},
-                         {"Low-rise buildings and buildings with h <= 60 ft", "Buildings with h > 60 ft"}) {
-    FixedSize(4185, 4590);
-    Buttons(1755, 2925, 3780);
-}
+                         *calculators::CompCladPresLayoutOf(0, 0, false, false),
+                         {"Low-rise buildings and buildings with h <= 60 ft", "Buildings with h > 60 ft"}) {}
 
 void frmDetailsCompCladPres::LoadDetails() {
     claDataCalcDetails& cd = DataContainer().CalcDetails();
@@ -70,10 +66,10 @@ void frmDetailsCompCladPres::cmdDetails_Click(int index) {
     const char* window = nullptr;
     if (index == 0 || (index == 2 && type == 1)) {
         calculators::GiveVelocityContext(r, cd, index == 2);
-        window = results::kVelPres;
+        window = calcwindows::kVelPres;
     } else if (index == 1) {
         cd.CompClad = r.CompClad;
-        window = results::kCompClad;
+        window = calcwindows::kCompClad;
     }
     if (window) modCalculators::OpenCalculator(window, true);
 }

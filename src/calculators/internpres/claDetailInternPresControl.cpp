@@ -1,6 +1,7 @@
 #include "calculators/internpres/claDetailInternPresControl.h"
 
 #include "calculators/PressureCalcSupport.h"
+#include "factors/LoadRules.h"
 #include "factors/claMWFRS_Factors.h"
 #include "model/Units.h"
 #include "platform/ErrorReport.h"
@@ -10,8 +11,6 @@ namespace brv {
 
 namespace {
 constexpr const char* kClass = "claDetailInternPresControl";
-// Magnitudes of GCpi by classification (ASCE 7 Figure 6-5).
-constexpr double kGCpi[3] = {0, 0.55, 0.18};
 // Display factor of an input: Vi in cu m, any other in sq m.
 double Factor(int16_t Index) { return Index == 0 ? units::kCuFtToCuM : units::kSqFtToSqM; }
 }  // namespace
@@ -58,17 +57,14 @@ Variant claDetailInternPresControl::Ri() const {
 }
 
 float claDetailInternPresControl::GCpi() const {
-    return TrapClass(kClass, "GCpi", [&] {
-        CheckIndex(enclosure_, 0, 2);
-        return static_cast<float>(kGCpi[enclosure_]);
-    });
+    return TrapClass(kClass, "GCpi", [&] { return static_cast<float>(factors::GCpiMagnitude(enclosure_)); });
 }
 
 float claDetailInternPresControl::RiGCpi() const {
     return TrapClass(kClass, "RiGCpi", [&] {
-        CheckIndex(enclosure_, 0, 2);
+        const double gcpi = factors::GCpiMagnitude(enclosure_);
         const Variant ri = Ri();
-        return units::Shown(kGCpi[enclosure_] * CDbl(ri), "0.00");
+        return units::Shown(gcpi * CDbl(ri), "0.00");
     });
 }
 

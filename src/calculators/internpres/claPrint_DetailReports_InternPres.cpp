@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "calculators/internpres/claDetailInternPresControl.h"
+#include "factors/LoadRules.h"
+#include "model/Codes.h"
 #include "model/Units.h"
 #include "platform/VbConvert.h"
 #include "reports/Figures.h"
@@ -43,7 +45,10 @@ bool claPrint_DetailReports::InternPres(claDetailInternPresControl& CurrRec) {
             const auto ri = f.Result(CDbl(c.Ri()), 2, {vi, k, aog}, [](const X& x) {
                 return std::min(1.0, 0.5 * (1 + 1 / std::sqrt(1 + x[0] / (x[1] * x[2]))));
             });
-            const auto gcpi = f.Result(c.RiGCpi(), 2, {ri}, [](const X& x) { return 0.55 * x[0]; });
+            // GCpi of a partially enclosed building, printed with the two decimals of the figure.
+            const double partial = factors::GCpiMagnitude(kPartiallyEnclosed);
+            const std::string partialText = Format(partial, "0.00");
+            const auto gcpi = f.Result(c.RiGCpi(), 2, {ri}, [partial](const X& x) { return partial * x[0]; });
 
             b.Section("Entered Data");
             b.Row(Sub("V", "i"), f.Text(vi) + volume);
@@ -63,9 +68,9 @@ bool claPrint_DetailReports::InternPres(claDetailInternPresControl& CurrRec) {
             }
             // GCpi of Figure 6-5, then the reduced coefficient the pressures take, each on its own line
             // as the window shows them.
-            calc.Equation(GC("pi"), Row({"=", std::string(kPlusMinus) + " 0.55"}));
+            calc.Equation(GC("pi"), Row({"=", std::string(kPlusMinus) + " " + partialText}));
             calc.Equation(Row({Sub("R", "i"), GC("pi")}),
-                          Row({"=", "0.55", Sub("R", "i"), "=", std::string(kPlusMinus) + " " + f.Text(gcpi)}));
+                          Row({"=", partialText, Sub("R", "i"), "=", std::string(kPlusMinus) + " " + f.Text(gcpi)}));
         } else {
             const std::string gcpi = CStr(c.RiGCpi());
             b.Down(150);

@@ -28,36 +28,44 @@ frmDetailsInternPres::frmDetailsInternPres()
                        "In Pres Coeff - Details") {
     calculators::SmallFont(this);
     claDetailInternPresControl& r = rec_;
-    QLabel* caption = MakeCaption(this, "Label1", 135, 180, 1755, 240, QStringLiteral("Enclosure Classification:"));
-    cboEnclClass =
-        List(this, "cboEnclClass", "cboEnclClass_Click", 1890, 135, 1590, {"Open", "Partially Enclosed", "Enclosed"},
-             [&r](int i) { r.SetEnclosureIndex(0, Variant(static_cast<int16_t>(i))); });
+    // The controls are made at the places of a new calculator's layout; the refresh places them by the
+    // enclosure and the mode.
+    using L = calculators::InternPresLayout;
+    const L l = calculators::InternPresLayoutOf(CInt(r.EnclosureIndex(1)), false);
+    QLabel* caption = MakeCaption(this, "Label1", L::ClassCaption.Left, L::ClassCaption.Top, L::ClassCaption.Width,
+                                  L::ClassCaption.Height, QStringLiteral("Enclosure Classification:"));
+    cboEnclClass = List(this, "cboEnclClass", "cboEnclClass_Click", L::ClassList.Left, L::ClassList.Top,
+                        L::ClassList.Width, {"Open", "Partially Enclosed", "Enclosed"},
+                        [&r](int i) { r.SetEnclosureIndex(0, Variant(static_cast<int16_t>(i))); });
     lblEnclClass = Twin(cboEnclClass, "lblEnclClass");
     widen_ = calculators::FollowCaption(caption, {cboEnclClass, lblEnclClass});
-    FixedSize(3630 + widen_, 2325);
-    Frame1 = MakeControl<QGroupBox>(this, "Frame1", 90, 495, 3390, 2940);
+    FixedSize(L::WindowWidth + widen_, l.WindowHeight);
+    Frame1 = MakeControl<QGroupBox>(this, "Frame1", L::FrameLeft, L::FrameTop, L::FrameWidth, l.FrameHeight);
     QWidget* f = Frame1;
-    lblEnteredData = MakeCaption(f, "lblEnteredData", 180, 315, 1275, 240, QStringLiteral("Entered Data"));
+    lblEnteredData = MakeCaption(f, "lblEnteredData", L::HeadingLeft, l.EnteredTop, L::EnteredWidth, L::HeadingHeight,
+                                 QStringLiteral("Entered Data"));
     calculators::Heading(lblEnteredData);
     // Vi and Aog are never negative: the key and paste filter refuse the minus sign.
-    const InputShape row{.Caption = {-495, 300, 240}, .Equals = {-180, 105, 195}, .BoxWidth = 900, .Unit = {900, 375}};
-    rows_[0] = Input(f, row, {"lblInputLabel_0", "lblEqualSign_0", "txtInput_0", "lblInput_0", "lblVolumeUnit"},
-                     "txtInput_Change", "Vi", 855, 720, NoNegatives, units::Volume,
+    rows_[0] = Input(f, L::Row, {"lblInputLabel_0", "lblEqualSign_0", "txtInput_0", "lblInput_0", "lblVolumeUnit"},
+                     "txtInput_Change", "Vi", L::InputLeft, l.ViTop, NoNegatives, units::Volume,
                      [&r](float v) { r.SetDimension(0, 0, Variant(v)); });
-    rows_[1] = Input(f, row, {"lblInputLabel_1", "lblEqualSign_1", "txtInput_1", "lblInput_1", "lblAreaUnit"},
-                     "txtInput_Change", "Aog", 855, 1080, NoNegatives, units::Area,
+    rows_[1] = Input(f, L::Row, {"lblInputLabel_1", "lblEqualSign_1", "txtInput_1", "lblInput_1", "lblAreaUnit"},
+                     "txtInput_Change", "Aog", L::InputLeft, l.AogTop, NoNegatives, units::Area,
                      [&r](float v) { r.SetDimension(0, 1, Variant(v)); });
-    lblCalculatedData = MakeCaption(f, "lblCalculatedData", 180, 1665, 1545, 240, QStringLiteral("Calculated Data"));
+    lblCalculatedData = MakeCaption(f, "lblCalculatedData", L::HeadingLeft, l.CalculatedTop, L::CalculatedWidth,
+                                    L::HeadingHeight, QStringLiteral("Calculated Data"));
     calculators::Heading(lblCalculatedData);
     const char* results[3] = {"Ri", "GCpi", "Ri GCpi"};
+    const int32_t tops[3] = {l.RiTop, l.GCpiTop, l.RiGCpiTop};
     for (int i = 0; i < 3; ++i) {
-        const int32_t top = 2025 + 315 * i;
-        lblOutputLabel[i] = MakeCaption(f, "lblOutputLabel", i, 360, top, 450, 240, QString::fromLatin1(results[i]));
-        lblOutputEqualSign[i] = MakeCaption(f, "lblEqualSign", 2 + i, 855, top, 330, 195, QStringLiteral("="));
-        lblOutput[i] = MakeControl<QLabel>(f, "lblOutput", i, 1080, top, 600, 240);
+        lblOutputLabel[i] = MakeCaption(f, "lblOutputLabel", i, L::LabelLeft, tops[i], L::ResultLabelWidth,
+                                        L::ResultHeight, QString::fromLatin1(results[i]));
+        lblOutputEqualSign[i] = MakeCaption(f, "lblEqualSign", 2 + i, L::ResultEqualLeft, tops[i], L::ResultEqualWidth,
+                                            L::ResultEqualHeight, QStringLiteral("="));
+        lblOutput[i] = MakeControl<QLabel>(f, "lblOutput", i, L::ResultLeft, tops[i], L::ResultWidth, L::ResultHeight);
         lblOutput[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    Buttons(1305, 2430, 3555);
+    Buttons(L::PrintLeft, L::DoneLeft, l.ButtonsTop);
 }
 
 void frmDetailsInternPres::LoadDetails() {
@@ -88,7 +96,7 @@ void frmDetailsInternPres::RefreshInterface() {
     const bool details = DetailsMode();
     const calculators::InternPresLayout l = calculators::InternPresLayoutOf(CInt(rec_.EnclosureIndex(1)), details);
     const bool in = l.Inputs;
-    Place(this, lblEnteredData, in, l.FrameLeft + 90, l.EnteredTop);
+    Place(this, lblEnteredData, in, l.HeadingLeft, l.EnteredTop);
     for (int i = 0; i < 2; ++i) {
         const int32_t top = i == 0 ? l.ViTop : l.AogTop;
         Place(this, rows_[i].Caption, in, l.LabelLeft, top);
@@ -98,7 +106,7 @@ void frmDetailsInternPres::RefreshInterface() {
     }
     Place(this, rows_[0].Unit, in, l.UnitLeft, l.ViTop);
     Place(this, rows_[1].Unit, in, l.UnitLeft, l.AogTop);
-    Place(this, lblCalculatedData, in, 180, l.CalculatedTop);
+    Place(this, lblCalculatedData, in, l.HeadingLeft, l.CalculatedTop);
     Place(this, lblOutputLabel[0], in, l.LabelLeft, l.RiTop);
     Place(this, lblOutputEqualSign[0], in, l.ResultEqualLeft, l.RiTop);
     Place(this, lblOutput[0], in, l.ResultLeft, l.RiTop);
@@ -112,7 +120,7 @@ void frmDetailsInternPres::RefreshInterface() {
     Place(this, findChild<QPushButton*>(QStringLiteral("cmdPrint")), true, l.PrintLeft, l.ButtonsTop);
     Place(this, findChild<QPushButton*>(QStringLiteral("cmdDone")), true, l.DoneLeft, l.ButtonsTop);
     // The window is a little wider than designed so that Done lies wholly inside it.
-    if (!isMinimized()) FixedSize(3630 + widen_, l.WindowHeight);
+    if (!isMinimized()) FixedSize(l.WindowWidth + widen_, l.WindowHeight);
 }
 
 void frmDetailsInternPres::PrintReport(claPrint_DetailReports& report) { report.InternPres(rec_); }

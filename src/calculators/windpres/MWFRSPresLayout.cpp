@@ -13,11 +13,17 @@ std::optional<MWFRSPresLayout> MWFRSPresLayoutOf(int16_t type, int16_t kind, boo
     l.PrintLeft = 1035;
     l.DoneLeft = 2205;
     l.WindowWidth = 3450;
+    l.TypeCaption = {135, 135, 1600, 240};
+    l.TypeList = {225, 360, 3030, 0};
+    l.KindCaption.Top = 810;
+    l.KindList.Top = 765;
+    l.DetailsButtons = 4;
     const std::string p = PressureUnit(si);
     l.PressureRow = type != 3;
     l.Case = type == 3 ? 'C' : type == 2 ? (kind == 0 ? 'A' : 'B') : (kind == 0 ? 'D' : 'E');
     auto row = [&](int k, const char* caption, std::string unit, bool button) {
-        l.Rows[static_cast<size_t>(k)] = Row(caption, std::move(unit), details && button, 630 + 360 * k, 2 + k);
+        l.Rows[static_cast<size_t>(k)] =
+            Row(caption, std::move(unit), details && button, PressureRowsLayout::RowTop(k), 2 + k);
     };
     int n = 0;
     switch (l.Case) {

@@ -11,7 +11,6 @@
 #include "model/modGlobalVariables.h"
 #include "platform/VbConvert.h"
 #include "reports/claPrint_DetailReports.h"
-#include "results/DrillDown.h"
 #include "ui/FormTable.h"
 
 namespace brv {
@@ -20,12 +19,9 @@ BRV_FORM(frmDetailsMWFRS)
 
 frmDetailsMWFRS::frmDetailsMWFRS()
     : PressureCalcWindow("frmDetailsMWFRS", &claDataCalcDetails::CalFlagMWFRS, "MWFRS - Calculator", "MWFRS - Details",
-                         Design{135, 135, 225, 360, 3030, 810, 765, 3165, 4},
+                         *calculators::MWFRSPresLayoutOf(0, 0, false, false),
                          {"Rigid Buildings of All Heights", "Flexible Buildings of All Heights", "Low-Rise Buildings",
-                          "Other Structures and Open Buildings"}) {
-    FixedSize(3450, 4905);
-    Buttons(1035, 2205, 3780);
-}
+                          "Other Structures and Open Buildings"}) {}
 
 void frmDetailsMWFRS::LoadDetails() {
     claDataCalcDetails& cd = DataContainer().CalcDetails();
@@ -68,16 +64,16 @@ void frmDetailsMWFRS::cmdDetails_Click(int index) {
     claDataCalcDetails& cd = DataContainer().CalcDetails();
     auto velocity = [&](bool qi) {
         calculators::GiveVelocityContext(r, cd, qi);
-        return results::kVelPres;
+        return calcwindows::kVelPres;
     };
     auto gust = [&] {
         DataContainer().LocalData().ExposureIndex = r.ExposureIndex;
         cd.Gust = r.Gust;
-        return results::kGust;
+        return calcwindows::kGust;
     };
     auto coefficient = [&] {
         cd.ExternPres = r.ExternPres;
-        return results::kExternPres;
+        return calcwindows::kExternPres;
     };
     const char* window = nullptr;
     switch (r.WPStructureTypeIndex()) {

@@ -8,8 +8,8 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "drawing/TopoSketch.h"
 #include "input/site/SiteRules.h"
-#include "input/site/TopoSketch.h"
 #include "maps/frmVelMap.h"
 #include "model/Codes.h"
 #include "model/Units.h"
@@ -194,7 +194,7 @@ void frmLocalInput::ShowTopography(int16_t shape) {
         return;
     }
     // Drawn by the program, stretched to the image's box with a single border.
-    s.PaintPicture(input::TopographyPicture(shape), 0, 0, kPictureWidth, kPictureHeight);
+    s.PaintPicture(drawing::TopographyPicture(shape), 0, 0, kPictureWidth, kPictureHeight);
     s.SetDrawWidth(1);
     s.SetDrawStyle(vbSolid);
     s.Box(0, 0, kPictureWidth - 15, kPictureHeight - 15, vbButtonText);

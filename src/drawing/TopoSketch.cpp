@@ -1,9 +1,9 @@
-#include "input/site/TopoSketch.h"
+#include "drawing/TopoSketch.h"
 
 #include <cmath>
 #include <string>
 
-namespace brv::input {
+namespace brv::drawing {
 
 namespace {
 
@@ -134,4 +134,4 @@ Picture TopographyPicture(int16_t shape) {
     return p;
 }
 
-}  // namespace brv::input
+}  // namespace brv::drawing

@@ -1,0 +1,131 @@
+// The calculator windows laid out by rows (internal pressure, C&C coefficient, MWFRS and C&C pressure):
+// in every state the frame, the buttons, the rows they show and the results stand where the window's
+// layout puts them, so that the layout is the one description of the window's places.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+
+#include "CalculatorWindowTestSupport.h"
+#include "calculators/compclad/CompCladLayout.h"
+#include "calculators/compclad/frmDetailsCompClad.h"
+#include "calculators/compcladpres/CompCladPresLayout.h"
+#include "calculators/compcladpres/frmDetailsCompCladPres.h"
+#include "calculators/internpres/InternPresLayout.h"
+#include "calculators/internpres/frmDetailsInternPres.h"
+#include "calculators/windpres/MWFRSPresLayout.h"
+#include "calculators/windpres/frmDetailsMWFRS.h"
+#include "ui/Controls.h"
+#include "ui/Twips.h"
+
+namespace brv {
+namespace {
+
+class RowLayoutWindowsTest : public test::CalculatorWindowFixture {
+protected:
+    // The control stands at the place given in twips (a width or height of 0 is not checked).
+    static void ExpectAt(QWidget* w, const QString& name, int32_t left, int32_t top, int32_t width = 0,
+                         int32_t height = 0) {
+        SCOPED_TRACE(name.toStdString());
+        auto* c = w->findChild<QWidget*>(name);
+        ASSERT_NE(c, nullptr);
+        const QRect g = c->geometry();
+        EXPECT_EQ(g.x(), TwipsToPixels(left));
+        EXPECT_EQ(g.y(), TwipsToPixels(top));
+        if (width != 0) {
+            EXPECT_EQ(g.width(), TwipsToPixels(width));
+        }
+        if (height != 0) {
+            EXPECT_EQ(g.height(), TwipsToPixels(height));
+        }
+    }
+    static bool Shows(QWidget* w, const QString& name) {
+        auto* c = w->findChild<QWidget*>(name);
+        return c && c->isVisibleTo(w);
+    }
+    static void ExpectPressureRows(QWidget* w, const calculators::PressureRowsLayout& l) {
+        ExpectAt(w, "fraOutput", l.FrameLeft, l.Block.FrameTop, l.FrameWidth, l.Block.FrameHeight);
+        ExpectAt(w, "cmdPrint", l.PrintLeft, l.Block.ButtonsTop);
+        ExpectAt(w, "cmdDone", l.DoneLeft, l.Block.ButtonsTop);
+        for (int k = 0; k < 5; ++k) {
+            const calculators::LayoutRow& row = l.Rows[static_cast<size_t>(k)];
+            EXPECT_EQ(Shows(w, ControlArrayName("txtInput", k)), row.Visible) << k;
+            if (row.Visible) ExpectAt(w, ControlArrayName("txtInput", k), l.ValueLeft, row.Top, l.ValueWidth);
+        }
+        ExpectAt(w, "lblOutput", l.ValueLeft, l.Block.ResultTop, l.ValueWidth);
+        ExpectAt(w, "lblCalcDataLabel", l.HeadingLeft, l.Block.HeadingTop);
+    }
+};
+
+TEST_F(RowLayoutWindowsTest, PressureWindowsStandWhereTheirLayoutsPutThem) {
+    auto* mwfrs = OpenCalc<frmDetailsMWFRS>("frmDetailsMWFRS", false);
+    ASSERT_NE(mwfrs, nullptr);
+    for (int type : {0, 1, 2, 3})
+        for (int kind : {0, 1, 2}) {
+            SCOPED_TRACE("MWFRS " + std::to_string(type) + "/" + std::to_string(kind));
+            Choose(mwfrs, "cboStructureType", type);
+            if (type != 3) Choose(mwfrs, "cboPressureType", kind);
+            ExpectPressureRows(
+                mwfrs, *calculators::MWFRSPresLayoutOf(int16_t(type), int16_t(type == 3 ? 0 : kind), false, false));
+        }
+    auto* cc = OpenCalc<frmDetailsCompCladPres>("frmDetailsCompCladPres", false);
+    ASSERT_NE(cc, nullptr);
+    for (int type : {0, 1})
+        for (int kind : {0, 1, 2}) {
+            SCOPED_TRACE("C&C " + std::to_string(type) + "/" + std::to_string(kind));
+            Choose(cc, "cboStructureType", type);
+            Choose(cc, "cboPressureType", kind);
+            ExpectPressureRows(cc, *calculators::CompCladPresLayoutOf(int16_t(type), int16_t(kind), false, false));
+        }
+}
+
+TEST_F(RowLayoutWindowsTest, InternalPressureWindowStandsWhereItsLayoutPutsIt) {
+    auto* w = OpenCalc<frmDetailsInternPres>("frmDetailsInternPres", false);
+    ASSERT_NE(w, nullptr);
+    using L = calculators::InternPresLayout;
+    for (int e : {0, 1, 2}) {
+        SCOPED_TRACE(e);
+        Choose(w, "cboEnclClass", e);
+        const L l = calculators::InternPresLayoutOf(int16_t(e), false);
+        ExpectAt(w, "Frame1", L::FrameLeft, L::FrameTop, L::FrameWidth, l.FrameHeight);
+        ExpectAt(w, "cmdPrint", L::PrintLeft, l.ButtonsTop);
+        ExpectAt(w, "cmdDone", L::DoneLeft, l.ButtonsTop);
+        EXPECT_EQ(Shows(w, "txtInput_0"), l.Inputs);
+        ExpectAt(w, "txtInput_0", L::InputLeft, l.ViTop, L::Row.BoxWidth);
+        ExpectAt(w, "lblInputLabel_1", L::LabelLeft, l.AogTop);
+        ExpectAt(w, "lblEqualSign_1", L::InputEqualLeft, l.AogTop);
+        ExpectAt(w, "lblAreaUnit", L::UnitLeft, l.AogTop);
+        ExpectAt(w, "lblOutput_1", L::ResultLeft, l.GCpiTop, L::ResultWidth);
+        ExpectAt(w, "lblEqualSign_3", L::ResultEqualLeft, l.GCpiTop);
+    }
+}
+
+TEST_F(RowLayoutWindowsTest, CompCladWindowStandsWhereItsLayoutPutsItForEveryRoofShape) {
+    auto* w = OpenCalc<frmDetailsCompClad>("frmDetailsCompClad", false);
+    ASSERT_NE(w, nullptr);
+    using L = calculators::CompCladLayout;
+    for (int shape = 0; shape <= 6; ++shape) {
+        SCOPED_TRACE(shape);
+        Choose(w, "cboRoofShape", shape);
+        const L l = *calculators::CompCladLayoutOf(int16_t(shape), false, false, false);
+        ExpectAt(w, "fraDetails", L::FrameLeft, L::FrameTop, L::FrameWidth, l.FrameHeight);
+        ExpectAt(w, "cmdPrint", l.PrintLeft, l.ButtonsTop);
+        ExpectAt(w, "cmdDone", L::DoneLeft, l.ButtonsTop);
+        for (int k = 0; k < 7; ++k) {
+            const calculators::CompCladInputRow& row = l.Rows[static_cast<size_t>(k)];
+            EXPECT_EQ(Shows(w, ControlArrayName("txtInput", k)), row.Visible) << k;
+            if (!row.Visible) continue;
+            ExpectAt(w, ControlArrayName("txtInput", k), row.ValueLeft, row.Top, row.ValueWidth);
+            ExpectAt(w, ControlArrayName("lblEqualSign", k), row.EqualLeft, row.Top);
+            ExpectAt(w, ControlArrayName("lblInputUnit", k), row.UnitLeft, row.Top);
+        }
+        EXPECT_EQ(Shows(w, "cboComboBox1"), l.Zone.Visible);
+        if (l.Zone.Visible) ExpectAt(w, "cboComboBox1", l.Zone.Left, l.Zone.Top, l.Zone.Width);
+        EXPECT_EQ(Shows(w, "cboComboBox2"), l.Span.Visible);
+        if (l.Span.Visible) ExpectAt(w, "lblComboBox2Label", L::ChoiceCaptionLeft, l.Span.CaptionTop);
+        ExpectAt(w, "lblCalcDataLabel", L::HeadingLeft, l.HeadingTop);
+        ExpectAt(w, "lblOutput_1", L::ResultValueLeft, l.Result1Top);
+    }
+}
+
+}  // namespace
+}  // namespace brv
