@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "building/claDataMainBdg.h"
 #include "drawing/claDrawComposite.h"

@@ -491,6 +491,34 @@ TEST_F(DesignReportPagesTest, AttachedSectionPagesInUSAndSI) {
     EXPECT_TRUE(third);
 }
 
+// A section's name sets its page's title: a short one at 25 points at (500, 1200); one too long for
+// the room left of the header's edition stands whole below the edition, smaller, on one line or two,
+// and ends above the page's first line at 2050.
+TEST_F(DesignReportPagesTest, ASectionTitleFitsItsRoomWhole) {
+    claDataMainBdg& b = OneSectionBuilding();
+    auto wing = AttachSection(b, 1, 2, 10, 20, 30, 12, "Wing");
+    DesignPageFrame frame{s};
+    frame.Header();
+    report.PrintSectionData(*wing);
+    const SurfaceOp* title = TextAt(s, "Section - Wing", 500, 1200);
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->State.FontSize, 25);
+
+    const std::string once = "Loading dock wing with canopy and cold store extension, B2";  // 58 characters
+    for (const std::string& name : {once, once + " and the " + once}) {
+        SCOPED_TRACE(name);
+        wing->SetSectionName(name);
+        s.ClearOps();
+        frame.Header();
+        report.PrintSectionData(*wing);
+        std::string printed;
+        for (const SurfaceOp* op : s.Find(SurfaceOpKind::Text))
+            if (op->X1 == 500 && op->Y1 < 2050) printed += (printed.empty() ? "" : " ") + op->Text;
+        EXPECT_EQ(printed, "Section - " + name);
+        EXPECT_EQ(Describe(LayoutFaults(s, ReportPage())), "");
+    }
+}
+
 TEST_F(DesignReportPagesTest, PrintingChangesNothingInTheDesign) {
     // A main section with overhangs and a parapet on a gabled roof: the section view corrects the
     // parapet for its drawing, on paper without touching the section.
