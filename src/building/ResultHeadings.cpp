@@ -19,6 +19,9 @@ struct Heading {
 
 Heading Same(const char* text, units::Quantity unit = units::Plain) { return {text, text, text, unit}; }
 
+// A dome's angle (ASCE 7-02 Figure 6-7), in degrees in either unit system.
+const Heading kDomeAngle = Same("Angle (deg)");
+
 // ---- MWFRS ----
 const Heading kMWFRSz = Same("z  ", units::Height);
 const Heading kMWFRSq = Same("q ", units::Pressure);
@@ -72,10 +75,12 @@ std::vector<std::string> MWFRSHeadings(MWFRSTableLayout layout, int16_t Structur
     std::vector<Heading> h;
     switch (layout) {
         case MWFRSTableLayout::AllHeights:
-            h = {Same("#"),   Same(StructureIndex == kDomedStructure ? "Angle" : "Surface"),
-                 kMWFRSz,     kMWFRSq,
-                 Same("G"),   Same("Cp"),
-                 Same("GCpi")};
+            // A dome's roof rows hold the surface ("Roof", under its case title) where a building
+            // numbers its wall, and the angle where a building names its surface.
+            if (StructureIndex == kDomedStructure)
+                h = {Same("Surface"), kDomeAngle, kMWFRSz, kMWFRSq, Same("G"), Same("Cp"), Same("GCpi")};
+            else
+                h = {Same("#"), Same("Surface"), kMWFRSz, kMWFRSq, Same("G"), Same("Cp"), Same("GCpi")};
             break;
         case MWFRSTableLayout::LowRise:
             h = {Same("Method"), Same("#"), Same("Surface"), kMWFRSz, kMWFRSq, Same("GCp"), Same("GCpi")};
@@ -93,7 +98,7 @@ std::vector<std::string> MWFRSHeadings(MWFRSTableLayout layout, int16_t Structur
 std::vector<std::string> CompCladHeadings(bool Dome, HeadingUse use, int16_t u) {
     std::vector<Heading> h;
     if (Dome)
-        h = {Same("Angle"), kCCz, kCCq, Same("GCp"), Same("GCpi")};
+        h = {kDomeAngle, kCCz, kCCq, Same("GCp"), Same("GCpi")};
     else
         h = {Same("Component Description"),
              {"Surface", "Location", "Surface"},

@@ -14,6 +14,8 @@ namespace {
 // The gap a label keeps to other texts and to lines, twips (six tenths of a point), or half a line's
 // width where that is more.
 constexpr float kGap = 12;
+// Side by side, two texts a word space apart read as one ("59 W", "D38"): a label keeps a blank of
+// its font and the gap to the texts beside it.
 // Directions tried on each ring.
 constexpr int kDirections = 24;
 // The rings: the first ten 30 twips apart (a label that only touches a line moves a little), then
@@ -25,6 +27,7 @@ constexpr int kRings = kFineRings + 80;
 struct Box {
     float X0, Y0, X1, Y1;
     Box Grown(float d) const { return {X0 - d, Y0 - d, X1 + d, Y1 + d}; }
+    Box Grown(float dx, float dy) const { return {X0 - dx, Y0 - dy, X1 + dx, Y1 + dy}; }
     bool Meets(const Box& o) const { return X0 < o.X1 && o.X0 < X1 && Y0 < o.Y1 && o.Y0 < Y1; }
     float Cx() const { return (X0 + X1) / 2; }
     float Cy() const { return (Y0 + Y1) / 2; }
@@ -123,8 +126,8 @@ public:
             if (SegmentMeets(s, b.Grown(std::max(kGap, s.HalfPen)))) return false;
         return true;
     }
-    bool ClearOfTexts(const Box& b, const std::vector<Box>& others) const {
-        const Box g = b.Grown(kGap);
+    bool ClearOfTexts(const Box& b, const std::vector<Box>& others, float sideGap) const {
+        const Box g = b.Grown(std::max(kGap, sideGap), kGap);
         for (const Box& o : others)
             if (g.Meets(o)) return false;
         return true;
@@ -185,10 +188,13 @@ void DrawLabelled(const RecordingSurface& drawing, std::vector<Label> labels, Su
     for (Label& l : labels) all.push_back(std::move(l));
 
     std::vector<Box> asked;
+    std::vector<float> sideGap;
     asked.reserve(all.size());
+    sideGap.reserve(all.size());
     for (Label& l : all) {
         target.SetState(l.State);
         asked.push_back(TextBox(target, l.Text, l.State.CurrentX, l.State.CurrentY));
+        sideGap.push_back(target.TextWidth(" ") + kGap);
         if (!std::isfinite(l.AnchorX) || !std::isfinite(l.AnchorY)) {
             l.AnchorX = asked.back().Cx();
             l.AnchorY = asked.back().Cy();
@@ -201,9 +207,11 @@ void DrawLabelled(const RecordingSurface& drawing, std::vector<Label> labels, Su
     std::vector<bool> done(all.size(), false);
     for (size_t i = 0; i < all.size(); ++i) {
         const Box& b = asked[i];
-        if (!layout.Inside(b) || !layout.ClearOfLines(b) || !layout.ClearOfTexts(b, layout.Texts())) continue;
+        if (!layout.Inside(b) || !layout.ClearOfLines(b) || !layout.ClearOfTexts(b, layout.Texts(), sideGap[i]))
+            continue;
         bool clear = true;
-        for (size_t j = 0; j < all.size() && clear; ++j) clear = j == i || !b.Grown(kGap).Meets(asked[j]);
+        for (size_t j = 0; j < all.size() && clear; ++j)
+            clear = j == i || !b.Grown(std::max({kGap, sideGap[i], sideGap[j]}), kGap).Meets(asked[j]);
         if (clear) placed[i].At = b, done[i] = true;
     }
     for (size_t i = 0; i < all.size(); ++i)
@@ -216,16 +224,19 @@ void DrawLabelled(const RecordingSurface& drawing, std::vector<Label> labels, Su
         const Box& b0 = asked[i];
         const float h = b0.Y1 - b0.Y0;
         const float step = std::max(h / 2, kFineStep);
-        // Outwards first: away from the middle of the area, to the nearest of the directions tried
-        // (so that a label above the middle moves straight up).
-        const float turn = 2 * kPi / kDirections;
-        const float a0 = (b0.Cx() == midX && b0.Cy() == midY)
-                             ? -kHalfPi
-                             : std::round(std::atan2(b0.Cy() - midY, b0.Cx() - midX) / turn) * turn;
+        // Outwards first: the way the label says (its wall's outside), else away from the middle of
+        // the area, to the nearest of the directions tried (so that a label above the middle moves
+        // straight up).
         const Label& l = all[i];
+        const float turn = 2 * kPi / kDirections;
+        const float away = std::isfinite(l.Outward)               ? l.Outward
+                           : (b0.Cx() == midX && b0.Cy() == midY) ? -kHalfPi
+                                                                  : std::atan2(b0.Cy() - midY, b0.Cx() - midX);
+        const float a0 = std::round(away / turn) * turn;
         auto tryAt = [&](float dx, float dy, bool leaders) {
             const Box c{b0.X0 + dx, b0.Y0 + dy, b0.X1 + dx, b0.Y1 + dy};
-            if (!layout.Inside(c) || !layout.ClearOfTexts(c, layout.Texts()) || !layout.ClearOfLines(c)) return false;
+            if (!layout.Inside(c) || !layout.ClearOfTexts(c, layout.Texts(), sideGap[i]) || !layout.ClearOfLines(c))
+                return false;
             Placed p{c};
             if (leaders && NeedsLeader(c, l.AnchorX, l.AnchorY)) {
                 const auto [ex, ey] = NearestOnOutline(c, l.AnchorX, l.AnchorY);
@@ -236,15 +247,23 @@ void DrawLabelled(const RecordingSurface& drawing, std::vector<Label> labels, Su
             placed[i] = p;
             return true;
         };
-        // With a leader where one is needed; where every leader would cross a text (a label hemmed in
-        // by the labels of its neighbours), the nearest clear place without one.
+        // With a leader where one is needed, on the label's outward side first (a label that says
+        // which side is outside keeps to it while it can); where every leader would cross a text (a
+        // label hemmed in by the labels of its neighbours), the nearest clear place without one.
         bool found = tryAt(0, 0, true);
-        for (const bool leaders : {true, false}) {
+        struct Pass {
+            bool leaders;
+            int directions;
+        };
+        const Pass outwardHalf{true, kDirections / 2 + 1}, allRound{true, kDirections};
+        for (const Pass pass : {outwardHalf, allRound, Pass{false, kDirections}}) {
+            if (pass.directions < kDirections && !std::isfinite(l.Outward)) continue;
+            const bool leaders = pass.leaders;
             for (int ring = 1; ring <= kRings && !found; ++ring) {
                 const float r = ring <= kFineRings
                                     ? kFineStep * static_cast<float>(ring)
                                     : kFineStep * kFineRings + step * static_cast<float>(ring - kFineRings);
-                for (int m = 0; m < kDirections && !found; ++m) {
+                for (int m = 0; m < pass.directions && !found; ++m) {
                     // 0, +1, -1, +2, -2 ... steps of the circle from the outward direction.
                     const int k = (m + 1) / 2 * (m % 2 == 1 ? 1 : -1);
                     const float a = a0 + turn * static_cast<float>(k);

@@ -2,9 +2,9 @@
 // Labels set clear of a drawing: the drawing is recorded first (its lines and the texts that stay
 // where they are), then drawn on its target, and each label after it, at the place it asks for when
 // that place is clear, else at the nearest clear place around it. A place is clear when the label
-// stays inside the drawing's area, keeps a gap to every other text and crosses no line. The search
-// goes round the asked place in widening rings, towards the outside of the area first (where a plan
-// has its margins); a label that ends further from the point it names than its own height gets a
+// stays inside the drawing's area, keeps a gap to every other text (two blanks beside it, so that two labels never read
+// as one) and crosses no line. The search goes round the asked place in widening rings, towards the outside of the area
+// first (where a plan has its margins); a label that ends further from the point it names than its own height gets a
 // thin leader line from that point, and a leader crosses no text either. A label hemmed in by the
 // labels around it, where every leader would cross one, takes the nearest clear place without a
 // leader; a label with no clear place anywhere stays where it asked to be.
@@ -40,6 +40,9 @@ struct Label {
     // The point the label names (a wall's middle); a leader joins it to a label that moved away.
     // None (not finite): the middle of the place it asks for.
     float AnchorX = std::numeric_limits<float>::quiet_NaN(), AnchorY = std::numeric_limits<float>::quiet_NaN();
+    // The way out of the drawing from the point it names (radians, 0 right, pi/2 down: a wall's
+    // outside), where a label that must move looks first. None: away from the middle of the area.
+    float Outward = std::numeric_limits<float>::quiet_NaN();
 };
 
 // Draws `drawing` on `target` (every operation, texts included, where it was recorded), then the

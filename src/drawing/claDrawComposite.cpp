@@ -134,8 +134,9 @@ void claDrawComposite::DrawComposite(Surface& frm, const std::string& dstName, c
     Measure = nullptr;
 }
 
-void claDrawComposite::AddLabel(const std::string& text, float x, float y, float anchorX, float anchorY) {
-    drawing::Label l{text, DrawTarget->State(), anchorX, anchorY};
+void claDrawComposite::AddLabel(const std::string& text, float x, float y, float anchorX, float anchorY,
+                                float outward) {
+    drawing::Label l{text, DrawTarget->State(), anchorX, anchorY, outward};
     l.State.CurrentX = x;
     l.State.CurrentY = y;
     (std::isfinite(anchorX) ? numbers_ : letters_).push_back(std::move(l));
@@ -151,9 +152,13 @@ void claDrawComposite::DrawWall(int16_t PointType, int16_t WallIndex, const std:
         s.SetDrawStyle(vbDot);
         s.Line(x1, y1, x2, y2, vbBlue);
         if (DataContainer().PrintTitlePageFlag) return;
-        // The number stands just inside the wall line of its section's side, where there is room.
+        // The number stands just inside the wall line of its section's side, where there is room;
+        // where there is none it moves out across its wall first: W1 faces left, W2 up, W3 right and
+        // W4 down on the plan.
         float x = s.CurrentX(), y = s.CurrentY();
-        switch (b.WallList(0, WallIndex, 0)) {
+        const int16_t side = b.WallList(0, WallIndex, 0);
+        const float outward = side >= 0 && side <= 3 ? drawing::kHalfPi * static_cast<float>(side + 2) : kNoAnchor;
+        switch (side) {
             case 0:
                 x = x1 + 75;
                 y = (y1 + y2) / 2 - 120;
@@ -172,7 +177,7 @@ void claDrawComposite::DrawWall(int16_t PointType, int16_t WallIndex, const std:
                 break;
             default: break;
         }
-        AddLabel(label, x, y, (x1 + x2) / 2, (y1 + y2) / 2);
+        AddLabel(label, x, y, (x1 + x2) / 2, (y1 + y2) / 2, outward);
     } else if (PointType == 1) {
         s.SetDrawStyle(vbSolid);
         s.Line(x1, y1, x2, y2, vbWindowText);

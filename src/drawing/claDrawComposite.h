@@ -44,10 +44,11 @@ private:
     // The labels of a roof's surfaces in the shared list (the common roof is section 0).
     std::vector<std::string> SurfaceLabels(int16_t sectionIndex) const;
 
-    // A wall number (with the point it names, its wall's middle) or a roof letter (without: it names
-    // the middle of its place), with its top-left corner where it asks to stand; drawn when the plan
-    // is done.
-    void AddLabel(const std::string& text, float x, float y, float anchorX = kNoAnchor, float anchorY = kNoAnchor);
+    // A wall number (with the point it names, its wall's middle, and its wall's outside) or a roof
+    // letter (without: it names the middle of its place), with its top-left corner where it asks to
+    // stand; drawn when the plan is done.
+    void AddLabel(const std::string& text, float x, float y, float anchorX = kNoAnchor, float anchorY = kNoAnchor,
+                  float outward = kNoAnchor);
     static constexpr float kNoAnchor = std::numeric_limits<float>::quiet_NaN();
 
     Surface* DrawTarget = nullptr;  // the plan being recorded

@@ -1,5 +1,6 @@
 #include "reports/DesignPageFrame.h"
 
+#include <algorithm>
 #include <string>
 
 #include "model/Codes.h"
@@ -20,6 +21,8 @@ constexpr const char* kClass = "claPrint_DesignReports";
 // The right end of the header's rule, and the gap the project name keeps to the date.
 constexpr float kRuleRight = 11150;
 constexpr float kGap = 200;
+// The header's edition ("ASCE7-02", 12 points), and the top of the first line of a page's body.
+constexpr float kEditionX = 8750, kEditionY = 1000, kBodyTop = 2050;
 }  // namespace
 
 PrintingStatus::PrintingStatus() : painted_(std::chrono::steady_clock::now()) {
@@ -65,8 +68,8 @@ void DesignPageFrame::Header() {
         p.Print(date);
         p.SetDrawWidth(8);
         p.Line(425, 900, kRuleRight, 900);
-        p.SetCurrentX(8750);
-        p.SetCurrentY(1000);
+        p.SetCurrentX(kEditionX);
+        p.SetCurrentY(kEditionY);
         p.SetFontSize(12);
         p.Print(c.StandardType() == kASCE7_98 ? "ASCE7-98" : "ASCE7-02");
     });
@@ -83,6 +86,24 @@ void DesignPageFrame::Footer(int32_t PageNumber, int32_t Total) {
         p.SetCurrentY(14200);
         p.Print(text);
     });
+}
+
+void DesignPageFrame::Title(const std::string& title) {
+    PageSurface& p = printer_;
+    constexpr float kX = 500, kY = 1200, kTitleGap = 50;
+    p.SetFontSize(25);
+    if (kX + p.TextWidth(title) <= kEditionX - kGap) {
+        typeset::Text(p, title, kX, kY);
+        return;
+    }
+    p.SetFontSize(12);
+    const float top = kEditionY + p.TextHeight("ASCE7-02") + kTitleGap;
+    typeset::FittedLines f = typeset::FitLines(p, title, kRuleRight - kX, 25, 15, 1);
+    if (!f.Whole) f = typeset::FitLines(p, title, kRuleRight - kX, 15, 12, 2);
+    p.SetFontSize(f.Size);
+    const float h = p.TextHeight(title);
+    const float y = std::min(top, kBodyTop - kTitleGap - h * static_cast<float>(f.Lines.size()));
+    for (size_t i = 0; i < f.Lines.size(); ++i) typeset::Text(p, f.Lines[i], kX, y + h * static_cast<float>(i));
 }
 
 void DesignPageFrame::FinishNumberedPage() {
@@ -104,14 +125,7 @@ void DesignPageFrame::TablePages(const ReportTable& table, float X0, float Y0, c
 void DesignPageFrame::TablePages(const ReportTable& table, float X0, float Y0, const std::string& title,
                                  const char* drawSource) {
     TablePages(
-        table, X0, Y0,
-        [&] {
-            printer_.SetFontSize(25);
-            printer_.SetCurrentX(500);
-            printer_.SetCurrentY(1200);
-            printer_.Print(title);
-        },
-        drawSource);
+        table, X0, Y0, [&] { Title(title); }, drawSource);
 }
 
 }  // namespace brv

@@ -52,6 +52,11 @@ public:
 
     void Header();
     void Footer(int32_t PageNumber, int32_t Total);
+    // A page's title in 25 points at (500, 1200), left of the header's edition. A title too long
+    // for that room stands below the edition across the page, set smaller where it must (down to 15
+    // points), in two lines at 15 points or less where one does not hold it; either way it ends above
+    // the page's first line at 2050.
+    void Title(const std::string& title);
     // A numbered page: Header, the body, Footer, new page, CurrentPage + 1. The body's own errors
     // are its own; the page still gets its footer.
     template <class Body>

@@ -88,7 +88,17 @@ void FormulaBlock::Text(const std::string& text, float x) { typeset::Text(s_, te
 void FormulaBlock::Equals(const std::string& value, float x, bool negated) { Text(EqualsText(value, negated), x); }
 
 std::string FormulaBlock::EqualsText(const std::string& value, bool negated) {
-    return (negated ? "= - " : "=  ") + value;
+    return "=  " + (negated ? Negated(value) : value);
+}
+
+std::string FormulaBlock::Negated(const std::string& value) {
+    // The sign stands against its number, as in any negative value ("-0.18"); zero keeps no sign and
+    // a negative value turns positive.
+    if (!value.empty() && value[0] == '-') return value.substr(1);
+    const size_t end = std::min(value.find_first_not_of("0123456789.,"), value.size());
+    const std::string number = value.substr(0, end);
+    if (number.find_first_of("123456789") == std::string::npos) return value;
+    return "-" + value;
 }
 
 float FormulaBlock::Width(const std::string& text, float size) const { return typeset::Width(s_, text, size); }

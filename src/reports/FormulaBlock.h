@@ -65,7 +65,7 @@ public:
     // (or at `valueX`), "=" before it, kBeforeEquals after the symbol at least; then a row step down.
     void Row(const typeset::Symbol& symbol, const std::string& value);
     void Row(const typeset::Symbol& symbol, const std::string& value, float valueX);
-    // A row whose value enters negative when `negated` ("= - 0.18", Equals).
+    // A row whose value enters negative when `negated` ("=  -0.18", Equals).
     void SignedRow(const typeset::Symbol& symbol, const std::string& value, bool negated);
 
     // ---- formula lines (typeset::Formula) ----------------------------------------------------
@@ -85,7 +85,7 @@ public:
     void Put(const typeset::Symbol& symbol, float x);
     void Text(const std::string& text, float x);
     // "=" opening a value (a formula's result, "=  0.98"); a value that enters negative, as a GCpi
-    // entered as a magnitude, reads "= - 0.18".
+    // entered as a magnitude, reads "=  -0.18".
     void Equals(const std::string& value, float x, bool negated = false);
 
     // ---- measuring ---------------------------------------------------------------------------
@@ -97,6 +97,9 @@ public:
     // The text of "=" and a value as Equals writes it, for a label that carries its value
     // ("Span =  40 ft").
     static std::string EqualsText(const std::string& value, bool negated = false);
+    // The text of a printed number (and its unit) with its sign turned: "0.18" is "-0.18", "-0.7" is
+    // "0.7", "0" and "0.00" stay; a text that opens with no number is returned as it is.
+    static std::string Negated(const std::string& value);
 
 private:
     void Row(const typeset::Symbol& symbol, const std::string& value, float valueX, bool negated);

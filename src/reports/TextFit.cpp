@@ -1,5 +1,6 @@
 #include "reports/TextFit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Surface.h"
@@ -77,6 +78,29 @@ std::vector<std::string> Lines(Surface& s, const std::string& text, float width)
     }
     if (!line.empty() || lines.empty()) push(line);
     return lines;
+}
+
+FittedLines FitLines(Surface& s, const std::string& text, float width, float size, float floor, size_t maxLines,
+                     const std::string& label) {
+    const float held = s.FontSize();
+    FittedLines f;
+    float room = width;
+    for (float z = size;; z -= 1) {
+        f.Size = std::max(z, floor);
+        s.SetFontSize(f.Size);
+        room = width - (label.empty() ? 0 : s.TextWidth(label));
+        f.Lines = Lines(s, text, room);
+        if (f.Lines.size() <= maxLines || f.Size <= floor) break;
+    }
+    if (maxLines > 0 && f.Lines.size() > maxLines) {
+        std::string rest;
+        for (size_t i = maxLines - 1; i < f.Lines.size(); ++i) rest += (i > maxLines - 1 ? " " : "") + f.Lines[i];
+        f.Lines.resize(maxLines);
+        f.Lines.back() = Shortened(s, rest, room);
+        f.Whole = false;
+    }
+    s.SetFontSize(held);
+    return f;
 }
 
 }  // namespace brv::typeset

@@ -5,6 +5,8 @@
 //   p.SetFontSize(FitSize(p, name, 8450, 20, 12));   // 20 points, or smaller down to 12
 //   p.Print(Shortened(p, name, 8450));               // "Regional Distribution Cen..."
 //   for (const std::string& line : Lines(p, comments, 7400)) ...
+//   FittedLines f = FitLines(p, name, 6900, 20, 12, 2);  // two lines at most, at 20 points or less
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,19 @@ std::string Shortened(Surface& s, const std::string& text, float width);
 // The text in lines of at most `width` twips: broken after a blank where it can be, inside a word
 // longer than a line where it must; a carriage return or a line feed forces a break.
 std::vector<std::string> Lines(Surface& s, const std::string& text, float width);
+
+// A text set in at most `maxLines` lines of `width` twips (less the width of `label`, which stands
+// before the lines, at each size): at the largest size from `size` down to `floor`, in whole
+// points, at which it breaks into that many; at `floor` a text still longer keeps its first lines
+// and its last line takes the rest, shortened to fit. Whole: nothing was cut off. Measuring changes
+// nothing of the surface's state.
+struct FittedLines {
+    float Size = 0;
+    std::vector<std::string> Lines;
+    bool Whole = true;
+};
+FittedLines FitLines(Surface& s, const std::string& text, float width, float size, float floor, size_t maxLines,
+                     const std::string& label = "");
 
 }  // namespace typeset
 }  // namespace brv

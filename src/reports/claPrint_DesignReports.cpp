@@ -29,8 +29,9 @@ void claPrint_DesignReports::Text(const std::string& text, float X, float Y, con
 }
 
 void claPrint_DesignReports::ValueWithUnit(const std::string& value, float X, const std::string& unit, float UnitX,
-                                           float Y) {
+                                           float Y, float size) {
     TrapClass(kClass, "ValueWithUnit", [&] {
+        if (size > 0) printer_.SetFontSize(size);
         typeset::Text(printer_, value, X, Y);
         const float after = X + typeset::Width(printer_, value) + typeset::Width(printer_, " ");
         typeset::Text(printer_, unit, std::max(UnitX, after), Y);

@@ -98,11 +98,14 @@ private:
     // at (X + 200, Y + 200), after which the size is 15).
     void Text(const std::string& text, float X, float Y, const std::string& sub = "");
     // A value at (X, Y) and its unit at UnitX, or further right where the value reaches past it, a
-    // blank's width on; in the size in force.
-    void ValueWithUnit(const std::string& value, float X, const std::string& unit, float UnitX, float Y);
+    // blank's width on; in the size in force, or at `size` points when given.
+    void ValueWithUnit(const std::string& value, float X, const std::string& unit, float UnitX, float Y,
+                       float size = 0);
 
-    void DrawRoofGrid(bool GridFlag, const std::string& ColumnTitle, const std::string& Row1Label,
-                      const std::string& Row2Label, claDataSatBdg& RoofRec, float YOffset, float XOffset);
+    // The roof's values as a ruled grid or two plain rows (Y less YOffset, X plus XOffset); the
+    // result is the lowest Y the grid reaches.
+    float DrawRoofGrid(bool GridFlag, const std::string& ColumnTitle, const std::string& Row1Label,
+                       const std::string& Row2Label, claDataSatBdg& RoofRec, float YOffset, float XOffset);
 
     // ---- The table pages' steps ------------------------------------------------------------
     // Load and heading-copy steps; after them the row counts below are final (the page count reads

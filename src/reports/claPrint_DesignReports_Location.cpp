@@ -86,19 +86,21 @@ void claPrint_DesignReports::PrintLocalInformation() {
         }
         Text("Basic Wind Speed: " + CStr(site.BasicWindSpeed(0)) + " " + speed, 800, speedY);
 
-        // The map around the picked point, 1:1, with a cross on the point. A speed typed in has no
-        // point (both coordinates 0) and prints no excerpt.
+        // The map around the picked point, 1:1, with a cross on the point, below the header's
+        // edition. A speed typed in has no point (both coordinates 0) and prints no excerpt.
         if (site.VelMapX != 0 && site.VelMapY != 0) {
+            constexpr float kLeft = 5750, kTop = 1350, kSide = 3500;
+            constexpr float kCx = kLeft + kSide / 2, kCy = kTop + kSide / 2;
             p.SetDrawWidth(4);
-            Frame(p, 5750, 1250, 9250, 4750);
+            Frame(p, kLeft, kTop, kLeft + kSide, kTop + kSide);
             const int16_t map = site.MapIndex();
             if (map == modWindMapPicture::kContinentalUS || map == modWindMapPicture::kAlaska) {
-                p.PaintPicture(modWindMapPicture::WindMapPicture(map), 5750, 1250, 3500, 3500, site.VelMapX - 1750,
-                               site.VelMapY - 1750, 3500, 3500);
+                p.PaintPicture(modWindMapPicture::WindMapPicture(map), kLeft, kTop, kSide, kSide,
+                               site.VelMapX - kSide / 2, site.VelMapY - kSide / 2, kSide, kSide);
             }
             p.SetDrawWidth(6);
-            p.Line(7400, 2900, 7600, 3100);
-            p.Line(7400, 3100, 7600, 2900);
+            p.Line(kCx - 100, kCy - 100, kCx + 100, kCy + 100);
+            p.Line(kCx - 100, kCy + 100, kCx + 100, kCy - 100);
         }
 
         // Topography; without a shape the lower half of the page moves up.
@@ -114,6 +116,32 @@ void claPrint_DesignReports::PrintLocalInformation() {
             p.SetDrawWidth(4);
             Frame(p, 1500, 5750, 6339, 8750);
             p.PaintPicture(drawing::TopographyPicture(shape), 1500, 5750, 4839, 3000);
+        }
+
+        // The common roof, in a column beside the optional factors; how far down it reaches.
+        float roofBottom = 0;
+        if (f.CommonRoofFlag() == 1) {
+            claDataSatBdg& roof = f.CommonRoof();
+            Title(p, "Common Roof", 6500, 9000 - s);
+            Text("Eave Height:", 7000, 9700 - s);
+            // The units of the two heights in one column, right of the wider value.
+            const std::string eave = CStr(roof.WallHeight(0)), parapet = CStr(roof.ParapetHeight(0));
+            const float unitX =
+                std::max(10400.0f,
+                         9700 + std::max(typeset::Width(p, eave), typeset::Width(p, parapet)) + typeset::Width(p, " "));
+            ValueWithUnit(eave, 9700, length, unitX, 9700 - s);
+            Text("Parapet Height:", 7000, 10100 - s);
+            ValueWithUnit(parapet, 9700, length, unitX, 10100 - s);
+            Text("Roof Shape:", 7000, 10900 - s);
+            roofBottom = 10900 - s + p.TextHeight("Roof Shape:");
+            const int16_t roofShape = roof.RoofShapeIndex();
+            const RoofGridRow grid = SectionRoofGrid(roofShape, true, length, slope);
+            if (grid.Call) {
+                const float yOffset = roofShape == kMansardRoof ? s - 3500 : s - 2500;
+                roofBottom = std::max(roofBottom, DrawRoofGrid(grid.GridFlag, grid.ColumnTitle, grid.Row1Label,
+                                                               grid.Row2Label, roof, yOffset, 6500));
+            }
+            Text(grid.Name, 9000, 10900 - s);
         }
 
         // Optional factors: each group only when given.
@@ -170,9 +198,10 @@ void claPrint_DesignReports::PrintLocalInformation() {
         }
         if (f.KdFactorFlag() != 0) {
             Text("This project uses load combinations ", 800, y);
-            // Beside the common roof's column the sentence goes on in a second line.
-            const float room = (f.CommonRoofFlag() == 1 ? 6500 - kColumnGap : kRightEdge) - 1200;
+            // Beside the common roof's column the sentence goes on in a second line; below the
+            // column it has the page's width.
             float lineY = y + 400;
+            const float room = (roofBottom + kColumnGap > lineY ? 6500 - kColumnGap : kRightEdge) - 1200;
             for (const std::string& line : typeset::Lines(p, "from sources other than in ASCE 7 Section 2.", room)) {
                 Text(line, 1200, lineY);
                 lineY += p.TextHeight(line);
@@ -181,27 +210,6 @@ void claPrint_DesignReports::PrintLocalInformation() {
             Text("This project uses load combinations", 800, y);
             Text("from ASCE 7.", 1200, y + 400);
         }
-
-        // The common roof, in a column beside the optional factors.
-        if (f.CommonRoofFlag() != 1) return;
-        claDataSatBdg& roof = f.CommonRoof();
-        Title(p, "Common Roof", 6500, 9000 - s);
-        Text("Eave Height:", 7000, 9700 - s);
-        // The units of the two heights in one column, right of the wider value.
-        const std::string eave = CStr(roof.WallHeight(0)), parapet = CStr(roof.ParapetHeight(0));
-        const float unitX = std::max(
-            10400.0f, 9700 + std::max(typeset::Width(p, eave), typeset::Width(p, parapet)) + typeset::Width(p, " "));
-        ValueWithUnit(eave, 9700, length, unitX, 9700 - s);
-        Text("Parapet Height:", 7000, 10100 - s);
-        ValueWithUnit(parapet, 9700, length, unitX, 10100 - s);
-        Text("Roof Shape:", 7000, 10900 - s);
-        const int16_t roofShape = roof.RoofShapeIndex();
-        const RoofGridRow grid = SectionRoofGrid(roofShape, true, length, slope);
-        if (grid.Call) {
-            const float yOffset = roofShape == kMansardRoof ? s - 3500 : s - 2500;
-            DrawRoofGrid(grid.GridFlag, grid.ColumnTitle, grid.Row1Label, grid.Row2Label, roof, yOffset, 6500);
-        }
-        Text(grid.Name, 9000, 10900 - s);
     });
 }
 

@@ -43,10 +43,7 @@ void claPrint_DesignReports::PrintSectionData(claDataSatBdg& section) {
         const std::string u = units::Name(units::Length);
         const std::string s = c.SlopeFormat() == kSlopeRisePer12 ? ":12" : "Deg";
 
-        p.SetFontSize(25);
-        p.SetCurrentX(500);
-        p.SetCurrentY(1200);
-        p.Print("Section - " + section.SectionName());
+        frame_.Title("Section - " + section.SectionName());
         p.SetFontSize(15);
 
         Text("Enclosure Classification:", 800, 2050);
@@ -147,14 +144,17 @@ void claPrint_DesignReports::PrintSectionData(claDataSatBdg& section) {
     });
 }
 
-void claPrint_DesignReports::DrawRoofGrid(bool GridFlag, const std::string& ColumnTitle, const std::string& Row1Label,
-                                          const std::string& Row2Label, claDataSatBdg& RoofRec, float YOffset,
-                                          float XOffset) {
+float claPrint_DesignReports::DrawRoofGrid(bool GridFlag, const std::string& ColumnTitle, const std::string& Row1Label,
+                                           const std::string& Row2Label, claDataSatBdg& RoofRec, float YOffset,
+                                           float XOffset) {
+    float bottom = 0;
     TrapClass(kClass, "DrawRoofGrid", [&] {
         PageSurface& p = printer_;
         const float X = XOffset;
         const float Y = YOffset;
+        const float line = p.TextHeight(Row1Label + "0");
         if (GridFlag) {
+            bottom = std::max(9800 - Y, 9425 - Y + line);
             p.SetDrawWidth(7);
             p.Line(750 + X, 9400 - Y, 3700 + X, 9400 - Y);
             p.SetDrawWidth(3);
@@ -169,14 +169,17 @@ void claPrint_DesignReports::DrawRoofGrid(bool GridFlag, const std::string& Colu
                 p.Line(1800 + X, 9800 - Y, 1800 + X, 10200 - Y);
                 Text(Row2Label, 1000 + X, 9825 - Y);
                 Text(CStr(RoofRec.RoofSlope(0, 2)), 2500 + X, 9825 - Y);
+                bottom = std::max(10200 - Y, 9825 - Y + line);
             }
         } else {
+            bottom = 9400 - Y + line;
             Text(Row1Label, 1000 + X, 9000 - Y);
             Text(CStr(RoofRec.RoofSlope(0, 1)), 3000 + X, 9000 - Y);
             Text(Row2Label, 1000 + X, 9400 - Y);
             Text(CStr(RoofRec.RoofSlope(0, 2)), 3000 + X, 9400 - Y);
         }
     });
+    return bottom;
 }
 
 }  // namespace brv

@@ -71,11 +71,9 @@ void claPrint_DesignReports::PrintChimneyData() {
                           SimpleSymbol("Shape:", 800, 4000);
                           SimpleSymbol(ShapeText(shape), 2250, 4000);
                           SimpleSymbol(shape == kRoundShape ? "Diameter:" : "Minimum Width:", 800, 4800);
-                          SimpleSymbol(CStr(s.StructureWidth(0)), 3500, 4800);
-                          SimpleSymbol(L, 4500, 4800);
+                          ValueWithUnit(CStr(s.StructureWidth(0)), 3500, L, 4500, 4800, 15);
                           SimpleSymbol("Height:", 800, 5600);
-                          SimpleSymbol(CStr(s.StructureHeight(0)), 3500, 5600);
-                          SimpleSymbol(L, 4500, 5600);
+                          ValueWithUnit(CStr(s.StructureHeight(0)), 3500, L, 4500, 5600, 15);
                           if (shape == kRoundShape) {
                               SimpleSymbol("Surface Classification", 800, 6400);
                               SimpleSymbol(RoughnessText(s.SurfaceRoughnessIndex(), "moderately Smooth"), 2250, 6800);
@@ -93,11 +91,9 @@ void claPrint_DesignReports::PrintSignData() {
             SimpleSymbol(Category(), 3500, 2400);
             SimpleSymbol("Sign Dimensions", 500, 3200);
             SimpleSymbol("Width:", 800, 4000);
-            SimpleSymbol(CStr(s.StructureWidth(0)), 2250, 4000);
-            SimpleSymbol(L, 3000, 4000);
+            ValueWithUnit(CStr(s.StructureWidth(0)), 2250, L, 3000, 4000, 15);
             SimpleSymbol("Height:", 800, 4800);
-            SimpleSymbol(CStr(s.StructureHeight(0)), 2250, 4800);
-            SimpleSymbol(L, 3000, 4800);
+            ValueWithUnit(CStr(s.StructureHeight(0)), 2250, L, 3000, 4800, 15);
             SimpleSymbol("Support Dimensions", 500, 5600);
             SimpleSymbol("Number of Supports:", 800, 6400);
             const int16_t supports = s.NumSupports();
@@ -112,11 +108,9 @@ void claPrint_DesignReports::PrintSignData() {
                              : shape == kRoundShape                         ? "Diameter:"
                                                                             : "",
                              800, 8000);
-                SimpleSymbol(CStr(s.SupportWidth(0)), 3250, 8000);
-                SimpleSymbol(L, 4400, 8000);
+                ValueWithUnit(CStr(s.SupportWidth(0)), 3250, L, 4400, 8000, 15);
                 SimpleSymbol("Height:", 800, 8800);
-                SimpleSymbol(CStr(s.SupportHeight(0)), 3250, 8800);
-                SimpleSymbol(L, 4400, 8800);
+                ValueWithUnit(CStr(s.SupportHeight(0)), 3250, L, 4400, 8800, 15);
                 shift = 1200;
                 if (shape == kRoundShape) {
                     SimpleSymbol("Surface Classification:", 800, 9600);
@@ -127,17 +121,14 @@ void claPrint_DesignReports::PrintSignData() {
             const std::string A = units::Name(units::Area);
             SimpleSymbol("Sign Openings", 500, 10800 - shift);
             SimpleSymbol("Area of Openings:", 800, 11600 - shift);
-            SimpleSymbol(CStr(s.OpenArea(0)), 3750, 11600 - shift);
-            SimpleSymbol(A, 5000, 11600 - shift);
+            ValueWithUnit(CStr(s.OpenArea(0)), 3750, A, 5000, 11600 - shift, 15);
             SimpleSymbol("Percent Solid:", 800, 12400 - shift);
-            SimpleSymbol(CStr(s.Epsilon(0)), 3750, 12400 - shift);
-            SimpleSymbol("%", 5000, 12400 - shift);
+            ValueWithUnit(CStr(s.Epsilon(0)), 3750, "%", 5000, 12400 - shift, 15);
             // ASCE 7 6.2: a sign is open when its solid area is at most 70 percent of its gross area.
             SimpleSymbol(factors::IsOpenSign(s.Epsilon(1)) ? "Sign is Open" : "Sign is Solid", 3250, 12800 - shift);
             if (s.RoundMembersFlag() == 1) {
                 SimpleSymbol("Round Member Diameter:", 800, 13600 - shift);
-                SimpleSymbol(CStr(s.MemberDiameter(0)), 4500, 13600 - shift);
-                SimpleSymbol(L, 5000, 13600 - shift);
+                ValueWithUnit(CStr(s.MemberDiameter(0)), 4500, L, 5000, 13600 - shift, 15);
             }
         });
     });
@@ -152,14 +143,11 @@ void claPrint_DesignReports::PrintTowerData() {
             SimpleSymbol(Category(), 3500, 2400);
             SimpleSymbol("Tower Dimensions", 500, 3200);
             SimpleSymbol("Width:", 800, 4000);
-            SimpleSymbol(CStr(s.StructureWidth(0)), 2750, 4000);
-            SimpleSymbol(L, 3750, 4000);
+            ValueWithUnit(CStr(s.StructureWidth(0)), 2750, L, 3750, 4000, 15);
             SimpleSymbol("Height:", 800, 4800);
-            SimpleSymbol(CStr(s.StructureHeight(0)), 2750, 4800);
-            SimpleSymbol(L, 3750, 4800);
+            ValueWithUnit(CStr(s.StructureHeight(0)), 2750, L, 3750, 4800, 15);
             SimpleSymbol("Solidity Ratio:", 800, 5600);
-            SimpleSymbol(CStr(s.Epsilon(0)), 2750, 5600);
-            SimpleSymbol("%", 3750, 5600);
+            ValueWithUnit(CStr(s.Epsilon(0)), 2750, "%", 3750, 5600, 15);
             SimpleSymbol(
                 s.RoundMembersFlag() == 1 ? "This tower uses round members." : "This tower does not use round members.",
                 800, 6400);
@@ -179,14 +167,11 @@ void claPrint_DesignReports::PrintDomedData() {
             SimpleSymbol(Category(), 3500, 2500);
             SimpleSymbol("Structure Dimensions", 500, 3200);
             SimpleSymbol("Diameter:", 800, 3650);
-            SimpleSymbol(CStr(s.StructureWidth(0)), 3500, 3650);
-            SimpleSymbol(L, 4500, 3650);
+            ValueWithUnit(CStr(s.StructureWidth(0)), 3500, L, 4500, 3650, 15);
             SimpleSymbol("Wall Height:", 800, 4100);
-            SimpleSymbol(CStr(s.SupportHeight(0)), 3500, 4100);
-            SimpleSymbol(L, 4500, 4100);
+            ValueWithUnit(CStr(s.SupportHeight(0)), 3500, L, 4500, 4100, 15);
             SimpleSymbol("Roof Rise:", 800, 4550);
-            SimpleSymbol(CStr(s.StructureHeight(0)), 3500, 4550);
-            SimpleSymbol(L, 4500, 4550);
+            ValueWithUnit(CStr(s.StructureHeight(0)), 3500, L, 4500, 4550, 15);
             if (s.StructureShapeIndex() == 2) {
                 SimpleSymbol("Surface Classification", 800, 5350);
                 SimpleSymbol(RoughnessText(s.SurfaceRoughnessIndex(), "Moderately Smooth"), 2250, 5800);

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "building/claDataMainBdg.h"
 #include "drawing/claDrawComposite.h"
@@ -26,6 +25,27 @@ bool IsSeparator(char ch) { return ch == '\\' || ch == std::filesystem::path::pr
 // The right end of the page's rules: no text passes it.
 constexpr float kRuleRight = 11150;
 
+// A label and its value on one line at `size` points from (x, y); a value too long for the line
+// goes on beside the label in further lines, up to `maxLines`, set smaller where it must (down to 12
+// points) and shortened at that size if it still does not fit. The lines are a line of the font apart;
+// the result is the height they take.
+float LabelledLines(Surface& p, const std::string& label, const std::string& value, float x, float y, float size,
+                    size_t maxLines) {
+    p.SetFontSize(size);
+    if (p.TextWidth(label + value) <= kRuleRight - x) {
+        typeset::Text(p, label + value, x, y);
+        return p.TextHeight(label + value);
+    }
+    const typeset::FittedLines f = typeset::FitLines(p, value, kRuleRight - x, size, 12, maxLines, label);
+    p.SetFontSize(f.Size);
+    const float h = p.TextHeight(value);
+    typeset::Text(p, label, x, y);
+    for (size_t i = 0; i < f.Lines.size(); ++i)
+        typeset::Text(p, f.Lines[i], x + p.TextWidth(label), y + h * static_cast<float>(i));
+    p.SetFontSize(size);
+    return h * static_cast<float>(f.Lines.size());
+}
+
 // "Project Name:" and the name, 20 points, on one line above the rule at 2700. A name too long for
 // the line continues on a second, both lines moved up to stand above the rule; a name too long for
 // two lines is set smaller, down to 12 points, and its second line shortened at that size.
@@ -37,25 +57,11 @@ void PrintProjectName(Surface& p, const std::string& name) {
         typeset::Text(p, label + name, kX, kY);
         return;
     }
-    float size = 20;
-    std::vector<std::string> lines;
-    for (;; size -= 1) {
-        p.SetFontSize(size);
-        lines = typeset::Lines(p, name, kRuleRight - kX - p.TextWidth(label));
-        if (lines.size() <= 2 || size <= 12) break;
-    }
-    const float room = kRuleRight - kX - p.TextWidth(label);
-    if (lines.size() > 2) {
-        std::string rest;
-        for (size_t i = 1; i < lines.size(); ++i) rest += (i > 1 ? " " : "") + lines[i];
-        lines = {lines[0], typeset::Shortened(p, rest, room)};
-    }
     // The lines' boxes (a line high each) end a gap above the rule.
+    const typeset::FittedLines f = typeset::FitLines(p, name, kRuleRight - kX, 20, 12, 2, label);
+    p.SetFontSize(f.Size);
     const float h = p.TextHeight(name);
-    const float y = std::min(kY, kRuleY - kGap - h * static_cast<float>(lines.size()));
-    typeset::Text(p, label, kX, y);
-    for (size_t i = 0; i < lines.size(); ++i)
-        typeset::Text(p, lines[i], kX + p.TextWidth(label), y + h * static_cast<float>(i));
+    LabelledLines(p, label, name, kX, std::min(kY, kRuleY - kGap - h * static_cast<float>(f.Lines.size())), 20, 2);
 }
 }  // namespace
 
@@ -102,21 +108,22 @@ void claPrint_DesignReports::PrintTitlePage() {
 
         p.SetDrawWidth(8);
         p.Line(425, 9500, 11150, 9500);
+        // The project lines 500 twips apart, a line and a gap; a location too long for its line goes
+        // on in a second, as the project name does, and the lines below move down by it.
         p.SetFontSize(15);
         const struct {
             const char* label;
             std::string value;
-            float y;
-        } lines[] = {{"Location: ", c.ProjLocation(), 9800},
-                     {"By: ", c.ProjDesigner(), 10300},
-                     {"Start Date: ", c.ProjDate(), 10800},
-                     {"Comments: ", "", 11300}};
+            size_t lines;
+        } lines[] = {
+            {"Location: ", c.ProjLocation(), 2}, {"By: ", c.ProjDesigner(), 1}, {"Start Date: ", c.ProjDate(), 1}};
+        float y = 9800;
         for (const auto& line : lines) {
-            p.SetCurrentX(2000);
-            p.SetCurrentY(line.y);
-            p.Print(typeset::Shortened(p, line.label + line.value, kRuleRight - 2000));
+            const float h = LabelledLines(p, line.label, line.value, 2000, y, 15, line.lines);
+            y += std::max(500.0f, h + 500 - p.TextHeight(line.label));
         }
-        typeset::LineWrap(p, 11300, 3750, c.ProjComments(), 50, 6, kRuleRight - 3750);
+        typeset::Text(p, "Comments: ", 2000, y);
+        typeset::LineWrap(p, static_cast<int32_t>(y), 3750, c.ProjComments(), 50, 6, kRuleRight - 3750);
 
         p.SetFontSize(10);
         p.SetCurrentX(500);

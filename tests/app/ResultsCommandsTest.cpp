@@ -385,12 +385,13 @@ TEST_F(ResultsCommandsTest, ClipboardTextOfEveryTable) {
     modResultsCommands::ResultsCompClad();
     c.CurrWindDir = 0;
     lines = Lines(modResultsCommands::MWFRSTableText());
-    EXPECT_EQ(lines[0], "#\tAngle\tz  (ft)\tq (psf)\tG\tCp\tGCpi\tExt Pres (psf)\tPos Net (psf)\tNeg Net (psf)\t");
+    EXPECT_EQ(lines[0],
+              "Surface\tAngle (deg)\tz  (ft)\tq (psf)\tG\tCp\tGCpi\tExt Pres (psf)\tPos Net (psf)\tNeg Net (psf)\t");
     c.CurrWindDir = 1;
     EXPECT_EQ(Lines(modResultsCommands::MWFRSTableText())[0], "\tz  (ft)\tq (psf)\tG\tCf\tAf (sqft)\tForce (lbf)\t");
     lines = Lines(modResultsCommands::CompCladTableText());
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0], "Angle\tz  (ft)\tq (psf)\tGCp\tGCpi\tExt Pres (psf)\tPos Net (psf)\tNeg Net (psf)\t");
+    EXPECT_EQ(lines[0], "Angle (deg)\tz  (ft)\tq (psf)\tGCp\tGCpi\tExt Pres (psf)\tPos Net (psf)\tNeg Net (psf)\t");
     EXPECT_EQ(lines[1].substr(0, 8), "0 to 60\t");
     EXPECT_EQ(Tabs(lines[3]), 8u);
 }

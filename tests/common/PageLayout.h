@@ -1,8 +1,10 @@
 #pragma once
 // The layout of printed pages read back from a recording surface: on every page no two texts
-// overlap, no text crosses a rule (a line, a box's edge, an arc) or lies on a picture, and no text
-// leaves the page. A bar over a letter, in its line above its capitals, is no crossing of that
-// letter (BarOverItsLetter).
+// overlap, no two texts side by side on a line run together (closer than a blank of their font, with
+// no rule between: "120.0ft", a plan's letter against a wall number), no text crosses a rule (a line,
+// a box's edge, an arc) or lies on a picture, no text leaves the page and nothing but the footer
+// reaches the footer's line. A bar over a letter, in its line above its capitals, is no crossing of
+// that letter (BarOverItsLetter).
 //
 //   LayoutCheckingSurface printer;        // checks each page as it ends, then forgets it
 //   claPrint_DesignReports(printer).PrintDesignReports();
@@ -27,6 +29,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <set>
 #include <string>
 #include <string_view>
@@ -44,7 +47,17 @@ namespace brv::test {
 struct PageArea {
     float Width = 12240 - 2 * 360;
     float Height = 15840 - 2 * 360;
+    // The top of the footer's line ("Page 3 of 12" at 14200): a text that starts there is the
+    // footer; nothing else reaches below it. None: the whole page is the body's.
+    float FooterTop = std::numeric_limits<float>::infinity();
 };
+
+// The page of a printed report: its footer's line at 14200.
+inline PageArea ReportPage() {
+    PageArea a;
+    a.FooterTop = 14200;
+    return a;
+}
 
 struct LayoutFault {
     int Page = 0;
@@ -80,6 +93,27 @@ inline void TextRects(const SurfaceOp& op, std::vector<Rect>& out) {
 }
 
 inline std::string Num(float v) { return std::to_string(std::lround(v)); }
+
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+inline bool IsAlnum(char c) { return IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// The index of the first character of the ink run of `t` that starts `x` twips into it, and of the
+// last character of the run that ends `x` twips into it (TextRects' runs).
+inline size_t RunStart(std::string_view t, float x, const SurfaceState& state) {
+    for (size_t first = t.find_first_not_of(' '); first != std::string_view::npos;
+         first = t.find_first_not_of(' ', std::min(t.find(' ', first), t.size()))) {
+        if (RecordingSurface::TextWidthIn(state, t.substr(0, first)) >= x - 0.01f) return first;
+    }
+    return 0;
+}
+inline size_t RunEnd(std::string_view t, float x, const SurfaceState& state) {
+    for (size_t first = t.find_first_not_of(' '); first != std::string_view::npos;) {
+        const size_t end = std::min(t.find(' ', first), t.size());
+        if (RecordingSurface::TextWidthIn(state, t.substr(0, end)) >= x - 0.01f) return end - 1;
+        first = t.find_first_not_of(' ', end);
+    }
+    return t.empty() ? 0 : t.size() - 1;
+}
 
 inline std::string Name(const SurfaceOp& op) {
     std::string size = std::to_string(op.State.FontSize);
@@ -227,6 +261,44 @@ inline void CheckPageLayout(int page, const std::vector<const SurfaceOp*>& ops, 
                       [&] { return "texts overlap: " + Name(*texts[i].Op) + " and " + Name(*texts[j].Op); });
         }
     }
+    // A number and the word or number beside it on a line, of one size, read as one when less than
+    // a blank apart (a word space, as between the words of a phrase): "120.0ft", a plan's roof
+    // letter against a wall number ("D38"). A rule between them sets them apart. (The letters of one
+    // symbol, a bracket and its contents stand closer, as a formula sets them.)
+    auto ruleBetween = [&](float x0, float x1, float yMid) {
+        for (const Segment& s : rules)
+            if (s.X1 == s.X2 && s.X1 >= x0 - s.HalfPen && s.X1 <= x1 + s.HalfPen && std::min(s.Y1, s.Y2) <= yMid &&
+                std::max(s.Y1, s.Y2) >= yMid)
+                return true;
+        return false;
+    };
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const Rect& a = texts[i].R;
+        const float em = texts[i].Op->State.FontSize * 20.0f;
+        for (size_t j = i + 1; j < texts.size() && texts[j].R.Y0 < a.Y0 + em / 4; ++j) {
+            if (texts[j].Op == texts[i].Op || texts[j].Op->State.FontSize != texts[i].Op->State.FontSize) continue;
+            const bool aLeft = a.X0 <= texts[j].R.X0;
+            const TextBox& l = aLeft ? texts[i] : texts[j];
+            const TextBox& r = aLeft ? texts[j] : texts[i];
+            const std::string_view lt = l.Op->Text, rt = r.Op->Text;
+            const char last = lt[size_t(RunEnd(lt, l.R.X1 - l.Op->X1, l.Op->State))],
+                       first = rt[size_t(RunStart(rt, r.R.X0 - r.Op->X1, r.Op->State))];
+            if (!IsAlnum(last) || !IsAlnum(first) || (!IsDigit(last) && !IsDigit(first))) continue;
+            const float gap = r.R.X0 - l.R.X1;
+            const float blank = RecordingSurface::TextWidthIn(l.Op->State, " ");
+            if (gap <= -kSlack || gap >= 0.9f * blank || ruleBetween(l.R.X1, r.R.X0, (a.Y0 + a.Y1) / 2)) continue;
+            fault(4, l.Op, r.Op, [&] { return "texts run together: " + Name(*l.Op) + " and " + Name(*r.Op); });
+        }
+    }
+    // The footer's line is the footer's: a text that starts above it ends above it.
+    for (const TextBox& t : texts)
+        if (t.R.Y0 < area.FooterTop && t.R.Y1 > area.FooterTop + kSlack)
+            fault(5, t.Op, nullptr, [&] {
+                return "reaches the footer: " + Name(*t.Op) + ", box to (" + Num(t.R.X1) + ", " + Num(t.R.Y1) + ")";
+            });
+    for (const Segment& s : rules)
+        if (std::max(s.Y1, s.Y2) + s.HalfPen > area.FooterTop + kSlack)
+            fault(5, s.Op, nullptr, [&] { return "reaches the footer: the " + RuleName(*s.Op); });
     for (const Segment& s : rules) {
         const float reach = s.HalfPen - kSlack;
         const float lx = std::min(s.X1, s.X2) - s.HalfPen, hx = std::max(s.X1, s.X2) + s.HalfPen;

@@ -260,6 +260,42 @@ TEST_F(DesignReportPagesTest, TitlePagePrintsTheProjectAndTheBareBuildingOutline
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
+// A location too long for its line goes on beside its label in a second line, every word of it
+// printed, and the lines below move down a line; a longer one is set smaller and only then cut.
+TEST_F(DesignReportPagesTest, TitlePageWrapsALongLocationAsItWrapsTheProjectName) {
+    const std::string location =
+        "Lot 14, Harbour Industrial Estate, off the Northern Distributor Road, Springfield Township, County Down";
+    DataContainer().SetProjLocation(location);
+    DataContainer().SetProjDesigner("A. Engineer");
+    DataContainer().SetProjComments("First line");
+    report.PrintTitlePage();
+    // Beside "Location: " (4.336 em: 1300.8 twips at 15 points) the value has 11150 - 3300.8 =
+    // 7849.2 twips a line: "Lot 14, ... Northern" (6570) and "Distributor Road, ... County Down" (7085.7).
+    const float x = 2000 + 1300.8f;
+    ASSERT_TRUE(TextAt(s, "Location: ", 2000, 9800));
+    const std::vector<std::string> first = TextsAt(s, x, 9800), second = TextsAt(s, x, 9800 + 345);
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(first[0] + " " + second[0], location);
+    EXPECT_EQ(TextOps(s, first[0])[0]->State.FontSize, 15);
+    EXPECT_TRUE(TextAt(s, "By: A. Engineer", 2000, 10300 + 345));
+    EXPECT_TRUE(TextAt(s, "Comments: ", 2000, 11300 + 345));
+    EXPECT_TRUE(TextAt(s, "First line", 3750, 11300 + 345));
+    EXPECT_EQ(Describe(LayoutFaults(s, ReportPage())), "");
+
+    // Three lines' worth at 15 points: two lines at a smaller size, the second cut with "...".
+    s.ClearOps();
+    DataContainer().SetProjLocation(location + ", " + location);
+    report.PrintTitlePage();
+    const float x12 = 2000 + 4.336f * 240;
+    const std::vector<std::string> small = TextsAt(s, x12, 9800), cut = TextsAt(s, x12, 9800 + 276);
+    ASSERT_EQ(small.size(), 1u);
+    ASSERT_EQ(cut.size(), 1u);
+    EXPECT_EQ(TextOps(s, small[0])[0]->State.FontSize, 12);
+    EXPECT_EQ(cut[0].substr(cut[0].size() - 3), "...");
+    EXPECT_EQ(Describe(LayoutFaults(s, ReportPage())), "");
+}
+
 TEST_F(DesignReportPagesTest, TitlePageWithoutAStructureHasNoPicture) {
     report.PrintTitlePage();
     EXPECT_EQ(s.CountLines(), 2);  // the two rules
@@ -353,19 +389,20 @@ TEST_F(DesignReportPagesTest, LocationPageOfAStructureInSIWithAPickedMapPoint) {
     EXPECT_TRUE(TextAt(s, "D", 4000, 2050));
     // 90 mph = 40.2 m/s, shown as the getter rounds it.
     EXPECT_TRUE(TextAt(s, "Basic Wind Speed: 40 m/s", 800, 2450));
-    // The map excerpt: 3500 twips of the picture around the picked point, 1:1, and a cross.
+    // The map excerpt: 3500 twips of the picture around the picked point, 1:1, and a cross on it,
+    // below the header's edition (12 points at 1000: 1276 twips).
     const auto pictures = s.Find(SurfaceOpKind::Picture);
     ASSERT_EQ(pictures.size(), 1u);
     const SurfaceOp& map = *pictures[0];
     EXPECT_EQ(map.X1, 5750);
-    EXPECT_EQ(map.Y1, 1250);
+    EXPECT_EQ(map.Y1, 1350);
     EXPECT_EQ(map.W, 3500);
     EXPECT_EQ(map.SrcX, 12000 - 1750);
     EXPECT_EQ(map.SrcY, 9000 - 1750);
     EXPECT_EQ(map.SrcW, 3500);
     bool cross = false;
     for (const SurfaceOp* l : s.Find(SurfaceOpKind::Line))
-        cross = cross || (l->X1 == 7400 && l->Y1 == 2900 && l->X2 == 7600 && l->Y2 == 3100 && l->State.DrawWidth == 6);
+        cross = cross || (l->X1 == 7400 && l->Y1 == 3000 && l->X2 == 7600 && l->Y2 == 3200 && l->State.DrawWidth == 6);
     EXPECT_TRUE(cross);
 
     // One coordinate zero: no frame, no picture, no cross.
@@ -452,6 +489,34 @@ TEST_F(DesignReportPagesTest, AttachedSectionPagesInUSAndSI) {
     bool third = false;
     for (const SurfaceOp* l : t.Find(SurfaceOpKind::Line)) third = third || (l->X1 == 1800 && l->Y2 == 10200);
     EXPECT_TRUE(third);
+}
+
+// A section's name sets its page's title: a short one at 25 points at (500, 1200); one too long for
+// the room left of the header's edition stands whole below the edition, smaller, on one line or two,
+// and ends above the page's first line at 2050.
+TEST_F(DesignReportPagesTest, ASectionTitleFitsItsRoomWhole) {
+    claDataMainBdg& b = OneSectionBuilding();
+    auto wing = AttachSection(b, 1, 2, 10, 20, 30, 12, "Wing");
+    DesignPageFrame frame{s};
+    frame.Header();
+    report.PrintSectionData(*wing);
+    const SurfaceOp* title = TextAt(s, "Section - Wing", 500, 1200);
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->State.FontSize, 25);
+
+    const std::string once = "Loading dock wing with canopy and cold store extension, B2";  // 58 characters
+    for (const std::string& name : {once, once + " and the " + once}) {
+        SCOPED_TRACE(name);
+        wing->SetSectionName(name);
+        s.ClearOps();
+        frame.Header();
+        report.PrintSectionData(*wing);
+        std::string printed;
+        for (const SurfaceOp* op : s.Find(SurfaceOpKind::Text))
+            if (op->X1 == 500 && op->Y1 < 2050) printed += (printed.empty() ? "" : " ") + op->Text;
+        EXPECT_EQ(printed, "Section - " + name);
+        EXPECT_EQ(Describe(LayoutFaults(s, ReportPage())), "");
+    }
 }
 
 TEST_F(DesignReportPagesTest, PrintingChangesNothingInTheDesign) {

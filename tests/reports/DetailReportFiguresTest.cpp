@@ -26,7 +26,7 @@
 namespace brv::test {
 namespace {
 
-// A printed number: "40.23 m/s" is 40.23, "= - 0.18" is -0.18, "1/6.5" is 1 / 6.5, "22,800" is
+// A printed number: "40.23 m/s" is 40.23, "=  -0.18" and "- 0.18" are -0.18, "1/6.5" is 1 / 6.5, "22,800" is
 // 22800, "\u00B1 0.55" is 0.55.
 double N(std::string t) {
     t = AfterEquals(t);
@@ -45,7 +45,7 @@ double N(std::string t) {
     return negative ? -v : v;
 }
 
-// The number part of a printed value: "= - 0.18" is "-0.18", "\u00B1 0.55 kPa" is "0.55".
+// The number part of a printed value: "=  -0.18" and "- 0.18" are "-0.18", "\u00B1 0.55 kPa" is "0.55".
 std::string NumberText(std::string t) {
     t = AfterEquals(t);
     if (t.rfind("\xC2\xB1", 0) == 0) t.erase(0, 3);

@@ -132,6 +132,15 @@ TEST_F(DetailReportFrameTest, ARowsEqualsStandsClearOfItsSymbol) {
     EXPECT_NEAR(Text("15 ft").X1 - equals[1]->X1, 250, 0.5);
 }
 
+// A value entered as a magnitude and taken negative (GCpi with -GCpi) prints as a negative number
+// prints: the sign against its digits. Zero takes no sign; a negative value turns positive.
+TEST_F(DetailReportFrameTest, ANegatedValueReadsAsANegativeNumber) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0.18", "=  -0.18"}, {"0.55 psf", "=  -0.55 psf"}, {"-0.7", "=  0.7"}, {"0", "=  0"}, {"0.00", "=  0.00"}};
+    for (const auto& [value, printed] : cases) EXPECT_EQ(FormulaBlock::EqualsText(value, true), printed) << value;
+    EXPECT_EQ(FormulaBlock::EqualsText("0.18"), "=  0.18");
+}
+
 // Widths from Arial's advance widths: K 667, z 500, p 556, i 222, C 722, G 778, "x = 1" 500 + 278 +
 // 584 + 278 + 556 = 2196.
 TEST_F(DetailReportFrameTest, TheKitMeasuresWhatItWritesInTheFontInForce) {

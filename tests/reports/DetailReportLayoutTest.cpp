@@ -234,7 +234,7 @@ class DetailReportLayoutTest : public CoreFixture, public testing::WithParamInte
 TEST_P(DetailReportLayoutTest, EveryPageReadsClean) {
     const Case& c = GetParam();
     Settings(c.Units, c.Edition);
-    LayoutCheckingSurface printer;
+    LayoutCheckingSurface printer(ReportPage());
     claPrint_DetailReports report(printer, ProgramInfo{"Brevant 2002", 1, 0});
     ASSERT_TRUE(c.Report(report));
     for (const auto& e : Boxes().Errors()) ADD_FAILURE() << e.Prompt;

@@ -94,6 +94,65 @@ TEST_F(ExternPresReportTest, OpenRoofShiftsItsLinesAndTurnsTheLeewardSign) {
     EXPECT_NE(At(1800, 350 + 6100), "");
 }
 
+// Every row names what it prints: a second coefficient carries its mark and the note that says what
+// it is, a distance band its unit, the overhang's coefficient its leading zero.
+TEST_F(ExternPresReportTest, EveryValueSaysWhatItIs) {
+    // Windward slope, 4 in 12 (18.43 degrees), h/L = 0.25, ASCE 7-98 (Fig. 6-6: at 15 degrees 0.0
+    // and -0.5, at 20 degrees 0.2 and -0.3): the roof takes both 0.2 (3.43 / 5) = 0.14 and
+    // -0.5 + 0.2 (3.43 / 5) = -0.36.
+    c.SetStructureTypeIndex(1);
+    c.StructureTypeDetailIndex = 0;
+    c.Combo1Index = 0;
+    c.Combo2Index = 0;
+    c.SetDimension(0, 0, 100);
+    c.SetDimension(0, 1, 25);
+    c.SetDimension(0, 2, 4);
+    Print();
+    EXPECT_EQ(RowValue(printer, {"C", "p"}, 1250), "0.14");
+    EXPECT_EQ(At(1800, 6100), "=  -0.36*");
+    EXPECT_NE(printer.FindText("* The windward roof is designed for both values of Cp."), nullptr);
+
+    // An elevated arch, windward quarter, r = 22 / 100 (Fig. 6-8): 1.5 r - 0.3 = 0.03, and the
+    // alternate 6 r - 2.1 = -0.78 of 0.2 <= r <= 0.3.
+    c.StructureTypeDetailIndex = 1;
+    c.SetDimension(0, 0, 22);
+    c.SetDimension(0, 1, 100);
+    Print();
+    EXPECT_EQ(RowValue(printer, {"C", "p"}, 1250), "0.03");
+    EXPECT_EQ(At(1800, 5750), "=  -0.78*");
+    EXPECT_NE(printer.FindText("* The alternate coefficient 6r - 2.1 for a rise ratio r from 0.2 to 0.3."), nullptr);
+    // Outside 0.2 to 0.3 there is one coefficient and no note.
+    c.SetDimension(0, 0, 35);
+    Print();
+    EXPECT_EQ(At(1800, 5750), "");
+    EXPECT_EQ(printer.FindText("* The alternate coefficient 6r - 2.1 for a rise ratio r from 0.2 to 0.3."), nullptr);
+
+    // Wind parallel to the ridge, L = 100 ft, h = 30 ft: the first band runs 0 to h/2 = 15 ft.
+    c.StructureTypeDetailIndex = 0;
+    c.Combo1Index = 1;
+    c.Combo2Index = 0;
+    c.SetDimension(0, 0, 100);
+    c.SetDimension(0, 1, 30);
+    Print();
+    EXPECT_NE(printer.FindText("Horizontal Distance to Windward Edge:  0 to 15 ft"), nullptr);
+
+    // The underside of an overhang: Cp = 0.8 (6.5.11.4.1).
+    c.SetStructureTypeIndex(4);
+    Print();
+    EXPECT_EQ(At(1500, 1850), "=  0.8");
+
+    // A dome's drum height is hD (ASCE 7-02 Fig. 6-7), beside D and f.
+    c.SetStructureTypeIndex(8);
+    c.SetDimension(0, 0, 100);
+    c.SetDimension(0, 1, 20);
+    c.SetDimension(0, 3, 40);
+    Print();
+    EXPECT_EQ(RowValue(printer, {"D"}, 1250), "100 ft");
+    EXPECT_EQ(RowValue(printer, {"h", "D"}, 1250), "20 ft");
+    EXPECT_EQ(RowValue(printer, {"f"}, 1250), "40 ft");
+    EXPECT_EQ(LineOf(printer, {"H"}, 1250), std::vector<std::string>{});
+}
+
 TEST_F(ExternPresReportTest, ParapetIsLabelledByEdition) {
     c.SetStructureTypeIndex(3);
     c.Combo1Index = 1;  // leeward

@@ -99,7 +99,7 @@ TEST_F(PressureReportsTest, MwfrsPressureLayoutsAndTheSignOfGCpi) {
     EXPECT_NE(TextAt(printer, "Wind Pressure Calculations", 450, 300), nullptr);
     EXPECT_NE(TextAt(printer, "Pressure:  Net w/ -GCpi", 1000, 1850), nullptr);
     EXPECT_EQ(Row({"q"}), "20 psf");
-    EXPECT_EQ(Line({"G", "C", "pi"}).at(3), "= - 0.18");
+    EXPECT_EQ(Line({"G", "C", "pi"}).at(3), "=  -0.18");  // the sign stands against its number, as "Cp = -0.7"
     EXPECT_EQ(Result({"p"}), "17.2 psf");
     EXPECT_FALSE(Printed("f"));  // a rigid building's G has no small f
 
@@ -151,7 +151,7 @@ TEST_F(PressureReportsTest, CladdingNetPressureWithMinusGCpi) {
     EXPECT_NE(TextAt(printer, "Structure Type:  Low-rise buildings and buildings with h <= 60 ft", 1000, 1500),
               nullptr);
     EXPECT_EQ(Row({"q", "h"}), "20 psf");
-    EXPECT_EQ(Line({"G", "C", "pi"}).at(3), "= - 0.18");
+    EXPECT_EQ(Line({"G", "C", "pi"}).at(3), "=  -0.18");  // the sign stands against its number, as "Cp = -0.7"
     EXPECT_EQ(Line({"p"}), (std::vector<std::string>{"p", "=", "q", "h", "(", "G", "C", "p", ")", "-", "(", "G", "C",
                                                      "pi", ")", "=", "-24.4 psf"}));
 

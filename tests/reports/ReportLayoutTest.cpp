@@ -160,6 +160,44 @@ std::vector<LayoutCase> Cases() {
              f.SetGustFactor(0.85f);
              f.SetOpeningHeight(0, 36.5f);
          }});
+    // A section name of 58 characters, the wind speed picked on the map, and every optional factor
+    // beside a common roof of each shape that has values (a mansard's run lowest).
+    for (int16_t roof : {2, 3, 4}) {
+        designs.push_back({"LongSectionNameMapPointRoof" + std::to_string(roof), [roof] {
+                               ThreeSectionChain();
+                               claDataContainer& c = DataContainer();
+                               Building().SatCollection.Item(2)->SetSectionName(
+                                   "Loading dock wing with canopy and cold store extension, B2");
+                               c.LocalData().VelMapX = 3000;
+                               c.LocalData().VelMapY = 3000;
+                               claDataFactors& f = c.FactorData();
+                               f.SetUnPartitionedVolume(0, 250000);
+                               f.SetTotalOpeningArea(0, 1250);
+                               f.SetGustFactor(0.85f);
+                               f.SetOpeningHeight(0, 36.5f);
+                               f.CommonRoof().SetRoofShapeIndex(roof);
+                               f.CommonRoof().SetRoofSlope(0, 2, Variant(roof == 4 ? 2.0 : 3.0));
+                           }});
+    }
+    // Signs whose values reach their units: 120 ft wide, supports of 1,000 ft, every row printed.
+    designs.push_back({"WideSign",
+                       [] {
+                           claDataStructure& s = Sign();
+                           s.SetStructureWidth(0, Variant(120));
+                           s.SetSupportHeight(0, Variant(1000));
+                           s.SetStructureShapeIndex(2);
+                           s.SetRoundMembersFlag(1);
+                           s.SetMemberDiameter(0, Variant(1000));
+                           s.SetOpenArea(0, Variant(1000));
+                       },
+                       false});
+    designs.push_back({"WideChimney",
+                       [] {
+                           claDataStructure& s = Chimney();
+                           s.SetStructureWidth(0, Variant(1000));
+                           s.SetStructureHeight(0, Variant(1000));
+                       },
+                       false});
     designs.push_back({"ArchedWing", [] { ArchedWing(OneSectionBuilding(), "Wing"); }});
     designs.push_back({"Components", [] { OneSectionWithComponents(); }});
     designs.push_back({"TwentyFiveSections", [] {
@@ -215,7 +253,7 @@ TEST_P(ReportLayoutTest, NoTextOverlapsCrossesARuleOrLeavesThePage) {
     const std::vector<DesignPageRow> rows = DesignPageList(dc);
     StorePageTicks(dc, rows, std::vector<bool>(rows.size(), true));
 
-    LayoutCheckingSurface printer;
+    LayoutCheckingSurface printer(ReportPage());
     claPrint_DesignReports report(printer);
     report.DesignFileName = "/home/engineer/designs/" + c.Name + ".brv";
     ASSERT_TRUE(report.PrintDesignReports());

@@ -313,7 +313,7 @@ TEST_F(ReportTablePagesTest, DomeResultsPrintTheirHeightsAndPressuresOnEveryLine
     EXPECT_EQ(Frame(1), (std::vector<float>{500, 2500, 10050, 2500 + 300.0f * float(n + 1)}));
     const float x[8] = {550, 2750, 3475, 4175, 4775, 5350, 6550, 8350};
     const char* headings[8] = {
-        "Angle", "z(ft)", "q(psf)", "GCp", "GCpi", "ExtPres(psf)", "Net w/ +GCpi (psf)", "Net w/ -GCpi (psf)"};
+        "Angle (deg)", "z(ft)", "q(psf)", "GCp", "GCpi", "ExtPres(psf)", "Net w/ +GCpi (psf)", "Net w/ -GCpi (psf)"};
     for (int c = 0; c < 8; ++c) EXPECT_NE(TextAt(Printed(), headings[c], x[c], 2525), nullptr) << headings[c];
     for (int16_t r = 0; r < n; ++r) {
         SCOPED_TRACE(r);
@@ -404,6 +404,33 @@ TEST_F(ReportTablePagesTest, BuildingDirectionsPrintInOrderWithTheirRepeatsBlank
     EXPECT_EQ(TextsAt(Printed(), 5250, 3925, 1), (std::vector<std::string>{"-0.50"}));
 }
 
+// A parapet's coefficient stands in the "Cp" column, though it is none: under ASCE 7-02 the combined
+// net pressure coefficient GCpn (6.5.12.2.4), under ASCE 7-98 the force coefficient Cf of a solid
+// free-standing wall. The parapet's surface names it; the other surfaces keep their names.
+TEST_F(ReportTablePagesTest, ParapetRowsNameTheCoefficientTheyCarry) {
+    for (const auto& [edition, surface] :
+         {std::pair{kASCE7_02, "Parapet (GCpn)"}, std::pair{kASCE7_98, "Parapet (Cf)"}}) {
+        SCOPED_TRACE(surface);
+        NewJob();
+        claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, 3, 6, 6);
+        b.MainBuildSect->SetParapetHeight(0, 3);
+        DataContainer().SetStandardType(edition);
+        DataContainer().MWFRSMethodIndex = kAllHeightsMethod;
+        ASSERT_TRUE(claMWFRS_SectCalc().GetSectMWFRSData(*b.MainBuildSect));
+        Report().PrintMWFRSPages({true, false, false, false});
+        EXPECT_EQ(ErrorCount(), 0u);
+        // Wind direction 1: a windward and a leeward parapet, each its own run of the Surface column.
+        int parapets = 0, others = 0;
+        for (const std::vector<std::string>& row : test::PrintedTableRows(Printed())) {
+            parapets += row.at(1) == surface ? 1 : 0;
+            others += row.at(1).find("Parapet") == std::string::npos && !row.at(1).empty() ? 1 : 0;
+        }
+        EXPECT_EQ(parapets, 2);
+        EXPECT_GT(others, 0);
+        EXPECT_EQ(Printed().FindText("Parapet"), nullptr);
+    }
+}
+
 TEST_F(ReportTablePagesTest, SignTitlesAndNoteStayInTheFirstColumn) {
     claDataStructure& sign = test::Sign();
     ASSERT_TRUE(claMWFRS_StructureCalc().GetSignMWFRSData(sign));
@@ -465,7 +492,9 @@ TEST_F(ReportTablePagesTest, TowerAndDomeResultPartsHaveTheirOwnHeadsAndLayouts)
     Report().PrintMWFRSPages({true, true, false, false});
     const int roofPages = int(ReportTable::PagesOf(dome.Wind1CurrCount + 1, 1).size());
     EXPECT_NE(TextAt(Printed(), "Domed Structure (Roof)", 800, 2700, 1), nullptr);
-    EXPECT_NE(TextAt(Printed(), "Angle", 1250, 3025, 1), nullptr);
+    // The roof rows' surface ("Roof", under its case's title) and the angle in degrees.
+    EXPECT_NE(TextAt(Printed(), "Surface", 450, 3025, 1), nullptr);
+    EXPECT_NE(TextAt(Printed(), "Angle (deg)", 1250, 3025, 1), nullptr);
     // The roof layout is 11100 wide; the support's, printed after it, 6400.
     EXPECT_EQ(Frame(1)[2], 11500);
     EXPECT_NE(TextAt(Printed(), "Domed Structure (Support)", 800, 2700, roofPages + 1), nullptr);
@@ -569,7 +598,8 @@ std::vector<std::vector<std::string>> ComponentWindowRows() {
 
 // Compares the printed rows with the window's rows by content. A printed cell may be blank where the
 // window's cell repeats the one above it (the report shows a repeated label once), and a row the
-// window joins across (a note, a title) prints its text once, in its first column.
+// window joins across (a note, a title) prints its text once, in its first column, and a parapet's
+// surface names the coefficient the row carries.
 void ExpectSameRows(const std::vector<std::vector<std::string>>& printed, const results::ResultGrid& g,
                     const std::vector<std::vector<std::string>>& window) {
     ASSERT_EQ(printed.size(), window.size());
@@ -583,7 +613,9 @@ void ExpectSameRows(const std::vector<std::vector<std::string>>& printed, const 
             if (p == w) continue;
             const bool repeat = p.empty() && r > 0 && window[r - 1][c] == w;
             const bool joinedRest = joined && c > 0 && p.empty();
-            EXPECT_TRUE(repeat || joinedRest) << "column " << c << ": printed \"" << p << "\", window \"" << w << "\"";
+            const bool parapet = w == "Parapet" && (p == "Parapet (GCpn)" || p == "Parapet (Cf)");
+            EXPECT_TRUE(repeat || joinedRest || parapet)
+                << "column " << c << ": printed \"" << p << "\", window \"" << w << "\"";
         }
     }
 }

@@ -52,7 +52,7 @@ TEST(MWFRSLayoutTest, EveryWindowKindInBothUnitSystems) {
          "Method|#|Surface|z  (m)|q (kPa)|GCp|GCpi|Ext Pres (kPa)|Net w/ +GCpi (kPa)|Net w/ -GCpi (kPa)",
          "900,-1,900,1000,800,600,600,1100,1500,1450", "0101101000", "MWFRS Net Pressures - Wind Direction 4 "},
         {"domed roof, SI", 4, 1, 0, 1,
-         "#|Angle|z  (m)|q (kPa)|G|Cp|GCpi|Ext Pres (kPa)|Net w/ +GCpi (kPa)|Net w/ -GCpi (kPa)",
+         "Surface|Angle (deg)|z  (m)|q (kPa)|G|Cp|GCpi|Ext Pres (kPa)|Net w/ +GCpi (kPa)|Net w/ -GCpi (kPa)",
          "600,1500,1100,800,600,600,600,1100,1500,1450", "1100111000",
          "MWFRS Net Pressures -- Domed Structures (Roof)"},
         {"domed support, US", 4, 1, 1, 0, "|z  (ft)|q (psf)|G|Cf|Af (sqft)|Force (lbf)",
@@ -92,9 +92,9 @@ TEST(CompCladLayoutTest, BuildingAndDomeInBothUnitSystems) {
          "Component Description|Surface|Zone|z (m)|q (kPa)|GCp|GCpi|Ext Pres (kPa)|Net w/ +GCpi (kPa)|Net w/ -GCpi "
          "(kPa)",
          "2000,850,600,600,600,600,600,1150,1450,1450", "1110011000"},
-        {4, 0, "Angle|z (ft)|q (psf)|GCp|GCpi|Ext Pres (psf)|Net w/ +GCpi (psf)|Net w/ -GCpi  (psf)",
+        {4, 0, "Angle (deg)|z (ft)|q (psf)|GCp|GCpi|Ext Pres (psf)|Net w/ +GCpi (psf)|Net w/ -GCpi  (psf)",
          "2000,600,600,600,600,1150,1450,1450", "00011000"},
-        {4, 1, "Angle|z (m)|q (kPa)|GCp|GCpi|Ext Pres (kPa)|Net w/ +GCpi (kPa)|Net w/ -GCpi (kPa)",
+        {4, 1, "Angle (deg)|z (m)|q (kPa)|GCp|GCpi|Ext Pres (kPa)|Net w/ +GCpi (kPa)|Net w/ -GCpi (kPa)",
          "2000,600,600,600,600,1150,1450,1450", "00011000"},
     };
     for (const Case& c : cases) {

@@ -37,6 +37,10 @@ struct Coefficients {
 const Symbol Cp = Sub("C", "p");
 const Symbol Cf = Sub("C", "f");
 
+// A second coefficient of the same surface carries a star, as the calculator marks it ("Cp*"), and
+// the note under the rows says what it is.
+std::string Starred(float value) { return CStr(value) + "*"; }
+
 // A result without a heading: the symbol at the left margin.
 void Result(FormulaBlock& b, const Symbol& symbol, const std::string& value, float valueX) {
     b.Put(symbol, 1000);
@@ -74,7 +78,11 @@ void Roofs(FormulaBlock& b, const Coefficients& k) {
         b.TextRow("Roof Quarter:  " + c.ComboList2());
         b.Section("Calculated Data");
         b.Row(Cp, CStr(c.ArchedRoofCp(0)));
-        if (c.ArchedRoofCpAlterCheck()) b.Row(Cp, CStr(c.ArchedRoofCp(1)));
+        // Fig. 6-8: the windward quarter of an arch with 0.2 <= r <= 0.3 takes 6r - 2.1 as well.
+        if (c.ArchedRoofCpAlterCheck()) {
+            b.Row(Cp, Starred(c.ArchedRoofCp(1)));
+            b.TextRow("* The alternate coefficient 6r - 2.1 for a rise ratio r from 0.2 to 0.3.");
+        }
     } else if (c.Combo1Index == 0) {
         b.TextRow("Surface:  " + c.ComboList2());
         b.Row(Sym("L"), k.Dim(0, k.length));
@@ -88,15 +96,22 @@ void Roofs(FormulaBlock& b, const Coefficients& k) {
             b.Row(Sym("X"), CStr(c.OpenMonoslopeX()) + k.length);
         } else if (c.Combo2Index == 0) {
             b.Row(Cp, CStr(c.WindwardRoofCp(0)));
+            // Fig. 6-6 lists two values for a windward slope where its pressure may act either way:
+            // the roof is designed for both.
             const float second = c.WindwardRoofCp(1);
-            if (second != 0) b.Row(Cp, CStr(second));
+            if (second != 0) {
+                b.Row(Cp, Starred(second));
+                b.TextRow("* The windward roof is designed for both values of Cp.");
+            }
         } else {
             b.Row(Cp, CStr(c.LeewardRoofCp()));
         }
     } else {
         b.Row(Sym("L"), k.Dim(0, k.length));
         b.Row(Sym("h"), k.Dim(1, k.length));
-        b.TextRow("Horizontal Distance to Windward Edge:  " + c.ComboList2());
+        // The band of distances from the windward edge, in the length unit of the entered L and h.
+        const std::string band = c.ComboList2();
+        b.TextRow("Horizontal Distance to Windward Edge:  " + band + (band.empty() ? "" : k.length));
         if (c.RoofAreaNeeded()) b.Row(Sym("A"), k.Dim(3, k.area));
         b.Section("Calculated Data");
         b.Row(Cp, CStr(c.ParallelToRidgeCp()));
@@ -241,8 +256,9 @@ void Domes(claPrint_DetailReports& r, const Coefficients& k) {
     claDetailExternPresControl& c = k.c;
     FormulaBlock b = r.Block(1900, {}, 300);
     b.Heading("Entered Data", 1000, 500);
+    // ASCE 7-02 Fig. 6-7: the dome's diameter D, the height of its base (drum) hD, its rise f.
     b.Row(Sym("D"), k.Dim(0, k.length));
-    b.Row(Sym("H"), k.Dim(1, k.length));
+    b.Row(Sub("h", "D"), k.Dim(1, k.length));
     b.Row(Sym("f"), k.Dim(3, k.length));
     b.Row(Theta(), k.Dim(2, " deg"));
     b.Row(Sym("Case"), c.ComboList1());
@@ -268,7 +284,7 @@ bool claPrint_DetailReports::ExternPresCoeff(claDetailExternPresControl& CurrRec
             case 1: Roofs(b, k); break;
             case 2: LowRise(b, k); break;
             case 3: Parapets(b, k, DataContainer().StandardType() == kASCE7_98); break;
-            case 4: Result(b, Cp, ".8", 1500); break;  // the underside of an overhang (6.5.11.4.1)
+            case 4: Result(b, Cp, CStr(0.8f), 1500); break;  // the underside of an overhang (6.5.11.4.1)
             case 5: ChimneysAndTanks(b, k); break;
             case 6: Signs(b, k); break;
             case 7: TrussedTowers(*this, b, k); break;
