@@ -59,10 +59,8 @@ frmDetailsCompClad::frmDetailsCompClad()
         if (k == 6) row.BoxWidth = 945;
         rows_[k] = Input(
             f, row, InputNames::Elements(k, "lblInputLabel", "lblEqualSign", "txtInput", "lblInput", "lblInputUnit"),
-            "txtInput_Change", {}, 810, 1125 + 405 * (k % 4), NoNegatives, units::Plain, [this, &r, k](float v) {
-                r.SetDimension(0, k, Variant(v));
-                InputStored(k);
-            });
+            "txtInput_Change", {}, 810, 1125 + 405 * (k % 4), NoNegatives, units::Plain,
+            [&r, k](float v) { r.SetDimension(0, k, Variant(v)); });
         lblEqualSign[k] = rows_[k].Equals;
     }
     for (int16_t k = 7; k < 9; ++k)
@@ -120,6 +118,11 @@ void frmDetailsCompClad::RoofShapeChosen(int shape) {
     zoneList_ = -2;  // refill
     FillZoneList();
     Refreshdata();
+}
+
+void frmDetailsCompClad::Typed(QLineEdit* box) {
+    for (int16_t k = 0; k < 7; ++k)
+        if (rows_[k].Box == box) InputStored(k);
 }
 
 void frmDetailsCompClad::ShowBox(int16_t index) {
