@@ -31,20 +31,6 @@
 namespace brv {
 namespace {
 
-// The main window as the file commands need it: nothing to show.
-class QuietMainWindow : public MainWindowHost {
-public:
-    void ShowMenuState(const MenuToolbarState&) override {}
-    void EndAtOnce() override {}
-    bool CloseMainWindow() override { return true; }
-    bool ShowModalForm(const std::string&) override { return true; }
-    Form* NewForm(const std::string&) override { return nullptr; }
-    void Cascade() override {}
-    int32_t WidthTwips() const override { return 15000; }
-    void ShowHelp() override {}
-    void OpenUrl(const std::string&) override {}
-};
-
 class CalculatorEditsTest : public test::CalculatorWindowFixture {
 protected:
     // A calculator in calculator mode with inputs typed in US units and slopes in rise per 12, values
@@ -54,89 +40,75 @@ protected:
         std::function<void(QWidget*)> Enter;
         bool Rigid = false;  // the gust window's kind
     };
+    // Boxes and the texts typed into them, each box left after typing.
+    using Entries = std::vector<std::pair<const char*, const char*>>;
+    static void TypeAll(QWidget* w, const Entries& entries) {
+        for (const auto& [box, text] : entries) TypeAndLeave(w, box, text);
+    }
+    // A flexible structure: h, B, L, n1, beta and V.
+    static void TypeFlexible(QWidget* w) {
+        TypeAll(w, {{"txth", "600.3"},
+                    {"txtB", "100.7"},
+                    {"txtL", "100.3"},
+                    {"txtn", "0.3"},
+                    {"txtBeta", "1"},
+                    {"txtV", "90"}});
+    }
     std::vector<Calculator> Calculators() const {
         return {
             {"frmDetailsVelPres",
              [](QWidget* w) {
                  Choose(w, "cboTopoShape", 2);
-                 for (const auto& [box, text] : {std::pair{"txtz", "33.3"},
-                                                 {"txtLh", "200.4"},
-                                                 {"txtH", "50.3"},
-                                                 {"txtx", "50.7"},
-                                                 {"txtV", "93.3"}})
-                     TypeAndLeave(w, box, text);
+                 TypeAll(w,
+                         {{"txtz", "33.3"}, {"txtLh", "200.4"}, {"txtH", "50.3"}, {"txtx", "50.7"}, {"txtV", "93.3"}});
              }},
+            {"frmDetailsGust", TypeFlexible},
             {"frmDetailsGust",
              [](QWidget* w) {
-                 for (const auto& [box, text] : {std::pair{"txth", "600.3"},
-                                                 {"txtB", "100.7"},
-                                                 {"txtL", "100.3"},
-                                                 {"txtn", "0.3"},
-                                                 {"txtBeta", "1"},
-                                                 {"txtV", "90"}})
-                     TypeAndLeave(w, box, text);
-             }},
-            {"frmDetailsGust",
-             [](QWidget* w) {
-                 TypeAndLeave(w, "txth", "30.3");
-                 TypeAndLeave(w, "txtB", "100.7");
+                 TypeAll(w, {{"txth", "30.3"}, {"txtB", "100.7"}});
              },
              true},
             {"frmDetailsEccentricity",
              [](QWidget* w) {
-                 for (const auto& [box, text] : {std::pair{"txth", "600.3"},
-                                                 {"txtB", "100.7"},
-                                                 {"txtL", "100.3"},
-                                                 {"txtn", "0.3"},
-                                                 {"txtBeta", "1"},
-                                                 {"txtV", "90"},
-                                                 {"txteQ", "15.3"},
-                                                 {"txteR", "5.3"}})
-                     TypeAndLeave(w, box, text);
+                 TypeFlexible(w);
+                 TypeAll(w, {{"txteQ", "15.3"}, {"txteR", "5.3"}});
              }},
             {"frmDetailsExternPres",
              [](QWidget* w) {
                  Choose(w, "cboStructuretype", "Low Rise Buildings");
-                 TypeAndLeave(w, "txtInput_2", "4.4");  // rise per 12
+                 TypeAll(w, {{"txtInput_2", "4.4"}});  // rise per 12
              }},
             {"frmDetailsExternPres",
              [](QWidget* w) {
                  Choose(w, "cboStructuretype", "Chimneys,Tanks, and Similar Structure");
-                 TypeAndLeave(w, "txtInput_0", "40.3");
-                 TypeAndLeave(w, "txtInput_1", "10.3");
+                 TypeAll(w, {{"txtInput_0", "40.3"}, {"txtInput_1", "10.3"}});
              }},
             {"frmDetailsMWFRS",
              [](QWidget* w) {
                  Choose(w, "cboPressureType", 1);
-                 for (const auto& [box, text] : {std::pair{"txtInput_0", "25.3"},
-                                                 {"txtInput_1", "0.85"},
-                                                 {"txtInput_2", "0.8"},
-                                                 {"txtInput_3", "27.7"},
-                                                 {"txtInput_4", "0.18"}})
-                     TypeAndLeave(w, box, text);
+                 TypeAll(w, {{"txtInput_0", "25.3"},
+                             {"txtInput_1", "0.85"},
+                             {"txtInput_2", "0.8"},
+                             {"txtInput_3", "27.7"},
+                             {"txtInput_4", "0.18"}});
              }},
             {"frmDetailsCompCladPres",
              [](QWidget* w) {
                  Choose(w, "cboStructureType", 1);
                  Choose(w, "cboPressureType", 1);
-                 for (const auto& [box, text] : {std::pair{"txtInput_0", "25.3"},
-                                                 {"txtInput_1", "-1.1"},
-                                                 {"txtInput_2", "27.7"},
-                                                 {"txtInput_3", "0.18"}})
-                     TypeAndLeave(w, box, text);
+                 TypeAll(
+                     w,
+                     {{"txtInput_0", "25.3"}, {"txtInput_1", "-1.1"}, {"txtInput_2", "27.7"}, {"txtInput_3", "0.18"}});
              }},
             {"frmDetailsInternPres",
              [](QWidget* w) {
                  Choose(w, "cboEnclClass", 1);
-                 TypeAndLeave(w, "txtInput_0", "500003.3");
-                 TypeAndLeave(w, "txtInput_1", "1000.3");
+                 TypeAll(w, {{"txtInput_0", "500003.3"}, {"txtInput_1", "1000.3"}});
              }},
             {"frmDetailsCompClad",
              [](QWidget* w) {
                  Choose(w, "cboRoofShape", 1);
-                 TypeAndLeave(w, "txtInput_0", "4.4");
-                 TypeAndLeave(w, "txtInput_1", "30.3");
-                 TypeAndLeave(w, "txtInput_2", "20.7");
+                 TypeAll(w, {{"txtInput_0", "4.4"}, {"txtInput_1", "30.3"}, {"txtInput_2", "20.7"}});
              }},
         };
     }
@@ -167,7 +139,7 @@ protected:
         DataContainer().SetSaveNeeded(false);
         test::RecordingHost host;
         FileHandlerCommands files(&host);
-        QuietMainWindow window;
+        test::QuietMainWindow window;
         MainCommands commands(window, files);
         test::Services().Dialogs.OpenAnswers = {std::string(BREVANT_TEST_DATA_DIR) + "/fixtures/designs/SiDegrees.brv"};
         test::Services().MsgBox.Boxes.clear();
