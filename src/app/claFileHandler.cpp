@@ -5,6 +5,7 @@
 
 #include "app/modDesignFile.h"
 #include "model/claRegControl.h"
+#include "model/modInterfaceStuff.h"
 #include "platform/CommonDialog.h"
 #include "platform/ErrorReport.h"
 #include "platform/GlobalReset.h"
@@ -253,6 +254,10 @@ bool claFileHandler::LoadData(FileCommandsHost*, const std::string& FILENAME) {
         return false;
     }
     bool ok = TrapClass(kClass, "LoadData", [&] { modDesignFile::ApplyDesign(image); });
+    // The file's unit system, slope format and edition are set last, after the new records' windows
+    // showed them in US units: every open window (the input windows, the calculators kept open) shows
+    // the design again in the units and formats now in force.
+    modInterfaceStuff::RefreshAllData();
     if (ok) SetStatusText(kStatusPanelText, "Ready");
     return ok;
 }

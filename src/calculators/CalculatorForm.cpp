@@ -6,11 +6,10 @@
 #include <QComboBox>
 #include <QFont>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
-#include <QSignalBlocker>
 #include <QTextDocumentFragment>
 
 #include "app/modCalculators.h"
@@ -112,9 +111,78 @@ void CalculatorForm::StopCaptionsAtValues() {
 void CalculatorForm::Form_Unload(int16_t&) { modCalculators::CalculatorClosed(this); }
 
 void CalculatorForm::ShowData() {
+    std::map<const QLineEdit*, QString> before;
+    for (const auto& [box, storeShown] : boxes_) before[box] = box->text();
     FillInputs();
+    // In calculator mode the results are those of the values on the window; a details window keeps
+    // its hand-off exact.
+    if (!details_) HoldShownInputs(before);
     ShowResults();
+    editing_ = nullptr;
     KeepBoxTexts();
+}
+
+void CalculatorForm::HoldShownInputs(const std::map<const QLineEdit*, QString>& before) {
+    std::map<const QLineEdit*, QString> written;
+    for (const auto& [box, storeShown] : boxes_) written[box] = box->text();
+    std::vector<std::pair<QLineEdit*, QString>> held;
+    bool tried = false;
+    calculators::HeldReports quiet;  // a text that fails to store is no value of the box
+    for (const auto& [box, storeShown] : boxes_) {
+        const QString shown = written[box];
+        const auto old = before.find(box);
+        if (old != before.end() && old->second != shown) {
+            // The text before, stored, is shown as the value held is shown: it is that value, typed
+            // more precisely than the control object shows it.
+            tried = true;
+            const bool reports = quiet.Reported();
+            if (storeShown(old->second) && quiet.Reported() == reports) {
+                FillInputs();
+                if (box->text() == shown) {
+                    held.emplace_back(box, old->second);
+                    continue;
+                }
+            }
+        }
+        storeShown(shown);
+        held.emplace_back(box, shown);
+    }
+    if (tried) FillInputs();
+    for (const auto& [box, text] : held) box->setText(text);
+}
+
+void CalculatorForm::WatchBox(QLineEdit* box, ShownStore storeShown) {
+    boxes_.emplace_back(box, std::move(storeShown));
+    // Leaving the box ends its edit: what it holds then is the value a later refusal goes back to.
+    OnLeave(box, box->objectName().toStdString() + "_LostFocus", [this, box] {
+        if (editing_ == box) editing_ = nullptr;
+    });
+}
+
+void CalculatorForm::OwnBox(QLineEdit* box, ShownStore storeShown) { WatchBox(box, std::move(storeShown)); }
+
+void CalculatorForm::BeginEdit(QLineEdit* box) {
+    if (editing_ == box) return;
+    editing_ = box;
+    KeepState();
+    // The texts noted after the last event: the box's own text before this change among them.
+    editTexts_ = boxTexts_;
+}
+
+void CalculatorForm::NoteTyping(QLineEdit* box) {
+    BeginEdit(box);
+    KeepBoxTexts();
+}
+
+void CalculatorForm::ShowKept(const std::map<const QLineEdit*, QString>& texts) {
+    RunRefresh([&] {
+        FillInputs();
+        for (QLineEdit* box : findChildren<QLineEdit*>()) {
+            const auto kept = texts.find(box);
+            if (kept != texts.end()) box->setText(kept->second);
+        }
+        ShowResults();
+    });
 }
 
 void CalculatorForm::KeepBoxTexts() {
@@ -153,24 +221,29 @@ QLineEdit* CalculatorForm::NumberBox(QWidget* parent, const char* name, const ch
                                      units::Quantity quantity, QLabel* caption) {
     QLineEdit* box = MakeNumericBox(parent, name, left, top, width, height, negatives, Decimals);
     box->setAlignment(Qt::AlignRight);
-    On(box, &QLineEdit::textChanged, handler,
-       [this, box, caption, quantity, store = std::move(store)](const QString& text) {
-           // The empty text stores 0 and the results follow at once, so the window never shows the
-           // results of a value it no longer holds; a part-typed "-" or "." stores nothing.
-           const std::string typed = text.toStdString();
-           const auto value = units::ParseTyped(typed, quantity, units::kZeroWhenEmpty);
-           if (!value) {
-               if (units::TypedNumber(typed))
-                   RefuseInput(box, caption, text);
-               else
-                   KeepBoxTexts();
-               return;
-           }
-           TryInput(box, caption, text, [&] {
-               store(value->Shown);
-               return true;
-           });
-       });
+    On(box, &QLineEdit::textChanged, handler, [this, box, caption, quantity, store](const QString& text) {
+        // The empty text stores 0 and the results follow at once, so the window never shows the
+        // results of a value it no longer holds; a part-typed "-" or "." stores nothing.
+        const std::string typed = text.toStdString();
+        const auto value = units::ParseTyped(typed, quantity, units::kZeroWhenEmpty);
+        if (!value) {
+            if (units::TypedNumber(typed))
+                RefuseInput(box, caption, text);
+            else
+                NoteTyping(box);
+            return;
+        }
+        TryInput(box, caption, text, [&] {
+            store(value->Shown);
+            Typed(box);
+            return true;
+        });
+    });
+    WatchBox(box, [quantity, store = std::move(store)](const QString& text) {
+        const auto value = units::ParseTyped(text.toStdString(), quantity, units::kKeepStored);
+        if (value) store(value->Shown);
+        return value.has_value();
+    });
     return box;
 }
 
@@ -186,7 +259,7 @@ QString InputName(QLabel* caption, QLineEdit* box) {
 
 void CalculatorForm::TryInput(QLineEdit* box, QLabel* caption, const QString& typed, const std::function<bool()>& store,
                               const std::string& reason) {
-    KeepState();
+    BeginEdit(box);
     bool taken = false;
     {
         calculators::HeldReports held;
@@ -194,10 +267,6 @@ void CalculatorForm::TryInput(QLineEdit* box, QLabel* caption, const QString& ty
         taken = TrapSilent([&] { stored = store(); }) && stored;
         if (taken) RefreshResults();
         taken = taken && !held.Reported() && ShowsEveryNumber();
-        if (!taken) {
-            RestoreState();
-            RefreshResults();
-        }
     }
     if (taken)
         KeepBoxTexts();
@@ -207,6 +276,8 @@ void CalculatorForm::TryInput(QLineEdit* box, QLabel* caption, const QString& ty
 
 void CalculatorForm::TryChoice(const std::string& choice, const std::function<void()>& store,
                                const std::function<void()>& restore) {
+    // A choice is an edit of its own; it ends the edit of a box.
+    editing_ = nullptr;
     KeepState();
     const std::map<const QLineEdit*, QString> texts = boxTexts_;
     bool taken = false;
@@ -216,28 +287,25 @@ void CalculatorForm::TryChoice(const std::string& choice, const std::function<vo
         if (taken) RefreshResults();
         taken = taken && !held.Reported() && ShowsEveryNumber();
         if (!taken) {
-            // The inputs as they were, and the choice the control had; the boxes show what they showed.
+            // The inputs as they were, shown as they were, and the choice the control had.
             RestoreState();
-            Refreshdata();
-            for (QLineEdit* box : findChildren<QLineEdit*>()) {
-                const auto kept = texts.find(box);
-                if (kept == texts.end()) continue;
-                const QSignalBlocker block(box);
-                box->setText(kept->second);
-            }
+            ShowKept(texts);
             RunRefresh(restore);
         }
     }
+    editing_ = nullptr;
     KeepBoxTexts();
     if (!taken) MsgBox(calculators::RefusedChoiceMessage(choice), vbExclamation);
 }
 
 void CalculatorForm::RefuseInput(QLineEdit* box, QLabel* caption, const QString& typed, const std::string& reason) {
+    // The value held when the edit began, shown and computed with again: neither the refused value nor
+    // a prefix of it taken on the way stays.
+    BeginEdit(box);
     {
-        // The box takes back the text it showed before the edit.
-        const QSignalBlocker block(box);
-        const auto kept = boxTexts_.find(box);
-        box->setText(kept != boxTexts_.end() ? kept->second : QString());
+        calculators::HeldReports held;
+        RestoreState();
+        ShowKept(editTexts_);
     }
     KeepBoxTexts();
     MsgBox(calculators::RefusedInputMessage(InputName(caption, box).toStdString(), typed.toStdString(), reason),
@@ -342,10 +410,19 @@ void CalculatorForm::Buttons(int32_t printLeft, int32_t doneLeft, int32_t top) {
     done->setAutoDefault(false);
     On(done, &QPushButton::clicked, "cmdDone_Click", [this] { Unload(); });
     On(print, &QPushButton::clicked, "cmdPrint_Click", [this] { cmdPrint_Click(); });
-    // Done is the cancel button: Esc anywhere in the window closes it, and never prints.
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    esc->setContext(Qt::WidgetWithChildrenShortcut);
-    QObject::connect(esc, &QShortcut::activated, done, &QPushButton::click);
+}
+
+void CalculatorForm::keyPressEvent(QKeyEvent* event) {
+    // Done is the cancel button: Esc that no control of the window takes closes it, and never prints.
+    // An open drop-down list takes its Esc itself and closes, so a shortcut (which would come first)
+    // is not used.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (auto* done = findChild<QPushButton*>(QStringLiteral("cmdDone"))) {
+            done->click();
+            return;
+        }
+    }
+    QtForm::keyPressEvent(event);
 }
 
 void CalculatorForm::ShowStates(const calculators::ControlsLayout& layout) {

@@ -15,9 +15,15 @@
 // The mode comes from the calculator's flag in CalcDetails while the window loads (modCalculators
 // sets it) and is kept in the control object's CalDesignFlag (CalculatorWindow below). Inputs are
 // made in pairs: an editable control for calculator mode and a read-only label at the same place
-// for details mode (Twin; a numeric input row with its caption and unit is one call, Input). Only a
-// user's edit stores: an input's handler stores through the control object and then shows the
-// results again (RefreshResults), never rewriting the inputs.
+// for details mode (Twin; a numeric input row with its caption and unit is one call, Input). A user's
+// edit stores: an input's handler stores through the control object and then shows the results again
+// (RefreshResults), never rewriting the inputs. A full refresh in calculator mode stores too, so that
+// every box shows the value its results use (HoldShownInputs).
+//
+// An edit of a box runs from its first change until the user leaves the box (or a refresh or a choice
+// of a list ends it); the values take effect at each keystroke. A value that is refused puts the box
+// and the control object back to where they stood when the edit began, not to a prefix of the
+// refused value that was taken on the way (typing 90 tries 9 first).
 #include <QString>
 #include <functional>
 #include <map>
@@ -96,8 +102,8 @@ protected:
     virtual void PrintReport(claPrint_DetailReports& report) = 0;
     // The mode as the window keeps it: its control object's CalDesignFlag.
     virtual void SetDesignFlag(int16_t flag) = 0;
-    // A copy of the control object taken before a typed value is tried, and its return when the value
-    // is not taken.
+    // A copy of the control object taken when an edit begins (a box's first change, a choice), and its
+    // return when the edit's value is not taken.
     virtual void KeepState() = 0;
     virtual void RestoreState() = 0;
 
@@ -108,14 +114,27 @@ protected:
     void RefreshResults();
     // A typed value on trial: `store` stores it in the control object (false: the object refused it)
     // and the results are shown. A value the object refuses, or whose results raise an error or leave a
-    // shown number that is not finite or does not fit its label, is not taken: the control object and
-    // the results are as before, the box shows its previous text, and one message names the input
-    // (its caption) with `reason` (none: results too large to show).
+    // shown number that is not finite or does not fit its label, is not taken: the control object, the
+    // boxes and the results are put back as they stood when the edit of the box began, and one message
+    // names the input (its caption) and the value as typed, with `reason` (none: results too large to
+    // show).
     void TryInput(QLineEdit* box, QLabel* caption, const QString& typed, const std::function<bool()>& store,
                   const std::string& reason = {});
-    // The message and the previous text of a typed value that is not taken (a number too large to
-    // hold), without a trial.
+    // A typed value that is not taken without a trial (a number too large to hold): the window is put
+    // back as TryInput puts it back, with the message.
     void RefuseInput(QLineEdit* box, QLabel* caption, const QString& typed, const std::string& reason = {});
+    // A text of `box` that stores nothing (a part-typed "-" or "."): a step of the box's edit.
+    void NoteTyping(QLineEdit* box);
+    // How a refresh stores the text of a box (HoldShownInputs): true when it stored the text's number,
+    // false for a text that is no number the box takes (nothing stored).
+    using ShownStore = std::function<bool(const QString&)>;
+    // A box whose change handler is the window's own (it calls TryInput, RefuseInput and NoteTyping):
+    // its edits end when the user leaves it, as a NumberBox's do, and a refresh stores its text by
+    // `storeShown`.
+    void OwnBox(QLineEdit* box, ShownStore storeShown);
+    // Ends the edit in hand (a window's own list or check box handler, which changes the inputs
+    // otherwise than through TryChoice): the next change of a box begins a new one.
+    void EndEdit() { editing_ = nullptr; }
     // A change of a list or a check box on trial, as a typed value is tried (TryInput): `store` stores
     // the choice and the results are shown. A choice whose results raise an error or leave a shown
     // number that is not finite or does not fit its label is not taken: the control object is as
@@ -123,19 +142,24 @@ protected:
     // boxes keep their texts), and one message names the choice (`choice`, as the control shows it).
     void TryChoice(const std::string& choice, const std::function<void()>& store, const std::function<void()>& restore);
     // Notes the text of every box and the choice of every list as the window shows them now (after a
-    // refresh and after each edit's handler): a refused edit takes its control back to them.
+    // refresh and after each edit's handler): an edit that begins keeps them, and a refused edit takes
+    // the window back to them.
     void KeepBoxTexts();
+    // A step of a box's own edit, after its text stored: a window's corrections of what was typed (a
+    // limit applied with its message). Not called for the values a refresh stores back.
+    virtual void Typed(QLineEdit* box) { (void)box; }
 
     // The details-mode twin of an input: a read-only label of that name at the input's place. The pair
     // is shown by mode at load.
     QLabel* Twin(QWidget* input, const char* labelName);
     // A numeric box of a quantity (its number as typed goes to `store`, in the unit system in force):
     // the key and paste filter, select-all on focus; each change of its text stores the number through
-    // `store` (the empty text stores 0) on trial (TryInput) and shows the results at once; a part-typed
-    // "-" or "." stores nothing, and a number too large for the control object once in US units is
-    // refused with a message naming the input by its caption. A box whose quantity follows the layout
-    // (a dimension that is a length or an angle) is Plain: its number as typed must fit a single, and
-    // the control object refuses the rest.
+    // `store` (the empty text stores 0) on trial (TryInput), calls Typed and shows the results at once;
+    // a part-typed "-" or "." stores nothing, and a number too large for the control object once in US
+    // units is refused with a message naming the input by its caption. A refresh in calculator mode
+    // stores the number it shows through `store` too. A box whose quantity follows the layout (a
+    // dimension that is a length or an angle) is Plain: its number as typed must fit a single, and the
+    // control object refuses the rest.
     QLineEdit* NumberBox(QWidget* parent, const char* name, const char* handler, int32_t left, int32_t top,
                          int32_t width, int32_t height, bool negatives, std::function<void(float)> store,
                          units::Quantity quantity = units::Plain, QLabel* caption = nullptr);
@@ -153,8 +177,9 @@ protected:
     // exposure of the chosen position.
     QComboBox* ExposureList(QWidget* parent, int32_t left, int32_t top, std::function<void(int16_t)> store);
     void FillExposure(QComboBox* list, int16_t stored);
-    // Print and Done; Done is the cancel button (Esc).
+    // Print and Done; Done is the cancel button (Esc, unless an open list takes the key to close).
     void Buttons(int32_t printLeft, int32_t doneLeft, int32_t top);
+    void keyPressEvent(QKeyEvent* event) override;
     // Fixed size: the outer size in twips.
     void FixedSize(int32_t outerWidth, int32_t outerHeight);
     // Shows and enables each control of a layout as the layout says (its place and caption stay).
@@ -172,6 +197,20 @@ protected:
 private:
     // The Print button: the printer dialog, then a fresh report object on the chosen printer.
     void cmdPrint_Click();
+    // The first change of `box` since its last edit ended begins an edit: the control object and the
+    // texts shown now are kept for a refusal.
+    void BeginEdit(QLineEdit* box);
+    // Puts the window back after a refusal: the control object has been put back; the inputs and the
+    // results are shown from it again, the boxes with `texts` (the texts that showed its values).
+    void ShowKept(const std::map<const QLineEdit*, QString>& texts);
+    // Calculator mode, after FillInputs wrote every box from the control object: each box holds the
+    // value it shows. A box whose text before the refresh (`before`) reads, in the units and format in
+    // force, as the value held (the refresh would show it as it shows the value held) keeps that text:
+    // a typed 2.12 stays 2.12 where the window shows 2.1. Any other box shows the value held in the
+    // units and format in force, rounded as the control object shows it, and that rounded value is
+    // stored: after a switch to SI, 90 mph shows 40 m/s and is 40 m/s, not 40.23.
+    void HoldShownInputs(const std::map<const QLineEdit*, QString>& before);
+    void WatchBox(QLineEdit* box, ShownStore storeShown);
     // Details mode: no caption runs into the read-only value beside it.
     void StopCaptionsAtValues();
 
@@ -181,6 +220,10 @@ private:
     std::vector<std::pair<QWidget*, QLabel*>> twins_;
     std::map<const QLineEdit*, QString> boxTexts_;
     std::map<const QComboBox*, int> listIndexes_;  // the choice each list shows, noted with the box texts
+    // The boxes in the order they were made, with the store of a refresh's shown text.
+    std::vector<std::pair<QLineEdit*, ShownStore>> boxes_;
+    QLineEdit* editing_ = nullptr;                   // the box whose edit is in hand
+    std::map<const QLineEdit*, QString> editTexts_;  // the texts when it began
     int32_t clientWidth_ = 0, clientHeight_ = 0;
 };
 

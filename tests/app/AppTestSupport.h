@@ -1,6 +1,6 @@
 #pragma once
 // Shared pieces of the app tests: a fixture with a temporary folder (design files, the per-user
-// settings store) and a recording main window for the file commands.
+// settings store), a recording host for the file commands and a main window with nothing to show.
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "CoreFixture.h"
+#include "app/MainCommands.h"
 #include "app/claFileHandler.h"
 #include "platform/SettingsStore.h"
 
@@ -20,6 +21,21 @@ public:
     void EndProgram() override { ++Ends; }
     std::string Caption;
     std::map<int16_t, std::string> Items;
+    int Ends = 0;
+};
+
+// The main window's side of the commands, with nothing to show.
+class QuietMainWindow : public MainWindowHost {
+public:
+    void ShowMenuState(const MenuToolbarState&) override {}
+    void EndAtOnce() override { ++Ends; }
+    bool CloseMainWindow() override { return true; }
+    bool ShowModalForm(const std::string&) override { return true; }
+    Form* NewForm(const std::string&) override { return nullptr; }
+    void Cascade() override {}
+    int32_t WidthTwips() const override { return 15000; }
+    void ShowHelp() override {}
+    void OpenUrl(const std::string&) override {}
     int Ends = 0;
 };
 

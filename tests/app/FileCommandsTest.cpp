@@ -215,21 +215,6 @@ TEST_F(FileCommandsTest, RecentListKeepsFourNewestAndSurvivesTheRun) {
     for (int16_t i = 0; i < 4; ++i) EXPECT_EQ(fresh.Items[i], "");
 }
 
-// The main window's side of the commands, with nothing to show.
-class QuietMainWindow : public MainWindowHost {
-public:
-    void ShowMenuState(const MenuToolbarState&) override {}
-    void EndAtOnce() override { ++Ends; }
-    bool CloseMainWindow() override { return true; }
-    bool ShowModalForm(const std::string&) override { return true; }
-    Form* NewForm(const std::string&) override { return nullptr; }
-    void Cascade() override {}
-    int32_t WidthTwips() const override { return 15000; }
-    void ShowHelp() override {}
-    void OpenUrl(const std::string&) override {}
-    int Ends = 0;
-};
-
 // A file refused in place of the design leaves the design, its results and its changed mark as they
 // were, by each way a file is read in its place: Open (the dialog comes back, then is cancelled) and
 // a recent file (then the Open dialog, cancelled). The save question, answered No once, is not asked

@@ -43,6 +43,7 @@ list(APPEND TEST_SOURCES
 list(APPEND TEST_SOURCES
   ui/calculators/CalculatorCaptionsTest.cpp
   ui/calculators/CalculatorChoicesTest.cpp
+  ui/calculators/CalculatorEditsTest.cpp
   ui/calculators/CalculatorSymbolsTest.cpp
   ui/calculators/CalculatorPrintTest.cpp
   ui/calculators/DetailsSweepTest.cpp

@@ -72,10 +72,7 @@ frmDetailsCompClad::frmDetailsCompClad()
         rows_[k] = Input(
             f, row, InputNames::Elements(k, "lblInputLabel", "lblEqualSign", "txtInput", "lblInput", "lblInputUnit"),
             "txtInput_Change", {}, L::MadeRowLeft, L::MadeRowTop + L::MadeRowStep * (k % 4), NoNegatives, units::Plain,
-            [this, &r, k](float v) {
-                r.SetDimension(0, k, Variant(v));
-                InputStored(k);
-            });
+            [&r, k](float v) { r.SetDimension(0, k, Variant(v)); });
         lblEqualSign[k] = rows_[k].Equals;
     }
     // The stepped roof's result "=" signs, apart from its rows' signs.
@@ -147,6 +144,11 @@ void frmDetailsCompClad::RoofShapeChosen(int shape) {
     zoneList_ = -2;  // refill
     FillZoneList();
     Refreshdata();
+}
+
+void frmDetailsCompClad::Typed(QLineEdit* box) {
+    for (int16_t k = 0; k < 7; ++k)
+        if (rows_[k].Box == box) InputStored(k);
 }
 
 void frmDetailsCompClad::ShowBox(int16_t index) {

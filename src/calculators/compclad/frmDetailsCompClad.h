@@ -20,6 +20,7 @@ protected:
     void FillInputs() override;
     void ShowResults() override;
     void PrintReport(claPrint_DetailReports& report) override;
+    void Typed(QLineEdit* box) override;
 
 private:
     void RefreshInterface();

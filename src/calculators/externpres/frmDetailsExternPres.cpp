@@ -92,9 +92,11 @@ frmDetailsExternPres::frmDetailsExternPres()
     for (const auto& [name, w] : controls_) madeSize_[w] = w->size();
 
     FillList(List("cboStructuretype"), calculators::StructureTypeEntries());
+    // A choice here stores otherwise than through TryChoice: it ends the edit of a box itself.
     auto chosen = [this](const char* name, const char* handler, void (frmDetailsExternPres::*body)(int)) {
         On(List(name), &QComboBox::currentIndexChanged, handler, [this, body](int index) {
             if (index >= 0) (this->*body)(index);
+            EndEdit();
         });
     };
     chosen("cboStructuretype", "cboStructuretype_Click", &frmDetailsExternPres::StructureTypeChosen);
@@ -106,19 +108,29 @@ frmDetailsExternPres::frmDetailsExternPres()
         rec_.Combo3Index = static_cast<int16_t>(index);
         RefreshInterface();
         RefreshResults();
+        EndEdit();
     });
     auto check = [this](const char* name, const char* handler, int16_t claDetailExternPresControl::*value) {
         On(static_cast<QCheckBox*>(Control(name)), &QCheckBox::toggled, handler, [this, value](bool on) {
             rec_.*value = on ? 1 : 0;
             RefreshInterface();
             RefreshResults();
+            EndEdit();
         });
     };
     check("chkCheckBox1", "chkCheckBox1_Click", &claDetailExternPresControl::CheckBox1Value);
     check("chkCheckBox2", "chkCheckBox2_Click", &claDetailExternPresControl::CheckBox2Value);
-    for (int r = 0; r < 5; ++r)
+    for (int r = 0; r < 5; ++r) {
         On(Box(r), &QLineEdit::textChanged, "txtInput_Change",
            [this, r](const QString& text) { InputChanged(r, text); });
+        // A refresh stores the number it shows, where the structure type takes it.
+        OwnBox(Box(r), [this, k = static_cast<int16_t>(r)](const QString& text) {
+            const auto value = calculators::InputNumber(text.toStdString());
+            if (!value || !rec_.DimensionRefusal(k, *value).empty()) return false;
+            rec_.SetDimension(0, k, *value);
+            return true;
+        });
+    }
     // Leaving the angle box checks the angle against the figure's limit.
     OnLeave(Box(2), "txtInput_LostFocus", [this] { AngleBoxLeft(); });
 }
@@ -370,7 +382,7 @@ void frmDetailsExternPres::InputChanged(int index, const QString& text) {
         if (calculators::IsNumberText(text.toStdString()))
             RefuseInput(box, caption, text, "the number is too large");
         else
-            KeepBoxTexts();
+            NoteTyping(box);
         return;
     }
     const bool typing = box->hasFocus();

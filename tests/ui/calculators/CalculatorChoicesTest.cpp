@@ -113,11 +113,10 @@ TEST_F(CalculatorChoicesTest, AChoiceIsTakenOrRefusedAsATypedValueIs) {
     }
 }
 
-// A switch of the unit system shows the inputs held in the other units and the results of those same
-// inputs (the results are not computed again from rounded texts): switched there and back, every
-// calculator shows what it showed, to the character, with no message on the way and every number
-// fitting its place.
-TEST_F(CalculatorChoicesTest, SwitchingUnitsThereAndBackShowsTheSameInputsAndResults) {
+// A switch of the unit system shows the inputs in the other units, holds them as shown and shows their
+// results: once the values shown have settled, switched there and back, every calculator shows what it
+// showed, to the character, with no message on the way and every number fitting its place.
+TEST_F(CalculatorChoicesTest, SwitchingUnitsThereAndBackSettlesOnTheValuesShown) {
     for (const char* window :
          {"frmDetailsVelPres", "frmDetailsGust", "frmDetailsEccentricity", "frmDetailsExternPres",
           "frmDetailsInternPres", "frmDetailsMWFRS", "frmDetailsCompClad", "frmDetailsCompCladPres"}) {
@@ -141,7 +140,11 @@ TEST_F(CalculatorChoicesTest, SwitchingUnitsThereAndBackShowsTheSameInputsAndRes
             }
             return texts;
         };
-        SwitchUnits(0);  // the boxes as a refresh writes them ("10.0" for a typed "10")
+        // A switch stores each value as its box shows it in the units in force: the first trip there and
+        // back may round the inputs (7 ft shows 2.1 m = 6.89 ft, shown 6.9), and no later trip changes
+        // them (6.9 ft shows 2.1 m again).
+        SwitchUnits(1);
+        SwitchUnits(0);
         const std::vector<std::string> us = shown();
         const size_t messages = Messages().size();
         SwitchUnits(1);

@@ -141,7 +141,12 @@ TEST_F(ExternPresWindowTest, LeavingTheAngleBoxUnderTenDegreesSaysSoAndSetsTenDe
     EXPECT_EQ(Boxes().Boxes.size(), 1u);
 }
 
-TEST_F(ExternPresWindowTest, SwitchingUnitsSlopesAndEditionsShowsTheInputsWithoutStoringThem) {
+// A switch of units or slope format shows the inputs in the units and format in force and holds them
+// as shown: 100 ft shows 30.5 m = 100.07 ft, shown 100.1 back in US units; 2.12 in 12, typed more
+// precisely than the window shows a slope, is no length and stays as typed; in degrees it shows
+// atan(2.12 / 12) = 10.0, that is 12 tan(10) = 2.116 in 12, shown 2.1 back in rise per 12, under
+// the 10 degrees the roof normal to the ridge needs (ASCE 7 Figure 6-6).
+TEST_F(ExternPresWindowTest, SwitchingUnitsAndSlopesHoldsTheInputsAsShown) {
     frmDetailsExternPres* w = Open();
     ASSERT_NE(w, nullptr);
     Choose(w, "cboStructuretype", "Buildings of All Heights - Roofs");
@@ -151,16 +156,22 @@ TEST_F(ExternPresWindowTest, SwitchingUnitsSlopesAndEditionsShowsTheInputsWithou
     const std::string before = Shown(w, "lblOutput");
     EXPECT_EQ(before, "0");
     SwitchUnits(1);
-    SwitchSlopeFormat(0);
     EXPECT_EQ(Box(w, 0)->text(), "30.5");  // 100 ft shown in m, one decimal
+    EXPECT_EQ(Box(w, 2)->text(), "2.12");
+    EXPECT_FLOAT_EQ(w->ControlObject().Dimension(1, 2), 2.12f);
+    EXPECT_EQ(Shown(w, "lblOutput"), before);
+    SwitchSlopeFormat(0);
     EXPECT_EQ(Box(w, 2)->text(), "10");
     EXPECT_EQ(Child<QLabel>(w, "lblInputUnit_0")->text(), "m");
+    EXPECT_NEAR(w->ControlObject().Dimension(1, 0), 100.066f, 1e-3);
+    EXPECT_NEAR(w->ControlObject().Dimension(1, 2), 2.1159f, 1e-4);
     SwitchUnits(0);
     SwitchSlopeFormat(1);
-    EXPECT_EQ(Box(w, 2)->text(), "2.1");                         // shown rounded ...
-    EXPECT_FLOAT_EQ(w->ControlObject().Dimension(1, 2), 2.12f);  // ... held as typed
-    EXPECT_FLOAT_EQ(w->ControlObject().Dimension(1, 0), 100.0f);
-    EXPECT_EQ(Shown(w, "lblOutput"), before);  // not refused as 2.1 in 12 would be
+    EXPECT_EQ(Box(w, 0)->text(), "100.1");
+    EXPECT_EQ(Box(w, 2)->text(), "2.1");
+    EXPECT_FLOAT_EQ(w->ControlObject().Dimension(1, 0), 100.1f);
+    EXPECT_FLOAT_EQ(w->ControlObject().Dimension(1, 2), 2.1f);
+    EXPECT_EQ(Shown(w, "lblOutput"), "");
 }
 
 TEST_F(ExternPresWindowTest, ANewStructureTypeComputesWithTheZerosItShows) {
@@ -188,10 +199,10 @@ TEST_F(ExternPresWindowTest, AnAngleOfNinetyDegreesOrMoreIsRefusedByName) {
     frmDetailsExternPres* w = Open();
     ASSERT_NE(w, nullptr);
     Choose(w, "cboStructuretype", "Low Rise Buildings");
-    Type(w, "txtInput_2", "90");  // "9" is taken, "90" refused
-    // ASCE 7-98 Figure 6-10, case A, zone 1 at 9 degrees: 0.40 + (9 - 5) / 15 x (0.53 - 0.40) = 0.43.
-    EXPECT_EQ(Box(w, 2)->text(), "9");
-    EXPECT_EQ(Shown(w, "lblOutput"), "0.43");
+    Type(w, "txtInput_2", "90");  // "9" is taken on the way, "90" refused: back to 0
+    // ASCE 7-98 Figure 6-10, case A, zone 1 at 0 to 5 degrees: 0.40.
+    EXPECT_EQ(Box(w, 2)->text(), "0");
+    EXPECT_EQ(Shown(w, "lblOutput"), "0.40");
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_NE(Messages()[0].find("90 cannot be used: a roof angle must be less than 90 degrees"), std::string::npos);
     EXPECT_EQ(PasteIntoEach(w, {"txtInput_2"}, "120"), (std::vector<std::string>{"\u03b8"}));

@@ -95,8 +95,10 @@ TEST_F(GustWindowTest, FlexibleCalculatorShowsEveryTermOfTheWorkedExample) {
     EXPECT_EQ(Shown(w, "lblFlexG"), "0.96");
     EXPECT_EQ(Shown(w, "lblUnitVel2"), "ft/s");
     EXPECT_EQ(test::Services().MsgBox.Boxes.size(), 0u);
-    // Units switched back and forth: the inputs stay to the bit, V shows whole m/s under SI.
-    const float h = w->ControlObject().H(1), v = w->ControlObject().V(1), beta = w->ControlObject().Beta(1);
+    // Units switched back and forth: each box holds the value it shows, V whole m/s under SI. The
+    // first trip settles them: 600 ft shows 182.9 m = 600.07 ft, shown 600.1; 90 mph shows 40 m/s =
+    // 89.48 mph, shown 89.5; and 600.1 ft and 89.5 mph show 182.9 m and 40 m/s again.
+    const float beta = w->ControlObject().Beta(1);
     for (int i = 0; i < 10; ++i) {
         SwitchUnits(static_cast<int16_t>(1 - DataContainer().SysofUnits()));
         if (i == 0) {
@@ -105,8 +107,10 @@ TEST_F(GustWindowTest, FlexibleCalculatorShowsEveryTermOfTheWorkedExample) {
             EXPECT_EQ(Shown(w, "txth"), "182.9");
         }
     }
-    EXPECT_EQ(w->ControlObject().H(1), h);
-    EXPECT_EQ(w->ControlObject().V(1), v);
+    EXPECT_EQ(Shown(w, "txth"), "600.1");
+    EXPECT_FLOAT_EQ(w->ControlObject().H(1), 600.1f);
+    EXPECT_EQ(Shown(w, "txtV"), "89.5");
+    EXPECT_FLOAT_EQ(w->ControlObject().V(1), 89.5f);
     EXPECT_EQ(w->ControlObject().Beta(1), beta);
     EXPECT_EQ(Shown(w, "lblFlexG"), "0.96");
 }

@@ -135,7 +135,7 @@ TEST_F(VelPresWindowTest, AWindSpeedWhoseQDoesNotFitIsRefused) {
     frmDetailsVelPres* w = Calc();
     ASSERT_NE(w, nullptr);
     Type(w, "txtz", "30");
-    Type(w, "txtV", "90");
+    TypeAndLeave(w, "txtV", "90");
     const std::string q = Shown(w, "lblqz");
     EXPECT_EQ(PasteIntoEach(w, {"txtV"}, "999999999"), (std::vector<std::string>{"V"}));
     EXPECT_EQ(Shown(w, "lblqz"), q);
@@ -145,13 +145,15 @@ TEST_F(VelPresWindowTest, AWindSpeedWhoseQDoesNotFitIsRefused) {
     EXPECT_EQ(PasteIntoEach(w, {"txtz", "txtV"}, "1" + QString(30, '0')), (std::vector<std::string>{"V"}));
 }
 
-TEST_F(VelPresWindowTest, SwitchingUnitsAndEditionOnlyShowsTheInputs) {
+// Each switch shows the inputs in the units in force and stores the values shown. The first trip
+// settles them: 90 mph shows 40 m/s = 89.48 mph, shown 89; 100 ft shows 30.5 m = 100.07 ft, shown 100.1;
+// and 89 mph and 100.1 ft show 40 m/s and 30.5 m again.
+TEST_F(VelPresWindowTest, SwitchingUnitsAndEditionStoresTheValuesShown) {
     frmDetailsVelPres* w = Calc();
     ASSERT_NE(w, nullptr);
     Type(w, "txtV", "90");
     Type(w, "txtz", "100");
     Choose(w, "cboExposure", 0);  // A under ASCE 7-98
-    const float v = w->ControlObject().V(1), z = w->ControlObject().z(1);
     for (int i = 0; i < 10; ++i) {
         SwitchUnits(static_cast<int16_t>(1 - DataContainer().SysofUnits()));
         SwitchEdition(1 - DataContainer().StandardType());
@@ -164,8 +166,10 @@ TEST_F(VelPresWindowTest, SwitchingUnitsAndEditionOnlyShowsTheInputs) {
             EXPECT_EQ(Shown(w, "lblAlpha"), "7");
         }
     }
-    EXPECT_EQ(w->ControlObject().V(1), v);  // to the bit
-    EXPECT_EQ(w->ControlObject().z(1), z);
+    EXPECT_EQ(Shown(w, "txtV"), "89");
+    EXPECT_FLOAT_EQ(w->ControlObject().V(1), 89.0f);
+    EXPECT_EQ(Shown(w, "txtz"), "100.1");
+    EXPECT_FLOAT_EQ(w->ControlObject().z(1), 100.1f);
     EXPECT_EQ(CInt(w->ControlObject().ExposureIndex(1)), 0);
     EXPECT_TRUE(DataContainer().CalculatorCollect().Contains(w));  // a calculator stays open
 }
