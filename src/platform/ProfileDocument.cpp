@@ -541,6 +541,35 @@ TempWrite WriteTempFile(const fs::path& temp, std::string_view bytes, const fs::
     return ok ? TempWrite::Written : TempWrite::Failed;
 }
 
+// The temporary file of a save: "." + stem + "." + 16 lowercase hex digits + ".tmp".
+constexpr size_t kTempHexDigits = 16;
+fs::path TempFileName(const fs::path& dir, const std::string& stem, unsigned long long tag) {
+    char suffix[24];
+    std::snprintf(suffix, sizeof suffix, ".%016llx", tag);
+    return dir / ("." + stem + suffix + ".tmp");
+}
+
+// Removes the temporary files that earlier saves of the same target left when they were killed
+// between writing and renaming: regular files named exactly as a save of that stem names them.
+// Nothing else is touched (a folder, a link, a name that differs in any character).
+void RemoveLeftoverTempFiles(const fs::path& dir, const std::string& stem) {
+    const std::string head = "." + stem + ".";
+    const std::string tail = ".tmp";
+    std::error_code ec;
+    for (fs::directory_iterator it(dir.empty() ? fs::path(".") : dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != head.size() + kTempHexDigits + tail.size() || name.compare(0, head.size(), head) != 0 ||
+            name.compare(name.size() - tail.size(), tail.size(), tail) != 0)
+            continue;
+        const std::string tag = name.substr(head.size(), kTempHexDigits);
+        if (tag.find_first_not_of("0123456789abcdef") != std::string::npos) continue;
+        std::error_code typeEc;
+        if (!fs::is_regular_file(fs::symlink_status(it->path(), typeEc)) || typeEc) continue;
+        std::error_code removeEc;
+        fs::remove(it->path(), removeEc);
+    }
+}
+
 // Makes a rename in the folder durable: the folder's entries are synced too. 0 or the errno.
 int SyncFolder(const fs::path& dir) {
     if (FolderSyncSeam()) return FolderSyncSeam()(dir.string());
@@ -626,16 +655,16 @@ FileWriteResult WriteFileAtomically(const std::string& path, std::string_view by
     }
     const bool keepPerms = exists && oldPerms != fs::perms::unknown;
     // "." + name + ".%016llx" + ".tmp": the name is cut so that the whole fits the folder's limit.
-    constexpr size_t kTempExtra = 1 + 17 + 4;
+    constexpr size_t kTempExtra = 1 + 1 + kTempHexDigits + 4;
     std::string stem = target.filename().string();
     const size_t nameMax = NameMax(dir);
-    if (stem.size() + kTempExtra > nameMax) stem.resize(nameMax > kTempExtra ? nameMax - kTempExtra : 0);
+    // A name cut to fit could be another target's cut name too: its leftovers are not known as ours.
+    const bool stemWhole = stem.size() + kTempExtra <= nameMax;
+    if (!stemWhole) stem.resize(nameMax > kTempExtra ? nameMax - kTempExtra : 0);
     thread_local std::mt19937_64 rng{std::random_device{}()};
     int err = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        char suffix[24];
-        std::snprintf(suffix, sizeof suffix, ".%016llx", static_cast<unsigned long long>(rng()));
-        fs::path temp = dir / ("." + stem + suffix + ".tmp");
+        fs::path temp = TempFileName(dir, stem, static_cast<unsigned long long>(rng()));
         TempWrite written = WriteTempFile(temp, bytes, keepPerms ? &oldPerms : nullptr, err);
         if (written == TempWrite::Exists) continue;
         bool ok = written == TempWrite::Written;
@@ -652,6 +681,7 @@ FileWriteResult WriteFileAtomically(const std::string& path, std::string_view by
         // The new file is in place. It survives a power loss only once the folder's new entry is
         // synced; a failed sync is tried once more, and a second failure is told, not hidden.
         result.Written = true;
+        if (stemWhole) RemoveLeftoverTempFiles(dir, stem);
         int syncErr = SyncFolder(dir);
         if (syncErr != 0) syncErr = SyncFolder(dir);
         result.Durable = syncErr == 0;

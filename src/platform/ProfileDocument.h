@@ -98,9 +98,11 @@ struct FileWriteResult {
 };
 // A target that exists and that nobody may write (no write bit set, whoever runs the program) or
 // this user may not write (another user's file in a shared folder) is not replaced: the rename
-// would not ask it. The temporary file's name fits the
-// folder's name limit whatever the target's length. A failed sync of the folder after the rename is
-// tried once more; the result is then Written but not Durable.
+// would not ask it. The temporary file's name (".NAME.<16 hex digits>.tmp") fits the folder's name
+// limit whatever the target's length. A save that is written removes the temporary files that killed
+// saves of the same target left beside it (regular files of exactly that form; not when the name had
+// to be cut). A failed sync of the folder after the rename is tried once more; the result is then
+// Written but not Durable.
 FileWriteResult WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 // Why a file written in place by another writer (a printed PDF file) could not be written, in the
