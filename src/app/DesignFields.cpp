@@ -337,8 +337,9 @@ Row<I> BuildingSections() {
             // first and keeps it, and every rule that tells the main section from the others (its
             // plan, its roof shapes, the calculations) reads the flag.
             if (s.ISMainFlag != (n == 1))
-                Fault(at.Prefix + ".ISMainFlag: " +
-                      (n == 1 ? "the first section is the main section" : "only the first section is the main section"));
+                Fault(
+                    at.Prefix + ".ISMainFlag: " +
+                    (n == 1 ? "the first section is the main section" : "only the first section is the main section"));
             // The main section stands on no other; a parent is one of the other sections.
             if (n == 1 && s.ConnToIndex != 0) Fault(parentKey(n) + "the main section stands on no other section");
             if (s.ConnToIndex == n) Fault(parentKey(n) + "section " + Num(n) + " is its own parent");

@@ -1,5 +1,4 @@
 #include "platform/ProfileDocument.h"
-#include "platform/Utf8.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -16,6 +15,7 @@
 
 #include "platform/GlobalReset.h"
 #include "platform/VbError.h"
+#include "platform/Windows1252.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
@@ -208,91 +208,6 @@ std::string ProfileDocument::Serialize() const {
         const Section& s = sections_[i];
         if (i > 0) out.append(s.Header).append("\r\n");
         for (const std::string& line : s.Lines) out.append(line).append("\r\n");
-    }
-    return out;
-}
-
-// ---------------------------------------------------------------------------------------------------
-// Windows-1252
-
-namespace {
-
-// Code points of the bytes 0x80..0x9F; the five undefined bytes keep their own value.
-constexpr char32_t kHigh1252[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-// Decodes one UTF-8 character at `i`; false (and one byte consumed) for a malformed sequence.
-bool NextCodePoint(std::string_view s, size_t& i, char32_t& cp) {
-    auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-    unsigned char c = b(i);
-    size_t len;
-    char32_t min;
-    if (c < 0x80) {
-        cp = c;
-        ++i;
-        return true;
-    } else if ((c & 0xE0) == 0xC0) {
-        len = 2, cp = c & 0x1F, min = 0x80;
-    } else if ((c & 0xF0) == 0xE0) {
-        len = 3, cp = c & 0x0F, min = 0x800;
-    } else if ((c & 0xF8) == 0xF0) {
-        len = 4, cp = c & 0x07, min = 0x10000;
-    } else {
-        ++i;
-        return false;
-    }
-    if (i + len > s.size()) {
-        ++i;
-        return false;
-    }
-    for (size_t k = 1; k < len; ++k) {
-        if ((b(i + k) & 0xC0) != 0x80) {
-            ++i;
-            return false;
-        }
-        cp = (cp << 6) | (b(i + k) & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        ++i;
-        return false;
-    }
-    i += len;
-    return true;
-}
-
-char To1252(char32_t cp) {
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
-    for (int k = 0; k < 32; ++k)
-        if (kHigh1252[k] == cp) return static_cast<char>(0x80 + k);
-    return '?';
-}
-
-}  // namespace
-
-std::string Windows1252ToUtf8(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 8);
-    for (char ch : bytes) {
-        auto c = static_cast<unsigned char>(ch);
-        if (c < 0x80) {
-            out += ch;
-        } else {
-            AppendUtf8(out, c < 0xA0 ? kHigh1252[c - 0x80] : static_cast<char32_t>(c));
-        }
-    }
-    return out;
-}
-
-std::string Utf8ToWindows1252(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    size_t i = 0;
-    while (i < text.size()) {
-        char32_t cp;
-        out += NextCodePoint(text, i, cp) ? To1252(cp) : '?';
     }
     return out;
 }

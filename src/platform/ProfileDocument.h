@@ -17,7 +17,7 @@
 // and serialized again is identical (line ends become CR LF).
 //
 // Text inside the program is UTF-8. Design files are Windows-1252 on disk: use the two conversions
-// below, or the file calls at the bottom, which do it.
+// of platform/Windows1252.h, or the file calls at the bottom, which do it.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -63,12 +63,6 @@ private:
     std::vector<Section> sections_;                      // [0] holds the lines above the first header
     std::unordered_map<std::string, size_t> sectionOf_;  // folded name -> first section of that name
 };
-
-// Windows-1252 bytes to UTF-8. The five bytes 1252 leaves undefined map to U+0081 etc., so that
-// every byte string survives the trip there and back.
-std::string Windows1252ToUtf8(std::string_view bytes);
-// UTF-8 to Windows-1252; a character without a 1252 code (or a byte that is not valid UTF-8) becomes "?".
-std::string Utf8ToWindows1252(std::string_view text);
 
 // Whole-file helpers. ReadFileBytes is false when the file is missing or unreadable. WriteFileAtomically
 // writes a temporary file in the same folder and renames it over the target, so a reader sees either

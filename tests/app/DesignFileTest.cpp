@@ -155,8 +155,9 @@ TEST_F(DesignFileTest, OpeningsReadGiveTheTableItsSumsAndLabels) {
         float Aoi, Agi;
         const char* Label;
     };
-    for (const Row& r : {Row{0, 5, 13310.761f, "1"}, Row{3, 5, 13310.761f, "1"}, Row{5, 17, 2520 + 2560 + 1440 + 8050.761f, "2"},
-                         Row{10, 17, 2520 + 1260 + 1440 + 8050.761f, "2"}, Row{14, 17, 2520 + 1260 + 2560 + 8050.761f, "2"}}) {
+    for (const Row& r :
+         {Row{0, 5, 13310.761f, "1"}, Row{3, 5, 13310.761f, "1"}, Row{5, 17, 2520 + 2560 + 1440 + 8050.761f, "2"},
+          Row{10, 17, 2520 + 1260 + 1440 + 8050.761f, "2"}, Row{14, 17, 2520 + 1260 + 2560 + 8050.761f, "2"}}) {
         SCOPED_TRACE(r.Row);
         EXPECT_NEAR(CDbl(b.EnclosureTable(1, r.Row, 4)), r.Aoi, 1e-3);
         EXPECT_NEAR(CDbl(b.EnclosureTable(1, r.Row, 5)), r.Agi, 0.01);

@@ -16,6 +16,7 @@
 #include "TestHelpers.h"
 #include "platform/GlobalReset.h"
 #include "platform/ProfileDocument.h"
+#include "platform/Windows1252.h"
 
 namespace brv {
 namespace {

@@ -2,9 +2,12 @@
 // rule, character by character.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -84,6 +87,29 @@ TEST(NumericFilterTest, PasteShortcutInsertsOnlyAcceptedText) {
     box.edit.selectAll();
     QTest::keySequence(&box.edit, QKeySequence::Paste);
     EXPECT_EQ(box.edit.text(), QStringLiteral("75.25"));
+}
+
+// The box's context menu: its Paste takes the clipboard's text by the same rule as the paste keys.
+TEST(NumericFilterTest, ContextMenuPasteInsertsOnlyAcceptedText) {
+    Box box(false, true, "7");
+    for (const char* clip : {"abc", "-1", "5"}) {
+        box.edit.end(false);
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(clip));
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2), box.edit.mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(&box.edit, &event);
+        QMenu* menu = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible()) menu = m;
+        ASSERT_NE(menu, nullptr);
+        QAction* paste = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text().startsWith(QLatin1String("&Paste"))) paste = a;
+        ASSERT_NE(paste, nullptr);
+        paste->trigger();
+        menu->close();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(box.edit.text(), QStringLiteral("75"));
 }
 
 TEST(NumericFilterTest, NumericBoxSelectsItsTextOnFocusAndKeepsItsFlags) {
