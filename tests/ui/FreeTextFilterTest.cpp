@@ -9,13 +9,13 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "ContextMenuPaste.h"
 #include "Designs.h"
 #include "WindowFixture.h"
 #include "app/claFileHandler.h"
@@ -126,26 +126,13 @@ TEST_F(FreeTextFilterTest, PastedTextIsRefusedWholeInEveryWay) {
         SCOPED_TRACE(name);
         auto* box = Child<QWidget>(info, name);
         auto* plain = qobject_cast<QPlainTextEdit*>(box);
-        QWidget* target = plain ? plain->viewport() : box;  // a plain text box takes the mouse on its viewport
         const std::string before = Shown(info, name);
         Focus(info, name);
         QGuiApplication::clipboard()->setText(kMixed);
 
         Boxes().Reset();
         QTest::keySequence(box, QKeySequence::Paste);  // the paste keys
-        // The context menu's Paste.
-        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
-        QCoreApplication::sendEvent(target, &menuEvent);
-        QMenu* menu = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible()) menu = m;
-        ASSERT_NE(menu, nullptr);
-        QAction* paste = nullptr;
-        for (QAction* a : menu->actions())
-            if (a->text().startsWith(QLatin1String("&Paste"))) paste = a;
-        ASSERT_NE(paste, nullptr);
-        paste->trigger();
-        menu->close();
+        test::PasteFromContextMenu(box);
         // An input method's text.
         QInputMethodEvent im;
         im.setCommitString(kMixed);
@@ -153,7 +140,7 @@ TEST_F(FreeTextFilterTest, PastedTextIsRefusedWholeInEveryWay) {
         Settle();
         EXPECT_EQ(Prompts(), (std::vector<std::string>{all, all, all}));
         // No text is dropped on the box.
-        EXPECT_FALSE(target->acceptDrops());
+        EXPECT_FALSE((plain ? plain->viewport() : box)->acceptDrops());
         EXPECT_EQ(Shown(info, name), before);
 
         Boxes().Reset();

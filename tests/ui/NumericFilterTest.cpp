@@ -2,15 +2,13 @@
 // rule, character by character.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 
+#include "ContextMenuPaste.h"
 #include "ui/NumericBox.h"
 #include "ui/NumericFilter.h"
 
@@ -95,19 +93,7 @@ TEST(NumericFilterTest, ContextMenuPasteInsertsOnlyAcceptedText) {
     for (const char* clip : {"abc", "-1", "5"}) {
         box.edit.end(false);
         QGuiApplication::clipboard()->setText(QString::fromLatin1(clip));
-        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2), box.edit.mapToGlobal(QPoint(2, 2)));
-        QCoreApplication::sendEvent(&box.edit, &event);
-        QMenu* menu = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible()) menu = m;
-        ASSERT_NE(menu, nullptr);
-        QAction* paste = nullptr;
-        for (QAction* a : menu->actions())
-            if (a->text().startsWith(QLatin1String("&Paste"))) paste = a;
-        ASSERT_NE(paste, nullptr);
-        paste->trigger();
-        menu->close();
-        QCoreApplication::processEvents();
+        test::PasteFromContextMenu(&box.edit);
     }
     EXPECT_EQ(box.edit.text(), QStringLiteral("75"));
 }
