@@ -58,7 +58,7 @@ Row<Image> Value(const FileKey& key, T Image::*member, std::function<RangeOf<T>(
         w.Put(at.Prefix + k, im.*member);
     };
     row.Read = [k = key.Read, member, range](const Reader& r, const Place& at, Image& im) {
-        im.*member = ReadValue<T>(r, at.Prefix + k, range(at), at.Where);
+        im.*member = ReadValue<T>(r, at.Prefix + k, range(at));
     };
     if (set) row.Apply = [member, set](RecordsOf<Image>& rec, const Image& im) { set(rec, im.*member); };
     return row;
@@ -106,7 +106,7 @@ Row<Image> Fixed(const std::string& key, T value, Setter<Image, T> set = nullptr
     Row<Image> row;
     row.Key = key;
     row.Write = [key, value](Writer& w, const Place& at, const Image&) { w.Put(at.Prefix + key, value); };
-    row.Read = [key](const Reader& r, const Place& at, Image&) { ReadValue<T>(r, at.Prefix + key, {}, at.Where); };
+    row.Read = [key](const Reader& r, const Place& at, Image&) { ReadValue<T>(r, at.Prefix + key, {}); };
     if (set) row.Apply = [value, set](RecordsOf<Image>& rec, const Image&) { set(rec, value); };
     return row;
 }
@@ -137,10 +137,10 @@ Row<Image> Cells(const Id<std::array<FileKey, N>>& keys, std::array<T, N> Image:
     };
     row.Read = [keys, member, range, olderKey](const Reader& r, const Place& at, Image& im) {
         if (olderKey && r.Layout() == kOlderLayout) {
-            (im.*member).fill(ReadValue<T>(r, at.Prefix + olderKey, range, at.Where));
+            (im.*member).fill(ReadValue<T>(r, at.Prefix + olderKey, range));
             return;
         }
-        for (size_t i = 0; i < N; ++i) (im.*member)[i] = ReadValue<T>(r, at.Prefix + keys[i].Read, range, at.Where);
+        for (size_t i = 0; i < N; ++i) (im.*member)[i] = ReadValue<T>(r, at.Prefix + keys[i].Read, range);
     };
     row.Apply = [member, set](RecordsOf<Image>& rec, const Image& im) {
         for (size_t i = 0; i < N; ++i) set(rec, int(i), (im.*member)[i]);
@@ -227,13 +227,14 @@ std::string CommentsFromLine(const std::string& line) {
     return out;
 }
 
-// A component cell that the calculation reads as a code or a number must be one (or empty).
-void CheckComponentCell(const std::string& cell, int col, int row) {
+// A component cell that the calculation reads as a code or a number must be one (or empty). A
+// refusal names the key the cell was read from.
+void CheckComponentCell(const std::string& cell, int col, int row, const std::string& key) {
     if (cell.empty()) return;
+    auto fault = [&](const std::string& why) { Fault(key + ": component " + Num(row) + " column " + Num(col) + why); };
     Variant v(cell);
     if (!IsNumeric(v)) {
-        if (col >= kCompSurfaceType && col <= kCompArea)
-            Fault("component " + Num(row) + " column " + Num(col) + " is not a number");
+        if (col >= kCompSurfaceType && col <= kCompArea) fault(" is not a number");
         return;
     }
     double x = ParseNumber(cell);
@@ -241,16 +242,15 @@ void CheckComponentCell(const std::string& cell, int col, int row) {
     try {
         RecordChanges::RequireUsable(x);
     } catch (const VbError&) {
-        Fault("component " + Num(row) + " column " + Num(col) + " is out of range");
+        fault(" is out of range");
     }
     // The codes the component list offers, -1 for none chosen yet: surface type wall, roof,
     // parapet; a surface label among the building's walls or roof surfaces; zone 4, 5 or (All) of a
     // wall, 1, 2, 3 or (All) of a roof. Any other code would drop the component from the results.
     static constexpr int kLastCode[4] = {0, kLastSurfaceType, kLastSurfaceLabel, kLastZone};
     if (col >= kCompSurfaceType && col <= kCompZone && (x != std::floor(x) || x < -1 || x > kLastCode[col]))
-        Fault("component " + Num(row) + " column " + Num(col) + " is not a code (-1 to " + Num(kLastCode[col]) + ")");
-    if (col >= kCompSpan && col <= kCompArea && x < 0)
-        Fault("component " + Num(row) + " column " + Num(col) + " is negative");
+        fault(" is not a code (-1 to " + Num(kLastCode[col]) + ")");
+    if (col >= kCompSpan && col <= kCompArea && x < 0) fault(" is negative");
 }
 
 std::string ComponentKey(int row, int col) {
@@ -261,13 +261,15 @@ std::string ComponentKey(int row, int col) {
 // area and surface label text, and its components have no zone chosen.
 std::string ReadComponentCell(const Reader& r, int row, int col) {
     std::string cell;
+    std::string key;
     if (r.Layout() == kCurrentLayout || col <= kCompSurfaceLabel)
-        cell = r.Text(ComponentKey(row, col));
+        key = ComponentKey(row, col);
+    else if (col == kCompArea || col == kCompLabelText)
+        key = ComponentKey(row, col - 3);
     else if (col == kCompZone)
         cell = "-1";
-    else if (col == kCompArea || col == kCompLabelText)
-        cell = r.Text(ComponentKey(row, col - 3));
-    CheckComponentCell(cell, col, row);
+    if (!key.empty()) cell = r.Text(key);
+    CheckComponentCell(cell, col, row, key);
     return cell;
 }
 
@@ -277,12 +279,9 @@ using S = DesignSectionImage;
 using R = DesignRecords;
 using I = DesignImage;
 
-const Place kCommonRoofPlace{"CommonRoof", "common roof", true};
+const Place kCommonRoofPlace{"CommonRoof", true};
 
-Place SectionPlace(int n) {
-    const std::string item = "SatCollection.Item" + Num(n);
-    return {"CurrentStructData." + item, item, false, n > 1};
-}
+Place SectionPlace(int n) { return {"CurrentStructData.SatCollection.Item" + Num(n), false, n > 1}; }
 
 // The roof shapes a section's list offers: on the main section and the common roof up to the arch
 // (7); on an attached section the list ends with the arch, as shape 4.
@@ -329,22 +328,30 @@ Row<I> BuildingSections() {
             WriteRows(DesignFields().Section, SectionPlace(int(n + 1)), w, im.Sections[n]);
     };
     row.Read = [](const Reader& r, const Place&, I& im) {
+        auto parentKey = [](int n) { return SectionPlace(n).Prefix + "CurrSectConnToIndex: "; };
         for (int n = 1; n <= im.SatCount; ++n) {
             const Place at = SectionPlace(n);
             DesignSectionImage s;
             ReadRows(DesignFields().Section, at, r, s);
+            // The first section is the main one, and no other is: the building makes its main section
+            // first and keeps it, and every rule that tells the main section from the others (its
+            // plan, its roof shapes, the calculations) reads the flag.
+            if (s.ISMainFlag != (n == 1))
+                Fault(
+                    at.Prefix + ".ISMainFlag: " +
+                    (n == 1 ? "the first section is the main section" : "only the first section is the main section"));
             // The main section stands on no other; a parent is one of the other sections.
-            if (n == 1 && s.ConnToIndex != 0) Fault("the main section has a parent");
-            if (s.ConnToIndex == n) Fault("section " + Num(n) + " is its own parent");
+            if (n == 1 && s.ConnToIndex != 0) Fault(parentKey(n) + "the main section stands on no other section");
+            if (s.ConnToIndex == n) Fault(parentKey(n) + "section " + Num(n) + " is its own parent");
             if (s.ConnToIndex < 0 || s.ConnToIndex > im.SatCount)
-                Fault("section " + Num(n) + " has no parent " + Num(s.ConnToIndex));
+                Fault(parentKey(n) + "section " + Num(n) + " has no parent " + Num(s.ConnToIndex));
             im.Sections.push_back(std::move(s));
         }
         // No chain of parents may lead back to where it started.
         for (int n = 1; n <= im.SatCount; ++n) {
             int at = n;
             for (int steps = 0; at != 0; ++steps) {
-                if (steps > im.SatCount) Fault("the parents of section " + Num(n) + " form a ring");
+                if (steps > im.SatCount) Fault(parentKey(n) + "the parents of section " + Num(n) + " form a ring");
                 at = im.Sections[size_t(at - 1)].ConnToIndex;
             }
         }
@@ -367,6 +374,15 @@ Row<I> BuildingSections() {
         b.MainBuildSect = sections.front();
         b.DetermineEnclosureClass();
     };
+    return row;
+}
+
+// The openings table's sums (Aoi, Agi) and labels follow the openings, the roof's areas and the
+// wall selection just read, as the openings window computes them. The table was first built with the
+// sections, before its openings were read; the sections' own classification stays as stored.
+Row<I> AfterOpenings() {
+    Row<I> row;
+    row.Apply = [](R& r, const I&) { r.Building().DetermineEnclosureClass(); };
     return row;
 }
 
@@ -417,12 +433,11 @@ Rows<I> SiteRows() {
         Real(
             "LocalData.BasicWindSpeed", &I::BasicWindSpeed, kNotNegative,
             [](R& r) { return r.Local.BasicWindSpeed(1); }, [](R& r, float v) { r.Local.SetBasicWindSpeed(1, v); }),
-        // Written with a small "l", read (and named in a refusal) with a capital one.
+        // Written with a small "l" (and so named in a refusal, as the file shows it); keys match
+        // without regard to case.
         Cells<I, int16_t, 4>(
-            {FileKey{"LocalData.ExposureIndexlist0", "LocalData.ExposureIndexList0"},
-             FileKey{"LocalData.ExposureIndexlist1", "LocalData.ExposureIndexList1"},
-             FileKey{"LocalData.ExposureIndexlist2", "LocalData.ExposureIndexList2"},
-             FileKey{"LocalData.ExposureIndexlist3", "LocalData.ExposureIndexList3"}},
+            {"LocalData.ExposureIndexlist0", "LocalData.ExposureIndexlist1", "LocalData.ExposureIndexlist2",
+             "LocalData.ExposureIndexlist3"},
             &I::ExposureIndexList, Code(0, 3, "exposure"),
             [](R& r, int d) { return r.Local.ExposureIndexList(int16_t(d)); },
             [](R& r, int d, int16_t v) { r.Local.SetExposureIndexList(int16_t(d), v); }),
@@ -685,6 +700,7 @@ Rows<I> BuildingRows() {
                 r.Building().SetWallCheckList(int16_t(row), 1, Variant(cells[0]));
             }),
         BuildingSections(),
+        AfterOpenings(),
     };
 }
 

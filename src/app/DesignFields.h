@@ -52,8 +52,8 @@ public:
     std::string Text(const std::string& key) const;
     // A 16-bit integer, rounded half to even.
     int16_t Int(const std::string& key) const;
-    // A 16-bit integer within its code or count range; `where` names the section in the refusal.
-    int16_t Code(const std::string& key, const CodeRange& range, const std::string& where = "") const;
+    // A 16-bit integer within its code or count range.
+    int16_t Code(const std::string& key, const CodeRange& range) const;
     // A single within its range, which a record's setter takes.
     float Real(const std::string& key, const FieldRange& range) const;
     // A Boolean: True, False or a number.
@@ -89,9 +89,9 @@ using RangeOf = std::conditional_t<std::is_same_v<T, int16_t>, CodeRange,
                                    std::conditional_t<std::is_same_v<T, float>, FieldRange, NoRange>>;
 
 template <class T>
-T ReadValue(const Reader& r, const std::string& key, const RangeOf<T>& range, const std::string& where) {
+T ReadValue(const Reader& r, const std::string& key, const RangeOf<T>& range) {
     if constexpr (std::is_same_v<T, int16_t>)
-        return r.Code(key, range, where);
+        return r.Code(key, range);
     else if constexpr (std::is_same_v<T, float>)
         return r.Real(key, range);
     else if constexpr (std::is_same_v<T, bool>)
@@ -115,10 +115,9 @@ template <class Image>
 using RecordsOf = std::conditional_t<std::is_same_v<Image, DesignImage>, DesignRecords, claDataSatBdg>;
 
 // Where a row's keys stand: a section's rows are written under the common roof's or the item's
-// prefix, and a refusal names the section.
+// prefix, and a refusal names the key with its prefix.
 struct Place {
     std::string Prefix;  // "CommonRoof", "CurrentStructData.SatCollection.Item2"; "" for the others
-    std::string Where;   // "common roof", "SatCollection.Item2"
     bool CommonRoof = false;
     bool Attached = false;  // a section other than the main one
 };

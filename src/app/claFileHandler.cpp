@@ -13,6 +13,7 @@
 #include "platform/ProfileDocument.h"
 #include "platform/StatusText.h"
 #include "platform/VbError.h"
+#include "platform/Windows1252.h"
 
 namespace brv {
 

@@ -13,6 +13,7 @@
 #include "platform/ProfileDocument.h"
 #include "platform/VbConvert.h"
 #include "platform/VbError.h"
+#include "platform/Windows1252.h"
 
 namespace brv::modDesignFile {
 
@@ -119,10 +120,10 @@ int16_t Reader::Int(const std::string& key) const {
     }
 }
 
-int16_t Reader::Code(const std::string& key, const CodeRange& range, const std::string& where) const {
+int16_t Reader::Code(const std::string& key, const CodeRange& range) const {
     const int16_t v = Int(key);
     if (range.What && !range.Holds(v))
-        throw VbError(vbErrInvalidCall, (where.empty() ? "" : where + " ") + range.What + " " + Num(v) +
+        throw VbError(vbErrInvalidCall, key + ": " + range.What + " " + Num(v) +
                                             (range.Count ? " is outside " : " is not one of ") + Num(range.Lo) +
                                             " to " + Num(range.Hi));
     return v;
@@ -183,13 +184,16 @@ std::string DesignText(const DesignImage& im) {
 }
 
 int16_t FileVersion(const ProfileDocument& doc, std::string* fault) {
+    // What the refusal means to the user, then the key as the detail.
+    auto refuse = [fault](const std::string& detail) {
+        if (fault) *fault = std::string(kNotADesign) + "\nDetail: " + detail;
+        return int16_t(0);
+    };
     try {
         int16_t version = Reader(doc).Int("FileVarify");
-        if (version == 0 && fault) *fault = "The file holds no design: its FileVarify key is missing or 0.";
-        return version;
+        return version == 0 ? refuse("its FileVarify key is missing or 0.") : version;
     } catch (const VbError& e) {
-        if (fault) *fault = e.Description;
-        return 0;  // beyond a 16-bit integer: no version this program wrote
+        return refuse(e.Description);  // no number, or beyond a 16-bit integer: no version this program wrote
     }
 }
 
@@ -201,8 +205,8 @@ bool ReadDesign(const ProfileDocument& doc, DesignImage& im, std::string& fault)
     im = DesignImage();
     try {
         Reader r(doc);
-        im.FileVarify = r.Int("FileVarify");
-        if (im.FileVarify == 0) throw VbError(vbErrInvalidCall, "no design file");
+        im.FileVarify = FileVersion(doc, &fault);
+        if (im.FileVarify == 0) return false;
         r.SetLayout(im.FileVarify);
         // The header first: its kind decides the groups that follow.
         ReadRows(DesignFields().Header, Place{}, r, im);

@@ -48,8 +48,11 @@ std::string DesignText(const DesignImage& image);
 // The design file's section of the file's bytes (Windows-1252), for reading only: every other line
 // is passed over without being kept.
 ProfileDocument ParseDesignText(std::string_view bytes);
+// The first line of the refusal of a file that holds no design (no version key).
+inline constexpr const char* kNotADesign = "The file is not a design saved by Brevant 2002, or it is damaged.";
 // The version key of a design file's text: 0 when it is missing, not a number, beyond a 16-bit
-// integer or 0 (no design file); `fault` (optional) then says which.
+// integer or 0 (no design file); `fault` (optional) then says so: kNotADesign, and on the next line
+// the detail, which names the key.
 int16_t FileVersion(const ProfileDocument& doc, std::string* fault = nullptr);
 // Reads and checks every value. False, with the reason in `fault`, when the file is no design file or
 // holds a count, code, parent link or number the model cannot take; `image` is then of no use.

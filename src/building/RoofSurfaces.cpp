@@ -6,8 +6,8 @@
 #include "model/claDataFactors.h"
 #include "model/claDataSatBdg.h"
 #include "model/modGlobalVariables.h"
-#include "platform/ProfileDocument.h"
 #include "platform/VbError.h"
+#include "platform/Windows1252.h"
 
 namespace brv {
 

@@ -1,5 +1,4 @@
 #include "platform/ProfileDocument.h"
-#include "platform/Utf8.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -16,6 +15,7 @@
 
 #include "platform/GlobalReset.h"
 #include "platform/VbError.h"
+#include "platform/Windows1252.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
@@ -208,91 +208,6 @@ std::string ProfileDocument::Serialize() const {
         const Section& s = sections_[i];
         if (i > 0) out.append(s.Header).append("\r\n");
         for (const std::string& line : s.Lines) out.append(line).append("\r\n");
-    }
-    return out;
-}
-
-// ---------------------------------------------------------------------------------------------------
-// Windows-1252
-
-namespace {
-
-// Code points of the bytes 0x80..0x9F; the five undefined bytes keep their own value.
-constexpr char32_t kHigh1252[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-// Decodes one UTF-8 character at `i`; false (and one byte consumed) for a malformed sequence.
-bool NextCodePoint(std::string_view s, size_t& i, char32_t& cp) {
-    auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-    unsigned char c = b(i);
-    size_t len;
-    char32_t min;
-    if (c < 0x80) {
-        cp = c;
-        ++i;
-        return true;
-    } else if ((c & 0xE0) == 0xC0) {
-        len = 2, cp = c & 0x1F, min = 0x80;
-    } else if ((c & 0xF0) == 0xE0) {
-        len = 3, cp = c & 0x0F, min = 0x800;
-    } else if ((c & 0xF8) == 0xF0) {
-        len = 4, cp = c & 0x07, min = 0x10000;
-    } else {
-        ++i;
-        return false;
-    }
-    if (i + len > s.size()) {
-        ++i;
-        return false;
-    }
-    for (size_t k = 1; k < len; ++k) {
-        if ((b(i + k) & 0xC0) != 0x80) {
-            ++i;
-            return false;
-        }
-        cp = (cp << 6) | (b(i + k) & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        ++i;
-        return false;
-    }
-    i += len;
-    return true;
-}
-
-char To1252(char32_t cp) {
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
-    for (int k = 0; k < 32; ++k)
-        if (kHigh1252[k] == cp) return static_cast<char>(0x80 + k);
-    return '?';
-}
-
-}  // namespace
-
-std::string Windows1252ToUtf8(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 8);
-    for (char ch : bytes) {
-        auto c = static_cast<unsigned char>(ch);
-        if (c < 0x80) {
-            out += ch;
-        } else {
-            AppendUtf8(out, c < 0xA0 ? kHigh1252[c - 0x80] : static_cast<char32_t>(c));
-        }
-    }
-    return out;
-}
-
-std::string Utf8ToWindows1252(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    size_t i = 0;
-    while (i < text.size()) {
-        char32_t cp;
-        out += NextCodePoint(text, i, cp) ? To1252(cp) : '?';
     }
     return out;
 }
@@ -541,6 +456,35 @@ TempWrite WriteTempFile(const fs::path& temp, std::string_view bytes, const fs::
     return ok ? TempWrite::Written : TempWrite::Failed;
 }
 
+// The temporary file of a save: "." + stem + "." + 16 lowercase hex digits + ".tmp".
+constexpr size_t kTempHexDigits = 16;
+fs::path TempFileName(const fs::path& dir, const std::string& stem, unsigned long long tag) {
+    char suffix[24];
+    std::snprintf(suffix, sizeof suffix, ".%016llx", tag);
+    return dir / ("." + stem + suffix + ".tmp");
+}
+
+// Removes the temporary files that earlier saves of the same target left when they were killed
+// between writing and renaming: regular files named exactly as a save of that stem names them.
+// Nothing else is touched (a folder, a link, a name that differs in any character).
+void RemoveLeftoverTempFiles(const fs::path& dir, const std::string& stem) {
+    const std::string head = "." + stem + ".";
+    const std::string tail = ".tmp";
+    std::error_code ec;
+    for (fs::directory_iterator it(dir.empty() ? fs::path(".") : dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != head.size() + kTempHexDigits + tail.size() || name.compare(0, head.size(), head) != 0 ||
+            name.compare(name.size() - tail.size(), tail.size(), tail) != 0)
+            continue;
+        const std::string tag = name.substr(head.size(), kTempHexDigits);
+        if (tag.find_first_not_of("0123456789abcdef") != std::string::npos) continue;
+        std::error_code typeEc;
+        if (!fs::is_regular_file(fs::symlink_status(it->path(), typeEc)) || typeEc) continue;
+        std::error_code removeEc;
+        fs::remove(it->path(), removeEc);
+    }
+}
+
 // Makes a rename in the folder durable: the folder's entries are synced too. 0 or the errno.
 int SyncFolder(const fs::path& dir) {
     if (FolderSyncSeam()) return FolderSyncSeam()(dir.string());
@@ -626,16 +570,16 @@ FileWriteResult WriteFileAtomically(const std::string& path, std::string_view by
     }
     const bool keepPerms = exists && oldPerms != fs::perms::unknown;
     // "." + name + ".%016llx" + ".tmp": the name is cut so that the whole fits the folder's limit.
-    constexpr size_t kTempExtra = 1 + 17 + 4;
+    constexpr size_t kTempExtra = 1 + 1 + kTempHexDigits + 4;
     std::string stem = target.filename().string();
     const size_t nameMax = NameMax(dir);
-    if (stem.size() + kTempExtra > nameMax) stem.resize(nameMax > kTempExtra ? nameMax - kTempExtra : 0);
+    // A name cut to fit could be another target's cut name too: its leftovers are not known as ours.
+    const bool stemWhole = stem.size() + kTempExtra <= nameMax;
+    if (!stemWhole) stem.resize(nameMax > kTempExtra ? nameMax - kTempExtra : 0);
     thread_local std::mt19937_64 rng{std::random_device{}()};
     int err = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        char suffix[24];
-        std::snprintf(suffix, sizeof suffix, ".%016llx", static_cast<unsigned long long>(rng()));
-        fs::path temp = dir / ("." + stem + suffix + ".tmp");
+        fs::path temp = TempFileName(dir, stem, static_cast<unsigned long long>(rng()));
         TempWrite written = WriteTempFile(temp, bytes, keepPerms ? &oldPerms : nullptr, err);
         if (written == TempWrite::Exists) continue;
         bool ok = written == TempWrite::Written;
@@ -652,6 +596,7 @@ FileWriteResult WriteFileAtomically(const std::string& path, std::string_view by
         // The new file is in place. It survives a power loss only once the folder's new entry is
         // synced; a failed sync is tried once more, and a second failure is told, not hidden.
         result.Written = true;
+        if (stemWhole) RemoveLeftoverTempFiles(dir, stem);
         int syncErr = SyncFolder(dir);
         if (syncErr != 0) syncErr = SyncFolder(dir);
         result.Durable = syncErr == 0;

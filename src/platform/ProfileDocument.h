@@ -17,7 +17,7 @@
 // and serialized again is identical (line ends become CR LF).
 //
 // Text inside the program is UTF-8. Design files are Windows-1252 on disk: use the two conversions
-// below, or the file calls at the bottom, which do it.
+// of platform/Windows1252.h, or the file calls at the bottom, which do it.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -64,12 +64,6 @@ private:
     std::unordered_map<std::string, size_t> sectionOf_;  // folded name -> first section of that name
 };
 
-// Windows-1252 bytes to UTF-8. The five bytes 1252 leaves undefined map to U+0081 etc., so that
-// every byte string survives the trip there and back.
-std::string Windows1252ToUtf8(std::string_view bytes);
-// UTF-8 to Windows-1252; a character without a 1252 code (or a byte that is not valid UTF-8) becomes "?".
-std::string Utf8ToWindows1252(std::string_view text);
-
 // Whole-file helpers. ReadFileBytes is false when the file is missing or unreadable. WriteFileAtomically
 // writes a temporary file in the same folder and renames it over the target, so a reader sees either
 // the old or the new file; not Written (and the target untouched) on failure. The temporary file has
@@ -98,9 +92,11 @@ struct FileWriteResult {
 };
 // A target that exists and that nobody may write (no write bit set, whoever runs the program) or
 // this user may not write (another user's file in a shared folder) is not replaced: the rename
-// would not ask it. The temporary file's name fits the
-// folder's name limit whatever the target's length. A failed sync of the folder after the rename is
-// tried once more; the result is then Written but not Durable.
+// would not ask it. The temporary file's name (".NAME.<16 hex digits>.tmp") fits the folder's name
+// limit whatever the target's length. A save that is written removes the temporary files that killed
+// saves of the same target left beside it (regular files of exactly that form; not when the name had
+// to be cut). A failed sync of the folder after the rename is tried once more; the result is then
+// Written but not Durable.
 FileWriteResult WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 // Why a file written in place by another writer (a printed PDF file) could not be written, in the

@@ -9,6 +9,7 @@ list(APPEND CORE_SOURCES
   src/platform/VbConvert.cpp
   src/platform/GlobalReset.cpp
   src/platform/ProfileDocument.cpp
+  src/platform/Windows1252.cpp
   src/platform/SettingsStore.cpp
   src/platform/Surface.cpp
   src/platform/SymbolFont.cpp

@@ -177,8 +177,7 @@ void frmCompCladInput::OpenEditor(int16_t keyAscii) {
     if (ListColumn(col)) {
         PrimeList(static_cast<QComboBox*>(editor->Editor()));
         editor->Begin(32);
-    } else {
-        editor->Begin(keyAscii);
+    } else if (editor->Begin(keyAscii)) {
         // A typed character starts the text: that is the user's edit.
         if (keyAscii > 32)
             results::StoreComponentText(*Building(), static_cast<int16_t>(row), col, txtGridEdit->text().toStdString());

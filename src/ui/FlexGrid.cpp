@@ -646,7 +646,10 @@ int32_t FlexGrid::CellHeight() const { return row_ < rows_ ? PixelsToTwips(rowHe
 void FlexGrid::keyPressEvent(QKeyEvent* event) {
     emit KeyDown(VbKeyCode(event), brv::VbShift(event));
     const int16_t ascii = VbKeyAscii(event);
-    if (ascii != 0) emit KeyPress(ascii);
+    if (ascii != 0) {
+        const QScopedValueRollback<QString> typed(typedText_, event->text());
+        emit KeyPress(ascii);
+    }
     switch (event->key()) {
         case Qt::Key_Up:
         case Qt::Key_Down:

@@ -8,6 +8,7 @@
 //
 // Writes are cheap: texts live in one flat array, and merging and repainting are done once after a
 // batch of writes (on the next turn of the event loop, or at once by Refresh()).
+#include <QString>
 #include <QTableView>
 #include <cstdint>
 #include <string>
@@ -122,6 +123,9 @@ public:
     // True while the handlers of Click and DblClick run: what they start, the mouse started (an
     // in-place editor opened then selects the cell's text).
     bool Clicking() const { return clicking_; }
+    // The text of the key being typed while the handlers of KeyPress run (its keyAscii stands for a
+    // character beyond 16 bits as "?"); empty otherwise.
+    const QString& TypedText() const { return typedText_; }
 
     std::string ToolTipText() const;
     void SetToolTipText(const std::string& text);
@@ -228,6 +232,7 @@ private:
     bool syncing_ = false;
     bool afterDoubleClick_ = false;
     bool clicking_ = false;
+    QString typedText_;
     int resizingCol_ = -1;
     int32_t pendingTopRow_ = -1;
     int resizeStartX_ = 0, resizeStartWidth_ = 0;

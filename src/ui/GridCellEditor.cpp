@@ -13,6 +13,7 @@
 #include "platform/modObectControls.h"
 #include "ui/FlexGrid.h"
 #include "ui/FormEvents.h"
+#include "ui/FreeTextFilter.h"
 #include "ui/Twips.h"
 #include "ui/VbKeys.h"
 
@@ -51,8 +52,13 @@ void GridCellEditor::PlaceOverCell() {
         editor_->setGeometry(topLeft.x(), topLeft.y(), width, editor_->sizeHint().height());
 }
 
-void GridCellEditor::Begin(int16_t keyAscii) {
-    if (!grid_ || !editor_) return;
+bool GridCellEditor::Begin(int16_t keyAscii) {
+    if (!grid_ || !editor_) return false;
+    // The typed character starts the text, as a key typed into the box itself would.
+    if (line_ && keyAscii > 32) {
+        const QString typed = grid_->TypedText().isEmpty() ? QString(QChar(char16_t(keyAscii))) : grid_->TypedText();
+        if (FreeTextFilter::Refused(typed)) return false;
+    }
     grid_->Refresh();
     if (line_) {
         const auto start = modObectControls::MSFlexGridEditStart(grid_->Text(), keyAscii);
@@ -72,6 +78,7 @@ void GridCellEditor::Begin(int16_t keyAscii) {
     editor_->show();
     editor_->raise();
     editor_->setFocus();
+    return true;
 }
 
 void GridCellEditor::Commit() {

@@ -29,7 +29,9 @@ public:
     // Starts editing the current cell. Opened from the grid's Click or DblClick (a click passes 32), it
     // shows the cell's text wholly selected, so that typing replaces it; a key from 0 to 32 opens the
     // cell's text with the caret at its end; another character replaces it. A list editor keeps its value.
-    void Begin(int16_t keyAscii = 32);
+    // A typed character the design file cannot store is refused (FreeTextFilter's message) and no
+    // editing starts: false then.
+    bool Begin(int16_t keyAscii = 32);
     // Copies the editor's text into the current cell and hides the editor (when it is visible).
     void Commit();
     // The navigation and cancel keys; true when the key was the editor's.

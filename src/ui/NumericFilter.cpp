@@ -1,15 +1,14 @@
 #include "ui/NumericFilter.h"
 
-#include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMouseEvent>
 
+#include "ui/FilteredPasteMenu.h"
 #include "ui/VbKeys.h"
 
 namespace brv {
@@ -74,18 +73,9 @@ bool NumericFilter::eventFilter(QObject* watched, QEvent* event) {
             Paste(im->commitString());
             return true;
         }
-        case QEvent::ContextMenu: {
-            auto* ce = static_cast<QContextMenuEvent*>(event);
-            QMenu* menu = box_->createStandardContextMenu();
-            for (QAction* action : menu->actions()) {
-                if (action->objectName() != QLatin1String("edit-paste")) continue;
-                disconnect(action, &QAction::triggered, nullptr, nullptr);
-                connect(action, &QAction::triggered, this, [this] { Paste(QGuiApplication::clipboard()->text()); });
-            }
-            menu->setAttribute(Qt::WA_DeleteOnClose);
-            menu->popup(ce->globalPos());
-            return true;
-        }
+        case QEvent::ContextMenu:
+            return ShowFilteredPasteMenu(box_, static_cast<QContextMenuEvent*>(event), this,
+                                         [this] { Paste(QGuiApplication::clipboard()->text()); });
         case QEvent::MouseButtonRelease: {
             auto* me = static_cast<QMouseEvent*>(event);
             if (me->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection()) return false;

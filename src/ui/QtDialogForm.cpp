@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QMdiArea>
 
+#include "ui/FreeTextFilter.h"
 #include "ui/QtForm.h"
 #include "ui/Twips.h"
 
@@ -44,6 +45,7 @@ void QtDialogForm::Load() {
     if (loaded_) return;
     loaded_ = true;
     KeeperLoad();
+    FreeTextFilter::InstallOnFreeTextBoxes(this);
     RunHandler("Form_Load", [this] { Form_Load(); });
 }
 

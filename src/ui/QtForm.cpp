@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 
 #include "platform/GlobalReset.h"
+#include "ui/FreeTextFilter.h"
 #include "ui/Twips.h"
 
 namespace brv {
@@ -70,6 +71,7 @@ void QtForm::Load() {
     if (loaded_) return;
     loaded_ = true;
     KeeperLoad();
+    FreeTextFilter::InstallOnFreeTextBoxes(this);
     RunHandler("Form_Load", [this] { Form_Load(); });
 }
 

@@ -12,6 +12,8 @@ list(APPEND UI_SOURCES
   src/ui/QtDialogs.cpp
   src/ui/NumericFilter.cpp
   src/ui/NumericBox.cpp
+  src/ui/FreeTextFilter.cpp
+  src/ui/FilteredPasteMenu.cpp
   src/ui/FlexGrid.cpp
   src/ui/QtPainterSurface.cpp
   src/ui/ImageSurface.cpp

@@ -137,6 +137,38 @@ TEST_F(DesignFileTest, ReadingRestoresWhatTheFileHolds) {
     EXPECT_EQ(CStr(b.EnclosureTable(1, 0, 2)), "12");
 }
 
+// The openings table's sums and labels follow the openings the file holds, as the openings window
+// computes them; the sections keep the classification stored with them.
+TEST_F(DesignFileTest, OpeningsReadGiveTheTableItsSumsAndLabels) {
+    ASSERT_TRUE(
+        FileHandler().LoadData(&Host, std::string(BREVANT_TEST_DATA_DIR) + "/fixtures/designs/ThreeSectionChain.brv"));
+    claDataMainBdg& b = Building();
+    // The file: wall rows 0-3 face direction 1 (Ag 2000 + 210 + 240 + 70 = 2520 sq ft, Ao 12 on
+    // row 0), rows 5-8, 10-11 and 13-14 the other directions (Ag 1260, 2560 and 1440, no openings);
+    // the roof has Ao 5 and Ag 8050.761.
+    // Direction 1: Aoi = 0 + 5 = 5, Agi = 1260 + 2560 + 1440 + 8050.761 = 13310.761. Ao 12 is
+    // below 0.8 Ag, above 1.1 Aoi = 5.5 and above min(4, 0.01 Ag) = 4, and Aoi / Agi <= 0.2:
+    // partially enclosed (ASCE 7-98 6.2). Directions 2 to 4: Aoi = 12 + 5 = 17 and Ao 0 <= 1.1 Aoi:
+    // enclosed.
+    struct Row {
+        int16_t Row;
+        float Aoi, Agi;
+        const char* Label;
+    };
+    for (const Row& r :
+         {Row{0, 5, 13310.761f, "1"}, Row{3, 5, 13310.761f, "1"}, Row{5, 17, 2520 + 2560 + 1440 + 8050.761f, "2"},
+          Row{10, 17, 2520 + 1260 + 1440 + 8050.761f, "2"}, Row{14, 17, 2520 + 1260 + 2560 + 8050.761f, "2"}}) {
+        SCOPED_TRACE(r.Row);
+        EXPECT_NEAR(CDbl(b.EnclosureTable(1, r.Row, 4)), r.Aoi, 1e-3);
+        EXPECT_NEAR(CDbl(b.EnclosureTable(1, r.Row, 5)), r.Agi, 0.01);
+        EXPECT_EQ(CStr(b.EnclosureTable(1, r.Row, 6)), r.Label);
+    }
+    EXPECT_EQ(b.GetBuildingEnclosureClass(), 1);
+    // The sections' own classification stays as stored.
+    EXPECT_EQ(b.SatCollection.Item(1)->EnclosureIndex(), 2);
+    EXPECT_EQ(b.SatCollection.Item(2)->EnclosureIndex(), 0);
+}
+
 TEST_F(DesignFileTest, DiskHoldsWindows1252AndTheKeysAsTheFormatSpellsThem) {
     ThreeSectionChain();
     std::string text = Save("chain.brv");
@@ -265,20 +297,13 @@ TEST_F(DesignFileTest, BadFilesAreRefusedBeforeTheDesignIsTouched) {
     struct Case {
         std::string Name;
         std::string Text;
+        std::string Reason = "";  // the refusal's reason, where it is checked
     };
     std::string ring = Edit(Edit(good, P + "2CurrSectConnToIndex", P + "2CurrSectConnToIndex=3"),
                             P + "3CurrSectConnToIndex", P + "3CurrSectConnToIndex=2");
     std::vector<Case> cases = {
-        {"26 sections", Edit(good, "CurrentStructData.SatCount", "CurrentStructData.SatCount=26")},
         {"no section", Edit(good, "CurrentStructData.SatCount", "CurrentStructData.SatCount=0")},
-        {"own parent", Edit(good, P + "3CurrSectConnToIndex", P + "3CurrSectConnToIndex=3")},
-        {"ring of parents", ring},
-        {"parent beyond", Edit(good, P + "3CurrSectConnToIndex", P + "3CurrSectConnToIndex=4")},
-        {"main with parent", Edit(good, P + "1CurrSectConnToIndex", P + "1CurrSectConnToIndex=2")},
-        {"roof shape", Edit(good, P + "1.RoofShapeIndex", P + "1.RoofShapeIndex=8")},
-        {"attached mansard-only shape", Edit(good, P + "2.RoofShapeIndex", P + "2.RoofShapeIndex=5")},
-        {"exposure", Edit(good, "LocalData.ExposureIndexlist2", "LocalData.ExposureIndexlist2=4")},
-        {"structure kind", Edit(good, "StructureIndex", "StructureIndex=5")},
+        {"ring of parents", ring, P + "2CurrSectConnToIndex: the parents of section 2 form a ring"},
         {"long height list", Edit(good, "LocalData.HghtLstCounter", "LocalData.HghtLstCounter=801")},
         {"no component row",
          Edit(good, "CurrentStructData.CompCladDataCurrCount", "CurrentStructData.CompCladDataCurrCount=0")},
@@ -299,11 +324,31 @@ TEST_F(DesignFileTest, BadFilesAreRefusedBeforeTheDesignIsTouched) {
         std::string Key, Value, Reason;
     };
     const std::vector<Named> named = {
-        {"kind 3", C + "C1R1", "3", "component 1 column 1 is not a code (-1 to 2)"},
-        {"kind 100", C + "C1R1", "100", "component 1 column 1 is not a code (-1 to 2)"},
-        {"surface 101", C + "C2R1", "101", "component 1 column 2 is not a code (-1 to 100)"},
-        {"zone 4", C + "C3R1", "4", "component 1 column 3 is not a code (-1 to 3)"},
-        {"version", "FileVarify", "1e10", "FileVarify 1e10 is beyond the range of a 16-bit integer"},
+        {"kind 3", C + "C1R1", "3", C + "C1R1: component 1 column 1 is not a code (-1 to 2)"},
+        {"kind 100", C + "C1R1", "100", C + "C1R1: component 1 column 1 is not a code (-1 to 2)"},
+        {"surface 101", C + "C2R1", "101", C + "C2R1: component 1 column 2 is not a code (-1 to 100)"},
+        {"zone 4", C + "C3R1", "4", C + "C3R1: component 1 column 3 is not a code (-1 to 3)"},
+        {"span", C + "C4R1", "-3", C + "C4R1: component 1 column 4 is negative"},
+        {"version", "FileVarify", "1e10",
+         "The file is not a design saved by Brevant 2002, or it is damaged.\n"
+         "Detail: FileVarify 1e10 is beyond the range of a 16-bit integer"},
+        // Codes, counts and parent links name their keys.
+        {"exposure", "LocalData.ExposureIndexlist2", "-1",
+         "LocalData.ExposureIndexlist2: exposure -1 is not one of 0 to 3"},
+        {"structure kind", "StructureIndex", "5", "StructureIndex: structure kind 5 is not one of 0 to 4"},
+        {"roof shape", P + "1.RoofShapeIndex", "8", P + "1.RoofShapeIndex: roof shape 8 is not one of 0 to 7"},
+        {"attached mansard-only shape", P + "2.RoofShapeIndex", "5",
+         P + "2.RoofShapeIndex: roof shape 5 is not one of 0 to 4"},
+        {"26 sections", "CurrentStructData.SatCount", "26",
+         "CurrentStructData.SatCount: number of sections 26 is outside 1 to 25"},
+        {"own parent", P + "3CurrSectConnToIndex", "3", P + "3CurrSectConnToIndex: section 3 is its own parent"},
+        {"parent beyond", P + "3CurrSectConnToIndex", "4", P + "3CurrSectConnToIndex: section 3 has no parent 4"},
+        {"main with parent", P + "1CurrSectConnToIndex", "2",
+         P + "1CurrSectConnToIndex: the main section stands on no other section"},
+        // The first section is the main one, and no other is: the program makes no other building.
+        {"two main sections", P + "2.ISMainFlag", "True",
+         P + "2.ISMainFlag: only the first section is the main section"},
+        {"no main section", P + "1.ISMainFlag", "False", P + "1.ISMainFlag: the first section is the main section"},
         {"sections", "CurrentStructData.SatCount", "99999",
          "CurrentStructData.SatCount 99999 is beyond the range of a 16-bit integer"},
         {"roof shape 70000", P + "1.RoofShapeIndex", "70000",
@@ -311,7 +356,7 @@ TEST_F(DesignFileTest, BadFilesAreRefusedBeforeTheDesignIsTouched) {
         {"wind speed", "LocalData.BasicWindSpeed", "1e39",
          "LocalData.BasicWindSpeed 1e39 is beyond the range of a single"},
     };
-    for (const Named& n : named) cases.push_back({n.Name, Edit(good, n.Key, n.Key + "=" + n.Value)});
+    for (const Named& n : named) cases.push_back({n.Name, Edit(good, n.Key, n.Key + "=" + n.Value), n.Reason});
     OneSectionBuilding();
     DataContainer().SetProjName("Keep");
     claCurrentStruct* before = DataContainer().CurrentStructData();
@@ -326,10 +371,9 @@ TEST_F(DesignFileTest, BadFilesAreRefusedBeforeTheDesignIsTouched) {
         const std::string& prompt = Boxes().Boxes[0].Prompt;
         EXPECT_EQ(prompt.substr(0, prompt.find('\n')), "Unable to Open file " + Path("bad.brv"));
         EXPECT_GT(prompt.size(), prompt.find('\n') + 1);
-        for (const Named& n : named)
-            if (c.Name == std::string(n.Name)) {
-                EXPECT_EQ(FileHandler().LastRefusal(), n.Reason);
-            }
+        if (!c.Reason.empty()) {
+            EXPECT_EQ(FileHandler().LastRefusal(), c.Reason);
+        }
         EXPECT_EQ(DataContainer().CurrentStructData(), before);
         EXPECT_EQ(DataContainer().ProjName(), "Keep");
         EXPECT_EQ(FileHandler().RecentFileSlot(0), "");

@@ -89,8 +89,10 @@ TEST_F(FileCommandsTest, OpenRefusesNonDesignFilesAndComesBackToTheDialog) {
     Services().Dialogs.OpenAnswers = {Path("notes.brv"), Path("good.brv")};
     EXPECT_EQ(H().FileOpen(&Host), vbNo);
     ASSERT_EQ(Boxes().Boxes.size(), 2u);
+    // What the refusal means to the user first; the key stays as the detail.
     EXPECT_EQ(Boxes().Boxes[1].Prompt, "Unable to Open file " + Path("notes.brv") +
-                                           "\nThe file holds no design: its FileVarify key is missing or 0.");
+                                           "\nThe file is not a design saved by Brevant 2002, or it is damaged."
+                                           "\nDetail: its FileVarify key is missing or 0.");
     EXPECT_EQ(H().OpenFileName, Path("good.brv"));
     EXPECT_EQ(Host.Caption, "Brevant 2002 NW -- " + Path("good.brv"));
     EXPECT_EQ(H().RecentFileSlot(0), Path("good.brv"));
@@ -253,7 +255,7 @@ TEST_F(FileCommandsTest, ARefusedFileKeepsTheChangedDesignAndItsResults) {
         EXPECT_EQ(Boxes().Boxes[0].Prompt, Question("the new design"));  // no file name yet
         for (size_t i : {1, 2})
             EXPECT_EQ(Boxes().Boxes[i].Prompt,
-                      "Unable to Open file " + corrupt + "\nstructure kind 9 is not one of 0 to 4");
+                      "Unable to Open file " + corrupt + "\nStructureIndex: structure kind 9 is not one of 0 to 4");
         // Exit asks; Cancel keeps the program.
         Boxes().Reset();
         Boxes().Answer(vbCancel);

@@ -400,25 +400,26 @@ TEST_F(ResultsToolTest, OddFilesAreRefusedQuicklyInLittleMemory) {
     };
     const size_t justUnder = 8000000;  // the limit is 8 MiB (8,388,608 bytes)
     const std::string C = "CurrentStructData.ComponentandCladding_DataTable ";
+    const std::string kNotADesign =
+        "The file is not a design saved by Brevant 2002, or it is damaged.\n"
+        "Detail: its FileVarify key is missing or 0.";
     struct Case {
         const char* Name;
         std::string Text;
         std::string Message;
     } cases[] = {
         {"size: 9 MB", good + repeat(";\r\n", 9000000), "The file is larger ("},
-        {"lines: 8 MB of empty lines", repeat("\r\n", justUnder),
-         "The file holds no design: its FileVarify key is missing or 0."},
-        {"section headers: 8 MB of \"[\"", repeat("[\r\n", justUnder),
-         "The file holds no design: its FileVarify key is missing or 0."},
+        {"lines: 8 MB of empty lines", repeat("\r\n", justUnder), kNotADesign},
+        {"section headers: 8 MB of \"[\"", repeat("[\r\n", justUnder), kNotADesign},
         {"section headers after the design", good + repeat("[Brevant]\r\n", justUnder), ""},
-        {"keys: 8 MB of distinct keys", "[Brevant]\r\n" + distinctKeys(justUnder),
-         "The file holds no design: its FileVarify key is missing or 0."},
+        {"keys: 8 MB of distinct keys", "[Brevant]\r\n" + distinctKeys(justUnder), kNotADesign},
         {"keys: 8 MB of one key", "[Brevant]\r\n" + repeat("FileVarify=-11\r\n", justUnder),
-         "number of sections 0 is outside 1 to 25"},
-        {"codes: component kind 3", edit(C + "C1R1", "3"), "component 1 column 1 is not a code (-1 to 2)"},
-        {"codes: zone 4", edit(C + "C3R1", "4"), "component 1 column 3 is not a code (-1 to 3)"},
+         "CurrentStructData.SatCount: number of sections 0 is outside 1 to 25"},
+        {"codes: component kind 3", edit(C + "C1R1", "3"), C + "C1R1: component 1 column 1 is not a code (-1 to 2)"},
+        {"codes: zone 4", edit(C + "C3R1", "4"), C + "C3R1: component 1 column 3 is not a code (-1 to 3)"},
         {"ranges: FileVarify=1e10", edit("FileVarify", "1e10"),
-         "FileVarify 1e10 is beyond the range of a 16-bit integer"},
+         "The file is not a design saved by Brevant 2002, or it is damaged.\n"
+         "Detail: FileVarify 1e10 is beyond the range of a 16-bit integer"},
         {"ranges: BasicWindSpeed=1e39", edit("LocalData.BasicWindSpeed", "1e39"),
          "LocalData.BasicWindSpeed 1e39 is beyond the range of a single"},
     };

@@ -1,6 +1,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "TestHelpers.h"
 #include "platform/GlobalReset.h"
 #include "platform/ProfileDocument.h"
+#include "platform/Windows1252.h"
 
 namespace brv {
 namespace {
@@ -526,6 +528,38 @@ TEST_F(ProfileFiles, AFileWrittenInPlaceSaysWhyItCouldNotBeWritten) {
     EXPECT_EQ(ReadBytes(Dir.File("kept.pdf")), "old");
     EXPECT_EQ(ReadBytes(Dir.File("locked.pdf")), "old");
     EXPECT_FALSE(fs::exists(Dir.File("new.pdf")));
+}
+
+// A save killed between writing its temporary file and the rename leaves that file behind; the next
+// save of the same design removes it, and only it: the temporary files of other designs, names that
+// merely look alike, folders and links stay.
+TEST_F(ProfileFiles, ASaveRemovesTheTemporaryFilesAKilledSaveOfTheSameDesignLeft) {
+    const std::string hex = "0123456789abcdef";
+    for (const std::string& leftover : {".plan.brv." + hex + ".tmp", std::string(".plan.brv.fedcba9876543210.tmp")})
+        WriteBytes(Dir.File(leftover), "half a design");
+    const std::vector<std::string> kept = {
+        ".other.brv." + hex + ".tmp",      // another design's
+        ".plan.brv.0123456789ABCDEF.tmp",  // not a name the save makes
+        ".plan.brv.0123.tmp",
+        ".plan.brv." + hex + ".tmp.bak",
+        "plan.brv." + hex + ".tmp",
+        ".plan.brvx." + hex + ".tmp",
+        "plan.brv.bak",
+    };
+    for (const std::string& name : kept) WriteBytes(Dir.File(name), "someone's");
+    fs::create_directory(Dir.File(".plan.brv.aaaaaaaaaaaaaaaa.tmp"));
+    fs::create_symlink(Dir.File("plan.brv.bak"), Dir.File(".plan.brv.bbbbbbbbbbbbbbbb.tmp"));
+
+    ASSERT_TRUE(WriteFileAtomically(Dir.File("plan.brv"), "new"));
+    EXPECT_EQ(ReadBytes(Dir.File("plan.brv")), "new");
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(Dir.Path)) left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> expected = kept;
+    expected.insert(expected.end(), {"plan.brv", ".plan.brv.aaaaaaaaaaaaaaaa.tmp", ".plan.brv.bbbbbbbbbbbbbbbb.tmp"});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
+    for (const std::string& name : kept) EXPECT_EQ(ReadBytes(Dir.File(name)), "someone's") << name;
 }
 
 // The longest legal name (255 bytes) saves: the temporary file's name is cut to fit beside it.

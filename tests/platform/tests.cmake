@@ -1,6 +1,7 @@
 list(APPEND TEST_SOURCES
   ${dir}/ObectControlsTest.cpp
   ${dir}/ProfileDocumentTest.cpp
+  ${dir}/Windows1252Test.cpp
   ${dir}/ErrorReportTest.cpp
   ${dir}/FormsTest.cpp
   ${dir}/SurfaceTest.cpp

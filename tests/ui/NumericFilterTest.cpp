@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "ContextMenuPaste.h"
 #include "ui/NumericBox.h"
 #include "ui/NumericFilter.h"
 
@@ -84,6 +85,17 @@ TEST(NumericFilterTest, PasteShortcutInsertsOnlyAcceptedText) {
     box.edit.selectAll();
     QTest::keySequence(&box.edit, QKeySequence::Paste);
     EXPECT_EQ(box.edit.text(), QStringLiteral("75.25"));
+}
+
+// The box's context menu: its Paste takes the clipboard's text by the same rule as the paste keys.
+TEST(NumericFilterTest, ContextMenuPasteInsertsOnlyAcceptedText) {
+    Box box(false, true, "7");
+    for (const char* clip : {"abc", "-1", "5"}) {
+        box.edit.end(false);
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(clip));
+        test::PasteFromContextMenu(&box.edit);
+    }
+    EXPECT_EQ(box.edit.text(), QStringLiteral("75"));
 }
 
 TEST(NumericFilterTest, NumericBoxSelectsItsTextOnFocusAndKeepsItsFlags) {

@@ -68,6 +68,7 @@ std::string WindowFixture::Shown(const QWidget* window, const char* name) {
     const QString n = QString::fromLatin1(name);
     if (auto* l = window->findChild<QLabel*>(n)) return l->text().toStdString();
     if (auto* b = window->findChild<QLineEdit*>(n)) return b->text().toStdString();
+    if (auto* p = window->findChild<QPlainTextEdit*>(n)) return p->toPlainText().toStdString();
     if (auto* c = window->findChild<QComboBox*>(n)) return c->currentText().toStdString();
     ADD_FAILURE() << "no control " << name;
     return {};

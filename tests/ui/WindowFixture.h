@@ -48,7 +48,7 @@ protected:
         EXPECT_NE(c, nullptr) << name;
         return c;
     }
-    // What a control shows: a label's caption, a box's text, a list's chosen entry.
+    // What a control shows: a label's caption, a box's text (one line or several), a list's chosen entry.
     static std::string Shown(const QWidget* window, const char* name);
     // The centre of a grid cell in the grid's viewport; the grid's cursor moves to the cell.
     static QPoint CellCentre(FlexGrid* grid, int32_t row, int32_t col);

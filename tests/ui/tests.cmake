@@ -10,6 +10,7 @@ list(APPEND TEST_SOURCES
   ui/GridCellEditorTest.cpp
   ui/ResultWindowsTest.cpp
   ui/NumericFilterTest.cpp
+  ui/FreeTextFilterTest.cpp
   ui/DrawingImageTest.cpp
   ui/CompDrawWindowTest.cpp
   ui/MainCommandsUiTest.cpp

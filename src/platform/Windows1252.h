@@ -1,0 +1,29 @@
+#pragma once
+// The character set of the design file. Text inside the program is UTF-8; design files (and the
+// other profile files) are Windows-1252 on disk, which holds the characters of the Western European
+// languages and no others. A text box whose text goes into a design file takes only characters the
+// file can store (the free-text boxes refuse any other, typed or pasted, with the message below), so
+// that a save never changes a text.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brv {
+
+// Windows-1252 bytes to UTF-8. The five bytes 1252 leaves undefined map to U+0081 etc., so that
+// every byte string survives the trip there and back.
+std::string Windows1252ToUtf8(std::string_view bytes);
+// UTF-8 to Windows-1252; a character without a 1252 code (or a byte that is not valid UTF-8) becomes "?".
+std::string Utf8ToWindows1252(std::string_view text);
+
+// Whether a design file stores the character as it is: it has a Windows-1252 code and is not NUL
+// (a text value ends at its first NUL when it is read back).
+bool DesignFileCanStore(char32_t cp);
+// The characters of a UTF-8 text that a design file cannot store, each once, in the order they first
+// come, as UTF-8 (NUL as "U+0000"; a byte that is not valid UTF-8 as U+FFFD).
+std::vector<std::string> UnstorableCharacters(std::string_view text);
+// The message that refuses typed or pasted text holding such characters, naming them; "" when the
+// file can store the whole text.
+std::string UnstorableTextMessage(std::string_view text);
+
+}  // namespace brv
