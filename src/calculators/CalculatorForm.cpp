@@ -166,10 +166,15 @@ QLineEdit* CalculatorForm::NumberBox(QWidget* parent, const char* name, const ch
                    KeepBoxTexts();
                return;
            }
-           TryInput(box, caption, text, [&] {
-               store(value->Shown);
-               return true;
-           });
+           const std::string reason = InputRefusal(box, value->Shown);
+           TryInput(
+               box, caption, text,
+               [&] {
+                   if (!reason.empty()) return false;
+                   store(value->Shown);
+                   return true;
+               },
+               reason);
        });
     return box;
 }

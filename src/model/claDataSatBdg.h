@@ -80,6 +80,9 @@ public:
     // Roof rows 1 and 2: slope (rise per 12), rise (ft) or number of spans, by roof shape.
     Variant RoofSlope(int16_t Convert, int16_t row);
     void SetRoofSlope(int16_t Convert, int16_t row, const Variant& Value);
+    // Puts back a row's value as RoofSlope(1, row) gave it before an edit that was refused: what the
+    // edit stored on its way is undone, exactly, in the units it is kept in.
+    void PutBackRoofSlope(int16_t row, const Variant& kept);
 
     // "Opened" while the section's window is open (stored 0), else "Closed".
     std::string ParentFromLoaded();

@@ -20,6 +20,8 @@ protected:
     void FillInputs() override;
     void ShowResults() override;
     void PrintReport(claPrint_DetailReports& report) override;
+    // A roof angle no roof has is refused by the control object's rule.
+    std::string InputRefusal(const QLineEdit* box, float value) const override;
 
 private:
     void RefreshInterface();
