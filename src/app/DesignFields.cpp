@@ -690,9 +690,10 @@ Rows<I> BuildingRows() {
 }
 
 // The two roof rows: a slope, a rise or a number of spans by the roof shape. A row that holds a slope
-// must hold one a roof can have (a rise per 12 of 0 or more): no window stores another, and a negative
-// slope would stand for an angle the program never takes. The shape and the main flag come before the
-// rows in the file, so the rows are checked as they are read.
+// must hold one a roof can have (the roof-slope rule, a rise per 12 of 0 or more): no window stores
+// another, and a negative slope would stand for an angle the program never takes. A rise takes no minus
+// sign either, so that a row still holds a slope a roof can have when the roof shape makes it one. The
+// shape and the main flag come before the rows in the file, so the rows are checked as they are read.
 Row<S> RoofRows() {
     Row<S> row = Cells<S, float, 2>(
         {".RoofSlope R1", ".RoofSlope R2"}, &S::RoofSlope, kAnyNumber,
@@ -702,10 +703,18 @@ Row<S> RoofRows() {
         read(r, at, s);
         const bool main = at.CommonRoof || s.ISMainFlag;
         for (int16_t n = 1; n <= 2; ++n) {
-            if (roofslope::KindOfRow(s.RoofShapeIndex, main, n) != roofslope::RowKind::Slope) continue;
-            const std::string why = roofslope::RiseRefusal(s.RoofSlope[size_t(n - 1)]);
+            const float v = s.RoofSlope[size_t(n - 1)];
             const std::string key = at.Prefix + ".RoofSlope R" + Num(n);
-            if (!why.empty()) Fault(key + " " + r.Text(key) + " is no roof slope: " + why);
+            switch (roofslope::KindOfRow(s.RoofShapeIndex, main, n)) {
+                case roofslope::RowKind::Slope:
+                    if (const std::string why = roofslope::Enter(v, false).Refusal; !why.empty())
+                        Fault(key + " " + r.Text(key) + " is no roof slope: " + why);
+                    break;
+                case roofslope::RowKind::Rise:
+                    if (v < 0) Fault(key + " " + r.Text(key) + " is negative");
+                    break;
+                default: break;
+            }
         }
     };
     return row;

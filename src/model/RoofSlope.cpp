@@ -23,6 +23,13 @@ bool FitsASingle(double rise) {
         return false;
     }
 }
+
+// Why a rise per 12 is no roof's slope; "" when it is one.
+std::string RiseRefusal(double rise12) {
+    if (!(rise12 >= 0)) return kRiseReason;  // negative, or no number
+    if (!FitsASingle(rise12)) return kTooLarge;
+    return "";
+}
 }  // namespace
 
 RowKind KindOfRow(int16_t shape, bool main, int16_t row) {
@@ -44,12 +51,6 @@ RowKind KindOfRow(int16_t shape, bool main, int16_t row) {
 double RiseOfDegrees(double degrees) { return 12 * std::tan(degrees * kPi / 180); }
 
 double DegreesOfRise(double rise12) { return std::atan(rise12 / 12) * 180 / kPi; }
-
-std::string RiseRefusal(double rise12) {
-    if (!(rise12 >= 0)) return kRiseReason;  // negative, or no number
-    if (!FitsASingle(rise12)) return kTooLarge;
-    return "";
-}
 
 Entry Enter(double value, bool degrees) {
     Entry e;

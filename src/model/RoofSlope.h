@@ -28,14 +28,12 @@ struct Entry {
     bool Taken() const { return Refusal.empty(); }
 };
 
-// `value` is an angle in degrees when `degrees`, else a rise per 12. A roof's slope is a rise of 0 or
-// more that a single holds; an angle lies from 0 up to, not including, 90 degrees: tan θ has no value
-// at 90 degrees and past it turns negative and then positive again (95 degrees would be kept as a
-// slope of -85 degrees, 200 as one of 20), so such an angle is refused, never wrapped.
+// `value` is an angle in degrees when `degrees`, else a rise per 12 (as a design file keeps it). A
+// roof's slope is a rise of 0 or more that a single holds; an angle lies from 0 up to, not including,
+// 90 degrees: tan θ has no value at 90 degrees and past it turns negative and then positive again
+// (95 degrees would be kept as a slope of -85 degrees, 200 as one of 20), so such an angle is refused,
+// never wrapped.
 Entry Enter(double value, bool degrees);
-
-// Why a rise per 12 as kept (a design file's) is no roof's slope; "" when it is one.
-std::string RiseRefusal(double rise12);
 
 // The one message for an entry refused: the input by name, the text as typed and the reason, and that
 // the value held before stays.

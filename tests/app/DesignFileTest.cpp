@@ -314,6 +314,11 @@ TEST_F(DesignFileTest, BadFilesAreRefusedBeforeTheDesignIsTouched) {
         {"main with parent", Edit(good, P + "1CurrSectConnToIndex", P + "1CurrSectConnToIndex=2")},
         {"roof shape", Edit(good, P + "1.RoofShapeIndex", P + "1.RoofShapeIndex=8")},
         {"attached mansard-only shape", Edit(good, P + "2.RoofShapeIndex", P + "2.RoofShapeIndex=5")},
+        // An arch's rise below 0, which no window stores, would be a negative slope once the roof turned
+        // gabled, and the design saved then would not open again.
+        {"negative arch rise", Edit(Edit(good, P + "2.RoofShapeIndex", P + "2.RoofShapeIndex=4"), P + "2.RoofSlope R1",
+                                    P + "2.RoofSlope R1=-5")},
+        {"negative hip end slope", Edit(good, P + "1.RoofSlope R2", P + "1.RoofSlope R2=-4")},
         {"exposure", Edit(good, "LocalData.ExposureIndexlist2", "LocalData.ExposureIndexlist2=4")},
         {"structure kind", Edit(good, "StructureIndex", "StructureIndex=5")},
         {"long height list", Edit(good, "LocalData.HghtLstCounter", "LocalData.HghtLstCounter=801")},

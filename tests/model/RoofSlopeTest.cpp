@@ -8,8 +8,8 @@
 #include "CoreFixture.h"
 #include "model/RoofSlope.h"
 #include "model/claDataContainer.h"
-#include "model/modGlobalVariables.h"
 #include "model/claDataSatBdg.h"
+#include "model/modGlobalVariables.h"
 #include "platform/VbConvert.h"
 
 namespace brv {
@@ -52,9 +52,6 @@ TEST(RoofSlopeRule, AnglesAndRisesByTheTable) {
             EXPECT_NEAR(e.Rise, c.kept, 1e-4 * std::max(1.0, c.kept));
         }
     }
-    // The design file's rows are rises per 12.
-    EXPECT_EQ(roofslope::RiseRefusal(6), "");
-    EXPECT_EQ(roofslope::RiseRefusal(-5), rise);
 }
 
 class RoofSlopeRecordTest : public test::CoreFixture {};
@@ -70,9 +67,9 @@ TEST_F(RoofSlopeRecordTest, TheSetterRefusesWhatNoRoofHas) {
         double entered;
         bool refused;
     } cases[] = {
-        {2, 1, 0, 90, true},   {2, 1, 0, 200, true}, {3, 2, 0, 95, true},   {3, 2, 1, -4, true},
-        {5, 1, 1, -1, true},   {2, 1, 0, 89.9, false}, {7, 1, 1, -5, false},  // an arch's rise
-        {4, 2, 1, -5, false},  // a mansard's rise
+        {2, 1, 0, 90, true},  {2, 1, 0, 200, true},   {3, 2, 0, 95, true},  {3, 2, 1, -4, true},
+        {5, 1, 1, -1, true},  {2, 1, 0, 89.9, false}, {7, 1, 1, -5, false},  // an arch's rise
+        {4, 2, 1, -5, false},                                                // a mansard's rise
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("shape " + std::to_string(c.shape) + " row " + std::to_string(c.row) + " " + CStr(c.entered));

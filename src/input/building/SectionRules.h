@@ -65,9 +65,9 @@ int16_t CheckCommonRoofSlopes(claDataSatBdg& commonRoof);
 enum class RoofEntry { Stored, NoNumber, Refused };
 // A text typed into row `row` of a section's (or the common roof's) roof grid, in the slope format and
 // unit system in force. A text without a number ("", ".") stores nothing (the section window stores an
-// emptied cell as 0 itself). A
-// slope no roof has (an angle of 90 degrees or more, a negative slope, a number beyond a single) is
-// refused with one message that names the row as the grid titles it, and nothing is stored.
+// emptied cell as 0 itself). A slope no roof has (an angle of 90 degrees or more, a negative slope, a
+// number beyond a single) is refused with one message that names the row as the grid titles it, and
+// nothing is stored.
 RoofEntry EnterRoofRow(claDataSatBdg& section, int16_t row, const std::string& text);
 
 // The edit of one row of a roof grid, from the opening of its editor: the grids store every key as it
