@@ -23,8 +23,9 @@ struct FieldRange {
 };
 
 // Any single: the section's offset along its parent's wall (a box that takes a minus sign), the
-// topography's distance x, a roof slope (entered in degrees beyond 90 it is stored as a negative
-// rise per 12), and the numbers no window edits (the height list's flag columns).
+// topography's distance x, a roof row (its rule depends on the roof shape: a slope is checked by the
+// roof-slope rule, model/RoofSlope.h, as the row is read), and the numbers no window edits (the height
+// list's flag columns).
 inline constexpr FieldRange kAnyNumber{};
 // A box or grid cell that takes no minus sign (MakeNumericBox / NumericFilter with NoNegatives):
 // speeds, lengths, areas, volumes, heights, the gust factor, the damping ratio, natural frequencies.

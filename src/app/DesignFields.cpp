@@ -14,6 +14,7 @@
 #include "building/claDataMainBdg.h"
 #include "model/Codes.h"
 #include "model/RecordChanges.h"
+#include "model/RoofSlope.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
 #include "model/claDataLocal.h"
@@ -704,6 +705,37 @@ Rows<I> BuildingRows() {
     };
 }
 
+// The two roof rows: a slope, a rise or a number of spans by the roof shape. A row that holds a slope
+// must hold one a roof can have (the roof-slope rule, a rise per 12 of 0 or more): no window stores
+// another, and a negative slope would stand for an angle the program never takes. A rise takes no minus
+// sign either, so that a row still holds a slope a roof can have when the roof shape makes it one. The
+// shape and the main flag come before the rows in the file, so the rows are checked as they are read.
+Row<S> RoofRows() {
+    Row<S> row = Cells<S, float, 2>(
+        {".RoofSlope R1", ".RoofSlope R2"}, &S::RoofSlope, kAnyNumber,
+        [](claDataSatBdg& s, int i) { return CSng(s.RoofSlope(1, int16_t(i + 1))); },
+        [](claDataSatBdg& s, int i, float v) { s.SetRoofSlope(1, int16_t(i + 1), Variant(v)); });
+    row.Read = [read = row.Read](const Reader& r, const Place& at, S& s) {
+        read(r, at, s);
+        const bool main = at.CommonRoof || s.ISMainFlag;
+        for (int16_t n = 1; n <= 2; ++n) {
+            const float v = s.RoofSlope[size_t(n - 1)];
+            const std::string key = at.Prefix + ".RoofSlope R" + Num(n);
+            switch (roofslope::KindOfRow(s.RoofShapeIndex, main, n)) {
+                case roofslope::RowKind::Slope:
+                    if (const std::string why = roofslope::Enter(v, false).Refusal; !why.empty())
+                        Fault(key + " " + r.Text(key) + " is no roof slope: " + why);
+                    break;
+                case roofslope::RowKind::Rise:
+                    if (v < 0) Fault(key + " " + r.Text(key) + " is negative");
+                    break;
+                default: break;
+            }
+        }
+    };
+    return row;
+}
+
 // A section's keys follow its prefix: "CommonRoof" or "CurrentStructData.SatCollection.Item" & n.
 Rows<S> SectionRows() {
     return {
@@ -763,11 +795,7 @@ Rows<S> SectionRows() {
             [](claDataSatBdg& s, int i, float v) {
                 s.SetWallDimen(1, int16_t(i % 2 + 1), int16_t(i / 2 + 1), Variant(v));
             }),
-        // A slope entered in degrees beyond 90 is stored as a negative rise per 12.
-        Cells<S, float, 2>(
-            {".RoofSlope R1", ".RoofSlope R2"}, &S::RoofSlope, kAnyNumber,
-            [](claDataSatBdg& s, int i) { return CSng(s.RoofSlope(1, int16_t(i + 1))); },
-            [](claDataSatBdg& s, int i, float v) { s.SetRoofSlope(1, int16_t(i + 1), Variant(v)); }),
+        RoofRows(),
         // No "." after the prefix. The parent's position: BuildingSections captures, checks and links it.
         Int("CurrSectConnToIndex", &S::ConnToIndex, kAnyInteger, nullptr, nullptr).OnlyOn(On::BuildingSections),
         // Not in the older files: a missing key reads 0.

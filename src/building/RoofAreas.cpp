@@ -27,6 +27,24 @@ float ArcLength(float c, float h) {
     return 2 * radius * halfAngle;
 }
 
+// A hipped roof over a span S (across its ridge) and a length L (along it): two trapezoids of slope sm
+// (rise per 12) from the eaves along L, and two triangular hip ends of slope se from the eaves along S.
+// The ridge rises r = sm (S / 2) / 12; each hip end runs b = 12 r / se deep, leaving a ridge of
+// L - 2b, which is negative when the ends are too flat to reach the ridge within L.
+struct HipPlanes {
+    float Ridge = 0;  // length of the ridge
+    float Area = 0;
+};
+HipPlanes Hipped(float S, float L, float sm, float se) {
+    const float a = S / 2;
+    const float r = sm * a / 12;
+    const float b = VbDiv(12 * r, se);
+    const float c = L - 2 * b;
+    const float e1 = Sqrt(r * r + b * b);  // slant height of a hip end
+    const float e2 = Sqrt(r * r + a * a);  // slant height of a plane beside the ridge
+    return {c, 2 * ((L + c) / 2 * e2 + S * e1 / 2)};
+}
+
 float ShapeArea(int16_t RoofShape, int16_t RidgeDirect, bool IsMain, float W1, float W2, float s1, float s2) {
     // Span across the ridge and length along it.
     const bool ridgeKnown = RidgeDirect >= 0 && RidgeDirect <= 3;
@@ -52,18 +70,16 @@ float ShapeArea(int16_t RoofShape, int16_t RidgeDirect, bool IsMain, float W1, f
             const float h = s1 * S / 24;
             return 2 * L * Sqrt((S / 2) * (S / 2) + h * h);
         }
-        case kHippedRoof: {  // row 1 the planes beside the ridge, row 2 the hip ends
+        case kHippedRoof: {  // row 1 the planes beside the ridge (A & B), row 2 the hip ends (C & D)
             if (!ridgeKnown) return 0;
-            const float sm = s1;
-            const float se = s2;
-            if (se == 0) return 0;  // the hip ends' slope is not entered yet
-            const float a = S / 2;
-            const float r = sm * a / 12;
-            const float b = VbDiv(12 * r, se);
-            const float c = L - 2 * b;
-            const float e1 = Sqrt(r * r + b * b);
-            const float e2 = Sqrt(r * r + a * a);
-            return 2 * ((L + c) / 2 * e2 + S * e1 / 2);
+            if (s2 == 0) return 0;  // the hip ends' slope is not entered yet
+            // Where the hip ends would meet before the planes beside the ridge reach it (a ridge of
+            // negative length), the four planes meet the other way round: the ends rise to a ridge
+            // across the span, and the planes A & B are the triangles (a pyramid when both meet at
+            // once). The roof is the same four planes from the same eaves, only measured from the
+            // other side.
+            if (const HipPlanes along = Hipped(S, L, s1, s2); along.Ridge >= 0) return along.Area;
+            return Hipped(L, S, s2, s1).Area;
         }
         case kMansardRoof: {  // the main section's: sloped parts rise from W1 and W3
             const float R = s2;
@@ -117,7 +133,11 @@ float SumSectRoofAreas(claDataMainBdg& Building) {
     if (!buildingplan::FitsPlan(Building)) return 0;
     float sum = 0;
     for (long k = 1; k <= Building.SatCollection.Count(); ++k) sum += GetSectRoofArea(*Building.SatCollection.Item(k));
-    return sum;
+    // Areas that each fit a single may add up beyond it: an overflow, reported once, and no area.
+    return TrapClass("claDataMainBdg", "GetSectRoofArea", [&]() -> float {
+        if (!std::isfinite(sum)) Raise(vbErrOverflow);
+        return sum;
+    });
 }
 
 }  // namespace brv::roofareas

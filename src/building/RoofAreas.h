@@ -12,9 +12,12 @@ namespace brv::roofareas {
 
 // Roof area of a section from its roof shape, ridge direction, the lengths of walls W1 and W2 (ft) and
 // its two roof rows (rise per 12, rise in ft or number of spans, by shape). IsMain decides what shape 4
-// is: a mansard on the main section, an arched roof on an attached section. A division by zero (a hip
-// end or mansard slope of 0) raises error 11, an area beyond the range of a single error 6; an unknown
-// shape, or a ridge direction outside 0..3 for the shapes that use it, gives 0.
+// is: a mansard on the main section, an arched roof on an attached section. A hipped roof has its
+// planes A & B (row 1) beside the ridge and its hip ends C & D (row 2), whatever the ridge direction, as
+// the section's sketch draws them; where the ends are too flat to reach that ridge the same planes meet
+// in a ridge across the span, and the area is never negative. A roof still being entered (a side, a hip
+// end slope, a mansard slope or a span count of 0) gives 0; an area beyond the range of a single raises
+// error 6; an unknown shape, or a ridge direction outside 0..3 for the shapes that use it, gives 0.
 float SectRoofArea(int16_t RoofShape, int16_t RidgeDirect, bool IsMain, float W1, float W2, float s1, float s2);
 
 // The building's GetSectRoofArea: the section's roof area from its record (US units). An error is

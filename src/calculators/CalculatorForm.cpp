@@ -233,11 +233,16 @@ QLineEdit* CalculatorForm::NumberBox(QWidget* parent, const char* name, const ch
                 NoteTyping(box);
             return;
         }
-        TryInput(box, caption, text, [&] {
-            store(value->Shown);
-            Typed(box);
-            return true;
-        });
+        const std::string reason = InputRefusal(box, value->Shown);
+        TryInput(
+            box, caption, text,
+            [&] {
+                if (!reason.empty()) return false;
+                store(value->Shown);
+                Typed(box);
+                return true;
+            },
+            reason);
     });
     WatchBox(box, [quantity, store = std::move(store)](const QString& text) {
         const auto value = units::ParseTyped(text.toStdString(), quantity, units::kKeepStored);

@@ -102,6 +102,9 @@ protected:
     virtual void PrintReport(claPrint_DetailReports& report) = 0;
     // The mode as the window keeps it: its control object's CalDesignFlag.
     virtual void SetDesignFlag(int16_t flag) = 0;
+    // Why the control object refuses a number typed into a NumberBox by a rule of its own (a roof angle
+    // of 90 degrees or more): the edit is refused with this reason. "" (the default): tried as typed.
+    virtual std::string InputRefusal(const QLineEdit* /*box*/, float /*value*/) const { return {}; }
     // A copy of the control object taken when an edit begins (a box's first change, a choice), and its
     // return when the edit's value is not taken.
     virtual void KeepState() = 0;

@@ -250,42 +250,73 @@ std::vector<double> claDataLocal::GetSectRHList() {
     return heights;
 }
 
+namespace {
+// A height at the tenth of a foot a list row shows (the rows the grid's row commands move are read
+// and written back that way).
+double Tenth(double ft) { return ParseNumber(Format(ft, "###0.0")); }
+}  // namespace
+
 std::vector<claDataLocal::ListRow> claDataLocal::SortedRows(const std::vector<double>& mean,
-                                                            const std::vector<double>& ridge) {
-    std::vector<ListRow> rows;
+                                                            const std::vector<double>& ridge,
+                                                            std::vector<double>* roofOnly) {
+    struct Row {
+        double height;
+        double flag;
+        bool listed;  // the row holds a height of the list itself, not only a roof height
+    };
+    // A roof height an earlier sort added as a row of its own (not merged into a listed height) and the
+    // user has not edited since (an edit makes it a listed height, flag 0) belongs to the structure as
+    // it was then: it leaves the list, and the structure's present roof heights take its place. A
+    // mistyped slope, or one typed on the way to the value meant, leaves no height behind.
+    std::vector<double> added;
+    added.reserve(sortedIn_.size());
+    for (double h : sortedIn_) added.push_back(Tenth(h));
+    auto stale = [&](long r) {
+        if (Cell(r, 1) == 0) return false;
+        return std::find(added.begin(), added.end(), Tenth(Cell(r, 0))) != added.end();
+    };
+    std::vector<Row> rows;
     rows.reserve(static_cast<size_t>(hghtLstCounter_) + 1 + mean.size() + ridge.size());
-    rows.emplace_back(Cell(0, 0), 0.0);
-    for (long r = 1; r <= hghtLstCounter_; ++r) rows.emplace_back(Cell(r, 0), 0.0);
-    for (double h : mean) rows.emplace_back(h, 1.0);
-    for (double h : ridge) rows.emplace_back(h, 2.0);
+    rows.push_back({Cell(0, 0), 0.0, true});
+    for (long r = 1; r <= hghtLstCounter_; ++r)
+        if (!stale(r)) rows.push_back({Cell(r, 0), 0.0, true});
+    for (double h : mean) rows.push_back({h, 1.0, false});
+    for (double h : ridge) rows.push_back({h, 2.0, false});
 
     // Rows 1 on ascending by height. Equal heights are merged below with the higher flag, so
     // their order among themselves does not matter; a stable sort keeps them as they were.
-    std::stable_sort(rows.begin() + 1, rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(rows.begin() + 1, rows.end(), [](const Row& a, const Row& b) { return a.height < b.height; });
 
     // Neighbours (the ground row 0 included) that show alike at a tenth in the display unit are one
     // height: the lower row stays, with a structure's flag rather than a listed one and a ridge's
     // rather than a mean roof's. A failure leaves the rows sorted and not merged.
     TrapClass(kClass, "RemoveDuplicates", [&] {
         const double factor = SIInForce() ? kFtToM : 1.0;
-        auto shown = [&](const ListRow& row) { return ParseNumber(Format(factor * row.first, "##0.0")); };
-        std::vector<ListRow> merged;
+        auto shown = [&](const Row& row) { return ParseNumber(Format(factor * row.height, "##0.0")); };
+        std::vector<Row> merged;
         merged.reserve(rows.size());
         merged.push_back(rows.front());
         for (size_t i = 1; i < rows.size(); ++i) {
-            ListRow& kept = merged.back();
+            Row& kept = merged.back();
             if (shown(kept) != shown(rows[i])) {
                 merged.push_back(rows[i]);
                 continue;
             }
-            if (kept.second == 0)
-                kept.second = rows[i].second;
-            else if (kept.second == 1 && rows[i].second == 2)
-                kept.second = 2;
+            if (kept.flag == 0)
+                kept.flag = rows[i].flag;
+            else if (kept.flag == 1 && rows[i].flag == 2)
+                kept.flag = 2;
+            kept.listed = kept.listed || rows[i].listed;
         }
         rows = std::move(merged);
     });
-    return rows;
+    std::vector<ListRow> list;
+    list.reserve(rows.size());
+    for (const Row& row : rows) {
+        list.emplace_back(row.height, row.flag);
+        if (roofOnly && !row.listed) roofOnly->push_back(row.height);
+    }
+    return list;
 }
 
 void claDataLocal::SortList() {
@@ -303,12 +334,15 @@ void claDataLocal::SortList() {
         long added = static_cast<long>(mean.size() + ridge.size());
         // The roof heights lengthen the list only by those not listed already (merged): a full list
         // that holds them all is no longer for them, and only a list they would overfill refuses them.
-        std::vector<ListRow> rows = SortedRows(mean, ridge);
+        std::vector<double> roofOnly;
+        std::vector<ListRow> rows = SortedRows(mean, ridge, &roofOnly);
         if (static_cast<long>(rows.size()) - 1 > kLastRow) {
             RefuseLongList();
             added = 0;
-            rows = SortedRows({}, {});
+            roofOnly.clear();
+            rows = SortedRows({}, {}, nullptr);
         }
+        sortedIn_ = std::move(roofOnly);
         // The appended heights lengthen the list through its setter, which marks the design.
         if (added > 0) SetHghtLstCounter(static_cast<int16_t>(std::min(oldLast + added, kLastRow)));
 
@@ -333,7 +367,7 @@ void claDataLocal::SortList() {
 std::vector<float> claDataLocal::HeightsForCalc() {
     std::vector<float> heights;
     TrapClass(kClass, "SortList", [&] {
-        const std::vector<ListRow> rows = SortedRows(GetSectMRHList(), GetSectRHList());
+        const std::vector<ListRow> rows = SortedRows(GetSectMRHList(), GetSectRHList(), nullptr);
         heights.reserve(rows.size());
         for (size_t r = 1; r < rows.size(); ++r) heights.push_back(Shown(rows[r].first, "###0.0"));
     });

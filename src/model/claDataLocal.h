@@ -82,8 +82,11 @@ public:
 private:
     using ListRow = std::pair<double, double>;  // height (ft), flag
     // Row 0 and rows 1 to HghtLstCounter with the given mean roof (flag 1) and ridge (flag 2)
-    // heights appended, sorted, and merged where they show alike; every flag of the list cleared.
-    std::vector<ListRow> SortedRows(const std::vector<double>& mean, const std::vector<double>& ridge);
+    // heights appended, sorted, and merged where they show alike; every flag of the list cleared, and
+    // the roof heights the last SortList added as rows of their own (sortedIn_) left out. `roofOnly`
+    // (when given) receives the heights of the rows that hold a roof height and no listed one.
+    std::vector<ListRow> SortedRows(const std::vector<double>& mean, const std::vector<double>& ridge,
+                                    std::vector<double>* roofOnly);
     std::vector<double> GetSectMRHList();
     std::vector<double> GetSectRHList();
     // Checked access to the list table: error 9 outside rows 0..800 or columns 0..3.
@@ -106,6 +109,9 @@ private:
     float topoShapeH_ = 0;
     float incrementInterval_ = 0;
     std::vector<double> list_;  // rows 0..800 x columns 0..3
+    // The roof heights (ft) the last SortList added as rows of their own, merged into no listed height:
+    // the structure's, not the user's, so the next sort replaces them by the structure's heights then.
+    std::vector<double> sortedIn_;
 };
 
 }  // namespace brv

@@ -4,11 +4,11 @@
 
 #include "model/Codes.h"
 #include "model/RecordChanges.h"
+#include "model/RoofSlope.h"
 #include "model/Units.h"
 #include "model/claCurrentStruct.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
-#include "model/claMathFunctions.h"
 #include "model/modGlobalVariables.h"
 #include "model/modInterfaceStuff.h"
 #include "platform/ErrorReport.h"
@@ -22,7 +22,6 @@ using namespace units;
 namespace {
 
 constexpr const char* kClass = "claDataSatBdg";
-constexpr double kPi = claMathFunctions::kPi;
 // 12 tan(10 degrees): the slope below which a sloped roof adds nothing to the mean roof height.
 constexpr double kTenDegreeSlope = 2.1159;
 
@@ -71,17 +70,11 @@ bool claDataSatBdg::IsCommonRoof() const {
 }
 
 int claDataSatBdg::RowKind(int16_t row) const {
-    switch (roofShapeIndex_) {
-        case kFlatRoof: return kRowZero;
-        case kMonoslopeRoof:
-        case kGabledRoof:
-        case kHippedRoof: return kRowSlope;
-        case kMansardRoof:
-            if (ISMainFlag) return row == 1 ? kRowSlope : kRowRise;  // mansard
-            return kRowRise;                                         // arched
-        case kMultispanRoof:
-        case kSawtoothRoof: return row == 1 ? kRowSlope : kRowSpans;
-        case kArchedRoof: return kRowRise;
+    switch (roofslope::KindOfRow(roofShapeIndex_, ISMainFlag, row)) {
+        case roofslope::RowKind::Zero: return kRowZero;
+        case roofslope::RowKind::Slope: return kRowSlope;
+        case roofslope::RowKind::Rise: return kRowRise;
+        case roofslope::RowKind::Spans: return kRowSpans;
         default: return kRowNone;
     }
 }
@@ -208,7 +201,7 @@ Variant claDataSatBdg::RoofSlope(int16_t Convert, int16_t row) {
                 if (Convert != 0) {
                     result = cell;
                 } else if (DataContainer().SlopeFormat() == kSlopeDegrees) {
-                    result = Variant(Format(std::atan(Num(cell) / 12) * 180 / kPi, "##0.0"));
+                    result = Variant(Format(roofslope::DegreesOfRise(Num(cell)), "##0.0"));
                 } else {
                     result = Variant(Format(cell, "#0.0"));
                 }
@@ -237,12 +230,18 @@ void claDataSatBdg::SetRoofSlope(int16_t, int16_t row, const Variant& Value) {
         Variant toStore;
         switch (kind) {
             case kRowZero: toStore = Variant(int16_t(0)); break;
-            case kRowSlope:
-                if (DataContainer().SlopeFormat() == kSlopeDegrees)
-                    toStore = Variant(12 * std::tan(Num(v) * kPi / 180));
-                else
-                    toStore = v;
+            case kRowSlope: {
+                // No roof has an angle of 90 degrees or more, or a negative slope: refused, never wrapped
+                // into another angle. A number beyond a single is an overflow, as in every setter.
+                const bool degrees = DataContainer().SlopeFormat() == kSlopeDegrees;
+                const roofslope::Entry entry = roofslope::Enter(Num(v), degrees);
+                if (!entry.Taken()) {
+                    RecordChanges::RequireUsable(entry.Rise);
+                    throw VbError(vbErrInvalidCall, entry.Refusal);
+                }
+                toStore = degrees ? Variant(entry.Rise) : v;
                 break;
+            }
             case kRowRise: toStore = SIInForce() ? Variant(Num(v) / kFtToM) : v; break;
             case kRowSpans: toStore = Num(v) < 2 ? Variant(int16_t(2)) : v; break;
             default: store = false; break;
@@ -251,6 +250,15 @@ void claDataSatBdg::SetRoofSlope(int16_t, int16_t row, const Variant& Value) {
         // A change is the value as passed, or as it would be stored, differing from the stored value.
         if (Value != cell || (store && toStore != cell)) changes_.MarkChanged();
         if (store) cell = toStore;
+    });
+}
+
+void claDataSatBdg::PutBackRoofSlope(int16_t row, const Variant& kept) {
+    TrapClass(kClass, "RoofSlope_Let", [&] {
+        CheckIndex(row, 1, 2);
+        Variant& cell = roofSlope_[row - 1];
+        if (kept != cell) changes_.MarkChanged();
+        cell = kept;
     });
 }
 

@@ -77,9 +77,14 @@ public:
     float PointCoords(int16_t PointType, int16_t Corner, int16_t Coord);
     void SetPointCoords(int16_t PointType, int16_t Corner, int16_t Coord, float Value);
 
-    // Roof rows 1 and 2: slope (rise per 12), rise (ft) or number of spans, by roof shape.
+    // Roof rows 1 and 2: slope (rise per 12), rise (ft) or number of spans, by roof shape. A slope follows
+    // the roof-slope rule (model/RoofSlope.h): one no roof has (an angle of 90 degrees or more, a negative
+    // rise) is reported as an invalid call (5) and not stored.
     Variant RoofSlope(int16_t Convert, int16_t row);
     void SetRoofSlope(int16_t Convert, int16_t row, const Variant& Value);
+    // Puts back a row's value as RoofSlope(1, row) gave it before an edit that was refused: what the
+    // edit stored on its way is undone, exactly, in the units it is kept in.
+    void PutBackRoofSlope(int16_t row, const Variant& kept);
 
     // "Opened" while the section's window is open (stored 0), else "Closed".
     std::string ParentFromLoaded();

@@ -4,6 +4,7 @@ list(APPEND CORE_SOURCES
   src/model/claMathFunctions.cpp
   src/model/Units.cpp
   src/model/RecordChanges.cpp
+  src/model/RoofSlope.cpp
   src/model/claDataSatBdg.cpp
   src/model/claDataStructure.cpp
   src/model/claDataContainer.cpp

@@ -98,6 +98,43 @@ TEST_F(DesignFileTest, WriteReadWriteIsByteIdenticalForEveryKind) {
     }
 }
 
+// Whatever the program saves opens again, here for hipped roofs of every proportion: a main section
+// whose hip ends are deeper than it is long (24 x 24 ft at 24:12 and 4:12 once had a roof area of
+// -754.5 sq ft, written as RoofAg and refused when read), either way round, and a hipped common roof
+// over the sections of a chain, each with the ridge in every direction.
+TEST_F(DesignFileTest, EveryHippedRoofSavedOpensAgain) {
+    const struct { float W1, W2; } plans[] = {{24, 24}, {40, 24}, {24, 40}, {200, 6}};
+    const struct { double s1, s2; } slopes[] = {{24, 4}, {4, 24}, {6, 4}, {100, 0.25}};
+    auto opensAgain = [](const std::string& what) {
+        SCOPED_TRACE(what);
+        const DesignImage saved = modDesignFile::CaptureDesign();
+        EXPECT_GE(saved.RoofAg, 0);
+        DesignImage read;
+        std::string fault;
+        EXPECT_TRUE(
+            modDesignFile::ReadDesign(modDesignFile::ParseDesignText(modDesignFile::DesignText(saved)), read, fault))
+            << fault;
+    };
+    for (const auto& p : plans)
+        for (const auto& s : slopes)
+            for (int16_t ridge = 0; ridge <= 3; ++ridge) {
+                OneSectionBuilding(p.W1, p.W2, 20, 3, s.s1, s.s2, false).MainBuildSect->SetRidgeDirect(ridge);
+                opensAgain(CStr(p.W1) + " x " + CStr(p.W2) + " at " + CStr(s.s1) + ", " + CStr(s.s2) + ", ridge " +
+                           std::to_string(ridge));
+            }
+    for (const auto& s : slopes)
+        for (int16_t ridge = 0; ridge <= 3; ++ridge) {
+            ThreeSectionChain();
+            claDataSatBdg& roof = DataContainer().FactorData().CommonRoof();
+            roof.SetRoofShapeIndex(3);
+            roof.SetRoofSlope(0, 1, Variant(s.s1));
+            roof.SetRoofSlope(0, 2, Variant(s.s2));
+            roof.SetRidgeDirect(ridge);
+            opensAgain("common roof at " + CStr(s.s1) + ", " + CStr(s.s2) + ", ridge " + std::to_string(ridge));
+        }
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
 TEST_F(DesignFileTest, ReadingRestoresWhatTheFileHolds) {
     ThreeSectionChain();
     DataContainer().SetSysofUnits(1);
@@ -304,6 +341,11 @@ TEST_F(DesignFileTest, BadFilesAreRefusedBeforeTheDesignIsTouched) {
     std::vector<Case> cases = {
         {"no section", Edit(good, "CurrentStructData.SatCount", "CurrentStructData.SatCount=0")},
         {"ring of parents", ring, P + "2CurrSectConnToIndex: the parents of section 2 form a ring"},
+        // An arch's rise below 0, which no window stores, would be a negative slope once the roof turned
+        // gabled, and the design saved then would not open again.
+        {"negative arch rise", Edit(Edit(good, P + "2.RoofShapeIndex", P + "2.RoofShapeIndex=4"), P + "2.RoofSlope R1",
+                                    P + "2.RoofSlope R1=-5")},
+        {"negative hip end slope", Edit(good, P + "1.RoofSlope R2", P + "1.RoofSlope R2=-4")},
         {"long height list", Edit(good, "LocalData.HghtLstCounter", "LocalData.HghtLstCounter=801")},
         {"no component row",
          Edit(good, "CurrentStructData.CompCladDataCurrCount", "CurrentStructData.CompCladDataCurrCount=0")},

@@ -250,6 +250,21 @@ TEST_F(ResultsToolTest, OtherKindsAndRefusals) {
     EXPECT_EQ(Tool({Path("nospeed.brv")}).Status, 3);
 }
 
+// A negative slope is refused before either method runs: before, the low-rise method calculated it
+// and raised forty reports of "LowRiseCp_02 / Subscript out of range".
+TEST_F(ResultsToolTest, ANegativeRoofSlopeIsRefusedBeforeTheLowRiseMethod) {
+    const std::string key = "CurrentStructData.SatCollection.Item1.RoofSlope R1";
+    std::string text = Bytes(Fixture("OneSection"));
+    const size_t at = text.find("\r\n" + key + "=");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at + 2, text.find("\r\n", at + 2) - at - 2, key + "=-5");
+    Put(Path("negative.brv"), text);
+    ToolRun r = Tool({"--low-rise", Path("negative.brv")});
+    EXPECT_EQ(r.Status, 2);
+    EXPECT_EQ(r.Err.find("LowRiseCp_02"), std::string::npos) << r.Err;
+    EXPECT_NE(r.Err.find(key + " -5 is no roof slope"), std::string::npos) << r.Err;
+}
+
 // The largest design the inputs allow: 25 sections, 800 listed heights, 500 components.
 TEST_F(ResultsToolTest, LargestBuildingReadCalculatedAndWrittenQuickly) {
     claDataMainBdg& b = OneSectionBuilding(100, 100, 30, 2, 4);
@@ -477,6 +492,14 @@ TEST_F(ResultsToolTest, NumbersOutsideTheirWindowsAreRefusedWithTheirKeys) {
         {"OneSectionComponents", "LocalData.VelMapX", "1e30", 2, "LocalData.VelMapX 1e30 is above 27000"},
         {"Sign", S + "Epsilon", "150", 2, S + "Epsilon 150 is above 100"},
         {"Dome", S + "DomedAngleIncrement", "0", 2, S + "DomedAngleIncrement 0 is not above 0"},
+        // A roof slope no window takes (a negative rise per 12 stood for an angle typed beyond 90
+        // degrees): before, -5 was calculated and -1e38 gave a windward wall row at z = -1e38 ft. A row
+        // that holds no slope is not checked by the slope rule (the flat common roof's keeps 0).
+        {"OneSectionComponents", S + "SatCollection.Item1.RoofSlope R1", "-5", 2,
+         S + "SatCollection.Item1.RoofSlope R1 -5 is no roof slope: a roof slope must be a rise of 0 or more in 12"},
+        {"OneSectionComponents", S + "SatCollection.Item1.RoofSlope R1", "-1e38", 2,
+         S + "SatCollection.Item1.RoofSlope R1 -1e38 is no roof slope: a roof slope must be a rise of 0 or more in 12"},
+        {"OneSectionComponents", "CommonRoof.RoofSlope R1", "-5", 0, ""},
         // Values a window stores open: the speed box takes any number of no sign, the offset along
         // the parent's wall a minus sign, the dome's step box any number above 0.
         {"OneSectionComponents", "LocalData.BasicWindSpeed", "2147483648", 0, ""},

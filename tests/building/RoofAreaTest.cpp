@@ -1,5 +1,6 @@
 // Roof areas of sections along the roof planes, sq ft.
 #include <algorithm>
+#include <cmath>
 
 #include "CoreFixture.h"
 #include "Designs.h"
@@ -35,6 +36,26 @@ const RoofCase kCases[] = {
     // 40 x sqrt(10^2 + 10^2) / 2 = 282.843.
     {"hipped, ends steeper than the sides", 3, 0, true, 60, 40, 6, 12, 2801.753},
     {"the same hipped roof with the ridge along W2", 3, 1, true, 40, 60, 6, 12, 2801.753},
+    // Hipped roofs measured as the sum of each plane's plan area over the cosine of its slope, the
+    // planes A & B (row 1) beside the ridge as the section's sketch draws them, C & D (row 2) the ends.
+    // 40 x 24 ft, ridge along W1 (S 24, L 40), A & B 6:12, C & D 4:12: rise 6, hip depth 18, ridge 4.
+    // Ends 2 x 24 x 18 / 2 = 432 sq ft of plan at sqrt(1 + 1/9); A & B 960 - 432 = 528 at sqrt(1.25):
+    // 528 x 1.118034 + 432 x 1.054093 = 590.322 + 455.368.
+    {"hipped 40 x 24 at 6:12 and 4:12", 3, 0, true, 40, 24, 6, 4, 1045.690},
+    // The ends reach the ridge exactly at the middle (S 24, L 36, rise 6, depth 18): no ridge, four
+    // planes meeting in a point; 864 - 432 = 432 at sqrt(1.25) and 432 at sqrt(1 + 1/9).
+    {"hipped, the hips meeting at the middle", 3, 0, true, 36, 24, 6, 4, 938.359},
+    // The ends too flat to reach the ridge of A & B: 24 x 24, A & B 24:12 (would rise 24), C & D 4:12.
+    // The ends rise only 4 over the half length 12, so the planes meet at height 4: A & B are the
+    // triangles, 4 / 2 = 2 ft deep (2 x 24 x 2 / 2 = 48 of plan at sqrt(1 + 2^2)), C & D the rest
+    // (576 - 48 = 528 at sqrt(1 + 1/9)): 48 x 2.236068 + 528 x 1.054093 = 107.331 + 556.561. Before,
+    // a ridge of 24 - 2 x 72 = -120 ft gave -754.5.
+    {"hipped, the ends too flat for the ridge", 3, 0, true, 24, 24, 24, 4, 663.892},
+    // 60 (W1, along the ridge) x 40, A & B 12:12, C & D 3:12: the ends rise 0.25 x 30 = 7.5 < 20. A & B
+    // are triangles 7.5 deep: 60 x 7.5 = 450 at sqrt(2); C & D 2400 - 450 = 1950 at sqrt(1.0625):
+    // 636.396 + 2010.014.
+    {"hipped, the hips meeting before the ends", 3, 0, true, 60, 40, 12, 3, 2646.410},
+    {"the same with the ridge along W2", 3, 1, true, 40, 60, 12, 3, 2646.410},
     // Slope 12:12, rise 5: sloped depth 5, flat top 40 - 10 = 30, slant sqrt(50): 30 x (2 x 7.0711 + 30)
     {"mansard", 4, 0, true, 30, 40, 12, 5, 1324.264},
     {"mansard without rise", 4, 0, true, 30, 40, 12, 0, 1200.0},
@@ -67,6 +88,28 @@ TEST(RoofArea, EveryShapeByHand) {
         EXPECT_NEAR(roofareas::SectRoofArea(c.shape, c.ridge, c.isMain, c.W1, c.W2, c.s1, c.s2), c.area,
                     0.005 * std::max(1.0, c.area / 1000))
             << c.name;
+}
+
+// Every proportion of a hipped roof: each plane lies between the plan and the steeper of the two
+// slopes, so the area lies between the plan area times sqrt(1 + (s / 12)^2) of the flatter slope and
+// of the steeper one; turning the ridge with the walls (W1 and W2 swapped) gives the same roof.
+TEST(RoofArea, HippedRoofsOfEveryProportionLieBetweenTheirSlopes) {
+    const float sides[] = {1, 7.5f, 24, 40, 100, 1000};
+    const float slopes[] = {0.25f, 2, 4, 12, 24, 100, 1e4f};
+    for (float W1 : sides)
+        for (float W2 : sides)
+            for (float s1 : slopes)
+                for (float s2 : slopes)
+                    for (int16_t ridge = 0; ridge <= 3; ++ridge) {
+                        const double plan = double(W1) * W2;
+                        auto factor = [](float s) { return std::sqrt(1 + (s / 12.0) * (s / 12.0)); };
+                        const double lo = plan * factor(std::min(s1, s2)), hi = plan * factor(std::max(s1, s2));
+                        const float area = roofareas::SectRoofArea(3, ridge, true, W1, W2, s1, s2);
+                        const float turned = roofareas::SectRoofArea(3, int16_t((ridge + 1) % 4), true, W2, W1, s1, s2);
+                        ASSERT_GE(area, lo * (1 - 1e-5)) << W1 << " x " << W2 << " at " << s1 << ", " << s2;
+                        ASSERT_LE(area, hi * (1 + 1e-5)) << W1 << " x " << W2 << " at " << s1 << ", " << s2;
+                        ASSERT_NEAR(turned, area, area * 1e-5) << W1 << " x " << W2 << " at " << s1 << ", " << s2;
+                    }
 }
 
 class RoofAreaRecords : public CoreFixture {};

@@ -87,13 +87,62 @@ TEST_F(HeightListTest, SortListAddsTheRoofHeightsOfAOneSectionBuilding) {
     ExpectRows(Rows(), expected);
     EXPECT_FALSE(Local().SaveNeeded());
 
-    // Raised to eave 26 and slope 7.2: rise 7.2 x 20 / 12 = 12, ridge 38, mean roof height 32.
-    // 30 and 35 stay as plain heights.
+    // Raised to eave 26 and slope 7.2: rise 7.2 x 20 / 12 = 12, ridge 38, mean roof height 32. The
+    // old ridge 35, a height of the roof only, leaves the list; 30 is a standard height and stays.
     Gabled(*b.MainBuildSect, 60, 40, 26, 7.2f);
     Local().SortList();
     std::vector<Row> rows = Rows();
-    ASSERT_EQ(rows.size(), 25u);
-    ExpectRows({rows.begin() + 3, rows.begin() + 8}, {{30, 0}, {32, 1}, {35, 0}, {38, 2}, {40, 0}});
+    ASSERT_EQ(rows.size(), 24u);
+    ExpectRows({rows.begin() + 3, rows.begin() + 7}, {{30, 0}, {32, 1}, {38, 2}, {40, 0}});
+}
+
+// A slope typed on the way to the value meant (or mistyped and put right) leaves none of its heights in
+// the list or in the heights a calculation reads; a height the user typed into the list stays, also
+// where it was a roof height, and so do the heights of a list read from a file.
+TEST_F(HeightListTest, RoofHeightsOfAnEarlierRoofLeaveTheList) {
+    claDataMainBdg& b = NewBuilding();
+    claDataLocal& l = Local();
+    l.LoadBlankList();
+    // Eave 20, span 40: at 6:12 ridge 30, h 25; at 1200:12 (a slip) ridge 2020, h 1020; at 3:12
+    // ridge 25, h 22.5.
+    Gabled(*b.MainBuildSect, 60, 40, 20, 6);
+    l.SortList();
+    ExpectRows(Rows(), {{25, 1}, {30, 2}});
+    Gabled(*b.MainBuildSect, 60, 40, 20, 1200);
+    l.SortList();
+    ExpectRows(Rows(), {{1020, 1}, {2020, 2}});
+    Gabled(*b.MainBuildSect, 60, 40, 20, 3);
+    l.SortList();
+    ExpectRows(Rows(), {{22.5f, 1}, {25, 2}});
+    EXPECT_EQ(l.HeightsForCalc(), (std::vector<float>{22.5f, 25}));
+
+    // Typed into the list, 25 is the user's height: it stays when the roof changes again (to 6:12).
+    l.SetHeightIncrementList(0, 2, 0, 25);
+    l.SetHeightIncrementList(0, 2, 1, 0);
+    Gabled(*b.MainBuildSect, 60, 40, 20, 6);
+    EXPECT_EQ(l.HeightsForCalc(), (std::vector<float>{25, 30}));
+    l.SortList();
+    ExpectRows(Rows(), {{25, 1}, {30, 2}});
+    Gabled(*b.MainBuildSect, 60, 40, 20, 3);
+    l.SortList();
+    ExpectRows(Rows(), {{22.5f, 1}, {25, 2}});
+    Gabled(*b.MainBuildSect, 60, 40, 20, 12);  // ridge 40, h 30
+    l.SortList();
+    ExpectRows(Rows(), {{25, 0}, {30, 1}, {40, 2}});
+
+    // A list as a file gives it (a fresh record): its roof heights count as listed.
+    claDataMainBdg& again = NewBuilding();
+    claDataLocal& read = Local();
+    read.LoadBlankList();
+    read.SetHghtLstCounter(2);
+    read.SetHeightIncrementList(1, 1, 0, 30);
+    read.SetHeightIncrementList(1, 1, 1, 1);
+    read.SetHeightIncrementList(1, 2, 0, 40);
+    read.SetHeightIncrementList(1, 2, 1, 2);
+    Gabled(*again.MainBuildSect, 60, 40, 20, 3);
+    read.SortList();
+    ExpectRows(Rows(), {{22.5f, 1}, {25, 2}, {30, 0}, {40, 0}});
+    EXPECT_EQ(ErrorCount(), 0u);
 }
 
 TEST_F(HeightListTest, BuildersAndSortOnAutoAndBlankLists) {

@@ -10,6 +10,7 @@ list(APPEND TEST_SOURCES
   ${dir}/CalcDetailsTest.cpp
   ${dir}/FormControlTest.cpp
   ${dir}/SectionRecordTest.cpp
+  ${dir}/RoofSlopeTest.cpp
   ${dir}/StructureRecordTest.cpp
   ${dir}/GridEditTest.cpp
   ${dir}/RefusedValuesTest.cpp

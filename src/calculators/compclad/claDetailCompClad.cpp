@@ -5,26 +5,27 @@
 #include "calculators/PressureCalcSupport.h"
 #include "factors/claCompClad_Factors.h"
 #include "model/Codes.h"
+#include "model/RoofSlope.h"
 #include "model/Units.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
 #include "platform/ErrorReport.h"
 #include "platform/VbConvert.h"
+#include "platform/VbError.h"
 
 namespace brv {
 
 namespace {
 constexpr const char* kClass = "claDetailCompClad";
-// The angle conversions run in double, as the C&C results take a roof's angle from its slope: a
-// typed 45 degrees stored as 12 in 12 reads back as 45 degrees, within the 45-degree figures.
-constexpr double kPi = 3.1415927;
 // Metres per foot, as a single.
 constexpr float kF = static_cast<float>(units::kFtToM);
 
 enum Kind { kNone = 0, kLength, kArea, kRoofAngle, kDomeAngle };
 
 bool SlopeInDegrees() { return DataContainer().SlopeFormat() == kSlopeDegrees; }
-float Degrees(double rise12) { return static_cast<float>(std::atan(rise12 / 12) * 180 / kPi); }
+// The angle conversions run in double, as the C&C results take a roof's angle from its slope: a
+// typed 45 degrees stored as 12 in 12 reads back as 45 degrees, within the 45-degree figures.
+float Degrees(double rise12) { return static_cast<float>(roofslope::DegreesOfRise(rise12)); }
 }  // namespace
 
 // ------------------------------------------------------------------------ the integer fields
@@ -171,12 +172,21 @@ void claDetailCompClad::SetDimension(int16_t Convert, int16_t Index, const Varia
         if (Convert == 0) {
             if (kind == kNone) return;
             const bool si = units::SIInForce();
-            if (kind == kRoofAngle && SlopeInDegrees()) v = 12.0 * std::tan(v * kPi / 180.0);
+            if (kind == kRoofAngle) {
+                const roofslope::Entry angle = roofslope::Enter(v, SlopeInDegrees());
+                if (!angle.Taken()) throw VbError(vbErrInvalidCall, angle.Refusal);
+                v = angle.Rise;
+            }
             if (kind == kLength && si) v /= kF;
             if (kind == kArea && si) v /= static_cast<double>(kF) * kF;
         }
         At(dimension_, Index) = calculators::FiniteInput(v);
     });
+}
+
+std::string claDetailCompClad::DimensionRefusal(int16_t Index, double Value) const {
+    if (Index < 0 || Index > 6 || Kind(Index) != kRoofAngle) return "";
+    return roofslope::Enter(Value, SlopeInDegrees()).Refusal;
 }
 
 Variant claDetailCompClad::Dimension(int16_t Convert, int16_t Index) const {

@@ -48,8 +48,12 @@ public:
     Variant ComboBox1(int16_t Convert) const;
     void SetComboBox2(int16_t Convert, const Variant& Value);
     Variant ComboBox2(int16_t Convert) const;
-    // Convert not 0: Value in stored units; 0: in the unit system and slope format in force.
+    // Convert not 0: Value in stored units; 0: in the unit system and slope format in force. A roof
+    // angle no roof has (DimensionRefusal) is reported and not stored.
     void SetDimension(int16_t Convert, int16_t Index, const Variant& Value);
+    // Why a value typed for input Index (in the slope format in force) would be refused: a roof angle
+    // of 90 degrees or more, or a negative slope; "" when it would be taken.
+    std::string DimensionRefusal(int16_t Index, double Value) const;
     // Convert not 0: the stored value (Single); 0: the display text, Empty where nothing is stored.
     Variant Dimension(int16_t Convert, int16_t Index) const;
     // PosNegFlag 0 the positive coefficient, 1 the negative one.

@@ -262,6 +262,12 @@ void frmDetailsCompClad::RefreshInterface() {
     if (!isMinimized()) FixedSize(l.WindowWidth, l.WindowHeight);
 }
 
+std::string frmDetailsCompClad::InputRefusal(const QLineEdit* box, float value) const {
+    for (int16_t k = 0; k < 7; ++k)
+        if (rows_[k].Box == box) return rec_.DimensionRefusal(k, value);
+    return "";
+}
+
 void frmDetailsCompClad::PrintReport(claPrint_DetailReports& report) { report.CompClad(rec_); }
 
 }  // namespace brv

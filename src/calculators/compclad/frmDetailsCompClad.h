@@ -21,6 +21,8 @@ protected:
     void ShowResults() override;
     void PrintReport(claPrint_DetailReports& report) override;
     void Typed(QLineEdit* box) override;
+    // A roof angle no roof has is refused by the control object's rule.
+    std::string InputRefusal(const QLineEdit* box, float value) const override;
 
 private:
     void RefreshInterface();

@@ -7,6 +7,7 @@
 #include "factors/claMWFRS_Factors.h"
 #include "factors/claMWFRS_StructureCalc.h"
 #include "model/Codes.h"
+#include "model/RoofSlope.h"
 #include "model/Units.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
@@ -19,7 +20,6 @@ namespace brv {
 
 namespace {
 const char* const kClass = "claDetailExternPresControl";
-const double kPiCalc = 3.1415927;                    // the calculator's angle conversions
 const double kAreaFactor = units::kSqFtToSqMSingle;  // 0.3048 squared, as a single
 const double kQzFactor = units::kPsfToKPaShortq;     // psf to kPa of the calculators
 
@@ -79,12 +79,8 @@ float Shown2(float value) { return units::Shown(value, "#0.00") + 0.0f; }
 float Ratio(float a, float b) { return a / b; }  // callers have ruled out b = 0
 }  // namespace
 
-float SlopeOfDegrees(float degrees) {
-    return static_cast<float>(12.0 * std::tan(static_cast<double>(degrees) * kPiCalc / 180.0));
-}
-float DegreesOfSlope(float rise12) {
-    return static_cast<float>(std::atan(static_cast<double>(rise12) / 12.0) * (180.0 / kPiCalc));
-}
+float SlopeOfDegrees(float degrees) { return static_cast<float>(roofslope::RiseOfDegrees(degrees)); }
+float DegreesOfSlope(float rise12) { return static_cast<float>(roofslope::DegreesOfRise(rise12)); }
 float TenDegreeSlope() { return SlopeOfDegrees(10.0f); }
 
 // ---------------------------------------------------------------------------------------- texts
@@ -212,8 +208,10 @@ std::string claDetailExternPresControl::DimensionRefusal(int16_t Index, float Va
     if (Index < 0 || Index > 4) return "";
     const Kind kind = KindOf(structureType_, StructureTypeDetailIndex, Index);
     if (kind == Kind::None) return "";
-    // A slope of 90 degrees or more has no rise in 12 (tan 90 degrees is infinite): no roof has it.
-    if (kind == Kind::RoofAngle && Degrees() && Value >= 90) return "a roof angle must be less than 90 degrees";
+    if (kind == Kind::RoofAngle) {
+        const std::string refusal = roofslope::Enter(Value, Degrees()).Refusal;
+        if (!refusal.empty()) return refusal;
+    }
     if (!std::isfinite(Value) || !std::isfinite(static_cast<float>(StoredForm(kind, Value))))
         return "the number is too large";
     return "";

@@ -48,8 +48,9 @@ public:
     // a finite single (an overflow, a roof angle of 90 degrees or more), is no number: nothing is
     // stored and the result is false.
     bool SetDimension(int16_t Convert, int16_t Index, float Value);
-    // Why SetDimension would refuse Value for input Index ("a roof angle must be less than 90
-    // degrees", "the number is too large"); "" when it would take it or ignore it.
+    // Why SetDimension would refuse Value for input Index (the roof-slope rule's "a roof angle must be
+    // at least 0 and less than 90 degrees", "the number is too large"); "" when it would take it or
+    // ignore it.
     std::string DimensionRefusal(int16_t Index, float Value) const;
     // Convert non-zero: the stored value; 0: the display value rounded by its pattern ("#0.0",
     // "##0.0" for a roof angle in degrees). Unused inputs read 0.

@@ -5,6 +5,7 @@
 
 #include "building/claDataMainBdg.h"
 #include "model/Codes.h"
+#include "model/RoofSlope.h"
 #include "model/Units.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
@@ -207,6 +208,54 @@ int16_t CheckCommonRoofSlopes(claDataSatBdg& commonRoof) {
     MsgBox("This is not a valid roof configuration, to fix please make CD steeper.", vbOKOnly | vbInformation,
            "Warning");
     return 1;
+}
+
+namespace {
+// A roof row's name in a message: the roof's planes as the grid names them ("Roof slope A & B"), or the
+// roof's one slope where the grid names the quantity of each row.
+std::string RoofRowName(claDataSatBdg& section, int16_t row) {
+    const RoofGridTitles titles = section.RowHeaderTitles();
+    bool planes = false;
+    std::string title;
+    for (const auto& cell : titles.Cells) {
+        if (cell.Row == 0 && cell.Col == 0) planes = cell.Text == "Roof";
+        if (cell.Row == row && cell.Col == 0) title = cell.Text;
+    }
+    return planes && !title.empty() ? "Roof slope " + title : "Roof slope";
+}
+}  // namespace
+
+RoofEntry EnterRoofRow(claDataSatBdg& section, int16_t row, const std::string& text) {
+    const bool slope =
+        roofslope::KindOfRow(section.RoofShapeIndex(), section.ISMainFlag, row) == roofslope::RowKind::Slope;
+    if (slope) {
+        const auto number = units::TypedNumber(text);
+        if (!number) return RoofEntry::NoNumber;
+        const roofslope::Entry entry = roofslope::Enter(*number, DataContainer().SlopeFormat() == kSlopeDegrees);
+        if (!entry.Taken()) {
+            MsgBox(roofslope::RefusalMessage(RoofRowName(section, row), text, entry.Refusal), vbOKOnly | vbExclamation,
+                   "Input Error");
+            return RoofEntry::Refused;
+        }
+        section.SetRoofSlope(0, row, Variant(*number));
+        return RoofEntry::Stored;
+    }
+    // A rise or a number of spans: a number too large for the record stores nothing.
+    const auto typed = units::ParseTyped(text, units::Length, units::kKeepStored);
+    if (!typed) return RoofEntry::NoNumber;
+    section.SetRoofSlope(0, row, Variant(typed->Number));
+    return RoofEntry::Stored;
+}
+
+void RoofRowEdit::Begin(claDataSatBdg& section, int16_t row) {
+    Row = row;
+    Before = section.RoofSlope(1, row);
+}
+
+RoofEntry RoofRowEdit::Enter(claDataSatBdg& section, int16_t row, const std::string& text) const {
+    const RoofEntry entry = EnterRoofRow(section, row, text);
+    if (entry == RoofEntry::Refused && row == Row) section.PutBackRoofSlope(row, Before);
+    return entry;
 }
 
 int16_t ApplyEnclosureClass(claDataMainBdg& building, claDataFactors& factors) {

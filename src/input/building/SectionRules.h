@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Variant.h"
+
 namespace brv {
 class claDataFactors;
 class claDataMainBdg;
@@ -58,6 +60,27 @@ bool DropLoneCommonRoof(claDataFactors& factors, claDataMainBdg& building);
 // and returns 1; otherwise 0.
 // Works in ft and rise per 12 whatever the units and slope format; stores nothing.
 int16_t CheckCommonRoofSlopes(claDataSatBdg& commonRoof);
+
+// What became of a text typed into a row of a roof grid.
+enum class RoofEntry { Stored, NoNumber, Refused };
+// A text typed into row `row` of a section's (or the common roof's) roof grid, in the slope format and
+// unit system in force. A text without a number ("", ".") stores nothing (the section window stores an
+// emptied cell as 0 itself). A slope no roof has (an angle of 90 degrees or more, a negative slope, a
+// number beyond a single) is refused with one message that names the row as the grid titles it, and
+// nothing is stored.
+RoofEntry EnterRoofRow(claDataSatBdg& section, int16_t row, const std::string& text);
+
+// The edit of one row of a roof grid, from the opening of its editor: the grids store every key as it
+// is typed, so an entry refused half way puts back the value the row held before the edit (what the
+// keys before it stored is undone too, and no height of theirs stays).
+struct RoofRowEdit {
+    int16_t Row = 0;
+    Variant Before;
+    // The editor opens on row `row`.
+    void Begin(claDataSatBdg& section, int16_t row);
+    // The editor's text changed: EnterRoofRow, and a refused entry puts the row's value back.
+    RoofEntry Enter(claDataSatBdg& section, int16_t row, const std::string& text) const;
+};
 
 // The class the openings give the building (0 open, 1 partially enclosed, 2 enclosed) becomes the
 // main section's, and so every section's and the common roof's; open sections then take a monoslope

@@ -124,15 +124,10 @@ frmCommonRoof::frmCommonRoof() : QtForm("frmCommonRoof") {
     On(txtParapetHgt, &QLineEdit::textEdited, "txtParapetHgt_Change",
        [this](const QString& text) { HeightTyped(txtParapetHgt, text); });
 
-    On(grdRoofSlope, &FlexGrid::DblClick, "grdRoofSlope_DblClick", [this] {
-        if (ValueRow()) editor_->Begin(32);
-    });
+    On(grdRoofSlope, &FlexGrid::DblClick, "grdRoofSlope_DblClick", [this] { OpenEditor(32); });
     On(grdRoofSlope, &FlexGrid::KeyPress, "grdRoofSlope_KeyPress", [this](int16_t key) {
-        if (!ValueRow()) return;
         // A digit or the point starts the value; any other key opens the cell's text.
-        const bool starts = key == '.' || (key >= '0' && key <= '9');
-        editor_->Begin(starts ? key : int16_t(0));
-        if (starts) StoreSlope(txtRoofGridEdit->text());
+        OpenEditor(key == '.' || (key >= '0' && key <= '9') ? key : int16_t(0));
     });
     On(grdRoofSlope, &FlexGrid::KeyDown, "grdRoofSlope_KeyDown", [this](int16_t key, int16_t) {
         if (key != vbKeyDelete || !ValueRow()) return;
@@ -175,11 +170,21 @@ bool frmCommonRoof::ValueRow() const {
     return row >= 1 && row < grdRoofSlope->Rows();
 }
 
+void frmCommonRoof::OpenEditor(int16_t keyAscii) {
+    if (!ValueRow()) return;
+    roofEdit_.Begin(Roof(), static_cast<int16_t>(grdRoofSlope->Row()));
+    editor_->Begin(keyAscii);
+    if (keyAscii > 32) StoreSlope(txtRoofGridEdit->text());
+}
+
 void frmCommonRoof::StoreSlope(const QString& text) {
-    // The record reads the text by the row's kind; text without a number, or a number too large for
-    // the record, stores nothing (as the section window's roof grid).
-    if (!ValueRow() || !units::ParseTyped(text.toStdString(), units::Length, units::kKeepStored)) return;
-    Roof().SetRoofSlope(0, static_cast<int16_t>(grdRoofSlope->Row()), Variant(text.toStdString()));
+    // As the section window's roof grid: a refused slope puts back the row's value from before the edit,
+    // and the editor shows it, selected, for the next entry.
+    if (!ValueRow()) return;
+    const auto row = static_cast<int16_t>(grdRoofSlope->Row());
+    if (roofEdit_.Enter(Roof(), row, text.toStdString()) != input::RoofEntry::Refused) return;
+    txtRoofGridEdit->setText(QString::fromStdString(CStr(Roof().RoofSlope(0, row))));
+    txtRoofGridEdit->selectAll();
 }
 
 void frmCommonRoof::Form_Load() {

@@ -5,6 +5,7 @@
 // A refresh only shows the records; only the user's edits store.
 #include <cstdint>
 
+#include "input/building/SectionRules.h"
 #include "ui/QtForm.h"
 
 namespace brv {
@@ -32,6 +33,8 @@ private:
     void HeightTyped(QLineEdit* box, const QString& text);
     // The roof grid's current row holds a value.
     bool ValueRow() const;
+    // The roof grid's editor opens on the current row (a typed digit or point starts its text).
+    void OpenEditor(int16_t keyAscii);
     void StoreSlope(const QString& text);
     void SetInputsEnabled(bool enabled);
     void RefreshDependents();
@@ -58,6 +61,7 @@ private:
     QCheckBox* chkRoofMethod;
     GridCellEditor* editor_;
     QLineEdit* typing_ = nullptr;  // the height box being typed in keeps its text while it refreshes
+    input::RoofRowEdit roofEdit_;  // the roof row being edited and its value before the edit
 };
 
 }  // namespace brv

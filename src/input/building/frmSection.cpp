@@ -364,6 +364,8 @@ void frmSection::ConnectGridHandlers() {
 void frmSection::OpenGridEditor(FlexGrid* grid, int16_t keyAscii) {
     if (!section_ || grid->Row() < 1 || grid->Col() < 1 || grid->Row() >= grid->Rows()) return;
     GridCellEditor* editor = grid == grdWallDim ? wallEditor_ : roofEditor_;
+    // What the roof row holds before the edit: a value refused while it is typed puts it back.
+    if (grid == grdRoofSlope) roofEdit_.Begin(*section_, static_cast<int16_t>(grid->Row()));
     editor->Begin(keyAscii);
     // A typed digit or point starts the text: that is the user's edit.
     if (keyAscii > 32) StoreGridText(grid, static_cast<QLineEdit*>(editor->Editor())->text());
@@ -373,6 +375,15 @@ void frmSection::StoreGridText(FlexGrid* grid, const QString& text) {
     if (!section_) return;
     const auto row = static_cast<int16_t>(grid->Row());
     if (row < 1) return;
+    if (grid == grdRoofSlope && !text.isEmpty()) {
+        // A refused slope: the editor shows the row's value from before the edit, selected, for the next
+        // entry.
+        if (roofEdit_.Enter(*section_, row, text.toStdString()) == input::RoofEntry::Refused) {
+            txtRoofGridEdit->setText(QString::fromStdString(CStr(section_->RoofSlope(0, row))));
+            txtRoofGridEdit->selectAll();
+        }
+        return;
+    }
     Variant value;
     if (text.isEmpty()) {
         value = Variant(std::string());  // an emptied cell: the record stores 0

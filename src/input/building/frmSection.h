@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "drawing/claDrawSectionView.h"
+#include "input/building/SectionRules.h"
 #include "ui/QtForm.h"
 
 namespace brv {
@@ -81,6 +82,7 @@ private:
     bool corrected_ = false;         // the sketch corrected the section while drawing
     bool refreshQueued_ = false;     // a refresh waits for the event loop
     bool enclosureChanged_ = false;  // the enclosure list's choice was just handled
+    input::RoofRowEdit roofEdit_;    // the roof row being edited and its value before the edit
 
     SurfaceCanvas* picSketch = nullptr;
     QLabel* Label14 = nullptr;

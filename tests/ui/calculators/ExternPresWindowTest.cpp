@@ -204,7 +204,8 @@ TEST_F(ExternPresWindowTest, AnAngleOfNinetyDegreesOrMoreIsRefusedByName) {
     EXPECT_EQ(Box(w, 2)->text(), "0");
     EXPECT_EQ(Shown(w, "lblOutput"), "0.40");
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_NE(Messages()[0].find("90 cannot be used: a roof angle must be less than 90 degrees"), std::string::npos);
+    EXPECT_NE(Messages()[0].find("90 cannot be used: a roof angle must be at least 0 and less than 90 degrees"),
+              std::string::npos);
     EXPECT_EQ(PasteIntoEach(w, {"txtInput_2"}, "120"), (std::vector<std::string>{"\u03b8"}));
     EXPECT_EQ(ErrorCount(), 0u);
 }

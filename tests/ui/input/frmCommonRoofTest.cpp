@@ -159,12 +159,44 @@ TEST_F(frmCommonRoofTest, ANumberTooLargeForTheRecordStoresNothing) {
         EXPECT_EQ(Roof().ParapetHeight(1), 3.0f) << c.units;
         for (const auto& s : b.SatCollection) EXPECT_EQ(s->WallHeight(1), 12.0f) << c.units;
     }
-    // A slope typed key by key: 1e38 still fits and is stored; the key that makes it 1e39 stores nothing.
+    // A slope typed key by key: 1e38 still fits and is stored; the key that makes it 1e39 is refused by
+    // name, and the row holds again what it held before the edit (4 in 12), as the editor shows.
     SwitchUnits(0);
+    Roof().SetRoofSlope(0, 1, Variant(4.0));
+    Boxes().Reset();
     TypeInCell(window_, "grdRoofSlope", 1, 1, "1" + QString(38, '0'), Qt::Key_unknown);
     EXPECT_EQ(CSng(Roof().RoofSlope(1, 1)), 1e38f);
     Press(Qt::Key_0);
-    EXPECT_EQ(CSng(Roof().RoofSlope(1, 1)), 1e38f);
+    EXPECT_EQ(CSng(Roof().RoofSlope(1, 1)), 4.0f);
+    EXPECT_EQ(Find<QLineEdit>("txtRoofGridEdit")->text(), "4.0");
+    ASSERT_EQ(Boxes().Boxes.size(), 1u);
+    EXPECT_EQ(Boxes().Boxes[0].Prompt, "Roof slope A & B = 1" + std::string(39, '0') +
+                                           " cannot be used: the number is too large.\rThe previous value of Roof "
+                                           "slope A & B is kept.");
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// The same rule as the section window's: an angle of 90 degrees or more is refused where it is typed,
+// with one message, and the row keeps its value.
+TEST_F(frmCommonRoofTest, ARoofAngleOfNinetyDegreesIsRefused) {
+    TwoSections();
+    Factors().SetCommonRoofFlag(1);
+    Roof().SetRoofShapeIndex(5);  // multispan: the slope, then the spans
+    DataContainer().SetSlopeFormat(0);
+    Roof().SetRoofSlope(0, 1, Variant(20.0));
+    const Variant before = Roof().RoofSlope(1, 1);
+    Open();
+    Boxes().Reset();
+    TypeInCell(window_, "grdRoofSlope", 1, 1, "90", Qt::Key_unknown);
+    EXPECT_EQ(Roof().RoofSlope(1, 1), before);
+    EXPECT_EQ(Find<QLineEdit>("txtRoofGridEdit")->text(), "20.0");
+    ASSERT_EQ(Boxes().Boxes.size(), 1u);
+    EXPECT_EQ(Boxes().Boxes[0].Prompt,
+              "Roof slope = 90 cannot be used: a roof angle must be at least 0 and less than 90 degrees.\rThe "
+              "previous value of Roof slope is kept.");
+    EXPECT_EQ(Boxes().Boxes[0].Title, "Input Error");
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(Grid()->TextMatrix(1, 1), "20.0");
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
