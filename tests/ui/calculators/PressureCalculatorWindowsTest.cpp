@@ -216,8 +216,10 @@ TEST_F(PressureCalculatorWindowsTest, TheCompCladRoofAngleRefusesNinetyDegreesOr
     EXPECT_NE(Messages()[0].find("= 95 cannot be used: a roof angle must be at least 0 and less than 90 degrees."),
               std::string::npos)
         << Messages()[0];
-    EXPECT_EQ(Shown(w, "txtInput_0"), "9");
-    EXPECT_NEAR(w->ControlObject().Angle(), 9, 1e-4);
+    // The box and the calculation go back to the angle the edit began with, not to the "9" of its
+    // first key.
+    EXPECT_EQ(Shown(w, "txtInput_0"), "0.0");
+    EXPECT_NEAR(w->ControlObject().Angle(), 0, 1e-4);
 }
 
 TEST_F(PressureCalculatorWindowsTest, EscClosesEveryPressureCalculatorWithoutPrinting) {
