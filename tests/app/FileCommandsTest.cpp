@@ -215,6 +215,50 @@ TEST_F(FileCommandsTest, RecentListKeepsFourNewestAndSurvivesTheRun) {
     for (int16_t i = 0; i < 4; ++i) EXPECT_EQ(fresh.Items[i], "");
 }
 
+// The Open and Save dialogs start in the folder of the design in use, else in that of the last design
+// opened or saved (in this run, or in an earlier one through the recent list); a folder gone since is
+// passed over, and with none known the dialog chooses.
+TEST_F(FileCommandsTest, TheFileDialogsStartWhereTheDesignsAre) {
+    OneSectionBuilding();
+    for (const char* folder : {"earlier", "opened", "saved", "gone"}) std::filesystem::create_directories(Path(folder));
+    const std::string earlier = Path("earlier"), opened = Path("opened"), saved = Path("saved");
+    H().SaveData(&Host, Path("opened/shed.brv"));
+    auto& dialogs = Services().Dialogs;
+    auto startedIn = [&] {
+        return dialogs.Requests.empty() ? std::string("(no dialog)") : dialogs.Requests.back().InitDir;
+    };
+
+    H().FileOpen(&Host);  // nothing known yet: cancelled
+    EXPECT_EQ(startedIn(), "");
+    // A design saved in an earlier run: the next run starts there.
+    H().SetRecentFilesList(earlier + "/old.brv");
+    ReleaseFileHandler();
+    H().FileOpen(&Host);
+    EXPECT_EQ(startedIn(), earlier);
+    dialogs.OpenAnswers = {Path("opened/shed.brv")};
+    H().FileOpen(&Host);
+    H().FileSaveAs(&Host);  // the design in use
+    EXPECT_EQ(startedIn(), opened);
+    // A new design: where the last one was opened, then where it was saved.
+    H().FileNew(&Host);
+    H().FileOpen(&Host);
+    EXPECT_EQ(startedIn(), opened);
+    dialogs.SaveAnswers = {Path("saved/barn.brv")};
+    H().FileSave(&Host);
+    EXPECT_EQ(startedIn(), opened);
+    H().FileNew(&Host);
+    H().FileSaveAs(&Host);
+    EXPECT_EQ(startedIn(), saved);
+    // The folder of the design in use removed: the last folder known that still exists.
+    dialogs.OpenAnswers = {Path("opened/shed.brv")};
+    H().FileOpen(&Host);
+    dialogs.SaveAnswers = {Path("gone/copy.brv")};
+    H().FileSaveAs(&Host);
+    std::filesystem::remove_all(Path("gone"));
+    H().FileOpen(&Host);
+    EXPECT_EQ(startedIn(), opened);
+}
+
 // The main window's side of the commands, with nothing to show.
 class QuietMainWindow : public MainWindowHost {
 public:

@@ -419,7 +419,8 @@ TEST_F(ComponentEditorTest, AListChoiceWithTheMouseLeavesTheCursorOnItsCell) {
     // The list takes no click in the first double-click interval after it opened (the opening click's
     // own release); a user's pick comes later.
     QTest::qWait(QApplication::doubleClickInterval() + 50);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(five).intersected(list->viewport()->rect()).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(five).intersected(list->viewport()->rect()).center());
     Settle();
     EXPECT_FALSE(zones->isVisible());
     EXPECT_EQ(Stored(3, 1), "1");
