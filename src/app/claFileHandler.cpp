@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/MenuToolbarState.h"
 #include "app/modDesignFile.h"
 #include "model/claRegControl.h"
 #include "platform/CommonDialog.h"
@@ -361,7 +362,7 @@ void claFileHandler::UndateRecentFileMenu(FileCommandsHost* Parent) {
         if (!Parent) return;
         for (int16_t i = 0; i <= 3; ++i) {
             std::string name = RecentFilesList(i);
-            Parent->SetRecentFileItem(i, name.empty() ? "" : "&" + std::to_string(i + 1) + "   " + name);
+            Parent->SetRecentFileItem(i, name.empty() ? "" : NumberedMenuItem(i + 1, "   ", name));
         }
     });
 }

@@ -202,6 +202,11 @@ TEST_F(FileCommandsTest, RecentListKeepsFourNewestAndSurvivesTheRun) {
     EXPECT_EQ(H().RecentFileSlot(3), "/d/c.brv");
     H().UndateRecentFileMenu(&Host);
     EXPECT_EQ(Host.Items[1], "&2   /d/b.brv");
+    // An "&" of a file name is doubled, so that the menu shows it instead of taking it for the
+    // item's access key.
+    H().SetRecentFilesList("/d/R&D/a&b.brv");
+    H().UndateRecentFileMenu(&Host);
+    EXPECT_EQ(Host.Items[0], "&1   /d/R&&D/a&&b.brv");
     // Shortened with the platform's separator after the leftmost one among the last 30 characters but one.
     std::string p38 = "/ab/cdefghijklm/opqrstu/wxyz0123456.brv";
     p38.erase(0, 1);  // 38 characters, separators at positions 3, 15 and 23
