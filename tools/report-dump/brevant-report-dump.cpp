@@ -16,6 +16,7 @@
 
 #include "Designs.h"
 #include "TestServices.h"
+#include "ToolHelp.h"
 #include "app/claFileHandler.h"
 #include "app/modResultsCommands.h"
 #include "calculators/compclad/claDetailCompClad.h"
@@ -323,14 +324,10 @@ constexpr const char* kHelp =
 int main(int argc, char** argv) {
     // The arguments are checked before anything is written: a mistyped option is no folder to fill.
     std::vector<std::string> folders;
+    if (tools::ShowHelpIfAsked(argc, argv, kUsageLine, kHelp)) return 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsageLine, stdout);
-            std::fputs(kHelp, stdout);
-            return 0;
-        }
-        if (arg.size() > 1 && arg[0] == '-') {
+        if (tools::IsOption(arg)) {
             std::fprintf(stderr, "brevant-report-dump: unknown option %s\n%s", arg.c_str(), kUsageLine);
             return 2;
         }

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ToolHelp.h"
 #include "app/claFileHandler.h"
 #include "app/modResultsCommands.h"
 #include "building/claDataMainBdg.h"
@@ -117,20 +118,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "brevant-results: %s\n%s", why.c_str(), kUsageLine);
         return 1;
     };
+    if (tools::ShowHelpIfAsked(argc, argv, kUsageLine, kHelp)) return 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsageLine, stdout);
-            std::fputs(kHelp, stdout);
-            return 0;
-        }
         if (arg == "--low-rise") {
             lowRise = true;
         } else if (arg == "--report") {
             if (i + 1 >= argc) return refuse("--report needs the name of the PDF file");
             if (!report.empty()) return refuse("--report is given twice");
             report = argv[++i];
-        } else if (arg.size() > 1 && arg[0] == '-') {
+        } else if (tools::IsOption(arg)) {
             return refuse("unknown option " + arg);
         } else if (file.empty()) {
             file = arg;
