@@ -2,6 +2,9 @@
 # Checks that every C++ source of the project is laid out as .clang-format says and names the files
 # that are not (clang-format -i FILE mends one). CI runs it before the build.
 set -euo pipefail
+source "$(dirname "$0")/cli.sh"
+cli_parse "usage: tools/format-check.sh [--help]
+Checks that every C++ source is laid out as .clang-format says and names the files that are not." 0 "$@"
 cd "$(dirname "$0")/.."
 list() { git ls-files '*.cpp' '*.h' 2>/dev/null || find src tests bench tools -name '*.cpp' -o -name '*.h'; }
 out=$(list | xargs -P "$(nproc)" -n 40 clang-format --dry-run 2>&1 || true)

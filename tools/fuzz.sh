@@ -7,9 +7,20 @@
 #   tools/fuzz.sh [SECONDS] [TARGET ...]   SECONDS per target (default $FUZZ_SECONDS, else 60);
 #                                          the named targets only (default: every target)
 set -euo pipefail
+source "$(dirname "$0")/cli.sh"
+cli_parse "usage: tools/fuzz.sh [SECONDS] [TARGET ...]
+Builds the fuzz targets of tests/fuzz with clang and the sanitizers in build-fuzz/ (or in the folder
+FUZZ_BUILD names, configured with BREVANT_FUZZ=ON) and runs each for SECONDS seconds (default
+FUZZ_SECONDS, else 60): the named targets only, else every target. Inputs that fail are saved in
+build-fuzz/crashes/TARGET/." -1 "$@"
 cd "$(dirname "$0")/.."
-seconds=${1:-${FUZZ_SECONDS:-60}}
-shift $(( $# > 0 ? 1 : 0 ))
+seconds=${FUZZ_SECONDS:-60}
+targets=("${CLI_OPERANDS[@]}")
+# The first argument is the time when it is a whole number of seconds; every other one names a target.
+if [ ${#targets[@]} -gt 0 ] && [[ ${targets[0]} =~ ^[0-9]+$ ]]; then
+  seconds=${targets[0]}
+  targets=("${targets[@]:1}")
+fi
 # FUZZ_BUILD names a build folder already configured with BREVANT_FUZZ=ON (the test command's
 # sanitizer build), so the core is not compiled a third time; otherwise build-fuzz is made here.
 build=${FUZZ_BUILD:-build-fuzz}
@@ -22,10 +33,17 @@ if [ -z "${FUZZ_BUILD:-}" ]; then
 fi
 cmake --build "$build" -j "$(nproc)"
 
+# A name that is no target is refused before any target runs (a mistyped name would run nothing).
+known=$(cut -f1 "$build/fuzz-targets.txt")
+for t in "${targets[@]}"; do
+  grep -qxF -- "$t" <<<"$known" || cli_refuse "usage: tools/fuzz.sh [SECONDS] [TARGET ...]" \
+    "no fuzz target $t (the targets: $(tr '\n' ' ' <<<"$known"))"
+done
+
 status=0
 while IFS=$'\t' read -r name exe seeds; do
   [ -n "$name" ] || continue
-  if [ $# -gt 0 ] && [[ " $* " != *" $name "* ]]; then continue; fi
+  if [ ${#targets[@]} -gt 0 ] && [[ " ${targets[*]} " != *" $name "* ]]; then continue; fi
   corpus=$build/corpus/$name
   crashes=$build/crashes/$name/
   mkdir -p "$corpus" "$crashes"

@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks to build, run and test the program.
 set -euo pipefail
+source "$(dirname "$0")/cli.sh"
+cli_parse "usage: tools/install-deps.sh [--help]
+Installs the Debian 12 packages that building, running and testing the program need and that are
+missing (with sudo when not run as root)." 0 "$@"
 pkgs=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
       fonts-liberation2 fonts-dejavu-core poppler-utils clang-format
       clang libclang-rt-14-dev)  # clang and its libFuzzer and sanitizer runtimes: tools/fuzz.sh

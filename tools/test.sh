@@ -2,6 +2,12 @@
 # Installs what is missing, builds everything (warnings are errors) and runs every test.
 # Window tests run offscreen.
 set -euo pipefail
+source "$(dirname "$0")/cli.sh"
+cli_parse "usage: tools/test.sh [--help]
+Installs what is missing (Debian 12), checks the layout of the sources, builds everything in
+build-test/ (warnings are errors) and runs every test there, window tests offscreen; then builds
+the core and its tests with the sanitizers in build-asan/, runs them and runs each fuzz target for
+FUZZ_SECONDS seconds (default 60)." 0 "$@"
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 # The sources are laid out as .clang-format says (fails at once, before a long build).

@@ -268,7 +268,8 @@ void MainMenus::FillWindowMenu() {
     int n = 0;
     for (QMdiSubWindow* sub : windows) {
         if (!sub->isVisible()) continue;
-        QAction* a = windowMenu_->addAction(QStringLiteral("&%1 %2").arg(++n).arg(sub->windowTitle()));
+        QAction* a = windowMenu_->addAction(
+            QString::fromStdString(NumberedMenuItem(++n, " ", sub->windowTitle().toStdString())));
         a->setCheckable(true);
         a->setChecked(sub == area->activeSubWindow());
         connect(a, &QAction::triggered, area, [area, sub] { area->setActiveSubWindow(sub); });

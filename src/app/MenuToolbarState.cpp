@@ -48,4 +48,18 @@ void SetOptionChecks(MenuToolbarState& s, const DesignOptions& o) {
     s.mnuOptStandardsASCE7_98.Checked = o.StandardType == kASCE7_98;
 }
 
+std::string MenuItemText(const std::string& text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (char c : text) {
+        if (c == '&') shown += '&';
+        shown += c;
+    }
+    return shown;
+}
+
+std::string NumberedMenuItem(int number, const std::string& gap, const std::string& text) {
+    return "&" + std::to_string(number) + gap + MenuItemText(text);
+}
+
 }  // namespace brv

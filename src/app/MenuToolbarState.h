@@ -69,4 +69,11 @@ std::array<std::string, 3> StatusPanelTexts(const DesignOptions& options);
 // The check marks of the edition, unit and slope items for the options.
 void SetOptionChecks(MenuToolbarState& state, const DesignOptions& options);
 
+// A text shown as it stands in a menu item (a window's caption, a file's name): every "&" doubled, as a
+// single "&" in an item's text marks the next character as the item's access key and is not shown.
+std::string MenuItemText(const std::string& text);
+// An item of a numbered list in a menu (the recent files, the open windows): "&" and the number, which
+// is the item's access key, the gap, then the text as it stands.
+std::string NumberedMenuItem(int number, const std::string& gap, const std::string& text);
+
 }  // namespace brv

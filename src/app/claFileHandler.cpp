@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/MenuToolbarState.h"
 #include "app/modDesignFile.h"
 #include "model/claRegControl.h"
 #include "model/modInterfaceStuff.h"
@@ -99,6 +100,26 @@ bool claFileHandler::SaveAfterYes(FileCommandsHost* Parent) {
     return saved;
 }
 
+FileDialogRequest claFileHandler::DialogRequest(const std::string& fileName) const {
+    FileDialogRequest request;
+    request.Filter = kFilter;
+    request.FileName = fileName;
+    request.InitDir = DialogFolder();
+    return request;
+}
+
+std::string claFileHandler::DialogFolder() const {
+    // A generated name is no file: a new design never saved has no folder of its own.
+    const std::string inUse = OpenFileName != generatedName_ ? OpenFileName : std::string();
+    for (const std::string& file : {inUse, lastFile_, recent_[0], recent_[1], recent_[2], recent_[3]}) {
+        if (file.empty()) continue;
+        const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+        std::error_code ec;
+        if (!folder.empty() && std::filesystem::is_directory(folder, ec)) return folder.string();
+    }
+    return std::string();
+}
+
 // ---- the commands -------------------------------------------------------------------------------
 
 int16_t claFileHandler::FileNew(FileCommandsHost* Parent) {
@@ -132,9 +153,7 @@ int16_t claFileHandler::FileOpen(FileCommandsHost* Parent) {
 
 void claFileHandler::OpenFromDialog(FileCommandsHost* Parent) {
     for (;;) {
-        FileDialogRequest request;
-        request.Filter = kFilter;
-        std::string name = ShowOpen(request);
+        std::string name = ShowOpen(DialogRequest(""));
         if (name.empty() || OpenChecked(Parent, name, kCaptionNew)) return;
     }
 }
@@ -162,6 +181,7 @@ bool claFileHandler::OpenChecked(FileCommandsHost* Parent, const std::string& na
     if (!LoadData(Parent, name)) return false;
     designRead_ = true;
     OpenFileName = name;
+    lastFile_ = name;
     SetCaption(Parent, captionPrefix + OpenFileName);
     SetRecentFilesList(OpenFileName);
     UndateRecentFileMenu(Parent);
@@ -175,29 +195,25 @@ bool claFileHandler::FileSave(FileCommandsHost* Parent) {
         SaveNeeded = false;
         return true;
     }
-    FileDialogRequest request;
-    request.Filter = kFilter;
-    request.FileName = OpenFileName;
-    const std::string typed = ShowSave(request);
+    const std::string typed = ShowSave(DialogRequest(OpenFileName));
     if (typed.empty()) return false;
     // The Open dialog lists design files by their extension: a name typed without one gets it.
     const std::string name = std::filesystem::path(typed).has_extension() ? typed : typed + ".brv";
     if (!SaveData(Parent, name)) return false;
     OpenFileName = name;
+    lastFile_ = name;
     SetCaption(Parent, kCaptionNew + OpenFileName);
     SaveNeeded = false;
     return true;
 }
 
 bool claFileHandler::FileSaveAs(FileCommandsHost* Parent) {
-    FileDialogRequest request;
-    request.Filter = kFilter;
-    request.FileName = OpenFileName;
-    std::string chosen = ShowSave(request);
+    std::string chosen = ShowSave(DialogRequest(OpenFileName));
     if (chosen.empty()) return false;
     std::string name = CheckForExtraFileExtension(chosen);
     if (!SaveData(Parent, name)) return false;
     OpenFileName = name;
+    lastFile_ = name;
     SetCaption(Parent, kCaptionNew + OpenFileName);
     SetRecentFilesList(OpenFileName);
     UndateRecentFileMenu(Parent);
@@ -352,7 +368,7 @@ void claFileHandler::UndateRecentFileMenu(FileCommandsHost* Parent) {
         if (!Parent) return;
         for (int16_t i = 0; i <= 3; ++i) {
             std::string name = RecentFilesList(i);
-            Parent->SetRecentFileItem(i, name.empty() ? "" : "&" + std::to_string(i + 1) + "   " + name);
+            Parent->SetRecentFileItem(i, name.empty() ? "" : NumberedMenuItem(i + 1, "   ", name));
         }
     });
 }

@@ -13,6 +13,8 @@
 
 namespace brv {
 
+struct FileDialogRequest;
+
 // What the file commands need of the main window.
 class FileCommandsHost {
 public:
@@ -85,6 +87,12 @@ private:
     void OpenFromDialog(FileCommandsHost* Parent);
     // Opens a file whose version was checked: load, caption, recent list, SaveNeeded.
     bool OpenChecked(FileCommandsHost* Parent, const std::string& name, const char* captionPrefix);
+    // The Open and Save dialogs of this handler: the filter, the proposed name and the start folder.
+    FileDialogRequest DialogRequest(const std::string& fileName) const;
+    // The folder the file dialogs start in: that of the design in use when it has a file, else that of
+    // the last design opened or saved (in this run, then by the recent list); the first of them that
+    // still exists, "" when none does (the dialog then chooses).
+    std::string DialogFolder() const;
     void SetCaption(FileCommandsHost* Parent, const std::string& caption);
     void GetRecentFiles();
     void SetRecentFiles();
@@ -92,6 +100,7 @@ private:
 
     int16_t newDesignCounter_ = 0;
     std::string generatedName_;
+    std::string lastFile_;  // the design file last opened or saved in this run
     std::array<std::string, 6> recent_;
     std::string caption_;
     std::string refusal_;

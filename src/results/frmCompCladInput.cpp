@@ -211,10 +211,10 @@ void frmCompCladInput::ListChosen(QComboBox* list, int index) {
                                                         : kCompGridZone;
     results::StoreComponentChoice(*Building(), static_cast<int16_t>(grdCompCladIn->Row()), col,
                                   static_cast<int16_t>(index), list->itemText(index).toStdString());
-    GridCellEditor* editor = EditorOfColumn(col);
-    editor->Commit();
+    // The choice goes to its cell and the cursor stays there: the Tab or Enter that follows moves it on
+    // from the cell the user chose in, as from any other cell.
+    EditorOfColumn(col)->Commit();
     grdCompCladIn->setFocus();
-    editor->MoveOn();
 }
 
 // The key filter of the text editor over a span, width or area: a typed character passes the numeric

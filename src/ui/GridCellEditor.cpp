@@ -111,8 +111,6 @@ bool GridCellEditor::HandleKey(int16_t keyCode, int16_t shift) {
     return true;
 }
 
-void GridCellEditor::MoveOn() { HandleKey(vbKeyReturn, 0); }
-
 bool GridCellEditor::eventFilter(QObject* watched, QEvent* event) {
     // The filter sees Tab before the focus chain does, so Tab is the editor's key.
     if (watched == editor_ && event->type() == QEvent::KeyPress) {

@@ -36,8 +36,6 @@ public:
     void Commit();
     // The navigation and cancel keys; true when the key was the editor's.
     bool HandleKey(int16_t keyCode, int16_t shift);
-    // After a choice from the list: the choice is in the cell and the cursor moves on as Enter moves it.
-    void MoveOn();
 
     // Called with the text after it was copied into the cell (the window may store or format it).
     std::function<void(const QString&)> Committed;

@@ -204,6 +204,11 @@ TEST_F(FileCommandsTest, RecentListKeepsFourNewestAndSurvivesTheRun) {
     EXPECT_EQ(H().RecentFileSlot(3), "/d/c.brv");
     H().UndateRecentFileMenu(&Host);
     EXPECT_EQ(Host.Items[1], "&2   /d/b.brv");
+    // An "&" of a file name is doubled, so that the menu shows it instead of taking it for the
+    // item's access key.
+    H().SetRecentFilesList("/d/R&D/a&b.brv");
+    H().UndateRecentFileMenu(&Host);
+    EXPECT_EQ(Host.Items[0], "&1   /d/R&&D/a&&b.brv");
     // Shortened with the platform's separator after the leftmost one among the last 30 characters but one.
     std::string p38 = "/ab/cdefghijklm/opqrstu/wxyz0123456.brv";
     p38.erase(0, 1);  // 38 characters, separators at positions 3, 15 and 23
@@ -215,6 +220,50 @@ TEST_F(FileCommandsTest, RecentListKeepsFourNewestAndSurvivesTheRun) {
     RecordingHost fresh;
     H().UndateRecentFileMenu(&fresh);
     for (int16_t i = 0; i < 4; ++i) EXPECT_EQ(fresh.Items[i], "");
+}
+
+// The Open and Save dialogs start in the folder of the design in use, else in that of the last design
+// opened or saved (in this run, or in an earlier one through the recent list); a folder gone since is
+// passed over, and with none known the dialog chooses.
+TEST_F(FileCommandsTest, TheFileDialogsStartWhereTheDesignsAre) {
+    OneSectionBuilding();
+    for (const char* folder : {"earlier", "opened", "saved", "gone"}) std::filesystem::create_directories(Path(folder));
+    const std::string earlier = Path("earlier"), opened = Path("opened"), saved = Path("saved");
+    H().SaveData(&Host, Path("opened/shed.brv"));
+    auto& dialogs = Services().Dialogs;
+    auto startedIn = [&] {
+        return dialogs.Requests.empty() ? std::string("(no dialog)") : dialogs.Requests.back().InitDir;
+    };
+
+    H().FileOpen(&Host);  // nothing known yet: cancelled
+    EXPECT_EQ(startedIn(), "");
+    // A design saved in an earlier run: the next run starts there.
+    H().SetRecentFilesList(earlier + "/old.brv");
+    ReleaseFileHandler();
+    H().FileOpen(&Host);
+    EXPECT_EQ(startedIn(), earlier);
+    dialogs.OpenAnswers = {Path("opened/shed.brv")};
+    H().FileOpen(&Host);
+    H().FileSaveAs(&Host);  // the design in use
+    EXPECT_EQ(startedIn(), opened);
+    // A new design: where the last one was opened, then where it was saved.
+    H().FileNew(&Host);
+    H().FileOpen(&Host);
+    EXPECT_EQ(startedIn(), opened);
+    dialogs.SaveAnswers = {Path("saved/barn.brv")};
+    H().FileSave(&Host);
+    EXPECT_EQ(startedIn(), opened);
+    H().FileNew(&Host);
+    H().FileSaveAs(&Host);
+    EXPECT_EQ(startedIn(), saved);
+    // The folder of the design in use removed: the last folder known that still exists.
+    dialogs.OpenAnswers = {Path("opened/shed.brv")};
+    H().FileOpen(&Host);
+    dialogs.SaveAnswers = {Path("gone/copy.brv")};
+    H().FileSaveAs(&Host);
+    std::filesystem::remove_all(Path("gone"));
+    H().FileOpen(&Host);
+    EXPECT_EQ(startedIn(), opened);
 }
 
 // A file refused in place of the design leaves the design, its results and its changed mark as they

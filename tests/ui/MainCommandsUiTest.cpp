@@ -743,6 +743,28 @@ TEST_F(MainUiTest, TheRecentFilesLineFollowsTheListedFiles) {
     EXPECT_FALSE(line->isVisible());
 }
 
+// A caption holding "&" shows it in the Window menu, as a single "&" of a menu item would be taken for
+// an access key ("C&C" shown as "CC", "C & C" with an underlined blank). What a menu shows is its text
+// with each access-key mark removed, which is what Qt gives as the item's icon text.
+TEST_F(MainUiTest, TheWindowMenuShowsTheCaptionsAsTheyStand) {
+    Item("mnuFileNewBuilding")->trigger();
+    Item("mnuResultsCC")->trigger();
+    Item("mnuResultsCCPres")->trigger();
+    DeletePending();
+    QMenu* menu = host->Menus().Menu(QStringLiteral("mnuWindow"));
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();
+    QStringList shown;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator() || a->objectName() == QLatin1String("mnuWindowCascade")) continue;
+        shown << a->iconText().section(QLatin1Char(' '), 1);  // after the item's number
+        // The item's number stays its access key.
+        EXPECT_EQ(QKeySequence::mnemonic(a->text()), QKeySequence(QStringLiteral("Alt+%1").arg(shown.size())));
+    }
+    EXPECT_TRUE(shown.contains(QStringLiteral("C&C Extern Pres Coeff - Calculator"))) << shown.join(u'|').toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("C & C Pressure - Calculator"))) << shown.join(u'|').toStdString();
+}
+
 // Yes to the flexible question brings the optional factors in front of the window that was active.
 TEST_F(MainUiTest, OptionalFactorsAskedForOpenInFront) {
     Item("mnuFileNewChimTank")->trigger();

@@ -1,6 +1,7 @@
 // The main window, child windows (QtForm) in its MDI area, and the platform services on screen.
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -301,7 +302,7 @@ TEST(QtDialogsTest, VbFiltersBecomeQtFilters) {
     for (const auto& c : cases) EXPECT_EQ(QtFileFilter(c.vb), QLatin1String(c.qt)) << c.vb;
 }
 
-TEST(QtDialogsTest, SaveAddsTheDefaultExtensionAndCancelGivesNothing) {
+TEST(QtDialogsTest, SaveAddsTheDefaultExtensionOpenStartsInItsFolderAndCancelGivesNothing) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QtDialogs dialogs;
@@ -314,8 +315,14 @@ TEST(QtDialogsTest, SaveAddsTheDefaultExtensionAndCancelGivesNothing) {
     WhenModalOpens<QFileDialog>([](QFileDialog* d) { static_cast<QDialog*>(d)->accept(); });
     EXPECT_EQ(dialogs.ShowSave(request), (dir.path() + QStringLiteral("/Warehouse.brv")).toStdString());
 
-    WhenModalOpens<QFileDialog>([](QFileDialog* d) { d->reject(); });
+    // The dialog starts in the folder asked for.
+    QString startedIn;
+    WhenModalOpens<QFileDialog>([&](QFileDialog* d) {
+        startedIn = d->directory().absolutePath();
+        d->reject();
+    });
     EXPECT_EQ(dialogs.ShowOpen(request), "");
+    EXPECT_EQ(startedIn, QDir(dir.path()).absolutePath());
 }
 
 TEST(QtDialogsTest, ThePrinterDialogOffersLetterPaper) {

@@ -365,7 +365,7 @@ TEST_F(ComponentEditorTest, RowCommandsOfThePopUp) {
 }
 
 // The list cells with the mouse: a click on the cell opens its list box, a click on the box drops
-// its list down (the box stays), a pick from the list stores the choice and moves on; Tab walks
+// its list down (the box stays), a pick from the list stores the choice and leaves the cursor on its cell; Tab walks
 // through the list cells without stopping. The titles stand centred.
 TEST_F(ComponentEditorTest, AListCellOpensWithTheMouseAndTabPassesThrough) {
     claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, 2, 6);
@@ -388,7 +388,7 @@ TEST_F(ComponentEditorTest, AListCellOpensWithTheMouseAndTabPassesThrough) {
     EXPECT_FALSE(list->isVisible());
     EXPECT_EQ(Stored(1, 1), "1");
     EXPECT_EQ(grid_->TextMatrix(1, 2), "Roof");
-    EXPECT_EQ(grid_->Col(), 3);  // moved on to the surface
+    EXPECT_EQ(grid_->Col(), 2);  // the cursor stays on the cell chosen in
     // Tab from the description passes the three list cells one by one, then reaches the span.
     GoToCell(w_, "grdCompCladIn", 1, 1);
     for (int32_t col : {2, 3, 4, 5}) {
@@ -396,6 +396,49 @@ TEST_F(ComponentEditorTest, AListCellOpensWithTheMouseAndTabPassesThrough) {
         EXPECT_EQ(grid_->Col(), col);
         EXPECT_TRUE(grid_->hasFocus());
     }
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// A zone picked with the mouse leaves the cursor on the zone cell, so the keys that follow fill the
+// row in order: Tab to the span, 20, Tab to the width, 4. The effective area is then derived by ASCE 7
+// (the span times the larger of the width and a third of the span): 20 x max(4, 20 / 3) = 133.3 sq ft.
+TEST_F(ComponentEditorTest, AListChoiceWithTheMouseLeavesTheCursorOnItsCell) {
+    claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, 2, 6);
+    test::Component(b, "Stud", 0, 0, 0, 0, "1", "4");
+    b.SetComponentandCladding_DataTable(1, 6, 1, Variant(""));
+    OpenEditor();
+    ClickCell(1, 4);
+    auto* zones = grid_->window()->findChild<QComboBox*>("cboGridEdit_ZoneLabel");
+    ASSERT_TRUE(zones->isVisible());
+    QTest::mouseClick(zones, Qt::LeftButton);
+    Settle();
+    QAbstractItemView* list = zones->view();
+    ASSERT_TRUE(list->isVisible());
+    const QModelIndex five = zones->model()->index(1, 0);
+    ASSERT_EQ(five.data().toString(), QStringLiteral("5"));
+    // The list takes no click in the first double-click interval after it opened (the opening click's
+    // own release); a user's pick comes later.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(five).intersected(list->viewport()->rect()).center());
+    Settle();
+    EXPECT_FALSE(zones->isVisible());
+    EXPECT_EQ(Stored(3, 1), "1");
+    EXPECT_EQ(Stored(8, 1), "5");
+    EXPECT_EQ(grid_->Col(), 4);
+    EXPECT_TRUE(grid_->hasFocus());
+    // The keys one at a time, as typed: the first on the grid opens the editor, the next go into it.
+    for (const char* key : {"\t", "2", "0", "\t", "4", "\t"}) {
+        if (*key == '\t')
+            Press(Qt::Key_Tab);
+        else
+            Keys(QString::fromLatin1(key));
+    }
+    EXPECT_EQ(Stored(4, 1), "20");
+    EXPECT_EQ(Stored(5, 1), "4");
+    EXPECT_EQ(grid_->TextMatrix(1, 5), "20.0");
+    EXPECT_EQ(grid_->TextMatrix(1, 6), "4.0");
+    EXPECT_EQ(grid_->TextMatrix(1, 7), "133.3");
     EXPECT_EQ(ErrorCount(), 0u);
 }
 

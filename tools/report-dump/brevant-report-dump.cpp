@@ -16,6 +16,7 @@
 
 #include "Designs.h"
 #include "TestServices.h"
+#include "ToolHelp.h"
 #include "app/claFileHandler.h"
 #include "app/modResultsCommands.h"
 #include "calculators/compclad/claDetailCompClad.h"
@@ -308,14 +309,36 @@ void DetailReports() {
     Detail("gridreference", [](claPrint_DetailReports& r) { r.PrintGridReference(); });
 }
 
+constexpr const char* kUsageLine = "usage: brevant-report-dump OUTDIR\n";
+constexpr const char* kHelp =
+    "\n"
+    "Prints every design report of the fixture designs and of designs built as the tests build them,\n"
+    "and every detail report over a sweep of its inputs, on a recording surface, and writes each\n"
+    "report's operations as text into OUTDIR, one file per report (some 38,000 files), to compare two\n"
+    "dumps with diff.\n"
+    "\n"
+    "  -h, --help  show this text\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: brevant-report-dump OUTDIR\n");
-        return 1;
+    // The arguments are checked before anything is written: a mistyped option is no folder to fill.
+    std::vector<std::string> folders;
+    if (tools::ShowHelpIfAsked(argc, argv, kUsageLine, kHelp)) return 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (tools::IsOption(arg)) {
+            std::fprintf(stderr, "brevant-report-dump: unknown option %s\n%s", arg.c_str(), kUsageLine);
+            return 2;
+        }
+        folders.push_back(arg);
     }
-    outDir = argv[1];
+    if (folders.size() != 1) {
+        std::fprintf(stderr, "brevant-report-dump: %s\n%s",
+                     folders.empty() ? "no output folder given" : "one output folder only", kUsageLine);
+        return 2;
+    }
+    outDir = folders[0];
     std::filesystem::create_directories(outDir);
 
     std::vector<std::filesystem::path> files;

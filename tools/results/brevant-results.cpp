@@ -15,10 +15,10 @@
 // be printed.
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "ToolHelp.h"
 #include "app/claFileHandler.h"
 #include "app/modResultsCommands.h"
 #include "building/claDataMainBdg.h"
@@ -93,26 +93,49 @@ void Print(const std::string& title, const std::string& text) {
     std::fputs("\r\n", stdout);
 }
 
+constexpr const char* kUsageLine = "usage: brevant-results [--low-rise] [--report FILE.pdf] DESIGN.brv\n";
+constexpr const char* kHelp =
+    "\n"
+    "Computes the results of a design file without a window and prints every result table as its\n"
+    "clipboard text (the MWFRS tables, then for buildings and domed structures the components and\n"
+    "cladding table).\n"
+    "\n"
+    "  --low-rise         the low-rise method where the program would ask for the method\n"
+    "  --report FILE.pdf  print the whole design report to FILE.pdf instead of the tables\n"
+    "  -h, --help         show this text\n"
+    "\n"
+    "Exit status: 0 done; 1 wrong arguments; 2 the file cannot be read as a design; 3 the design's\n"
+    "input stopped a calculation or an error was reported; 4 the report could not be printed.\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
     bool lowRise = false;
     std::string file;
     std::string report;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--low-rise") == 0)
-            lowRise = true;
-        else if (std::strcmp(argv[i], "--report") == 0 && i + 1 < argc && report.empty())
-            report = argv[++i];
-        else if (file.empty() && argv[i][0] != '-')
-            file = argv[i];
-        else
-            file.clear(), i = argc;
-    }
-    if (file.empty()) {
-        std::fprintf(stderr, "usage: brevant-results [--low-rise] [--report FILE.pdf] DESIGN.brv\n");
+    // A wrong argument is named on standard error, with the usage, before anything is read or written.
+    auto refuse = [](const std::string& why) {
+        std::fprintf(stderr, "brevant-results: %s\n%s", why.c_str(), kUsageLine);
         return 1;
+    };
+    if (tools::ShowHelpIfAsked(argc, argv, kUsageLine, kHelp)) return 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--low-rise") {
+            lowRise = true;
+        } else if (arg == "--report") {
+            if (i + 1 >= argc) return refuse("--report needs the name of the PDF file");
+            if (!report.empty()) return refuse("--report is given twice");
+            report = argv[++i];
+        } else if (tools::IsOption(arg)) {
+            return refuse("unknown option " + arg);
+        } else if (file.empty()) {
+            file = arg;
+        } else {
+            return refuse("one design file at a time (" + arg + " is a second)");
+        }
     }
+    if (file.empty()) return refuse("no design file given");
     QuietBoxes boxes;
     SetMsgBoxService(&boxes);
     // The refusal names the file and the reason on standard error.

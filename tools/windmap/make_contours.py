@@ -11,6 +11,7 @@ are copied into the generated file. Run only to regenerate the files:
 
     python3 tools/windmap/make_contours.py
 """
+import argparse
 import math
 import os
 import sys
@@ -596,6 +597,8 @@ HEADER = """// Contour tables of the {what} basic wind speed map, in map units (
 
 
 def main():
+    # Nothing but --help is taken: any other argument is refused before a file is written.
+    argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter).parse_args()
     problems = []
     us = us_tables()
     for tab in us:

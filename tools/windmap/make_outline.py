@@ -10,9 +10,9 @@ boundary files, public domain; package under the ISC licence). Run only to regen
 Every boundary arc is drawn once (a border shared by two states is one arc), projected with
 projection.py, simplified (Douglas-Peucker) and clipped to the map frame.
 """
+import argparse
 import json
 import os
-import sys
 
 import projection
 
@@ -128,8 +128,9 @@ def emit(out, name, lines):
 
 
 def main():
-    src = sys.argv[1]
-    topo = json.load(open(src))
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("states_json", help="the us-atlas states-10m.json")
+    topo = json.load(open(parser.parse_args().states_json))
     arcs = decode_arcs(topo)
     owners = arc_owners(topo)
     ids = {g["id"] for g in topo["objects"]["states"]["geometries"]}

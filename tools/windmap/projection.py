@@ -50,3 +50,12 @@ def alaska(lon, lat):
         lon -= 360
     X, Y = albers(lon, lat, -154.0, 58.5, 55.0, 65.0)
     return (_AK_X[0] * X + _AK_X[1] * Y + _AK_X[2], _AK_Y[0] * X + _AK_Y[1] * Y + _AK_Y[2])
+
+
+if __name__ == "__main__":
+    # A module of make_contours.py and make_outline.py: run by itself it only answers --help.
+    import argparse
+
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.parse_args()
+    parser.error("this module is imported by make_contours.py and make_outline.py; it does nothing by itself")

@@ -253,9 +253,9 @@ void frmLocalInput::ExposureChosen(int index) {
     if (index < 0 || row < 1) return;
     input::ChooseExposure(Site(), DataContainer().StandardType(), static_cast<int16_t>(row), index);
     exposureEditor_->Commit();
+    // The cursor stays on the row chosen in: the arrow keys then move on from there.
     grdMultiExpose->setFocus();
     Refreshdata();
-    exposureEditor_->MoveOn();
 }
 
 // The speed box's keys: any key, also one the numeric filter swallows, means the speed is typed and

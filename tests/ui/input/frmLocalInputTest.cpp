@@ -265,7 +265,7 @@ TEST_F(frmLocalInputTest, SwitchingUnitsTenTimesChangesNoStoredValue) {
 }
 
 // A click on the exposure list box drops its list down and the box stays; a pick from the list
-// stores the letter and moves down a row.
+// stores the letter and leaves the cursor on its row, so that Down then moves on from there.
 TEST_F(frmLocalInputTest, TheExposureListOpensWithTheMouse) {
     test::NewBuilding(100, 60);
     Open();
@@ -282,6 +282,9 @@ TEST_F(frmLocalInputTest, TheExposureListOpensWithTheMouse) {
     Settle();
     EXPECT_FALSE(editor->view()->isVisible());
     EXPECT_EQ(Exposures(), "CDCC");
+    EXPECT_EQ(g->Row(), 2);
+    EXPECT_TRUE(g->hasFocus());
+    Press(Qt::Key_Down);
     EXPECT_EQ(g->Row(), 3);
     EXPECT_EQ(ErrorCount(), 0u);
 }
