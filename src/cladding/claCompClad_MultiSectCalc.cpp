@@ -318,8 +318,8 @@ MWFRSRow claCompClad_MultiSectCalc::PressureRow(const Zone& c, const Variant& zo
 MWFRSRow claCompClad_MultiSectCalc::PressureRow(const Zone& c, const std::string& zText, const std::string& qText,
                                                 const Variant& zoneLabel, float GCp, int16_t zoneIndex, int16_t sign) {
     MWFRSRow r;
-    r.Set(kCCDescription, Variant(c.desc));
-    r.Set(kCCSurface, c.surface);
+    r.SetText(kCCDescription, Variant(c.desc));
+    r.SetText(kCCSurface, c.surface);
     r.Set(kCCZone, zoneLabel);
     r.Set(kCCz, Variant(zText));
     r.Set(kCCq, Variant(qText));
@@ -534,8 +534,8 @@ void claCompClad_MultiSectCalc::Calcs_GabledRoof(claDataSatBdg& sect, int16_t ro
             // internal pressure.
             MWFRSRow r;
             const std::string g = Format(coef(k, 1, 1), kCoefPattern);
-            r.Set(kCCDescription, Variant(c.desc));
-            r.Set(kCCSurface, c.surface);
+            r.SetText(kCCDescription, Variant(c.desc));
+            r.SetText(kCCSurface, c.surface);
             r.Set(kCCZone, Int(k + 1));
             r.Set(kCCz, Variant(c.zText));
             r.Set(kCCq, Variant(c.qText));

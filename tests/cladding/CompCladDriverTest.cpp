@@ -256,6 +256,19 @@ TEST_F(CompCladDriver, ParapetsOfASCE798AreWalls) {
     EXPECT_EQ(Boxes().Boxes[0].Prompt, "Component Cap cannot be designed as a parapet using ASCE 7-98");
 }
 
+TEST_F(CompCladDriver, DescriptionsAndLabelsAreTextNotNumbers) {
+    // What the user names a component or a section is kept as typed, whatever words it holds; only
+    // the numbers of a row must be finite.
+    Section(60, 24, 20);
+    Component("Infinity pool wall", 0, 0, 0, 10, "NaN side");
+    Component("Banana NaN", 1, 0, 1, 10, "-Infinity");
+    ASSERT_TRUE(RunCC());
+    EXPECT_EQ(ErrorCount(), 0u);
+    EXPECT_EQ(Shape(), (std::vector<std::string>{"4", "4", "-", "2", "2", "-"}));
+    EXPECT_EQ(C(0, 0) + "|" + C(1, 0), "Infinity pool wall|NaN side");
+    EXPECT_EQ(C(0, 3) + "|" + C(1, 3), "Banana NaN|-Infinity");
+}
+
 TEST_F(CompCladDriver, StatusIsPaintedAndReadyAfterwards) {
     Section(60, 24, 20);
     Component("W", 0, 0, 0, 10);
