@@ -54,6 +54,11 @@ bool& EveryComponentComputedFlag() {
     static bool computed = true;
     return computed;
 }
+// Set by each MWFRS command.
+bool& EveryMWFRSPartComputedFlag() {
+    static bool computed = true;
+    return computed;
+}
 
 void ShowModal(const std::function<void()>& callback, const char* name) {
     if (callback) {
@@ -211,6 +216,7 @@ void StructureMWFRS(claDataStructure& s, int16_t kind) {
         case kTrussedTower: calculated = calc.GetTowerMWFRSData(s); break;
         default: calculated = calc.GetDomedMWFRSData(s); break;
     }
+    EveryMWFRSPartComputedFlag() = calc.EveryPartComputed();
     // A dome shows its drum and its roof; a square chimney, tank or tower the diagonal wind too.
     if (kind == kDomedStructure ||
         ((kind == kChimneyTank || kind == kTrussedTower) && s.StructureShapeIndex() == kSquareShape))
@@ -236,6 +242,7 @@ std::string TableText(const std::vector<std::string>& titles, long lastRow, Cell
 }  // namespace
 
 bool EveryComponentComputed() { return EveryComponentComputedFlag(); }
+bool EveryMWFRSPartComputed() { return EveryMWFRSPartComputedFlag(); }
 
 void SetMethodChoice(std::function<void()> choice) { MethodChoice() = std::move(choice); }
 void SetHeightWarning(std::function<void()> warning) { HeightWarning() = std::move(warning); }
@@ -279,6 +286,7 @@ void ResultsMWFRS() {
         claCurrentStruct* current = c.CurrentStructData();
         // No results are shown from here until the calculation has filled the tables again.
         c.MWFRSCalculationsFlag = false;
+        EveryMWFRSPartComputedFlag() = true;
         if (!current) return;
         current->InitializeMWFRSTables();
         const int16_t kind = c.StructureIndex();

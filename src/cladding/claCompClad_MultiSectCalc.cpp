@@ -15,6 +15,7 @@
 #include "building/claDataWallList.h"
 #include "cladding/ComponentListRules.h"
 #include "factors/LoadRules.h"
+#include "factors/StructureCalcSupport.h"
 #include "factors/claCompClad_Factors.h"
 #include "factors/claMWFRS_Factors.h"
 #include "model/Codes.h"
@@ -91,6 +92,7 @@ void claCompClad_MultiSectCalc::Trap(const char* source, F&& body) {
 bool claCompClad_MultiSectCalc::GetMultiSectCompCladData(claDataMainBdg& Rec) {
     complete_ = true;
     componentLeftOut_ = false;
+    notComputed_.clear();
     bdg_ = &Rec;
     RowCounter = 0;
     lastBlank_ = false;
@@ -170,6 +172,7 @@ bool claCompClad_MultiSectCalc::GetMultiSectCompCladData(claDataMainBdg& Rec) {
         CloseRows();
         Rec.CompCladCurrOutputCount = RowCounter - 1;
     });
+    factors::ShowNotComputed("Components and cladding pressures cannot be computed for:", notComputed_);
     return complete_;
 }
 
@@ -480,9 +483,28 @@ factors::CCRoofKind claCompClad_MultiSectCalc::RoofKindOf(claDataSatBdg& sect) {
     }
 }
 
+bool claCompClad_MultiSectCalc::RoofBeyondFigure(factors::CCFigure figure, claDataSatBdg& sect, int16_t row) {
+    const float steepest = claCompClad_Factors::SteepestRoofAngle(figure);
+    const float angle = static_cast<float>(GetAngle(sect));
+    if (steepest <= 0 || !(angle > steepest)) return false;
+    // The figures have no values there: no row of 0 psf, which is no load, but the reason.
+    const std::string reason = "Roof slope " + Format(angle, "0.0") + " degrees: ASCE 7 gives no C&C roof " +
+                               "coefficients over " + Format(steepest, "0") + " degrees";
+    const std::string desc = CStr(bdg_->ComponentandCladding_DataTable(1, kCompDescription, row));
+    MWFRSRow r;
+    r.SetText(kCCDescription, Variant(desc));
+    r.SetText(kCCSurface, bdg_->ComponentandCladding_DataTable(1, kCompLabelText, row));
+    r.Set(kCCZone, Variant(reason));
+    Write(r);
+    componentLeftOut_ = true;
+    notComputed_.push_back(desc + ": " + reason);
+    return true;
+}
+
 void claCompClad_MultiSectCalc::RoofByFigure(factors::CCFigure figure, claDataSatBdg& sect, int16_t row, int16_t mode,
                                              int16_t zone) {
     using factors::CCFigure;
+    if (RoofBeyondFigure(figure, sect, row)) return;
     switch (figure) {
         case CCFigure::HighRoof: Calcs_HighRoof(sect, row, mode, zone); break;
         case CCFigure::GableRoof: Calcs_GabledRoof(sect, row, mode, zone); break;

@@ -141,6 +141,9 @@ public:
     float OpenMonoslopeCf(float angle, float L, float B, bool* ok = nullptr);
     // Domed roof (ASCE 7-02 Figure 6-7): DesCase 0 case A, 1 case B; angle 0..180 from the windward edge.
     float DomedRoofCp(int16_t DesCase, float angle, float D, float hD, float f, bool* ok = nullptr);
+    // Whether Figure 6-7 gives a domed roof its Cp: a rise f above 0 and at most half the base
+    // diameter D (a hemisphere). A diameter of 0 is no dome at all (DomedRoofCp: division by zero).
+    static bool DomedRoofInFigure(float D, float f) { return f != 0 && !(D != 0 && f / D > 0.5f); }
     // Cp at point A (0), B (1) or C (2) of a dome of base diameter D, eave height hD and rise f.
     float DomedRoofZoneCp(int16_t ZoneIndex, float D, float hD, float f, bool* ok = nullptr);
 

@@ -360,7 +360,7 @@ float claMWFRS_Factors::DomedRoofCp(int16_t DesCase, float angle, float D, float
         float cpB = ZoneCp(1, D, hD, f, good);
         float cpC = ZoneCp(2, D, hD, f, good);
         float r = VbDiv(f, D);
-        if (f == 0 || r > 0.5f || (DesCase != 0 && DesCase != 1)) {
+        if (!DomedRoofInFigure(D, f) || (DesCase != 0 && DesCase != 1)) {
             good = false;  // no dome, steeper than a hemisphere, or no such design case
             return 0;
         }

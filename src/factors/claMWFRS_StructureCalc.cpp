@@ -51,6 +51,17 @@ double Shown(const std::string& text) { return ParseNumber(text); }
 
 // ---------------------------------------------------------------- shared steps
 
+void claMWFRS_StructureCalc::ReasonRow(claDataStructure& s, int16_t dir, int16_t kindCol, const std::string& part,
+                                       const std::string& reason) {
+    s.SetMWFRSTable(dir, kForceLabel, CurrRowIndex, Variant(reason));
+    s.SetMWFRSTable(dir, kindCol, CurrRowIndex, Variant(kReasonRow));
+    notComputed_.push_back(part + ": " + reason);
+}
+
+void claMWFRS_StructureCalc::SayNotComputed() const {
+    factors::ShowNotComputed("MWFRS pressures cannot be computed for:", notComputed_);
+}
+
 void claMWFRS_StructureCalc::NextRow(int16_t rows) { CurrRowIndex = CheckedInt16(double(CurrRowIndex) + rows); }
 
 // Blanks the written columns of every allocated row of a direction and shows only its empty row 0,
@@ -143,6 +154,7 @@ void claMWFRS_StructureCalc::WriteForceRow(claDataStructure& s, int16_t dir, con
 
 bool claMWFRS_StructureCalc::GetChimTankMWFRSData(claDataStructure& CurrChimTank) {
     CalculatingStatus status;
+    notComputed_.clear();
     bool complete = false;
     TrapClass(kClass, "GetChimTankMWFRSData", [&] {
         claDataStructure& s = CurrChimTank;
@@ -187,6 +199,7 @@ bool claMWFRS_StructureCalc::GetChimTankMWFRSData(claDataStructure& CurrChimTank
             });
         }
     });
+    SayNotComputed();
     return complete;
 }
 
@@ -194,6 +207,7 @@ bool claMWFRS_StructureCalc::GetChimTankMWFRSData(claDataStructure& CurrChimTank
 
 bool claMWFRS_StructureCalc::GetSignMWFRSData(claDataStructure& CurrSign) {
     CalculatingStatus status;
+    notComputed_.clear();
     bool complete = false;
     TrapClass(kClass, "GetSignMWFRSData", [&] {
         claDataStructure& s = CurrSign;
@@ -206,7 +220,6 @@ bool claMWFRS_StructureCalc::GetSignMWFRSData(claDataStructure& CurrSign) {
         const units::DisplayUnits& u = units::DisplayUnits::InForce();
         if (!getCurrentZList(s)) return;
 
-        bool faceComputed = true;
         complete = Direction(s, kNormalToFace, "GetSignMWFRSData", [&](Need& need) {
             const auto GValue = GustFactor(s, kNormalToFace);
             if (!GValue) return false;
@@ -277,11 +290,9 @@ bool claMWFRS_StructureCalc::GetSignMWFRSData(claDataStructure& CurrSign) {
                 for (++k; k <= CurrentZCount; ++k)
                     if (!signRow(Z(k - 1), Z(k))) return false;
             } else {
-                // A face of no height has no band; the table says so in place of the sign rows, in
-                // the column of their bands (one cell: the readers join no cells of this row).
-                s.SetMWFRSTable(kNormalToFace, kForceBand, CurrRowIndex, Variant("Sign height is 0: no sign forces"));
+                // A face of no height has no band: the table says so in place of the sign rows.
+                ReasonRow(s, kNormalToFace, kForceRowKind, "Sign", "Sign height is 0: no sign forces");
                 NextRow();
-                faceComputed = false;
             }
 
             NextRow(2);
@@ -293,8 +304,8 @@ bool claMWFRS_StructureCalc::GetSignMWFRSData(claDataStructure& CurrSign) {
             s.SetMWFRSTable(kNormalToFace, kForceHeight, CurrRowIndex, Variant(""));
             return true;
         });
-        complete = complete && faceComputed;
     });
+    SayNotComputed();
     return complete;
 }
 
@@ -302,6 +313,7 @@ bool claMWFRS_StructureCalc::GetSignMWFRSData(claDataStructure& CurrSign) {
 
 bool claMWFRS_StructureCalc::GetTowerMWFRSData(claDataStructure& CurrTower) {
     CalculatingStatus status;
+    notComputed_.clear();
     bool complete = false;
     TrapClass(kClass, "GetTowerMWFRSData", [&] {
         claDataStructure& s = CurrTower;
@@ -322,6 +334,7 @@ bool claMWFRS_StructureCalc::GetTowerMWFRSData(claDataStructure& CurrTower) {
             complete = complete && ok1;
         }
     });
+    SayNotComputed();
     return complete;
 }
 
@@ -355,6 +368,7 @@ bool claMWFRS_StructureCalc::Calcs_Tower(claDataStructure& s, int16_t dir, bool 
 
 bool claMWFRS_StructureCalc::GetDomedMWFRSData(claDataStructure& CurrDome) {
     CalculatingStatus status;
+    notComputed_.clear();
     bool complete = false;
     TrapClass(kClass, "GetDomedMWFRSData", [&] {
         claDataStructure& s = CurrDome;
@@ -407,8 +421,23 @@ bool claMWFRS_StructureCalc::GetDomedMWFRSData(claDataStructure& CurrDome) {
         });
         if (!drumOk) return;
 
-        // The roof (direction index 0) with the buildings' row of the directionality factor.
+        // The roof (direction index 0) with the buildings' row of the directionality factor. A roof
+        // that Figure 6-7 gives no Cp for has one row naming the reason in place of its rows.
+        std::string roofReason;
+        if (f == 0)
+            roofReason = "Dome rise is 0: ASCE 7 Figure 6-7 gives no roof pressures for a dome without a rise";
+        else if (!claMWFRS_Factors::DomedRoofInFigure(D, f))
+            roofReason = "Dome rise f / D = " + Format(f / D, "0.00") +
+                         ": ASCE 7 Figure 6-7 gives no roof pressures above f / D = 0.5";
         complete = Direction(s, kDomeRoofRows, "GetDomedMWFRSData", [&](Need& need) {
+            if (!roofReason.empty()) {
+                CurrRowIndex = 1;
+                ReasonRow(s, kDomeRoofRows, RowKind, "Roof", roofReason);
+                NextRow();
+                s.Wind1CurrCount = CurrRowIndex;
+                s.SetMWFRSTable(kDomeRoofRows, ExtPresText, CurrRowIndex, Variant(""));
+                return true;
+            }
             local.SpecificStructIndex = kKdBuilding;
             const auto GValue = GustFactor(s, 0);
             if (!GValue) return false;
@@ -509,6 +538,7 @@ bool claMWFRS_StructureCalc::GetDomedMWFRSData(claDataStructure& CurrDome) {
             return true;
         });
     });
+    SayNotComputed();
     return complete;
 }
 

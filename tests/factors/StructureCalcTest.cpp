@@ -244,6 +244,8 @@ TEST_F(StructureCalcTest, SignAtGroundLevelOpenAndSolid) {
 }
 
 TEST_F(StructureCalcTest, SignFaceOfNoHeightWritesNoSignRowsAndSaysSo) {
+    // The supports are computed; in place of the sign's rows one row names the reason (in the first
+    // column, marked as a reason row), and the run says so once.
     claDataStructure& s = Design(2);
     s.SetStructureHeight(1, Variant(0.0f));
     s.SetStructureWidth(1, Variant(10.0f));
@@ -251,15 +253,21 @@ TEST_F(StructureCalcTest, SignFaceOfNoHeightWritesNoSignRowsAndSaysSo) {
     s.SetSupportWidth(1, Variant(1.0f));
     s.SetNumSupports(2);
 
-    EXPECT_FALSE(claMWFRS_StructureCalc().GetSignMWFRSData(s));
+    claMWFRS_StructureCalc calc;
+    EXPECT_TRUE(calc.GetSignMWFRSData(s));
+    EXPECT_FALSE(calc.EveryPartComputed());
     EXPECT_EQ(ErrorCount(), 0u);
     EXPECT_EQ(T(s, 0, 1, 2), "0.0 - 10.0");  // the supports are computed
     EXPECT_EQ(T(s, 0, 0, 5), "Sign Calculations");
-    EXPECT_EQ(T(s, 0, 1, 7), "Sign height is 0: no sign forces");
-    EXPECT_EQ(T(s, 0, 0, 7), "");  // one cell: the readers join no cells of this row
+    const std::string reason = "Sign height is 0: no sign forces";
+    EXPECT_EQ(T(s, 0, 0, 7), reason);
+    EXPECT_EQ(s.MWFRSTable(0, mwfrs::kForceRowKind, 7), Variant(mwfrs::kReasonRow));
+    for (int16_t c = 1; c < mwfrs::kForceShownCols; ++c) EXPECT_EQ(T(s, 0, c, 7), "") << c;
     for (int16_t r = 0; r <= s.Wind1CurrCount; ++r) EXPECT_NE(s.MWFRSTable(0, 8, r), Variant(int16_t{2})) << r;
     EXPECT_EQ(T(s, 0, 0, 10), "* total area of supports");
     EXPECT_EQ(s.Wind1CurrCount, 11);
+    ASSERT_EQ(Services().MsgBox.Boxes.size(), 1u);
+    EXPECT_EQ(Services().MsgBox.Boxes[0].Prompt, "MWFRS pressures cannot be computed for:\r  Sign: " + reason);
 }
 
 // ---- trussed towers -----------------------------------------------------------------------------
@@ -559,20 +567,41 @@ bool HoldsOldCell(claDataStructure& s, int16_t dir) {
     return false;
 }
 
-TEST_F(StructureCalcTest, RoofWithoutCoefficientsLeavesNoOldCellsAndReportsIncomplete) {
-    // f/D = 0.6 is beyond Figure 6-7: the roof has no Cp. The drum is computed.
-    claDataStructure& s = Dome(100, 60, 25);
-    FillWithOldCells(s);
+TEST_F(StructureCalcTest, ADomeRoofOutsideFigure67IsNamedInPlaceOfItsRows) {
+    // Figure 6-7 gives the roof's Cp up to f/D = 0.5 (a hemisphere), and a dome without a rise has
+    // no roof. The drum is computed; the roof table holds one row naming the reason, and the run
+    // says so once.
+    struct Case {
+        float f;
+        const char* reason;
+    } cases[] = {
+        {60, "Dome rise f / D = 0.60: ASCE 7 Figure 6-7 gives no roof pressures above f / D = 0.5"},
+        {0, "Dome rise is 0: ASCE 7 Figure 6-7 gives no roof pressures for a dome without a rise"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.f);
+        SetUp();
+        claDataStructure& s = Dome(100, c.f, 25);
+        FillWithOldCells(s);
 
-    EXPECT_FALSE(claMWFRS_StructureCalc().GetDomedMWFRSData(s));
-    EXPECT_FALSE(HoldsOldCell(s, 0));
-    EXPECT_FALSE(HoldsOldCell(s, 1));
-    EXPECT_EQ(s.Wind2CurrCount, 5);
-    EXPECT_EQ(T(s, 1, 1, 2), "20.0 - 25.0");
-    EXPECT_EQ(T(s, 0, 0, 1), "Case A");
-    EXPECT_TRUE(Blank(s, 0, 3));
-    EXPECT_EQ(s.Wind1CurrCount, 3);  // the rows shown end at the first row not computed
-    EXPECT_EQ(Services().Status.Panels[0], "Ready");
+        claMWFRS_StructureCalc calc;
+        EXPECT_TRUE(calc.GetDomedMWFRSData(s));
+        EXPECT_FALSE(calc.EveryPartComputed());
+        EXPECT_EQ(ErrorCount(), 0u);
+        EXPECT_FALSE(HoldsOldCell(s, 0));
+        EXPECT_FALSE(HoldsOldCell(s, 1));
+        EXPECT_EQ(s.Wind2CurrCount, 5);
+        EXPECT_EQ(T(s, 1, 1, 2), "20.0 - 25.0");
+        EXPECT_TRUE(Blank(s, 0, 0));
+        EXPECT_EQ(T(s, 0, 0, 1), c.reason);
+        EXPECT_EQ(s.MWFRSTable(0, mwfrs::RowKind, 1), Variant(mwfrs::kReasonRow));
+        EXPECT_TRUE(Blank(s, 0, 2));
+        EXPECT_EQ(s.Wind1CurrCount, 2);
+        ASSERT_EQ(Services().MsgBox.Boxes.size(), 1u);
+        EXPECT_EQ(Services().MsgBox.Boxes[0].Prompt,
+                  std::string("MWFRS pressures cannot be computed for:\r  Roof: ") + c.reason);
+        EXPECT_EQ(Services().Status.Panels[0], "Ready");
+    }
 }
 
 TEST_F(StructureCalcTest, ErrorInARowLeavesNoOldCellsAndReportsIncomplete) {
