@@ -415,8 +415,8 @@ Rows<I> HeaderRows() {
 Rows<I> SiteRows() {
     return {
         Real(
-            "LocalData.BasicWindSpeed", &I::BasicWindSpeed, kNotNegative,
-            [](R& r) { return r.Local.BasicWindSpeed(1); }, [](R& r, float v) { r.Local.SetBasicWindSpeed(1, v); }),
+            "LocalData.BasicWindSpeed", &I::BasicWindSpeed, kWindSpeed, [](R& r) { return r.Local.BasicWindSpeed(1); },
+            [](R& r, float v) { r.Local.SetBasicWindSpeed(1, v); }),
         // Written with a small "l", read (and named in a refusal) with a capital one.
         Cells<I, int16_t, 4>(
             {FileKey{"LocalData.ExposureIndexlist0", "LocalData.ExposureIndexList0"},

@@ -1,6 +1,7 @@
 #include "app/modResultsCommands.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "app/GeometryMessage.h"
@@ -10,6 +11,7 @@
 #include "factors/LoadRules.h"
 #include "factors/claCompClad_DomedCalc.h"
 #include "factors/claMWFRS_StructureCalc.h"
+#include "input/site/SiteRules.h"
 #include "model/Codes.h"
 #include "model/Units.h"
 #include "model/claCurrentStruct.h"
@@ -78,10 +80,14 @@ Form* Restore(const char* name) {
     return f;
 }
 
-// B1 / S1 / D1: no basic wind speed.
+// B1 / S1 / D1: no basic wind speed, or one whose velocity pressures cannot be computed (a design
+// file's: the location window takes no such speed). Either is said once, and the location window
+// comes up with the focus in its speed box.
 bool WindSpeedMissing() {
-    if (DataContainer().LocalData().BasicWindSpeed(1) != 0) return false;
-    MsgBox(kNoWindSpeed, vbOKOnly);
+    const float mph = DataContainer().LocalData().BasicWindSpeed(1);
+    const std::optional<std::string> tooLarge = input::WindSpeedTooLarge(mph);
+    if (mph != 0 && !tooLarge) return false;
+    MsgBox(tooLarge ? *tooLarge : kNoWindSpeed, vbOKOnly);
     Restore("frmLocalInput");
     return true;
 }

@@ -499,6 +499,10 @@ TEST_F(ResultsToolTest, NumbersOutsideTheirWindowsAreRefusedWithTheirKeys) {
         // Values no window stores: a minus sign where the box takes none, a solidity over 100 %, a
         // map point off the maps' pictures (1800 map units of 15 twips at most), a dome step of 0.
         {"OneSectionComponents", "LocalData.BasicWindSpeed", "-90", 2, "LocalData.BasicWindSpeed -90 is negative"},
+        // A speed whose velocity pressures overflow a single (the location window refuses it too):
+        // before, every q of the design reported its own overflow.
+        {"OneSectionComponents", "LocalData.BasicWindSpeed", "3.4e38", 2,
+         "LocalData.BasicWindSpeed 3.4e38 is above 1E+20"},
         {"OneSectionComponents", "FactorData.NaturalFreq1", "-1e30", 2, "FactorData.NaturalFreq1 -1e30 is negative"},
         {"OneSectionComponents", S + "SatCollection.Item1.WallDimen C2 R1", "-2", 2,
          S + "SatCollection.Item1.WallDimen C2 R1 -2 is negative"},
