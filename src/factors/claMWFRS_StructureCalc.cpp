@@ -133,11 +133,17 @@ std::optional<float> claMWFRS_StructureCalc::GustFactor(claDataStructure& s, int
 void claMWFRS_StructureCalc::WriteForceRow(claDataStructure& s, int16_t dir, const units::DisplayUnits& u, float zb,
                                            float zt, float q, float G, float Cf, float Af, bool markArea,
                                            int16_t rowKind) {
+    // A band of a huge structure may hold more area or force than a single: no row shows "Infinity".
+    if (!std::isfinite(Af))
+        Raise(vbErrOverflow,
+              VbErrorText(vbErrOverflow) + ": the area of a band (its width times its height) is too large to compute");
     std::string qText = u.Pressure(q);
     std::string gText = Format(G, "###0.00");
     std::string cfText = Format(Cf, "###0.00");
     std::string afText = u.Area(Af);
     double force = 1.0 * Shown(afText) * Shown(cfText) * Shown(gText) * Shown(qText);
+    if (!std::isfinite(static_cast<float>(force)))
+        Raise(vbErrOverflow, VbErrorText(vbErrOverflow) + ": the force on a band is too large to compute");
     int16_t r = CurrRowIndex;
     s.SetMWFRSTable(dir, kForceBand, r, Variant(u.Band(zb, zt)));
     s.SetMWFRSTable(dir, kForceq, r, Variant(qText));
@@ -186,7 +192,8 @@ bool claMWFRS_StructureCalc::GetChimTankMWFRSData(claDataStructure& CurrChimTank
                     const float q = *qValue;
                     // Normal to a face (d 0) or along the diagonal (d 1); round sections by band q.
                     const auto CfValue =
-                        need(factors_.ChimTankCf(shape, rough, h, width, q, d == kNormalToFace, need.ok()));
+                        need(factors_.ChimTankCf(shape, rough, h, width, q, d == kNormalToFace, need.ok(),
+                                                 shape == kRoundShape ? "the Diameter" : "the Minimum Width"));
                     if (!CfValue) return false;
                     const float Cf = *CfValue;
                     float Af = B * (zt - zb);
@@ -241,8 +248,9 @@ bool claMWFRS_StructureCalc::GetSignMWFRSData(claDataStructure& CurrSign) {
                     const auto qValue = need(factors_.Getq(zt, 2, need.ok()));
                     if (!qValue) return false;
                     const float q = *qValue;
-                    const auto CfValue =
-                        need(factors_.ChimTankCf(shape, rough, clearance, supportWidth, q, true, need.ok()));
+                    const auto CfValue = need(factors_.ChimTankCf(
+                        shape, rough, clearance, supportWidth, q, true, need.ok(),
+                        shape == kRoundShape ? "the supports' Diameter" : "the supports' Minimum Width"));
                     if (!CfValue) return false;
                     const float Cf = *CfValue;
                     float Af = static_cast<float>(supports) * supportWidth * (zt - zb);
@@ -278,7 +286,8 @@ bool claMWFRS_StructureCalc::GetSignMWFRSData(claDataStructure& CurrSign) {
                     const float q = *qValue;
                     const auto CfValue = factors::IsOpenSign(epsilon)
                                              ? need(factors_.OpenSignCf(epsilon, roundMembers, member, q, need.ok()))
-                                             : need(factors_.SolidSignCf(faceHeight, faceWidth, position, need.ok()));
+                                             : need(factors_.SolidSignCf(faceHeight, faceWidth, position, need.ok(),
+                                                                         "the sign's Width"));
                     if (!CfValue) return false;
                     WriteForceRow(s, kNormalToFace, u, zb, zt, q, G, *CfValue, B * (zt - zb), false, kForceSignRow);
                     NextRow();
@@ -400,7 +409,8 @@ bool claMWFRS_StructureCalc::GetDomedMWFRSData(claDataStructure& CurrDome) {
                 const auto qValue = need(factors_.Getq(zt, 2, need.ok()));
                 if (!qValue) return false;
                 const float q = *qValue;
-                const auto CfValue = need(factors_.ChimTankCf(shape, rough, hD, drumWidth, q, true, need.ok()));
+                const auto CfValue =
+                    need(factors_.ChimTankCf(shape, rough, hD, drumWidth, q, true, need.ok(), "the drum's Diameter"));
                 if (!CfValue) return false;
                 const float Cf = *CfValue;
                 float Af = static_cast<float>(supports) * drumWidth * (zt - zb);

@@ -604,6 +604,78 @@ TEST_F(StructureCalcTest, ADomeRoofOutsideFigure67IsNamedInPlaceOfItsRows) {
     }
 }
 
+TEST_F(StructureCalcTest, ASizeThatCannotBeComputedIsReportedOnceByName) {
+    // h / D (Figure 6-21), the sign's H / w (Figure 6-20) and the dome's f / D (Figure 6-7) have no
+    // value for a width of 0; a dome so flat that its sphere's radius D / (2 sin phi) overflows, and
+    // a band whose area overflows, have none either. Each run reports once, under the function that
+    // failed, naming the input.
+    struct Case {
+        const char* what;
+        std::function<bool(claMWFRS_StructureCalc&)> run;
+        const char* cls;
+        const char* source;
+        int32_t number;
+        const char* description;
+    } cases[] = {
+        {"square chimney of width 0",
+         [this](claMWFRS_StructureCalc& c) { return c.GetChimTankMWFRSData(Chimney(35, 0, 0)); }, "claMWFRS_Factors",
+         "ChimTankCf", 11, "Division by zero: the Minimum Width is 0"},
+        {"round chimney of diameter 0",
+         [this](claMWFRS_StructureCalc& c) { return c.GetChimTankMWFRSData(Chimney(35, 0, 2)); }, "claMWFRS_Factors",
+         "ChimTankCf", 11, "Division by zero: the Diameter is 0"},
+        {"sign supports of width 0",
+         [this](claMWFRS_StructureCalc& c) {
+             claDataStructure& s = Design(2);
+             s.SetStructureHeight(1, Variant(5.0f));
+             s.SetStructureWidth(1, Variant(10.0f));
+             s.SetSupportHeight(1, Variant(10.0f));
+             s.SetNumSupports(2);
+             return c.GetSignMWFRSData(s);
+         },
+         "claMWFRS_Factors", "ChimTankCf", 11, "Division by zero: the supports' Minimum Width is 0"},
+        {"sign face of width 0",
+         [this](claMWFRS_StructureCalc& c) {
+             claDataStructure& s = Design(2);
+             s.SetStructureHeight(1, Variant(5.0f));
+             return c.GetSignMWFRSData(s);
+         },
+         "claMWFRS_Factors", "SolidSignCf", 11, "Division by zero: the sign's Width is 0"},
+        {"dome of diameter 0",
+         [this](claMWFRS_StructureCalc& c) {
+             claDataStructure& s = Dome(100, 40, 20);
+             s.SetStructureWidth(1, Variant(0.0f));
+             return c.GetDomedMWFRSData(s);
+         },
+         "claMWFRS_Factors", "DomedRoofCp", 11, "Division by zero: the dome's Diameter is 0"},
+        {"dome drum of width 0",
+         [this](claMWFRS_StructureCalc& c) {
+             claDataStructure& s = Dome(100, 40, 20);
+             s.SetSupportWidth(1, Variant(0.0f));
+             return c.GetDomedMWFRSData(s);
+         },
+         "claMWFRS_Factors", "ChimTankCf", 11, "Division by zero: the drum's Diameter is 0"},
+        {"dome too flat for a single",
+         [this](claMWFRS_StructureCalc& c) { return c.GetDomedMWFRSData(Dome(1e30f, 40, 20)); }, "claMWFRS_Factors",
+         "DomedRoofCp", 6, "Overflow: a dome of Diameter 1E+30 ft and Roof Rise 40 ft is too flat to compute"},
+        {"chimney whose band area overflows",
+         [this](claMWFRS_StructureCalc& c) { return c.GetChimTankMWFRSData(Chimney(3.4e38f, 10, 0)); },
+         "claMWFRS_StructureCalc", "GetChimTankMWFRSData", 6,
+         "Overflow: the area of a band (its width times its height) is too large to compute"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        claMWFRS_StructureCalc calc;
+        EXPECT_FALSE(c.run(calc));
+        const auto errors = Services().MsgBox.Errors();
+        ASSERT_EQ(errors.size(), 1u);
+        ASSERT_TRUE(errors[0].Report);
+        const ErrorReportInfo& r = *errors[0].Report;
+        EXPECT_EQ(r.Name + "|" + r.Source + "|" + std::to_string(r.Number) + "|" + r.Description,
+                  std::string(c.cls) + "|" + c.source + "|" + std::to_string(c.number) + "|" + c.description);
+    }
+}
+
 TEST_F(StructureCalcTest, ErrorInARowLeavesNoOldCellsAndReportsIncomplete) {
     // A round chimney 0.6 ft across with no valid roughness: D sqrt(qz) is 2.45 at 15 ft (the smooth
     // row, no roughness needed) and 2.53 at 20 ft, where the roughness row is looked up and fails.
