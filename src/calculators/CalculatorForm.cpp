@@ -114,7 +114,16 @@ void CalculatorForm::Form_Unload(int16_t&) { modCalculators::CalculatorClosed(th
 void CalculatorForm::ShowData() {
     FillInputs();
     ShowResults();
+    FitDetailsNumbers();
     KeepBoxTexts();
+}
+
+// Details mode shows the numbers of a result cell and what follows from them, and takes no typed
+// value that it could refuse: a number too wide for its label is shown whole in a shorter form.
+void CalculatorForm::FitDetailsNumbers() {
+    if (!details_) return;
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label->isVisibleTo(this)) FitNumberLabel(label);
 }
 
 void CalculatorForm::KeepBoxTexts() {
@@ -123,7 +132,10 @@ void CalculatorForm::KeepBoxTexts() {
 }
 
 void CalculatorForm::RefreshResults() {
-    RunRefresh([this] { ShowResults(); });
+    RunRefresh([this] {
+        ShowResults();
+        FitDetailsNumbers();
+    });
 }
 
 void CalculatorForm::cmdPrint_Click() {

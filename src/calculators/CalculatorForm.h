@@ -174,6 +174,8 @@ private:
     void cmdPrint_Click();
     // Details mode: no caption runs into the read-only value beside it.
     void StopCaptionsAtValues();
+    // Details mode: every number shown whole in its label (FitNumberLabel).
+    void FitDetailsNumbers();
 
     bool claDataCalcDetails::*flag_;
     std::string calculatorCaption_, detailsCaption_;
