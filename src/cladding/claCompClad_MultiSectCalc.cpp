@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "building/BuildingPlan.h"
@@ -102,7 +103,7 @@ bool claCompClad_MultiSectCalc::GetMultiSectCompCladData(claDataMainBdg& Rec) {
         complete_ = false;
         return complete_;
     }
-    CalculatingStatus status;
+    std::optional<CalculatingStatus> status(std::in_place);
     bool ran = TrapClass(kClass, "GetMultiCompCladData", [&] {
         claDataContainer& dc = DataContainer();
         claDataLocal& local = dc.LocalData();
@@ -172,6 +173,7 @@ bool claCompClad_MultiSectCalc::GetMultiSectCompCladData(claDataMainBdg& Rec) {
         CloseRows();
         Rec.CompCladCurrOutputCount = RowCounter - 1;
     });
+    status.reset();  // "Ready" while the message is read
     factors::ShowNotComputed("Components and cladding pressures cannot be computed for:", notComputed_);
     return complete_;
 }

@@ -1,6 +1,7 @@
 #include "factors/claMWFRS_StructureCalc.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -159,7 +160,7 @@ void claMWFRS_StructureCalc::WriteForceRow(claDataStructure& s, int16_t dir, con
 // ---------------------------------------------------------------- chimneys and tanks
 
 bool claMWFRS_StructureCalc::GetChimTankMWFRSData(claDataStructure& CurrChimTank) {
-    CalculatingStatus status;
+    std::optional<CalculatingStatus> status(std::in_place);
     notComputed_.clear();
     bool complete = false;
     TrapClass(kClass, "GetChimTankMWFRSData", [&] {
@@ -206,6 +207,7 @@ bool claMWFRS_StructureCalc::GetChimTankMWFRSData(claDataStructure& CurrChimTank
             });
         }
     });
+    status.reset();  // "Ready" while the message is read
     SayNotComputed();
     return complete;
 }
@@ -213,7 +215,7 @@ bool claMWFRS_StructureCalc::GetChimTankMWFRSData(claDataStructure& CurrChimTank
 // ---------------------------------------------------------------- signs
 
 bool claMWFRS_StructureCalc::GetSignMWFRSData(claDataStructure& CurrSign) {
-    CalculatingStatus status;
+    std::optional<CalculatingStatus> status(std::in_place);
     notComputed_.clear();
     bool complete = false;
     TrapClass(kClass, "GetSignMWFRSData", [&] {
@@ -314,6 +316,7 @@ bool claMWFRS_StructureCalc::GetSignMWFRSData(claDataStructure& CurrSign) {
             return true;
         });
     });
+    status.reset();  // "Ready" while the message is read
     SayNotComputed();
     return complete;
 }
@@ -321,7 +324,7 @@ bool claMWFRS_StructureCalc::GetSignMWFRSData(claDataStructure& CurrSign) {
 // ---------------------------------------------------------------- trussed towers
 
 bool claMWFRS_StructureCalc::GetTowerMWFRSData(claDataStructure& CurrTower) {
-    CalculatingStatus status;
+    std::optional<CalculatingStatus> status(std::in_place);
     notComputed_.clear();
     bool complete = false;
     TrapClass(kClass, "GetTowerMWFRSData", [&] {
@@ -343,6 +346,7 @@ bool claMWFRS_StructureCalc::GetTowerMWFRSData(claDataStructure& CurrTower) {
             complete = complete && ok1;
         }
     });
+    status.reset();  // "Ready" while the message is read
     SayNotComputed();
     return complete;
 }
@@ -376,7 +380,7 @@ bool claMWFRS_StructureCalc::Calcs_Tower(claDataStructure& s, int16_t dir, bool 
 // ---------------------------------------------------------------- domed structures
 
 bool claMWFRS_StructureCalc::GetDomedMWFRSData(claDataStructure& CurrDome) {
-    CalculatingStatus status;
+    std::optional<CalculatingStatus> status(std::in_place);
     notComputed_.clear();
     bool complete = false;
     TrapClass(kClass, "GetDomedMWFRSData", [&] {
@@ -548,6 +552,7 @@ bool claMWFRS_StructureCalc::GetDomedMWFRSData(claDataStructure& CurrDome) {
             return true;
         });
     });
+    status.reset();  // "Ready" while the message is read
     SayNotComputed();
     return complete;
 }
