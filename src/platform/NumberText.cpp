@@ -82,14 +82,38 @@ std::string ShortestNumbers(const std::string& text) {
     return FitNumbers(text, [](const std::string&) { return false; });
 }
 
-bool NumbersOnly(const std::string& text) {
+bool NumbersOnly(std::string_view t) {
+    // Read without copying: a table asks this of every cell.
     bool number = false;
-    for (const Piece& p : Pieces(text)) {
-        if (p.IsNumber) {
-            number = true;
-        } else if (p.Text.find_first_not_of(" -*") != std::string::npos) {
+    size_t i = 0;
+    while (i < t.size()) {
+        if (t[i] == ' ' || t[i] == '*') {
+            ++i;
+            continue;
+        }
+        size_t j = t[i] == '-' ? i + 1 : i;
+        size_t digits = 0;
+        for (; j < t.size() && Digit(t[j]); ++j) ++digits;
+        if (j < t.size() && t[j] == '.')
+            for (++j; j < t.size() && Digit(t[j]); ++j) ++digits;
+        if (digits == 0) {
+            if (t[i] == '-' && j == i + 1) {  // a lone "-" between two numbers
+                i = j;
+                continue;
+            }
             return false;
         }
+        if (j < t.size() && (t[j] == 'E' || t[j] == 'e')) {
+            size_t k = j + 1;
+            if (k < t.size() && (t[k] == '+' || t[k] == '-')) ++k;
+            if (k < t.size() && Digit(t[k])) {
+                while (k < t.size() && Digit(t[k])) ++k;
+                j = k;
+            }
+        }
+        if (j < t.size() && t[j] != ' ' && t[j] != '*') return false;
+        number = true;
+        i = j;
     }
     return number;
 }

@@ -5,6 +5,7 @@
 // would see part of a number.
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace brv {
 
@@ -17,6 +18,6 @@ std::string FitNumbers(const std::string& text, const std::function<bool(const s
 std::string ShortestNumbers(const std::string& text);
 // The text is numbers alone: one or more, with nothing but blanks, "-" and "*" between and around
 // them ("-12.5", "1.8E+19", "0.0 - 27.5", "1500.00 *"), as a table's value cells are.
-bool NumbersOnly(const std::string& text);
+bool NumbersOnly(std::string_view text);
 
 }  // namespace brv

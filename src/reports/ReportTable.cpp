@@ -161,7 +161,7 @@ void ReportTable::FitColumns(Surface& s, float X0) {
             if (text.empty()) continue;
             // A text with nothing after it on its line runs on across the next column (a note, a
             // title): its own column need not hold it. A number stands in its own column.
-            const bool number = NumbersOnly(std::string(text));
+            const bool number = NumbersOnly(text);
             if (!number && c + 1 < cols && At(r, c + 1).Size == 0) continue;
             const float w = RecordingSurface::TextWidthIn(arial, text);
             if (w > estimate[c]) estimate[c] = w, widest[c] = text;
@@ -251,7 +251,7 @@ void ReportTable::DrawSection(Surface& s, int32_t first, int32_t last, float X0,
                 // number stands in its own column.
                 const bool cramped = static_cast<size_t>(c) < shorten_.size() && shorten_[static_cast<size_t>(c)];
                 const bool runsOn = c + 1 < Cols() && Cell(first + k, static_cast<int16_t>(c + 1)).empty();
-                const bool shorten = (cramped || runsOn) && (!runsOn || NumbersOnly(std::string(text)));
+                const bool shorten = (cramped || runsOn) && (!runsOn || NumbersOnly(text));
                 s.Print(shorten ? Shortened(s, std::string(text), ColWidth(c) - kInset - kAfter) : std::string(text));
             }
             left += ColWidth(c);
