@@ -10,6 +10,7 @@
 #include <cfloat>
 #include <cstdint>
 
+#include "factors/claVelocity_Pressure.h"
 #include "maps/modWindMapPicture.h"
 
 namespace brv::modDesignFile {
@@ -30,6 +31,9 @@ inline constexpr FieldRange kAnyNumber{};
 // A box or grid cell that takes no minus sign (MakeNumericBox / NumericFilter with NoNegatives):
 // speeds, lengths, areas, volumes, heights, the gust factor, the damping ratio, natural frequencies.
 inline constexpr FieldRange kNotNegative{0, FLT_MAX};
+// The basic wind speed (mph): no sign, and below the speed whose velocity pressures overflow (the
+// location window refuses a faster one).
+inline constexpr FieldRange kWindSpeed{0, factors::kWindSpeedLimitMph};
 // A sign's or a trussed tower's solidity, typed in per cent and held between 0 and 100
 // (input::TypedSolidityPercent).
 inline constexpr FieldRange kSolidityPercent{0, 100};

@@ -432,8 +432,8 @@ Rows<I> HeaderRows() {
 Rows<I> SiteRows() {
     return {
         Real(
-            "LocalData.BasicWindSpeed", &I::BasicWindSpeed, kNotNegative,
-            [](R& r) { return r.Local.BasicWindSpeed(1); }, [](R& r, float v) { r.Local.SetBasicWindSpeed(1, v); }),
+            "LocalData.BasicWindSpeed", &I::BasicWindSpeed, kWindSpeed, [](R& r) { return r.Local.BasicWindSpeed(1); },
+            [](R& r, float v) { r.Local.SetBasicWindSpeed(1, v); }),
         // Written with a small "l" (and so named in a refusal, as the file shows it); keys match
         // without regard to case.
         Cells<I, int16_t, 4>(

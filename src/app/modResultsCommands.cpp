@@ -1,6 +1,7 @@
 #include "app/modResultsCommands.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "app/GeometryMessage.h"
@@ -10,6 +11,7 @@
 #include "factors/LoadRules.h"
 #include "factors/claCompClad_DomedCalc.h"
 #include "factors/claMWFRS_StructureCalc.h"
+#include "input/site/SiteRules.h"
 #include "model/Codes.h"
 #include "model/Units.h"
 #include "model/claCurrentStruct.h"
@@ -54,6 +56,11 @@ bool& EveryComponentComputedFlag() {
     static bool computed = true;
     return computed;
 }
+// Set by each MWFRS command.
+bool& EveryMWFRSPartComputedFlag() {
+    static bool computed = true;
+    return computed;
+}
 
 void ShowModal(const std::function<void()>& callback, const char* name) {
     if (callback) {
@@ -73,10 +80,14 @@ Form* Restore(const char* name) {
     return f;
 }
 
-// B1 / S1 / D1: no basic wind speed.
+// B1 / S1 / D1: no basic wind speed, or one whose velocity pressures cannot be computed (a design
+// file's: the location window takes no such speed). Either is said once, and the location window
+// comes up with the focus in its speed box.
 bool WindSpeedMissing() {
-    if (DataContainer().LocalData().BasicWindSpeed(1) != 0) return false;
-    MsgBox(kNoWindSpeed, vbOKOnly);
+    const float mph = DataContainer().LocalData().BasicWindSpeed(1);
+    const std::optional<std::string> tooLarge = input::WindSpeedTooLarge(mph);
+    if (mph != 0 && !tooLarge) return false;
+    MsgBox(tooLarge ? *tooLarge : kNoWindSpeed, vbOKOnly);
     Restore("frmLocalInput");
     return true;
 }
@@ -211,6 +222,7 @@ void StructureMWFRS(claDataStructure& s, int16_t kind) {
         case kTrussedTower: calculated = calc.GetTowerMWFRSData(s); break;
         default: calculated = calc.GetDomedMWFRSData(s); break;
     }
+    EveryMWFRSPartComputedFlag() = calc.EveryPartComputed();
     // A dome shows its drum and its roof; a square chimney, tank or tower the diagonal wind too.
     if (kind == kDomedStructure ||
         ((kind == kChimneyTank || kind == kTrussedTower) && s.StructureShapeIndex() == kSquareShape))
@@ -236,6 +248,7 @@ std::string TableText(const std::vector<std::string>& titles, long lastRow, Cell
 }  // namespace
 
 bool EveryComponentComputed() { return EveryComponentComputedFlag(); }
+bool EveryMWFRSPartComputed() { return EveryMWFRSPartComputedFlag(); }
 
 void SetMethodChoice(std::function<void()> choice) { MethodChoice() = std::move(choice); }
 void SetHeightWarning(std::function<void()> warning) { HeightWarning() = std::move(warning); }
@@ -279,6 +292,7 @@ void ResultsMWFRS() {
         claCurrentStruct* current = c.CurrentStructData();
         // No results are shown from here until the calculation has filled the tables again.
         c.MWFRSCalculationsFlag = false;
+        EveryMWFRSPartComputedFlag() = true;
         if (!current) return;
         current->InitializeMWFRSTables();
         const int16_t kind = c.StructureIndex();

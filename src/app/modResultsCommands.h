@@ -24,8 +24,12 @@ void ResultsMWFRS();
 void ResultsCompClad();
 
 // False when the last components-and-cladding command left out a component its section could not
-// carry (an open section, a parapet of height 0): the other components' rows were computed.
+// carry (an open section, a parapet of height 0) or the standard gives no values for (a roof steeper
+// than its figure): the other components' rows were computed.
 bool EveryComponentComputed();
+// False when the last MWFRS command left out a part of a structure the standard gives no values for
+// (a sign face of no height, a dome roof outside its figure): its table names the reason.
+bool EveryMWFRSPartComputed();
 
 // Whether the low-rise method may be offered for a one-section building: a gabled roof, enclosed or
 // partially enclosed, a mean roof height of at most 60 ft and not above the least horizontal dimension.

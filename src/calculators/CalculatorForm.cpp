@@ -118,8 +118,17 @@ void CalculatorForm::ShowData() {
     // its hand-off exact.
     if (!details_) HoldShownInputs(before);
     ShowResults();
+    FitDetailsNumbers();
     editing_ = nullptr;
     KeepBoxTexts();
+}
+
+// Details mode shows the numbers of a result cell and what follows from them, and takes no typed
+// value that it could refuse: a number too wide for its label is shown whole in a shorter form.
+void CalculatorForm::FitDetailsNumbers() {
+    if (!details_) return;
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label->isVisibleTo(this)) FitNumberLabel(label);
 }
 
 void CalculatorForm::HoldShownInputs(const std::map<const QLineEdit*, QString>& before) {
@@ -191,7 +200,10 @@ void CalculatorForm::KeepBoxTexts() {
 }
 
 void CalculatorForm::RefreshResults() {
-    RunRefresh([this] { ShowResults(); });
+    RunRefresh([this] {
+        ShowResults();
+        FitDetailsNumbers();
+    });
 }
 
 void CalculatorForm::cmdPrint_Click() {

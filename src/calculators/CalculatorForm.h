@@ -216,6 +216,8 @@ private:
     void WatchBox(QLineEdit* box, ShownStore storeShown);
     // Details mode: no caption runs into the read-only value beside it.
     void StopCaptionsAtValues();
+    // Details mode: every number shown whole in its label (FitNumberLabel).
+    void FitDetailsNumbers();
 
     bool claDataCalcDetails::*flag_;
     std::string calculatorCaption_, detailsCaption_;

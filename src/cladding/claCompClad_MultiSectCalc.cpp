@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "building/BuildingPlan.h"
@@ -15,6 +16,7 @@
 #include "building/claDataWallList.h"
 #include "cladding/ComponentListRules.h"
 #include "factors/LoadRules.h"
+#include "factors/StructureCalcSupport.h"
 #include "factors/claCompClad_Factors.h"
 #include "factors/claMWFRS_Factors.h"
 #include "model/Codes.h"
@@ -88,6 +90,7 @@ void claCompClad_MultiSectCalc::Trap(const char* source, F&& body) {
 bool claCompClad_MultiSectCalc::GetMultiSectCompCladData(claDataMainBdg& Rec) {
     complete_ = true;
     componentLeftOut_ = false;
+    notComputed_.clear();
     bdg_ = &Rec;
     RowCounter = 0;
     lastBlank_ = false;
@@ -97,7 +100,7 @@ bool claCompClad_MultiSectCalc::GetMultiSectCompCladData(claDataMainBdg& Rec) {
         complete_ = false;
         return complete_;
     }
-    CalculatingStatus status;
+    std::optional<CalculatingStatus> status(std::in_place);
     bool ran = TrapClass(kClass, "GetMultiCompCladData", [&] {
         claDataContainer& dc = DataContainer();
         claDataLocal& local = dc.LocalData();
@@ -164,6 +167,8 @@ bool claCompClad_MultiSectCalc::GetMultiSectCompCladData(claDataMainBdg& Rec) {
         CloseRows();
         Rec.CompCladCurrOutputCount = RowCounter - 1;
     });
+    status.reset();  // "Ready" while the message is read
+    factors::ShowNotComputed("Components and cladding pressures cannot be computed for:", notComputed_);
     return complete_;
 }
 
@@ -313,8 +318,8 @@ MWFRSRow claCompClad_MultiSectCalc::PressureRow(const Zone& c, const Variant& zo
 MWFRSRow claCompClad_MultiSectCalc::PressureRow(const Zone& c, const std::string& zText, const std::string& qText,
                                                 const Variant& zoneLabel, float GCp, int16_t zoneIndex, int16_t sign) {
     MWFRSRow r;
-    r.Set(kCCDescription, Variant(c.desc));
-    r.Set(kCCSurface, c.surface);
+    r.SetText(kCCDescription, Variant(c.desc));
+    r.SetText(kCCSurface, c.surface);
     r.Set(kCCZone, zoneLabel);
     r.Set(kCCz, Variant(zText));
     r.Set(kCCq, Variant(qText));
@@ -475,9 +480,28 @@ factors::CCRoofKind claCompClad_MultiSectCalc::RoofKindOf(claDataSatBdg& sect) {
     }
 }
 
+bool claCompClad_MultiSectCalc::RoofBeyondFigure(factors::CCFigure figure, claDataSatBdg& sect, int16_t row) {
+    const float steepest = claCompClad_Factors::SteepestRoofAngle(figure);
+    const float angle = static_cast<float>(GetAngle(sect));
+    if (steepest <= 0 || !(angle > steepest)) return false;
+    // The figures have no values there: no row of 0 psf, which is no load, but the reason.
+    const std::string reason = "Roof slope " + Format(angle, "0.0") + " degrees: ASCE 7 gives no C&C roof " +
+                               "coefficients over " + Format(steepest, "0") + " degrees";
+    const std::string desc = CStr(bdg_->ComponentandCladding_DataTable(1, kCompDescription, row));
+    MWFRSRow r;
+    r.SetText(kCCDescription, Variant(desc));
+    r.SetText(kCCSurface, bdg_->ComponentandCladding_DataTable(1, kCompLabelText, row));
+    r.Set(kCCZone, Variant(reason));
+    Write(r);
+    componentLeftOut_ = true;
+    notComputed_.push_back(desc + ": " + reason);
+    return true;
+}
+
 void claCompClad_MultiSectCalc::RoofByFigure(factors::CCFigure figure, claDataSatBdg& sect, int16_t row, int16_t mode,
                                              int16_t zone) {
     using factors::CCFigure;
+    if (RoofBeyondFigure(figure, sect, row)) return;
     switch (figure) {
         case CCFigure::HighRoof: Calcs_HighRoof(sect, row, mode, zone); break;
         case CCFigure::GableRoof: Calcs_GabledRoof(sect, row, mode, zone); break;
@@ -529,8 +553,8 @@ void claCompClad_MultiSectCalc::Calcs_GabledRoof(claDataSatBdg& sect, int16_t ro
             // internal pressure.
             MWFRSRow r;
             const std::string g = Format(coef(k, 1, 1), kCoefPattern);
-            r.Set(kCCDescription, Variant(c.desc));
-            r.Set(kCCSurface, c.surface);
+            r.SetText(kCCDescription, Variant(c.desc));
+            r.SetText(kCCSurface, c.surface);
             r.Set(kCCZone, Int(k + 1));
             r.Set(kCCz, Variant(c.zText));
             r.Set(kCCq, Variant(c.qText));

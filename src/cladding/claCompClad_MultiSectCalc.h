@@ -13,6 +13,10 @@
 // component whose rows fail ends there and the run goes on with the next component; a failure of
 // the run itself ends it with the rows written so far, followed by the empty row every table ends
 // with. Rows 0 to CompCladCurrOutputCount always belong to this run.
+//
+// A component the standard gives no coefficients for (a roof steeper than its figure) has one row
+// saying why in place of its rows: its description and surface, the reason in the zone column, every
+// other column empty. The run then names every such component in one message.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -47,6 +51,7 @@ public:
     bool ResultsComplete() const { return complete_; }
     // False when the last run left out a component whose section could not carry it (an open section,
     // a parapet of height 0): its rows are missing, though every other component was computed.
+    // A component the standard gives no values for is left out as well (its row names the reason).
     bool EveryComponentComputed() const { return !componentLeftOut_; }
 
     // The roof angle of a section in degrees: the slope of a flat, monoslope, gabled, multispan,
@@ -83,6 +88,9 @@ private:
     // The roof kind of a section's shape, and the writer of a roof figure.
     static factors::CCRoofKind RoofKindOf(claDataSatBdg& sect);
     void RoofByFigure(factors::CCFigure figure, claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone);
+    // A roof steeper than the end of its figure: the row that says so, in place of the rows of the
+    // component (or of the parapet's back). True when the roof is that steep.
+    bool RoofBeyondFigure(factors::CCFigure figure, claDataSatBdg& sect, int16_t row);
     void Calcs_HighRoof(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone);
     void Calcs_GabledRoof(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone);
     void Calcs_MonoSlopedRoof(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone);
@@ -115,6 +123,7 @@ private:
     int16_t CurrSectIndex = 0;
     bool complete_ = true;
     bool componentLeftOut_ = false;
+    std::vector<std::string> notComputed_;  // "description: reason" of each component without values
 };
 
 }  // namespace brv

@@ -88,6 +88,8 @@ const Line kMonoHighNeg[3] = {{-1.3, -1.5, 0.2, 100, -1.1}, {-1.6, -2.0, 0.4, 10
 // The end of the monoslope and sawtooth figures, 30 degrees, as the slope inputs take it: their
 // largest accepted rise, 6.93 in 12, is 30.006 degrees and lies within the figures.
 constexpr float kThirtyDegrees = 30.007f;
+// The end of the gable, hip and multispan figures.
+constexpr float kFortyFiveDegrees = 45.0f;
 
 // ---- sawtooth roofs, 10 < theta <= 30 ----
 const Line kSawPos[3] = {{0.7, 0.8766, -0.1766, 500, 0.4}, {1.1, 1.4, -0.3, 100, 0.8}, {0.8, 0.9, -0.1, 100, 0.7}};
@@ -104,6 +106,18 @@ const Line kHighRoofNeg[3] = {
 
 const float kPi = claMathFunctions::kPi;
 }  // namespace
+
+float claCompClad_Factors::SteepestRoofAngle(factors::CCFigure figure) {
+    using factors::CCFigure;
+    switch (figure) {
+        case CCFigure::GableRoof:
+        case CCFigure::MultispanRoof:
+        case CCFigure::HighRoof: return kFortyFiveDegrees;
+        case CCFigure::MonoslopeRoof:
+        case CCFigure::SawtoothRoof: return kThirtyDegrees;
+        default: return 0;
+    }
+}
 
 int32_t claCompClad_Factors::Standard() const { return standard_ ? *standard_ : factors::EditionInForce(); }
 
@@ -165,7 +179,7 @@ float claCompClad_Factors::GCpLowGabledRoofs(int16_t ZoneIndex, float angle, int
             band = 0;
         else if (angle <= (asce02 ? 27 : 30))
             band = 1;
-        else if (angle <= 45)
+        else if (angle <= kFortyFiveDegrees)
             band = 2;
         else {
             good = false;  // beyond the figures
@@ -201,7 +215,7 @@ float claCompClad_Factors::GCpMultispanRoofs(int16_t ZoneIndex, float angle, int
             good &= sub;
             return v;
         }
-        if (angle > 45) {
+        if (angle > kFortyFiveDegrees) {
             good = false;
             return 0;
         }

@@ -45,6 +45,11 @@ public:
     // An arched roof takes the arch's own dimensions (GCpArchedRoof); for it and for no figure the
     // result is 0 and `ok` false.
     float GCpByFigure(factors::CCFigure figure, const CCZone& zone, float& Area, bool* ok = nullptr);
+    // The steepest roof (degrees) a roof figure gives coefficients for: 45 for gable, hip and
+    // multispan roofs and for the roofs over 60 ft (which take the gable values above 10 degrees),
+    // 30 for monoslope and sawtooth roofs. A steeper roof has no C&C roof coefficients. 0 for a
+    // figure without such an end (walls, arched roofs, which take at most the 45 degree values).
+    static float SteepestRoofAngle(factors::CCFigure figure);
 
     // Walls, h <= 60 ft: ZoneIndex 3 or 5 = zone 4, 4 or 6 = zone 5; reduced by 10 % for roof
     // angles of 10 degrees or less.

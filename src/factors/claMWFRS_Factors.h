@@ -115,9 +115,12 @@ public:
     // ---- force coefficients of other structures (ASCE 7-02 Figures 6-20 to 6-23) ----
     // CrossSection 0 square (DiagonalFlag true: wind normal to a face), 1 hexagonal or octagonal,
     // 2 round (SurfaceRough 0 moderately smooth, 1 rough, 2 very rough).
+    // DName, where given, is what the caller's input calls D ("the Minimum Width"): a D of 0, which
+    // leaves h / D without a value, is reported as "Division by zero: the Minimum Width is 0".
     float ChimTankCf(int16_t CrossSection, int16_t SurfaceRough, float H, float D, float qz, bool DiagonalFlag = false,
-                     bool* ok = nullptr);
-    float SolidSignCf(float H, float w, int16_t Position, bool* ok = nullptr);  // Position 0 at ground, 1 above
+                     bool* ok = nullptr, const char* DName = nullptr);
+    // Position 0 at ground, 1 above. WName names a width w of 0 as DName does D.
+    float SolidSignCf(float H, float w, int16_t Position, bool* ok = nullptr, const char* WName = nullptr);
     float OpenSignCf(float Epsilon, int16_t MemberShape, float D = 0, float qz = 0, bool* ok = nullptr);
     float TrussedTowerCf(int16_t CrossSection, float Epsilon, bool RoundedMembers, bool DiagonalWind,
                          bool* ok = nullptr);
@@ -141,6 +144,9 @@ public:
     float OpenMonoslopeCf(float angle, float L, float B, bool* ok = nullptr);
     // Domed roof (ASCE 7-02 Figure 6-7): DesCase 0 case A, 1 case B; angle 0..180 from the windward edge.
     float DomedRoofCp(int16_t DesCase, float angle, float D, float hD, float f, bool* ok = nullptr);
+    // Whether Figure 6-7 gives a domed roof its Cp: a rise f above 0 and at most half the base
+    // diameter D (a hemisphere). A diameter of 0 is no dome at all (DomedRoofCp: division by zero).
+    static bool DomedRoofInFigure(float D, float f) { return f != 0 && !(D != 0 && f / D > 0.5f); }
     // Cp at point A (0), B (1) or C (2) of a dome of base diameter D, eave height hD and rise f.
     float DomedRoofZoneCp(int16_t ZoneIndex, float D, float hD, float f, bool* ok = nullptr);
 

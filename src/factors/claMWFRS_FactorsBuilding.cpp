@@ -356,11 +356,12 @@ float claMWFRS_Factors::DomedRoofZoneCp(int16_t ZoneIndex, float D, float hD, fl
 
 float claMWFRS_Factors::DomedRoofCp(int16_t DesCase, float angle, float D, float hD, float f, bool* ok) {
     return Run<float>(kClass, "DomedRoofCp", ok, [&](bool& good) -> float {
+        if (D == 0) Raise(vbErrDivisionByZero, VbErrorText(vbErrDivisionByZero) + ": the dome's Diameter is 0");
         float cpA = ZoneCp(0, D, hD, f, good);
         float cpB = ZoneCp(1, D, hD, f, good);
         float cpC = ZoneCp(2, D, hD, f, good);
         float r = VbDiv(f, D);
-        if (f == 0 || r > 0.5f || (DesCase != 0 && DesCase != 1)) {
+        if (!DomedRoofInFigure(D, f) || (DesCase != 0 && DesCase != 1)) {
             good = false;  // no dome, steeper than a hemisphere, or no such design case
             return 0;
         }
@@ -369,6 +370,11 @@ float claMWFRS_Factors::DomedRoofCp(int16_t DesCase, float angle, float D, float
         float phi = m.ArcSin(F(4 * r / (4 * r * r + 1)));
         float R = F(D / (2 * std::sin(double(phi))));
         float Lb = R * phi;
+        // A dome very flat for its size has a sphere beyond the range of a single: no arc can be
+        // measured on it.
+        if (!std::isfinite(Lb))
+            Raise(vbErrOverflow, VbErrorText(vbErrOverflow) + ": a dome of Diameter " + CStr(D) + " ft and Roof Rise " +
+                                     CStr(f) + " ft is too flat to compute");
         // Arc distance s from the windward base edge to where a ray from the centre of the base, at
         // thetaR above the horizontal, meets the dome.
         auto arc = [&](float thetaR) {

@@ -36,11 +36,18 @@ const double kOpenRoundLargeDq[3] = {0.8, 0.9, 1.1};  // D sqrt(qz) > 2.5
 
 // D sqrt(qz) of a round section or member (ft, psf), compared with 2.5.
 double DSqrtQ(Math& m, float D, float qz) { return double(D) * m.Sqrt(qz); }
+
+// A size of 0 that a ratio divides by, named as the caller's input calls it: the division's error
+// says which input it was.
+void RequireNonZero(float size, const char* name) {
+    if (size == 0 && name) Raise(vbErrDivisionByZero, VbErrorText(vbErrDivisionByZero) + ": " + name + " is 0");
+}
 }  // namespace
 
 float claMWFRS_Factors::ChimTankCf(int16_t CrossSection, int16_t SurfaceRough, float H, float D, float qz,
-                                   bool DiagonalFlag, bool* ok) {
+                                   bool DiagonalFlag, bool* ok, const char* DName) {
     return Run<float>(kClass, "ChimTankCf", ok, [&](bool& good) -> float {
+        RequireNonZero(D, DName);
         Math m(good);
         const double* row = nullptr;
         switch (CrossSection) {
@@ -79,8 +86,9 @@ float claMWFRS_Factors::ParapetCf(float V, bool* ok) {
     return Run<float>(kClass, "ParapetCf", ok, [&](bool& good) { return SolidCf(kSolidAtGround, V, good); });
 }
 
-float claMWFRS_Factors::SolidSignCf(float H, float w, int16_t Position, bool* ok) {
+float claMWFRS_Factors::SolidSignCf(float H, float w, int16_t Position, bool* ok, const char* WName) {
     return Run<float>(kClass, "SolidSignCf", ok, [&](bool& good) -> float {
+        RequireNonZero(w, WName);
         switch (Position) {
             case 0: return SolidCf(kSolidAtGround, VbDiv(H, w), good);
             case 1: return SolidCf(kSolidAboveGround, H > w ? VbDiv(H, w) : VbDiv(w, H), good);

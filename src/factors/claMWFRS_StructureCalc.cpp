@@ -1,6 +1,7 @@
 #include "factors/claMWFRS_StructureCalc.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -48,6 +49,17 @@ double Shown(const std::string& text) { return ParseNumber(text); }
 }  // namespace
 
 // ---------------------------------------------------------------- shared steps
+
+void claMWFRS_StructureCalc::ReasonRow(claDataStructure& s, int16_t dir, int16_t kindCol, const std::string& part,
+                                       const std::string& reason) {
+    s.SetMWFRSTable(dir, kForceLabel, CurrRowIndex, Variant(reason));
+    s.SetMWFRSTable(dir, kindCol, CurrRowIndex, Variant(kReasonRow));
+    notComputed_.push_back(part + ": " + reason);
+}
+
+void claMWFRS_StructureCalc::SayNotComputed() const {
+    factors::ShowNotComputed("MWFRS pressures cannot be computed for:", notComputed_);
+}
 
 void claMWFRS_StructureCalc::NextRow(int16_t rows) { CurrRowIndex = CheckedInt16(double(CurrRowIndex) + rows); }
 
@@ -120,11 +132,17 @@ std::optional<float> claMWFRS_StructureCalc::GustFactor(claDataStructure& s, int
 void claMWFRS_StructureCalc::WriteForceRow(claDataStructure& s, int16_t dir, const units::DisplayUnits& u, float zb,
                                            float zt, float q, float G, float Cf, float Af, bool markArea,
                                            int16_t rowKind) {
+    // A band of a huge structure may hold more area or force than a single: no row shows "Infinity".
+    if (!std::isfinite(Af))
+        Raise(vbErrOverflow,
+              VbErrorText(vbErrOverflow) + ": the area of a band (its width times its height) is too large to compute");
     std::string qText = u.Pressure(q);
     std::string gText = Format(G, "###0.00");
     std::string cfText = Format(Cf, "###0.00");
     std::string afText = u.Area(Af);
     double force = 1.0 * Shown(afText) * Shown(cfText) * Shown(gText) * Shown(qText);
+    if (!std::isfinite(static_cast<float>(force)))
+        Raise(vbErrOverflow, VbErrorText(vbErrOverflow) + ": the force on a band is too large to compute");
     int16_t r = CurrRowIndex;
     s.SetMWFRSTable(dir, kForceBand, r, Variant(u.Band(zb, zt)));
     s.SetMWFRSTable(dir, kForceq, r, Variant(qText));
@@ -140,7 +158,8 @@ void claMWFRS_StructureCalc::WriteForceRow(claDataStructure& s, int16_t dir, con
 // ---------------------------------------------------------------- chimneys and tanks
 
 bool claMWFRS_StructureCalc::GetChimTankMWFRSData(claDataStructure& CurrChimTank) {
-    CalculatingStatus status;
+    std::optional<CalculatingStatus> status(std::in_place);
+    notComputed_.clear();
     bool complete = false;
     TrapClass(kClass, "GetChimTankMWFRSData", [&] {
         claDataStructure& s = CurrChimTank;
@@ -172,7 +191,8 @@ bool claMWFRS_StructureCalc::GetChimTankMWFRSData(claDataStructure& CurrChimTank
                     const float q = *qValue;
                     // Normal to a face (d 0) or along the diagonal (d 1); round sections by band q.
                     const auto CfValue =
-                        need(factors_.ChimTankCf(shape, rough, h, width, q, d == kNormalToFace, need.ok()));
+                        need(factors_.ChimTankCf(shape, rough, h, width, q, d == kNormalToFace, need.ok(),
+                                                 shape == kRoundShape ? "the Diameter" : "the Minimum Width"));
                     if (!CfValue) return false;
                     const float Cf = *CfValue;
                     float Af = B * (zt - zb);
@@ -185,13 +205,16 @@ bool claMWFRS_StructureCalc::GetChimTankMWFRSData(claDataStructure& CurrChimTank
             });
         }
     });
+    status.reset();  // "Ready" while the message is read
+    SayNotComputed();
     return complete;
 }
 
 // ---------------------------------------------------------------- signs
 
 bool claMWFRS_StructureCalc::GetSignMWFRSData(claDataStructure& CurrSign) {
-    CalculatingStatus status;
+    std::optional<CalculatingStatus> status(std::in_place);
+    notComputed_.clear();
     bool complete = false;
     TrapClass(kClass, "GetSignMWFRSData", [&] {
         claDataStructure& s = CurrSign;
@@ -204,7 +227,6 @@ bool claMWFRS_StructureCalc::GetSignMWFRSData(claDataStructure& CurrSign) {
         const units::DisplayUnits& u = units::DisplayUnits::InForce();
         if (!getCurrentZList(s)) return;
 
-        bool faceComputed = true;
         complete = Direction(s, kNormalToFace, "GetSignMWFRSData", [&](Need& need) {
             const auto GValue = GustFactor(s, kNormalToFace);
             if (!GValue) return false;
@@ -226,8 +248,9 @@ bool claMWFRS_StructureCalc::GetSignMWFRSData(claDataStructure& CurrSign) {
                     const auto qValue = need(factors_.Getq(zt, 2, need.ok()));
                     if (!qValue) return false;
                     const float q = *qValue;
-                    const auto CfValue =
-                        need(factors_.ChimTankCf(shape, rough, clearance, supportWidth, q, true, need.ok()));
+                    const auto CfValue = need(factors_.ChimTankCf(
+                        shape, rough, clearance, supportWidth, q, true, need.ok(),
+                        shape == kRoundShape ? "the supports' Diameter" : "the supports' Minimum Width"));
                     if (!CfValue) return false;
                     const float Cf = *CfValue;
                     float Af = static_cast<float>(supports) * supportWidth * (zt - zb);
@@ -263,7 +286,8 @@ bool claMWFRS_StructureCalc::GetSignMWFRSData(claDataStructure& CurrSign) {
                     const float q = *qValue;
                     const auto CfValue = factors::IsOpenSign(epsilon)
                                              ? need(factors_.OpenSignCf(epsilon, roundMembers, member, q, need.ok()))
-                                             : need(factors_.SolidSignCf(faceHeight, faceWidth, position, need.ok()));
+                                             : need(factors_.SolidSignCf(faceHeight, faceWidth, position, need.ok(),
+                                                                         "the sign's Width"));
                     if (!CfValue) return false;
                     WriteForceRow(s, kNormalToFace, u, zb, zt, q, G, *CfValue, B * (zt - zb), false, kForceSignRow);
                     NextRow();
@@ -275,11 +299,9 @@ bool claMWFRS_StructureCalc::GetSignMWFRSData(claDataStructure& CurrSign) {
                 for (++k; k <= CurrentZCount; ++k)
                     if (!signRow(Z(k - 1), Z(k))) return false;
             } else {
-                // A face of no height has no band; the table says so in place of the sign rows, in
-                // the column of their bands (one cell: the readers join no cells of this row).
-                s.SetMWFRSTable(kNormalToFace, kForceBand, CurrRowIndex, Variant("Sign height is 0: no sign forces"));
+                // A face of no height has no band: the table says so in place of the sign rows.
+                ReasonRow(s, kNormalToFace, kForceRowKind, "Sign", "Sign height is 0: no sign forces");
                 NextRow();
-                faceComputed = false;
             }
 
             NextRow(2);
@@ -291,15 +313,17 @@ bool claMWFRS_StructureCalc::GetSignMWFRSData(claDataStructure& CurrSign) {
             s.SetMWFRSTable(kNormalToFace, kForceHeight, CurrRowIndex, Variant(""));
             return true;
         });
-        complete = complete && faceComputed;
     });
+    status.reset();  // "Ready" while the message is read
+    SayNotComputed();
     return complete;
 }
 
 // ---------------------------------------------------------------- trussed towers
 
 bool claMWFRS_StructureCalc::GetTowerMWFRSData(claDataStructure& CurrTower) {
-    CalculatingStatus status;
+    std::optional<CalculatingStatus> status(std::in_place);
+    notComputed_.clear();
     bool complete = false;
     TrapClass(kClass, "GetTowerMWFRSData", [&] {
         claDataStructure& s = CurrTower;
@@ -320,6 +344,8 @@ bool claMWFRS_StructureCalc::GetTowerMWFRSData(claDataStructure& CurrTower) {
             complete = complete && ok1;
         }
     });
+    status.reset();  // "Ready" while the message is read
+    SayNotComputed();
     return complete;
 }
 
@@ -352,7 +378,8 @@ bool claMWFRS_StructureCalc::Calcs_Tower(claDataStructure& s, int16_t dir, bool 
 // ---------------------------------------------------------------- domed structures
 
 bool claMWFRS_StructureCalc::GetDomedMWFRSData(claDataStructure& CurrDome) {
-    CalculatingStatus status;
+    std::optional<CalculatingStatus> status(std::in_place);
+    notComputed_.clear();
     bool complete = false;
     TrapClass(kClass, "GetDomedMWFRSData", [&] {
         claDataStructure& s = CurrDome;
@@ -384,7 +411,8 @@ bool claMWFRS_StructureCalc::GetDomedMWFRSData(claDataStructure& CurrDome) {
                 const auto qValue = need(factors_.Getq(zt, 2, need.ok()));
                 if (!qValue) return false;
                 const float q = *qValue;
-                const auto CfValue = need(factors_.ChimTankCf(shape, rough, hD, drumWidth, q, true, need.ok()));
+                const auto CfValue =
+                    need(factors_.ChimTankCf(shape, rough, hD, drumWidth, q, true, need.ok(), "the drum's Diameter"));
                 if (!CfValue) return false;
                 const float Cf = *CfValue;
                 float Af = static_cast<float>(supports) * drumWidth * (zt - zb);
@@ -405,8 +433,23 @@ bool claMWFRS_StructureCalc::GetDomedMWFRSData(claDataStructure& CurrDome) {
         });
         if (!drumOk) return;
 
-        // The roof (direction index 0) with the buildings' row of the directionality factor.
+        // The roof (direction index 0) with the buildings' row of the directionality factor. A roof
+        // that Figure 6-7 gives no Cp for has one row naming the reason in place of its rows.
+        std::string roofReason;
+        if (f == 0)
+            roofReason = "Dome rise is 0: ASCE 7 Figure 6-7 gives no roof pressures for a dome without a rise";
+        else if (!claMWFRS_Factors::DomedRoofInFigure(D, f))
+            roofReason = "Dome rise f / D = " + Format(f / D, "0.00") +
+                         ": ASCE 7 Figure 6-7 gives no roof pressures above f / D = 0.5";
         complete = Direction(s, kDomeRoofRows, "GetDomedMWFRSData", [&](Need& need) {
+            if (!roofReason.empty()) {
+                CurrRowIndex = 1;
+                ReasonRow(s, kDomeRoofRows, RowKind, "Roof", roofReason);
+                NextRow();
+                s.Wind1CurrCount = CurrRowIndex;
+                s.SetMWFRSTable(kDomeRoofRows, ExtPresText, CurrRowIndex, Variant(""));
+                return true;
+            }
             local.SpecificStructIndex = kKdBuilding;
             const auto GValue = GustFactor(s, 0);
             if (!GValue) return false;
@@ -507,6 +550,8 @@ bool claMWFRS_StructureCalc::GetDomedMWFRSData(claDataStructure& CurrDome) {
             return true;
         });
     });
+    status.reset();  // "Ready" while the message is read
+    SayNotComputed();
     return complete;
 }
 

@@ -19,6 +19,10 @@
 //   "###0.0" psf or "###0.00" kPa. Products and differences are formed from the texts shown, so a
 //   printed row multiplies out.
 //
+// A part the standard gives no values for (a sign face of no height, a dome roof outside ASCE 7
+// Figure 6-7) has one row naming the reason in place of its rows (mwfrs::kReasonRow); the run names
+// every such part in one message after it, and EveryPartComputed() is false.
+//
 // Each procedure returns true when its results are complete. A failure (a reported error, or a
 // factor without a value for the inputs) ends the rows of that direction; the direction's count is
 // then the first row not written, stored empty, so the rows shown are those of this run followed by
@@ -31,6 +35,7 @@
 // sign 3, tower 4, domed structure 0).
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "factors/claMWFRS_Factors.h"
@@ -57,6 +62,8 @@ public:
     bool GetTowerMWFRSData(claDataStructure& CurrTower);
     // Direction index 1 the drum rows, direction index 0 the roof rows of design Cases A and B.
     bool GetDomedMWFRSData(claDataStructure& CurrDome);
+    // False when the last run left out a part the standard gives no values for.
+    bool EveryPartComputed() const { return notComputed_.empty(); }
 
 private:
     template <class F>
@@ -69,11 +76,18 @@ private:
     void WriteForceRow(claDataStructure& s, int16_t dir, const units::DisplayUnits& u, float zb, float zt, float q,
                        float G, float Cf, float Af, bool markArea, int16_t rowKind);
     bool Calcs_Tower(claDataStructure& s, int16_t dir, bool diagonal, factors::Need& need);
+    // The row naming why `part` has no results, at CurrRowIndex (not advanced); the row's kind
+    // column is `kindCol`.
+    void ReasonRow(claDataStructure& s, int16_t dir, int16_t kindCol, const std::string& part,
+                   const std::string& reason);
+    // Says once, after a run, what it could not compute.
+    void SayNotComputed() const;
 
     claMWFRS_Factors factors_;
     std::vector<float> CurrentZList;  // band boundaries, ft: 0, the list heights below the top, the top
     int16_t CurrentZCount = 0;        // index of the last entry (the top)
     int16_t CurrRowIndex = 0;
+    std::vector<std::string> notComputed_;  // "part: reason" of each part without values
 };
 
 }  // namespace brv

@@ -8,6 +8,19 @@ namespace brv {
 
 class claTerrainExposConst;
 
+namespace factors {
+// The basic wind speeds whose velocity pressures can be computed lie below this many mph: q of
+// Eq. 6-15 with the largest factors ASCE 7 gives (Kz 2.01 at the gradient height, Kzt
+// (1 + 0.5 x 1.55)^2 on the steepest hill of exposure D, Kd 1, I 1.15), 0.018644 V^2 psf, leaves the
+// range of a single above 1.351E+20 mph; the limit is the power of ten below that. A faster speed
+// overflows the design's q, so it is refused where it is entered and where a design file holds it.
+inline constexpr double kWindSpeedLimitMph = 1e20;
+// Whether the speed a record would hold (a single) lies below the limit.
+inline bool WindSpeedComputable(double mph) {
+    return static_cast<double>(static_cast<float>(mph)) < kWindSpeedLimitMph;
+}
+}  // namespace factors
+
 // The inputs of one velocity pressure, all in US units: what VelocityPressure reads from the site
 // and factor records, or what a calculator holds of its own.
 struct VelocityPressureInputs {

@@ -261,6 +261,11 @@ enum ForceRowKind : int16_t {
     kForceSupportRow = 1,  // a sign's support or a dome's drum
     kForceSignRow = 2,     // the sign's face
 };
+// A row of a structure's MWFRS table that says why a part has no results (a sign face of no height,
+// a dome roof outside its figure): the reason in the first column, no other column shown, and this
+// code in the row's kind column (kForceRowKind of the force rows, RowKind of the dome's roof rows).
+inline constexpr int16_t kReasonRow = 20;
+
 // A sign's table keeps the grid row of its "Sign Calculations" heading in this cell.
 inline constexpr int16_t kSignHeadingRefCol = kForceq;
 inline constexpr int16_t kSignHeadingRefRow = 1;

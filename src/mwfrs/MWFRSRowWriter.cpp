@@ -47,9 +47,13 @@ MWFRSInternal::MWFRSInternal(const MWFRSUnits& units, float GCpi_, float Ri_, fl
 MWFRSRow::MWFRSRow() { cells_.fill(Variant("")); }
 
 void MWFRSRow::Set(int16_t col, const Variant& value) {
-    CheckIndex(col, 0, kMWFRSCols - 1);
     RequireFiniteCell(value);
-    cells_[static_cast<size_t>(col)] = value;
+    SetText(col, value);
+}
+
+void MWFRSRow::SetText(int16_t col, const Variant& text) {
+    CheckIndex(col, 0, kMWFRSCols - 1);
+    cells_[static_cast<size_t>(col)] = text;
 }
 
 const Variant& MWFRSRow::Cell(int16_t col) const {

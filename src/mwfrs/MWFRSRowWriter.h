@@ -7,8 +7,9 @@
 // text) and stored in one go, so a row that fails half way is never stored, and a stored row never
 // leaves a cell of an earlier run behind. The pressures of a row are computed from the row's own
 // texts: q, G and Cp as shown, read back as numbers, multiplied and rounded again, so a printed row
-// multiplies out. A cell that is not finite is refused with an overflow (6), so a calculation whose
-// sizes overflow reports its results incomplete and never shows "Infinity" or "NaN".
+// multiplies out. A number cell that is not finite is refused with an overflow (6), so a calculation
+// whose sizes overflow reports its results incomplete and never shows "Infinity" or "NaN". The user's
+// own words (a component's description, a surface's label) are text, not numbers: stored as typed.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -47,6 +48,8 @@ public:
     MWFRSRow();  // every cell the empty text
 
     void Set(int16_t col, const Variant& value);
+    // Free text the user wrote: no number is read from it.
+    void SetText(int16_t col, const Variant& text);
     const Variant& Cell(int16_t col) const;
 
     // Columns qText, GText, CpText and ExtPresText from q (psf), G and Cp. Returns the external

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/NumberText.h"
 #include "platform/RecordingSurface.h"
 #include "platform/Surface.h"
 #include "platform/VbError.h"
@@ -132,6 +133,12 @@ namespace {
 constexpr float kInset = 50;
 constexpr float kAfter = 30;
 constexpr float kSmallest = 8;
+// A text shortened to its column's room: a number whole in exponent form with the digits that fit
+// (a reader never sees part of a number), other words cut with "...".
+std::string Shortened(Surface& s, const std::string& text, float room) {
+    const std::string fitted = FitNumbers(text, [&](const std::string& t) { return s.TextWidth(t) <= room; });
+    return fitted != text || NumbersOnly(text) ? fitted : typeset::Shortened(s, text, room);
+}
 }  // namespace
 
 void ReportTable::FitColumns(Surface& s, float X0) {
@@ -145,21 +152,30 @@ void ReportTable::FitColumns(Surface& s, float X0) {
     SurfaceState arial;
     arial.FontName = "Arial";
     arial.FontSize = kTextSize;
-    std::vector<float> estimate(cols, 0);
+    std::vector<float> estimate(cols, 0), leastEstimate(cols, 0);
     std::vector<std::string_view> widest(cols);
+    std::vector<std::string> leastWidest(cols);  // the widest shortest whole form of a number
     for (int32_t r = headingRow_; r < rows_; ++r)
         for (size_t c = 0; c < cols; ++c) {
             const std::string_view text = Text(At(r, c));
+            if (text.empty()) continue;
             // A text with nothing after it on its line runs on across the next column (a note, a
-            // title, a value whose neighbour repeats the line above): its own column need not hold it.
-            if (text.empty() || (c + 1 < cols && At(r, c + 1).Size == 0)) continue;
+            // title): its own column need not hold it. A number stands in its own column.
+            const bool number = NumbersOnly(text);
+            if (!number && c + 1 < cols && At(r, c + 1).Size == 0) continue;
             const float w = RecordingSurface::TextWidthIn(arial, text);
             if (w > estimate[c]) estimate[c] = w, widest[c] = text;
+            // A number is never cut: its column keeps room for its shortest whole form ("2E+19").
+            if (!number) continue;
+            const std::string least = text.size() > 5 ? ShortestNumbers(std::string(text)) : std::string(text);
+            const float l = RecordingSurface::TextWidthIn(arial, least);
+            if (l > leastEstimate[c]) leastEstimate[c] = l, leastWidest[c] = least;
         }
-    std::vector<float> text(cols, 0);
+    std::vector<float> text(cols, 0), leastText(cols, 0);
     bool fits = true;
     for (size_t c = 0; c < cols; ++c) {
         if (!widest[c].empty()) text[c] = typeset::Width(s, std::string(widest[c]), kTextSize);
+        if (!leastWidest[c].empty()) leastText[c] = typeset::Width(s, leastWidest[c], kTextSize);
         fits = fits && kInset + text[c] + kAfter <= widths_[c];
     }
     if (fits) return;
@@ -193,11 +209,17 @@ void ReportTable::FitColumns(Surface& s, float X0) {
     }
     if (total > room) {
         // Texts too wide even at the smallest size: every column gives up its share of the excess
-        // in proportion to its width, and the texts of the columns left narrower than they need are
-        // shortened.
-        const float excess = total - room;
+        // in proportion to what it can give, keeping room for its numbers' shortest whole forms,
+        // and the texts of the columns left narrower than they need are shortened.
+        std::vector<float> least(cols);
+        float leastTotal = 0;
         for (size_t c = 0; c < cols; ++c) {
-            w[c] -= excess * w[c] / total;
+            least[c] = leastText[c] > 0 ? std::min(w[c], kInset + leastText[c] * size / kTextSize + kAfter) : 0;
+            leastTotal += least[c];
+        }
+        const float take = total > leastTotal ? std::min(1.0f, (total - room) / (total - leastTotal)) : 0;
+        for (size_t c = 0; c < cols; ++c) {
+            w[c] -= take * (w[c] - least[c]);
             shorten_[c] = need(c, size) > w[c] + 0.01f;
         }
     }
@@ -225,11 +247,12 @@ void ReportTable::DrawSection(Surface& s, int32_t first, int32_t last, float X0,
             if (!text.empty()) {
                 s.SetCurrentX(left);
                 s.SetCurrentY(Y0 + 25 + kLineHeight * static_cast<float>(k));
-                // A text with nothing after it on its line runs on, as long as a column follows.
-                const bool shorten = static_cast<size_t>(c) < shorten_.size() && shorten_[static_cast<size_t>(c)] &&
-                                     (c + 1 == Cols() || !Cell(first + k, static_cast<int16_t>(c + 1)).empty());
-                s.Print(shorten ? typeset::Shortened(s, std::string(text), ColWidth(c) - kInset - kAfter)
-                                : std::string(text));
+                // A text with nothing after it on its line runs on, as long as a column follows; a
+                // number stands in its own column.
+                const bool cramped = static_cast<size_t>(c) < shorten_.size() && shorten_[static_cast<size_t>(c)];
+                const bool runsOn = c + 1 < Cols() && Cell(first + k, static_cast<int16_t>(c + 1)).empty();
+                const bool shorten = (cramped || runsOn) && (!runsOn || NumbersOnly(text));
+                s.Print(shorten ? Shortened(s, std::string(text), ColWidth(c) - kInset - kAfter) : std::string(text));
             }
             left += ColWidth(c);
         }

@@ -103,6 +103,8 @@ ResultGrid MWFRSResultGrid(int16_t d) {
                 CStr(s->MWFRSTable(d, static_cast<int16_t>(c), static_cast<int16_t>(r - 1)));
 
     const int32_t R = g.Rows;
+    for (int32_t r = 1; r <= last + 1; ++r)
+        if (MWFRSReasonRow(d, r)) SpreadRow(g, r, g.Cell(r, 0));
     if (kind == kBuilding) {
         const std::string note = LoadCaseNote(dc.StandardType());
         if (R - 2 >= 1 && g.Cell(R - 2, 0) == note) SpreadRow(g, R - 2, note);
@@ -123,6 +125,17 @@ ResultGrid MWFRSResultGrid(int16_t d) {
         if (s->Wind1CurrCount >= 1 && s->Wind1CurrCount < R) g.MergeRows.push_back(s->Wind1CurrCount);
     }
     return g;
+}
+
+bool MWFRSReasonRow(int16_t d, int32_t row) {
+    claDataContainer& dc = DataContainer();
+    claCurrentStruct* s = dc.CurrentStructData();
+    const int16_t kind = dc.StructureIndex();
+    if (!s || kind < kChimneyTank || kind > kDomedStructure || row < 1 || row > LastRowOf(*s, d) + 1) return false;
+    const bool force = MWFRSLayoutOf(kind, dc.MWFRSMethodIndex, d) == MWFRSLayout::Force;
+    const int16_t kindCol = force ? int16_t{mwfrs::kForceRowKind} : int16_t{mwfrs::RowKind};
+    const Variant code = s->MWFRSTable(d, kindCol, static_cast<int16_t>(row - 1));
+    return IsNumeric(code) && CDbl(code) == mwfrs::kReasonRow;
 }
 
 std::vector<GridColumn> CompCladColumns(int16_t StructureIndex, int16_t u) {
@@ -151,10 +164,23 @@ ResultGrid CompCladResultGrid() {
     StartGrid(g, count + 2);
     if (!s) return g;
     const size_t cols = g.Columns.size();
-    for (int32_t r = 1; r <= g.Rows - 2; ++r)
+    for (int32_t r = 1; r <= g.Rows - 2; ++r) {
         for (size_t c = 0; c < cols; ++c)
             g.Cells[static_cast<size_t>(r) * cols + c] = CStr(s->CompCladTable(static_cast<int16_t>(c), r - 1));
+        if (!CompCladReasonRow(r)) continue;
+        const std::string reason = g.Cell(r, cladding::kCCZone);
+        for (size_t c = cladding::kCCZone; c < cols; ++c) g.Cells[static_cast<size_t>(r) * cols + c] = reason;
+        g.MergeRows.push_back(r);
+    }
     return g;
+}
+
+bool CompCladReasonRow(int32_t row) {
+    claDataContainer& dc = DataContainer();
+    claCurrentStruct* s = dc.CurrentStructData();
+    if (!s || dc.StructureIndex() != kBuilding || row < 1 || row > s->CompCladCurrOutputCount) return false;
+    return !CStr(s->CompCladTable(cladding::kCCZone, row - 1)).empty() &&
+           CStr(s->CompCladTable(cladding::kCCq, row - 1)).empty();
 }
 
 std::optional<std::string> MWFRSToolTip(int16_t d, int32_t row, int32_t col, const std::string& t) {
@@ -168,6 +194,7 @@ std::optional<std::string> MWFRSToolTip(int16_t d, int32_t row, int32_t col, con
             return "ASCE 7-98 gives no values for loads parallel to the ridge on roofs of open buildings.";
         return "";
     };
+    if (MWFRSReasonRow(d, row)) return "";
     const MWFRSLayout layout = MWFRSLayoutOf(kind, dc.MWFRSMethodIndex, d);
     if (layout == MWFRSLayout::Force)
         return (col == mwfrs::kForceLabel || col == mwfrs::kForceBand || col == mwfrs::kForceAf) ? "" : details;
@@ -201,6 +228,7 @@ std::optional<std::string> CompCladToolTip(int32_t row, int32_t col, const std::
     if (row < 1 || (kind != kBuilding && kind != kDomedStructure)) return std::nullopt;
     // The columns up to the height of q name the row; the numbers after it open the calculators.
     if (col <= (kind == kBuilding ? int32_t{cladding::kCCz} : int32_t{cladding::kDomeCCz})) return "";
+    if (CompCladReasonRow(row)) return "";
     return t.empty() ? "" : kDetailsTip;
 }
 

@@ -65,6 +65,15 @@ std::vector<GridColumn> CompCladColumns(int16_t StructureIndex, int16_t SysofUni
 // components stops every join, and empty cells never join.
 ResultGrid CompCladResultGrid();
 
+// A row of a structure's MWFRS table that says why a part has no results (mwfrs::kReasonRow), by
+// its grid row: the grid spreads the reason over the row and joins it; the row offers no details.
+bool MWFRSReasonRow(int16_t WindDirIndex, int32_t row);
+
+// A C&C row that says why a component has no values (the reason in the zone column and no q, as
+// the C&C calculation writes it), by its grid row: the grid spreads the reason over the columns
+// from the zone on and joins them; the row offers no details.
+bool CompCladReasonRow(int32_t row);
+
 // The tool tip of an MWFRS grid cell (grid row and column, the cell's text), or nothing where the
 // tool tip stays as it was (the header row).
 std::optional<std::string> MWFRSToolTip(int16_t WindDirIndex, int32_t row, int32_t col, const std::string& text);

@@ -40,6 +40,7 @@ frmCompCladOutput::frmCompCladOutput() : QtForm("frmCompCladOutput") {
     On(grdCompCladOut, &FlexGrid::DblClick, "grdCompCladOut_DblClick", [this] {
         const int32_t r = grdCompCladOut->MouseRow(), c = grdCompCladOut->MouseCol();
         if (r >= grdCompCladOut->Rows() || c >= grdCompCladOut->Cols()) return;
+        if (results::CompCladReasonRow(r)) return;  // a reason, not a value: no calculator
         results::CompCladDoubleClick(r, c, grdCompCladOut->TextMatrix(r, c));
     });
 }

@@ -4,6 +4,9 @@
 #include <QFontMetrics>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTextDocument>
+
+#include "platform/NumberText.h"
 
 namespace brv {
 
@@ -15,6 +18,17 @@ QFont FittedFont(const QFont& font, const QString& text, int room) {
         if (QFontMetrics(fitted).horizontalAdvance(text) <= room) return fitted;
     }
     return fitted;
+}
+
+void FitNumberLabel(QLabel* label) {
+    const QString text = label->text();
+    if (text.isEmpty() || Qt::mightBeRichText(text)) return;
+    const QFontMetrics metrics = label->fontMetrics();
+    const int room = label->contentsRect().width();
+    const std::string fitted = FitNumbers(text.toStdString(), [&](const std::string& t) {
+        return metrics.horizontalAdvance(QString::fromStdString(t)) <= room;
+    });
+    if (fitted != text.toStdString()) label->setText(QString::fromStdString(fitted));
 }
 
 void FillList(QComboBox* list, const std::vector<std::string>& items) {

@@ -38,6 +38,11 @@ namespace brv {
 // until it fits. The font to draw `text` in `room` pixels.
 QFont FittedFont(const QFont& font, const QString& text, int room);
 
+// A label that shows a value read from elsewhere (a result, a details window's input) and is too
+// narrow for its number: the number shown whole in exponent form (FitNumbers), never cut at the
+// label's edge. Plain text only; a caption in rich text is left as it is.
+void FitNumberLabel(QLabel* label);
+
 // The objectName of element index of a control array.
 inline QString ControlArrayName(const char* name, int index) {
     return QString::fromLatin1(name) + QLatin1Char('_') + QString::number(index);

@@ -1,6 +1,7 @@
 #include "ui/FlexGrid.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,6 +11,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "platform/NumberText.h"
 #include "platform/VbError.h"
 #include "ui/Controls.h"
 #include "ui/Twips.h"
@@ -135,6 +137,29 @@ public:
             align = (align & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
         painter->drawText(inner, static_cast<int>(align), text);
         painter->restore();
+    }
+
+    // The text a cell shows with the option the view gives it.
+    QString Displayed(QStyleOptionViewItem option, const QModelIndex& index) const {
+        initStyleOption(&option, index);
+        return option.text;
+    }
+
+protected:
+    // A body cell's number wider than the cell shows whole in exponent form, never cut at the cell's
+    // edge (FitNumbers); the grid's text stays as written.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!(option->features & QStyleOptionViewItem::HasDisplay) || option->rect.width() <= 0) return;
+        const QWidget* view = option->widget;
+        const QStyle* style = view ? view->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const int room = style->subElementRect(QStyle::SE_ItemViewItemText, option, view).width() - 2 * margin;
+        const QFontMetrics metrics(option->font);
+        const std::string fitted = FitNumbers(option->text.toStdString(), [&](const std::string& t) {
+            return metrics.horizontalAdvance(QString::fromStdString(t)) <= room;
+        });
+        option->text = QString::fromStdString(fitted);
     }
 
 private:
@@ -358,6 +383,14 @@ void FlexGrid::SetTextArray(int32_t index, const std::string& text) {
     if (index < 0 || static_cast<size_t>(index) >= cells_.size()) SubscriptOutOfRange();
     cells_[static_cast<size_t>(index)] = QString::fromStdString(text);
     MarkDirty(mergeMode_ != flexMergeNever);
+}
+
+std::string FlexGrid::ShownText(int32_t row, int32_t col) {
+    const QModelIndex index = model_->index(row, col);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    return delegate_->Displayed(option, index).toStdString();
 }
 
 std::string FlexGrid::Text() const { return TextMatrix(row_, col_); }

@@ -82,6 +82,9 @@ public:
     void SetTextMatrix(int32_t row, int32_t col, const std::string& text);
     std::string TextArray(int32_t index) const;
     void SetTextArray(int32_t index, const std::string& text);
+    // The text a body cell shows in its width: its own, or a number too wide for the cell in the
+    // shorter form that fits (FitNumbers).
+    std::string ShownText(int32_t row, int32_t col);
     // The current cell's text.
     std::string Text() const;
     void SetText(const std::string& text);

@@ -82,6 +82,16 @@ TEST_F(ResultsCommandsTest, BuildingChecksComeInOrderWithTheirMessages) {
          },
          {kNoSpeed},
          {"frmLocalInput"}},
+        // A design file's speed whose q overflows a single (the location window takes no such speed):
+        // one message naming it, not a report from every q.
+        {"wind speed too large to compute, before any geometry",
+         [] {
+             OneSectionBuilding(0, 60);
+             DataContainer().LocalData().SetBasicWindSpeed(1, 3.4e38f);
+         },
+         {"The Basic Wind Speed of 3.4E+38 mph is too large: its velocity pressures cannot be computed." + CR +
+          "Enter a Basic Wind Speed below 1E+20 mph before the design calculations can be done."},
+         {"frmLocalInput"}},
         {"wall of a named attached section",
          [] {
              auto& b = OneSectionBuilding();

@@ -335,6 +335,36 @@ TEST_F(ResultsToolTest, AComponentLeftOutStopsTheRun) {
 #endif
 }
 
+// A part the standard gives no values for is named on standard error and in its table in place of
+// its rows (the report prints that table), and the run is incomplete (3); the rest is computed.
+TEST_F(ResultsToolTest, APartWithoutValuesIsNamedAndTheRunIsIncomplete) {
+    OneSectionWithComponents().MainBuildSect->SetRoofSlope(0, 1, Variant(14));  // 49.4 degrees
+    Save("steep.brv");
+    Dome().SetStructureHeight(0, Variant(0));
+    Save("flatdome.brv");
+    struct Case {
+        const char* file;
+        const char* table;
+        std::string reason;
+    } cases[] = {
+        {"steep.brv", "Components and cladding",
+         "Roof slope 49.4 degrees: ASCE 7 gives no C&C roof coefficients over 45 degrees"},
+        {"flatdome.brv", "MWFRS, wind direction 1",
+         "Dome rise is 0: ASCE 7 Figure 6-7 gives no roof pressures for a dome without a rise"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ToolRun r = Tool({Path(c.file)});
+        EXPECT_EQ(r.Status, 3);
+        EXPECT_NE(r.Err.find(c.reason), std::string::npos) << r.Err;
+        bool named = false;
+        auto tables = Tables(r.Out);
+        for (const auto& row : tables[c.table])
+            for (const std::string& cell : row) named = named || cell == c.reason;
+        EXPECT_TRUE(named);
+    }
+}
+
 // With --report the status counts the report too: an error reported while it prints makes the run
 // incomplete (3), and a report that could not be printed, whether the printer would not start or
 // the file could not be written, is 4 (before, a PDF left unwritten on a full device gave 0).
@@ -485,6 +515,10 @@ TEST_F(ResultsToolTest, NumbersOutsideTheirWindowsAreRefusedWithTheirKeys) {
         // Values no window stores: a minus sign where the box takes none, a solidity over 100 %, a
         // map point off the maps' pictures (1800 map units of 15 twips at most), a dome step of 0.
         {"OneSectionComponents", "LocalData.BasicWindSpeed", "-90", 2, "LocalData.BasicWindSpeed -90 is negative"},
+        // A speed whose velocity pressures overflow a single (the location window refuses it too):
+        // before, every q of the design reported its own overflow.
+        {"OneSectionComponents", "LocalData.BasicWindSpeed", "3.4e38", 2,
+         "LocalData.BasicWindSpeed 3.4e38 is above 1E+20"},
         {"OneSectionComponents", "FactorData.NaturalFreq1", "-1e30", 2, "FactorData.NaturalFreq1 -1e30 is negative"},
         {"OneSectionComponents", S + "SatCollection.Item1.WallDimen C2 R1", "-2", 2,
          S + "SatCollection.Item1.WallDimen C2 R1 -2 is negative"},

@@ -256,6 +256,85 @@ TEST_F(CompCladDriver, ParapetsOfASCE798AreWalls) {
     EXPECT_EQ(Boxes().Boxes[0].Prompt, "Component Cap cannot be designed as a parapet using ASCE 7-98");
 }
 
+TEST_F(CompCladDriver, ARoofSteeperThanItsFigureIsNamedNotShownAsZero) {
+    // The C&C roof figures end at 45 degrees (gable, hip and multispan roofs, and the roofs over 60
+    // ft, which take the gable values above 10 degrees) and at 30 degrees (monoslope and sawtooth
+    // roofs). A steeper roof has no coefficients: its component gets one row saying so, in the
+    // columns from the zone on, in place of rows of 0 psf, and the run names it once.
+    // atan(14 / 12) = 49.4 degrees, atan(7.2 / 12) = 31.0 degrees.
+    struct Case {
+        const char* what;
+        int16_t shape;
+        double row1, row2;
+        float eave;
+        const char* angle;
+        const char* limit;
+    } cases[] = {
+        {"gable", 2, 14, 0, 20, "49.4", "45"},     {"hip", 3, 14, 14, 20, "49.4", "45"},
+        {"multispan", 5, 14, 0, 20, "49.4", "45"}, {"monoslope", 1, 7.2, 0, 20, "31.0", "30"},
+        {"sawtooth", 6, 7.2, 3, 20, "31.0", "30"}, {"gable over 60 ft", 2, 14, 0, 70, "49.4", "45"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        DataContainer().SetStandardType(1);
+        Section(60, 24, c.eave, c.shape, c.row1, c.row2);
+        Component("Sheathing", 1, 0, 3, 10, "A");
+        Component("Stud", 0, 0, 2, 10);
+        claCompClad_MultiSectCalc calc;
+        EXPECT_TRUE(calc.GetMultiSectCompCladData(Bdg()));
+        EXPECT_FALSE(calc.EveryComponentComputed());
+        EXPECT_EQ(ErrorCount(), 0u);
+        const std::string note = std::string("Roof slope ") + c.angle + " degrees: ASCE 7 gives no C&C roof " +
+                                 "coefficients over " + c.limit + " degrees";
+        EXPECT_EQ(Row(0, 0, 9), "Sheathing|A|" + note + std::string(7, '|'));
+        EXPECT_EQ(Row(0, 10, 19), std::string(9, '|'));
+        EXPECT_EQ(Row(1, 0, 0), "-");
+        EXPECT_EQ(C(0, 2), "Stud");  // the wall of the same section is computed
+        ASSERT_EQ(Boxes().Boxes.size(), 1u);
+        EXPECT_EQ(Boxes().Boxes[0].Prompt,
+                  "Components and cladding pressures cannot be computed for:\r  Sheathing: " + note);
+    }
+}
+
+TEST_F(CompCladDriver, TheBackOfAParapetOnASteepRoofIsNamedAndItsFrontComputed) {
+    // The back of a parapet in load case A takes the roof's edge suction, which a 49.4 degree roof
+    // does not have; the parapet's three other rows stand.
+    DataContainer().SetStandardType(1);
+    Section(60, 24, 20, 2, 14);
+    Sect().SetParapetHeight(0, 3);
+    Component("Cap", 2, 0, 0, 10);
+    Component("Deck", 1, 0, 0, 10);
+    claCompClad_MultiSectCalc calc;
+    EXPECT_TRUE(calc.GetMultiSectCompCladData(Bdg()));
+    EXPECT_EQ(Rows(1, 2),
+              (std::vector<std::string>{"Front (A)|4",
+                                        "Back (A)|Roof slope 49.4 degrees: ASCE 7 gives no C&C roof "
+                                        "coefficients over 45 degrees",
+                                        "Front (B)|4", "Back (B)|4", "-",
+                                        "S|Roof slope 49.4 degrees: ASCE 7 gives no C&C roof coefficients over 45 "
+                                        "degrees",
+                                        "-"}));
+    ASSERT_EQ(Boxes().Boxes.size(), 1u);
+    EXPECT_EQ(Boxes().Boxes[0].Prompt,
+              "Components and cladding pressures cannot be computed for:\r"
+              "  Cap: Roof slope 49.4 degrees: ASCE 7 gives no C&C roof coefficients over 45 degrees\r"
+              "  Deck: Roof slope 49.4 degrees: ASCE 7 gives no C&C roof coefficients over 45 degrees");
+}
+
+TEST_F(CompCladDriver, DescriptionsAndLabelsAreTextNotNumbers) {
+    // What the user names a component or a section is kept as typed, whatever words it holds; only
+    // the numbers of a row must be finite.
+    Section(60, 24, 20);
+    Component("Infinity pool wall", 0, 0, 0, 10, "NaN side");
+    Component("Banana NaN", 1, 0, 1, 10, "-Infinity");
+    ASSERT_TRUE(RunCC());
+    EXPECT_EQ(ErrorCount(), 0u);
+    EXPECT_EQ(Shape(), (std::vector<std::string>{"4", "4", "-", "2", "2", "-"}));
+    EXPECT_EQ(C(0, 0) + "|" + C(1, 0), "Infinity pool wall|NaN side");
+    EXPECT_EQ(C(0, 3) + "|" + C(1, 3), "Banana NaN|-Infinity");
+}
+
 TEST_F(CompCladDriver, StatusIsPaintedAndReadyAfterwards) {
     Section(60, 24, 20);
     Component("W", 0, 0, 0, 10);

@@ -1,5 +1,6 @@
 // Behaviour of the factor library outside the reference tables: who reports a failure and under
 // which name, the exposure in force read at each call, and the effective area passed by reference.
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "factors/claCompClad_Factors.h"
 #include "factors/claMWFRS_Factors.h"
 #include "factors/claTerrainExposConst.h"
+#include "factors/claVelocity_Pressure.h"
 #include "model/claDataContainer.h"
 #include "model/claDataLocal.h"
 #include "model/modGlobalVariables.h"
@@ -121,6 +123,29 @@ TEST_F(FactorsTest, AreaOfZeroOrLessBecomesOneInTheCallersVariable) {
     area = 0;
     cc.GCpArchedRoof(3, 10, 100, 1, area, 30, 0);
     EXPECT_EQ(area, 1.0f);
+}
+
+TEST_F(FactorsTest, TheLargestWindSpeedKeepsTheLargestVelocityPressureASingle) {
+    // q = 0.00256 Kz Kzt Kd V^2 I (Eq. 6-15) with every factor at its largest: exposure D at the
+    // gradient height 700 ft (Kz 2.01), a 2-D ridge with H / Lh = 0.5 at the crest and Lh so long that
+    // K3 = 1 (Kzt (1 + 0.5 x 1.55)^2 = 3.1506), Kd 1, category III (I 1.15): q = 0.018644 V^2, which
+    // is 1.864E+38 psf at 1E+20 mph and beyond a single (3.4028E+38) from 1.351E+20 mph.
+    VelocityPressureInputs in;
+    in.z = 700;
+    in.ExposureIndex = 3;
+    in.TopoShapeIndex = 1;
+    in.TopoH = 5e29f;
+    in.TopoLh = 1e30f;
+    in.KdIsOne = true;
+    in.ImportanceFactorIndex = 2;
+    claVelocity_Pressure vp;
+    in.V = static_cast<float>(factors::kWindSpeedLimitMph);
+    const VelocityPressureTerms t = vp.Terms(in);
+    EXPECT_NEAR(t.Kz, 2.01, 1e-6);
+    EXPECT_NEAR(t.Kzt, 3.150625, 1e-5);
+    EXPECT_NEAR(t.q / 1.8644e38, 1, 1e-4);
+    in.V = 1.36e20f;
+    EXPECT_FALSE(std::isfinite(vp.Terms(in).q));
 }
 
 TEST_F(FactorsTest, SuccessFlagIsOptionalAndResetEachCall) {

@@ -244,6 +244,8 @@ TEST_F(StructureCalcTest, SignAtGroundLevelOpenAndSolid) {
 }
 
 TEST_F(StructureCalcTest, SignFaceOfNoHeightWritesNoSignRowsAndSaysSo) {
+    // The supports are computed; in place of the sign's rows one row names the reason (in the first
+    // column, marked as a reason row), and the run says so once.
     claDataStructure& s = Design(2);
     s.SetStructureHeight(1, Variant(0.0f));
     s.SetStructureWidth(1, Variant(10.0f));
@@ -251,15 +253,21 @@ TEST_F(StructureCalcTest, SignFaceOfNoHeightWritesNoSignRowsAndSaysSo) {
     s.SetSupportWidth(1, Variant(1.0f));
     s.SetNumSupports(2);
 
-    EXPECT_FALSE(claMWFRS_StructureCalc().GetSignMWFRSData(s));
+    claMWFRS_StructureCalc calc;
+    EXPECT_TRUE(calc.GetSignMWFRSData(s));
+    EXPECT_FALSE(calc.EveryPartComputed());
     EXPECT_EQ(ErrorCount(), 0u);
     EXPECT_EQ(T(s, 0, 1, 2), "0.0 - 10.0");  // the supports are computed
     EXPECT_EQ(T(s, 0, 0, 5), "Sign Calculations");
-    EXPECT_EQ(T(s, 0, 1, 7), "Sign height is 0: no sign forces");
-    EXPECT_EQ(T(s, 0, 0, 7), "");  // one cell: the readers join no cells of this row
+    const std::string reason = "Sign height is 0: no sign forces";
+    EXPECT_EQ(T(s, 0, 0, 7), reason);
+    EXPECT_EQ(s.MWFRSTable(0, mwfrs::kForceRowKind, 7), Variant(mwfrs::kReasonRow));
+    for (int16_t c = 1; c < mwfrs::kForceShownCols; ++c) EXPECT_EQ(T(s, 0, c, 7), "") << c;
     for (int16_t r = 0; r <= s.Wind1CurrCount; ++r) EXPECT_NE(s.MWFRSTable(0, 8, r), Variant(int16_t{2})) << r;
     EXPECT_EQ(T(s, 0, 0, 10), "* total area of supports");
     EXPECT_EQ(s.Wind1CurrCount, 11);
+    ASSERT_EQ(Services().MsgBox.Boxes.size(), 1u);
+    EXPECT_EQ(Services().MsgBox.Boxes[0].Prompt, "MWFRS pressures cannot be computed for:\r  Sign: " + reason);
 }
 
 // ---- trussed towers -----------------------------------------------------------------------------
@@ -559,20 +567,113 @@ bool HoldsOldCell(claDataStructure& s, int16_t dir) {
     return false;
 }
 
-TEST_F(StructureCalcTest, RoofWithoutCoefficientsLeavesNoOldCellsAndReportsIncomplete) {
-    // f/D = 0.6 is beyond Figure 6-7: the roof has no Cp. The drum is computed.
-    claDataStructure& s = Dome(100, 60, 25);
-    FillWithOldCells(s);
+TEST_F(StructureCalcTest, ADomeRoofOutsideFigure67IsNamedInPlaceOfItsRows) {
+    // Figure 6-7 gives the roof's Cp up to f/D = 0.5 (a hemisphere), and a dome without a rise has
+    // no roof. The drum is computed; the roof table holds one row naming the reason, and the run
+    // says so once.
+    struct Case {
+        float f;
+        const char* reason;
+    } cases[] = {
+        {60, "Dome rise f / D = 0.60: ASCE 7 Figure 6-7 gives no roof pressures above f / D = 0.5"},
+        {0, "Dome rise is 0: ASCE 7 Figure 6-7 gives no roof pressures for a dome without a rise"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.f);
+        SetUp();
+        claDataStructure& s = Dome(100, c.f, 25);
+        FillWithOldCells(s);
 
-    EXPECT_FALSE(claMWFRS_StructureCalc().GetDomedMWFRSData(s));
-    EXPECT_FALSE(HoldsOldCell(s, 0));
-    EXPECT_FALSE(HoldsOldCell(s, 1));
-    EXPECT_EQ(s.Wind2CurrCount, 5);
-    EXPECT_EQ(T(s, 1, 1, 2), "20.0 - 25.0");
-    EXPECT_EQ(T(s, 0, 0, 1), "Case A");
-    EXPECT_TRUE(Blank(s, 0, 3));
-    EXPECT_EQ(s.Wind1CurrCount, 3);  // the rows shown end at the first row not computed
-    EXPECT_EQ(Services().Status.Panels[0], "Ready");
+        claMWFRS_StructureCalc calc;
+        EXPECT_TRUE(calc.GetDomedMWFRSData(s));
+        EXPECT_FALSE(calc.EveryPartComputed());
+        EXPECT_EQ(ErrorCount(), 0u);
+        EXPECT_FALSE(HoldsOldCell(s, 0));
+        EXPECT_FALSE(HoldsOldCell(s, 1));
+        EXPECT_EQ(s.Wind2CurrCount, 5);
+        EXPECT_EQ(T(s, 1, 1, 2), "20.0 - 25.0");
+        EXPECT_TRUE(Blank(s, 0, 0));
+        EXPECT_EQ(T(s, 0, 0, 1), c.reason);
+        EXPECT_EQ(s.MWFRSTable(0, mwfrs::RowKind, 1), Variant(mwfrs::kReasonRow));
+        EXPECT_TRUE(Blank(s, 0, 2));
+        EXPECT_EQ(s.Wind1CurrCount, 2);
+        ASSERT_EQ(Services().MsgBox.Boxes.size(), 1u);
+        EXPECT_EQ(Services().MsgBox.Boxes[0].Prompt,
+                  std::string("MWFRS pressures cannot be computed for:\r  Roof: ") + c.reason);
+        EXPECT_EQ(Services().Status.Panels[0], "Ready");
+    }
+}
+
+TEST_F(StructureCalcTest, ASizeThatCannotBeComputedIsReportedOnceByName) {
+    // h / D (Figure 6-21), the sign's H / w (Figure 6-20) and the dome's f / D (Figure 6-7) have no
+    // value for a width of 0; a dome so flat that its sphere's radius D / (2 sin phi) overflows, and
+    // a band whose area overflows, have none either. Each run reports once, under the function that
+    // failed, naming the input.
+    struct Case {
+        const char* what;
+        std::function<bool(claMWFRS_StructureCalc&)> run;
+        const char* cls;
+        const char* source;
+        int32_t number;
+        const char* description;
+    } cases[] = {
+        {"square chimney of width 0",
+         [this](claMWFRS_StructureCalc& c) { return c.GetChimTankMWFRSData(Chimney(35, 0, 0)); }, "claMWFRS_Factors",
+         "ChimTankCf", 11, "Division by zero: the Minimum Width is 0"},
+        {"round chimney of diameter 0",
+         [this](claMWFRS_StructureCalc& c) { return c.GetChimTankMWFRSData(Chimney(35, 0, 2)); }, "claMWFRS_Factors",
+         "ChimTankCf", 11, "Division by zero: the Diameter is 0"},
+        {"sign supports of width 0",
+         [this](claMWFRS_StructureCalc& c) {
+             claDataStructure& s = Design(2);
+             s.SetStructureHeight(1, Variant(5.0f));
+             s.SetStructureWidth(1, Variant(10.0f));
+             s.SetSupportHeight(1, Variant(10.0f));
+             s.SetNumSupports(2);
+             return c.GetSignMWFRSData(s);
+         },
+         "claMWFRS_Factors", "ChimTankCf", 11, "Division by zero: the supports' Minimum Width is 0"},
+        {"sign face of width 0",
+         [this](claMWFRS_StructureCalc& c) {
+             claDataStructure& s = Design(2);
+             s.SetStructureHeight(1, Variant(5.0f));
+             return c.GetSignMWFRSData(s);
+         },
+         "claMWFRS_Factors", "SolidSignCf", 11, "Division by zero: the sign's Width is 0"},
+        {"dome of diameter 0",
+         [this](claMWFRS_StructureCalc& c) {
+             claDataStructure& s = Dome(100, 40, 20);
+             s.SetStructureWidth(1, Variant(0.0f));
+             return c.GetDomedMWFRSData(s);
+         },
+         "claMWFRS_Factors", "DomedRoofCp", 11, "Division by zero: the dome's Diameter is 0"},
+        {"dome drum of width 0",
+         [this](claMWFRS_StructureCalc& c) {
+             claDataStructure& s = Dome(100, 40, 20);
+             s.SetSupportWidth(1, Variant(0.0f));
+             return c.GetDomedMWFRSData(s);
+         },
+         "claMWFRS_Factors", "ChimTankCf", 11, "Division by zero: the drum's Diameter is 0"},
+        {"dome too flat for a single",
+         [this](claMWFRS_StructureCalc& c) { return c.GetDomedMWFRSData(Dome(1e30f, 40, 20)); }, "claMWFRS_Factors",
+         "DomedRoofCp", 6, "Overflow: a dome of Diameter 1E+30 ft and Roof Rise 40 ft is too flat to compute"},
+        {"chimney whose band area overflows",
+         [this](claMWFRS_StructureCalc& c) { return c.GetChimTankMWFRSData(Chimney(3.4e38f, 10, 0)); },
+         "claMWFRS_StructureCalc", "GetChimTankMWFRSData", 6,
+         "Overflow: the area of a band (its width times its height) is too large to compute"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        claMWFRS_StructureCalc calc;
+        EXPECT_FALSE(c.run(calc));
+        const auto errors = Services().MsgBox.Errors();
+        ASSERT_EQ(errors.size(), 1u);
+        ASSERT_TRUE(errors[0].Report);
+        const ErrorReportInfo& r = *errors[0].Report;
+        EXPECT_EQ(r.Name + "|" + r.Source + "|" + std::to_string(r.Number) + "|" + r.Description,
+                  std::string(c.cls) + "|" + c.source + "|" + std::to_string(c.number) + "|" + c.description);
+    }
 }
 
 TEST_F(StructureCalcTest, ErrorInARowLeavesNoOldCellsAndReportsIncomplete) {

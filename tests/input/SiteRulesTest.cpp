@@ -36,6 +36,23 @@ TEST_F(SiteRulesTest, ARegionWithoutAMapFixesTheSpeedInMphInEitherUnitSystem) {
     }
 }
 
+TEST_F(SiteRulesTest, ASpeedWhoseVelocityPressuresOverflowIsRefusedByName) {
+    // q = 0.018644 V^2 psf at the largest factors passes the largest single (3.4028E+38) above
+    // 1.351E+20 mph; speeds must lie below 1E+20 mph (4.4704E+19 m/s) as a record holds them.
+    EXPECT_FALSE(input::RefusedWindSpeed(9.9e19, "99000000000000000000"));
+    EXPECT_FALSE(input::RefusedWindSpeed(170, "170"));
+    EXPECT_TRUE(input::RefusedWindSpeed(1e20, "100000000000000000000"));
+    EXPECT_EQ(input::RefusedWindSpeed(3.4e38, "3.4e38"),
+              "Basic Wind Speed = 3.4e38 cannot be used: its velocity pressures would be too large to compute (the "
+              "Basic Wind Speed must be below 1E+20 mph).\rThe previous value of Basic Wind Speed is kept.");
+    EXPECT_TRUE(input::RefusedWindSpeed(1e300, "1e300"));
+    EXPECT_FALSE(input::WindSpeedTooLarge(90));
+    DataContainer().SetSysofUnits(1);
+    EXPECT_EQ(input::WindSpeedTooLarge(3.4e38),
+              "The Basic Wind Speed of 1.519936E+38 m/s is too large: its velocity pressures cannot be computed.\r"
+              "Enter a Basic Wind Speed below 4.4704E+19 m/s before the design calculations can be done.");
+}
+
 TEST_F(SiteRulesTest, UnderAsce702ExposureABecomesBOnceAndOtherLettersStay) {
     // Directions 1 to 4 hold A, C, A, D.
     const int16_t before[] = {0, 2, 0, 3};

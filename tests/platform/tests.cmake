@@ -6,6 +6,7 @@ list(APPEND TEST_SOURCES
   ${dir}/FormsTest.cpp
   ${dir}/SurfaceTest.cpp
   ${dir}/ConvertTest.cpp
+  ${dir}/NumberTextTest.cpp
   ${dir}/VariantTest.cpp
   ${dir}/ServicesTest.cpp
 )

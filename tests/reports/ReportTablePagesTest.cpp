@@ -299,6 +299,21 @@ TEST_F(ReportTablePagesTest, BuildingResultsBlankRepeatedLabelsAndCoefficients) 
                                      "ExtPres(kPa)", "Net w/ +GCpi (kPa)", "Net w/ -GCpi (kPa)"});
 }
 
+TEST_F(ReportTablePagesTest, AComponentWithoutValuesPrintsItsReasonAcrossItsLine) {
+    // A roof of 14:12 (49.4 degrees) has no C&C roof coefficients: its line says why, from the zone
+    // column on, and the table keeps its widths.
+    claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, 2, 14);
+    test::Component(b, "Purlin", 1, 0, 3, 50, "A", "(All)");
+    ASSERT_TRUE(claCompClad_MultiSectCalc().GetMultiSectCompCladData(b));
+    Report().PrintCompCladOutputPage();
+    EXPECT_EQ(ErrorCount(), 0u);
+    EXPECT_EQ(Frame(1), (std::vector<float>{500, 2500, 11450, 3100}));
+    EXPECT_NE(TextAt(Printed(), "Purlin", 550, 2825), nullptr);
+    const SurfaceOp* reason = TextAt(Printed(), CStr(b.CompCladTable(2, 0)), 3575, 2825);
+    ASSERT_NE(reason, nullptr);
+    EXPECT_NE(reason->Text.find("over 45 degrees"), std::string::npos);
+}
+
 TEST_F(ReportTablePagesTest, DomeResultsPrintTheirHeightsAndPressuresOnEveryLine) {
     claDataStructure& dome = test::Dome();
     ASSERT_TRUE(claCompClad_DomedCalc().GetDomedCompCladData(dome));

@@ -1,5 +1,6 @@
 // The report tables: heading copies, pages of 36 lines, blanked repeats and the ruled table
 // section, printed through the report object on a recording surface.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -248,6 +249,36 @@ TEST_F(ReportTablesTest, ColumnsTakeTheWidthTheirTextsNeedFromColumnsWithRoomToS
     t.DrawSection(s, 0, 1, 9000, 2500);
     // 1075 - 80 = 995 twips at 8 points: "W" 151.04, "..." 133.44; 5 W and the dots take 888.64.
     EXPECT_TRUE(TextAt(s, "WWWWW...", 9050, 2825));
+}
+
+// A number too wide for its column even at the smallest size is printed whole in exponent form with
+// the digits that fit, never cut short with "...".
+TEST_F(ReportTablesTest, ANumberTooWideForItsColumnIsPrintedWholeInExponentForm) {
+    RecordingSurface s;
+    ReportTable t(0);
+    t.SetColumns({"A", "B"}, {800, 1000});
+    const std::vector<std::string> row = {"123456789012345678901234567890.0", "-98765432109876543210987654321.0"};
+    t.AddRow(row);
+    t.FitColumns(s, 9000);
+    t.DrawSection(s, 0, 1, 9000, 2500);
+    const float x[2] = {9050, 9050 + t.ColWidth(0)};
+    for (size_t c = 0; c < 2; ++c) {
+        SCOPED_TRACE(row[c]);
+        const std::vector<std::string> texts = test::TextsAt(s, x[c], 2825);
+        ASSERT_EQ(texts.size(), 1u);
+        const std::string& shown = texts[0];
+        EXPECT_NE(shown.find("E+"), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("..."), std::string::npos) << shown;
+        // The digits shown are the number's own, rounded: within half a unit of their last place.
+        const double value = std::stod(row[c]), printed = std::stod(shown);
+        const size_t digits = shown.find('E') - (shown[0] == '-' ? 2 : 1);
+        EXPECT_LE(std::fabs(printed - value), 0.5 * std::fabs(value) * std::pow(10.0, 1.0 - double(digits)));
+    }
+    for (const SurfaceOp* op : s.Find(SurfaceOpKind::Text)) {
+        const float right = op->X1 + RecordingSurface::TextWidthIn(op->State, op->Text);
+        const float edge = op->X1 < x[1] ? 9000 + t.ColWidth(0) : 9000 + t.FrameWidth();
+        EXPECT_LE(right + 30, edge + 0.05f) << op->Text;
+    }
 }
 
 // A note written in the first column with nothing after it on its line runs on across the line: it

@@ -2,6 +2,9 @@
 // widths and captions are the windows' published layouts; grid cells must equal the result table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "ResultsTestSupport.h"
 #include "results/ResultGrids.h"
 
@@ -178,6 +181,36 @@ TEST_F(ResultGridTest, SignJoinsItsHeadingAndSupportNoteAndHidesTheHeadingRowNum
     EXPECT_EQ(g.MergeRows, (std::vector<int32_t>{heading, 1, s.Wind1CurrCount}));
 }
 
+TEST_F(ResultGridTest, AStructuresReasonRowReadsAcrossItsGridAndOffersNoDetails) {
+    // A dome without a rise has no roof pressures, a sign face of no height no forces: the row that
+    // says so joins across the grid; the rows around it keep their cells.
+    struct Case {
+        const char* what;
+        std::function<void()> design;
+        int16_t dir;
+        int32_t row;  // the reason's grid row
+        int32_t cols;
+    } cases[] = {
+        {"dome roof", [] { test::Dome().SetStructureHeight(0, Variant(0)); }, 0, 2, 10},
+        {"sign face", [] { test::Sign().SetStructureHeight(0, Variant(0)); }, 0, 8, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        c.design();
+        ASSERT_TRUE(RunStructureMWFRS());
+        const ResultGrid g = MWFRSResultGrid(c.dir);
+        ASSERT_EQ(g.Cols(), c.cols);
+        const std::string reason = CStr(Structure().MWFRSTable(c.dir, 0, int16_t(c.row - 1)));
+        ASSERT_NE(reason.find(" is 0: "), std::string::npos) << reason;
+        EXPECT_TRUE(MWFRSReasonRow(c.dir, c.row));
+        EXPECT_FALSE(MWFRSReasonRow(c.dir, c.row - 1));
+        EXPECT_NE(std::find(g.MergeRows.begin(), g.MergeRows.end(), c.row), g.MergeRows.end());
+        for (int32_t col = 0; col < c.cols; ++col) EXPECT_EQ(g.Cell(c.row, col), reason) << col;
+        EXPECT_EQ(MWFRSToolTip(c.dir, c.row, 3, reason), "");
+    }
+}
+
 TEST_F(ResultGridTest, CompCladGridShowsTheComponentsWithoutTheLastSeparator) {
     claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, 2, 6);
     test::Component(b, "Stud", 0, 0, 2, 25, "1", "(All)");
@@ -192,6 +225,25 @@ TEST_F(ResultGridTest, CompCladGridShowsTheComponentsWithoutTheLastSeparator) {
         for (int32_t c = 0; c < 10; ++c) ASSERT_EQ(g.Cell(r, c), CStr(b.CompCladTable(int16_t(c), int16_t(r - 1))));
     EXPECT_EQ(g.Cell(1, 0), "Stud");
     EXPECT_EQ(g.Cell(count + 1, 0), "");
+}
+
+TEST_F(ResultGridTest, ACompCladReasonRowReadsAcrossAndOffersNoDetails) {
+    // A roof of 14:12 (49.4 degrees) has no C&C coefficients: the roof component's row gives the
+    // reason from the zone column on, joined across; the wall's rows are numbers as always.
+    claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, 2, 14);
+    test::Component(b, "Purlin", 1, 0, 3, 50, "A", "(All)");
+    test::Component(b, "Stud", 0, 0, 2, 25, "1", "(All)");
+    ASSERT_TRUE(RunCompClad());
+    const ResultGrid g = CompCladResultGrid();
+    const std::string reason = CStr(b.CompCladTable(2, 0));
+    ASSERT_NE(reason.find("over 45 degrees"), std::string::npos) << reason;
+    EXPECT_EQ(g.MergeRows, std::vector<int32_t>{1});
+    EXPECT_EQ(g.Cell(1, 0) + "|" + g.Cell(1, 1), "Purlin|A");
+    for (int32_t c = 2; c < 10; ++c) EXPECT_EQ(g.Cell(1, c), reason) << c;
+    EXPECT_TRUE(CompCladReasonRow(1));
+    EXPECT_FALSE(CompCladReasonRow(3));  // the wall's first row
+    EXPECT_EQ(CompCladToolTip(1, 5, reason), "");
+    EXPECT_EQ(CompCladToolTip(3, 5, g.Cell(3, 5)), kDetailsTip);
 }
 
 TEST_F(ResultGridTest, DomeCompCladGridHasItsThreeAngleRows) {

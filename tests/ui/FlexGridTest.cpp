@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFontInfo>
 #include <QImage>
+#include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
@@ -327,6 +328,46 @@ TEST(FlexGridTest, LargeTablesFillAndMergeQuickly) {
     QCoreApplication::processEvents();
     EXPECT_LT(timer.elapsed(), 2000);
     EXPECT_EQ(grid.MergedRange(5, 2), (FlexGrid::CellRange{4, 2, 4, 1}));
+}
+
+TEST(FlexGridTest, ANumberTooWideForItsCellShowsWholeInExponentForm) {
+    // A 900-twip (60 px) column: a digit run is shown in exponent form with the digits that fit,
+    // a number that fits and a word stay as they are; the cell keeps the text it was given.
+    FlexGrid grid;
+    grid.SetCols(1);
+    grid.SetRows(4);
+    grid.SetFixedCols(0);
+    grid.SetColWidth(0, 900);
+    grid.resize(200, 200);
+    grid.show();
+    grid.SetTextMatrix(1, 0, "18471720000000000000.0");
+    grid.SetTextMatrix(2, 0, "-0.26");
+    grid.SetTextMatrix(3, 0, "Windward Wall");
+    grid.Refresh();
+    const std::string shown = grid.ShownText(1, 0);
+    EXPECT_NE(shown.find("E+19"), std::string::npos) << shown;
+    EXPECT_NEAR(std::stod(shown) / 1.847172e19, 1, 0.5) << shown;
+    EXPECT_LE(grid.fontMetrics().horizontalAdvance(QString::fromStdString(shown)), 60) << shown;
+    EXPECT_EQ(grid.TextMatrix(1, 0), "18471720000000000000.0");
+    EXPECT_EQ(grid.ShownText(2, 0), "-0.26");
+    EXPECT_EQ(grid.ShownText(3, 0), "Windward Wall");
+    // A wider column shows more of the number's digits.
+    grid.SetColWidth(0, 1800);
+    grid.Refresh();
+    EXPECT_GT(grid.ShownText(1, 0).size(), shown.size());
+}
+
+TEST(FlexGridTest, ALabelTooNarrowForItsNumberShowsItWhole) {
+    QWidget window;
+    auto* label = MakeControl<QLabel>(&window, "lblqz", 0, 0, 900, 255);
+    label->setText(QStringLiteral("1.847172E+19"));
+    FitNumberLabel(label);
+    const QString shown = label->text();
+    EXPECT_TRUE(shown.contains(QStringLiteral("E+19"))) << shown.toStdString();
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->contentsRect().width()) << shown.toStdString();
+    label->setText(QStringLiteral("0.86"));
+    FitNumberLabel(label);
+    EXPECT_EQ(label->text(), QStringLiteral("0.86"));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "WindowFixture.h"
 #include "app/modResultsCommands.h"
 #include "cladding/claCompClad_MultiSectCalc.h"
+#include "factors/claMWFRS_StructureCalc.h"
 #include "model/claDataCalcDetails.h"
 #include "mwfrs/claMWFRS_MultiSectCalc.h"
 #include "mwfrs/claMWFRS_SectCalc.h"
@@ -166,6 +167,35 @@ TEST_F(ResultWindowsTest, CompCladWindowJoinsEachComponentsDescriptionSurfaceAnd
     w->findChild<QMenu*>("mnuClipboard")->findChild<QAction*>("mnuClipboardCopy")->trigger();
     w->findChild<QMenu*>("mnuClipboard")->hide();
     EXPECT_EQ(test::Services().Clipboard.Text, modResultsCommands::CompCladTableText());
+}
+
+TEST_F(ResultWindowsTest, ACompCladReasonRowSpansTheGridAndOpensNothing) {
+    // A roof of 49.4 degrees has no C&C coefficients: its row says so across the grid, and a double
+    // click on it opens no calculator.
+    claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, 2, 14);
+    test::Component(b, "Purlin", 1, 0, 3, 50, "A", "(All)");
+    ASSERT_TRUE(claCompClad_MultiSectCalc().GetMultiSectCompCladData(b));
+    auto* w = Open<frmCompCladOutput>("frmCompCladOutput");
+    auto* grid = w->findChild<FlexGrid*>("grdCompCladOut");
+    grid->Refresh();
+    EXPECT_EQ(grid->MergedRange(1, 2).Cols, 8);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, CellCentre(grid, 1, 5));
+    EXPECT_TRUE(calculators_.empty());
+    EXPECT_EQ(test::Services().MsgBox.Errors().size(), 0u);
+}
+
+TEST_F(ResultWindowsTest, AStructuresReasonRowSpansTheGridAndOpensNothing) {
+    // A dome without a rise: its roof window's one row names the reason across the grid.
+    test::Dome().SetStructureHeight(0, Variant(0));
+    ASSERT_TRUE(claMWFRS_StructureCalc().GetDomedMWFRSData(test::Structure()));
+    DataContainer().CurrWindDir = 0;
+    auto* w = Open<frmWindPres>("frmWindPres");
+    auto* grid = w->findChild<FlexGrid*>("grdWindPres");
+    grid->Refresh();
+    EXPECT_EQ(grid->MergedRange(2, 0).Cols, 10);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, CellCentre(grid, 2, 3));
+    EXPECT_TRUE(calculators_.empty());
+    EXPECT_EQ(test::Services().MsgBox.Errors().size(), 0u);
 }
 
 // Filling the grid of the largest building's table: about 20,000 rows of ten columns. The time is

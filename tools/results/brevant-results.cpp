@@ -9,10 +9,10 @@
 // the program.
 //
 // Exit status: 0 the tables or the report were printed; 1 wrong arguments; 2 the file cannot be read
-// as a design; 3 the design's input stopped a calculation, or an error was reported on the way (the
-// message is on standard error): a table or report printed after an error report is not a complete
-// result (the report is still printed, without the results that are missing); 4 the report could not
-// be printed.
+// as a design; 3 the design's input stopped a calculation or part of one (a part the standard gives
+// no values for), or an error was reported on the way (the message is on standard error): a table or
+// report printed after such a message is not a complete result (the report is still printed,
+// without the results that are missing); 4 the report could not be printed.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -148,7 +148,8 @@ int main(int argc, char** argv) {
     int status = 0;
 
     modResultsCommands::ResultsMWFRS();
-    if (!c.MWFRSCalculationsFlag) status = 3;
+    // A part the standard gives no values for is named on standard error and in its table.
+    if (!c.MWFRSCalculationsFlag || !modResultsCommands::EveryMWFRSPartComputed()) status = 3;
     claCurrentStruct& s = *c.CurrentStructData();
     int16_t directions = 1;
     if (kind == 0) directions = 4;
@@ -166,7 +167,8 @@ int main(int argc, char** argv) {
             if (report.empty()) Print("Components and cladding", modResultsCommands::CompCladTableText());
         } else if (kind == 4 || s.AsBuilding()->LastCompCladInputIndex() > 1)
             status = 3;
-        // A component its section could not carry is left out of the table: the input stopped it.
+        // A component its section could not carry, or the standard gives no values for, is left out
+        // of the table (its row names the reason): the input stopped it.
         if (!modResultsCommands::EveryComponentComputed()) status = 3;
     }
     // The report is printed before the status is settled: an error it reports makes the run as

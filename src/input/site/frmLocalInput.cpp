@@ -17,6 +17,7 @@
 #include "model/claDataLocal.h"
 #include "model/claFormControl.h"
 #include "model/modGlobalVariables.h"
+#include "platform/MsgBox.h"
 #include "platform/VbConvert.h"
 #include "platform/modObectControls.h"
 #include "ui/Controls.h"
@@ -110,8 +111,7 @@ frmLocalInput::frmLocalInput() : QtForm("frmLocalInput") {
     OnLeave(txtH, "txtH_lostFocus", [this] { Refreshdata(); });
     OnLeave(txtX, "txtx_lostFocus", [this] { Refreshdata(); });
 
-    On(txtBasicWindSpeed, &QLineEdit::textChanged, "txtBasicWindSpeed_change",
-       [this] { StoreBox(txtBasicWindSpeed, &claDataLocal::SetBasicWindSpeed, units::Speed); });
+    On(txtBasicWindSpeed, &QLineEdit::textChanged, "txtBasicWindSpeed_change", [this] { StoreSpeed(); });
     On(txtLh, &QLineEdit::textChanged, "txtLh_change",
        [this] { StoreBox(txtLh, &claDataLocal::SetTopoShape_Lh, units::Length); });
     On(txtH, &QLineEdit::textChanged, "txtH_change",
@@ -167,6 +167,7 @@ void frmLocalInput::ShowData() {
     grdMultiExpose->SetColAlignment(1, FlexGrid::flexAlignRightCenter);
 
     txtBasicWindSpeed->setText(Plain(l.BasicWindSpeed(0)));
+    speedText_ = txtBasicWindSpeed->text();
     const int16_t region = l.MapIndex();
     cboMapList->setCurrentIndex(region >= 0 && region < cboMapList->count() ? region : -1);
     cmdMap->setEnabled(input::MapRegionHasMap(region));
@@ -208,6 +209,23 @@ void frmLocalInput::StoreBox(QLineEdit* box, Setter set, units::Quantity quantit
     if (value) (Site().*set)(1, value->Shown);
 }
 
+void frmLocalInput::StoreSpeed() {
+    const QString typed = txtBasicWindSpeed->text();
+    if (const auto number = units::TypedNumber(typed.toStdString())) {
+        const double mph = units::SIInForce() ? *number / units::kMphToMps : *number;
+        if (auto refused = input::RefusedWindSpeed(mph, typed.toStdString())) {
+            {
+                RefreshScope scope(*this);
+                txtBasicWindSpeed->setText(speedText_);
+            }
+            MsgBox(*refused, vbExclamation);
+            return;
+        }
+    }
+    StoreBox(txtBasicWindSpeed, &claDataLocal::SetBasicWindSpeed, units::Speed);
+    speedText_ = typed;
+}
+
 void frmLocalInput::MapRegionChosen(int index) {
     if (index < 0) return;
     // Only the user's own choice of a region without a map fixes the speed.
@@ -223,6 +241,7 @@ void frmLocalInput::MapRegionChosen(int index) {
     }
     RefreshScope scope(*this);
     txtBasicWindSpeed->setText(Plain(Site().BasicWindSpeed(0)));
+    speedText_ = txtBasicWindSpeed->text();
 }
 
 void frmLocalInput::TopoShapeChosen(int index) {

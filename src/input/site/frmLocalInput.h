@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <utility>
 
+#include <QString>
+
 #include "model/Units.h"
 #include "ui/QtForm.h"
 
@@ -33,6 +35,9 @@ private:
     // A box's change handler: stores the box's value of the quantity in the unit system in force (0 for
     // text that is not a number).
     void StoreBox(QLineEdit* box, Setter set, units::Quantity quantity);
+    // The speed box's change handler: as StoreBox, but a speed whose velocity pressures cannot be
+    // computed is refused with a message naming it, and the box shows again what it showed before.
+    void StoreSpeed();
     void MapRegionChosen(int index);
     void TopoShapeChosen(int index);
     void OpenExposureEditor();
@@ -63,6 +68,7 @@ private:
     SurfaceCanvas* imgPicture;
     // The edition and the number of wind directions under which exposure A was last turned into B.
     std::pair<int32_t, int16_t> editionShown_{-1, -1};
+    QString speedText_;  // the speed box's text as last shown or taken
 };
 
 }  // namespace brv

@@ -385,5 +385,31 @@ TEST_F(DetailsSweepTest, CompCladCellsShowTheirCells) {
         EXPECT_GT(cells[window], 10) << window;
 }
 
+// A speed of 99,999,999,999 mph makes every pressure of the order of 1E+19: each details window
+// shows its numbers whole in a form that fits their labels, never cut at a label's edge.
+TEST_F(DetailsSweepTest, HugeResultsShowWholeInTheirDetails) {
+    claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, 2, 6);
+    test::Component(b, "Stud", 0, 0, 2, 25, "1", "(All)");
+    DataContainer().LocalData().SetBasicWindSpeed(1, 99999999999.0f);
+    ASSERT_TRUE(RunMWFRS());
+    ASSERT_TRUE(RunCompClad());
+    int windows = 0;
+    auto open = [&](const std::string& window) {
+        if (window.empty()) return;
+        Form* f = results::OpenDetails(window);
+        ASSERT_NE(f, nullptr) << window;
+        EXPECT_EQ(dynamic_cast<CalculatorForm*>(f)->CutNumbers(), std::vector<std::string>{}) << window;
+        ++windows;
+        f->Unload();
+        DeletePending();
+    };
+    const results::ResultGrid mwfrs = results::MWFRSResultGrid(0);
+    for (int32_t c = 2; c < mwfrs.Cols(); ++c) open(results::MWFRSHandOff(0, 1, c, mwfrs.Cell(1, c)));
+    const results::ResultGrid cc = results::CompCladResultGrid();
+    for (int32_t c = 4; c < cc.Cols(); ++c) open(results::CompCladHandOff(1, c, cc.Cell(1, c)));
+    EXPECT_GE(windows, 8);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
 }  // namespace
 }  // namespace brv

@@ -1,0 +1,146 @@
+#include "platform/NumberText.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace brv {
+
+namespace {
+
+// A piece of the text: a number (its value kept) or the words around it.
+struct Piece {
+    std::string Text;
+    bool IsNumber = false;
+    double Value = 0;
+};
+
+bool Digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// Splits a text into numbers ("-12.5", "1.8E+19", ".5") and the rest. A minus sign belongs to a
+// number only at the start or after a blank ("0.0 - 27.5" is a band, not a negative number).
+std::vector<Piece> Pieces(const std::string& s) {
+    std::vector<Piece> pieces;
+    std::string words;
+    size_t i = 0;
+    while (i < s.size()) {
+        size_t j = i;
+        if (s[j] == '-' && (j == 0 || s[j - 1] == ' ')) ++j;
+        const size_t digitsFrom = j;
+        while (j < s.size() && Digit(s[j])) ++j;
+        if (j < s.size() && s[j] == '.') {
+            ++j;
+            while (j < s.size() && Digit(s[j])) ++j;
+        }
+        const bool mantissa = j > digitsFrom && !(j == digitsFrom + 1 && s[digitsFrom] == '.');
+        const bool startsWord = i > 0 && (std::isalpha(static_cast<unsigned char>(s[i - 1])) != 0);
+        if (!mantissa || startsWord) {
+            words += s[i++];
+            continue;
+        }
+        if (j < s.size() && (s[j] == 'E' || s[j] == 'e')) {
+            size_t k = j + 1;
+            if (k < s.size() && (s[k] == '+' || s[k] == '-')) ++k;
+            if (k < s.size() && Digit(s[k])) {
+                while (k < s.size() && Digit(s[k])) ++k;
+                j = k;
+            }
+        }
+        if (!words.empty()) pieces.push_back({std::move(words), false, 0}), words.clear();
+        const std::string number = s.substr(i, j - i);
+        pieces.push_back({number, true, std::strtod(number.c_str(), nullptr)});
+        i = j;
+    }
+    if (!words.empty()) pieces.push_back({std::move(words), false, 0});
+    return pieces;
+}
+
+// A value in exponent form with at most `digits` significant digits, no trailing zeros, and an
+// exponent of at least two digits: "1.85E+19", "2E+19", "-1.2E-07".
+std::string Exponent(double value, int digits) {
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, digits - 1);
+    std::string s(buf, res.ptr);
+    const size_t e = s.find('e');
+    std::string mantissa = s.substr(0, e);
+    if (mantissa.find('.') != std::string::npos) {
+        while (mantissa.back() == '0') mantissa.pop_back();
+        if (mantissa.back() == '.') mantissa.pop_back();
+    }
+    const int exponent = std::atoi(s.c_str() + e + 1);
+    char ex[16];
+    std::snprintf(ex, sizeof ex, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    return mantissa + ex;
+}
+
+}  // namespace
+
+std::string ShortestNumbers(const std::string& text) {
+    return FitNumbers(text, [](const std::string&) { return false; });
+}
+
+bool NumbersOnly(std::string_view t) {
+    // Read without copying: a table asks this of every cell.
+    bool number = false;
+    size_t i = 0;
+    while (i < t.size()) {
+        if (t[i] == ' ' || t[i] == '*') {
+            ++i;
+            continue;
+        }
+        size_t j = t[i] == '-' ? i + 1 : i;
+        size_t digits = 0;
+        for (; j < t.size() && Digit(t[j]); ++j) ++digits;
+        if (j < t.size() && t[j] == '.')
+            for (++j; j < t.size() && Digit(t[j]); ++j) ++digits;
+        if (digits == 0) {
+            if (t[i] == '-' && j == i + 1) {  // a lone "-" between two numbers
+                i = j;
+                continue;
+            }
+            return false;
+        }
+        if (j < t.size() && (t[j] == 'E' || t[j] == 'e')) {
+            size_t k = j + 1;
+            if (k < t.size() && (t[k] == '+' || t[k] == '-')) ++k;
+            if (k < t.size() && Digit(t[k])) {
+                while (k < t.size() && Digit(t[k])) ++k;
+                j = k;
+            }
+        }
+        if (j < t.size() && t[j] != ' ' && t[j] != '*') return false;
+        number = true;
+        i = j;
+    }
+    return number;
+}
+
+std::string FitNumbers(const std::string& text, const std::function<bool(const std::string&)>& fits) {
+    if (fits(text)) return text;
+    const std::vector<Piece> pieces = Pieces(text);
+    std::string shortest = text;
+    for (int digits = 15; digits >= 1; --digits) {
+        std::string candidate;
+        bool shorter = false;
+        for (const Piece& p : pieces) {
+            if (p.IsNumber && std::isfinite(p.Value)) {
+                const std::string e = Exponent(p.Value, digits);
+                if (e.size() < p.Text.size()) {
+                    candidate += e;
+                    shorter = true;
+                    continue;
+                }
+            }
+            candidate += p.Text;
+        }
+        if (!shorter) continue;
+        shortest = candidate;
+        if (fits(candidate)) return candidate;
+    }
+    return shortest;
+}
+
+}  // namespace brv

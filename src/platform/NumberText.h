@@ -1,0 +1,23 @@
+#pragma once
+// Numbers shown in a place too narrow for them. A grid cell, a label and a printed table cell each
+// have a width; a number wider than its place is shown whole in exponent form with as many
+// significant digits as the place takes ("1.85E+19"), never cut at the place's edge, where a reader
+// would see part of a number.
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace brv {
+
+// `text` as its place shows it: the text itself where it fits (`fits` tells), or where it holds no
+// number that an exponent form would shorten; otherwise the same text with each long number in
+// exponent form ("1.847172E+19 psf", "0.0 - 1E+11"), the first of 15 down to 1 significant digits
+// that fits. Where even one digit does not fit, the one-digit form is given: the shortest whole form.
+std::string FitNumbers(const std::string& text, const std::function<bool(const std::string&)>& fits);
+// The shortest whole form of `text`: each long number with one significant digit ("2E+19").
+std::string ShortestNumbers(const std::string& text);
+// The text is numbers alone: one or more, with nothing but blanks, "-" and "*" between and around
+// them ("-12.5", "1.8E+19", "0.0 - 27.5", "1500.00 *"), as a table's value cells are.
+bool NumbersOnly(std::string_view text);
+
+}  // namespace brv

@@ -1,0 +1,54 @@
+// A number too wide for its place is shown whole in exponent form, never cut: the rule the grids,
+// the labels and the printed tables share. A place here holds a number of characters.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/NumberText.h"
+
+namespace brv {
+namespace {
+
+std::string Fit(const std::string& text, size_t room) {
+    return FitNumbers(text, [room](const std::string& t) { return t.size() <= room; });
+}
+
+TEST(FitNumbers, ANumberTooWideTakesTheExponentFormWithTheDigitsThatFit) {
+    struct Case {
+        const char* text;
+        size_t room;
+        const char* shown;
+    } cases[] = {
+        {"18471720000000000000.0", 22, "18471720000000000000.0"},  // fits: as it is
+        {"18471720000000000000.0", 12, "1.847172E+19"},            // every digit it has
+        {"18471720000000000000.0", 8, "1.85E+19"},
+        {"18471720000000000000.0", 5, "2E+19"},
+        {"18471720000000000000.0", 2, "2E+19"},  // the shortest whole form, wider than the place
+        {"-12633481700000000000.0", 9, "-1.26E+19"},
+        {"193069669897504000.0", 8, "1.93E+17"},
+        {"0.000000123456", 7, "1.2E-07"},
+        {"1.847172E+19", 7, "1.8E+19"},
+        {"99999999999.0", 6, "1E+11"},  // rounding carries into the exponent
+        // A unit or a band keeps its words; each long number shortens.
+        {"1.847172E+19 psf", 11, "1.8E+19 psf"},
+        {"0.0 - 100000000000.0", 11, "0.0 - 1E+11"},
+        // No number, or no shorter form: as it is.
+        {"Windward Wall", 4, "Windward Wall"},
+        {"-0.26", 3, "-0.26"},
+        {"Roof slope 49.4 degrees", 10, "Roof slope 49.4 degrees"},
+        {"", 0, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Fit(c.text, c.room), c.shown) << c.text << " in " << c.room;
+}
+
+TEST(FitNumbers, ValueCellsAreNumbersAlone) {
+    for (const char* text : {"-12.5", "1.847172E+19", "0.0 - 27.5", "1500.00 *", "0", ".5"})
+        EXPECT_TRUE(NumbersOnly(text)) << text;
+    for (const char* text : {"", "N/A", "Windward Wall", "Roof slope 49.4 degrees", "W1", "-", "1.8E+19 psf"})
+        EXPECT_FALSE(NumbersOnly(text)) << text;
+    EXPECT_EQ(ShortestNumbers("-12633481700000000000.0"), "-1E+19");
+    EXPECT_EQ(ShortestNumbers("0.86"), "0.86");
+}
+
+}  // namespace
+}  // namespace brv
