@@ -11,7 +11,7 @@
 #include "factors/LoadRules.h"
 #include "factors/claCompClad_DomedCalc.h"
 #include "factors/claMWFRS_StructureCalc.h"
-#include "input/site/SiteRules.h"
+#include "factors/claVelocity_Pressure.h"
 #include "model/Codes.h"
 #include "model/Units.h"
 #include "model/claCurrentStruct.h"
@@ -85,7 +85,7 @@ Form* Restore(const char* name) {
 // comes up with the focus in its speed box.
 bool WindSpeedMissing() {
     const float mph = DataContainer().LocalData().BasicWindSpeed(1);
-    const std::optional<std::string> tooLarge = input::WindSpeedTooLarge(mph);
+    const std::optional<std::string> tooLarge = factors::WindSpeedTooLarge(mph);
     if (mph != 0 && !tooLarge) return false;
     MsgBox(tooLarge ? *tooLarge : kNoWindSpeed, vbOKOnly);
     Restore("frmLocalInput");

@@ -12,6 +12,19 @@
 
 namespace brv {
 
+std::string factors::WindSpeedLimitShown() {
+    const double shown = kWindSpeedLimitMph * (units::SIInForce() ? units::kMphToMps : 1.0);
+    return CStr(static_cast<float>(shown)) + " " + units::Name(units::Speed);
+}
+
+std::optional<std::string> factors::WindSpeedTooLarge(double mph) {
+    if (WindSpeedComputable(mph)) return std::nullopt;
+    const double shown = mph * (units::SIInForce() ? units::kMphToMps : 1.0);
+    return "The Basic Wind Speed of " + CStr(static_cast<float>(shown)) + " " + units::Name(units::Speed) +
+           " is too large: its velocity pressures cannot be computed.\rEnter a Basic Wind Speed below " +
+           WindSpeedLimitShown() + " before the design calculations can be done.";
+}
+
 namespace {
 const char* const kClass = "claVelocity_Pressure";
 

@@ -3,6 +3,8 @@
 // for the site and structure of the design container.
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace brv {
 
@@ -19,6 +21,11 @@ inline constexpr double kWindSpeedLimitMph = 1e20;
 inline bool WindSpeedComputable(double mph) {
     return static_cast<double>(static_cast<float>(mph)) < kWindSpeedLimitMph;
 }
+// The limit in the unit system in force, with its unit: "1E+20 mph", "4.4704E+19 m/s".
+std::string WindSpeedLimitShown();
+// What the Results commands say of a stored speed that cannot be computed (a design file's), or
+// nothing for a speed the calculations take.
+std::optional<std::string> WindSpeedTooLarge(double mph);
 }  // namespace factors
 
 // The inputs of one velocity pressure, all in US units: what VelocityPressure reads from the site

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "CoreFixture.h"
+#include "factors/claVelocity_Pressure.h"
 #include "input/site/SiteRules.h"
 #include "model/claDataContainer.h"
 #include "model/claDataLocal.h"
@@ -46,9 +47,9 @@ TEST_F(SiteRulesTest, ASpeedWhoseVelocityPressuresOverflowIsRefusedByName) {
               "Basic Wind Speed = 3.4e38 cannot be used: its velocity pressures would be too large to compute (the "
               "Basic Wind Speed must be below 1E+20 mph).\rThe previous value of Basic Wind Speed is kept.");
     EXPECT_TRUE(input::RefusedWindSpeed(1e300, "1e300"));
-    EXPECT_FALSE(input::WindSpeedTooLarge(90));
+    EXPECT_FALSE(factors::WindSpeedTooLarge(90));
     DataContainer().SetSysofUnits(1);
-    EXPECT_EQ(input::WindSpeedTooLarge(3.4e38),
+    EXPECT_EQ(factors::WindSpeedTooLarge(3.4e38),
               "The Basic Wind Speed of 1.519936E+38 m/s is too large: its velocity pressures cannot be computed.\r"
               "Enter a Basic Wind Speed below 4.4704E+19 m/s before the design calculations can be done.");
 }

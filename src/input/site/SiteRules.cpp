@@ -24,27 +24,11 @@ std::optional<float> MapRegionFixedSpeed(int16_t region) {
     return kFixedSpeeds[index];
 }
 
-namespace {
-// The limit in the unit system in force, with its unit: "1E+20 mph", "4.4704E+19 m/s".
-std::string SpeedLimitShown() {
-    const double shown = factors::kWindSpeedLimitMph * (units::SIInForce() ? units::kMphToMps : 1.0);
-    return CStr(static_cast<float>(shown)) + " " + units::Name(units::Speed);
-}
-}  // namespace
-
 std::optional<std::string> RefusedWindSpeed(double mph, const std::string& typed) {
     if (factors::WindSpeedComputable(mph)) return std::nullopt;
     return "Basic Wind Speed = " + typed + " cannot be used: its velocity pressures would be too large to compute" +
-           " (the Basic Wind Speed must be below " + SpeedLimitShown() +
+           " (the Basic Wind Speed must be below " + factors::WindSpeedLimitShown() +
            ").\rThe previous value of Basic Wind Speed is kept.";
-}
-
-std::optional<std::string> WindSpeedTooLarge(double mph) {
-    if (factors::WindSpeedComputable(mph)) return std::nullopt;
-    const double shown = mph * (units::SIInForce() ? units::kMphToMps : 1.0);
-    return "The Basic Wind Speed of " + CStr(static_cast<float>(shown)) + " " + units::Name(units::Speed) +
-           " is too large: its velocity pressures cannot be computed.\rEnter a Basic Wind Speed below " +
-           SpeedLimitShown() + " before the design calculations can be done.";
 }
 
 bool MapRegionHasMap(int16_t region) { return region == 0 || region == 1; }

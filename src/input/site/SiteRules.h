@@ -21,9 +21,6 @@ bool MapRegionHasMap(int16_t region);
 // factors::kWindSpeedLimitMph) is refused: the message naming it, typed as `typed` in the unit
 // system in force, or nothing for a speed the calculations take.
 std::optional<std::string> RefusedWindSpeed(double mph, const std::string& typed);
-// What the Results commands say of a stored speed that cannot be computed (a design file's), or
-// nothing for a speed the calculations take.
-std::optional<std::string> WindSpeedTooLarge(double mph);
 
 // The user's choice of a map region: stores the region and, for a region with a fixed speed, that
 // speed in mph. Returns true when the region has a map (the View Map button is enabled).
