@@ -22,7 +22,7 @@ float ToUS(int16_t Convert, float value, double toSI) {
 }
 
 float FiniteResult(double value) {
-    if (std::isnan(value)) Raise(vbErrInvalidCall);
+    if (!std::isfinite(value)) Raise(vbErrOverflow);
     return CheckedSingle(value);
 }
 

@@ -11,9 +11,9 @@
 
 namespace brv::calculators {
 
-// A value a calculator computed, which it shows and prints: one that is no number (a square root of a
-// negative number) is an invalid call (5), one beyond a single an overflow (6), so that it is
-// reported, never shown, and the window refuses the input that led to it.
+// A value a calculator computed, which it shows and prints: one that is not finite (a square root of a
+// negative number, a term beyond a single) is an overflow (6), so that it is reported, never shown,
+// and the window refuses the input that led to it.
 float FiniteResult(double value);
 
 // A getter's value: with Convert non-zero the US value as stored, else converted by `toSI` when SI

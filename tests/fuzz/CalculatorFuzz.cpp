@@ -9,14 +9,11 @@
 //   - no getter gives a number that is not finite, or a text reading "Infinity" or "NaN";
 //   - no report prints "Infinity" or "NaN";
 //   - a calculator whose getters all give their values without an error prints its report without
-//     one: what a report prints, the getters give, so no input the calculators took can fail it.
-#include <fuzzer/FuzzedDataProvider.h>
-
+//     one: what a report prints, the getters give, so no input the calculators took can fail it;
+//   - a switch of units, slope format or edition, which no window can refuse, brings no overflow.
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -42,12 +39,6 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-// With BREVANT_FUZZ_TRACE set, every edit is printed, so that a saved input reads as a session.
-bool gTrace = false;
-void Note(const std::string& what) {
-    if (gTrace) std::fprintf(stderr, "  %s\n", what.c_str());
-}
-
 // Values that have broken calculators before: zero, signs, the ends of a single's and a double's
 // range, non-finite values, the limits the windows check (90 degrees, 60 ft).
 constexpr std::array<double, 26> kEdgeValues = {
@@ -56,22 +47,14 @@ constexpr std::array<double, 26> kEdgeValues = {
     3.4e38, -3.4e38, 3.5e38, 1e39,  1e300, kInf, -kInf, std::numeric_limits<double>::quiet_NaN(),
     0.003,  940};
 
-double Number(FuzzedDataProvider& in) {
-    switch (in.ConsumeIntegralInRange<int>(0, 3)) {
-        case 0: return kEdgeValues[in.ConsumeIntegralInRange<size_t>(0, kEdgeValues.size() - 1)];
-        case 1: return in.ConsumeFloatingPoint<double>();
-        default: return in.ConsumeFloatingPointInRange<double>(-10.0, 250.0);  // ordinary sizes
-    }
-}
-
 // A number as a box hands it to its setter: a single (the windows refuse what does not fit one, the
 // setters must refuse it too).
 float Single(FuzzedDataProvider& in) {
-    const double v = Number(in);
+    const double v = Number(in, kEdgeValues);
     const float f = std::isnan(v)           ? std::numeric_limits<float>::quiet_NaN()
                     : std::fabs(v) > 3.5e38 ? static_cast<float>(std::copysign(kInf, v))
                                             : static_cast<float>(v);
-    if (gTrace) Note("  value " + CStr(f));
+    if (Tracing()) Note("  value " + CStr(f));
     return f;
 }
 
@@ -79,7 +62,7 @@ int16_t Code(FuzzedDataProvider& in, int16_t hi) {
     // Mostly a choice the list offers, now and then anything.
     const int16_t v = in.ConsumeIntegralInRange<int>(0, 15) == 0 ? in.ConsumeIntegral<int16_t>()
                                                                  : in.ConsumeIntegralInRange<int16_t>(0, hi);
-    if (gTrace) Note("  code " + std::to_string(v));
+    if (Tracing()) Note("  code " + std::to_string(v));
     return v;
 }
 
@@ -229,12 +212,11 @@ void Getters(claDetailInternPresControl& p) {
     Check(p.AreaUnitLabel() + p.VolumeUnitLabel(), "unit labels");
 }
 
-void Getters(claDetailWindPres& w) {
-    Check(w.StructureTypeLabel(), "StructureTypeLabel");
-    for (int16_t c = 0; c <= 1; ++c) {
-        Check(w.WPPressureIndex(c), "WPPressureIndex");
+// What the two pressure calculators share: the inputs, the terms of p and p.
+template <class Pressure>
+void PressureGetters(Pressure& w) {
+    for (int16_t c = 0; c <= 1; ++c)
         for (int16_t i = 0; i <= 6; ++i) Check(w.WPDimension(c, i), "WPDimension");
-    }
     for (int16_t i = 0; i <= 4; ++i) {
         Check(w.ShownInput(i), "ShownInput");
         Check(w.Term(i), "Term");
@@ -244,19 +226,19 @@ void Getters(claDetailWindPres& w) {
           "unit labels");
 }
 
+void Getters(claDetailWindPres& w) {
+    Check(w.StructureTypeLabel(), "StructureTypeLabel");
+    Check(w.WPPressureIndex(0), "WPPressureIndex");
+    Check(w.WPPressureIndex(1), "WPPressureIndex");
+    PressureGetters(w);
+}
+
 void Getters(claDetailCompCladPres& w) {
     for (int16_t c = 0; c <= 1; ++c) {
         Check(w.WPStructureTypeIndex(c), "WPStructureTypeIndex");
         Check(w.PressureIndex(c), "PressureIndex");
-        for (int16_t i = 0; i <= 6; ++i) Check(w.WPDimension(c, i), "WPDimension");
     }
-    for (int16_t i = 0; i <= 4; ++i) {
-        Check(w.ShownInput(i), "ShownInput");
-        Check(w.Term(i), "Term");
-    }
-    Check(w.WindPressure(), "WindPressure");
-    Check(w.PressureUnitLabel() + w.LengthUnitLabel() + w.VelocityUnitLabel() + w.AreaUnitLabel() + w.ForceUnitLabel(),
-          "unit labels");
+    PressureGetters(w);
 }
 
 void Getters(claDetailCompClad& c) {
@@ -409,40 +391,46 @@ void Switch(FuzzedDataProvider& in) {
     }
 }
 
-// The error reports the getters give in the state in force.
+// The error reports the getters give in the state in force, and how many of them are overflows.
+struct Errors {
+    size_t All = 0, Overflows = 0;
+};
 template <class Calc>
-size_t GetterErrors(Calc& calc) {
-    const size_t before = ErrorBoxCount();
+Errors GetterErrors(Calc& calc) {
+    const size_t errors = ErrorBoxCount(), overflows = OverflowCount();
     Getters(calc);
-    return ErrorBoxCount() - before;
+    return {ErrorBoxCount() - errors, OverflowCount() - overflows};
 }
 
 template <class Calc>
 void Session(FuzzedDataProvider& in, Calc& calc) {
-    size_t standing = GetterErrors(calc);
+    Errors standing = GetterErrors(calc);
     for (int edits = 0; edits < 48 && in.remaining_bytes() > 0; ++edits) {
         if (in.ConsumeIntegralInRange<int>(0, 7) == 0) {
+            // No window can refuse a switch: it must leave every result it took finite.
             Note("switch");
             Switch(in);
-            standing = GetterErrors(calc);
+            const Errors now = GetterErrors(calc);
+            if (now.Overflows > standing.Overflows) Fail("a switch of units, slope format or edition overflows");
+            standing = now;
             continue;
         }
         Note("edit");
         const Calc kept = calc;
         const size_t before = ErrorBoxCount();
         Edit(in, calc);
-        Getters(calc);
+        const size_t setter = ErrorBoxCount() - before;
+        const Errors results = GetterErrors(calc);
         // The window takes the edit only when it brings no error of its own, in the setter or in the
         // results; otherwise it puts back the state it had.
-        const size_t errors = ErrorBoxCount() - before;
-        if (errors > standing) {
+        if (setter + results.All > standing.All) {
             Note("  refused");
             calc = kept;
         } else {
-            standing = errors;
+            standing = results;
         }
     }
-    const bool clean = GetterErrors(calc) == 0;
+    const bool clean = GetterErrors(calc).All == 0;
     const size_t before = ErrorBoxCount();
     RecordingSurface printer;
     claPrint_DetailReports report(printer, ProgramInfo{"Brevant 2002", 1, 0});
@@ -453,13 +441,16 @@ void Session(FuzzedDataProvider& in, Calc& calc) {
         Fail("the report fails where the calculator's getters all give their values");
 }
 
+// A session with a calculator as its window makes it (`make` sets what the window's kind sets).
+template <class Calc>
+void Fresh(FuzzedDataProvider& in, void (*make)(Calc&) = nullptr) {
+    Calc calc;
+    if (make) make(calc);
+    Session(in, calc);
+}
+
 }  // namespace
 }  // namespace brv::fuzz
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    brv::fuzz::gTrace = std::getenv("BREVANT_FUZZ_TRACE") != nullptr;
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace brv;
@@ -469,48 +460,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int which = in.ConsumeIntegralInRange<int>(0, 8);
     Note("calculator " + std::to_string(which));
     switch (which) {
-        case 0: {
-            claDetailVelPres v;
-            Session(in, v);
-            break;
-        }
-        case 1:
-        case 2: {
-            claDetailGustControl g;
-            g.RigidFlexFlag = which == 1 ? -1 : 0;
-            Session(in, g);
-            break;
-        }
-        case 3: {
-            claDetailEccenControl e;
-            Session(in, e);
-            break;
-        }
-        case 4: {
-            claDetailExternPresControl x;
-            Session(in, x);
-            break;
-        }
-        case 5: {
-            claDetailInternPresControl p;
-            Session(in, p);
-            break;
-        }
-        case 6: {
-            claDetailWindPres w;
-            Session(in, w);
-            break;
-        }
-        case 7: {
-            claDetailCompClad c;
-            Session(in, c);
-            break;
-        }
-        default: {
-            claDetailCompCladPres w;
-            Session(in, w);
-            break;
-        }
+        case 0: Fresh<claDetailVelPres>(in); break;
+        case 1: Fresh<claDetailGustControl>(in); break;
+        case 2: Fresh<claDetailGustControl>(in, [](claDetailGustControl& g) { g.RigidFlexFlag = 0; }); break;
+        case 3: Fresh<claDetailEccenControl>(in); break;
+        case 4: Fresh<claDetailExternPresControl>(in); break;
+        case 5: Fresh<claDetailInternPresControl>(in); break;
+        case 6: Fresh<claDetailWindPres>(in); break;
+        case 7: Fresh<claDetailCompClad>(in); break;
+        default: Fresh<claDetailCompCladPres>(in); break;
     }
     return 0;
 }
