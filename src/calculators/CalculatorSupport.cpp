@@ -21,6 +21,11 @@ float ToUS(int16_t Convert, float value, double toSI) {
     return CheckedSingle(static_cast<double>(value) / toSI);
 }
 
+float FiniteResult(double value) {
+    if (!std::isfinite(value)) Raise(vbErrOverflow);
+    return CheckedSingle(value);
+}
+
 int16_t EffectiveExposure(int16_t stored) { return (stored == 0 && Edition02()) ? int16_t(1) : stored; }
 
 std::vector<std::string> ExposureList() {

@@ -11,11 +11,18 @@
 
 namespace brv::calculators {
 
+// A value a calculator computed, which it shows and prints: one that is not finite (a square root of a
+// negative number, a term beyond a single) is an overflow (6), so that it is reported, never shown,
+// and the window refuses the input that led to it.
+float FiniteResult(double value);
+
 // A getter's value: with Convert non-zero the US value as stored, else converted by `toSI` when SI
-// units are in force and rounded by the display pattern.
+// units are in force and rounded by the display pattern. A value that is not finite is refused as
+// FiniteResult refuses it.
 inline float Display(int16_t Convert, double us, double toSI, const char* pattern) {
-    if (Convert != 0) return static_cast<float>(us);
-    return units::Shown(units::SIInForce() ? us * toSI : us, pattern);
+    const float v = FiniteResult(us);
+    if (Convert != 0) return v;
+    return FiniteResult(units::Shown(units::SIInForce() ? us * toSI : us, pattern));
 }
 
 // A setter's value in US units: with Convert 0 the value is in the unit system in force. A value that

@@ -1,5 +1,9 @@
 #include "calculators/PressureCalcSupport.h"
 
+#include <array>
+#include <cfloat>
+#include <charconv>
+
 #include "platform/VbConvert.h"
 
 namespace brv::calculators {
@@ -10,10 +14,27 @@ std::string PressureKindText(int16_t kind) {
     return kTexts[kind];
 }
 
-double ShownTerm(double displayValue) { return ParseNumber(Format(displayValue, "#0.00")); }
+double InputTerm(float stored, double toShown) {
+    const double shown = static_cast<double>(FiniteInput(stored)) * toShown;
+    // The shortest reading that stores as the same single, as a value typed or handed over is
+    // stored: a single in the unit shown, divided by toShown, rounded to a single. Nine significant
+    // digits always do.
+    std::array<char, 40> text{};
+    for (int digits = 1; digits <= 9; ++digits) {
+        const auto end =
+            std::to_chars(text.data(), text.data() + text.size(), shown, std::chars_format::general, digits).ptr;
+        double d = 0;
+        std::from_chars(text.data(), end, d);
+        if (std::fabs(d) > static_cast<double>(FLT_MAX)) continue;
+        const double back = static_cast<double>(static_cast<float>(d)) / toShown;
+        if (std::fabs(back) <= static_cast<double>(FLT_MAX) && static_cast<float>(back) == stored) return d;
+    }
+    return shown;
+}
 
-float ShownResult(double p, bool force) {
-    return static_cast<float>(ParseNumber(Format(p, units::SIInForce() && !force ? "#0.00" : "#0.0")));
+float ShownResult(double shown) {
+    FiniteInput(shown);
+    return CheckedSingle(ParseNumber(Format(shown, units::SIInForce() ? "#0.00" : "#0.0")));
 }
 
 }  // namespace brv::calculators

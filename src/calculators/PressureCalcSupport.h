@@ -26,12 +26,15 @@ inline float FiniteInput(double value) {
     return CheckedSingle(value);
 }
 
-// A term of a pressure as the calculation takes it: the display value as its two-decimal text reads,
-// so that p multiplies out from the values shown, as the result tables compute their rows.
-double ShownTerm(double displayValue);
-// p in display units, rounded as the result tables show it: "#0.0" psf, "#0.00" kPa; a force F
-// "#0.0" in lbf and in kN alike, as the force cells show it.
-float ShownResult(double p, bool force = false);
+// An input as the pressure calculators take it: the number in the unit shown that is stored as this
+// single, with the fewest digits (`toShown` turns the stored unit into the unit shown): a typed 0.86
+// is 0.86, 1.20 kPa stored as 25.06266 psf is 1.20 kPa again, 25 psf is 1.197 kPa. Never the display
+// value rounded to two decimals. The result tables multiply the texts of their cells so, and a
+// details window then gives its cell's own number.
+double InputTerm(float stored, double toShown);
+// A result in the units shown, rounded as the calculators show it: "#0.0" psf or lbf, "#0.00" kPa or
+// kN. A result beyond a single is an overflow (6).
+float ShownResult(double shown);
 
 // The unit labels of the pressure calculators, by the unit system in force (a blank before the unit
 // but for lengths).

@@ -5,10 +5,18 @@
 #include <utility>
 
 #include "platform/VbConvert.h"
+#include "platform/VbError.h"
 
 namespace brv::typeset {
 
 namespace {
+
+// A number a formula prints: one that is not finite has no digits to print, and the report stops with
+// an overflow (6) rather than print "Infinity" or "NaN".
+double Finite(double value) {
+    if (!std::isfinite(value)) Raise(vbErrOverflow);
+    return value;
+}
 
 // A printed number read back, whatever the locale.
 double Read(const std::string& text) {
@@ -30,19 +38,19 @@ std::string FigureText(double value, int decimals) {
 }
 
 Figures::Id Figures::Number(double value, int decimals) {
-    entries_.push_back({value, decimals, decimals, {}, {}, nullptr});
+    entries_.push_back({Finite(value), decimals, decimals, {}, {}, nullptr});
     settled_ = false;
     return entries_.size() - 1;
 }
 
 Figures::Id Figures::Exact(double value, std::string text) {
-    entries_.push_back({value, 0, 0, std::move(text), {}, nullptr});
+    entries_.push_back({Finite(value), 0, 0, std::move(text), {}, nullptr});
     settled_ = false;
     return entries_.size() - 1;
 }
 
 Figures::Id Figures::Result(double value, int decimals, std::vector<Id> inputs, Rule rule) {
-    entries_.push_back({value, decimals, decimals, {}, std::move(inputs), std::move(rule)});
+    entries_.push_back({Finite(value), decimals, decimals, {}, std::move(inputs), std::move(rule)});
     settled_ = false;
     return entries_.size() - 1;
 }

@@ -30,7 +30,8 @@ public:
     using Id = size_t;
     using Rule = std::function<double(const std::vector<double>&)>;
 
-    // A number a formula uses: its value (in the unit it is printed in) and its least decimals.
+    // A number a formula uses: its value (in the unit it is printed in) and its least decimals. Every
+    // number and result must be finite: one that is not is an overflow (6).
     Id Number(double value, int decimals);
     // A number printed exactly as `text` says (a table's 1/6.5): it never takes more decimals.
     Id Exact(double value, std::string text);

@@ -111,6 +111,18 @@ TEST_F(ExternPresControlTest, TextThatIsNoNumberIsRefusedAndNothingIsStored) {
     c.SetDimension(0, 2, 30);
     EXPECT_FALSE(c.SetDimension(0, 2, 90));  // no roof is that steep
     EXPECT_FLOAT_EQ(c.Dimension(0, 2), 30);
+    // The zones parallel to the ridge end at 2 h and the last is read at 4 h: an h whose 4 h is beyond
+    // a single is refused, and the zone list never reads "Infinity".
+    c.Combo1Index = 1;
+    EXPECT_TRUE(c.SetDimension(0, 0, 100));
+    EXPECT_TRUE(c.SetDimension(0, 1, 8e37f));
+    EXPECT_FALSE(c.SetDimension(0, 1, 3e38f));
+    EXPECT_EQ(c.DimensionRefusal(1, 3e38f), "the number is too large");
+    EXPECT_FLOAT_EQ(c.Dimension(1, 1), 8e37f);
+    for (int16_t zone = 0; zone < 4; ++zone) {
+        c.Combo2Index = zone;
+        EXPECT_EQ(c.ComboList2().find("Infinity"), std::string::npos) << c.ComboList2();
+    }
     EXPECT_EQ(ErrorCount(), 0u);
 }
 

@@ -101,8 +101,15 @@ bool OnHalf(long double p, bool force) {
 
 // The calculator shows the hand pressure of its inputs rounded half away from zero, and the cell:
 // exactly, but at a half (the result tables multiply single-precision values, which may tip it
-// either way).
+// either way). A force in kN: the cell has one decimal, the calculator two, and the cell's kPa times
+// sq m is the calculator's lbf times 4.4482217/1000 to 6 in a million.
 void ExpectCell(float calc, float cell, long double hand, bool force = false) {
+    if (force && DataContainer().SysofUnits() == 1) {
+        const double kN = static_cast<double>(hand);
+        EXPECT_NEAR(calc, kN, 0.005 + 1e-5 * std::fabs(kN) + 1e-4);
+        EXPECT_NEAR(calc, cell, 0.05 + 1e-5 * std::fabs(kN) + 1e-4);
+        return;
+    }
     const bool si = DataContainer().SysofUnits() == 1 && !force;  // forces: one decimal
     const long double scale = si ? 100 : 10;
     const long double rounded = std::copysign(std::floor(std::fabs(hand) * scale + 0.5L + 1e-9L), hand) / scale;

@@ -6,13 +6,9 @@
 //
 // Beyond what the sanitizers and libFuzzer's timeout catch, a run reported complete must show no
 // result cell reading "Infinity" or "NaN".
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <string>
@@ -41,16 +37,11 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-// With BREVANT_FUZZ_TRACE set, every edit is printed, so that a saved input reads as a design.
-bool gTrace = false;
-void Note(const std::string& what) {
-    if (gTrace) std::fprintf(stderr, "  %s\n", what.c_str());
-}
 // The values an edit consumed, in order, for the trace.
 std::string gArgs;
 template <class T>
 T Arg(T v, const std::string& text) {
-    if (gTrace) gArgs += " " + text;
+    if (Tracing()) gArgs += " " + text;
     return v;
 }
 // One edit: its name and the values it consumed.
@@ -70,13 +61,7 @@ constexpr std::array<double, 24> kEdgeValues = {
     500.1, 1e-40, -1e-45, 1e6, 3.4e38, -3.4e38, 1e39, 1e300, kInf, -kInf, std::numeric_limits<double>::quiet_NaN(),
     799,   801};
 
-double RawNumber(FuzzedDataProvider& in) {
-    switch (in.ConsumeIntegralInRange<int>(0, 3)) {
-        case 0: return kEdgeValues[in.ConsumeIntegralInRange<size_t>(0, kEdgeValues.size() - 1)];
-        case 1: return in.ConsumeFloatingPoint<double>();
-        default: return in.ConsumeFloatingPointInRange<double>(-10.0, 250.0);  // ordinary sizes
-    }
-}
+double RawNumber(FuzzedDataProvider& in) { return fuzz::Number(in, kEdgeValues); }
 
 double Number(FuzzedDataProvider& in) {
     double v = RawNumber(in);
@@ -114,7 +99,7 @@ int16_t Code(FuzzedDataProvider& in, int16_t hi) {
 claDataSatBdg& PickSection(FuzzedDataProvider& in, claDataMainBdg& b) {
     long n = b.SatCollection.Count();
     long k = Arg(in.ConsumeIntegralInRange<long>(0, n), "section");
-    if (gTrace) gArgs += std::to_string(k);
+    if (Tracing()) gArgs += std::to_string(k);
     if (k == 0) return DataContainer().FactorData().CommonRoof();
     return *b.SatCollection.Item(k);
 }
@@ -290,11 +275,6 @@ void RunStructure(int16_t kind, claDataStructure& s) {
 
 }  // namespace
 }  // namespace brv::fuzz
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    brv::fuzz::gTrace = std::getenv("BREVANT_FUZZ_TRACE") != nullptr;
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace brv;

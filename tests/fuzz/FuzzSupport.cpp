@@ -9,6 +9,7 @@
 #include "platform/GlobalReset.h"
 #include "platform/MsgBox.h"
 #include "platform/VbConvert.h"
+#include "platform/VbError.h"
 
 namespace brv::fuzz {
 
@@ -16,6 +17,9 @@ namespace {
 
 class QuietMsgBox : public MsgBoxService {
 public:
+    void NoteReport(const ErrorReportInfo& report) override {
+        if (report.Number == vbErrOverflow) ++overflows;
+    }
     int Show(const std::string&, int buttons, const std::string&) override {
         ++boxes;
         if ((buttons & 0x70) == vbCritical) ++errors;
@@ -24,6 +28,7 @@ public:
     void Beep() override {}
     size_t boxes = 0;
     size_t errors = 0;
+    size_t overflows = 0;
 };
 
 QuietMsgBox& Boxes() {
@@ -51,11 +56,30 @@ void ResetForInput() {
     Forms::SetFactory(nullptr);
     Boxes().boxes = 0;
     Boxes().errors = 0;
+    Boxes().overflows = 0;
     SetMsgBoxService(&Boxes());
 }
 
 size_t BoxCount() { return Boxes().boxes; }
 size_t ErrorBoxCount() { return Boxes().errors; }
+size_t OverflowCount() { return Boxes().overflows; }
+
+double Number(FuzzedDataProvider& in, std::span<const double> edges) {
+    switch (in.ConsumeIntegralInRange<int>(0, 3)) {
+        case 0: return edges[in.ConsumeIntegralInRange<size_t>(0, edges.size() - 1)];
+        case 1: return in.ConsumeFloatingPoint<double>();
+        default: return in.ConsumeFloatingPointInRange<double>(-10.0, 250.0);
+    }
+}
+
+bool Tracing() {
+    static const bool on = std::getenv("BREVANT_FUZZ_TRACE") != nullptr;
+    return on;
+}
+
+void Note(const std::string& what) {
+    if (Tracing()) std::fprintf(stderr, "  %s\n", what.c_str());
+}
 
 void Fail(const std::string& what) {
     std::fprintf(stderr, "\n*** %s\n", what.c_str());

@@ -2,7 +2,10 @@
 // What every fuzz target shares: a fresh program state per input with quiet services (message boxes
 // are answered with their default button and counted, nothing is shown or printed), and the checks
 // of a run's results.
+#include <fuzzer/FuzzedDataProvider.h>
+
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace brv {
@@ -16,6 +19,17 @@ void ResetForInput();
 // Message boxes shown since the last reset, and how many of them were error reports.
 size_t BoxCount();
 size_t ErrorBoxCount();
+// Error reports of an overflow (6) since the last reset: a value that is not finite or beyond a single.
+size_t OverflowCount();
+
+// A number an input gives: one of `edges` (values that have broken programs of this kind before), any
+// double, or an ordinary size from -10 to 250.
+double Number(FuzzedDataProvider& in, std::span<const double> edges);
+
+// With BREVANT_FUZZ_TRACE set in the environment, a target prints what it does (Note), so that a saved
+// input reads as what it made the program do.
+bool Tracing();
+void Note(const std::string& what);
 
 // Stops the run with a message (libFuzzer saves the input that led here).
 [[noreturn]] void Fail(const std::string& what);

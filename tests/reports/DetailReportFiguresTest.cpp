@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@
 #include "model/Codes.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
+#include "platform/VbError.h"
+#include "reports/Figures.h"
 #include "reports/claPrint_DetailReports.h"
 
 namespace brv::test {
@@ -315,6 +318,18 @@ TEST_F(DetailReportFiguresTest, PressuresAndLoadsRecomputeFromTheirPrintedNumber
                 }
             }
     EXPECT_EQ(failures, "");
+}
+
+// A number that is not finite has no digits to print: the report that meets one stops with an
+// overflow rather than printing "Infinity" (or deriving its decimals from an infinite logarithm).
+TEST_F(DetailReportFiguresTest, ANumberThatIsNotFiniteIsRefused) {
+    const double inf = std::numeric_limits<double>::infinity();
+    typeset::Figures f;
+    const auto one = f.Number(1, 1);
+    EXPECT_THROW(f.Number(inf, 1), VbError);
+    EXPECT_THROW(f.Number(std::nan(""), 2), VbError);
+    EXPECT_THROW(f.Result(-inf, 1, {one}, [](const std::vector<double>& x) { return x[0]; }), VbError);
+    EXPECT_EQ(f.Text(one), "1");
 }
 
 }  // namespace

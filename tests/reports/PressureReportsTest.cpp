@@ -121,6 +121,12 @@ TEST_F(PressureReportsTest, MwfrsPressureLayoutsAndTheSignOfGCpi) {
     EXPECT_EQ(Row({"A", "f"}), "100 sq ft");
     EXPECT_EQ(Result({"F"}), "2040 lbf");
     EXPECT_EQ(TextsAt(printer, 1000, 1850), std::vector<std::string>{});
+
+    // In SI units the force is the lbf converted, with two decimals: 2040 x 4.4482217/1000 = 9.074 kN.
+    printer.ClearOps();
+    DataContainer().SetSysofUnits(1);
+    ASSERT_TRUE(report.WindPressure(w));
+    EXPECT_EQ(Result({"F"}), "9.07 kN");
 }
 
 TEST_F(PressureReportsTest, LowRiseNetPressure) {
@@ -184,6 +190,23 @@ TEST_F(PressureReportsTest, CladdingCoefficientOptionLinesAndDomeEdition) {
         for (const SurfaceOp* op : printer.Find(SurfaceOpKind::Text))
             if (op->Y1 == g->Y1 && op->Text.rfind("=  ", 0) == 0) words.push_back(op->Text.substr(op->Text.find('(')));
     EXPECT_EQ(words, (std::vector<std::string>{"(positive)", "(negative)"}));
+
+    // The windward quarter of an arch springing from the ground has one coefficient, positive:
+    // r = 10/40 = 0.25, Cp = 1.4 r = 0.35 (ASCE 7 Figure 6-8), GCp = 0.87 Cp = 0.3 (note 4). Both rows
+    // print it, and neither calls it negative.
+    printer.ClearOps();
+    claDetailCompClad arch;
+    arch.SetRoofShapeIndex(1, 5);
+    for (auto [index, v] : {std::pair{0, 40.0}, {1, 10.0}, {2, 20.0}, {3, 10.0}})
+        arch.SetDimension(1, static_cast<int16_t>(index), Variant(v));
+    arch.SetComboBox1(1, 0);
+    arch.SetCheckBox1Value(1, 1);
+    ASSERT_TRUE(report.CompClad(arch));
+    std::vector<std::string> rows;
+    for (const SurfaceOp* g : TextOps(printer, "G"))
+        for (const SurfaceOp* op : printer.Find(SurfaceOpKind::Text))
+            if (op->Y1 == g->Y1 && op->Text.rfind("=  ", 0) == 0) rows.push_back(op->Text);
+    EXPECT_EQ(rows, (std::vector<std::string>{"=  0.3   (positive)", "=  0.3   (positive)"}));
 
     printer.ClearOps();
     claDetailCompClad dome;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calculators/CalculatorSupport.h"
 #include "calculators/PressureCalcSupport.h"
 #include "factors/claCompClad_Factors.h"
 #include "model/Codes.h"
@@ -230,47 +231,48 @@ bool claDetailCompClad::ParapetApplies() const {
 // ------------------------------------------------------------------------ GCp
 
 float claDetailCompClad::GCp(int16_t PosNegFlag) const {
-    return TrapClass(kClass, "GCp", [&]() -> float {
-        claCompClad_Factors f;
-        const int16_t zone = zone_;
-        const std::array<float, 7>& D = dimension_;
-        const bool high = High();
-        const int16_t overhang = shape_ == GabledHipped ? check2_ : int16_t(0);
-        using factors::CCRoofKind;
-        // The figure the C&C results take for the zone: the zone list of a shape ends with the wall
-        // zones 4 and 5 (from position firstWall).
-        auto byFigure = [&](CCRoofKind roof, int16_t firstWall, float theta, float A) {
-            const factors::CCFigure figure =
-                zone >= firstWall ? factors::CCWallFigure(high) : factors::CCRoofFigure(roof, high);
-            return f.GCpByFigure(figure, {zone, theta, PosNegFlag, overhang, Parapet(), span_}, A);
-        };
-        const float theta = Angle();
-        switch (shape_) {
-            case Monosloped:
-                return byFigure(CCRoofKind::Monoslope, !high && factors::MonoslopeFiveZones(theta) ? 5 : 3, theta,
-                                D[2]);
-            case GabledHipped: return byFigure(CCRoofKind::Gable, 3, theta, D[2]);
-            case Multispan: return byFigure(CCRoofKind::Multispan, 3, theta, D[2]);
-            case Sawtoothed: return byFigure(CCRoofKind::Sawtooth, 3, theta, D[2]);
-            case Stepped: {
-                float area = D[6];
-                return f.GCpSteppedRoof(zone, theta, D[1], D[2], D[3], D[4], D[5], PosNegFlag, area);
-            }
-            case Arched: {
-                const float span = D[0], rise = D[1], h = D[2];
-                float A = D[3];
-                if (span == 0) return 0.0f;
-                // Up to 60 ft the arch's own zones 1 to 3 (Figure 6-8 note 4); walls, and every zone over
-                // 60 ft, by the arch's angle at its springing line.
-                if (!high && zone >= 0 && zone <= 4)
-                    return f.GCpArchedRoof(zone, rise, span, PosNegFlag, A, h, check1_);
-                const auto angle = static_cast<float>(factors::ArchedRoofAngle(static_cast<double>(rise) / span));
-                return byFigure(CCRoofKind::Arched, high ? 3 : 5, angle, A);
-            }
-            case Domed: return f.GCpDomedRoof(D[0], PosNegFlag);
-            default: return 0.0f;
+    // A coefficient that is no finite number is reported, never shown (calculators::FiniteResult).
+    return TrapClass(kClass, "GCp", [&] { return calculators::FiniteResult(Coefficient(PosNegFlag)); });
+}
+
+float claDetailCompClad::Coefficient(int16_t PosNegFlag) const {
+    claCompClad_Factors f;
+    const int16_t zone = zone_;
+    const std::array<float, 7>& D = dimension_;
+    const bool high = High();
+    const int16_t overhang = shape_ == GabledHipped ? check2_ : int16_t(0);
+    using factors::CCRoofKind;
+    // The figure the C&C results take for the zone: the zone list of a shape ends with the wall
+    // zones 4 and 5 (from position firstWall).
+    auto byFigure = [&](CCRoofKind roof, int16_t firstWall, float theta, float A) {
+        const factors::CCFigure figure =
+            zone >= firstWall ? factors::CCWallFigure(high) : factors::CCRoofFigure(roof, high);
+        return f.GCpByFigure(figure, {zone, theta, PosNegFlag, overhang, Parapet(), span_}, A);
+    };
+    const float theta = Angle();
+    switch (shape_) {
+        case Monosloped:
+            return byFigure(CCRoofKind::Monoslope, !high && factors::MonoslopeFiveZones(theta) ? 5 : 3, theta, D[2]);
+        case GabledHipped: return byFigure(CCRoofKind::Gable, 3, theta, D[2]);
+        case Multispan: return byFigure(CCRoofKind::Multispan, 3, theta, D[2]);
+        case Sawtoothed: return byFigure(CCRoofKind::Sawtooth, 3, theta, D[2]);
+        case Stepped: {
+            float area = D[6];
+            return f.GCpSteppedRoof(zone, theta, D[1], D[2], D[3], D[4], D[5], PosNegFlag, area);
         }
-    });
+        case Arched: {
+            const float span = D[0], rise = D[1], h = D[2];
+            float A = D[3];
+            if (span == 0) return 0.0f;
+            // Up to 60 ft the arch's own zones 1 to 3 (Figure 6-8 note 4); walls, and every zone over
+            // 60 ft, by the arch's angle at its springing line.
+            if (!high && zone >= 0 && zone <= 4) return f.GCpArchedRoof(zone, rise, span, PosNegFlag, A, h, check1_);
+            const auto angle = static_cast<float>(factors::ArchedRoofAngle(static_cast<double>(rise) / span));
+            return byFigure(CCRoofKind::Arched, high ? 3 : 5, angle, A);
+        }
+        case Domed: return f.GCpDomedRoof(D[0], PosNegFlag);
+        default: return 0.0f;
+    }
 }
 
 std::string claDetailCompClad::AreaUnitLabel() const {

@@ -77,6 +77,8 @@ public:
     bool ParapetApplies() const;
 
 private:
+    // GCp of the figure in force (untrapped).
+    float Coefficient(int16_t PosNegFlag) const;
     // 0 none, 1 a length, 2 an area, 3 a roof angle (rise in 12), 4 the dome's angle (degrees).
     int Kind(int16_t Index) const;
 

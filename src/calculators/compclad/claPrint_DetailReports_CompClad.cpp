@@ -69,9 +69,15 @@ bool claPrint_DetailReports::CompClad(claDetailCompClad& CurrRec) {
             case 6: b.Row(Theta(), dim(0, " deg")); break;
         }
         b.Section("Calculated Data");
-        // The positive coefficient (pressure towards the surface) and the negative one (suction).
-        b.Row(GC("p"), CStr(c.GCp(0)) + "   (positive)");
-        b.Row(GC("p"), CStr(c.GCp(1)) + "   (negative)");
+        // The positive coefficient (pressure towards the surface) and the negative one (suction), each
+        // named by its own sign: a surface with one coefficient (an arch's windward quarter springing
+        // from the ground, ASCE 7 Figure 6-8) prints it in both rows. A coefficient of 0 keeps the
+        // name of its row.
+        for (int16_t row = 0; row <= 1; ++row) {
+            const float gcp = c.GCp(row);
+            const bool positive = gcp > 0 || (gcp == 0 && row == 0);
+            b.Row(GC("p"), CStr(gcp) + (positive ? "   (positive)" : "   (negative)"));
+        }
         PageFooter(1, 1);
     });
 }

@@ -45,13 +45,13 @@ Variant claDetailCompCladPres::PressureIndex(int16_t Convert) const {
     });
 }
 
-bool claDetailCompCladPres::PressurePosition(int16_t type, int16_t Index) {
-    return Index == 0 || (type == 1 && Index == 2);
+double claDetailCompCladPres::ToShown(int16_t type, int16_t Index) {
+    const bool pressure = Index == 0 || (type == 1 && Index == 2);
+    return pressure && units::SIInForce() ? kPsfToKPa : 1.0;
 }
 
 float claDetailCompCladPres::Stored(int16_t type, int16_t Index, double display) {
-    return calculators::FiniteInput(PressurePosition(type, Index) && units::SIInForce() ? display / kPsfToKPa
-                                                                                        : display);
+    return calculators::FiniteInput(display / ToShown(type, Index));
 }
 
 void claDetailCompCladPres::SetWPDimension(int16_t, int16_t Index, float Value) {
@@ -70,15 +70,20 @@ float claDetailCompCladPres::WPDimension(int16_t Convert, int16_t Index) const {
     });
 }
 
+double claDetailCompCladPres::Term(int16_t Index) const {
+    // GCpi as held, as the result rows take it (Ri x 0.55 unrounded).
+    if (Index == (structureType_ == 0 ? 2 : 3)) return Display(Index);
+    return calculators::InputTerm(At(dimension_, Index), ToShown(structureType_, Index));
+}
+
 float claDetailCompCladPres::WindPressure() const {
     return TrapClass(kClass, "WindPressure", [&]() -> float {
         if (structureType_ != 0 && structureType_ != 1) return 0.0f;
-        // Each term as shown, as the result rows multiply out their shown values; GCpi as held (a
-        // reduced GCpi, Ri x 0.55, enters unrounded, as in the rows).
-        const int16_t gcpi = structureType_ == 0 ? 2 : 3;
-        auto T = [&](int16_t k) { return k == gcpi ? Display(k) : calculators::ShownTerm(Display(k)); };
+        // ASCE 7 Eq. 6-22, p = qh [(GCp) - (GCpi)] up to 60 ft (qi is qh), and Eq. 6-23,
+        // p = q (GCp) - qi (GCpi) above, in the unit shown (the product of the inputs converted is the
+        // product converted).
+        auto T = [&](int16_t k) { return Term(k); };
         const double external = T(0) * T(1);
-        // Type 0: qi is qh; type 1: qi and GCpi are inputs 2 and 3.
         const double qi = structureType_ == 0 ? T(0) : T(2);
         const double GCpi = structureType_ == 0 ? T(2) : T(3);
         double p = 0;
@@ -90,9 +95,7 @@ float claDetailCompCladPres::WindPressure() const {
 }
 
 double claDetailCompCladPres::Display(int16_t Index) const {
-    const float stored = At(dimension_, Index);
-    return PressurePosition(structureType_, Index) && units::SIInForce() ? stored * kPsfToKPa
-                                                                         : static_cast<double>(stored);
+    return At(dimension_, Index) * ToShown(structureType_, Index);
 }
 
 float claDetailCompCladPres::ShownInput(int16_t Index) const {

@@ -39,8 +39,12 @@ public:
     void SetWPDimension(int16_t Convert, int16_t Index, float Value);
     // Convert not 0: the stored value; 0: the display value rounded "#0.00".
     float WPDimension(int16_t Convert, int16_t Index) const;
-    // p in psf ("#0.0") or kPa ("#0.00"), from the inputs as shown (each with two decimals).
+    // p in psf ("#0.0") or kPa ("#0.00"), from the inputs as stored, never from their display values
+    // rounded to two decimals.
     float WindPressure() const;
+    // Input Index as WindPressure takes it: in the unit shown, the number stored as its single
+    // (calculators::InputTerm); GCpi as held.
+    double Term(int16_t Index) const;
     std::string PressureUnitLabel() const;
     std::string LengthUnitLabel() const;
     std::string VelocityUnitLabel() const;
@@ -51,8 +55,9 @@ public:
     float ShownInput(int16_t Index) const;
 
 private:
-    // Index of structure type `type` holds a velocity pressure.
-    static bool PressurePosition(int16_t type, int16_t Index);
+    // The factor from the stored unit of input Index of structure type `type` to the unit shown: a
+    // velocity pressure psf to kPa under SI; 1 for a plain number.
+    static double ToShown(int16_t type, int16_t Index);
     // The stored input in display units, unrounded; and the stored form of a display value under
     // structure type `type` (an overflow when it is no finite single).
     double Display(int16_t Index) const;

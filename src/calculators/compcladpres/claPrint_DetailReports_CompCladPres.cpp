@@ -28,12 +28,11 @@ bool claPrint_DetailReports::CompCladPres(claDetailCompCladPres& CurrRec) {
             const bool minusGCpi = kind == 2;
             const double sign = minusGCpi ? -1 : 1;
 
-            // The numbers as the result is computed with them: as shown, GCpi as held.
+            // The numbers as the result is computed with them, in the units printed, with the decimals
+            // the window shows them with (more where the formula needs them).
             Figures f;
-            const int16_t gcpi = low ? 2 : 3;
             std::vector<Figures::Id> in;
-            for (int16_t k = 0; k < 4; ++k)
-                in.push_back(k == gcpi ? f.Number(c.WPDimension(1, k), 2) : f.Number(c.WPDimension(0, k), 2));
+            for (int16_t k = 0; k < 4; ++k) in.push_back(f.Number(c.Term(k), 2));
             const auto p =
                 f.Result(c.WindPressure(), units::SIInForce() ? 2 : 1, {in[0], in[1], in[2], in[3]}, [=](const X& x) {
                     if (external) return x[0] * x[1];

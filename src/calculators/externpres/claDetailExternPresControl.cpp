@@ -1,8 +1,10 @@
 #include "calculators/externpres/claDetailExternPresControl.h"
 
+#include <cfloat>
 #include <cmath>
 #include <vector>
 
+#include "calculators/CalculatorSupport.h"
 #include "factors/FactorSupport.h"
 #include "factors/claMWFRS_Factors.h"
 #include "factors/claMWFRS_StructureCalc.h"
@@ -73,10 +75,12 @@ std::string Text(const char* source, const std::vector<std::string>& list, int16
 
 const std::vector<std::string> kBlank12(12, "");
 
-// A coefficient as the window shows it: two decimals, and never a negative zero.
-float Shown2(float value) { return units::Shown(value, "#0.00") + 0.0f; }
+// A coefficient as the window shows it: two decimals, and never a negative zero. One that is no finite
+// number is refused (calculators::FiniteResult).
+float Shown2(float value) { return units::Shown(calculators::FiniteResult(value), "#0.00") + 0.0f; }
 
-float Ratio(float a, float b) { return a / b; }  // callers have ruled out b = 0
+// A ratio of two inputs; callers have ruled out b = 0. One beyond a single is an overflow.
+float Ratio(float a, float b) { return calculators::FiniteResult(static_cast<double>(a) / b); }
 }  // namespace
 
 float SlopeOfDegrees(float degrees) { return static_cast<float>(roofslope::RiseOfDegrees(degrees)); }
@@ -212,8 +216,11 @@ std::string claDetailExternPresControl::DimensionRefusal(int16_t Index, float Va
         const std::string refusal = roofslope::Enter(Value, Degrees()).Refusal;
         if (!refusal.empty()) return refusal;
     }
-    if (!std::isfinite(Value) || !std::isfinite(static_cast<float>(StoredForm(kind, Value))))
-        return "the number is too large";
+    const double stored = std::isfinite(Value) ? StoredForm(kind, Value) : Value;
+    if (!std::isfinite(stored) || std::fabs(stored) > FLT_MAX) return "the number is too large";
+    // A roof's zones parallel to the ridge end at h / 2, h and 2 h, and the last is read at 4 h (ASCE 7
+    // Figure 6-6): h must leave 4 h within a single.
+    if (structureType_ == 1 && Index == 1 && std::fabs(stored) > FLT_MAX / 4) return "the number is too large";
     return "";
 }
 
@@ -261,120 +268,149 @@ float claDetailExternPresControl::RoofAngle() const { return DegreesOfSlope(Dime
 // Each coefficient is the library's, rounded to two decimals; a library failure (already reported
 // by the library) shows as 0.
 float claDetailExternPresControl::WallCp() const {
-    const float L = DimensionValues[0], B = DimensionValues[1];
-    switch (StructureTypeDetailIndex) {
-        case 0:
-        case 2:
-            // Neither the windward nor the side wall depends on L/B.
-            return Shown2(claMWFRS_Factors().WallCp(StructureTypeDetailIndex, 0, 0, 1, 1));
-        case 1:
-            if (L == 0 || B == 0) return 0;
-            return Shown2(claMWFRS_Factors().WallCp(1, 0, 0, L, B));
-        default: return 0;
-    }
+    return TrapClass(kClass, "WallCp", [&]() -> float {
+        const float L = DimensionValues[0], B = DimensionValues[1];
+        switch (StructureTypeDetailIndex) {
+            case 0:
+            case 2:
+                // Neither the windward nor the side wall depends on L/B.
+                return Shown2(claMWFRS_Factors().WallCp(StructureTypeDetailIndex, 0, 0, 1, 1));
+            case 1:
+                if (L == 0 || B == 0) return 0;
+                return Shown2(claMWFRS_Factors().WallCp(1, 0, 0, L, B));
+            default: return 0;
+        }
+    });
 }
 
 float claDetailExternPresControl::WindwardRoofCp(int16_t PosNegFlag) const {
-    const float L = DimensionValues[0], h = DimensionValues[1];
-    if (L == 0 || h == 0) return 0;
-    return Shown2(claMWFRS_Factors().WindwardRoofCp(RoofAngle(), PosNegFlag, h, L, DimensionValues[3]));
+    return TrapClass(kClass, "WindwardRoofCp", [&]() -> float {
+        const float L = DimensionValues[0], h = DimensionValues[1];
+        if (L == 0 || h == 0) return 0;
+        return Shown2(claMWFRS_Factors().WindwardRoofCp(RoofAngle(), PosNegFlag, h, L, DimensionValues[3]));
+    });
 }
 
 float claDetailExternPresControl::LeewardRoofCp() const {
-    const float L = DimensionValues[0], h = DimensionValues[1];
-    if (L == 0 || h == 0) return 0;
-    return Shown2(claMWFRS_Factors().LeewardRoofCp(RoofAngle(), h, L));
+    return TrapClass(kClass, "LeewardRoofCp", [&]() -> float {
+        const float L = DimensionValues[0], h = DimensionValues[1];
+        if (L == 0 || h == 0) return 0;
+        return Shown2(claMWFRS_Factors().LeewardRoofCp(RoofAngle(), h, L));
+    });
 }
 
 float claDetailExternPresControl::ParallelToRidgeCp() const {
-    const float L = DimensionValues[0], h = DimensionValues[1];
-    if (L == 0 || h == 0 || Combo2Index < 0 || Combo2Index > 3) return 0;
-    // The library finds the zone by the far end of its band: h/2, h, 2h; beyond 2h for the last.
-    const float bandEnd[4] = {h / 2, h, 2 * h, 4 * h};
-    return Shown2(claMWFRS_Factors().ParallelToRidgeCp(bandEnd[Combo2Index], h, L, DimensionValues[3]));
+    return TrapClass(kClass, "ParallelToRidgeCp", [&]() -> float {
+        const float L = DimensionValues[0], h = DimensionValues[1];
+        if (L == 0 || h == 0 || Combo2Index < 0 || Combo2Index > 3) return 0;
+        // The library finds the zone by the far end of its band: h/2, h, 2h; beyond 2h for the last.
+        const float bandEnd[4] = {h / 2, h, 2 * h, 4 * h};
+        return Shown2(claMWFRS_Factors().ParallelToRidgeCp(bandEnd[Combo2Index], h, L, DimensionValues[3]));
+    });
 }
 
 bool claDetailExternPresControl::RoofAreaNeeded() const {
-    const float L = DimensionValues[0], h = DimensionValues[1];
-    if (L == 0 || h == 0) return false;
-    const bool high = Ratio(h, L) > 0.5f;
-    // The -1.3 cell of the h/L >= 1.0 row: the first zone parallel to the ridge, or the 10 to 15
-    // degree column normal to it (an angle under 10 degrees counts as 10).
-    if (Combo1Index == 1) return high && Combo2Index == 0;
-    return high && RoofAngle() < 15;
+    return TrapClass(kClass, "RoofAreaNeeded", [&]() -> bool {
+        const float L = DimensionValues[0], h = DimensionValues[1];
+        if (L == 0 || h == 0) return false;
+        const bool high = Ratio(h, L) > 0.5f;
+        // The -1.3 cell of the h/L >= 1.0 row: the first zone parallel to the ridge, or the 10 to 15
+        // degree column normal to it (an angle under 10 degrees counts as 10).
+        if (Combo1Index == 1) return high && Combo2Index == 0;
+        return high && RoofAngle() < 15;
+    });
 }
 
 float claDetailExternPresControl::ArchedRoofCp(int16_t Alternate) const {
-    const float rise = DimensionValues[0], span = DimensionValues[1];
-    if (rise == 0 || span == 0 || Combo2Index < 0 || Combo2Index > 2) return 0;
-    return Shown2(claMWFRS_Factors().ArchedRoofCp(Ratio(rise, span), Combo2Index, CheckBox1Value == 0, Alternate));
+    return TrapClass(kClass, "ArchedRoofCp", [&]() -> float {
+        const float rise = DimensionValues[0], span = DimensionValues[1];
+        if (rise == 0 || span == 0 || Combo2Index < 0 || Combo2Index > 2) return 0;
+        return Shown2(claMWFRS_Factors().ArchedRoofCp(Ratio(rise, span), Combo2Index, CheckBox1Value == 0, Alternate));
+    });
 }
 
 bool claDetailExternPresControl::ArchedRoofCpAlterCheck() const {
-    const float rise = DimensionValues[0], span = DimensionValues[1];
-    if (rise == 0 || span == 0) return false;
-    const float r = Ratio(rise, span);
-    // Figure 6-8, note: the windward quarter of an elevated arch with 0.2 <= r <= 0.3.
-    return Combo2Index == 0 && CheckBox1Value == 0 && 0.2f <= r && r <= 0.3f;
+    return TrapClass(kClass, "ArchedRoofCpAlterCheck", [&]() -> bool {
+        const float rise = DimensionValues[0], span = DimensionValues[1];
+        if (rise == 0 || span == 0) return false;
+        const float r = Ratio(rise, span);
+        // Figure 6-8, note: the windward quarter of an elevated arch with 0.2 <= r <= 0.3.
+        return Combo2Index == 0 && CheckBox1Value == 0 && 0.2f <= r && r <= 0.3f;
+    });
 }
 
 std::string claDetailExternPresControl::LowRiseCp() const {
-    claMWFRS_Factors f;
-    bool ok = true;
-    float value = 0;
-    if (!ASCE98())
-        value = f.LowRiseCp_02(Combo3Index, RoofAngle(), &ok);
-    else if (Combo2Index != 0)
-        value = f.LowRiseCp(1, Combo3Index, 0, &ok);  // load case B: one row for every angle
-    else
-        value = f.LowRiseCp(0, Combo3Index, Combo1Index == 1 ? 0.0f : RoofAngle(), &ok);  // along the ridge: 0 deg
-    return ok ? Format(value, "#0.00") : std::string();
+    return TrapClass(kClass, "LowRiseCp", [&]() -> std::string {
+        claMWFRS_Factors f;
+        bool ok = true;
+        float value = 0;
+        if (!ASCE98())
+            value = f.LowRiseCp_02(Combo3Index, RoofAngle(), &ok);
+        else if (Combo2Index != 0)
+            value = f.LowRiseCp(1, Combo3Index, 0, &ok);  // load case B: one row for every angle
+        else
+            value = f.LowRiseCp(0, Combo3Index, Combo1Index == 1 ? 0.0f : RoofAngle(), &ok);  // along the ridge: 0 deg
+        return ok ? Format(value, "#0.00") : std::string();
+    });
 }
 
 float claDetailExternPresControl::ChimTankCf() const {
-    const float h = DimensionValues[0], D = DimensionValues[1];
-    if (h == 0 || D == 0) return 0;
-    return Shown2(claMWFRS_Factors().ChimTankCf(StructureTypeDetailIndex, Combo2Index, h, D, DimensionValues[3],
-                                                Combo1Index == 0));
+    return TrapClass(kClass, "ChimTankCf", [&]() -> float {
+        const float h = DimensionValues[0], D = DimensionValues[1];
+        if (h == 0 || D == 0) return 0;
+        return Shown2(claMWFRS_Factors().ChimTankCf(StructureTypeDetailIndex, Combo2Index, h, D, DimensionValues[3],
+                                                    Combo1Index == 0));
+    });
 }
 
 float claDetailExternPresControl::SignCf() const {
-    const float H = DimensionValues[0], W = DimensionValues[1], epsilon = DimensionValues[2];
-    claMWFRS_Factors f;
-    if (factors::IsOpenSign(epsilon))
-        return Shown2(f.OpenSignCf(epsilon, CheckBox2Value, DimensionValues[3], DimensionValues[4]));
-    if (H == 0 || W == 0) return 0;
-    return Shown2(f.SolidSignCf(H, W, CheckBox1Value != 0 ? 1 : 0));
+    return TrapClass(kClass, "SignCf", [&]() -> float {
+        const float H = DimensionValues[0], W = DimensionValues[1], epsilon = DimensionValues[2];
+        claMWFRS_Factors f;
+        if (factors::IsOpenSign(epsilon))
+            return Shown2(f.OpenSignCf(epsilon, CheckBox2Value, DimensionValues[3], DimensionValues[4]));
+        if (H == 0 || W == 0) return 0;
+        return Shown2(f.SolidSignCf(H, W, CheckBox1Value != 0 ? 1 : 0));
+    });
 }
 
 float claDetailExternPresControl::TrussedTowerCf() const {
-    return Shown2(claMWFRS_Factors().TrussedTowerCf(StructureTypeDetailIndex, DimensionValues[2], CheckBox2Value == 1,
-                                                    Combo1Index == 1));
+    return TrapClass(kClass, "TrussedTowerCf", [&]() -> float {
+        return Shown2(claMWFRS_Factors().TrussedTowerCf(StructureTypeDetailIndex, DimensionValues[2],
+                                                        CheckBox2Value == 1, Combo1Index == 1));
+    });
 }
 
 claMWFRS_Factors::TowerCfParts claDetailExternPresControl::TrussedTowerCfParts() const {
-    return claMWFRS_Factors().TrussedTowerCfParts(StructureTypeDetailIndex, DimensionValues[2], CheckBox2Value == 1,
-                                                  Combo1Index == 1);
+    return TrapClass(kClass, "TrussedTowerCfParts", [&]() -> claMWFRS_Factors::TowerCfParts {
+        return claMWFRS_Factors().TrussedTowerCfParts(StructureTypeDetailIndex, DimensionValues[2], CheckBox2Value == 1,
+                                                      Combo1Index == 1);
+    });
 }
 
 float claDetailExternPresControl::ParapetCf() const {
-    const float hp = DimensionValues[0], B = DimensionValues[1];
-    if (hp == 0 || B == 0) return 0;
-    // The windward parapet's Cf as the building calculation forms it (the solid-wall ratio B / hp).
-    claMWFRS_Factors f;
-    float G = 0;
-    bool ok = true;
-    return Shown2(mwfrs::ParapetCoefficient(f, false, 0, B, hp, G, ok));
+    return TrapClass(kClass, "ParapetCf", [&]() -> float {
+        const float hp = DimensionValues[0], B = DimensionValues[1];
+        if (hp == 0 || B == 0) return 0;
+        // The windward parapet's Cf as the building calculation forms it (the solid-wall ratio B / hp).
+        claMWFRS_Factors f;
+        float G = 0;
+        bool ok = true;
+        return Shown2(mwfrs::ParapetCoefficient(f, false, 0, B, hp, G, ok));
+    });
 }
 
 float claDetailExternPresControl::ParapetGCpn(int16_t WindLeeFlag) const {
-    return Shown2(claMWFRS_Factors().ParapetCf_02(WindLeeFlag));
+    return TrapClass(kClass, "ParapetGCpn",
+                     [&]() -> float { return Shown2(claMWFRS_Factors().ParapetCf_02(WindLeeFlag)); });
 }
 
 float claDetailExternPresControl::OpenMonoslopeCf() const {
-    const float L = DimensionValues[0], B = DimensionValues[1];
-    if (L == 0 || B == 0) return 0;
-    return Shown2(claMWFRS_Factors().OpenMonoslopeCf(RoofAngle(), L, B));
+    return TrapClass(kClass, "OpenMonoslopeCf", [&]() -> float {
+        const float L = DimensionValues[0], B = DimensionValues[1];
+        if (L == 0 || B == 0) return 0;
+        return Shown2(claMWFRS_Factors().OpenMonoslopeCf(RoofAngle(), L, B));
+    });
 }
 
 // X/L of the centre of pressure of an open monoslope roof by roof angle (rows) and L/B (columns,
@@ -423,10 +459,12 @@ float claDetailExternPresControl::OpenMonoslopeX() const {
 }
 
 float claDetailExternPresControl::DomedRoofCp() const {
-    const float D = DimensionValues[0];
-    if (D == 0) return 0;  // no dome; a dome on the ground (hD = 0) has its coefficients
-    return Shown2(
-        claMWFRS_Factors().DomedRoofCp(Combo1Index, DimensionValues[2], D, DimensionValues[1], DimensionValues[3]));
+    return TrapClass(kClass, "DomedRoofCp", [&]() -> float {
+        const float D = DimensionValues[0];
+        if (D == 0) return 0;  // no dome; a dome on the ground (hD = 0) has its coefficients
+        return Shown2(
+            claMWFRS_Factors().DomedRoofCp(Combo1Index, DimensionValues[2], D, DimensionValues[1], DimensionValues[3]));
+    });
 }
 
 }  // namespace brv

@@ -78,10 +78,17 @@ int16_t claDetailGustControl::CheckNumbers() const {
 
 GustTerms claDetailGustControl::Terms() {
     const Key key{calculators::EffectiveExposure(exposureIndex_), RigidFlexFlag, h_, b_, l_, n1_, beta_, v_};
-    if (lastKey_ && *lastKey_ == key) return lastTerms_;
-    lastKey_ = key;
-    lastTerms_ = Compute();
-    return lastTerms_;
+    if (!lastKey_ || !(*lastKey_ == key)) {
+        lastKey_ = key;
+        lastTerms_ = Compute();
+    }
+    // The window shows the terms and the report prints them with their formulas: a term that is no
+    // finite number fails every getter, so the window refuses the input that led to it.
+    const GustTerms& t = lastTerms_;
+    for (const float term : {t.c,  t.l,  t.EpsilonBar, t.Zmin, t.AlphaBar, t.bBar, t.Zbar, t.Lz, t.Q,  t.Iz, t.gR,
+                             t.Vz, t.N1, t.Rn,         t.EtaH, t.EtaB,     t.EtaL, t.Rh,   t.RB, t.RL, t.R,  t.G})
+        calculators::FiniteResult(term);
+    return t;
 }
 
 GustTerms claDetailGustControl::Compute() {

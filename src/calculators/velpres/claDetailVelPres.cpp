@@ -143,7 +143,7 @@ VelocityPressureTerms claDetailVelPres::Terms() {
                   lh_,
                   x_,
                   v_};
-    if (lastKey_ && *lastKey_ == key) return lastTerms_;
+    if (lastKey_ && *lastKey_ == key) return Checked(lastTerms_);
     VelocityPressureInputs in;
     in.z = z_;
     in.ExposureIndex = calculators::EffectiveExposure(exposureIndex_);
@@ -160,7 +160,18 @@ VelocityPressureTerms claDetailVelPres::Terms() {
     in.MapIndex = alaskaMapFlag_ != 0 ? int16_t(1) : int16_t(0);
     lastTerms_ = library_.vp.Terms(in);
     lastKey_ = key;
-    return lastTerms_;
+    return Checked(lastTerms_);
+}
+
+// The window shows the factors and the report prints them with the Lh of K2 and K3: a term that is no
+// finite number (Lh = 2 H beyond a single) fails every getter, so the window refuses the input that
+// led to it. Without a topographic shape Lh takes no part. An absurd wind speed fails q alone.
+const VelocityPressureTerms& claDetailVelPres::Checked(const VelocityPressureTerms& t) const {
+    const bool topo = topoShapeIndex_ != 0;
+    for (const float term : {t.Alpha, t.Zg, t.Kz, t.zKz, t.Mu, t.Gamma, t.K1, t.K2, t.K3, t.Kzt, t.Kd, t.I})
+        calculators::FiniteResult(term);
+    if (topo) calculators::FiniteResult(t.Lh);
+    return t;
 }
 
 float claDetailVelPres::Alpha(int16_t Convert) {

@@ -77,6 +77,7 @@ public:
 
 private:
     VelocityPressureTerms Terms();
+    const VelocityPressureTerms& Checked(const VelocityPressureTerms& t) const;
     template <class F>
     auto Trap(const char* source, F&& body);
     void StoreLength(const char* source, float& field, int16_t Convert, float Value);

@@ -33,10 +33,11 @@ Variant claDetailWindPres::WPPressureIndex(int16_t Convert) const {
     });
 }
 
-bool claDetailWindPres::Converted(int16_t type, int16_t Index, bool& area) {
-    area = type == 3 && Index == 3;
-    if (area) return true;
-    return Index == 0 || (Index == 3 && (type == 0 || type == 1));
+double claDetailWindPres::ToShown(int16_t type, int16_t Index) {
+    if (!units::SIInForce()) return 1.0;
+    if (type == 3 && Index == 3) return units::kSqFtToSqM;  // Af
+    const bool pressure = Index == 0 || (Index == 3 && (type == 0 || type == 1));
+    return pressure ? kPsfToKPa : 1.0;
 }
 
 void claDetailWindPres::SetWPStructureTypeIndex(int16_t Value) {
@@ -50,10 +51,7 @@ void claDetailWindPres::SetWPStructureTypeIndex(int16_t Value) {
 }
 
 float claDetailWindPres::Stored(int16_t type, int16_t Index, double display) {
-    bool area = false;
-    double v = display;
-    if (Converted(type, Index, area) && units::SIInForce()) v = area ? v / units::kSqFtToSqM : v / kPsfToKPa;
-    return calculators::FiniteInput(v);
+    return calculators::FiniteInput(display / ToShown(type, Index));
 }
 
 void claDetailWindPres::SetWPDimension(int16_t, int16_t Index, float Value) {
@@ -70,51 +68,47 @@ float claDetailWindPres::WPDimension(int16_t Convert, int16_t Index) const {
         if (structureType_ < 0 || structureType_ > 3) return 0;
         if (structureType_ == 3 && (Index < 0 || Index > 3)) return 0;
         if (Convert != 0) return At(dimension_, Index);
-        bool area = false;
-        Converted(structureType_, Index, area);
+        const bool area = structureType_ == 3 && Index == 3;
         return units::Shown(static_cast<float>(Display(Index)), area ? "#0.0" : "#0.00");
     });
+}
+
+double claDetailWindPres::Term(int16_t Index) const {
+    if (structureType_ == 3) return calculators::InputTerm(At(dimension_, Index), 1.0);
+    // GCpi, and every term of a low-rise building, as held, as the result rows take them.
+    const int16_t gcpi = structureType_ == 2 ? 2 : 4;
+    if (Index == gcpi || structureType_ == 2) return Display(Index);
+    return calculators::InputTerm(At(dimension_, Index), ToShown(structureType_, Index));
 }
 
 float claDetailWindPres::WindPressure() const {
     return TrapClass(kClass, "WindPressure", [&]() -> float {
         if (structureType_ < 0 || structureType_ > 3) return 0.0f;
-        // Each term as shown (display units), so p is the product of the values on the window, as
-        // the result rows of buildings of all heights and other structures are the products of their
-        // shown values; GCpi as held (a reduced GCpi, Ri x 0.55, enters unrounded, as in the rows). A
-        // low-rise row multiplies the unrounded qh, GCpf and GCpi (p = qh (GCpf - GCpi), ASCE 7
-        // Eq. 6-18): its terms enter as held.
-        const int16_t gcpi = structureType_ == 2 ? 2 : 4;
-        const bool asHeld = structureType_ == 2;
-        auto T = [&](int16_t k) { return k == gcpi || asHeld ? Display(k) : calculators::ShownTerm(Display(k)); };
-        double p = 0;
-        switch (structureType_) {
-            case 0:
-            case 1: {
-                const double external = T(0) * T(1) * T(2);
-                if (pressureIndex_ == 0) p = external;
-                if (pressureIndex_ == 1) p = factors::NetPressure(external, T(3), T(4));
-                if (pressureIndex_ == 2) p = factors::NetPressure(external, T(3), -T(4));
-                break;
-            }
-            case 2: {
-                const double external = T(0) * T(1);
-                if (pressureIndex_ == 0) p = external;
-                if (pressureIndex_ == 1) p = factors::NetPressure(external, T(0), T(2));
-                if (pressureIndex_ == 2) p = factors::NetPressure(external, T(0), -T(2));
-                break;
-            }
-            default: p = T(3) * T(2) * T(1) * T(0); break;  // F = qz G Cf Af: kPa x sq m is kN
+        auto T = [&](int16_t k) { return Term(k); };
+        // ASCE 7 Eq. 6-25, F = qz G Cf Af: lbf, turned into kN.
+        if (structureType_ == 3) {
+            const double F = T(0) * T(1) * T(2) * T(3);
+            return calculators::ShownResult(units::SIInForce() ? F * calculators::kLbfToKN : F);
         }
-        return calculators::ShownResult(p, structureType_ == 3);
+        // Eq. 6-17, p = q G Cp - qi (GCpi), and Eq. 6-18, p = qh [(GCpf) - (GCpi)], in the unit shown
+        // (the product of the inputs converted is the product converted).
+        if (pressureIndex_ < 0 || pressureIndex_ > 2) return 0.0f;
+        const double sign = pressureIndex_ == 2 ? -1 : 1;
+        const bool net = pressureIndex_ != 0;
+        double p = 0;
+        if (structureType_ == 2) {
+            const double external = T(0) * T(1);
+            p = net ? factors::NetPressure(external, T(0), sign * T(2)) : external;
+        } else {
+            const double external = T(0) * T(1) * T(2);
+            p = net ? factors::NetPressure(external, T(3), sign * T(4)) : external;
+        }
+        return calculators::ShownResult(p);
     });
 }
 
 double claDetailWindPres::Display(int16_t Index) const {
-    const float stored = At(dimension_, Index);
-    bool area = false;
-    if (!Converted(structureType_, Index, area) || !units::SIInForce()) return stored;
-    return area ? stored * units::kSqFtToSqM : stored * kPsfToKPa;
+    return At(dimension_, Index) * ToShown(structureType_, Index);
 }
 
 float claDetailWindPres::ShownInput(int16_t Index) const {

@@ -45,9 +45,13 @@ public:
     void SetWPDimension(int16_t Convert, int16_t Index, float Value);
     // Convert not 0: the stored value; 0: the display value rounded ("#0.0" the area, else "#0.00").
     float WPDimension(int16_t Convert, int16_t Index) const;
-    // p in psf ("#0.0") or kPa ("#0.00"); F in lbf or kN ("#0.0", as the force cells); from the
-    // inputs as shown (each with two decimals), but low-rise (type 2) from the inputs as held.
+    // p in psf ("#0.0") or kPa ("#0.00"), F in lbf ("#0.0") or kN ("#0.00"), from the inputs as
+    // stored, never from their display values rounded to two decimals.
     float WindPressure() const;
+    // Input Index as WindPressure takes it: in the unit shown (the inputs of a force in US units), the
+    // number stored as its single (calculators::InputTerm); GCpi, and a low-rise building's inputs, as
+    // held.
+    double Term(int16_t Index) const;
     std::string PressureUnitLabel() const;
     std::string LengthUnitLabel() const;
     std::string VelocityUnitLabel() const;
@@ -58,9 +62,9 @@ public:
     float ShownInput(int16_t Index) const;
 
 private:
-    // True when Index of structure type `type` holds a velocity pressure or the area (false: a plain
-    // number); `area` tells the area apart.
-    static bool Converted(int16_t type, int16_t Index, bool& area);
+    // The factor from the stored unit of input Index of structure type `type` to the unit shown: a
+    // velocity pressure psf to kPa, the area sq ft to sq m under SI; 1 for a plain number.
+    static double ToShown(int16_t type, int16_t Index);
     // The stored input in display units, unrounded; and the stored form of a display value under
     // structure type `type` (an overflow when it is no finite single).
     double Display(int16_t Index) const;

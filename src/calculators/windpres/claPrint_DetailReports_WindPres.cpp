@@ -29,20 +29,22 @@ bool claPrint_DetailReports::WindPressure(claDetailWindPres& CurrRec) {
         const double sign = minusGCpi ? -1 : 1;
         const bool external = type <= 2 && kind == 0;
 
-        // The numbers as the result is computed with them: the window's shown values (two decimals),
-        // but GCpi, and every term of a low-rise building, as held.
+        // The numbers as the result is computed with them, in the units printed, with the decimals the
+        // window shows them with (more where the formula needs them).
         Figures f;
         std::vector<Figures::Id> in;
-        const int16_t gcpi = type == 2 ? 2 : 4;
         for (int16_t k = 0; k < 5; ++k) {
-            const bool held = type == 2 || k == gcpi;
-            const bool isPressure = k == 0 || (type <= 1 && k == 3);
-            const double toShown = isPressure && si ? units::kPsfToKPaShortq : 1.0;
-            in.push_back(held ? f.Number(w.WPDimension(1, k) * toShown, 2)
-                              : f.Number(w.WPDimension(0, k), type == 3 && k == 3 ? 1 : 2));
+            // A force is lbf turned into kN (x 4.4482217/1000); in SI its qz prints in the kPa that
+            // give that kN with Af in sq m (1 lbf per sq ft is 0.0478803 kPa), so F = qz G Cf Af holds.
+            const bool isArea = type == 3 && k == 3;
+            const double toShown = !si || type != 3 ? 1.0
+                                   : isArea         ? units::kSqFtToSqM
+                                   : k == 0         ? units::kLbfToKN / units::kSqFtToSqM
+                                                    : 1.0;
+            in.push_back(f.Number(w.Term(k) * toShown, isArea ? 1 : 2));
         }
         const double shownResult = w.WindPressure();
-        const int resultDecimals = si && type != 3 ? 2 : 1;
+        const int resultDecimals = si ? 2 : 1;
         Figures::Id p{};
         if (type == 0 || type == 1)
             p = f.Result(shownResult, resultDecimals, {in[0], in[1], in[2], in[3], in[4]},

@@ -238,6 +238,59 @@ TEST_F(CalculatorPrintTest, TheQtPrinterDiscardsAnAbortedJobAndStartsTheNextClea
     EXPECT_EQ(Pages("aborted.pdf"), 1);
 }
 
+// An input whose report could not be computed finitely is refused by name, as one whose shown results
+// could not: an escarpment of H = 3.4e38 ft over Lh = 100 ft forms K2 and K3 with Lh = 2 H (ASCE 7
+// Figure 6-4, H / Lh > 0.5), beyond a single; a C&C coefficient of -3.4e38 makes p = qh GCp beyond
+// one. What was taken prints whole, with no "Infinity" or "NaN".
+TEST_F(CalculatorPrintTest, AnInputWhoseReportCannotBeComputedIsRefusedByName) {
+    struct Case {
+        const char* window;
+        std::function<void(QWidget*)> enter;
+        const char* box;
+        QString typed;
+        const char* name;
+    };
+    const QString huge = QStringLiteral("34") + QString(37, QLatin1Char('0'));
+    const Case cases[] = {
+        {"frmDetailsVelPres",
+         [](QWidget* w) {
+             Type(w, "txtz", "30");
+             Type(w, "txtV", "90");
+             Choose(w, "cboTopoShape", 2);
+             Type(w, "txtLh", "100");
+             Type(w, "txtH", "50");
+         },
+         "txtH", huge, "H"},
+        {"frmDetailsCompCladPres",
+         [](QWidget* w) {
+             Type(w, "txtInput_0", "20");
+             Type(w, "txtInput_1", "-1");
+         },
+         "txtInput_1", QStringLiteral("-") + huge, "GCp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        auto* w = OpenCalc<CalculatorForm>(c.window, false);
+        ASSERT_NE(w, nullptr);
+        c.enter(w);
+        EXPECT_EQ(PasteIntoEach(w, {c.box}, c.typed), std::vector<std::string>{c.name});
+        test::Services().Dialogs.Printed.clear();
+        test::Services().Dialogs.PrinterAnswers.push_back(PrinterChoice{});
+        Child<QPushButton>(w, "cmdPrint")->click();
+        bool footer = false;
+        for (const SurfaceOp& op : test::Services().Dialogs.Printed) {
+            if (op.Kind != SurfaceOpKind::Text) continue;
+            EXPECT_EQ(op.Text.find("Infinity"), std::string::npos) << op.Text;
+            EXPECT_EQ(op.Text.find("NaN"), std::string::npos) << op.Text;
+            footer = footer || op.Text == "Page 1 of 1";
+        }
+        EXPECT_TRUE(footer);
+        w->Unload();
+        DeletePending();
+    }
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
 // ---- From the result cells of whole designs ----------------------------------------------------
 
 // The values a report prints after an equals sign, in order, up to the footer: "=  0.86 psf" in one

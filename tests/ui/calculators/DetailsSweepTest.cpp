@@ -78,11 +78,16 @@ protected:
         auto* w = dynamic_cast<QWidget*>(f);
         const std::vector<std::string> shown = Results(w, window);
         const double value = ParseNumber(cell);
+        // A force in kN: the cell has one decimal, the calculator two (the cell's kPa times sq m is the
+        // calculator's lbf times 4.4482217/1000 to 6 in a million).
+        const bool kN = window == results::kMWFRSPres && DataContainer().CalcDetails().MWFRSPres.WPStructuretype == 3 &&
+                        DataContainer().SysofUnits() == 1;
+        const double within = kN ? 0.05 + 1e-5 * std::fabs(value) + 1e-6 : 0;
         bool found = false;
         std::string texts;
         for (const std::string& text : shown) {
             texts += " \"" + text + "\"";
-            if (IsNumeric(Variant(text)) && ParseNumber(text) == value) found = true;
+            if (IsNumeric(Variant(text)) && std::fabs(ParseNumber(text) - value) <= within) found = true;
         }
         EXPECT_TRUE(found) << window << " shows" << texts << " for " << cell;
         EXPECT_EQ(dynamic_cast<CalculatorForm*>(f)->CutNumbers(), std::vector<std::string>{}) << window;
