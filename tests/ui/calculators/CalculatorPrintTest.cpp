@@ -258,13 +258,13 @@ TEST_F(CalculatorPrintTest, AnInputWhoseReportCannotBeComputedIsRefusedByName) {
              Type(w, "txtV", "90");
              Choose(w, "cboTopoShape", 2);
              Type(w, "txtLh", "100");
-             Type(w, "txtH", "50");
+             TypeAndLeave(w, "txtH", "50");
          },
          "txtH", huge, "H"},
         {"frmDetailsCompCladPres",
          [](QWidget* w) {
              Type(w, "txtInput_0", "20");
-             Type(w, "txtInput_1", "-1");
+             TypeAndLeave(w, "txtInput_1", "-1");
          },
          "txtInput_1", QStringLiteral("-") + huge, "GCp"},
     };
