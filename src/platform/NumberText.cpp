@@ -122,7 +122,9 @@ std::string FitNumbers(const std::string& text, const std::function<bool(const s
     if (fits(text)) return text;
     const std::vector<Piece> pieces = Pieces(text);
     std::string shortest = text;
-    for (int digits = 15; digits >= 1; --digits) {
+    // The results are singles: seven significant digits are all a value holds, and more would show
+    // digits that are no part of it.
+    for (int digits = 7; digits >= 1; --digits) {
         std::string candidate;
         bool shorter = false;
         for (const Piece& p : pieces) {

@@ -24,6 +24,9 @@ TEST(FitNumbers, ANumberTooWideTakesTheExponentFormWithTheDigitsThatFit) {
         {"18471720000000000000.0", 8, "1.85E+19"},
         {"18471720000000000000.0", 5, "2E+19"},
         {"18471720000000000000.0", 2, "2E+19"},  // the shortest whole form, wider than the place
+        // At most the seven significant digits a single holds, however wide the place: the digits
+        // beyond them are no part of the value.
+        {"16485996510000000000.0", 16, "1.6486E+19"},
         {"-12633481700000000000.0", 9, "-1.26E+19"},
         {"193069669897504000.0", 8, "1.93E+17"},
         {"0.000000123456", 7, "1.2E-07"},
