@@ -330,7 +330,7 @@ void claMWFRS_MultiSectCalc::Calcs_Parapet(Direction& d, const Wall& w) {
         float g = d.G;
         const float coef = ParapetCoefficient(Factors(), d.asce02, side, d.B, s.ParapetHeight(1), g, ok);
         Check(ok);
-        MWFRSRow row = WallRow(w.number, kSurfaceLabels[5], w.index, w.sectNo);
+        MWFRSRow row = WallRow(w.number, ParapetLabel(d.asce02), w.index, w.sectNo);
         row.Set(HeightText, Variant(d.units.Height(z)));
         row.SetPressure(d.units, q, g, coef);
         row.Set(GCpiValue, I16(0));

@@ -306,7 +306,7 @@ void claMWFRS_SectCalc::Calcs_Parapet(Direction& d, int16_t wall) {
         const float coef = ParapetCoefficient(Factors(), d.asce02, side, d.B, s.ParapetHeight(1), g, ok);
         Check(ok);
         MWFRSRow row;
-        row.Set(SurfaceLabel, Variant(kSurfaceLabels[5]));
+        row.Set(SurfaceLabel, Variant(ParapetLabel(d.asce02)));
         row.Set(HeightText, Variant(d.units.Height(z)));
         row.SetPressure(d.units, q, g, coef);
         row.Set(GCpiValue, Variant(int16_t(0)));

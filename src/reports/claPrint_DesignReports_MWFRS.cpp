@@ -43,12 +43,6 @@ std::optional<int32_t> LastRowOf(claCurrentStruct& s, int16_t d) {
 
 int16_t DirectionOf(int16_t k) { return static_cast<int16_t>(k - 3); }
 
-// A parapet row carries its own coefficient in the "Cp" column: under ASCE 7-02 the combined net
-// pressure coefficient GCpn (6.5.12.2.4, G taken as 1.00), under ASCE 7-98 the force coefficient Cf
-// of a solid free-standing wall. Its surface says which, since the heading cannot.
-std::string ParapetSurface(const std::string& label) {
-    return label + (DataContainer().StandardType() == kASCE7_98 ? " (Cf)" : " (GCpn)");
-}
 }  // namespace
 
 void claPrint_DesignReports::PrintMWFRSPages(const std::array<bool, 4>& Ticked) {
@@ -106,7 +100,6 @@ void claPrint_DesignReports::LoadGrid(int16_t k) {
         // result (a common roof without notes); an empty row L is left out. A direction with
         // counter 0 has no result rows.
         MWFRSGrid.ReserveRows(*last + 1);
-        const bool rowKinds = kind == kBuilding && !LowRiseLayout();
         for (int32_t r = 0; r <= *last && *last > 0; ++r) {
             std::vector<std::string> row;
             row.reserve(widths.size());
@@ -116,11 +109,6 @@ void claPrint_DesignReports::LoadGrid(int16_t k) {
                 empty = empty && row.back().empty();
             }
             if (r == *last && empty) break;
-            if (rowKinds) {
-                const Variant code = s->MWFRSTable(int16_t(d - 1), mwfrs::RowKind, static_cast<int16_t>(r));
-                if (IsNumeric(code) && CInt(code) == mwfrs::kKindParapet)
-                    row[mwfrs::SurfaceLabel] = ParapetSurface(row[mwfrs::SurfaceLabel]);
-            }
             MWFRSGrid.AddRow(std::move(row));
         }
     });

@@ -613,8 +613,7 @@ std::vector<std::vector<std::string>> ComponentWindowRows() {
 
 // Compares the printed rows with the window's rows by content. A printed cell may be blank where the
 // window's cell repeats the one above it (the report shows a repeated label once), and a row the
-// window joins across (a note, a title) prints its text once, in its first column, and a parapet's
-// surface names the coefficient the row carries.
+// window joins across (a note, a title) prints its text once, in its first column.
 void ExpectSameRows(const std::vector<std::vector<std::string>>& printed, const results::ResultGrid& g,
                     const std::vector<std::vector<std::string>>& window) {
     ASSERT_EQ(printed.size(), window.size());
@@ -628,8 +627,7 @@ void ExpectSameRows(const std::vector<std::vector<std::string>>& printed, const 
             if (p == w) continue;
             const bool repeat = p.empty() && r > 0 && window[r - 1][c] == w;
             const bool joinedRest = joined && c > 0 && p.empty();
-            const bool parapet = w == "Parapet" && (p == "Parapet (GCpn)" || p == "Parapet (Cf)");
-            EXPECT_TRUE(repeat || joinedRest || parapet)
+            EXPECT_TRUE(repeat || joinedRest)
                 << "column " << c << ": printed \"" << p << "\", window \"" << w << "\"";
         }
     }
