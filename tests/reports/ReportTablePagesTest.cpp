@@ -627,8 +627,7 @@ void ExpectSameRows(const std::vector<std::vector<std::string>>& printed, const 
             if (p == w) continue;
             const bool repeat = p.empty() && r > 0 && window[r - 1][c] == w;
             const bool joinedRest = joined && c > 0 && p.empty();
-            EXPECT_TRUE(repeat || joinedRest)
-                << "column " << c << ": printed \"" << p << "\", window \"" << w << "\"";
+            EXPECT_TRUE(repeat || joinedRest) << "column " << c << ": printed \"" << p << "\", window \"" << w << "\"";
         }
     }
 }
