@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "factors/claMWFRS_StructureCalc.h"
 #include "model/claDataLocal.h"
 #include "mwfrs/claMWFRS_SectCalc.h"
+#include "platform/Forms.h"
 #include "platform/RecordingSurface.h"
 #include "platform/VbConvert.h"
 #include "reports/DesignPageList.h"
@@ -632,29 +635,47 @@ void ExpectSameRows(const std::vector<std::vector<std::string>>& printed, const 
     }
 }
 
+// Every result window the Results commands open has its page in the report's list, and each page
+// prints the rows its window shows: the fixture designs, and a square chimney (whose wind along the
+// diagonal has a window of its own) and a triangular tower (which has none).
 TEST_F(ReportTablePagesTest, EveryFixtureDesignPrintsTheRowsItsResultWindowsShow) {
-    std::vector<std::filesystem::path> files;
+    std::vector<std::pair<std::string, std::function<void()>>> designs;
     for (const auto& e : std::filesystem::directory_iterator(std::string(BREVANT_TEST_DATA_DIR) + "/fixtures/designs"))
-        if (e.path().extension() == ".brv") files.push_back(e.path());
-    std::sort(files.begin(), files.end());
-    ASSERT_GE(files.size(), 8u);
+        if (e.path().extension() == ".brv")
+            designs.emplace_back(e.path().filename().string(),
+                                 [file = e.path().string()] { ASSERT_TRUE(FileHandler().LoadData(nullptr, file)); });
+    std::sort(designs.begin(), designs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    ASSERT_GE(designs.size(), 8u);
+    designs.emplace_back("square chimney", [] { test::Chimney().SetStructureShapeIndex(kSquareShape); });
+    designs.emplace_back("triangular tower", [] { test::Tower().SetStructureShapeIndex(1); });
+    // The MWFRS windows the Results command opens, by wind-direction index.
+    std::set<int32_t> windows;
+    Forms::SetFactory([&](const std::string& name) -> Form* {
+        if (name == "frmWindPres") windows.insert(DataContainer().CurrWindDir);
+        return nullptr;
+    });
     modResultsCommands::SetHeightWarning([] {});
     int tables = 0, inputLists = 0;
-    for (const std::filesystem::path& file : files) {
+    for (const auto& [name, make] : designs) {
         for (const int16_t method : {kAllHeightsMethod, kLowRiseMethod}) {
-            SCOPED_TRACE(file.filename().string() + (method == kLowRiseMethod ? ", low-rise" : ", all heights"));
-            ASSERT_TRUE(FileHandler().LoadData(nullptr, file.string()));
+            SCOPED_TRACE(name + (method == kLowRiseMethod ? ", low-rise" : ", all heights"));
+            make();
             claDataContainer& c = DataContainer();
             // The low-rise method applies to buildings only.
             if (method == kLowRiseMethod && c.StructureIndex() != kBuilding) continue;
             modResultsCommands::SetMethodChoice([method] { DataContainer().MWFRSMethodIndex = method; });
             // A structure that may be flexible is treated as rigid, as the design was entered.
             Boxes().Script.assign(4, vbNo);
+            windows.clear();
             modResultsCommands::ResultsMWFRS();
             Boxes().Script.clear();
             ASSERT_TRUE(c.MWFRSCalculationsFlag);
             if (c.StructureIndex() == kBuilding || c.StructureIndex() == kDomedStructure)
                 modResultsCommands::ResultsCompClad();
+            std::set<int32_t> pages;
+            for (const DesignPageRow& row : DesignPageList(c))
+                if (row.Page == ReportPage::MWFRS) pages.insert(row.Index - 1);
+            EXPECT_EQ(pages, windows);
             const std::vector<DesignPageRow> list = DesignPageList(c);
             for (const DesignPageRow& row : list) {
                 if (row.Page != ReportPage::MWFRS && row.Page != ReportPage::CompCladOutput &&
