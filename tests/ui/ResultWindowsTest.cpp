@@ -582,9 +582,9 @@ TEST_F(ResultWindowsTest, TheSignsHeadingsAreMerged) {
 // Every heading and every text of a result grid stands whole in its column at the windows' font
 // (Arial 8 points, as the program sets it): a heading wider than its column is drawn smaller or cut,
 // a surface's name or a roof's distances are cut at the column's edge. Checked on the result tables
-// of every fixture design and of a flat building 1,000 ft square and 400 ft high (the widest
-// distances), in both unit systems, both editions and by both methods, which between them show
-// every layout of the result grids.
+// of every fixture design, of a flat building 1,000 ft square and 400 ft high (the widest
+// distances) and of components on overhangs and a parapet, in both unit systems, both editions and
+// by both methods, which between them show every layout of the result grids.
 TEST_F(ResultWindowsTest, EveryHeadingAndTextStandsWholeInItsColumn) {
     std::vector<std::pair<std::string, std::function<void()>>> designs;
     for (const auto& e : std::filesystem::directory_iterator(std::string(BREVANT_TEST_DATA_DIR) + "/fixtures/designs"))
@@ -594,6 +594,14 @@ TEST_F(ResultWindowsTest, EveryHeadingAndTextStandsWholeInItsColumn) {
     std::sort(designs.begin(), designs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     ASSERT_GE(designs.size(), 8u);
     designs.emplace_back("Flat1000", [] { test::OneSectionBuilding(1000, 1000, 400, 0, 0, 0); });
+    // Roof overhangs under a wall and a roof component; a parapet with a component of its own.
+    designs.emplace_back("Overhangs",
+                         [] { test::OneSectionWithComponents().MainBuildSect->SetWallDimen(0, 2, 1, Variant(2.0)); });
+    designs.emplace_back("ParapetComponent", [] {
+        claDataMainBdg& b = test::OneSectionWithComponents();
+        b.MainBuildSect->SetParapetHeight(0, 3);
+        test::Component(b, "Parapet", 2, 0, 2, 20, "W1", "(All)");
+    });
     FlexGrid grid;
     grid.setFont(QFont(QStringLiteral("Arial"), 8));
     const QFontMetrics metrics(grid.font());
@@ -634,13 +642,13 @@ TEST_F(ResultWindowsTest, EveryHeadingAndTextStandsWholeInItsColumn) {
                     modResultsCommands::SetMethodChoice([method] { DataContainer().MWFRSMethodIndex = method; });
                     Boxes().Script.assign(4, vbNo);  // a structure that may be flexible stays rigid
                     modResultsCommands::ResultsMWFRS();
-                    if (c.StructureIndex() == kBuilding || c.StructureIndex() == kDomedStructure)
-                        modResultsCommands::ResultsCompClad();
                     Boxes().Script.clear();
                     ASSERT_TRUE(c.MWFRSCalculationsFlag) << where;
                     const int16_t directions = c.StructureIndex() == kBuilding ? 4 : 2;
                     for (int16_t d = 0; d < directions; ++d)
                         check(results::MWFRSResultGrid(d), where + " MWFRS " + std::to_string(d + 1));
+                    if (c.StructureIndex() != kBuilding && c.StructureIndex() != kDomedStructure) continue;
+                    modResultsCommands::ResultsCompClad();
                     if (c.CompCladCalculationsFlag) check(results::CompCladResultGrid(), where + " C&C");
                 }
             }
