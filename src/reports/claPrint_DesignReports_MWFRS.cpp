@@ -1,6 +1,7 @@
 // The MWFRS pages: the results of one wind direction (building) or one result part (wind normal or
 // diagonal to a structure's face, a dome's roof or support) as a report table under a page head
 // that names the result, the method and the direction.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -99,7 +100,12 @@ void claPrint_DesignReports::LoadGrid(int16_t k) {
         // the empty row that closes most tables, or a result where nothing follows the last
         // result (a common roof without notes); an empty row L is left out. A direction with
         // counter 0 has no result rows.
-        MWFRSGrid.ReserveRows(*last + 1);
+        MWFRSGrid.ReserveRows(*last + 4);
+        // The markers of the rows the standard gives no values for (the z column of the layouts of
+        // all heights), which the window explains in a tool tip and the page in a note.
+        const bool markers = MWFRSLastCol == 9 && !(kind == kBuilding && LowRiseLayout());
+        std::vector<std::string> marked;
+        bool lastEmpty = true;
         for (int32_t r = 0; r <= *last && *last > 0; ++r) {
             std::vector<std::string> row;
             row.reserve(widths.size());
@@ -109,8 +115,20 @@ void claPrint_DesignReports::LoadGrid(int16_t k) {
                 empty = empty && row.back().empty();
             }
             if (r == *last && empty) break;
+            const std::string& z = row[mwfrs::HeightText];
+            if (markers && !mwfrs::MarkerMeaning(z, false).empty() &&
+                std::find(marked.begin(), marked.end(), z) == marked.end())
+                marked.push_back(z);
+            lastEmpty = empty;
             MWFRSGrid.AddRow(std::move(row));
         }
+        // The notes, apart from the rows by an empty line, walls before roofs.
+        std::sort(marked.begin(), marked.end(), [](const std::string& a, const std::string& b) {
+            return (a == mwfrs::kOpenWallMarker) > (b == mwfrs::kOpenWallMarker);
+        });
+        if (!marked.empty() && !lastEmpty) MWFRSGrid.AddRow({});
+        for (const std::string& m : marked)
+            MWFRSGrid.AddRow({"N/A: " + mwfrs::MarkerMeaning(m, dc.StandardType() == kASCE7_02)});
     });
     MWFRSRowCount[size_t(d - 1)] = MWFRSGrid.RowCount();
 }

@@ -7,6 +7,7 @@
 #include "model/claDataContainer.h"
 #include "model/claDataSatBdg.h"
 #include "model/modGlobalVariables.h"
+#include "mwfrs/MWFRSCalcSupport.h"
 #include "platform/VbConvert.h"
 #include "platform/modObectControls.h"
 
@@ -203,12 +204,7 @@ std::optional<std::string> MWFRSToolTip(int16_t d, int32_t row, int32_t col, con
     const int16_t kind = dc.StructureIndex();
     if (row < 1 || kind < kBuilding || kind > kDomedStructure) return std::nullopt;
     const std::string details = t.empty() ? "" : kDetailsTip;
-    auto marker = [&]() -> std::string {
-        if (t == "N/A") return "ASCE 7-98 gives no values for loads on walls of open buildings.";
-        if (t == " N/A ")
-            return "ASCE 7-98 gives no values for loads parallel to the ridge on roofs of open buildings.";
-        return "";
-    };
+    auto marker = [&] { return mwfrs::MarkerMeaning(t, dc.StandardType() == kASCE7_02); };
     if (MWFRSReasonRow(d, row)) return "";
     const MWFRSLayout layout = MWFRSLayoutOf(kind, dc.MWFRSMethodIndex, d);
     if (layout == MWFRSLayout::Force)

@@ -311,6 +311,24 @@ inline void CheckPageLayout(int page, const std::vector<const SurfaceOp*>& ops, 
                       [&] { return "text crosses a rule: " + Name(*t.Op) + " and the " + RuleName(*s.Op); });
         }
     }
+    // A text that starts inside a frame (a box) ends inside it: a table's note or a cell's text
+    // that runs out of the table's frame, even where the frame's edge falls between two words.
+    for (const SurfaceOp* box : ops) {
+        if (box->Kind != SurfaceOpKind::Box || box->Style == vbInvisible) continue;
+        const float bx0 = std::min(box->X1, box->X2), bx1 = std::max(box->X1, box->X2);
+        const float by0 = std::min(box->Y1, box->Y2), by1 = std::max(box->Y1, box->Y2);
+        rects.clear();
+        for (const TextBox& t : texts) {
+            const Rect& r = t.R;
+            if (r.X0 < bx0 || r.X0 > bx1 || r.Y0 < by0 || r.Y1 > by1 + kSlack) continue;
+            // The text's last run.
+            rects.clear();
+            TextRects(*t.Op, rects);
+            if (rects.empty() || rects.front().X0 != r.X0 || rects.back().X1 <= bx1 + kSlack) continue;
+            fault(6, t.Op, box,
+                  [&] { return "text runs out of its frame: " + Name(*t.Op) + " and the " + RuleName(*box); });
+        }
+    }
     for (const SurfaceOp* p : pictures) {
         const Rect pr{std::min(p->X1, p->X1 + p->W), std::min(p->Y1, p->Y1 + p->H), std::max(p->X1, p->X1 + p->W),
                       std::max(p->Y1, p->Y1 + p->H)};

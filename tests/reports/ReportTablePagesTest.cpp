@@ -422,6 +422,34 @@ TEST_F(ReportTablePagesTest, BuildingDirectionsPrintInOrderWithTheirRepeatsBlank
     EXPECT_EQ(TextsAt(Printed(), 5250, 3925, 1), (std::vector<std::string>{"-0.50"}));
 }
 
+// An open building's rows the standard gives no values for show "N/A" in the z column; the window
+// says why in a tool tip, the page in a note under the table: each kind of marker once, in the
+// edition in force. An open monoslope roof of 1:12 (4.8 degrees, under the 10 of Figure 6-18) has
+// none either.
+TEST_F(ReportTablePagesTest, NotApplicableMarkersAreExplainedUnderTheTable) {
+    const std::string walls = "N/A: ASCE 7-02 gives no values for loads on walls of open buildings.";
+    const std::string roof =
+        "N/A: ASCE 7-02 gives no values for open monoslope roofs under 10 degrees or with the wind along the ridge.";
+    claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, 1, 1);
+    b.MainBuildSect->SetEnclosureIndex(0);
+    DataContainer().SetStandardType(kASCE7_02);
+    DataContainer().MWFRSMethodIndex = kAllHeightsMethod;
+    ASSERT_TRUE(claMWFRS_SectCalc().GetSectMWFRSData(*b.MainBuildSect));
+    Report().PrintMWFRSPages({true, false, false, false});
+    EXPECT_EQ(ErrorCount(), 0u);
+    std::vector<std::string> notes;
+    for (const std::vector<std::string>& row : test::PrintedTableRows(Printed()))
+        if (row.at(0).rfind("N/A", 0) == 0) notes.push_back(row.at(0));
+    EXPECT_EQ(notes, (std::vector<std::string>{walls, roof}));
+
+    // A building with no marker has no note.
+    NewJob();
+    test::OneSectionBuilding(100, 60, 20, 1, 1);
+    ASSERT_TRUE(claMWFRS_SectCalc().GetSectMWFRSData(*test::Building().MainBuildSect));
+    Report().PrintMWFRSPages({true, false, false, false});
+    for (const SurfaceOp* op : Printed().Find(SurfaceOpKind::Text)) EXPECT_EQ(op->Text.find("N/A"), std::string::npos);
+}
+
 // A parapet's coefficient stands in the "Cp" column, though it is none: under ASCE 7-02 the combined
 // net pressure coefficient GCpn (6.5.12.2.4), under ASCE 7-98 the force coefficient Cf of a solid
 // free-standing wall. The parapet's surface names it; the other surfaces keep their names.
@@ -615,10 +643,13 @@ std::vector<std::vector<std::string>> ComponentWindowRows() {
 }
 
 // Compares the printed rows with the window's rows by content. A printed cell may be blank where the
-// window's cell repeats the one above it (the report shows a repeated label once), and a row the
-// window joins across (a note, a title) prints its text once, in its first column.
-void ExpectSameRows(const std::vector<std::vector<std::string>>& printed, const results::ResultGrid& g,
+// window's cell repeats the one above it (the report shows a repeated label once), a row the window
+// joins across (a note, a title) prints its text once, in its first column, and the notes that
+// explain the "N/A" markers, the window's tool tips, follow the rows.
+void ExpectSameRows(std::vector<std::vector<std::string>> printed, const results::ResultGrid& g,
                     const std::vector<std::vector<std::string>>& window) {
+    while (!printed.empty() && printed.back().at(0).rfind("N/A: ", 0) == 0) printed.pop_back();
+    printed = Trimmed(std::move(printed));
     ASSERT_EQ(printed.size(), window.size());
     for (size_t r = 0; r < window.size(); ++r) {
         SCOPED_TRACE("table row " + std::to_string(r));

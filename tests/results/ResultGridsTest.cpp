@@ -285,7 +285,8 @@ protected:
 
 TEST_F(ToolTipTest, MWFRSToolTipsByWindowKindAndColumn) {
     const std::string walls = "ASCE 7-98 gives no values for loads on walls of open buildings.";
-    const std::string ridge = "ASCE 7-98 gives no values for loads parallel to the ridge on roofs of open buildings.";
+    const std::string ridge =
+        "ASCE 7-98 gives no values for open monoslope roofs under 10 degrees or with the wind along the ridge.";
     struct Case {
         const char* what;
         int32_t row, col;
@@ -326,6 +327,13 @@ TEST_F(ToolTipTest, MWFRSToolTipsByWindowKindAndColumn) {
     EXPECT_EQ(MWFRSToolTip(0, 1, 2, "N/A"), "");
     EXPECT_EQ(MWFRSToolTip(0, 1, 0, "Normal"), "");
     EXPECT_EQ(MWFRSToolTip(0, 1, 5, "-0.69"), "Double Click for Details");
+
+    // A marker names the edition in force.
+    DataContainer().MWFRSMethodIndex = 1;
+    DataContainer().SetStandardType(kASCE7_02);
+    EXPECT_EQ(MWFRSToolTip(0, 1, 2, "N/A"), "ASCE 7-02 gives no values for loads on walls of open buildings.");
+    EXPECT_EQ(MWFRSToolTip(0, 1, 2, " N/A "),
+              "ASCE 7-02 gives no values for open monoslope roofs under 10 degrees or with the wind along the ridge.");
 }
 
 TEST_F(ToolTipTest, ForceWindowsAndTheDomedRoof) {
@@ -335,8 +343,8 @@ TEST_F(ToolTipTest, ForceWindowsAndTheDomedRoof) {
     EXPECT_EQ(MWFRSToolTip(0, 1, 5, "40"), "");  // Af: no calculator
     EXPECT_EQ(MWFRSToolTip(0, 1, 6, "500"), "Double Click for Details");
     EXPECT_FALSE(MWFRSToolTip(0, 0, 6, "Force (lbf)").has_value());
-    test::Dome();
-    EXPECT_EQ(MWFRSToolTip(0, 1, 2, "N/A"), "ASCE 7-98 gives no values for loads on walls of open buildings.");
+    test::Dome();  // always under ASCE 7-02
+    EXPECT_EQ(MWFRSToolTip(0, 1, 2, "N/A"), "ASCE 7-02 gives no values for loads on walls of open buildings.");
     EXPECT_EQ(MWFRSToolTip(1, 1, 5, "40"), "");  // the support is a force window
 }
 
