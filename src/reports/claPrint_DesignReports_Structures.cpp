@@ -144,7 +144,7 @@ void claPrint_DesignReports::PrintTowerData() {
             SimpleSymbol("Tower Dimensions", 500, 3200);
             // The cross section, as the tower's window names it: the force coefficient depends on it.
             SimpleSymbol("Cross Section:", 800, 4000);
-            SimpleSymbol(CodeText(s.StructureShapeIndex(), {"Square", "Triangle"}), 2750, 4000);
+            SimpleSymbol(CodeText(s.StructureShapeIndex(), {"Square", "Triangle"}), 3000, 4000);
             SimpleSymbol("Width:", 800, 4800);
             ValueWithUnit(CStr(s.StructureWidth(0)), 2750, L, 3750, 4800, 15);
             SimpleSymbol("Height:", 800, 5600);

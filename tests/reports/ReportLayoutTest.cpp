@@ -84,6 +84,18 @@ TEST_F(PageLayoutCheckTest, ATextThatStartsInAFrameEndsInIt) {
     EXPECT_EQ(found.find("Inside"), std::string::npos) << found;
 }
 
+// A label's colon and its value closer than a blank read as one; a blank apart they read as two.
+TEST_F(PageLayoutCheckTest, ALabelAndItsValueAreSetApart) {
+    s.SetFontSize(15);
+    Text("Shape:", 800, 4000, 15);
+    Text("Square", 800 + RecordingSurface::TextWidthIn(s.State(), "Shape:"), 4000, 15);
+    Text("Height:", 800, 5000, 15);
+    Text("Tall", 800 + RecordingSurface::TextWidthIn(s.State(), "Height: "), 5000, 15);
+    const std::string found = Describe(s.Faults());
+    EXPECT_NE(found.find("texts run together: \"Shape:\""), std::string::npos) << found;
+    EXPECT_EQ(s.Faults().size(), 1u) << found;
+}
+
 // A bar over a letter (V-bar, z-bar) lies inside the letter's line, above its capitals: it is no
 // crossing of the letter it is drawn for, and still one of any other text it meets.
 TEST_F(PageLayoutCheckTest, ABarOverItsOwnLetterIsNoCrossing) {

@@ -180,7 +180,7 @@ TEST_F(ReportStructurePagesTest, TowerPage) {
                  {"II", 3500, 2400},
                  {"Tower Dimensions", 500, 3200},
                  {"Cross Section:", 800, 4000},
-                 {"Square", 2750, 4000},
+                 {"Square", 3000, 4000},
                  {"Width:", 800, 4800},
                  {"12.0", 2750, 4800},
                  {"ft", 3750, 4800},
@@ -196,7 +196,7 @@ TEST_F(ReportStructurePagesTest, TowerPage) {
     test::Structure().SetStructureShapeIndex(1);
     DataContainer().LocalData().SetImportanceFactorIndex(3);
     Print(&claPrint_DesignReports::PrintTowerData);
-    ExpectTexts({{"IV", 3500, 2400}, {"Triangle", 2750, 4000}, {"This tower does not use round members.", 800, 7200}});
+    ExpectTexts({{"IV", 3500, 2400}, {"Triangle", 3000, 4000}, {"This tower does not use round members.", 800, 7200}});
 }
 
 TEST_F(ReportStructurePagesTest, DomePageAndItsEnclosure) {
