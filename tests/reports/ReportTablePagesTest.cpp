@@ -18,6 +18,7 @@
 #include "ReportPageReading.h"
 #include "app/claFileHandler.h"
 #include "app/modResultsCommands.h"
+#include "building/ResultHeadings.h"
 #include "cladding/claCompClad_MultiSectCalc.h"
 #include "factors/claCompClad_DomedCalc.h"
 #include "factors/claMWFRS_StructureCalc.h"
@@ -73,7 +74,7 @@ protected:
         if (f.empty()) return {};
         std::vector<float> edges{f[0], f[2]};
         for (const SurfaceOp* l : Printed().Find(SurfaceOpKind::Line, page))
-            if (l->X1 == l->X2 && l->Y1 == f[1] && l->Y2 == f[1] + 300 && l->X1 < f[2]) edges.push_back(l->X1);
+            if (l->X1 == l->X2 && l->Y1 == f[1] && l->Y2 == f[1] + 300 && l->X1 < f[2] - 0.5f) edges.push_back(l->X1);
         std::sort(edges.begin(), edges.end());
         return edges;
     }
@@ -300,6 +301,31 @@ TEST_F(ReportTablePagesTest, BuildingResultsBlankRepeatedLabelsAndCoefficients) 
     EXPECT_EQ(Frame(1), (std::vector<float>{500, 2500, 11450, 3700}));
     ExpectHeadingsInTheirColumns(1, {"Component Description", "Surface", "Zone", "z(m)", "q(kPa)", "GCp", "GCpi",
                                      "ExtPres(kPa)", "Net w/ +GCpi (kPa)", "Net w/ -GCpi (kPa)"});
+}
+
+// A component's description of 84 characters is shortened with "..." on both C&C pages; every
+// heading stands whole in its column, with its unit, in the table's own size.
+TEST_F(ReportTablePagesTest, ALongDescriptionGivesWayToTheHeadings) {
+    const std::string description =
+        "Exterior wall stud at gridline 4 between the loading doors, north elevation, level 2";
+    claDataMainBdg& b = test::OneSectionBuilding();
+    test::Component(b, description, 0, 0, 2, 40, "1", "(All)");
+    ASSERT_TRUE(claCompClad_MultiSectCalc().GetMultiSectCompCladData(b));
+    Report().PrintCompCladInputPage();
+    ExpectHeadingsInTheirColumns(
+        1, {"Component Description", "Wall/Roof", "Surface Label", "Zone", "Span(ft)", "Width(ft)", "Area(sqft)"});
+    NewJob();
+    Report().PrintCompCladOutputPage();
+    ExpectHeadingsInTheirColumns(1, CompCladHeadings(false, HeadingUse::Report, kUSUnits));
+    EXPECT_EQ(ErrorCount(), 0u);
+    for (const SurfaceOp* op : Printed().Find(SurfaceOpKind::Text)) {
+        if (op->Y1 < 2500 || op->Y1 >= 14200) continue;  // the page's head and footer
+        EXPECT_EQ(op->State.FontSize, 10) << op->Text;
+    }
+    const std::string shown = test::PrintedTableRows(Printed()).at(0).at(0);
+    ASSERT_GT(shown.size(), 3u);
+    EXPECT_EQ(shown.substr(shown.size() - 3), "...");
+    EXPECT_EQ(description.rfind(shown.substr(0, shown.size() - 3), 0), 0u);
 }
 
 TEST_F(ReportTablePagesTest, AComponentWithoutValuesPrintsItsReasonAcrossItsLine) {
