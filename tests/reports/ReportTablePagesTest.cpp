@@ -4,8 +4,6 @@
 // column's left edge and 25 twips below its line's top.
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <set>
@@ -15,8 +13,8 @@
 
 #include "CoreFixture.h"
 #include "Designs.h"
+#include "FixtureDesigns.h"
 #include "ReportPageReading.h"
-#include "app/claFileHandler.h"
 #include "app/modResultsCommands.h"
 #include "building/ResultHeadings.h"
 #include "cladding/claCompClad_MultiSectCalc.h"
@@ -696,12 +694,7 @@ void ExpectSameRows(std::vector<std::vector<std::string>> printed, const results
 // prints the rows its window shows: the fixture designs, and a square chimney (whose wind along the
 // diagonal has a window of its own) and a triangular tower (which has none).
 TEST_F(ReportTablePagesTest, EveryFixtureDesignPrintsTheRowsItsResultWindowsShow) {
-    std::vector<std::pair<std::string, std::function<void()>>> designs;
-    for (const auto& e : std::filesystem::directory_iterator(std::string(BREVANT_TEST_DATA_DIR) + "/fixtures/designs"))
-        if (e.path().extension() == ".brv")
-            designs.emplace_back(e.path().filename().string(),
-                                 [file = e.path().string()] { ASSERT_TRUE(FileHandler().LoadData(nullptr, file)); });
-    std::sort(designs.begin(), designs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<test::NamedDesign> designs = test::FixtureDesigns();
     ASSERT_GE(designs.size(), 8u);
     designs.emplace_back("square chimney", [] { test::Chimney().SetStructureShapeIndex(kSquareShape); });
     designs.emplace_back("triangular tower", [] { test::Tower().SetStructureShapeIndex(1); });

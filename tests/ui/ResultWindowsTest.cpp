@@ -11,15 +11,13 @@
 #include <QStyle>
 #include <QTest>
 #include <algorithm>
-#include <filesystem>
-#include <functional>
 #include <set>
 
 #include "Designs.h"
+#include "FixtureDesigns.h"
 #include "LargestBuilding.h"
 #include "TestHelpers.h"
 #include "WindowFixture.h"
-#include "app/claFileHandler.h"
 #include "app/modResultsCommands.h"
 #include "cladding/claCompClad_MultiSectCalc.h"
 #include "factors/claMWFRS_StructureCalc.h"
@@ -586,12 +584,7 @@ TEST_F(ResultWindowsTest, TheSignsHeadingsAreMerged) {
 // distances) and of components on overhangs and a parapet, in both unit systems, both editions and
 // by both methods, which between them show every layout of the result grids.
 TEST_F(ResultWindowsTest, EveryHeadingAndTextStandsWholeInItsColumn) {
-    std::vector<std::pair<std::string, std::function<void()>>> designs;
-    for (const auto& e : std::filesystem::directory_iterator(std::string(BREVANT_TEST_DATA_DIR) + "/fixtures/designs"))
-        if (e.path().extension() == ".brv")
-            designs.emplace_back(e.path().stem().string(),
-                                 [file = e.path().string()] { ASSERT_TRUE(FileHandler().LoadData(nullptr, file)); });
-    std::sort(designs.begin(), designs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<test::NamedDesign> designs = test::FixtureDesigns();
     ASSERT_GE(designs.size(), 8u);
     designs.emplace_back("Flat1000", [] { test::OneSectionBuilding(1000, 1000, 400, 0, 0, 0); });
     // Roof overhangs under a wall and a roof component; a parapet with a component of its own.
