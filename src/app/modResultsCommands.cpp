@@ -224,8 +224,7 @@ void StructureMWFRS(claDataStructure& s, int16_t kind) {
     }
     EveryMWFRSPartComputedFlag() = calc.EveryPartComputed();
     // A dome shows its drum and its roof; a square chimney, tank or tower the diagonal wind too.
-    if (kind == kDomedStructure ||
-        ((kind == kChimneyTank || kind == kTrussedTower) && s.StructureShapeIndex() == kSquareShape))
+    if (mwfrs::StructureDirections(kind, s.StructureShapeIndex()) == 2)
         OpenResultWindows({mwfrs::kDiagonal, mwfrs::kNormalToFace});
     else
         OpenResultWindows({mwfrs::kNormalToFace});

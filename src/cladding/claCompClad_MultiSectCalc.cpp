@@ -550,11 +550,12 @@ void claCompClad_MultiSectCalc::Calcs_GabledRoof(claDataSatBdg& sect, int16_t ro
             Write(PressureRow(c, Int(k + 1), coef(k, 1, 0), k, 1));
             if (!overhang) continue;
             // The overhang: the coefficient of its lower surface included (Figure 6-11B note), no
-            // internal pressure.
+            // internal pressure. Its surface is the overhang, not the roof: without the name the
+            // row would read as a third pressure on the roof's zone.
             MWFRSRow r;
             const std::string g = Format(coef(k, 1, 1), kCoefPattern);
             r.SetText(kCCDescription, Variant(c.desc));
-            r.SetText(kCCSurface, c.surface);
+            r.SetText(kCCSurface, Variant("Overhang"));
             r.Set(kCCZone, Int(k + 1));
             r.Set(kCCz, Variant(c.zText));
             r.Set(kCCq, Variant(c.qText));

@@ -11,8 +11,9 @@ namespace brv::drawing {
 
 namespace {
 
-// The gap a label keeps to other texts and to lines, twips (six tenths of a point), or half a line's
-// width where that is more.
+// The gap a label keeps to other texts and to lines, twips (six tenths of a point): from a line's
+// middle, or half of it from the ink of a line so thick that its half width is more (a section's
+// wall against its parent, 24 twips on paper, would otherwise touch its label).
 constexpr float kGap = 12;
 // Side by side, two texts a word space apart read as one ("59 W", "D38"): a label keeps a blank of
 // its font and the gap to the texts beside it.
@@ -123,7 +124,7 @@ public:
     }
     bool ClearOfLines(const Box& b) const {
         for (const Segment& s : segments_)
-            if (SegmentMeets(s, b.Grown(std::max(kGap, s.HalfPen)))) return false;
+            if (SegmentMeets(s, b.Grown(std::max(kGap, s.HalfPen + kGap / 2)))) return false;
         return true;
     }
     bool ClearOfTexts(const Box& b, const std::vector<Box>& others, float sideGap) const {

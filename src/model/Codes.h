@@ -279,6 +279,17 @@ enum StructureDirection : int16_t {
     kDomeDrumRows = 1,
 };
 
+// How many of those tables a structure shows (indexes 0 up): a dome its roof and its drum; a
+// square chimney, tank or trussed tower the wind normal to a face and along the diagonal (ASCE 7
+// Tables 6-10 and 6-11 give the diagonal case for square sections only); any other the wind normal
+// to a face. The result windows, the report's pages and the results tool all show these tables.
+constexpr int16_t StructureDirections(int16_t StructureIndex, int16_t StructureShapeIndex) {
+    if (StructureIndex == kDomedStructure) return 2;
+    if ((StructureIndex == kChimneyTank || StructureIndex == kTrussedTower) && StructureShapeIndex == kSquareShape)
+        return 2;
+    return 1;
+}
+
 }  // namespace brv::mwfrs
 
 // ---------------------------------------------------------------- C&C result tables

@@ -5,6 +5,7 @@
 // the internal-pressure terms, and the trap of their row writers.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -21,12 +22,24 @@ class claMWFRS_Factors;
 namespace mwfrs {
 
 // Surface texts of the all-heights rows: walls 0 windward, 1 leeward, 2 side; 3 windward roof,
-// 4 leeward roof, 5 parapet, 6 overhang.
+// 4 leeward roof, 5 parapet (its rows say more, ParapetLabel), 6 overhang.
 inline constexpr const char* kSurfaceLabels[7] = {"Windward Wall", "Leeward Wall", "Side Wall", "Windward Roof",
                                                   "Leeward Roof",  "Parapet",      "OverHang"};
+// Surface text of a parapet row. Its coefficient stands in the "Cp" column but is none: under ASCE
+// 7-02 the combined net pressure coefficient GCpn of Eq. 6-20 (6.5.12.2.4, G in it), under ASCE 7-98
+// the force coefficient Cf of a solid free-standing wall. The surface names which, since the column's
+// heading cannot; the result window, the clipboard and the printed table all show it so.
+inline const char* ParapetLabel(bool asce02) { return asce02 ? "Parapet (GCpn)" : "Parapet (Cf)"; }
 inline constexpr const char* kNote98 = "This is load case 1 in ASCE 7-98 Figure 6-9.  See Figure 6-9 for other cases.";
 inline constexpr const char* kNote02 = "This is load case 1 in ASCE 7-02 Figure 6-9.  See Figure 6-9 for other cases.";
 inline constexpr const char* kDistanceNote = "* Distance from windward edge.";
+// The markers an open building's rows hold in place of a height where the standard gives no values:
+// its walls, and a monoslope roof under 10 degrees or with the wind along its ridge (Figure 6-18
+// covers 10 to 30 degrees, wind normal to the ridge).
+inline constexpr const char* kOpenWallMarker = "N/A";
+inline constexpr const char* kOpenRoofMarker = " N/A ";
+// What a marker means, naming the edition in force; empty for any other text.
+std::string MarkerMeaning(const std::string& text, bool asce02);
 
 // The last shown row of a wind direction's table (Wind1CurrCount .. Wind4CurrCount).
 void SetCounter(claDataMainBdg& building, int16_t windDir, int16_t lastRow);

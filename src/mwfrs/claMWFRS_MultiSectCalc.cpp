@@ -262,7 +262,7 @@ void claMWFRS_MultiSectCalc::Calcs_WindwardWall(Direction& d, const Wall& w) {
         if (e == kOpenBuilding) {
             // An open section: the roof rows carry its net loads.
             MWFRSRow row = WallRow(w.number, kSurfaceLabels[w.surface], w.index, w.sectNo);
-            row.Set(HeightText, Variant("N/A"));
+            row.Set(HeightText, Variant(kOpenWallMarker));
             d.writer->Write(row);
             return;
         }
@@ -302,7 +302,7 @@ void claMWFRS_MultiSectCalc::Calcs_OtherWall(Direction& d, const Wall& w) {
         CheckIndex(e, kOpenBuilding, kEnclosed);
         MWFRSRow row = WallRow(w.number, kSurfaceLabels[w.surface], w.index, w.sectNo);
         if (e == kOpenBuilding) {
-            row.Set(HeightText, Variant("N/A"));
+            row.Set(HeightText, Variant(kOpenWallMarker));
             d.writer->Write(row);
             return;
         }
@@ -330,7 +330,7 @@ void claMWFRS_MultiSectCalc::Calcs_Parapet(Direction& d, const Wall& w) {
         float g = d.G;
         const float coef = ParapetCoefficient(Factors(), d.asce02, side, d.B, s.ParapetHeight(1), g, ok);
         Check(ok);
-        MWFRSRow row = WallRow(w.number, kSurfaceLabels[5], w.index, w.sectNo);
+        MWFRSRow row = WallRow(w.number, ParapetLabel(d.asce02), w.index, w.sectNo);
         row.Set(HeightText, Variant(d.units.Height(z)));
         row.SetPressure(d.units, q, g, coef);
         row.Set(GCpiValue, I16(0));
@@ -732,7 +732,7 @@ void claMWFRS_MultiSectCalc::Calcs_OpenMonoslopeRoof(Direction& d, float angle, 
         const std::string label = RoofLabel(s, 1);
         if (flag == -1) {
             MWFRSRow row = RoofRow(label, "Roof", plane, n);
-            row.Set(HeightText, Variant(" N/A "));
+            row.Set(HeightText, Variant(kOpenRoofMarker));
             d.writer->Write(row);
             return;
         }

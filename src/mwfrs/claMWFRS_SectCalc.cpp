@@ -242,7 +242,7 @@ MWFRSRow OpenWallRow(int16_t wall, int16_t surface) {
     MWFRSRow row;
     row.Set(WallNumber, Variant(static_cast<int16_t>(wall + 1)));
     row.Set(SurfaceLabel, Variant(kSurfaceLabels[surface]));
-    row.Set(HeightText, Variant("N/A"));
+    row.Set(HeightText, Variant(kOpenWallMarker));
     return row;
 }
 }  // namespace
@@ -306,7 +306,7 @@ void claMWFRS_SectCalc::Calcs_Parapet(Direction& d, int16_t wall) {
         const float coef = ParapetCoefficient(Factors(), d.asce02, side, d.B, s.ParapetHeight(1), g, ok);
         Check(ok);
         MWFRSRow row;
-        row.Set(SurfaceLabel, Variant(kSurfaceLabels[5]));
+        row.Set(SurfaceLabel, Variant(ParapetLabel(d.asce02)));
         row.Set(HeightText, Variant(d.units.Height(z)));
         row.SetPressure(d.units, q, g, coef);
         row.Set(GCpiValue, Variant(int16_t(0)));
@@ -669,7 +669,7 @@ void claMWFRS_SectCalc::Calcs_ArchedRoof(Direction& d) {
 void claMWFRS_SectCalc::Calcs_OpenMonoslopeRoof(Direction& d, float angle, int16_t flag) {
     Trap("Calcs_OpenMonoslopeRoof", [&] {
         if (flag == -1) {
-            d.writer->Write(RoofRow("A", "Roof", " N/A "));
+            d.writer->Write(RoofRow("A", "Roof", kOpenRoofMarker));
             return;
         }
         bool ok = true;

@@ -5,6 +5,7 @@
 #include "model/claCurrentStruct.h"
 #include "model/claDataContainer.h"
 #include "model/claDataSatBdg.h"
+#include "model/claDataStructure.h"
 
 namespace brv {
 
@@ -62,8 +63,12 @@ std::vector<DesignPageRow> DesignPageList(claDataContainer& c) {
             b.Add("MWFRS Domed Roof ", 6, ReportPage::MWFRS, 1);
             b.Add("MWFRS Support Structure ", 6, ReportPage::MWFRS, 2);
         } else {
+            // The diagonal wind of a structure that has a window for it (a square chimney, tank or
+            // tower), and of no other.
             b.Add("MWFRS Wind Direction Normal to Face", 6, ReportPage::MWFRS, 1);
-            if (kind == kTrussedTower) b.Add("MWFRS Wind Direction Diagonal to Face ", 6, ReportPage::MWFRS, 2);
+            claDataStructure* st = s->AsStructure();
+            if (st && mwfrs::StructureDirections(kind, st->StructureShapeIndex()) == 2)
+                b.Add("MWFRS Wind Direction Diagonal to Face ", 6, ReportPage::MWFRS, 2);
         }
     }
     return b.rows;

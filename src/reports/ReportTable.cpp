@@ -41,6 +41,7 @@ void ReportTable::SetColumns(const std::vector<std::string>& headings, const std
     widths_ = widths;
     textSize_ = kTextSize;
     shorten_.clear();
+    free_.clear();
     for (size_t c = 0; c < now; ++c) At(headingRow_, c) = Store(c < headings.size() ? headings[c] : std::string());
 }
 
@@ -141,11 +142,18 @@ std::string Shortened(Surface& s, const std::string& text, float room) {
 }
 }  // namespace
 
+void ReportTable::SetFreeText(int16_t col) {
+    if (col < 0) return;
+    if (free_.size() <= static_cast<size_t>(col)) free_.resize(static_cast<size_t>(col) + 1, false);
+    free_[static_cast<size_t>(col)] = true;
+}
+
 void ReportTable::FitColumns(Surface& s, float X0) {
     const size_t cols = widths_.size();
     textSize_ = kTextSize;
     shorten_.assign(cols, false);
     if (cols == 0) return;
+    auto isFree = [&](size_t c) { return c < free_.size() && free_[c]; };
     // The widest text of each column: found by Arial's widths (the printed face's), a few table
     // lookups a character, then measured on the surface. A large table holds millions of cells; only
     // one text a column is measured by the surface.
@@ -171,21 +179,31 @@ void ReportTable::FitColumns(Surface& s, float X0) {
             const float l = RecordingSurface::TextWidthIn(arial, least);
             if (l > leastEstimate[c]) leastEstimate[c] = l, leastWidest[c] = least;
         }
-    std::vector<float> text(cols, 0), leastText(cols, 0);
+    std::vector<float> text(cols, 0), leastText(cols, 0), firmText(cols, 0);
     bool fits = true;
     for (size_t c = 0; c < cols; ++c) {
         if (!widest[c].empty()) text[c] = typeset::Width(s, std::string(widest[c]), kTextSize);
         if (!leastWidest[c].empty()) leastText[c] = typeset::Width(s, leastWidest[c], kTextSize);
+        // What the column must hold whole: all its texts, or of the user's own words the heading
+        // (and any number).
+        firmText[c] = text[c];
+        if (isFree(c)) {
+            const std::string_view heading = Text(At(headingRow_, c));
+            firmText[c] = std::max(heading.empty() ? 0.0f : typeset::Width(s, std::string(heading), kTextSize),
+                                   leastText[c] > 0 ? typeset::Width(s, leastWidest[c], kTextSize) : 0.0f);
+        }
         fits = fits && kInset + text[c] + kAfter <= widths_[c];
     }
     if (fits) return;
 
     auto need = [&](size_t c, float size) { return kInset + text[c] * size / kTextSize + kAfter; };
+    auto firm = [&](size_t c, float size) { return kInset + firmText[c] * size / kTextSize + kAfter; };
     const float room = std::max(FrameWidth(), kRightEdge - X0);
+    // The size at which what must stand whole fits; the user's own words do not make the type smaller.
     float size = kTextSize;
     for (;; size -= 0.5f) {
         float total = 0;
-        for (size_t c = 0; c < cols; ++c) total += need(c, size);
+        for (size_t c = 0; c < cols; ++c) total += firm(c, size);
         if (total <= room || size <= kSmallest) break;
     }
     // Each column as wide as it was or as its texts need. What that adds to the frame comes first
@@ -208,6 +226,20 @@ void ReportTable::FitColumns(Surface& s, float X0) {
         }
     }
     if (total > room) {
+        // The user's own words give way first, down to the room their headings need.
+        float give = 0;
+        for (size_t c = 0; c < cols; ++c)
+            if (isFree(c)) give += std::max(0.0f, w[c] - firm(c, size));
+        if (give > 0) {
+            const float take = std::min(1.0f, (total - room) / give);
+            total = 0;
+            for (size_t c = 0; c < cols; ++c) {
+                if (isFree(c)) w[c] -= std::max(0.0f, w[c] - firm(c, size)) * take;
+                total += w[c];
+            }
+        }
+    }
+    if (total > room + 0.01f) {
         // Texts too wide even at the smallest size: every column gives up its share of the excess
         // in proportion to what it can give, keeping room for its numbers' shortest whole forms,
         // and the texts of the columns left narrower than they need are shortened.
@@ -218,11 +250,9 @@ void ReportTable::FitColumns(Surface& s, float X0) {
             leastTotal += least[c];
         }
         const float take = total > leastTotal ? std::min(1.0f, (total - room) / (total - leastTotal)) : 0;
-        for (size_t c = 0; c < cols; ++c) {
-            w[c] -= take * (w[c] - least[c]);
-            shorten_[c] = need(c, size) > w[c] + 0.01f;
-        }
+        for (size_t c = 0; c < cols; ++c) w[c] -= take * (w[c] - least[c]);
     }
+    for (size_t c = 0; c < cols; ++c) shorten_[c] = need(c, size) > w[c] + 0.01f;
     widths_ = std::move(w);
     textSize_ = size;
 }

@@ -74,6 +74,11 @@ public:
     static std::vector<PageRows> PagesOf(int32_t rowCount, int16_t headingRow);
     std::vector<PageRows> Pages() const { return PagesOf(RowCount(), headingRow_); }
 
+    // Marks a column of the user's own words (a component's description), after SetColumns: where the texts do not
+    // all fit, its texts are shortened before any other column gives up room or the type gets
+    // smaller, down to the room its heading needs.
+    void SetFreeText(int16_t col);
+
     // Fits the columns to their texts for a frame whose left edge is at X0: a column whose widest
     // text (heading included, measured on the surface) does not stand in it 50 twips from its left
     // edge and 30 from its right takes the width it needs, from the columns with room to spare and
@@ -106,6 +111,7 @@ private:
     std::vector<float> widths_;
     float textSize_ = kTextSize;
     std::vector<bool> shorten_;  // columns whose texts may have to be shortened to fit
+    std::vector<bool> free_;     // columns of the user's own words (SetFreeText)
     int32_t rows_;               // rows in use, the heading row and the rows before it included
     std::string text_;           // the texts of the cells, one after another
     std::vector<Span> cells_;    // rows_ x Cols() cells, row by row

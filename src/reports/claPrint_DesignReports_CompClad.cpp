@@ -33,6 +33,7 @@ void claPrint_DesignReports::LoadCCInGrid() {
         CCInGrid.SetColumns({"Component Description", "Wall/Roof", "Surface Label", "Zone", "Span" + length,
                              "Width" + length, "Area" + units::Heading(units::Area)},
                             {3250, 1000, 1350, 550, 850, 1000, 1000});
+        CCInGrid.SetFreeText(0);  // the user's descriptions give way before any heading
         claDataMainBdg& b = report::CurrentBuilding();
         // The rows of the list window but its entry row: every component the calculation takes,
         // a row whose description was cleared left blank as the window leaves it, and each cell as
@@ -90,6 +91,7 @@ void claPrint_DesignReports::LoadCCOutGrid() {
                 break;
         }
         CCOutGrid.SetColumns(headings, widths);
+        if (dc.StructureIndex() == kBuilding) CCOutGrid.SetFreeText(0);  // the components' descriptions
         claCurrentStruct* s = dc.CurrentStructData();
         if (!s) Raise(vbErrObjectNotSet);
         const int16_t cols = CCOutGrid.Cols();

@@ -1,6 +1,7 @@
 // The MWFRS pages: the results of one wind direction (building) or one result part (wind normal or
 // diagonal to a structure's face, a dome's roof or support) as a report table under a page head
 // that names the result, the method and the direction.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,12 +44,6 @@ std::optional<int32_t> LastRowOf(claCurrentStruct& s, int16_t d) {
 
 int16_t DirectionOf(int16_t k) { return static_cast<int16_t>(k - 3); }
 
-// A parapet row carries its own coefficient in the "Cp" column: under ASCE 7-02 the combined net
-// pressure coefficient GCpn (6.5.12.2.4, G taken as 1.00), under ASCE 7-98 the force coefficient Cf
-// of a solid free-standing wall. Its surface says which, since the heading cannot.
-std::string ParapetSurface(const std::string& label) {
-    return label + (DataContainer().StandardType() == kASCE7_98 ? " (Cf)" : " (GCpn)");
-}
 }  // namespace
 
 void claPrint_DesignReports::PrintMWFRSPages(const std::array<bool, 4>& Ticked) {
@@ -105,8 +100,12 @@ void claPrint_DesignReports::LoadGrid(int16_t k) {
         // the empty row that closes most tables, or a result where nothing follows the last
         // result (a common roof without notes); an empty row L is left out. A direction with
         // counter 0 has no result rows.
-        MWFRSGrid.ReserveRows(*last + 1);
-        const bool rowKinds = kind == kBuilding && !LowRiseLayout();
+        MWFRSGrid.ReserveRows(*last + 4);
+        // The markers of the rows the standard gives no values for (the z column of the layouts of
+        // all heights), which the window explains in a tool tip and the page in a note.
+        const bool markers = MWFRSLastCol == 9 && !(kind == kBuilding && LowRiseLayout());
+        std::vector<std::string> marked;
+        bool lastEmpty = true;
         for (int32_t r = 0; r <= *last && *last > 0; ++r) {
             std::vector<std::string> row;
             row.reserve(widths.size());
@@ -116,13 +115,20 @@ void claPrint_DesignReports::LoadGrid(int16_t k) {
                 empty = empty && row.back().empty();
             }
             if (r == *last && empty) break;
-            if (rowKinds) {
-                const Variant code = s->MWFRSTable(int16_t(d - 1), mwfrs::RowKind, static_cast<int16_t>(r));
-                if (IsNumeric(code) && CInt(code) == mwfrs::kKindParapet)
-                    row[mwfrs::SurfaceLabel] = ParapetSurface(row[mwfrs::SurfaceLabel]);
-            }
+            const std::string& z = row[mwfrs::HeightText];
+            if (markers && !mwfrs::MarkerMeaning(z, false).empty() &&
+                std::find(marked.begin(), marked.end(), z) == marked.end())
+                marked.push_back(z);
+            lastEmpty = empty;
             MWFRSGrid.AddRow(std::move(row));
         }
+        // The notes, apart from the rows by an empty line, walls before roofs.
+        std::sort(marked.begin(), marked.end(), [](const std::string& a, const std::string& b) {
+            return (a == mwfrs::kOpenWallMarker) > (b == mwfrs::kOpenWallMarker);
+        });
+        if (!marked.empty() && !lastEmpty) MWFRSGrid.AddRow({});
+        for (const std::string& m : marked)
+            MWFRSGrid.AddRow({"N/A: " + mwfrs::MarkerMeaning(m, dc.StandardType() == kASCE7_02)});
     });
     MWFRSRowCount[size_t(d - 1)] = MWFRSGrid.RowCount();
 }

@@ -103,7 +103,9 @@ void claPrint_DesignReports::PrintSectionData(claDataSatBdg& section) {
 
         // Three views, each in a 2600-twip frame with its label box in the upper right corner. The
         // drawing corrects what it must on its own copy of the section's values: the section and
-        // the design stay as they are.
+        // the design stay as they are. The plan stands 100 twips below its frame's middle: a plan as
+        // long as its box is high then leaves "W2" its line above the plan, below the label box's
+        // row, as "W4" has below it.
         struct View {
             int16_t mode;
             float x1, y1, x2, y2, lx1, lx2, labelX;
@@ -111,7 +113,7 @@ void claPrint_DesignReports::PrintSectionData(claDataSatBdg& section) {
             float cx, cy;
         };
         static constexpr View kViews[] = {
-            {0, 6000, 4300, 8600, 6900, 8275, 8600, 8300, "Top", 7300, 5600},
+            {0, 6000, 4300, 8600, 6900, 8275, 8600, 8300, "Top", 7300, 5700},
             {1, 6000, 6900, 8600, 9500, 8175, 8600, 8200, "Front", 7300, 8200},
             {3, 8600, 6900, 11200, 9500, 10775, 11200, 10800, "Right", 9900, 8200},
         };

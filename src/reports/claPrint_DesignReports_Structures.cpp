@@ -142,15 +142,18 @@ void claPrint_DesignReports::PrintTowerData() {
             SimpleSymbol("Structure Category:", 500, 2400);
             SimpleSymbol(Category(), 3500, 2400);
             SimpleSymbol("Tower Dimensions", 500, 3200);
-            SimpleSymbol("Width:", 800, 4000);
-            ValueWithUnit(CStr(s.StructureWidth(0)), 2750, L, 3750, 4000, 15);
-            SimpleSymbol("Height:", 800, 4800);
-            ValueWithUnit(CStr(s.StructureHeight(0)), 2750, L, 3750, 4800, 15);
-            SimpleSymbol("Solidity Ratio:", 800, 5600);
-            ValueWithUnit(CStr(s.Epsilon(0)), 2750, "%", 3750, 5600, 15);
+            // The cross section, as the tower's window names it: the force coefficient depends on it.
+            SimpleSymbol("Cross Section:", 800, 4000);
+            SimpleSymbol(CodeText(s.StructureShapeIndex(), {"Square", "Triangle"}), 3000, 4000);
+            SimpleSymbol("Width:", 800, 4800);
+            ValueWithUnit(CStr(s.StructureWidth(0)), 2750, L, 3750, 4800, 15);
+            SimpleSymbol("Height:", 800, 5600);
+            ValueWithUnit(CStr(s.StructureHeight(0)), 2750, L, 3750, 5600, 15);
+            SimpleSymbol("Solidity Ratio:", 800, 6400);
+            ValueWithUnit(CStr(s.Epsilon(0)), 2750, "%", 3750, 6400, 15);
             SimpleSymbol(
                 s.RoundMembersFlag() == 1 ? "This tower uses round members." : "This tower does not use round members.",
-                800, 6400);
+                800, 7200);
         });
     });
 }

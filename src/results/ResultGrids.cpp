@@ -7,6 +7,7 @@
 #include "model/claDataContainer.h"
 #include "model/claDataSatBdg.h"
 #include "model/modGlobalVariables.h"
+#include "mwfrs/MWFRSCalcSupport.h"
 #include "platform/VbConvert.h"
 #include "platform/modObectControls.h"
 
@@ -42,17 +43,32 @@ MWFRSLayout MWFRSLayoutOf(int16_t StructureIndex, int16_t MWFRSMethodIndex, int1
     return MWFRSTableLayoutOf(StructureIndex, MWFRSMethodIndex, WindDirIndex);
 }
 
+// The widths hold their columns' headings and texts whole in the windows' font (Arial 8 points)
+// in either unit system: "Net w/ +GCpi (kPa)", a roof's distances up to "800.0 to 1000.0 *", a
+// parapet's "Parapet (GCpn)", the low-rise "Longitudinal", a dome's "Surface"; and all ten columns
+// stand side by side in the window as it opens.
 std::vector<GridColumn> MWFRSColumns(MWFRSLayout layout, int16_t StructureIndex, int16_t u) {
     const std::vector<std::string> h = MWFRSHeadings(layout, StructureIndex, HeadingUse::Grid, u);
     switch (layout) {
-        case MWFRSLayout::AllHeights:
-            return {{h[0], 600, true},   {h[1], 1500, true}, {h[2], 1100, false}, {h[3], 800, false},
-                    {h[4], 600, true},   {h[5], 600, true},  {h[6], 600, true},   {h[7], 1100, false},
-                    {h[8], 1500, false}, {h[9], 1450, false}};
+        case MWFRSLayout::AllHeights: {
+            // A dome's roof rows: the surface and its case title where a building numbers its walls,
+            // the angle where a building names its surface.
+            const bool dome = StructureIndex == kDomedStructure;
+            return {{h[0], dome ? 700 : 600, true},
+                    {h[1], dome ? 1000 : 1350, true},
+                    {h[2], 1350, false},
+                    {h[3], 700, false},
+                    {h[4], 600, true},
+                    {h[5], 600, true},
+                    {h[6], 600, true},
+                    {h[7], 1200, false},
+                    {h[8], 1550, false},
+                    {h[9], 1500, false}};
+        }
         case MWFRSLayout::LowRise:
-            return {{h[0], 900, false},  {h[1], -1, true},   {h[2], 900, false}, {h[3], 1000, true},
-                    {h[4], 800, true},   {h[5], 600, false}, {h[6], 600, true},  {h[7], 1100, false},
-                    {h[8], 1500, false}, {h[9], 1450, false}};
+            return {{h[0], 1000, false}, {h[1], -1, true},   {h[2], 900, false}, {h[3], 800, true},
+                    {h[4], 800, true},   {h[5], 600, false}, {h[6], 600, true},  {h[7], 1200, false},
+                    {h[8], 1550, false}, {h[9], 1500, false}};
         case MWFRSLayout::Force:
         default:
             return {{h[0], StructureIndex == kSign ? 400 : 600, false},
@@ -142,12 +158,12 @@ std::vector<GridColumn> CompCladColumns(int16_t StructureIndex, int16_t u) {
     std::vector<GridColumn> cols;
     if (StructureIndex == kBuilding) {
         const std::vector<std::string> h = CompCladHeadings(false, HeadingUse::Grid, u);
-        cols = {{h[0], 2000, true}, {h[1], 850, true}, {h[2], 600, true},   {h[3], 600, false},  {h[4], 600, false},
-                {h[5], 600, true},  {h[6], 600, true}, {h[7], 1150, false}, {h[8], 1450, false}, {h[9], 1450, false}};
+        cols = {{h[0], 2000, true}, {h[1], 850, true}, {h[2], 600, true},   {h[3], 600, false},  {h[4], 650, false},
+                {h[5], 600, true},  {h[6], 600, true}, {h[7], 1150, false}, {h[8], 1550, false}, {h[9], 1500, false}};
     } else if (StructureIndex == kDomedStructure) {
         const std::vector<std::string> h = CompCladHeadings(true, HeadingUse::Grid, u);
-        cols = {{h[0], 2000, false}, {h[1], 600, false},  {h[2], 600, false},  {h[3], 600, true},
-                {h[4], 600, true},   {h[5], 1150, false}, {h[6], 1450, false}, {h[7], 1450, false}};
+        cols = {{h[0], 2000, false}, {h[1], 600, false},  {h[2], 650, false},  {h[3], 600, true},
+                {h[4], 600, true},   {h[5], 1150, false}, {h[6], 1550, false}, {h[7], 1500, false}};
     }
     if (!cols.empty()) cols[0].Alignment = kAlignLeftTop;
     return cols;
@@ -188,12 +204,7 @@ std::optional<std::string> MWFRSToolTip(int16_t d, int32_t row, int32_t col, con
     const int16_t kind = dc.StructureIndex();
     if (row < 1 || kind < kBuilding || kind > kDomedStructure) return std::nullopt;
     const std::string details = t.empty() ? "" : kDetailsTip;
-    auto marker = [&]() -> std::string {
-        if (t == "N/A") return "ASCE 7-98 gives no values for loads on walls of open buildings.";
-        if (t == " N/A ")
-            return "ASCE 7-98 gives no values for loads parallel to the ridge on roofs of open buildings.";
-        return "";
-    };
+    auto marker = [&] { return mwfrs::MarkerMeaning(t, dc.StandardType() == kASCE7_02); };
     if (MWFRSReasonRow(d, row)) return "";
     const MWFRSLayout layout = MWFRSLayoutOf(kind, dc.MWFRSMethodIndex, d);
     if (layout == MWFRSLayout::Force)

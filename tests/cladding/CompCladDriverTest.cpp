@@ -234,13 +234,16 @@ TEST_F(CompCladDriver, MonoslopeOfThreeToTenDegreesShiftsTheWallZoneIndexes) {
 
 TEST_F(CompCladDriver, OverhangRowHasNoInternalPressure) {
     // Gabled 6:12 (26.57 degrees, ASCE 7-02 band over 7 to 27): zone 2 overhang -2.2 at 10 sq ft
-    // (Figure 6-11C); h = 20 + 6 / 2 = 23, q = 16.4: ext 16.4 x -2.2 = -36.08.
+    // (Figure 6-11C); h = 20 + 6 / 2 = 23, q = 16.4: ext 16.4 x -2.2 = -36.08. The row names its
+    // surface, the overhang, where the roof's own rows name the roof.
     DataContainer().SetStandardType(1);
     Section(60, 24, 20, 2, 6);
     Sect().SetWallDimen(0, 2, 1, Variant(2.0));
     Component("R", 1, 0, 1, 10);
     ASSERT_TRUE(RunCC());
     EXPECT_EQ(Row(2, 2, 18), "2|23.0|16.4|-2.20|0|-36.1|||1|10|16.4|0|0|0|1|1|1");
+    EXPECT_EQ(C(1, 0), C(1, 1));
+    EXPECT_EQ(C(1, 2), "Overhang");
 }
 
 TEST_F(CompCladDriver, ParapetsOfASCE798AreWalls) {

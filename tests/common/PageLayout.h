@@ -1,7 +1,8 @@
 #pragma once
 // The layout of printed pages read back from a recording surface: on every page no two texts
 // overlap, no two texts side by side on a line run together (closer than a blank of their font, with
-// no rule between: "120.0ft", a plan's letter against a wall number), no text crosses a rule (a line,
+// no rule between: "120.0ft", a plan's letter against a wall number, "Cross Section:Square"), no text
+// that starts inside a frame runs out of it, no text crosses a rule (a line,
 // a box's edge, an arc) or lies on a picture, no text leaves the page and nothing but the footer
 // reaches the footer's line. A bar over a letter, in its line above its capitals, is no crossing of
 // that letter (BarOverItsLetter).
@@ -283,7 +284,10 @@ inline void CheckPageLayout(int page, const std::vector<const SurfaceOp*>& ops, 
             const std::string_view lt = l.Op->Text, rt = r.Op->Text;
             const char last = lt[size_t(RunEnd(lt, l.R.X1 - l.Op->X1, l.Op->State))],
                        first = rt[size_t(RunStart(rt, r.R.X0 - r.Op->X1, r.Op->State))];
-            if (!IsAlnum(last) || !IsAlnum(first) || (!IsDigit(last) && !IsDigit(first))) continue;
+            // A label's colon and the value after it ("Cross Section:Triangle") read as one too.
+            const bool number = IsAlnum(last) && IsAlnum(first) && (IsDigit(last) || IsDigit(first));
+            const bool labelValue = last == ':' && IsAlnum(first);
+            if (!number && !labelValue) continue;
             const float gap = r.R.X0 - l.R.X1;
             const float blank = RecordingSurface::TextWidthIn(l.Op->State, " ");
             if (gap <= -kSlack || gap >= 0.9f * blank || ruleBetween(l.R.X1, r.R.X0, (a.Y0 + a.Y1) / 2)) continue;
@@ -309,6 +313,24 @@ inline void CheckPageLayout(int page, const std::vector<const SurfaceOp*>& ops, 
             if (SegmentMeetsRect(s.X1, s.Y1, s.X2, s.Y2, in))
                 fault(2, t.Op, s.Op,
                       [&] { return "text crosses a rule: " + Name(*t.Op) + " and the " + RuleName(*s.Op); });
+        }
+    }
+    // A text that starts inside a frame (a box) ends inside it: a table's note or a cell's text
+    // that runs out of the table's frame, even where the frame's edge falls between two words.
+    for (const SurfaceOp* box : ops) {
+        if (box->Kind != SurfaceOpKind::Box || box->Style == vbInvisible) continue;
+        const float bx0 = std::min(box->X1, box->X2), bx1 = std::max(box->X1, box->X2);
+        const float by0 = std::min(box->Y1, box->Y2), by1 = std::max(box->Y1, box->Y2);
+        rects.clear();
+        for (const TextBox& t : texts) {
+            const Rect& r = t.R;
+            if (r.X0 < bx0 || r.X0 > bx1 || r.Y0 < by0 || r.Y1 > by1 + kSlack) continue;
+            // The text's last run.
+            rects.clear();
+            TextRects(*t.Op, rects);
+            if (rects.empty() || rects.front().X0 != r.X0 || rects.back().X1 <= bx1 + kSlack) continue;
+            fault(6, t.Op, box,
+                  [&] { return "text runs out of its frame: " + Name(*t.Op) + " and the " + RuleName(*box); });
         }
     }
     for (const SurfaceOp* p : pictures) {

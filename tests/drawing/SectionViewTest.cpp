@@ -203,6 +203,12 @@ TEST_F(SectionViewTest, AttachedSectionWallAgainstItsParentIsSolidAndThick) {
             EXPECT_EQ(op->Style, w3 ? vbSolid : vbDot);
             EXPECT_EQ(op->State.DrawWidth, w3 ? (target[0] == 'f' ? 3 : 10) : 1);
         }
+        // Its label stands clear of the thick line's ink (45 twips wide on the window, 24 on
+        // paper), by at least 6 twips, as it stands clear of a thin one.
+        const SurfaceOp* label = surface.FindText("W3");
+        ASSERT_NE(label, nullptr);
+        const float ink = x1 + (target[0] == 'f' ? 22.5f : 12.0f);
+        EXPECT_GE(label->X1 - ink, 6.0f);
     }
 }
 

@@ -300,7 +300,7 @@ TEST_F(MultiSectCalcTest, ParapetsOfBothEditions) {
         EXPECT_TRUE(RunMulti());
         std::vector<int16_t> rows;
         for (int16_t r = 0; r <= Count(0); ++r)
-            if (T(0, 1, r) == "Parapet") rows.push_back(r);
+            if (T(0, 1, r) == (e.standard == 0 ? "Parapet (Cf)" : "Parapet (GCpn)")) rows.push_back(r);
         // Main W1 (windward) and the two parts of main W3 (leeward); the wing has no parapet.
         ASSERT_EQ(rows.size(), 3u);
         EXPECT_EQ(T(0, 0, rows[0]), "1");
@@ -476,7 +476,7 @@ TEST_F(MultiSectCalcTest, ParapetOfAMansardMainSection) {
     EXPECT_EQ(ErrorCount(), 0u);
     std::vector<std::string> rows;
     for (int16_t r = 0; r <= Count(0); ++r)
-        if (T(0, 1, r) == "Parapet")
+        if (T(0, 1, r) == "Parapet (GCpn)")
             rows.push_back(T(0, 0, r) + "|" + T(0, 2, r) + "|" + T(0, 3, r) + "|" + T(0, 4, r) + "|" + T(0, 5, r));
     const std::string q26 = Fixed(hand::q(26), 1);
     EXPECT_EQ(rows, (std::vector<std::string>{"1|26.0|" + q26 + "|1.00|1.80", "3|26.0|" + q26 + "|1.00|-1.10",

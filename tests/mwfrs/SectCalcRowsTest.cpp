@@ -184,15 +184,17 @@ TEST_F(SectCalcRowsTest, ParapetRowsOfBothEditions) {
     struct Edition {
         int32_t standard;
         std::string G, windward, leeward, extWindward, extLeeward;
+        // The row's surface names the coefficient it carries in the "Cp" column.
+        std::string surface;
     };
     const std::vector<Edition> editions = {
         // ASCE 7-98: solid free-standing wall coefficient by the ratio of length to height,
         // 100 / 3 = 33.3 (Figure 6-20): 1.85 + 3.33 / 10 x (2.0 - 1.85) = 1.90; leeward the same
         // with the opposite sign. 16.4 x 0.86 x 1.90 = 26.80 -> 26.8.
-        {0, "0.86", "1.90", "-1.90", "26.8", "-26.8"},
+        {0, "0.86", "1.90", "-1.90", "26.8", "-26.8", "Parapet (Cf)"},
         // ASCE 7-02 Eq. 6-20: GCpn +1.8 windward, -1.1 leeward, G already in it (shown 1.00):
         // 16.4 x 1.8 = 29.52 -> 29.5; 16.4 x -1.1 = -18.04 -> -18.0.
-        {1, "1.00", "1.80", "-1.10", "29.5", "-18.0"},
+        {1, "1.00", "1.80", "-1.10", "29.5", "-18.0", "Parapet (GCpn)"},
     };
     for (const Edition& e : editions) {
         SCOPED_TRACE(e.standard);
@@ -205,7 +207,7 @@ TEST_F(SectCalcRowsTest, ParapetRowsOfBothEditions) {
         int16_t pw = windward.back(), pl = leeward.back();
         for (int16_t r : {pw, pl}) {
             EXPECT_EQ(T(0, 0, r), "");
-            EXPECT_EQ(T(0, 1, r), "Parapet");
+            EXPECT_EQ(T(0, 1, r), e.surface);
             EXPECT_EQ(T(0, 2, r), "23.0");
             EXPECT_EQ(T(0, 3, r), q23);
             EXPECT_EQ(T(0, 4, r), e.G);

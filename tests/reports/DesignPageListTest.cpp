@@ -58,32 +58,49 @@ TEST_F(DesignPageListTest, EachStructureKindListsItsPagesInReportOrder) {
     EXPECT_EQ(t[6], "MWFRS Wind Direction 1");
     EXPECT_EQ(t[9], "MWFRS Wind Direction 4");
 
+    // The MWFRS rows are the result windows the Results command opens: the wind along the diagonal
+    // of a square chimney, tank or trussed tower (the standard gives it for square sections only),
+    // never of a round or hexagonal chimney or a triangular tower.
     struct Case {
-        int16_t kind;
+        int16_t kind, shape;
         bool mwfrs, compClad;
         std::vector<std::string> rows;
     } cases[] = {
-        {1, false, false, {"Chimney, Tank, or Similar Structure Data"}},
-        {1, true, true, {"Chimney, Tank, or Similar Structure Data", "MWFRS Wind Direction Normal to Face"}},
-        {2, true, false, {"Sign Structure Data", "MWFRS Wind Direction Normal to Face"}},
+        {1, kSquareShape, false, false, {"Chimney, Tank, or Similar Structure Data"}},
+        {1,
+         kSquareShape,
+         true,
+         true,
+         {"Chimney, Tank, or Similar Structure Data", "MWFRS Wind Direction Normal to Face",
+          "MWFRS Wind Direction Diagonal to Face "}},
+        {1, 1, true, false, {"Chimney, Tank, or Similar Structure Data", "MWFRS Wind Direction Normal to Face"}},
+        {1,
+         kRoundShape,
+         true,
+         false,
+         {"Chimney, Tank, or Similar Structure Data", "MWFRS Wind Direction Normal to Face"}},
+        {2, kSquareShape, true, false, {"Sign Structure Data", "MWFRS Wind Direction Normal to Face"}},
         {3,
+         kSquareShape,
          true,
          false,
          {"Trussed Tower Structure Data", "MWFRS Wind Direction Normal to Face",
           "MWFRS Wind Direction Diagonal to Face "}},
+        {3, 1, true, false, {"Trussed Tower Structure Data", "MWFRS Wind Direction Normal to Face"}},
         {4,
+         kRoundShape,
          true,
          true,
          {"Domed Roof Structure Data", "Components and Cladding Output", "MWFRS Domed Roof ",
           "MWFRS Support Structure "}},
-        {4, false, true, {"Domed Roof Structure Data", "Components and Cladding Output"}},
+        {4, kRoundShape, false, true, {"Domed Roof Structure Data", "Components and Cladding Output"}},
     };
     for (const Case& c : cases) {
-        NewStructure(c.kind);
+        NewStructure(c.kind).SetStructureShapeIndex(c.shape);
         Results(c.mwfrs, c.compClad);
         std::vector<std::string> expected = none;
         expected.insert(expected.end(), c.rows.begin(), c.rows.end());
-        EXPECT_EQ(Texts(), expected) << "kind " << c.kind;
+        EXPECT_EQ(Texts(), expected) << "kind " << c.kind << ", shape " << c.shape;
     }
 }
 

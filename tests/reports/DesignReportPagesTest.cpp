@@ -2,6 +2,8 @@
 // surface: texts at their places (twips), the optional blocks, US and SI units.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CoreFixture.h"
 #include "Designs.h"
 #include "PageLayout.h"
@@ -448,6 +450,39 @@ TEST_F(DesignReportPagesTest, MainSectionPageMovesUpWithoutTheAttachmentBlock) {
     EXPECT_EQ(main.ViewModeIndex, 2);
     EXPECT_EQ(s.FontSize(), 15);
     EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// The plan of a section as long as its view frame is high (W1 100 ft, W2 60 ft) keeps "W2" centred
+// above its top edge and "W4" below its bottom edge for every roof shape, as the section window
+// shows them: the frame's row of the "Top" box leaves no room above the plan, and the label went
+// round the roof lines to a corner, on a leader that read as part of the roof.
+TEST_F(DesignReportPagesTest, TheTopViewsWallLabelsStandAboveAndBelowThePlan) {
+    for (int16_t shape : {0, 2, 3, 4, 5, 6}) {
+        SCOPED_TRACE("roof shape " + std::to_string(shape));
+        s.ClearOps();
+        OneSectionBuilding(100, 60, 20, shape, 3, 3);
+        report.PrintSectionData(*Building().MainBuildSect);
+        // The plan's outline: the horizontal lines inside the top view's frame, below its label box.
+        float yt = 1e9f, yb = -1e9f, x0 = 1e9f, x1 = -1e9f;
+        for (const SurfaceOp* l : s.Find(SurfaceOpKind::Line)) {
+            if (l->Y1 != l->Y2 || l->Y1 <= 4525 || l->Y1 >= 6900 || l->X1 < 6000 || l->X2 > 8600) continue;
+            yt = std::min(yt, l->Y1), yb = std::max(yb, l->Y1);
+            x0 = std::min({x0, l->X1, l->X2}), x1 = std::max({x1, l->X1, l->X2});
+        }
+        ASSERT_LT(yt, yb);
+        const float height = 8 * 20 * RecordingSurface::kLineSpacingEm;
+        const SurfaceOp *w2 = nullptr, *w4 = nullptr;
+        for (const SurfaceOp* t : s.Find(SurfaceOpKind::Text)) {
+            if (t->X1 < 6000 || t->X1 > 8600 || t->Y1 < 4300 || t->Y1 > 6900) continue;
+            if (t->Text == "W2") w2 = t;
+            if (t->Text == "W4") w4 = t;
+        }
+        ASSERT_TRUE(w2 && w4);
+        EXPECT_NEAR(w2->X1, (x0 + x1) / 2 - 127.5f, 1);
+        EXPECT_LE(w2->Y1 + height, yt);
+        EXPECT_NEAR(w4->X1, (x0 + x1) / 2 - 127.5f, 1);
+        EXPECT_GE(w4->Y1, yb);
+    }
 }
 
 TEST_F(DesignReportPagesTest, AttachedSectionPagesInUSAndSI) {

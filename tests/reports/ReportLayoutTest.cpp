@@ -73,6 +73,29 @@ TEST_F(PageLayoutCheckTest, FindsOverlapsCrossingsAndTextsOffThePage) {
     for (const LayoutFault& x : f) EXPECT_EQ(x.Page, 2);
 }
 
+// A text that starts inside a frame ends inside it, even where the frame's edge falls between two
+// of its words.
+TEST_F(PageLayoutCheckTest, ATextThatStartsInAFrameEndsInIt) {
+    s.Box(400, 3000, 3400, 3600);
+    Text("Inside", 450, 3025);
+    Text("A note of the table that runs on past the right edge of its frame", 450, 3325);
+    const std::string found = Describe(s.Faults());
+    EXPECT_NE(found.find("text runs out of its frame: \"A note of the table"), std::string::npos) << found;
+    EXPECT_EQ(found.find("Inside"), std::string::npos) << found;
+}
+
+// A label's colon and its value closer than a blank read as one; a blank apart they read as two.
+TEST_F(PageLayoutCheckTest, ALabelAndItsValueAreSetApart) {
+    s.SetFontSize(15);
+    Text("Shape:", 800, 4000, 15);
+    Text("Square", 800 + RecordingSurface::TextWidthIn(s.State(), "Shape:"), 4000, 15);
+    Text("Height:", 800, 5000, 15);
+    Text("Tall", 800 + RecordingSurface::TextWidthIn(s.State(), "Height: "), 5000, 15);
+    const std::string found = Describe(s.Faults());
+    EXPECT_NE(found.find("texts run together: \"Shape:\""), std::string::npos) << found;
+    EXPECT_EQ(s.Faults().size(), 1u) << found;
+}
+
 // A bar over a letter (V-bar, z-bar) lies inside the letter's line, above its capitals: it is no
 // crossing of the letter it is drawn for, and still one of any other text it meets.
 TEST_F(PageLayoutCheckTest, ABarOverItsOwnLetterIsNoCrossing) {
@@ -199,6 +222,10 @@ std::vector<LayoutCase> Cases() {
                        },
                        false});
     designs.push_back({"ArchedWing", [] { ArchedWing(OneSectionBuilding(), "Wing"); }});
+    // An open building with a monoslope roof of 1:12: no values for its walls or its roof, and the
+    // notes that say so under its tables.
+    designs.push_back(
+        {"OpenMonoslope", [] { OneSectionBuilding(100, 60, 20, 1, 1).MainBuildSect->SetEnclosureIndex(0); }});
     designs.push_back({"Components", [] { OneSectionWithComponents(); }});
     designs.push_back({"TwentyFiveSections", [] {
                            LargestBuilding();

@@ -170,6 +170,8 @@ TEST_F(ReportStructurePagesTest, SignOfSeventyPercentIsOpenAndShowsItsMembersInS
                  {"m", 5000, 12400}});
 }
 
+// The tower's cross section heads its dimensions: its force coefficient depends on it (ASCE 7
+// Table 6-10: 4.0e^2 - 5.9e + 4.0 square, 3.4e^2 - 4.7e + 3.4 triangular).
 TEST_F(ReportStructurePagesTest, TowerPage) {
     test::Tower();  // 200 ft, 12 ft wide, 25 % solid, round members
     Print(&claPrint_DesignReports::PrintTowerData);
@@ -177,20 +179,24 @@ TEST_F(ReportStructurePagesTest, TowerPage) {
     ExpectTexts({{"Structure Category:", 500, 2400},
                  {"II", 3500, 2400},
                  {"Tower Dimensions", 500, 3200},
-                 {"12.0", 2750, 4000},
-                 {"ft", 3750, 4000},
-                 {"200.0", 2750, 4800},
-                 {"Solidity Ratio:", 800, 5600},
-                 {"25", 2750, 5600},
-                 {"%", 3750, 5600},
-                 {"This tower uses round members.", 800, 6400}});
+                 {"Cross Section:", 800, 4000},
+                 {"Square", 3000, 4000},
+                 {"Width:", 800, 4800},
+                 {"12.0", 2750, 4800},
+                 {"ft", 3750, 4800},
+                 {"200.0", 2750, 5600},
+                 {"Solidity Ratio:", 800, 6400},
+                 {"25", 2750, 6400},
+                 {"%", 3750, 6400},
+                 {"This tower uses round members.", 800, 7200}});
     EXPECT_EQ(Frame(), (std::vector<float>{6500, 3000, 11000, 8750}));
     EXPECT_TRUE(OutlineInside(Frame()));
 
     test::Structure().SetRoundMembersFlag(0);
+    test::Structure().SetStructureShapeIndex(1);
     DataContainer().LocalData().SetImportanceFactorIndex(3);
     Print(&claPrint_DesignReports::PrintTowerData);
-    ExpectTexts({{"IV", 3500, 2400}, {"This tower does not use round members.", 800, 6400}});
+    ExpectTexts({{"IV", 3500, 2400}, {"Triangle", 3000, 4000}, {"This tower does not use round members.", 800, 7200}});
 }
 
 TEST_F(ReportStructurePagesTest, DomePageAndItsEnclosure) {

@@ -4,23 +4,25 @@
 // column's left edge and 25 twips below its line's top.
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "CoreFixture.h"
 #include "Designs.h"
+#include "FixtureDesigns.h"
 #include "ReportPageReading.h"
-#include "app/claFileHandler.h"
 #include "app/modResultsCommands.h"
+#include "building/ResultHeadings.h"
 #include "cladding/claCompClad_MultiSectCalc.h"
 #include "factors/claCompClad_DomedCalc.h"
 #include "factors/claMWFRS_StructureCalc.h"
 #include "model/claDataLocal.h"
 #include "mwfrs/claMWFRS_SectCalc.h"
+#include "platform/Forms.h"
 #include "platform/RecordingSurface.h"
 #include "platform/VbConvert.h"
 #include "reports/DesignPageList.h"
@@ -70,7 +72,7 @@ protected:
         if (f.empty()) return {};
         std::vector<float> edges{f[0], f[2]};
         for (const SurfaceOp* l : Printed().Find(SurfaceOpKind::Line, page))
-            if (l->X1 == l->X2 && l->Y1 == f[1] && l->Y2 == f[1] + 300 && l->X1 < f[2]) edges.push_back(l->X1);
+            if (l->X1 == l->X2 && l->Y1 == f[1] && l->Y2 == f[1] + 300 && l->X1 < f[2] - 0.5f) edges.push_back(l->X1);
         std::sort(edges.begin(), edges.end());
         return edges;
     }
@@ -299,6 +301,31 @@ TEST_F(ReportTablePagesTest, BuildingResultsBlankRepeatedLabelsAndCoefficients) 
                                      "ExtPres(kPa)", "Net w/ +GCpi (kPa)", "Net w/ -GCpi (kPa)"});
 }
 
+// A component's description of 84 characters is shortened with "..." on both C&C pages; every
+// heading stands whole in its column, with its unit, in the table's own size.
+TEST_F(ReportTablePagesTest, ALongDescriptionGivesWayToTheHeadings) {
+    const std::string description =
+        "Exterior wall stud at gridline 4 between the loading doors, north elevation, level 2";
+    claDataMainBdg& b = test::OneSectionBuilding();
+    test::Component(b, description, 0, 0, 2, 40, "1", "(All)");
+    ASSERT_TRUE(claCompClad_MultiSectCalc().GetMultiSectCompCladData(b));
+    Report().PrintCompCladInputPage();
+    ExpectHeadingsInTheirColumns(
+        1, {"Component Description", "Wall/Roof", "Surface Label", "Zone", "Span(ft)", "Width(ft)", "Area(sqft)"});
+    NewJob();
+    Report().PrintCompCladOutputPage();
+    ExpectHeadingsInTheirColumns(1, CompCladHeadings(false, HeadingUse::Report, kUSUnits));
+    EXPECT_EQ(ErrorCount(), 0u);
+    for (const SurfaceOp* op : Printed().Find(SurfaceOpKind::Text)) {
+        if (op->Y1 < 2500 || op->Y1 >= 14200) continue;  // the page's head and footer
+        EXPECT_EQ(op->State.FontSize, 10) << op->Text;
+    }
+    const std::string shown = test::PrintedTableRows(Printed()).at(0).at(0);
+    ASSERT_GT(shown.size(), 3u);
+    EXPECT_EQ(shown.substr(shown.size() - 3), "...");
+    EXPECT_EQ(description.rfind(shown.substr(0, shown.size() - 3), 0), 0u);
+}
+
 TEST_F(ReportTablePagesTest, AComponentWithoutValuesPrintsItsReasonAcrossItsLine) {
     // A roof of 14:12 (49.4 degrees) has no C&C roof coefficients: its line says why, from the zone
     // column on, and the table keeps its widths.
@@ -417,6 +444,34 @@ TEST_F(ReportTablePagesTest, BuildingDirectionsPrintInOrderWithTheirRepeatsBlank
     EXPECT_EQ(TextsAt(Printed(), 3950, 3625, 1), (std::vector<std::string>{"17.1"}));
     EXPECT_TRUE(TextsAt(Printed(), 4700, 3625, 1).empty());
     EXPECT_EQ(TextsAt(Printed(), 5250, 3925, 1), (std::vector<std::string>{"-0.50"}));
+}
+
+// An open building's rows the standard gives no values for show "N/A" in the z column; the window
+// says why in a tool tip, the page in a note under the table: each kind of marker once, in the
+// edition in force. An open monoslope roof of 1:12 (4.8 degrees, under the 10 of Figure 6-18) has
+// none either.
+TEST_F(ReportTablePagesTest, NotApplicableMarkersAreExplainedUnderTheTable) {
+    const std::string walls = "N/A: ASCE 7-02 gives no values for loads on walls of open buildings.";
+    const std::string roof =
+        "N/A: ASCE 7-02 gives no values for open monoslope roofs under 10 degrees or with the wind along the ridge.";
+    claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, 1, 1);
+    b.MainBuildSect->SetEnclosureIndex(0);
+    DataContainer().SetStandardType(kASCE7_02);
+    DataContainer().MWFRSMethodIndex = kAllHeightsMethod;
+    ASSERT_TRUE(claMWFRS_SectCalc().GetSectMWFRSData(*b.MainBuildSect));
+    Report().PrintMWFRSPages({true, false, false, false});
+    EXPECT_EQ(ErrorCount(), 0u);
+    std::vector<std::string> notes;
+    for (const std::vector<std::string>& row : test::PrintedTableRows(Printed()))
+        if (row.at(0).rfind("N/A", 0) == 0) notes.push_back(row.at(0));
+    EXPECT_EQ(notes, (std::vector<std::string>{walls, roof}));
+
+    // A building with no marker has no note.
+    NewJob();
+    test::OneSectionBuilding(100, 60, 20, 1, 1);
+    ASSERT_TRUE(claMWFRS_SectCalc().GetSectMWFRSData(*test::Building().MainBuildSect));
+    Report().PrintMWFRSPages({true, false, false, false});
+    for (const SurfaceOp* op : Printed().Find(SurfaceOpKind::Text)) EXPECT_EQ(op->Text.find("N/A"), std::string::npos);
 }
 
 // A parapet's coefficient stands in the "Cp" column, though it is none: under ASCE 7-02 the combined
@@ -612,11 +667,13 @@ std::vector<std::vector<std::string>> ComponentWindowRows() {
 }
 
 // Compares the printed rows with the window's rows by content. A printed cell may be blank where the
-// window's cell repeats the one above it (the report shows a repeated label once), and a row the
-// window joins across (a note, a title) prints its text once, in its first column, and a parapet's
-// surface names the coefficient the row carries.
-void ExpectSameRows(const std::vector<std::vector<std::string>>& printed, const results::ResultGrid& g,
+// window's cell repeats the one above it (the report shows a repeated label once), a row the window
+// joins across (a note, a title) prints its text once, in its first column, and the notes that
+// explain the "N/A" markers, the window's tool tips, follow the rows.
+void ExpectSameRows(std::vector<std::vector<std::string>> printed, const results::ResultGrid& g,
                     const std::vector<std::vector<std::string>>& window) {
+    while (!printed.empty() && printed.back().at(0).rfind("N/A: ", 0) == 0) printed.pop_back();
+    printed = Trimmed(std::move(printed));
     ASSERT_EQ(printed.size(), window.size());
     for (size_t r = 0; r < window.size(); ++r) {
         SCOPED_TRACE("table row " + std::to_string(r));
@@ -628,36 +685,47 @@ void ExpectSameRows(const std::vector<std::vector<std::string>>& printed, const 
             if (p == w) continue;
             const bool repeat = p.empty() && r > 0 && window[r - 1][c] == w;
             const bool joinedRest = joined && c > 0 && p.empty();
-            const bool parapet = w == "Parapet" && (p == "Parapet (GCpn)" || p == "Parapet (Cf)");
-            EXPECT_TRUE(repeat || joinedRest || parapet)
-                << "column " << c << ": printed \"" << p << "\", window \"" << w << "\"";
+            EXPECT_TRUE(repeat || joinedRest) << "column " << c << ": printed \"" << p << "\", window \"" << w << "\"";
         }
     }
 }
 
+// Every result window the Results commands open has its page in the report's list, and each page
+// prints the rows its window shows: the fixture designs, and a square chimney (whose wind along the
+// diagonal has a window of its own) and a triangular tower (which has none).
 TEST_F(ReportTablePagesTest, EveryFixtureDesignPrintsTheRowsItsResultWindowsShow) {
-    std::vector<std::filesystem::path> files;
-    for (const auto& e : std::filesystem::directory_iterator(std::string(BREVANT_TEST_DATA_DIR) + "/fixtures/designs"))
-        if (e.path().extension() == ".brv") files.push_back(e.path());
-    std::sort(files.begin(), files.end());
-    ASSERT_GE(files.size(), 8u);
+    std::vector<test::NamedDesign> designs = test::FixtureDesigns();
+    ASSERT_GE(designs.size(), 8u);
+    designs.emplace_back("square chimney", [] { test::Chimney().SetStructureShapeIndex(kSquareShape); });
+    designs.emplace_back("triangular tower", [] { test::Tower().SetStructureShapeIndex(1); });
+    // The MWFRS windows the Results command opens, by wind-direction index.
+    std::set<int32_t> windows;
+    Forms::SetFactory([&](const std::string& name) -> Form* {
+        if (name == "frmWindPres") windows.insert(DataContainer().CurrWindDir);
+        return nullptr;
+    });
     modResultsCommands::SetHeightWarning([] {});
     int tables = 0, inputLists = 0;
-    for (const std::filesystem::path& file : files) {
+    for (const auto& [name, make] : designs) {
         for (const int16_t method : {kAllHeightsMethod, kLowRiseMethod}) {
-            SCOPED_TRACE(file.filename().string() + (method == kLowRiseMethod ? ", low-rise" : ", all heights"));
-            ASSERT_TRUE(FileHandler().LoadData(nullptr, file.string()));
+            SCOPED_TRACE(name + (method == kLowRiseMethod ? ", low-rise" : ", all heights"));
+            make();
             claDataContainer& c = DataContainer();
             // The low-rise method applies to buildings only.
             if (method == kLowRiseMethod && c.StructureIndex() != kBuilding) continue;
             modResultsCommands::SetMethodChoice([method] { DataContainer().MWFRSMethodIndex = method; });
             // A structure that may be flexible is treated as rigid, as the design was entered.
             Boxes().Script.assign(4, vbNo);
+            windows.clear();
             modResultsCommands::ResultsMWFRS();
             Boxes().Script.clear();
             ASSERT_TRUE(c.MWFRSCalculationsFlag);
             if (c.StructureIndex() == kBuilding || c.StructureIndex() == kDomedStructure)
                 modResultsCommands::ResultsCompClad();
+            std::set<int32_t> pages;
+            for (const DesignPageRow& row : DesignPageList(c))
+                if (row.Page == ReportPage::MWFRS) pages.insert(row.Index - 1);
+            EXPECT_EQ(pages, windows);
             const std::vector<DesignPageRow> list = DesignPageList(c);
             for (const DesignPageRow& row : list) {
                 if (row.Page != ReportPage::MWFRS && row.Page != ReportPage::CompCladOutput &&

@@ -251,6 +251,36 @@ TEST_F(ReportTablesTest, ColumnsTakeTheWidthTheirTextsNeedFromColumnsWithRoomToS
     EXPECT_TRUE(TextAt(s, "WWWWW...", 9050, 2825));
 }
 
+// A column of the user's own words (a component's description) gives way first: its long text is
+// shortened, while every heading stands whole in the size the table had. The description of 80
+// characters would otherwise take the room of the other columns and cut their headings ("q (p...").
+TEST_F(ReportTablesTest, TheUsersOwnWordsGiveWayBeforeAnyHeading) {
+    const std::vector<std::string> headings = {"Component Description", "Surface", "z(ft)", "q(psf)",
+                                               "Net w/ +GCpi (psf)"};
+    const std::string description =
+        "Exterior wall stud at gridline 4 between the loading doors, north elevation, level 2";
+    RecordingSurface s;
+    ReportTable t(0);
+    t.SetColumns(headings, {2200, 825, 725, 700, 1800});
+    t.SetFreeText(0);
+    t.AddRow({description, "Wall", "27.5", "17.0", "12.1"});
+    t.FitColumns(s, 5000);  // room to 11150: 6150, the frame 6250
+    EXPECT_EQ(t.TextSize(), 10);
+    t.DrawSection(s, 0, 1, 5000, 2500);
+    float left = 5000;
+    for (int16_t c = 0; c < t.Cols(); ++c) {
+        SCOPED_TRACE(headings[size_t(c)]);
+        EXPECT_TRUE(TextAt(s, headings[size_t(c)], left + 50, 2525));
+        left += t.ColWidth(c);
+    }
+    EXPECT_LE(t.FrameWidth(), 6250.05f);
+    const std::vector<std::string> shown = test::TextsAt(s, 5050, 2825);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].substr(shown[0].size() - 3), "...");
+    EXPECT_EQ(description.rfind(shown[0].substr(0, shown[0].size() - 3), 0), 0u);
+    EXPECT_TRUE(TextAt(s, "Wall", 5050 + t.ColWidth(0), 2825));
+}
+
 // A number too wide for its column even at the smallest size is printed whole in exponent form with
 // the digits that fit, never cut short with "...".
 TEST_F(ReportTablesTest, ANumberTooWideForItsColumnIsPrintedWholeInExponentForm) {

@@ -44,19 +44,19 @@ TEST(MWFRSLayoutTest, EveryWindowKindInBothUnitSystems) {
     const MWFRSLayoutCase cases[] = {
         {"building, all heights, US", 0, 1, 0, 0,
          "#|Surface|z  (ft)|q (psf)|G|Cp|GCpi|Ext Pres (psf)|Net w/ +GCpi (psf)|Net w/ -GCpi (psf)",
-         "600,1500,1100,800,600,600,600,1100,1500,1450", "1100111000", "MWFRS Net Pressures - Wind Direction 1 "},
+         "600,1350,1350,700,600,600,600,1200,1550,1500", "1100111000", "MWFRS Net Pressures - Wind Direction 1 "},
         {"building, all heights, SI", 0, 1, 2, 1,
          "#|Surface|z  (m)|q (kPa)|G|Cp|GCpi|Ext Pres (kPa)|Net w/ +GCpi (kPa)|Net w/ -GCpi (kPa)",
-         "600,1500,1100,800,600,600,600,1100,1500,1450", "1100111000", "MWFRS Net Pressures - Wind Direction 3 "},
+         "600,1350,1350,700,600,600,600,1200,1550,1500", "1100111000", "MWFRS Net Pressures - Wind Direction 3 "},
         {"building, low-rise, US", 0, 0, 1, 0,
          "Method|#|Surface|z  (ft)|q (psf)|GCp|GCpi|Ext Pres (psf)|Net w/ +GCpi (psf)|Net w/ -GCpi (psf)",
-         "900,-1,900,1000,800,600,600,1100,1500,1450", "0101101000", "MWFRS Net Pressures - Wind Direction 2 "},
+         "1000,-1,900,800,800,600,600,1200,1550,1500", "0101101000", "MWFRS Net Pressures - Wind Direction 2 "},
         {"building, low-rise, SI", 0, 0, 3, 1,
          "Method|#|Surface|z  (m)|q (kPa)|GCp|GCpi|Ext Pres (kPa)|Net w/ +GCpi (kPa)|Net w/ -GCpi (kPa)",
-         "900,-1,900,1000,800,600,600,1100,1500,1450", "0101101000", "MWFRS Net Pressures - Wind Direction 4 "},
+         "1000,-1,900,800,800,600,600,1200,1550,1500", "0101101000", "MWFRS Net Pressures - Wind Direction 4 "},
         {"domed roof, SI", 4, 1, 0, 1,
          "Surface|Angle (deg)|z  (m)|q (kPa)|G|Cp|GCpi|Ext Pres (kPa)|Net w/ +GCpi (kPa)|Net w/ -GCpi (kPa)",
-         "600,1500,1100,800,600,600,600,1100,1500,1450", "1100111000",
+         "700,1000,1350,700,600,600,600,1200,1550,1500", "1100111000",
          "MWFRS Net Pressures -- Domed Structures (Roof)"},
         {"domed support, US", 4, 1, 1, 0, "|z  (ft)|q (psf)|G|Cf|Af (sqft)|Force (lbf)",
          "600,1200,800,600,600,1000,1000", "0001110", "MWFRS Net Pressures -- Domed Structures (Support)"},
@@ -90,15 +90,15 @@ TEST(CompCladLayoutTest, BuildingAndDomeInBothUnitSystems) {
         {0, 0,
          "Component Description|Surface|Zone|z (ft)|q (psf)|GCp|GCpi|Ext Pres (psf)|Net w/ +GCpi (psf)|Net w/ -GCpi  "
          "(psf)",
-         "2000,850,600,600,600,600,600,1150,1450,1450", "1110011000"},
+         "2000,850,600,600,650,600,600,1150,1550,1500", "1110011000"},
         {0, 1,
          "Component Description|Surface|Zone|z (m)|q (kPa)|GCp|GCpi|Ext Pres (kPa)|Net w/ +GCpi (kPa)|Net w/ -GCpi "
          "(kPa)",
-         "2000,850,600,600,600,600,600,1150,1450,1450", "1110011000"},
+         "2000,850,600,600,650,600,600,1150,1550,1500", "1110011000"},
         {4, 0, "Angle (deg)|z (ft)|q (psf)|GCp|GCpi|Ext Pres (psf)|Net w/ +GCpi (psf)|Net w/ -GCpi  (psf)",
-         "2000,600,600,600,600,1150,1450,1450", "00011000"},
+         "2000,600,650,600,600,1150,1550,1500", "00011000"},
         {4, 1, "Angle (deg)|z (m)|q (kPa)|GCp|GCpi|Ext Pres (kPa)|Net w/ +GCpi (kPa)|Net w/ -GCpi (kPa)",
-         "2000,600,600,600,600,1150,1450,1450", "00011000"},
+         "2000,600,650,600,600,1150,1550,1500", "00011000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.headers);
@@ -285,7 +285,8 @@ protected:
 
 TEST_F(ToolTipTest, MWFRSToolTipsByWindowKindAndColumn) {
     const std::string walls = "ASCE 7-98 gives no values for loads on walls of open buildings.";
-    const std::string ridge = "ASCE 7-98 gives no values for loads parallel to the ridge on roofs of open buildings.";
+    const std::string ridge =
+        "ASCE 7-98 gives no values for open monoslope roofs under 10 degrees or with the wind along the ridge.";
     struct Case {
         const char* what;
         int32_t row, col;
@@ -326,6 +327,13 @@ TEST_F(ToolTipTest, MWFRSToolTipsByWindowKindAndColumn) {
     EXPECT_EQ(MWFRSToolTip(0, 1, 2, "N/A"), "");
     EXPECT_EQ(MWFRSToolTip(0, 1, 0, "Normal"), "");
     EXPECT_EQ(MWFRSToolTip(0, 1, 5, "-0.69"), "Double Click for Details");
+
+    // A marker names the edition in force.
+    DataContainer().MWFRSMethodIndex = 1;
+    DataContainer().SetStandardType(kASCE7_02);
+    EXPECT_EQ(MWFRSToolTip(0, 1, 2, "N/A"), "ASCE 7-02 gives no values for loads on walls of open buildings.");
+    EXPECT_EQ(MWFRSToolTip(0, 1, 2, " N/A "),
+              "ASCE 7-02 gives no values for open monoslope roofs under 10 degrees or with the wind along the ridge.");
 }
 
 TEST_F(ToolTipTest, ForceWindowsAndTheDomedRoof) {
@@ -335,8 +343,8 @@ TEST_F(ToolTipTest, ForceWindowsAndTheDomedRoof) {
     EXPECT_EQ(MWFRSToolTip(0, 1, 5, "40"), "");  // Af: no calculator
     EXPECT_EQ(MWFRSToolTip(0, 1, 6, "500"), "Double Click for Details");
     EXPECT_FALSE(MWFRSToolTip(0, 0, 6, "Force (lbf)").has_value());
-    test::Dome();
-    EXPECT_EQ(MWFRSToolTip(0, 1, 2, "N/A"), "ASCE 7-98 gives no values for loads on walls of open buildings.");
+    test::Dome();  // always under ASCE 7-02
+    EXPECT_EQ(MWFRSToolTip(0, 1, 2, "N/A"), "ASCE 7-02 gives no values for loads on walls of open buildings.");
     EXPECT_EQ(MWFRSToolTip(1, 1, 5, "40"), "");  // the support is a force window
 }
 

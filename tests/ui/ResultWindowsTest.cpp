@@ -7,15 +7,21 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
+#include <algorithm>
+#include <set>
 
 #include "Designs.h"
+#include "FixtureDesigns.h"
 #include "LargestBuilding.h"
 #include "TestHelpers.h"
 #include "WindowFixture.h"
 #include "app/modResultsCommands.h"
 #include "cladding/claCompClad_MultiSectCalc.h"
 #include "factors/claMWFRS_StructureCalc.h"
+#include "model/Codes.h"
 #include "model/claDataCalcDetails.h"
 #include "mwfrs/claMWFRS_MultiSectCalc.h"
 #include "mwfrs/claMWFRS_SectCalc.h"
@@ -36,6 +42,17 @@ using test::Building;
 
 // A calculator window as the drill-down's request reaches it.
 using FakeCalculator = test::FakeWindow;
+
+// Every column of a result grid stands in view as its window opens, beside a vertical scroll bar
+// where a long table has one.
+void ExpectColumnsInView(FlexGrid& grid) {
+    int columns = 0;
+    for (int32_t c = 0; c < grid.Cols(); ++c) columns += grid.columnWidth(c);
+    const int bar = grid.verticalScrollBar()->isVisible()
+                        ? 0
+                        : grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
+    EXPECT_LE(columns + bar, grid.viewport()->width());
+}
 
 class ResultWindowsTest : public test::WindowFixture {
 protected:
@@ -88,7 +105,8 @@ TEST_F(ResultWindowsTest, MWFRSWindowsOfASmallBuildingShowTheirTables) {
     ASSERT_EQ(grid->Cols(), 10);
     EXPECT_EQ(grid->TextMatrix(0, 2), "z  (ft)");
     EXPECT_EQ(grid->TextMatrix(0, 9), "Net w/ -GCpi (psf)");
-    EXPECT_EQ(grid->ColWidth(1), 1500);
+    EXPECT_EQ(grid->ColWidth(1), 1350);
+    ExpectColumnsInView(*grid);
     for (int32_t r = 0; r < g.Rows; ++r)
         for (int32_t c = 0; c < 10; ++c) ASSERT_EQ(grid->TextMatrix(r, c), g.Cell(r, c));
     // The load-case note spans the ten columns; the wall rows of one number show it once.
@@ -150,6 +168,7 @@ TEST_F(ResultWindowsTest, CompCladWindowJoinsEachComponentsDescriptionSurfaceAnd
     EXPECT_EQ(grid->TextMatrix(0, 9), "Net w/ -GCpi  (psf)");
     EXPECT_EQ(grid->ColAlignment(0), 0);
     grid->Refresh();
+    ExpectColumnsInView(*grid);
     // Each stud has two rows (+ and -) in zone 4 and two in zone 5: description and surface show once
     // over the four, each zone once over its two, z never joins; the separator row keeps the second
     // stud apart although its description is the same.
@@ -556,6 +575,84 @@ TEST_F(ResultWindowsTest, TheSignsHeadingsAreMerged) {
         EXPECT_GE(grid->MergedRange(r, 0).Cols, 2) << text;
     }
     EXPECT_EQ(headings, 2);
+}
+
+// Every heading and every text of a result grid stands whole in its column at the windows' font
+// (Arial 8 points, as the program sets it): a heading wider than its column is drawn smaller or cut,
+// a surface's name or a roof's distances are cut at the column's edge. Checked on the result tables
+// of every fixture design, of a flat building 1,000 ft square and 400 ft high (the widest
+// distances) and of components on overhangs and a parapet, in both unit systems, both editions and
+// by both methods, which between them show every layout of the result grids.
+TEST_F(ResultWindowsTest, EveryHeadingAndTextStandsWholeInItsColumn) {
+    std::vector<test::NamedDesign> designs = test::FixtureDesigns();
+    ASSERT_GE(designs.size(), 8u);
+    designs.emplace_back("Flat1000", [] { test::OneSectionBuilding(1000, 1000, 400, 0, 0, 0); });
+    // Roof overhangs under a wall and a roof component; a parapet with a component of its own.
+    designs.emplace_back("Overhangs",
+                         [] { test::OneSectionWithComponents().MainBuildSect->SetWallDimen(0, 2, 1, Variant(2.0)); });
+    designs.emplace_back("ParapetComponent", [] {
+        claDataMainBdg& b = test::OneSectionWithComponents();
+        b.MainBuildSect->SetParapetHeight(0, 3);
+        test::Component(b, "Parapet", 2, 0, 2, 20, "W1", "(All)");
+    });
+    FlexGrid grid;
+    grid.setFont(QFont(QStringLiteral("Arial"), 8));
+    const QFontMetrics metrics(grid.font());
+    // Room for a text in column c: a heading is drawn 3 pixels in from each edge of its cell, a body
+    // cell's text a focus frame's margin and a pixel in.
+    const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+    auto room = [&](int32_t r, int32_t c) { return grid.columnWidth(c) - (r == 0 ? 6 : 2 * margin); };
+    std::set<std::string> faults;
+    int grids = 0;
+    auto check = [&](const results::ResultGrid& g, const std::string& where) {
+        ShowResultGrid(grid, g);
+        ++grids;
+        for (int32_t r = 0; r < g.Rows; ++r) {
+            // A row that joins across (a note, a title, a reason) spreads its text over the row.
+            if (std::find(g.MergeRows.begin(), g.MergeRows.end(), r) != g.MergeRows.end()) continue;
+            for (int32_t c = 0; c < g.Cols(); ++c) {
+                const QString text = QString::fromStdString(g.Cell(r, c));
+                if (metrics.horizontalAdvance(text) > room(r, c))
+                    faults.insert(where + ", column " + std::to_string(c) + ": \"" + g.Cell(r, c) + "\" needs " +
+                                  std::to_string(metrics.horizontalAdvance(text)) + " px, has " +
+                                  std::to_string(room(r, c)));
+            }
+        }
+    };
+    modResultsCommands::SetHeightWarning([] {});
+    for (const auto& [name, make] : designs) {
+        for (const int16_t units : {kUSUnits, kSIUnits}) {
+            for (const int32_t edition : {kASCE7_98, kASCE7_02}) {
+                for (const int16_t method : {kAllHeightsMethod, kLowRiseMethod}) {
+                    make();
+                    claDataContainer& c = DataContainer();
+                    if (method == kLowRiseMethod && c.StructureIndex() != kBuilding) continue;
+                    if (c.StructureIndex() != kDomedStructure) c.SetStandardType(edition);
+                    c.SetSysofUnits(units);
+                    const std::string where = name + (units == kSIUnits ? " SI" : " US") + " ASCE 7-" +
+                                              (c.StandardType() == kASCE7_98 ? "98" : "02") +
+                                              (method == kLowRiseMethod ? " low-rise" : "");
+                    modResultsCommands::SetMethodChoice([method] { DataContainer().MWFRSMethodIndex = method; });
+                    Boxes().Script.assign(4, vbNo);  // a structure that may be flexible stays rigid
+                    modResultsCommands::ResultsMWFRS();
+                    Boxes().Script.clear();
+                    ASSERT_TRUE(c.MWFRSCalculationsFlag) << where;
+                    const int16_t directions = c.StructureIndex() == kBuilding ? 4 : 2;
+                    for (int16_t d = 0; d < directions; ++d)
+                        check(results::MWFRSResultGrid(d), where + " MWFRS " + std::to_string(d + 1));
+                    if (c.StructureIndex() != kBuilding && c.StructureIndex() != kDomedStructure) continue;
+                    modResultsCommands::ResultsCompClad();
+                    if (c.CompCladCalculationsFlag) check(results::CompCladResultGrid(), where + " C&C");
+                }
+            }
+        }
+    }
+    modResultsCommands::SetMethodChoice(nullptr);
+    modResultsCommands::SetHeightWarning(nullptr);
+    EXPECT_GT(grids, 100);
+    std::string found;
+    for (const std::string& f : faults) found += f + "\n";
+    EXPECT_EQ(found, "");
 }
 
 // A result window lays nothing out while the main window is minimised, as the input windows do.

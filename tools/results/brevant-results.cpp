@@ -22,6 +22,7 @@
 #include "app/claFileHandler.h"
 #include "app/modResultsCommands.h"
 #include "building/claDataMainBdg.h"
+#include "model/Codes.h"
 #include "model/claCurrentStruct.h"
 #include "model/claDataContainer.h"
 #include "model/claDataStructure.h"
@@ -151,9 +152,8 @@ int main(int argc, char** argv) {
     // A part the standard gives no values for is named on standard error and in its table.
     if (!c.MWFRSCalculationsFlag || !modResultsCommands::EveryMWFRSPartComputed()) status = 3;
     claCurrentStruct& s = *c.CurrentStructData();
-    int16_t directions = 1;
-    if (kind == 0) directions = 4;
-    if (kind == 4 || ((kind == 1 || kind == 3) && s.AsStructure()->StructureShapeIndex() == 0)) directions = 2;
+    const int16_t directions =
+        kind == kBuilding ? int16_t{4} : mwfrs::StructureDirections(kind, s.AsStructure()->StructureShapeIndex());
     if (c.MWFRSCalculationsFlag)
         for (int16_t d = 0; d < directions && report.empty(); ++d) {
             c.CurrWindDir = d;
