@@ -548,7 +548,8 @@ void claCompClad_MultiSectCalc::Calcs_GabledRoof(claDataSatBdg& sect, int16_t ro
             if (!ZoneChosen(c.value, k)) continue;
             Write(PressureRow(c, Int(k + 1), coef(k, 0, 0), k, 0));
             Write(PressureRow(c, Int(k + 1), coef(k, 1, 0), k, 1));
-            if (!overhang) continue;
+            // A zone without an overhang in the figure gets no row: a row of 0 psf would read as no load.
+            if (!overhang || !CCFactors().GableOverhangInZone(k, c.angle)) continue;
             // The overhang: the coefficient of its lower surface included (Figure 6-11B note), no
             // internal pressure. Its surface is the overhang, not the roof: without the name the
             // row would read as a third pressure on the roof's zone.

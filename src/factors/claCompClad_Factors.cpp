@@ -119,6 +119,18 @@ float claCompClad_Factors::SteepestRoofAngle(factors::CCFigure figure) {
     }
 }
 
+int claCompClad_Factors::GableBand(float angle) const {
+    const bool asce02 = Standard() != kASCE7_98;
+    if (angle <= (asce02 ? 7 : 10)) return 0;
+    if (angle <= (asce02 ? 27 : 30)) return 1;
+    if (angle <= kFortyFiveDegrees) return 2;
+    return -1;
+}
+
+bool claCompClad_Factors::GableOverhangInZone(int16_t ZoneIndex, float angle) const {
+    return ZoneIndex != 0 || GableBand(angle) == 0;
+}
+
 int32_t claCompClad_Factors::Standard() const { return standard_ ? *standard_ : factors::EditionInForce(); }
 
 float claCompClad_Factors::GCpByFigure(factors::CCFigure figure, const CCZone& z, float& Area, bool* ok) {
@@ -173,15 +185,9 @@ float claCompClad_Factors::GCpLowGabledRoofs(int16_t ZoneIndex, float angle, int
         AreaRule(Area);
         // A parapet of 3 ft or more on a roof of 10 degrees or less: zone 3 is treated as zone 2.
         if (ParapetFlag == 1 && angle <= 10 && ZoneIndex == 2) ZoneIndex = 1;
-        bool asce02 = Standard() != kASCE7_98;
-        int band;
-        if (angle <= (asce02 ? 7 : 10))
-            band = 0;
-        else if (angle <= (asce02 ? 27 : 30))
-            band = 1;
-        else if (angle <= kFortyFiveDegrees)
-            band = 2;
-        else {
+        const bool asce02 = Standard() != kASCE7_98;
+        const int band = GableBand(angle);
+        if (band < 0) {
             good = false;  // beyond the figures
             return 0;
         }

@@ -50,6 +50,10 @@ public:
     // 30 for monoslope and sawtooth roofs. A steeper roof has no C&C roof coefficients. 0 for a
     // figure without such an end (walls, arched roofs, which take at most the 45 degree values).
     static float SteepestRoofAngle(factors::CCFigure figure);
+    // Whether the gable and hip roof figures of the edition in force give a roof overhang in zone
+    // `ZoneIndex` + 1 at `angle` degrees: zones 1 to 3 up to 7 degrees (ASCE 7-98: 10), zones 2 and 3
+    // above (Figures 6-11C and D), where the overhangs lie along the eaves and rakes.
+    bool GableOverhangInZone(int16_t ZoneIndex, float angle) const;
 
     // Walls, h <= 60 ft: ZoneIndex 3 or 5 = zone 4, 4 or 6 = zone 5; reduced by 10 % for roof
     // angles of 10 degrees or less.
@@ -81,6 +85,9 @@ public:
     float GCpDomedRoof(float angle, int16_t PosNegFlag, bool* ok = nullptr);
 
 private:
+    // The angle band of the gable and hip roof figures (Figures 6-11B to D): 0 up to 7 degrees (ASCE
+    // 7-98: 10), 1 up to 27 (30), 2 up to 45, -1 steeper.
+    int GableBand(float angle) const;
     int32_t Standard() const;
 
     std::optional<int32_t> standard_;

@@ -187,7 +187,8 @@ TEST_F(CompCladDriver, RowShapesOfTheRoofWriters) {
         float overhang;
         std::vector<std::string> rows;
     } cases[] = {
-        {"gabled with overhang", 2, 6, 0, 2, {"1 0", "1 1", "1 1", "2 0", "2 1", "2 1", "3 0", "3 1", "3 1", "-"}},
+        // 6:12 is 26.6 degrees: overhangs in zones 2 and 3 only (Figure 6-11C).
+        {"gabled with overhang", 2, 6, 0, 2, {"1 0", "1 1", "2 0", "2 1", "2 1", "3 0", "3 1", "3 1", "-"}},
         {"monoslope 1:12", 1, 1, 0, 0, {"1 0", "1 1", "2 0", "2 1", "2' 0", "2' 1", "3 0", "3 1", "3' 0", "3' 1", "-"}},
         {"sawtooth", 6, 6, 3, 0, {"1 0", "1 1", "2 0", "2 1", "3 (A) 0", "3 (n) 0", "3 (A) 1", "3 (n) 1", "-"}},
         {"arched", 7, 6, 0, 0, {"1 (Wind) 0", "1 (Wind) 1", "1 (Cen) 0", "1 (Lee) 0", "2 0", "2 1", "3 0", "3 1", "-"}},
@@ -244,6 +245,29 @@ TEST_F(CompCladDriver, OverhangRowHasNoInternalPressure) {
     EXPECT_EQ(Row(2, 2, 18), "2|23.0|16.4|-2.20|0|-36.1|||1|10|16.4|0|0|0|1|1|1");
     EXPECT_EQ(C(1, 0), C(1, 1));
     EXPECT_EQ(C(1, 2), "Overhang");
+}
+
+// Figures 6-11C and D give roof overhangs in zones 2 and 3 only: over 7 degrees (ASCE 7-02) a zone 1
+// component of a roof with overhangs gets no overhang row, which would read as a load of 0 psf. Up
+// to 7 degrees (Figure 6-11B) zones 1 and 2 share the overhang line: -1.7 at 10 sq ft.
+TEST_F(CompCladDriver, AZoneOneOverhangIsWrittenOnlyWhereItsFigureHasOne) {
+    struct Case {
+        double slope;
+        const char* overhangGCp;  // "" for no overhang row
+    } cases[] = {{1, "-1.70"}, {6, ""}, {12, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slope);
+        SetUp();
+        DataContainer().SetStandardType(1);
+        Section(60, 24, 20, 2, c.slope);
+        Sect().SetWallDimen(0, 2, 1, Variant(2.0));
+        Component("R", 1, 0, 0, 10);
+        ASSERT_TRUE(RunCC());
+        std::string overhang;
+        for (int32_t r = 0; r <= Last(); ++r)
+            if (C(1, r) == "Overhang") overhang = C(5, r);
+        EXPECT_EQ(overhang, c.overhangGCp);
+    }
 }
 
 TEST_F(CompCladDriver, ParapetsOfASCE798AreWalls) {
