@@ -89,6 +89,7 @@ void CalculatorForm::Form_Load() {
     if (details_) LoadDetails();
     Refreshdata();
     if (details_) StopCaptionsAtValues();
+    HoldCaptions();
 }
 
 // A caption that grew past its place (MakeCaption) runs under the input beside it, which covers the
@@ -119,6 +120,7 @@ void CalculatorForm::ShowData() {
     if (!details_) HoldShownInputs(before);
     ShowResults();
     FitDetailsNumbers();
+    HoldCaptions();
     editing_ = nullptr;
     KeepBoxTexts();
 }
@@ -203,7 +205,72 @@ void CalculatorForm::RefreshResults() {
     RunRefresh([this] {
         ShowResults();
         FitDetailsNumbers();
+        HoldCaptions();
     });
+}
+
+namespace {
+// Room in pixels between a control that grew to show its caption and the right edge of what holds it.
+constexpr int kCaptionEdge = 6;
+
+// The width a caption needs to show whole: a check box's beside its mark, a label's plain text within
+// its margins. None (0) for a control that shows no caption: a label showing a number (fitted by
+// FitNumberLabel), symbols set as rich text, wrapped words.
+int CaptionWidth(const QWidget* w) {
+    if (const auto* check = qobject_cast<const QCheckBox*>(w))
+        return check->text().isEmpty() ? 0 : check->sizeHint().width();
+    const auto* label = qobject_cast<const QLabel*>(w);
+    if (!label || label->wordWrap()) return 0;
+    const QString text = label->text();
+    if (text.isEmpty() || Qt::mightBeRichText(text) || IsNumeric(Variant(text.toStdString()))) return 0;
+    const QMargins m = label->contentsMargins();
+    return label->fontMetrics().horizontalAdvance(text) + m.left() + m.right() + 2 * label->margin() +
+           std::max(0, label->indent());
+}
+
+bool Minimized(const QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (w->isMinimized()) return true;
+    return false;
+}
+}  // namespace
+
+void CalculatorForm::HoldCaptions() {
+    // While the window is minimized nothing is placed (the restore lays it out again).
+    if (Minimized(this)) return;
+    std::vector<QWidget*> grown;
+    for (QWidget* c : findChildren<QWidget*>()) {
+        if (c->isWindow() || !c->isVisibleTo(this)) continue;
+        const int needed = CaptionWidth(c);
+        if (needed <= c->width()) continue;
+        // The next shown control that begins on the caption's line, right of its start, ends the room.
+        const QRect g = c->geometry();
+        int room = needed;
+        for (const QWidget* s : c->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (s == c || s->isWindow() || !s->isVisibleTo(this)) continue;
+            const QRect v = s->geometry();
+            if (v.left() > g.left() && v.top() <= g.bottom() && v.bottom() >= g.top())
+                room = std::min(room, v.left() - g.left());
+        }
+        if (room <= c->width()) continue;
+        c->resize(room, c->height());
+        grown.push_back(c);
+    }
+    // What holds a grown control widens to hold it, the frame first, then the window.
+    for (size_t i = 0; i < grown.size(); ++i) {
+        QWidget* c = grown[i];
+        QWidget* holder = c->parentWidget();
+        const int right = c->geometry().right() + 1 + kCaptionEdge;
+        if (holder == this) {
+            // The window's designed size: it may not have taken it yet while it loads.
+            if (clientWidth_ > 0 && right <= TwipsToPixels(clientWidth_)) continue;
+            clientWidth_ = PixelsToTwips(right);
+            SetClientSize(clientWidth_, clientHeight_ > 0 ? clientHeight_ : PixelsToTwips(height()));
+        } else if (right > holder->width()) {
+            holder->resize(right, holder->height());
+            grown.push_back(holder);
+        }
+    }
 }
 
 void CalculatorForm::cmdPrint_Click() {

@@ -218,6 +218,11 @@ private:
     void StopCaptionsAtValues();
     // Details mode: every number shown whole in its label (FitNumberLabel).
     void FitDetailsNumbers();
+    // Every caption shows whole in the screen's face, whatever place a layout gave it: a check box or
+    // a label with a caption that the face sets wider than its place grows to the right, as far as the
+    // next control on its line, and a frame or the window that a grown control would run past widens
+    // to hold it (every other control keeps its place).
+    void HoldCaptions();
 
     bool claDataCalcDetails::*flag_;
     std::string calculatorCaption_, detailsCaption_;

@@ -3,8 +3,11 @@
 // stands beside it where the input stood. And in both modes every control lies inside its window.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFont>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <string>
 
@@ -55,6 +58,119 @@ protected:
         dynamic_cast<Form*>(w)->Unload();
         DeletePending();
     }
+    // Every shown control of a calculator window lies wholly inside the window and inside the frame that
+    // holds it, and a check box, an option button or a button shows its caption whole: no border, no
+    // button and no choice is cut off. `labels`: a label's caption in plain text shows whole too.
+    static void ExpectInside(QWidget* w, const std::string& what, bool labels) {
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            if (!c->isVisibleTo(w) || c->isWindow()) continue;
+            const std::string name = what + ": " + c->objectName().toStdString();
+            const QRect inWindow(c->mapTo(w, QPoint(0, 0)), c->size());
+            EXPECT_TRUE(w->rect().contains(inWindow)) << name;
+            EXPECT_TRUE(c->parentWidget()->rect().contains(c->geometry())) << name;
+            // A caption or a value in plain text shows whole (a pixel of advance past the edge is no ink);
+            // the symbols set as rich text are not measured here.
+            if (auto* l = qobject_cast<QLabel*>(c); labels && l && !l->wordWrap() && !Qt::mightBeRichText(l->text())) {
+                EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width() + 1)
+                    << name << " \"" << l->text().toStdString() << "\"";
+            }
+            if (auto* b = qobject_cast<QAbstractButton*>(c); b && !b->text().isEmpty()) {
+                // A button's text between its borders; a check box's or an option's beside its mark.
+                const int needed = qobject_cast<QPushButton*>(b) ? b->fontMetrics().horizontalAdvance(b->text()) + 4
+                                                                 : b->sizeHint().width();
+                EXPECT_GE(b->width(), needed) << name << " \"" << b->text().toStdString() << "\"";
+            }
+        }
+    }
+
+    // Every calculator window in both modes and each of its kinds. A details window takes its kind from
+    // the hand-off; a calculator takes it from its own lists, so each entry of its first list (the kind)
+    // is chosen, and in each kind every entry of its other lists, each check box ticked and a height over
+    // 60 ft typed (some roofs show another row above that height).
+    static void ExpectEveryControlInside(bool labels) {
+        claDataCalcDetails& cd = DataContainer().CalcDetails();
+        auto open = [](const char* window, bool details) {
+            return dynamic_cast<CalculatorForm*>(modCalculators::OpenCalculator(window, details));
+        };
+        auto close = [](CalculatorForm* w) {
+            w->Unload();
+            DeletePending();
+        };
+        auto details = [&](const char* window, const std::string& what) {
+            CalculatorForm* w = open(window, true);
+            ASSERT_NE(w, nullptr) << what;
+            ExpectInside(w, what + " details", labels);
+            close(w);
+        };
+        for (bool rigid : {true, false}) {
+            cd.Gust.GRigidFlexStructFlag = rigid;
+            const std::string what = std::string("frmDetailsGust ") + (rigid ? "rigid" : "flexible");
+            details("frmDetailsGust", what);
+            CalculatorForm* w = open("frmDetailsGust", false);
+            ASSERT_NE(w, nullptr);
+            ExpectInside(w, what, labels);
+            close(w);
+        }
+        for (int16_t type = 0; type < 9; ++type) {
+            cd.ExternPres.CpStructureIndex = type;
+            details("frmDetailsExternPres", "frmDetailsExternPres type " + std::to_string(type));
+        }
+        for (int16_t enclosure = 0; enclosure < 3; ++enclosure) {
+            cd.InternPres.GCpiEnclosureIndex = enclosure;
+            details("frmDetailsInternPres", "frmDetailsInternPres enclosure " + std::to_string(enclosure));
+        }
+        for (int16_t type = 0; type < 4; ++type) {
+            cd.MWFRSPres.WPStructuretype = type;
+            details("frmDetailsMWFRS", "frmDetailsMWFRS type " + std::to_string(type));
+        }
+        for (int16_t type = 0; type < 2; ++type) {
+            cd.CompCladPres.CCWPStructuretype = type;
+            details("frmDetailsCompCladPres", "frmDetailsCompCladPres type " + std::to_string(type));
+        }
+        for (float height : {30.0f, 70.0f})
+            for (int16_t shape = 0; shape < 7; ++shape) {
+                cd.CompClad.GCpRoofShapeIndex = shape;
+                for (int16_t i = 1; i <= 2; ++i) cd.CompClad.SetGCpDimension(i, height);
+                details("frmDetailsCompClad",
+                        "frmDetailsCompClad shape " + std::to_string(shape) + " h " + std::to_string(height));
+            }
+        details("frmDetailsVelPres", "frmDetailsVelPres");
+
+        for (const char* window :
+             {"frmDetailsVelPres", "frmDetailsExternPres", "frmDetailsInternPres", "frmDetailsMWFRS",
+              "frmDetailsCompClad", "frmDetailsCompCladPres", "frmDetailsEccentricity"}) {
+            CalculatorForm* w = open(window, false);
+            ASSERT_NE(w, nullptr) << window;
+            ExpectInside(w, window, labels);
+            QComboBox* kinds = w->findChildren<QComboBox*>().value(0);
+            ASSERT_NE(kinds, nullptr) << window;
+            const QByteArray kindList = kinds->objectName().toLatin1();
+            for (int kind = 0; kind < kinds->count(); ++kind) {
+                Choose(w, kindList.constData(), kind);
+                const std::string what = std::string(window) + " " + kindList.constData() + " " + std::to_string(kind);
+                ExpectInside(w, what, labels);
+                for (QComboBox* list : w->findChildren<QComboBox*>()) {
+                    const QByteArray name = list->objectName().toLatin1();
+                    for (int i = 0; list != kinds && i < list->count() && list->isVisibleTo(w) && list->isEnabled();
+                         ++i) {
+                        Choose(w, name.constData(), i);
+                        ExpectInside(w, what + ", " + name.constData() + " " + std::to_string(i), labels);
+                    }
+                }
+                for (QCheckBox* check : w->findChildren<QCheckBox*>()) {
+                    if (!check->isVisibleTo(w) || !check->isEnabled()) continue;
+                    const QByteArray name = check->objectName().toLatin1();
+                    Click(w, name.constData());
+                    ExpectInside(w, what + ", " + name.constData() + " clicked", labels);
+                }
+                for (QLineEdit* box : w->findChildren<QLineEdit*>())
+                    if (box->isVisibleTo(w) && box->isEnabled())
+                        Type(w, box->objectName().toLatin1().constData(), "70");
+                ExpectInside(w, what + ", 70 in every box", labels);
+            }
+            close(w);
+        }
+    }
 };
 
 TEST_F(CalculatorCaptionsTest, NoCaptionRunsIntoTheValueBesideItInDetailsMode) {
@@ -75,72 +191,20 @@ TEST_F(CalculatorCaptionsTest, NoCaptionRunsIntoTheValueBesideItInDetailsMode) {
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
-// Every shown control of a calculator window, in each of its kinds and both modes, lies wholly inside
-// the window and inside the frame that holds it, and shows its caption whole: no border, no button and
-// no caption is cut off.
 TEST_F(CalculatorCaptionsTest, EveryControlLiesInsideItsWindow) {
-    claDataCalcDetails& cd = DataContainer().CalcDetails();
-    auto check = [&](const char* window, bool details, const std::string& what) {
-        auto* w = dynamic_cast<QWidget*>(modCalculators::OpenCalculator(window, details));
-        ASSERT_NE(w, nullptr) << what;
-        for (QWidget* c : w->findChildren<QWidget*>()) {
-            if (!c->isVisibleTo(w) || c->isWindow()) continue;
-            const QRect inWindow(c->mapTo(w, QPoint(0, 0)), c->size());
-            EXPECT_TRUE(w->rect().contains(inWindow)) << what << ": " << c->objectName().toStdString();
-            EXPECT_TRUE(c->parentWidget()->rect().contains(c->geometry()))
-                << what << ": " << c->objectName().toStdString();
-            // A caption or a value in plain text shows whole in the program's face (a pixel of advance
-            // past the edge is no ink); the symbols set as rich text are not measured here.
-            if (auto* l = qobject_cast<QLabel*>(c); l && !l->wordWrap() && !Qt::mightBeRichText(l->text())) {
-                EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width() + 1)
-                    << what << ": " << l->objectName().toStdString() << " \"" << l->text().toStdString() << "\"";
-            }
-            // A check box, option button or button shows its caption whole: a cut caption hides what
-            // the choice means.
-            if (auto* b = qobject_cast<QAbstractButton*>(c); b && !b->text().isEmpty()) {
-                // A button's text between its borders; a check box's or an option's beside its mark.
-                const int needed = qobject_cast<QPushButton*>(b) ? b->fontMetrics().horizontalAdvance(b->text()) + 4
-                                                                 : b->sizeHint().width();
-                EXPECT_GE(b->width(), needed)
-                    << what << ": " << b->objectName().toStdString() << " \"" << b->text().toStdString() << "\"";
-            }
-        }
-        dynamic_cast<Form*>(w)->Unload();
-        DeletePending();
-    };
-    for (bool details : {false, true}) {
-        const std::string mode = details ? " details" : " calculator";
-        for (bool rigid : {true, false}) {
-            cd.Gust.GRigidFlexStructFlag = rigid;
-            check("frmDetailsGust", details, std::string("frmDetailsGust ") + (rigid ? "rigid" : "flexible") + mode);
-        }
-        for (int16_t type = 0; type < 9; ++type) {
-            cd.ExternPres.CpStructureIndex = type;
-            check("frmDetailsExternPres", details, "frmDetailsExternPres type " + std::to_string(type) + mode);
-        }
-        for (int16_t enclosure = 0; enclosure < 3; ++enclosure) {
-            cd.InternPres.GCpiEnclosureIndex = enclosure;
-            check("frmDetailsInternPres", details,
-                  "frmDetailsInternPres enclosure " + std::to_string(enclosure) + mode);
-        }
-        for (int16_t type = 0; type < 4; ++type) {
-            cd.MWFRSPres.WPStructuretype = type;
-            check("frmDetailsMWFRS", details, "frmDetailsMWFRS type " + std::to_string(type) + mode);
-        }
-        for (int16_t type = 0; type < 2; ++type) {
-            cd.CompCladPres.CCWPStructuretype = type;
-            check("frmDetailsCompCladPres", details, "frmDetailsCompCladPres type " + std::to_string(type) + mode);
-        }
-        for (float height : {30.0f, 70.0f})  // over 60 ft some roofs show a parapet row
-            for (int16_t shape = 0; shape < 7; ++shape) {
-                cd.CompClad.GCpRoofShapeIndex = shape;
-                for (int16_t i = 1; i <= 2; ++i) cd.CompClad.SetGCpDimension(i, height);
-                check("frmDetailsCompClad", details,
-                      "frmDetailsCompClad shape " + std::to_string(shape) + " h " + std::to_string(height) + mode);
-            }
-        check("frmDetailsVelPres", details, "frmDetailsVelPres" + mode);
-    }
-    check("frmDetailsEccentricity", false, "frmDetailsEccentricity");
+    ExpectEveryControlInside(true);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// A face that sets the captions wider than the one the program asks for (another screen's, or a
+// system's stand-in for it): a check box still shows its caption whole and stays inside its frame and
+// window, which widen to hold it; nothing runs past the window's edge. The labels keep the widths of
+// their places, so only what holds them is checked.
+TEST_F(CalculatorCaptionsTest, AWiderFaceWidensTheWindowRatherThanCutACaption) {
+    QFont wide(QStringLiteral("Arial"), 8);
+    wide.setLetterSpacing(QFont::PercentageSpacing, 115);
+    QApplication::setFont(wide);
+    ExpectEveryControlInside(false);
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
