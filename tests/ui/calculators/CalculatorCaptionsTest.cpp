@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "CalculatorWindowTestSupport.h"
 #include "Designs.h"
@@ -17,6 +19,7 @@
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
 #include "platform/Forms.h"
+#include "platform/VbConvert.h"
 #include "ui/Controls.h"
 
 namespace brv {
@@ -83,11 +86,12 @@ protected:
         }
     }
 
-    // Every calculator window in both modes and each of its kinds. A details window takes its kind from
-    // the hand-off; a calculator takes it from its own lists, so each entry of its first list (the kind)
-    // is chosen, and in each kind every entry of its other lists, each check box ticked and a height over
-    // 60 ft typed (some roofs show another row above that height).
-    static void ExpectEveryControlInside(bool labels) {
+    // Every calculator window in both modes and each of its kinds, shown to `check`. A details window
+    // takes its kind from the hand-off; a calculator takes it from its own lists, so each entry of its
+    // first list (the kind) is chosen, and in each kind every entry of its other lists, each check box
+    // ticked and a height over 60 ft typed (some roofs show another row above that height).
+    using StateCheck = std::function<void(QWidget*, const std::string&)>;
+    static void ForEveryState(const StateCheck& check) {
         claDataCalcDetails& cd = DataContainer().CalcDetails();
         auto open = [](const char* window, bool details) {
             return dynamic_cast<CalculatorForm*>(modCalculators::OpenCalculator(window, details));
@@ -99,7 +103,7 @@ protected:
         auto details = [&](const char* window, const std::string& what) {
             CalculatorForm* w = open(window, true);
             ASSERT_NE(w, nullptr) << what;
-            ExpectInside(w, what + " details", labels);
+            check(w, what + " details");
             close(w);
         };
         for (bool rigid : {true, false}) {
@@ -108,13 +112,15 @@ protected:
             details("frmDetailsGust", what);
             CalculatorForm* w = open("frmDetailsGust", false);
             ASSERT_NE(w, nullptr);
-            ExpectInside(w, what, labels);
+            check(w, what);
             close(w);
         }
         for (int16_t type = 0; type < 9; ++type) {
             cd.ExternPres.CpStructureIndex = type;
             details("frmDetailsExternPres", "frmDetailsExternPres type " + std::to_string(type));
         }
+        cd.InternPres.SetGCpiDimension(0, 5000);
+        cd.InternPres.SetGCpiDimension(1, 20);
         for (int16_t enclosure = 0; enclosure < 3; ++enclosure) {
             cd.InternPres.GCpiEnclosureIndex = enclosure;
             details("frmDetailsInternPres", "frmDetailsInternPres enclosure " + std::to_string(enclosure));
@@ -141,34 +147,73 @@ protected:
               "frmDetailsCompClad", "frmDetailsCompCladPres", "frmDetailsEccentricity"}) {
             CalculatorForm* w = open(window, false);
             ASSERT_NE(w, nullptr) << window;
-            ExpectInside(w, window, labels);
+            check(w, window);
             QComboBox* kinds = w->findChildren<QComboBox*>().value(0);
             ASSERT_NE(kinds, nullptr) << window;
             const QByteArray kindList = kinds->objectName().toLatin1();
             for (int kind = 0; kind < kinds->count(); ++kind) {
                 Choose(w, kindList.constData(), kind);
                 const std::string what = std::string(window) + " " + kindList.constData() + " " + std::to_string(kind);
-                ExpectInside(w, what, labels);
+                check(w, what);
                 for (QComboBox* list : w->findChildren<QComboBox*>()) {
                     const QByteArray name = list->objectName().toLatin1();
                     for (int i = 0; list != kinds && i < list->count() && list->isVisibleTo(w) && list->isEnabled();
                          ++i) {
                         Choose(w, name.constData(), i);
-                        ExpectInside(w, what + ", " + name.constData() + " " + std::to_string(i), labels);
+                        check(w, what + ", " + name.constData() + " " + std::to_string(i));
                     }
                 }
-                for (QCheckBox* check : w->findChildren<QCheckBox*>()) {
-                    if (!check->isVisibleTo(w) || !check->isEnabled()) continue;
-                    const QByteArray name = check->objectName().toLatin1();
+                for (QCheckBox* box : w->findChildren<QCheckBox*>()) {
+                    if (!box->isVisibleTo(w) || !box->isEnabled()) continue;
+                    const QByteArray name = box->objectName().toLatin1();
                     Click(w, name.constData());
-                    ExpectInside(w, what + ", " + name.constData() + " clicked", labels);
+                    check(w, what + ", " + name.constData() + " clicked");
                 }
                 for (QLineEdit* box : w->findChildren<QLineEdit*>())
                     if (box->isVisibleTo(w) && box->isEnabled())
                         Type(w, box->objectName().toLatin1().constData(), "70");
-                ExpectInside(w, what + ", 70 in every box", labels);
+                check(w, what + ", 70 in every box");
             }
             close(w);
+        }
+    }
+    // Where the ink of a label's plain text begins and ends across its parent: its alignment, margins
+    // and leading blanks.
+    static std::pair<int, int> InkOf(const QLabel* l) {
+        const QFontMetrics m = l->fontMetrics();
+        const QString text = l->text();
+        qsizetype first = 0, last = text.size();
+        while (first < last && text[first].isSpace()) ++first;
+        while (last > first && text[last - 1].isSpace()) --last;
+        const int lead = m.horizontalAdvance(text.left(first)), trail = m.horizontalAdvance(text.mid(last));
+        const int width = m.horizontalAdvance(text.mid(first, last - first));
+        const QRect r = l->contentsRect().adjusted(l->margin(), 0, -l->margin(), 0).translated(l->pos());
+        int begin = r.left() + lead;
+        if (l->alignment() & Qt::AlignRight) begin = r.right() + 1 - trail - width;
+        if (l->alignment() & Qt::AlignHCenter) begin = r.left() + (r.width() - m.horizontalAdvance(text)) / 2 + lead;
+        return {begin, begin + width};
+    }
+    // A number and its unit on one line stand at least a word space apart: "5000.0 cu ft", never
+    // "5000.0cu ft".
+    static void ExpectUnitsApart(QWidget* w, const std::string& what) {
+        for (QLabel* unit : w->findChildren<QLabel*>()) {
+            if (!unit->objectName().contains(QStringLiteral("Unit"), Qt::CaseInsensitive) || !unit->isVisibleTo(w) ||
+                unit->text().trimmed().isEmpty())
+                continue;
+            // The number on the unit's line nearest to its left.
+            const QLabel* value = nullptr;
+            for (QLabel* v : unit->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+                const QRect g = v->geometry(), u = unit->geometry();
+                if (v == unit || !v->isVisibleTo(w) || !IsNumeric(Variant(v->text().toStdString())) ||
+                    g.left() >= u.left() || g.top() > u.bottom() || g.bottom() < u.top())
+                    continue;
+                if (!value || InkOf(v).second > InkOf(value).second) value = v;
+            }
+            if (!value) continue;
+            const int gap = InkOf(unit).first - InkOf(value).second;
+            EXPECT_GE(gap, unit->fontMetrics().horizontalAdvance(QLatin1Char(' ')) - 1)
+                << what << ": " << value->objectName().toStdString() << " \"" << value->text().toStdString()
+                << "\" runs into " << unit->objectName().toStdString() << " \"" << unit->text().toStdString() << "\"";
         }
     }
 };
@@ -192,7 +237,7 @@ TEST_F(CalculatorCaptionsTest, NoCaptionRunsIntoTheValueBesideItInDetailsMode) {
 }
 
 TEST_F(CalculatorCaptionsTest, EveryControlLiesInsideItsWindow) {
-    ExpectEveryControlInside(true);
+    ForEveryState([](QWidget* w, const std::string& what) { ExpectInside(w, what, true); });
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
@@ -204,7 +249,12 @@ TEST_F(CalculatorCaptionsTest, AWiderFaceWidensTheWindowRatherThanCutACaption) {
     QFont wide(QStringLiteral("Arial"), 8);
     wide.setLetterSpacing(QFont::PercentageSpacing, 115);
     QApplication::setFont(wide);
-    ExpectEveryControlInside(false);
+    ForEveryState([](QWidget* w, const std::string& what) { ExpectInside(w, what, false); });
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(CalculatorCaptionsTest, ANumberAndItsUnitStandAWordSpaceApart) {
+    ForEveryState(ExpectUnitsApart);
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
