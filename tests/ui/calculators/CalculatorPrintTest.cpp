@@ -140,7 +140,7 @@ TEST_F(CalculatorPrintTest, EveryCalculatorPrintsItsReportWithTheResultItShows) 
              Type(w, "txtInput_0", "1000000");
              Type(w, "txtInput_1", "500");
          },
-         "lblOutput_2", "Internal Pressure Calculations", "= \xC2\xB1 ", 1},  // Ri GCpi
+         "lblOutput_2", "Internal Pressure Calculations", "= \xC2\xB1", 1},  // Ri GCpi
         {"frmDetailsCompClad", true, type({{"txtInput_0", "7"}, {"txtInput_1", "30"}}), "lblOutput_1",
          "Components and Cladding Calculations", "= ", 1},
         {"frmDetailsCompCladPres", true, type({{"txtInput_0", "20"}, {"txtInput_1", "-1"}}), "lblOutput",
