@@ -194,26 +194,37 @@ protected:
         return {begin, begin + width};
     }
     // A number and its unit on one line stand at least a word space apart: "5000.0 cu ft", never
-    // "5000.0cu ft".
+    // "5000.0cu ft"; a box's border, which the unit follows, is no space.
     static void ExpectUnitsApart(QWidget* w, const std::string& what) {
         for (QLabel* unit : w->findChildren<QLabel*>()) {
             if (!unit->objectName().contains(QStringLiteral("Unit"), Qt::CaseInsensitive) || !unit->isVisibleTo(w) ||
                 unit->text().trimmed().isEmpty())
                 continue;
-            // The number on the unit's line nearest to its left.
-            const QLabel* value = nullptr;
-            for (QLabel* v : unit->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            // The number on the unit's line nearest to its left, and where it ends: a label's ink, a
+            // box's border.
+            const QWidget* value = nullptr;
+            int end = 0;
+            for (QWidget* v : unit->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 const QRect g = v->geometry(), u = unit->geometry();
-                if (v == unit || !v->isVisibleTo(w) || !IsNumeric(Variant(v->text().toStdString())) ||
-                    g.left() >= u.left() || g.top() > u.bottom() || g.bottom() < u.top())
+                if (v == unit || !v->isVisibleTo(w) || g.left() >= u.left() || g.top() > u.bottom() ||
+                    g.bottom() < u.top())
                     continue;
-                if (!value || InkOf(v).second > InkOf(value).second) value = v;
+                int vEnd = 0;
+                if (qobject_cast<QLineEdit*>(v))
+                    vEnd = g.right() + 1;
+                else if (auto* l = qobject_cast<QLabel*>(v); l && IsNumeric(Variant(l->text().toStdString())))
+                    vEnd = InkOf(l).second;
+                else
+                    continue;
+                if (!value || vEnd > end) {
+                    value = v;
+                    end = vEnd;
+                }
             }
             if (!value) continue;
-            const int gap = InkOf(unit).first - InkOf(value).second;
-            EXPECT_GE(gap, unit->fontMetrics().horizontalAdvance(QLatin1Char(' ')) - 1)
-                << what << ": " << value->objectName().toStdString() << " \"" << value->text().toStdString()
-                << "\" runs into " << unit->objectName().toStdString() << " \"" << unit->text().toStdString() << "\"";
+            EXPECT_GE(InkOf(unit).first - end, unit->fontMetrics().horizontalAdvance(QLatin1Char(' ')) - 1)
+                << what << ": " << value->objectName().toStdString() << " runs into "
+                << unit->objectName().toStdString() << " \"" << unit->text().toStdString() << "\"";
         }
     }
 };
