@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextDocumentFragment>
@@ -166,9 +167,17 @@ void CalculatorForm::HoldShownInputs(const std::map<const QLineEdit*, QString>& 
 
 void CalculatorForm::WatchBox(QLineEdit* box, ShownStore storeShown) {
     boxes_.emplace_back(box, std::move(storeShown));
-    // Leaving the box ends its edit: what it holds then is the value a later refusal goes back to.
+    // Leaving the box ends its edit: what it holds then is the value a later refusal goes back to. A box
+    // left with a text that holds no number (a part-typed "-" or ".", or nothing) shows the number its
+    // results use: the window never shows "-" while it computes with the value held.
     OnLeave(box, box->objectName().toStdString() + "_LostFocus", [this, box] {
         if (editing_ == box) editing_ = nullptr;
+        if (details_ || units::TypedNumber(box->text().toStdString())) return;
+        const auto held = numberTexts_.find(box);
+        if (held == numberTexts_.end()) return Refreshdata();
+        const QSignalBlocker block(box);
+        box->setText(held->second);
+        KeepBoxTexts();
     });
 }
 
@@ -199,7 +208,10 @@ void CalculatorForm::ShowKept(const std::map<const QLineEdit*, QString>& texts) 
 }
 
 void CalculatorForm::KeepBoxTexts() {
-    for (const QLineEdit* box : findChildren<QLineEdit*>()) boxTexts_[box] = box->text();
+    for (const QLineEdit* box : findChildren<QLineEdit*>()) {
+        boxTexts_[box] = box->text();
+        if (units::TypedNumber(box->text().toStdString())) numberTexts_[box] = box->text();
+    }
     for (const QComboBox* list : findChildren<QComboBox*>()) listIndexes_[list] = list->currentIndex();
 }
 
@@ -333,6 +345,8 @@ QLineEdit* CalculatorForm::NumberBox(QWidget* parent, const char* name, const ch
                 return true;
             },
             reason);
+        // The empty text taken holds 0: a box left so shows it.
+        if (text.isEmpty() && box->text().isEmpty()) numberTexts_[box] = QStringLiteral("0");
     });
     WatchBox(box, [quantity, store = std::move(store)](const QString& text) {
         const auto value = units::ParseTyped(text.toStdString(), quantity, units::kKeepStored);

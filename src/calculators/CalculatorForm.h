@@ -229,6 +229,9 @@ private:
     bool details_ = false;
     std::vector<std::pair<QWidget*, QLabel*>> twins_;
     std::map<const QLineEdit*, QString> boxTexts_;
+    // The last text of each box that held a number: the text that shows the value the box holds while
+    // a part-typed "-" or "." (which stores nothing) stands in it.
+    std::map<const QLineEdit*, QString> numberTexts_;
     std::map<const QComboBox*, int> listIndexes_;  // the choice each list shows, noted with the box texts
     // The boxes in the order they were made, with the store of a refresh's shown text.
     std::vector<std::pair<QLineEdit*, ShownStore>> boxes_;

@@ -21,6 +21,7 @@
 #include "app/MenuToolbarState.h"
 #include "building/claDataMainBdg.h"
 #include "input/building/frmSection.h"
+#include "model/Units.h"
 #include "model/claDataCalcDetails.h"
 #include "model/claDataContainer.h"
 #include "model/claDataLocal.h"
@@ -249,6 +250,33 @@ TEST_F(CalculatorEditsTest, EveryCalculatorPutsBackEveryBoxAfterARefusal) {
         DeletePending();
     }
     EXPECT_GE(afterATakenPrefix, 5);
+}
+
+// A box left with a text that holds no number ("." or "-" part-typed, or nothing) shows the number
+// its results use, not the text: a box never shows "-" while the window computes with x = 50.7.
+TEST_F(CalculatorEditsTest, ABoxLeftWithoutANumberShowsTheValueItsResultsUse) {
+    for (const Calculator& c : Calculators()) {
+        SCOPED_TRACE(c.Window);
+        CalculatorForm* w = Open(c);
+        ASSERT_NE(w, nullptr);
+        for (QLineEdit* box : OpenBoxes(w)) {
+            const QByteArray name = box->objectName().toLatin1();
+            for (const QString& text : {QStringLiteral("."), QStringLiteral("-"), QString()}) {
+                SCOPED_TRACE(name.constData() + (" left with \"" + text.toStdString() + "\""));
+                const std::string before = box->text().toStdString();
+                Type(w, name.constData(), text);
+                Leave(w, name.constData());
+                EXPECT_TRUE(units::TypedNumber(box->text().toStdString())) << box->text().toStdString();
+                if (!text.isEmpty()) {
+                    EXPECT_EQ(box->text().toStdString(), before);  // nothing was stored
+                }
+            }
+        }
+        ExpectShownValuesAreUsed(w);
+        EXPECT_EQ(ErrorCount(), 0u);
+        w->Unload();
+        DeletePending();
+    }
 }
 
 // Flexible gust effect factor at V = 90 mph, then SI: the box shows 40 m/s and the terms are those of
