@@ -307,6 +307,53 @@ TEST_F(CalculatorEditsTest, AfterASwitchEveryBoxShowsTheValueItsResultsUse) {
     }
 }
 
+// A roof of 2.12:12 (10.02 degrees, the least angle of the windward roof's coefficients, ASCE 7
+// Figure 6-6) switched to degrees shows 10.0 and is 12 tan 10 = 2.1159:12; back in rise per 12 it
+// shows 2.12 again and keeps its coefficients. A rise shown with one decimal would become 2.1:12
+// (9.93 degrees), and the roof would lose them.
+TEST_F(CalculatorEditsTest, SwitchingTheSlopeFormatThereAndBackKeepsTheRoofAngle) {
+    struct Case {
+        const char* window;
+        std::function<void(QWidget*)> enter;
+        const char* angleBox;
+        std::vector<const char*> results;
+    };
+    const std::vector<Case> cases = {
+        {"frmDetailsExternPres",
+         [](QWidget* w) {
+             Choose(w, "cboStructuretype", "Buildings of All Heights - Roofs");
+             TypeAll(w, {{"txtInput_0", "100"}, {"txtInput_1", "30"}, {"txtInput_2", "2.12"}});
+         },
+         "txtInput_2",
+         {"lblOutput", "lblAlterOutput"}},
+        {"frmDetailsCompClad",
+         [](QWidget* w) {
+             Choose(w, "cboRoofShape", 1);
+             TypeAll(w, {{"txtInput_0", "2.12"}, {"txtInput_1", "30"}});
+         },
+         "txtInput_0",
+         {"lblOutput_0", "lblOutput_1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        DataContainer().SetSlopeFormat(kSlopeRisePer12);
+        auto* w = OpenCalc<CalculatorForm>(c.window, false);
+        ASSERT_NE(w, nullptr);
+        c.enter(w);
+        std::vector<std::string> results;
+        for (const char* r : c.results) results.push_back(Shown(w, r));
+        EXPECT_NE(results.front(), "");
+        SwitchSlopeFormat(kSlopeDegrees);
+        EXPECT_EQ(ParseNumber(Shown(w, c.angleBox)), 10.0);
+        SwitchSlopeFormat(kSlopeRisePer12);
+        EXPECT_EQ(Shown(w, c.angleBox), "2.12");
+        for (size_t k = 0; k < results.size(); ++k) EXPECT_EQ(Shown(w, c.results[k]), results[k]) << c.results[k];
+        EXPECT_EQ(Messages().size(), 0u);
+        w->Unload();
+        DeletePending();
+    }
+}
+
 // Calculators kept open through File > Open of a design in SI with slopes in degrees (No to closing
 // them) show its units and slope format, and their boxes show the values they use: V 90 mph is
 // 40 m/s, z 30 ft is 9.1 m; a roof of 4:12 is 18.4 degrees (atan(4/12)).
