@@ -114,6 +114,12 @@ void CalculatorForm::StopCaptionsAtValues() {
 
 void CalculatorForm::Form_Unload(int16_t&) { modCalculators::CalculatorClosed(this); }
 
+void CalculatorForm::Form_Resize() {
+    const bool minimized = MinimizedOrInMinimizedMain();
+    if (wasMinimized_ && !minimized) Refreshdata();
+    wasMinimized_ = minimized;
+}
+
 void CalculatorForm::ShowData() {
     std::map<const QLineEdit*, QString> before;
     for (const auto& [box, storeShown] : boxes_) before[box] = box->text();

@@ -112,6 +112,9 @@ protected:
 
     void Form_Load() override;
     void Form_Unload(int16_t& cancel) override;
+    // A window restored from minimized shows its state again: a refresh while it was minimized placed
+    // nothing and captioned nothing that its layout places (the units of its rows among them).
+    void Form_Resize() override;
 
     // Shows the results of the inputs held now (after a user's edit); the inputs are left as typed.
     void RefreshResults();
@@ -238,6 +241,7 @@ private:
     QLineEdit* editing_ = nullptr;                   // the box whose edit is in hand
     std::map<const QLineEdit*, QString> editTexts_;  // the texts when it began
     int32_t clientWidth_ = 0, clientHeight_ = 0;
+    bool wasMinimized_ = false;
 };
 
 // A calculator window on its own control object (a claDetailX of src/calculators), made with the

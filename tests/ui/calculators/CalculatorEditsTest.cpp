@@ -354,6 +354,28 @@ TEST_F(CalculatorEditsTest, SwitchingTheSlopeFormatThereAndBackKeepsTheRoofAngle
     }
 }
 
+// A calculator minimized while the units switch is laid out again when it is restored: it shows what
+// a refresh shows, the units of SI among them, never the psf and ft it showed when it was minimized.
+TEST_F(CalculatorEditsTest, ACalculatorRestoredAfterASwitchShowsTheNewUnits) {
+    for (const Calculator& c : Calculators()) {
+        SCOPED_TRACE(c.Window);
+        DataContainer().SetSysofUnits(kUSUnits);
+        CalculatorForm* w = Open(c);
+        ASSERT_NE(w, nullptr);
+        w->SetWindowState(vbMinimized);
+        Settle();
+        SwitchUnits(kSIUnits);
+        w->SetWindowState(vbNormal);
+        Settle();
+        const auto restored = Showing(w);
+        w->Refreshdata();
+        EXPECT_EQ(Changes(restored, Showing(w)), std::vector<std::string>{});
+        w->Unload();
+        DeletePending();
+    }
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
 // Calculators kept open through File > Open of a design in SI with slopes in degrees (No to closing
 // them) show its units and slope format, and their boxes show the values they use: V 90 mph is
 // 40 m/s, z 30 ft is 9.1 m; a roof of 4:12 is 18.4 degrees (atan(4/12)).
