@@ -31,7 +31,13 @@ protected:
     void SetUp() override {
         CalculatorWindowFixture::SetUp();
         toolkitFont_ = QApplication::font();
-        QApplication::setFont(QFont(QStringLiteral("Arial"), 8));
+        SetFace(QFont(QStringLiteral("Arial"), 8));
+    }
+    // A face for the application, in force before the next window is made (as main.cpp sets it before
+    // the first): a window made before the change is delivered would measure in the old one.
+    static void SetFace(const QFont& face) {
+        QApplication::setFont(face);
+        Settle();
     }
     void TearDown() override {
         QApplication::setFont(toolkitFont_);
@@ -259,7 +265,7 @@ TEST_F(CalculatorCaptionsTest, EveryControlLiesInsideItsWindow) {
 TEST_F(CalculatorCaptionsTest, AWiderFaceWidensTheWindowRatherThanCutACaption) {
     QFont wide(QStringLiteral("Arial"), 8);
     wide.setLetterSpacing(QFont::PercentageSpacing, 115);
-    QApplication::setFont(wide);
+    SetFace(wide);
     ForEveryState([](QWidget* w, const std::string& what) { ExpectInside(w, what, false); });
     EXPECT_EQ(ErrorCount(), 0u);
 }
