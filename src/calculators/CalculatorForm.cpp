@@ -11,8 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTextDocumentFragment>
 
 #include "app/modCalculators.h"
@@ -309,16 +307,7 @@ QLabel* CalculatorForm::Twin(QWidget* input, const char* labelName) {
     auto* label = new QLabel(input->parentWidget());
     label->setObjectName(QString::fromLatin1(labelName));
     label->setGeometry(input->geometry());
-    if (auto* box = qobject_cast<QLineEdit*>(input)) {
-        // The value stands where the box shows its text, inside the box's frame and margin: a unit
-        // that follows the box stands clear of it, as it does of the box's border.
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        QStyleOptionFrame option;
-        option.initFrom(box);
-        option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
-        const QRect text = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
-        label->setContentsMargins(0, 0, std::max(0, box->width() - text.right() - 1) + 2, 0);
-    }
+    if (qobject_cast<QLineEdit*>(input)) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->lower();
     twins_.emplace_back(input, label);
     return label;
