@@ -270,6 +270,21 @@ TEST_F(CalculatorCaptionsTest, AWiderFaceWidensTheWindowRatherThanCutACaption) {
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
+// A handed-over length too wide for its label keeps the digits the label holds: a leeward wall of
+// L = 12345.6 ft shows 12346, never 1E+04, one digit that is 19 % off.
+TEST_F(CalculatorCaptionsTest, ADetailsWindowShowsAWideNumberWithTheDigitsItsLabelHolds) {
+    claDataCalcDetails& cd = DataContainer().CalcDetails();
+    cd.ExternPres.CpStructureIndex = 0;
+    cd.ExternPres.CpStructureTypeIndex = 1;  // leeward
+    cd.ExternPres.SetCpDimension(0, 12345.6f);
+    cd.ExternPres.SetCpDimension(1, 100);
+    auto* w = OpenCalc<CalculatorForm>("frmDetailsExternPres", true);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->ShowsEveryNumber()) << ::testing::PrintToString(w->CutNumbers());
+    EXPECT_EQ(Shown(w, "lblInput_0"), "12346");
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
 TEST_F(CalculatorCaptionsTest, ANumberAndItsUnitStandAWordSpaceApart) {
     ForEveryState(ExpectUnitsApart);
     EXPECT_EQ(ErrorCount(), 0u);
