@@ -1,8 +1,8 @@
 #pragma once
 // Numbers shown in a place too narrow for them. A grid cell, a label and a printed table cell each
-// have a width; a number wider than its place is shown whole in exponent form with as many
-// significant digits as the place takes ("1.85E+19"), never cut at the place's edge, where a reader
-// would see part of a number.
+// have a width; a number wider than its place is shown whole, rounded to as many significant digits
+// as the place takes ("12346", "1.85E+19"), never cut at the place's edge, where a reader would see
+// part of a number.
 #include <functional>
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-// A number too wide for its place is shown whole in exponent form, never cut: the rule the grids,
+// A number too wide for its place is shown whole with the digits that fit, never cut: the rule the grids,
 // the labels and the printed tables share. A place here holds a number of characters.
 #include <gtest/gtest.h>
 
