@@ -192,6 +192,28 @@ TEST_F(CalculatorPrintTest, CancellingThePrinterPrintsNothingAndEscNeverPrints) 
     EXPECT_TRUE(Boxes().Boxes.empty());
 }
 
+// Enter on a focused button presses it, as Space does: Print asks for the printer, Done closes the
+// window. Enter in a box presses nothing.
+TEST_F(CalculatorPrintTest, EnterPressesTheFocusedButton) {
+    for (Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* w = OpenCalc<CalculatorForm>("frmDetailsVelPres", false);
+        ASSERT_NE(w, nullptr);
+        test::Services().Dialogs.PrinterAnswers.assign(1, std::nullopt);
+        Focus(w, "txtz");
+        Press(enter);
+        EXPECT_EQ(test::Services().Dialogs.PrinterAnswers.size(), 1u);  // no dialog from a box
+        Focus(w, "cmdPrint");
+        Press(enter);
+        EXPECT_TRUE(test::Services().Dialogs.PrinterAnswers.empty());  // the dialog was shown
+        EXPECT_EQ(printing_.Opened, 0);
+        Focus(w, "cmdDone");
+        Press(enter);
+        DeletePending();
+        EXPECT_EQ(DataContainer().CalculatorCollect().Count(), 0);
+    }
+    EXPECT_TRUE(Boxes().Boxes.empty());
+}
+
 TEST_F(CalculatorPrintTest, AReportThatFailsLeavesNoFileAndTheNextPrintIsWhole) {
     auto* w = OpenCalc<CalculatorForm>("frmDetailsVelPres", false);
     ASSERT_NE(w, nullptr);
