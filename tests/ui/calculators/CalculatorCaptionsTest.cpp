@@ -1,6 +1,7 @@
-// The calculator windows' captions in details mode: a caption that grew past its place (the screen's
-// face is wider than the one the windows were laid out for) never runs into the read-only value that
-// stands beside it where the input stood. And in both modes every control lies inside its window.
+// The calculator windows as they stand on the screen, in every kind and both modes: a caption that
+// grew past its place (the screen's face is wider than the one the windows were laid out for) never
+// runs into the read-only value beside it; every control lies inside its window and shows its caption
+// whole; a number stands a word space before its unit and shows the digits its label holds.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -60,13 +61,6 @@ protected:
             }
         }
     }
-    void Check(const char* window, const std::string& what) {
-        auto* w = dynamic_cast<QWidget*>(modCalculators::OpenCalculator(window, true));
-        ASSERT_NE(w, nullptr) << what;
-        ExpectNoCaptionRunsIntoAValue(w, what);
-        dynamic_cast<Form*>(w)->Unload();
-        DeletePending();
-    }
     // Every shown control of a calculator window lies wholly inside the window and inside the frame that
     // holds it, and a check box, an option button or a button shows its caption whole: no border, no
     // button and no choice is cut off. `labels`: a label's caption in plain text shows whole too.
@@ -97,7 +91,8 @@ protected:
     // first list (the kind) is chosen, and in each kind every entry of its other lists, each check box
     // ticked and a height over 60 ft typed (some roofs show another row above that height).
     using StateCheck = std::function<void(QWidget*, const std::string&)>;
-    static void ForEveryState(const StateCheck& check) {
+    enum class Modes { Both, DetailsOnly };
+    static void ForEveryState(const StateCheck& check, Modes modes = Modes::Both) {
         claDataCalcDetails& cd = DataContainer().CalcDetails();
         auto open = [](const char* window, bool details) {
             return dynamic_cast<CalculatorForm*>(modCalculators::OpenCalculator(window, details));
@@ -116,6 +111,7 @@ protected:
             cd.Gust.GRigidFlexStructFlag = rigid;
             const std::string what = std::string("frmDetailsGust ") + (rigid ? "rigid" : "flexible");
             details("frmDetailsGust", what);
+            if (modes == Modes::DetailsOnly) continue;
             CalculatorForm* w = open("frmDetailsGust", false);
             ASSERT_NE(w, nullptr);
             check(w, what);
@@ -147,6 +143,7 @@ protected:
                         "frmDetailsCompClad shape " + std::to_string(shape) + " h " + std::to_string(height));
             }
         details("frmDetailsVelPres", "frmDetailsVelPres");
+        if (modes == Modes::DetailsOnly) return;
 
         for (const char* window :
              {"frmDetailsVelPres", "frmDetailsExternPres", "frmDetailsInternPres", "frmDetailsMWFRS",
@@ -237,19 +234,7 @@ protected:
 
 TEST_F(CalculatorCaptionsTest, NoCaptionRunsIntoTheValueBesideItInDetailsMode) {
     test::OneSectionBuilding();
-    claDataCalcDetails& cd = DataContainer().CalcDetails();
-    // The external pressure coefficient of each structure type (its own layout of rows).
-    for (int16_t type = 0; type < 9; ++type) {
-        cd.ExternPres.CpStructureIndex = type;
-        Check("frmDetailsExternPres", "frmDetailsExternPres type " + std::to_string(type));
-    }
-    for (int16_t enclosure = 0; enclosure < 3; ++enclosure) {
-        cd.InternPres.GCpiEnclosureIndex = enclosure;
-        Check("frmDetailsInternPres", "frmDetailsInternPres enclosure " + std::to_string(enclosure));
-    }
-    for (const char* window :
-         {"frmDetailsVelPres", "frmDetailsGust", "frmDetailsMWFRS", "frmDetailsCompCladPres", "frmDetailsCompClad"})
-        Check(window, window);
+    ForEveryState(ExpectNoCaptionRunsIntoAValue, Modes::DetailsOnly);
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
