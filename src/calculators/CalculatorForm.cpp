@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTextDocumentFragment>
 
 #include "app/modCalculators.h"
@@ -89,6 +90,7 @@ void CalculatorForm::Form_Load() {
     if (details_) LoadDetails();
     Refreshdata();
     if (details_) StopCaptionsAtValues();
+    HoldCaptions();
 }
 
 // A caption that grew past its place (MakeCaption) runs under the input beside it, which covers the
@@ -110,6 +112,12 @@ void CalculatorForm::StopCaptionsAtValues() {
 
 void CalculatorForm::Form_Unload(int16_t&) { modCalculators::CalculatorClosed(this); }
 
+void CalculatorForm::Form_Resize() {
+    const bool minimized = MinimizedOrInMinimizedMain();
+    if (wasMinimized_ && !minimized) Refreshdata();
+    wasMinimized_ = minimized;
+}
+
 void CalculatorForm::ShowData() {
     std::map<const QLineEdit*, QString> before;
     for (const auto& [box, storeShown] : boxes_) before[box] = box->text();
@@ -119,6 +127,7 @@ void CalculatorForm::ShowData() {
     if (!details_) HoldShownInputs(before);
     ShowResults();
     FitDetailsNumbers();
+    HoldCaptions();
     editing_ = nullptr;
     KeepBoxTexts();
 }
@@ -162,9 +171,17 @@ void CalculatorForm::HoldShownInputs(const std::map<const QLineEdit*, QString>& 
 
 void CalculatorForm::WatchBox(QLineEdit* box, ShownStore storeShown) {
     boxes_.emplace_back(box, std::move(storeShown));
-    // Leaving the box ends its edit: what it holds then is the value a later refusal goes back to.
+    // Leaving the box ends its edit: what it holds then is the value a later refusal goes back to. A box
+    // left with a text that holds no number (a part-typed "-" or ".", or nothing) shows the number its
+    // results use: the window never shows "-" while it computes with the value held.
     OnLeave(box, box->objectName().toStdString() + "_LostFocus", [this, box] {
         if (editing_ == box) editing_ = nullptr;
+        if (details_ || units::TypedNumber(box->text().toStdString())) return;
+        const auto held = numberTexts_.find(box);
+        if (held == numberTexts_.end()) return Refreshdata();
+        const QSignalBlocker block(box);
+        box->setText(held->second);
+        KeepBoxTexts();
     });
 }
 
@@ -195,7 +212,10 @@ void CalculatorForm::ShowKept(const std::map<const QLineEdit*, QString>& texts) 
 }
 
 void CalculatorForm::KeepBoxTexts() {
-    for (const QLineEdit* box : findChildren<QLineEdit*>()) boxTexts_[box] = box->text();
+    for (const QLineEdit* box : findChildren<QLineEdit*>()) {
+        boxTexts_[box] = box->text();
+        if (units::TypedNumber(box->text().toStdString())) numberTexts_[box] = box->text();
+    }
     for (const QComboBox* list : findChildren<QComboBox*>()) listIndexes_[list] = list->currentIndex();
 }
 
@@ -203,7 +223,72 @@ void CalculatorForm::RefreshResults() {
     RunRefresh([this] {
         ShowResults();
         FitDetailsNumbers();
+        HoldCaptions();
     });
+}
+
+namespace {
+// Room in pixels between a control that grew to show its caption and the right edge of what holds it.
+constexpr int kCaptionEdge = 6;
+
+// The width a caption needs to show whole: a check box's beside its mark, a label's plain text within
+// its margins. None (0) for a control that shows no caption: a label showing a number (fitted by
+// FitNumberLabel), symbols set as rich text, wrapped words.
+int CaptionWidth(const QWidget* w) {
+    if (const auto* check = qobject_cast<const QCheckBox*>(w))
+        return check->text().isEmpty() ? 0 : check->sizeHint().width();
+    const auto* label = qobject_cast<const QLabel*>(w);
+    if (!label || label->wordWrap()) return 0;
+    const QString text = label->text();
+    if (text.isEmpty() || Qt::mightBeRichText(text) || IsNumeric(Variant(text.toStdString()))) return 0;
+    const QMargins m = label->contentsMargins();
+    return label->fontMetrics().horizontalAdvance(text) + m.left() + m.right() + 2 * label->margin() +
+           std::max(0, label->indent());
+}
+
+bool Minimized(const QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (w->isMinimized()) return true;
+    return false;
+}
+}  // namespace
+
+void CalculatorForm::HoldCaptions() {
+    // While the window is minimized nothing is placed (the restore lays it out again).
+    if (Minimized(this)) return;
+    std::vector<QWidget*> grown;
+    for (QWidget* c : findChildren<QWidget*>()) {
+        if (c->isWindow() || !c->isVisibleTo(this)) continue;
+        const int needed = CaptionWidth(c);
+        if (needed <= c->width()) continue;
+        // The next shown control that begins on the caption's line, right of its start, ends the room.
+        const QRect g = c->geometry();
+        int room = needed;
+        for (const QWidget* s : c->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (s == c || s->isWindow() || !s->isVisibleTo(this)) continue;
+            const QRect v = s->geometry();
+            if (v.left() > g.left() && v.top() <= g.bottom() && v.bottom() >= g.top())
+                room = std::min(room, v.left() - g.left());
+        }
+        if (room <= c->width()) continue;
+        c->resize(room, c->height());
+        grown.push_back(c);
+    }
+    // What holds a grown control widens to hold it, the frame first, then the window.
+    for (size_t i = 0; i < grown.size(); ++i) {
+        QWidget* c = grown[i];
+        QWidget* holder = c->parentWidget();
+        const int right = c->geometry().right() + 1 + kCaptionEdge;
+        if (holder == this) {
+            // The window's designed size: it may not have taken it yet while it loads.
+            if (clientWidth_ > 0 && right <= TwipsToPixels(clientWidth_)) continue;
+            clientWidth_ = PixelsToTwips(right);
+            SetClientSize(clientWidth_, clientHeight_ > 0 ? clientHeight_ : PixelsToTwips(height()));
+        } else if (right > holder->width()) {
+            holder->resize(right, holder->height());
+            grown.push_back(holder);
+        }
+    }
 }
 
 void CalculatorForm::cmdPrint_Click() {
@@ -255,6 +340,8 @@ QLineEdit* CalculatorForm::NumberBox(QWidget* parent, const char* name, const ch
                 return true;
             },
             reason);
+        // The empty text taken holds 0: a box left so shows it.
+        if (text.isEmpty() && box->text().isEmpty()) numberTexts_[box] = QStringLiteral("0");
     });
     WatchBox(box, [quantity, store = std::move(store)](const QString& text) {
         const auto value = units::ParseTyped(text.toStdString(), quantity, units::kKeepStored);
@@ -436,6 +523,16 @@ void CalculatorForm::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         if (auto* done = findChild<QPushButton*>(QStringLiteral("cmdDone"))) {
             done->click();
+            return;
+        }
+    }
+    // Enter on a focused button (Print, Done, a Details button) presses it, as Space does; a button
+    // outside a dialog leaves the key to its window.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        auto* button = qobject_cast<QPushButton*>(focusWidget());
+        if (button && isAncestorOf(button) && button->isEnabled()) {
+            button->click();
             return;
         }
     }

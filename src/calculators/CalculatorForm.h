@@ -112,6 +112,9 @@ protected:
 
     void Form_Load() override;
     void Form_Unload(int16_t& cancel) override;
+    // A window restored from minimized shows its state again: a refresh while it was minimized placed
+    // nothing and captioned nothing that its layout places (the units of its rows among them).
+    void Form_Resize() override;
 
     // Shows the results of the inputs held now (after a user's edit); the inputs are left as typed.
     void RefreshResults();
@@ -218,18 +221,27 @@ private:
     void StopCaptionsAtValues();
     // Details mode: every number shown whole in its label (FitNumberLabel).
     void FitDetailsNumbers();
+    // Every caption shows whole in the screen's face, whatever place a layout gave it: a check box or
+    // a label with a caption that the face sets wider than its place grows to the right, as far as the
+    // next control on its line, and a frame or the window that a grown control would run past widens
+    // to hold it (every other control keeps its place).
+    void HoldCaptions();
 
     bool claDataCalcDetails::*flag_;
     std::string calculatorCaption_, detailsCaption_;
     bool details_ = false;
     std::vector<std::pair<QWidget*, QLabel*>> twins_;
     std::map<const QLineEdit*, QString> boxTexts_;
+    // The last text of each box that held a number: the text that shows the value the box holds while
+    // a part-typed "-" or "." (which stores nothing) stands in it.
+    std::map<const QLineEdit*, QString> numberTexts_;
     std::map<const QComboBox*, int> listIndexes_;  // the choice each list shows, noted with the box texts
     // The boxes in the order they were made, with the store of a refresh's shown text.
     std::vector<std::pair<QLineEdit*, ShownStore>> boxes_;
     QLineEdit* editing_ = nullptr;                   // the box whose edit is in hand
     std::map<const QLineEdit*, QString> editTexts_;  // the texts when it began
     int32_t clientWidth_ = 0, clientHeight_ = 0;
+    bool wasMinimized_ = false;
 };
 
 // A calculator window on its own control object (a claDetailX of src/calculators), made with the

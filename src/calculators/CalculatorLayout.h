@@ -177,9 +177,11 @@ inline LayoutRow Row(const char* caption, std::string unit, bool details, int32_
 // grid (rows 360 apart from 630), a result row and the Print and Done buttons; the lists above the
 // frame, the frame and the window differ in place and width.
 struct PressureRowsLayout {
-    // The symbols start at the headings' indent so that the longest, GCpf, ends before its "=".
-    int32_t LabelLeft = 180, LabelWidth = 555, EqualLeft = 765, ValueLeft = 945, ValueWidth = 600, UnitLeft = 1620,
-            DetailsLeft = 2160, FrameLeft = 90, FrameWidth = 0, PrintLeft = 0, DoneLeft = 0, WindowWidth = 0;
+    // The symbols start at the headings' indent so that the longest, GCpf, ends before its "=". A value
+    // has room for a pressure far beyond any design with the digits that let a reader follow p = q G Cp
+    // ("2.346E+19", not "2E+19"); its unit and Details button follow it.
+    int32_t LabelLeft = 180, LabelWidth = 555, EqualLeft = 765, ValueLeft = 945, ValueWidth = 900, UnitLeft = 1920,
+            DetailsLeft = 2460, FrameLeft = 90, FrameWidth = 0, PrintLeft = 0, DoneLeft = 0, WindowWidth = 0;
     // The sizes of a row's "=" and unit, of its texts and of its Details button.
     int32_t EqualWidth = 105, EqualHeight = 195, UnitWidth = 375, TextHeight = 240, DetailsWidth = 645,
             DetailsHeight = 285;

@@ -76,6 +76,24 @@ std::string Exponent(double value, int digits) {
     return mantissa + ex;
 }
 
+// A value of at least 1 rounded to `digits` significant digits in decimal form ("12346" for 12345.6
+// with five), where the digits hold its whole integer part; "" where they do not (it takes the
+// exponent form) and for a value below 1, whose decimal form would be longer than its exponent form.
+std::string Decimal(double value, int digits) {
+    const double size = std::fabs(value);
+    if (!(size >= 1)) return "";
+    const int integerDigits = static_cast<int>(std::floor(std::log10(size))) + 1;
+    if (integerDigits > digits) return "";
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, digits - integerDigits);
+    std::string s(buf, res.ptr);
+    if (s.find('.') != std::string::npos) {
+        while (s.back() == '0') s.pop_back();
+        if (s.back() == '.') s.pop_back();
+    }
+    return s;
+}
+
 }  // namespace
 
 std::string ShortestNumbers(const std::string& text) {
@@ -125,19 +143,28 @@ std::string FitNumbers(const std::string& text, const std::function<bool(const s
     // The results are singles: seven significant digits are all a value holds, and more would show
     // digits that are no part of it.
     for (int digits = 7; digits >= 1; --digits) {
-        std::string candidate;
-        bool shorter = false;
+        // With as many digits, a number of a few integer digits first drops decimals (12345.6 is
+        // 12346 with five), then takes the exponent form.
+        std::string decimal, candidate;
+        bool shorterDecimal = false, shorter = false;
         for (const Piece& p : pieces) {
             if (p.IsNumber && std::isfinite(p.Value)) {
+                const std::string d = Decimal(p.Value, digits);
+                const bool takesDecimal = !d.empty() && d.size() < p.Text.size();
+                decimal += takesDecimal ? d : p.Text;
+                shorterDecimal = shorterDecimal || takesDecimal;
                 const std::string e = Exponent(p.Value, digits);
                 if (e.size() < p.Text.size()) {
                     candidate += e;
                     shorter = true;
                     continue;
                 }
+            } else {
+                decimal += p.Text;
             }
             candidate += p.Text;
         }
+        if (shorterDecimal && fits(decimal)) return decimal;
         if (!shorter) continue;
         shortest = candidate;
         if (fits(candidate)) return candidate;

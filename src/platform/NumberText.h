@@ -1,8 +1,8 @@
 #pragma once
 // Numbers shown in a place too narrow for them. A grid cell, a label and a printed table cell each
-// have a width; a number wider than its place is shown whole in exponent form with as many
-// significant digits as the place takes ("1.85E+19"), never cut at the place's edge, where a reader
-// would see part of a number.
+// have a width; a number wider than its place is shown whole, rounded to as many significant digits
+// as the place takes ("12346", "1.85E+19"), never cut at the place's edge, where a reader would see
+// part of a number.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -10,9 +10,11 @@
 namespace brv {
 
 // `text` as its place shows it: the text itself where it fits (`fits` tells), or where it holds no
-// number that an exponent form would shorten; otherwise the same text with each long number in
-// exponent form ("1.847172E+19 psf", "0.0 - 1E+11"), the first of 7 (the digits of a single) down to 1 significant
-// digits that fits. Where even one digit does not fit, the one-digit form is given: the shortest whole form.
+// number that an exponent form would shorten; otherwise the same text with each long number rounded,
+// the first of 7 (the digits of a single) down to 1 significant digits that fits: in decimal form
+// while the digits hold its integer part (12345.6 as "12346"), else in exponent form
+// ("1.847172E+19 psf", "0.0 - 1E+11"). Where even one digit does not fit, the one-digit exponent form
+// is given: the shortest whole form.
 std::string FitNumbers(const std::string& text, const std::function<bool(const std::string&)>& fits);
 // The shortest whole form of `text`: each long number with one significant digit ("2E+19").
 std::string ShortestNumbers(const std::string& text);

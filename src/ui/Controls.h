@@ -39,7 +39,7 @@ namespace brv {
 QFont FittedFont(const QFont& font, const QString& text, int room);
 
 // A label that shows a value read from elsewhere (a result, a details window's input) and is too
-// narrow for its number: the number shown whole in exponent form (FitNumbers), never cut at the
+// narrow for its number: the number shown whole with the digits that fit (FitNumbers), never cut at the
 // label's edge. Plain text only; a caption in rich text is left as it is.
 void FitNumberLabel(QLabel* label);
 

@@ -146,7 +146,7 @@ public:
     }
 
 protected:
-    // A body cell's number wider than the cell shows whole in exponent form, never cut at the cell's
+    // A body cell's number wider than the cell shows whole with the digits that fit, never cut at the cell's
     // edge (FitNumbers); the grid's text stays as written.
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);

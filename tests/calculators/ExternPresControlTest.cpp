@@ -77,9 +77,9 @@ TEST_F(ExternPresControlTest, ASlopedRoofUnderTenDegreesShowsNoResultAndLeavingT
 }
 
 TEST_F(ExternPresControlTest, SwitchingTheSlopeFormatChangesWhatIsShownNotWhatIsStored) {
-    // 2.12 in 12 shows as 2.1, which would fall under 10 degrees if it were stored back.
+    // 2.12 in 12 shows as 2.12: a rise of one decimal, 2.1, would fall under 10 degrees.
     claDetailExternPresControl c = SlopedRoof(2.12f);
-    EXPECT_FLOAT_EQ(c.Dimension(0, 2), 2.1f);
+    EXPECT_FLOAT_EQ(c.Dimension(0, 2), 2.12f);
     DataContainer().SetSlopeFormat(0);
     EXPECT_FLOAT_EQ(c.Dimension(0, 2), 10.0f);  // atan(2.12 / 12) = 10.02 deg
     DataContainer().SetSlopeFormat(1);

@@ -1,4 +1,4 @@
-// A number too wide for its place is shown whole in exponent form, never cut: the rule the grids,
+// A number too wide for its place is shown whole with the digits that fit, never cut: the rule the grids,
 // the labels and the printed tables share. A place here holds a number of characters.
 #include <gtest/gtest.h>
 
@@ -32,6 +32,13 @@ TEST(FitNumbers, ANumberTooWideTakesTheExponentFormWithTheDigitsThatFit) {
         {"0.000000123456", 7, "1.2E-07"},
         {"1.847172E+19", 7, "1.8E+19"},
         {"99999999999.0", 6, "1E+11"},  // rounding carries into the exponent
+        // A number of a few integer digits drops decimals before it takes the exponent form: 12346
+        // holds five digits of 12345.6 where 1E+04 would hold one.
+        {"12345.6", 5, "12346"},
+        {"-12345.6", 6, "-12346"},
+        {"1234.56", 6, "1234.6"},
+        {"99999.7", 6, "100000"},
+        {"123456.7", 5, "1E+05"},  // no room for its six integer digits
         // A unit or a band keeps its words; each long number shortens.
         {"1.847172E+19 psf", 11, "1.8E+19 psf"},
         {"0.0 - 100000000000.0", 11, "0.0 - 1E+11"},

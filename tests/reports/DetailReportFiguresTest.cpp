@@ -30,7 +30,7 @@ namespace brv::test {
 namespace {
 
 // A printed number: "40.23 m/s" is 40.23, "=  -0.18" and "- 0.18" are -0.18, "1/6.5" is 1 / 6.5, "22,800" is
-// 22800, "\u00B1 0.55" is 0.55.
+// 22800, "\u00B10.55" is 0.55.
 double N(std::string t) {
     t = AfterEquals(t);
     if (t.rfind("\xC2\xB1", 0) == 0) t.erase(0, 2);
@@ -48,10 +48,10 @@ double N(std::string t) {
     return negative ? -v : v;
 }
 
-// The number part of a printed value: "=  -0.18" and "- 0.18" are "-0.18", "\u00B1 0.55 kPa" is "0.55".
+// The number part of a printed value: "=  -0.18" and "- 0.18" are "-0.18", "\u00B10.55 kPa" is "0.55".
 std::string NumberText(std::string t) {
     t = AfterEquals(t);
-    if (t.rfind("\xC2\xB1", 0) == 0) t.erase(0, 3);
+    if (t.rfind("\xC2\xB1", 0) == 0) t.erase(0, 2);
     if (t.rfind("- ", 0) == 0) t.erase(1, 1);
     return t.substr(0, t.find(' '));
 }

@@ -47,7 +47,9 @@ TEST_F(PressureReportsTest, InternalPressureByEnclosure) {
     printer.ClearOps();
     c.SetEnclosureIndex(1, 2);
     ASSERT_TRUE(report.InternPres(c));
-    EXPECT_EQ(Result({"G", "C", "pi"}, 1000), "\xC2\xB1 0.18");
+    EXPECT_EQ(Result({"G", "C", "pi"}, 1000),
+              "\xC2\xB1"
+              "0.18");
 
     // Partially enclosed, Vi/Aog below 940: Ri = 1 and GCpi = +-0.55.
     printer.ClearOps();
@@ -57,8 +59,12 @@ TEST_F(PressureReportsTest, InternalPressureByEnclosure) {
     ASSERT_TRUE(report.InternPres(c));
     EXPECT_TRUE(Printed("Enclosure Classification:  Partailly Enclosed"));
     EXPECT_EQ(Result({"R", "i"}), "1");
-    EXPECT_EQ(Result({"G", "C", "pi"}), "\xC2\xB1 0.55");
-    EXPECT_EQ(Result({"R", "i", "G", "C", "pi"}), "\xC2\xB1 0.55");
+    EXPECT_EQ(Result({"G", "C", "pi"}),
+              "\xC2\xB1"
+              "0.55");
+    EXPECT_EQ(Result({"R", "i", "G", "C", "pi"}),
+              "\xC2\xB1"
+              "0.55");
 }
 
 TEST_F(PressureReportsTest, InternalPressureReductionFactorFormula) {
@@ -74,8 +80,12 @@ TEST_F(PressureReportsTest, InternalPressureReductionFactorFormula) {
     EXPECT_EQ(Row({"A", "og"}), "1 sq ft");
     EXPECT_TRUE(Printed("22,800"));
     EXPECT_EQ(Result({"R", "i"}), "0.99");
-    EXPECT_EQ(Result({"G", "C", "pi"}), "\xC2\xB1 0.55");
-    EXPECT_EQ(Result({"R", "i", "G", "C", "pi"}), "\xC2\xB1 0.54");
+    EXPECT_EQ(Result({"G", "C", "pi"}),
+              "\xC2\xB1"
+              "0.55");
+    EXPECT_EQ(Result({"R", "i", "G", "C", "pi"}),
+              "\xC2\xB1"
+              "0.54");
 
     // In SI units the formula takes Vi in cu m and Aog in sq m, with 22,800 ft in metres: 6949.
     printer.ClearOps();

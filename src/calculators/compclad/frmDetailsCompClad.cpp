@@ -240,9 +240,6 @@ void frmDetailsCompClad::RefreshInterface() {
     choice(l.Span, lblComboBox2Label, cboComboBox2, lblComboBox2);
     choice(l.Check1, nullptr, ChkCheckBox1, lblCheckBox1);
     choice(l.Check2, nullptr, ChkCheckBox2, lblCheckBox2);
-    // A check box's caption is never cut: it takes the width its text needs.
-    for (QCheckBox* box : {ChkCheckBox1, ChkCheckBox2})
-        if (box->sizeHint().width() > box->width()) box->resize(box->sizeHint().width(), box->height());
     Place(this, lblCalcDataLabel, true, l.HeadingLeft, l.HeadingTop);
     const int32_t tops[2] = {l.Result0Top, l.Result1Top};
     const int16_t equals[2] = {l.ResultEqual0, l.ResultEqual1};

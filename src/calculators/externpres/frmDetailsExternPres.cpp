@@ -243,13 +243,6 @@ void frmDetailsExternPres::RefreshInterface() {
     for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1].second, order[i].second);
 }
 
-void frmDetailsExternPres::Form_Resize() {
-    // A layout made while the window was minimized placed nothing: lay it out again on restoring.
-    const bool minimized = Minimized();
-    if (wasMinimized_ && !minimized) RefreshInterface();
-    wasMinimized_ = minimized;
-}
-
 // ------------------------------------------------------------------------------------- refresh
 
 void frmDetailsExternPres::FillInputs() {

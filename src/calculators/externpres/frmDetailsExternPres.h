@@ -28,7 +28,6 @@ protected:
     void FillInputs() override;
     void ShowResults() override;
     void Form_Load() override;
-    void Form_Resize() override;
 
 private:
     QWidget* Control(const std::string& name) const;
@@ -52,9 +51,8 @@ private:
     std::map<const QWidget*, QSize> madeSize_;  // a layout's place of size 0 keeps it
     int16_t lastStandardType_ = -1;
     bool roundMembersAllowed_ = false;  // the last results' word on a sign's round members
-    bool wasMinimized_ = false;
-    int32_t widen_ = 0;                // twips the window is wider than designed, for the list after its caption
-    std::vector<QWidget*> followers_;  // the list and its label that follow the caption by widen_
+    int32_t widen_ = 0;                 // twips the window is wider than designed, for the list after its caption
+    std::vector<QWidget*> followers_;   // the list and its label that follow the caption by widen_
 };
 
 }  // namespace brv

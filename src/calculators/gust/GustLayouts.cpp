@@ -8,6 +8,10 @@ namespace {
 
 // The constants and calculated terms the gust and eccentricity windows share, in the frame; the
 // calculated rows are 360 apart from 495 below the "Calculated Data" heading at `calculatedTop`.
+// A term's value ends 555 right of its `valueLeft` (ControlsBuilder::Term); its unit stands a word space
+// further on, so that "15 ft" never reads "15ft".
+constexpr int32_t UnitAfter(int32_t valueLeft) { return valueLeft + 555 + 60; }
+
 void GustTerms(ControlsBuilder& b, int32_t calculatedTop, bool flexible) {
     auto row = [&](int k) { return calculatedTop + 495 + 360 * k; };
     b.Add("lblConstants", "Constants", {3510, 360, 1800, 255});
@@ -15,9 +19,9 @@ void GustTerms(ControlsBuilder& b, int32_t calculatedTop, bool flexible) {
     b.Term("lblgv", "g<sub>v</sub>", 5085, 5625, 765);
     b.Term("lblc", "c", 3735, 4185, 1170);
     b.Term("lblzmin", "z<sub>min</sub>", 5085, 5625, 1170);
-    b.Add(At("lblUnitLen", 3), "", {6195, 1170, 270, 255});  // "ft" or "m", inside the frame
+    b.Add(At("lblUnitLen", 3), "", {UnitAfter(5625), 1170, 240, 255});  // "ft" or "m", inside the frame
     b.Term("lblconstl", "l", 3735, 4185, 1530);
-    b.Add(At("lblUnitLen", 2), "", {4755, 1530, 420, 255});
+    b.Add(At("lblUnitLen", 2), "", {UnitAfter(4185), 1530, 285, 255});
     b.Term("lblAlpha", "\u1fb1", 5085, 5625, 1530, flexible);
     b.Term("lble", "\u03b5\u0304", 3735, 4185, 1890);
     b.Term("lblBbar", "b\u0304", 5085, 5625, 1890, flexible);
@@ -28,11 +32,11 @@ void GustTerms(ControlsBuilder& b, int32_t calculatedTop, bool flexible) {
     const int32_t val[4] = {855, 2385, 3915, 5175};
     const std::string zbar = "z\u0304";
     b.Term("lblzbar", zbar, sym[0], val[0], row(0));
-    b.Add(At("lblUnitLen", 4), "", {val[0] + 585, row(0), 420, 255});
+    b.Add(At("lblUnitLen", 4), "", {UnitAfter(val[0]), row(0), 420, 255});
     b.Term("lblVz", "V<sub>" + zbar + "</sub>", sym[1], val[1], row(0), flexible);
-    b.Add("lblUnitVel2", "", {val[1] + 585, row(0), 420, 255}).Visible = flexible;
+    b.Add("lblUnitVel2", "", {UnitAfter(val[1]), row(0), 420, 255}).Visible = flexible;
     b.Term("lblLzbar", "L<sub>" + zbar + "</sub>", sym[0], val[0], row(1));
-    b.Add(At("lblUnitLen", 5), "", {val[0] + 585, row(1), 420, 255});
+    b.Add(At("lblUnitLen", 5), "", {UnitAfter(val[0]), row(1), 420, 255});
     b.Term("lblN1", "N<sub>1</sub>", sym[1], val[1], row(1), flexible);
     b.Term("lblRn", "R<sub>n</sub>", sym[2], val[2], row(1), flexible);
     b.Term("lblQ", "Q", sym[0], val[0], row(2));
@@ -123,7 +127,7 @@ ControlsLayout EccentricityLayoutOf() {
     // the flexible structure's G is not shown.
     const int32_t lastRow = calculatedTop + 495 + 360 * 4;
     b.Term("lblEccen", "e", 4770, 5475, lastRow, true, true);
-    b.Add("lblUnitLenE", "", {6075, lastRow, 390, 255});  // inside the frame
+    b.Add("lblUnitLenE", "", {UnitAfter(5475), lastRow, 390, 255});  // inside the frame
     for (const char* n : {"lblR", "lblRSymbol", "lblREquals"}) l.Find(n)->At.Top -= 360;
     for (const char* n : {"lblFlexG", "lblFlexGSymbol", "lblFlexGEquals"}) l.Find(n)->Visible = false;
     b.Buttons(4380, 5550, 5460, tab);

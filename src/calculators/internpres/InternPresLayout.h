@@ -12,8 +12,8 @@ namespace brv::calculators {
 
 // ---- internal pressure window (frmDetailsInternPres) ----
 struct InternPresLayout {
-    // The inputs' "=" stands clear of the longest symbol, Aog.
-    static constexpr int32_t LabelLeft = 360, InputEqualLeft = 735, InputLeft = 855, UnitLeft = 1755,
+    // The inputs' "=" stands clear of the longest symbol, Aog; a unit a word space after its box.
+    static constexpr int32_t LabelLeft = 360, InputEqualLeft = 735, InputLeft = 855, UnitLeft = 1815,
                              ResultEqualLeft = 1035, ResultLeft = 1260, HeadingLeft = 180, FrameLeft = 90,
                              FrameTop = 495, FrameWidth = 3390, PrintLeft = 1305, DoneLeft = 2430, WindowWidth = 3630;
     // The enclosure classification's caption and list on the window's top line.

@@ -2,6 +2,7 @@
 // Eq. 6-16) and GCpi (Fig. 6-5). Every number of a formula is printed so that the formula gives its
 // printed result (reports/Figures.h).
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "calculators/internpres/claDetailInternPresControl.h"
@@ -18,8 +19,10 @@ namespace {
 
 using namespace typeset;
 
-// The "plus-minus" sign of GCpi (U+00B1).
-constexpr const char* kPlusMinus = "\xC2\xB1";
+// GCpi acts either way on the surfaces, positive or negative: its number is printed with the
+// "plus-minus" sign (U+00B1) that belongs to it, "\u00B10.55", as a minus sign belongs to a negative
+// number.
+std::string PlusMinus(const std::string& number) { return "\xC2\xB1" + number; }
 
 }  // namespace
 
@@ -68,14 +71,14 @@ bool claPrint_DetailReports::InternPres(claDetailInternPresControl& CurrRec) {
             }
             // GCpi of Figure 6-5, then the reduced coefficient the pressures take, each on its own line
             // as the window shows them.
-            calc.Equation(GC("pi"), Row({"=", std::string(kPlusMinus) + " " + partialText}));
+            calc.Equation(GC("pi"), Row({"=", PlusMinus(partialText)}));
             calc.Equation(Row({Sub("R", "i"), GC("pi")}),
-                          Row({"=", partialText, Sub("R", "i"), "=", std::string(kPlusMinus) + " " + f.Text(gcpi)}));
+                          Row({"=", partialText, Sub("R", "i"), "=", PlusMinus(f.Text(gcpi))}));
         } else {
             const std::string gcpi = CStr(c.RiGCpi());
             b.Down(150);
             FormulaBlock calc = Block(b.Y(), {1000, 1800}, 0);
-            calc.Equation(GC("pi"), Row({"=", enclosure == "0" ? gcpi : std::string(kPlusMinus) + " " + gcpi}));
+            calc.Equation(GC("pi"), Row({"=", enclosure == "0" ? gcpi : PlusMinus(gcpi)}));
         }
         PageFooter(1, 1);
     });

@@ -9,10 +9,11 @@ namespace brv::calculators {
 std::optional<MWFRSPresLayout> MWFRSPresLayoutOf(int16_t type, int16_t kind, bool details, bool si) {
     if (type < 0 || type > 3) return std::nullopt;
     MWFRSPresLayout l;
-    l.FrameWidth = 3165;
-    l.PrintLeft = 1035;
-    l.DoneLeft = 2205;
-    l.WindowWidth = 3450;
+    // Wide enough for the rows' Details buttons after values with room for a huge pressure.
+    l.FrameWidth = 3285;
+    l.PrintLeft = 1155;
+    l.DoneLeft = 2325;
+    l.WindowWidth = 3570;
     l.TypeCaption = {135, 135, 1600, 240};
     l.TypeList = {225, 360, 3030, 0};
     l.KindCaption.Top = 810;

@@ -21,6 +21,7 @@
 #include "app/MenuToolbarState.h"
 #include "building/claDataMainBdg.h"
 #include "input/building/frmSection.h"
+#include "model/Units.h"
 #include "model/claDataCalcDetails.h"
 #include "model/claDataContainer.h"
 #include "model/claDataLocal.h"
@@ -251,6 +252,33 @@ TEST_F(CalculatorEditsTest, EveryCalculatorPutsBackEveryBoxAfterARefusal) {
     EXPECT_GE(afterATakenPrefix, 5);
 }
 
+// A box left with a text that holds no number ("." or "-" part-typed, or nothing) shows the number
+// its results use, not the text: a box never shows "-" while the window computes with x = 50.7.
+TEST_F(CalculatorEditsTest, ABoxLeftWithoutANumberShowsTheValueItsResultsUse) {
+    for (const Calculator& c : Calculators()) {
+        SCOPED_TRACE(c.Window);
+        CalculatorForm* w = Open(c);
+        ASSERT_NE(w, nullptr);
+        for (QLineEdit* box : OpenBoxes(w)) {
+            const QByteArray name = box->objectName().toLatin1();
+            for (const QString& text : {QStringLiteral("."), QStringLiteral("-"), QString()}) {
+                SCOPED_TRACE(name.constData() + (" left with \"" + text.toStdString() + "\""));
+                const std::string before = box->text().toStdString();
+                Type(w, name.constData(), text);
+                Leave(w, name.constData());
+                EXPECT_TRUE(units::TypedNumber(box->text().toStdString())) << box->text().toStdString();
+                if (!text.isEmpty()) {
+                    EXPECT_EQ(box->text().toStdString(), before);  // nothing was stored
+                }
+            }
+        }
+        ExpectShownValuesAreUsed(w);
+        EXPECT_EQ(ErrorCount(), 0u);
+        w->Unload();
+        DeletePending();
+    }
+}
+
 // Flexible gust effect factor at V = 90 mph, then SI: the box shows 40 m/s and the terms are those of
 // 40 m/s, not of 40.23. z-bar = 0.6 h = 0.6 (183 m) = 109.8 m (h = 600.3 ft = 182.97 m, shown 183);
 // V-bar = b-bar (z-bar / 10)^alpha-bar V = 0.65 (10.98)^(1/6.5) (40) = 37.59 m/s, shown 37.6 (ASCE 7-02
@@ -277,6 +305,75 @@ TEST_F(CalculatorEditsTest, AfterASwitchEveryBoxShowsTheValueItsResultsUse) {
         w->Unload();
         DeletePending();
     }
+}
+
+// A roof of 2.12:12 (10.02 degrees, the least angle of the windward roof's coefficients, ASCE 7
+// Figure 6-6) switched to degrees shows 10.0 and is 12 tan 10 = 2.1159:12; back in rise per 12 it
+// shows 2.12 again and keeps its coefficients. A rise shown with one decimal would become 2.1:12
+// (9.93 degrees), and the roof would lose them.
+TEST_F(CalculatorEditsTest, SwitchingTheSlopeFormatThereAndBackKeepsTheRoofAngle) {
+    struct Case {
+        const char* window;
+        std::function<void(QWidget*)> enter;
+        const char* angleBox;
+        std::vector<const char*> results;
+    };
+    const std::vector<Case> cases = {
+        {"frmDetailsExternPres",
+         [](QWidget* w) {
+             Choose(w, "cboStructuretype", "Buildings of All Heights - Roofs");
+             TypeAll(w, {{"txtInput_0", "100"}, {"txtInput_1", "30"}, {"txtInput_2", "2.12"}});
+         },
+         "txtInput_2",
+         {"lblOutput", "lblAlterOutput"}},
+        {"frmDetailsCompClad",
+         [](QWidget* w) {
+             Choose(w, "cboRoofShape", 1);
+             TypeAll(w, {{"txtInput_0", "2.12"}, {"txtInput_1", "30"}});
+         },
+         "txtInput_0",
+         {"lblOutput_0", "lblOutput_1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        DataContainer().SetSlopeFormat(kSlopeRisePer12);
+        auto* w = OpenCalc<CalculatorForm>(c.window, false);
+        ASSERT_NE(w, nullptr);
+        c.enter(w);
+        std::vector<std::string> results;
+        for (const char* r : c.results) results.push_back(Shown(w, r));
+        EXPECT_NE(results.front(), "");
+        SwitchSlopeFormat(kSlopeDegrees);
+        EXPECT_EQ(ParseNumber(Shown(w, c.angleBox)), 10.0);
+        SwitchSlopeFormat(kSlopeRisePer12);
+        EXPECT_EQ(Shown(w, c.angleBox), "2.12");
+        for (size_t k = 0; k < results.size(); ++k) EXPECT_EQ(Shown(w, c.results[k]), results[k]) << c.results[k];
+        EXPECT_EQ(Messages().size(), 0u);
+        w->Unload();
+        DeletePending();
+    }
+}
+
+// A calculator minimized while the units switch is laid out again when it is restored: it shows what
+// a refresh shows, the units of SI among them, never the psf and ft it showed when it was minimized.
+TEST_F(CalculatorEditsTest, ACalculatorRestoredAfterASwitchShowsTheNewUnits) {
+    for (const Calculator& c : Calculators()) {
+        SCOPED_TRACE(c.Window);
+        DataContainer().SetSysofUnits(kUSUnits);
+        CalculatorForm* w = Open(c);
+        ASSERT_NE(w, nullptr);
+        w->SetWindowState(vbMinimized);
+        Settle();
+        SwitchUnits(kSIUnits);
+        w->SetWindowState(vbNormal);
+        Settle();
+        const auto restored = Showing(w);
+        w->Refreshdata();
+        EXPECT_EQ(Changes(restored, Showing(w)), std::vector<std::string>{});
+        w->Unload();
+        DeletePending();
+    }
+    EXPECT_EQ(ErrorCount(), 0u);
 }
 
 // Calculators kept open through File > Open of a design in SI with slopes in degrees (No to closing

@@ -140,7 +140,7 @@ TEST_F(CalculatorPrintTest, EveryCalculatorPrintsItsReportWithTheResultItShows) 
              Type(w, "txtInput_0", "1000000");
              Type(w, "txtInput_1", "500");
          },
-         "lblOutput_2", "Internal Pressure Calculations", "= \xC2\xB1 ", 1},  // Ri GCpi
+         "lblOutput_2", "Internal Pressure Calculations", "= \xC2\xB1", 1},  // Ri GCpi
         {"frmDetailsCompClad", true, type({{"txtInput_0", "7"}, {"txtInput_1", "30"}}), "lblOutput_1",
          "Components and Cladding Calculations", "= ", 1},
         {"frmDetailsCompCladPres", true, type({{"txtInput_0", "20"}, {"txtInput_1", "-1"}}), "lblOutput",
@@ -187,6 +187,28 @@ TEST_F(CalculatorPrintTest, CancellingThePrinterPrintsNothingAndEscNeverPrints) 
         DeletePending();
         EXPECT_EQ(test::Services().Dialogs.PrinterAnswers.size(), 1u);
         EXPECT_EQ(printing_.Opened, 0);
+        EXPECT_EQ(DataContainer().CalculatorCollect().Count(), 0);
+    }
+    EXPECT_TRUE(Boxes().Boxes.empty());
+}
+
+// Enter on a focused button presses it, as Space does: Print asks for the printer, Done closes the
+// window. Enter in a box presses nothing.
+TEST_F(CalculatorPrintTest, EnterPressesTheFocusedButton) {
+    for (Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* w = OpenCalc<CalculatorForm>("frmDetailsVelPres", false);
+        ASSERT_NE(w, nullptr);
+        test::Services().Dialogs.PrinterAnswers.assign(1, std::nullopt);
+        Focus(w, "txtz");
+        Press(enter);
+        EXPECT_EQ(test::Services().Dialogs.PrinterAnswers.size(), 1u);  // no dialog from a box
+        Focus(w, "cmdPrint");
+        Press(enter);
+        EXPECT_TRUE(test::Services().Dialogs.PrinterAnswers.empty());  // the dialog was shown
+        EXPECT_EQ(printing_.Opened, 0);
+        Focus(w, "cmdDone");
+        Press(enter);
+        DeletePending();
         EXPECT_EQ(DataContainer().CalculatorCollect().Count(), 0);
     }
     EXPECT_TRUE(Boxes().Boxes.empty());

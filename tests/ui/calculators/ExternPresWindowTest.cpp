@@ -165,13 +165,14 @@ TEST_F(ExternPresWindowTest, SwitchingUnitsAndSlopesHoldsTheInputsAsShown) {
     EXPECT_EQ(Child<QLabel>(w, "lblInputUnit_0")->text(), "m");
     EXPECT_NEAR(w->ControlObject().Dimension(1, 0), 100.066f, 1e-3);
     EXPECT_NEAR(w->ControlObject().Dimension(1, 2), 2.1159f, 1e-4);
+    // Back in rise per 12 the roof shows 2.12 (12 tan 10 = 2.1159) and keeps its coefficient.
     SwitchUnits(0);
     SwitchSlopeFormat(1);
     EXPECT_EQ(Box(w, 0)->text(), "100.1");
-    EXPECT_EQ(Box(w, 2)->text(), "2.1");
+    EXPECT_EQ(Box(w, 2)->text(), "2.12");
     EXPECT_FLOAT_EQ(w->ControlObject().Dimension(1, 0), 100.1f);
-    EXPECT_FLOAT_EQ(w->ControlObject().Dimension(1, 2), 2.1f);
-    EXPECT_EQ(Shown(w, "lblOutput"), "");
+    EXPECT_FLOAT_EQ(w->ControlObject().Dimension(1, 2), 2.12f);
+    EXPECT_EQ(Shown(w, "lblOutput"), before);
 }
 
 TEST_F(ExternPresWindowTest, ANewStructureTypeComputesWithTheZerosItShows) {

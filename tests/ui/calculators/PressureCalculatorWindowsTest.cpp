@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <cmath>
+#include <string>
 
 #include <QClipboard>
 
@@ -137,6 +139,36 @@ TEST_F(PressureCalculatorWindowsTest, DetailsShowNegatedGCpiInEveryTypeAndOpenTh
     Child<QPushButton>(w, "cmdDetails_1")->click();
     EXPECT_EQ(CD().ExternPres.CpStructureIndex, 2);
     EXPECT_TRUE(CD().CalFlagExternPres);
+}
+
+// A pressure far beyond any design (a wind speed typed by mistake) still shows in its place with the
+// digits a reader needs to follow p = q G Cp: q = 2.3456E+19 psf, G = 0.86, Cp = 0.8 give
+// p = 1.6138E+19 psf (by hand), so each shows at least three significant digits, never "2E+19".
+TEST_F(PressureCalculatorWindowsTest, AHugePressureShowsEnoughDigitsToFollowTheFormula) {
+    for (const char* window : {"frmDetailsMWFRS", "frmDetailsCompCladPres"}) {
+        SCOPED_TRACE(window);
+        const bool mwfrs = std::string(window) == "frmDetailsMWFRS";
+        CD().MWFRSPres.WPStructuretype = 0;
+        CD().MWFRSPres.WPPressureIndex = 0;
+        CD().MWFRSPres.SetWPDimension(0, 2.3456e19f);
+        CD().MWFRSPres.SetWPDimension(1, 0.86f);
+        CD().MWFRSPres.SetWPDimension(2, 0.8f);
+        CD().CompCladPres.CCWPStructuretype = 1;
+        CD().CompCladPres.CCWPPressureIndex = 0;
+        CD().CompCladPres.SetCCWPDimension(0, 2.3456e19f);
+        CD().CompCladPres.SetCCWPDimension(1, 0.688f);
+        auto* w = OpenCalc<CalculatorForm>(window, true);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->ShowsEveryNumber()) << ::testing::PrintToString(w->CutNumbers());
+        auto near = [](const std::string& shown, double expected) {
+            return std::abs(ParseNumber(shown) / expected - 1) < 0.005;
+        };
+        EXPECT_PRED2(near, Shown(w, "lblInput_0"), 2.3456e19);
+        EXPECT_PRED2(near, Shown(w, "lblOutput"), mwfrs ? 2.3456e19 * 0.86 * 0.8 : 2.3456e19 * 0.688);
+        w->Unload();
+        DeletePending();
+    }
+    EXPECT_EQ(ErrorCount(), 0u);
 }
 
 TEST_F(PressureCalculatorWindowsTest, CompCladPressureDetailsOpenTheCoefficientWindowWithTheRowsRoof) {

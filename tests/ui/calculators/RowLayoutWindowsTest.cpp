@@ -22,7 +22,9 @@ namespace {
 
 class RowLayoutWindowsTest : public test::CalculatorWindowFixture {
 protected:
-    // The control stands at the place given in twips (a width or height of 0 is not checked).
+    // The control stands at the place given in twips (a width or height of 0 is not checked). A frame
+    // is as wide as given or wider: it widens to hold a choice whose caption the screen's face sets
+    // wider than its place.
     static void ExpectAt(QWidget* w, const QString& name, int32_t left, int32_t top, int32_t width = 0,
                          int32_t height = 0) {
         SCOPED_TRACE(name.toStdString());
@@ -31,7 +33,9 @@ protected:
         const QRect g = c->geometry();
         EXPECT_EQ(g.x(), TwipsToPixels(left));
         EXPECT_EQ(g.y(), TwipsToPixels(top));
-        if (width != 0) {
+        if (width != 0 && qobject_cast<QGroupBox*>(c)) {
+            EXPECT_GE(g.width(), TwipsToPixels(width));
+        } else if (width != 0) {
             EXPECT_EQ(g.width(), TwipsToPixels(width));
         }
         if (height != 0) {
