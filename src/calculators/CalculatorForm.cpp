@@ -526,17 +526,7 @@ void CalculatorForm::keyPressEvent(QKeyEvent* event) {
             return;
         }
     }
-    // Enter on a focused button (Print, Done, a Details button) presses it, as Space does; a button
-    // outside a dialog leaves the key to its window.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        auto* button = qobject_cast<QPushButton*>(focusWidget());
-        if (button && isAncestorOf(button) && button->isEnabled()) {
-            button->click();
-            return;
-        }
-    }
-    QtForm::keyPressEvent(event);
+    QtForm::keyPressEvent(event);  // Enter on a focused button (Print, Done, Details) presses it
 }
 
 void CalculatorForm::ShowStates(const calculators::ControlsLayout& layout) {

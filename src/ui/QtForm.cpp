@@ -1,8 +1,10 @@
 #include "ui/QtForm.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 
 #include "platform/GlobalReset.h"
 #include "ui/FreeTextFilter.h"
@@ -65,6 +67,18 @@ QSize QtForm::FrameExtra() const {
         return QSize(m.left() + m.right(), m.top() + m.bottom());
     }
     return frameGeometry().size() - size();
+}
+
+void QtForm::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        auto* button = qobject_cast<QPushButton*>(focusWidget());
+        if (button && isAncestorOf(button) && button->isEnabled()) {
+            button->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void QtForm::Load() {

@@ -76,6 +76,10 @@ protected:
     virtual void Form_Resize() {}
     virtual void Form_Unload(int16_t& cancel) { (void)cancel; }
 
+    // Enter on a focused button presses it, as Space does: a button outside a dialog leaves the key
+    // to its window, which would otherwise do nothing with it.
+    void keyPressEvent(QKeyEvent* event) override;
+
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

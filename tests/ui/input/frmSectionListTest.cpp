@@ -265,5 +265,21 @@ TEST_F(frmSectionListTest, SectionWindowsOpenInsideTheWorkAreaClearOfTheList) {
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
+// Enter on a focused button presses it, as Space does, in a child window as in a dialog.
+TEST_F(frmSectionListTest, EnterPressesTheFocusedButton) {
+    frmSectionList* w = Open();
+    ASSERT_NE(w, nullptr);
+    auto* add = w->findChild<QPushButton*>("cmdNew");
+    ASSERT_NE(add, nullptr);
+    add->setFocus();
+    QTest::keyClick(add, Qt::Key_Return);
+    EXPECT_EQ(Building().SatCount, 2);
+    w->Show();  // the new section's window came to the front
+    add->setFocus();
+    QTest::keyClick(add, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(Building().SatCount, 3);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
 }  // namespace
 }  // namespace brv
