@@ -740,8 +740,12 @@ void claDataMainBdg::SetEnclosureTable(int16_t, int16_t row, int16_t col, const 
     });
 }
 
+// Asked by the report whether it prints the openings table, and then the table it prints: both
+// are the design as it stands, so the table is first rebuilt from the walls, the roof and the areas
+// entered, as the openings window rebuilds it (the sections may have changed since it closed).
 bool claDataMainBdg::EnclosureCalculationFlag() {
     return TrapClass(kClass, "EnclosureCalculationFlag", [&]() -> bool {
+        DetermineEnclosureClass();
         bool result = false;
         for (int16_t r = 0; r < EnclosureTableCount; ++r) {
             CheckIndex(r, 0, enclosure::kEnclosureRows - 1);

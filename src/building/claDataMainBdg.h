@@ -122,6 +122,7 @@ public:
     void SetRoofAg(int16_t Convert, const Variant& Value);
     Variant EnclosureTable(int16_t Convert, int16_t row, int16_t col);
     void SetEnclosureTable(int16_t Convert, int16_t row, int16_t col, const Variant& Value);
+    // True when openings are entered in the table, which it first rebuilds for the design as it stands.
     bool EnclosureCalculationFlag();
     // The building's class from a rebuilt table: 0 open, 1 partially enclosed, 2 enclosed.
     int16_t GetBuildingEnclosureClass();
