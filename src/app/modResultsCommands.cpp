@@ -92,6 +92,15 @@ bool WindSpeedMissing() {
     return true;
 }
 
+// A structure with a size its calculation cannot do without: the message names it, nothing is
+// calculated.
+bool StructureSizeMissing(claDataStructure& s, int16_t kind) {
+    const std::string message = StructureGeometryMessage(s, kind);
+    if (message.empty()) return false;
+    MsgBox(message, vbOKOnly);
+    return true;
+}
+
 // The flexible-structure question; true when the user wants to enter the parameters first.
 bool AskFlexible(bool building, bool threeWay) {
     claDataFactors& f = DataContainer().FactorData();
@@ -211,7 +220,7 @@ void BuildingMWFRS(claDataMainBdg& b, const std::string& loadCaseNote) {
 
 void StructureMWFRS(claDataStructure& s, int16_t kind) {
     claDataContainer& c = DataContainer();
-    if (WindSpeedMissing()) return;
+    if (WindSpeedMissing() || StructureSizeMissing(s, kind)) return;
     if (s.MeanRoofHeight() > 500) ShowModal(HeightWarning(), "frmWarningHeight");
     if (AskFlexible(false, kind == kChimneyTank)) return;
     claMWFRS_StructureCalc calc;
@@ -338,8 +347,9 @@ void ResultsCompClad() {
             calculated = calc.GetMultiSectCompCladData(b);
             EveryComponentComputedFlag() = calc.EveryComponentComputed();
         } else if (kind == kDomedStructure) {
-            if (WindSpeedMissing()) return;
-            calculated = claCompClad_DomedCalc().GetDomedCompCladData(*current->AsStructure());
+            claDataStructure& dome = *current->AsStructure();
+            if (WindSpeedMissing() || StructureSizeMissing(dome, kind)) return;
+            calculated = claCompClad_DomedCalc().GetDomedCompCladData(dome);
         } else {
             return;
         }

@@ -11,6 +11,7 @@
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
 #include "model/claDataSatBdg.h"
+#include "model/claDataStructure.h"
 #include "model/modGlobalVariables.h"
 #include "mwfrs/claMWFRS_MultiSectCalc.h"
 
@@ -124,6 +125,81 @@ TEST_F(GeometryMessageTest, APlanTooLargeToHoldIsRefusedQuietly) {
             wing->SetMainWallPosition(0, 50.0f + 150.0f * float(k));
         }
     EXPECT_EQ(GeometryMessage(big), "");
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// The other structures: every size their calculation divides by or multiplies their areas by must
+// be more than 0, named as their windows name it. A new design starts at 0, so the windows take a 0
+// as typed and the check comes when the results are asked for.
+TEST_F(GeometryMessageTest, StructureSizesOfZeroAreNamedBeforeTheCalculation) {
+    auto message = [](const std::string& what, const std::string& values) {
+        return "You must enter " + what + " for " + values + ",\rbefore the design calculations can be performed.";
+    };
+    struct Case {
+        const char* name;
+        std::function<claDataStructure&()> make;
+        std::function<void(claDataStructure&)> edit;
+        std::string message;
+    } cases[] = {
+        {"chimney", test::Chimney, [](claDataStructure&) {}, ""},
+        {"round chimney of no diameter", test::Chimney,
+         [](claDataStructure& s) { s.SetStructureWidth(0, Variant(0.0)); },
+         message("a non zero value", "the diameter of the structure")},
+        {"square chimney of no size", test::Chimney,
+         [](claDataStructure& s) {
+             s.SetStructureShapeIndex(0);
+             s.SetStructureWidth(0, Variant(0.0));
+             s.SetStructureHeight(0, Variant(0.0));
+         },
+         message("a non zero value", "the minimum width and the height of the structure")},
+        {"chimney of negative height", test::Chimney,
+         [](claDataStructure& s) { s.SetStructureHeight(0, Variant(-10.0)); },
+         message("a positive value", "the height of the structure")},
+        {"sign", test::Sign, [](claDataStructure&) {}, ""},
+        {"sign of no width", test::Sign, [](claDataStructure& s) { s.SetStructureWidth(0, Variant(0.0)); },
+         message("a non zero value", "the width of the sign")},
+        {"sign on supports of no height", test::Sign, [](claDataStructure& s) { s.SetSupportHeight(0, Variant(0.0)); },
+         message("a non zero value", "the height of the supports")},
+        {"sign on round supports of no size", test::Sign,
+         [](claDataStructure& s) {
+             s.SetStructureShapeIndex(2);
+             s.SetSupportWidth(0, Variant(0.0));
+             s.SetSupportHeight(0, Variant(0.0));
+             s.SetStructureHeight(0, Variant(0.0));
+         },
+         message("a non zero value", "the height of the sign and the diameter and the height of the supports")},
+        {"sign on the ground", test::Sign,
+         [](claDataStructure& s) {
+             s.SetNumSupports(0);
+             s.SetSupportWidth(0, Variant(0.0));
+             s.SetSupportHeight(0, Variant(0.0));
+         },
+         ""},
+        {"sign of no solid part", test::Sign, [](claDataStructure& s) { s.SetEpsilon(0, 0); },
+         message("a non zero value", "the solidity ratio of the sign")},
+        {"tower", test::Tower, [](claDataStructure&) {}, ""},
+        {"tower of no width and no members", test::Tower,
+         [](claDataStructure& s) {
+             s.SetStructureWidth(0, Variant(0.0));
+             s.SetEpsilon(0, 0);
+         },
+         message("a non zero value", "the width and the solidity ratio of the tower")},
+        {"dome", test::Dome, [](claDataStructure&) {}, ""},
+        {"dome on the ground", test::Dome, [](claDataStructure& s) { s.SetSupportHeight(0, Variant(0.0)); }, ""},
+        {"dome of no size", test::Dome,
+         [](claDataStructure& s) {
+             s.SetStructureWidth(0, Variant(0.0));
+             s.SetSupportWidth(0, Variant(0.0));
+             s.SetStructureHeight(0, Variant(0.0));
+         },
+         message("a non zero value", "the diameter and the roof rise of the dome")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        claDataStructure& s = c.make();
+        c.edit(s);
+        EXPECT_EQ(StructureGeometryMessage(s, DataContainer().StructureIndex()), c.message);
+    }
     EXPECT_EQ(ErrorCount(), 0u);
 }
 

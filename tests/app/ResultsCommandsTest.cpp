@@ -287,6 +287,54 @@ TEST_F(ResultsCommandsTest, OtherStructuresOpenTheirDirections) {
     }
 }
 
+// A structure whose size is missing is named before anything is asked or calculated.
+TEST_F(ResultsCommandsTest, StructureSizesAreCheckedBeforeTheCalculation) {
+    const std::string tail = "," + CR + "before the design calculations can be performed.";
+    struct Case {
+        const char* Name;
+        std::function<void()> Build;
+        std::string Message;
+    };
+    const std::vector<Case> cases = {
+        {"chimney of no diameter",
+         [] {
+             Chimney();
+             Structure().SetStructureWidth(0, Variant(0.0));
+         },
+         "You must enter a non zero value for the diameter of the structure" + tail},
+        {"sign of no width: not asked whether it is flexible first",
+         [] {
+             Sign();
+             Structure().SetStructureWidth(0, Variant(0.0));
+         },
+         "You must enter a non zero value for the width of the sign" + tail},
+        {"dome of no diameter",
+         [] {
+             Dome();
+             Structure().SetStructureWidth(0, Variant(0.0));
+             Structure().SetSupportWidth(0, Variant(0.0));
+         },
+         "You must enter a non zero value for the diameter of the dome" + tail},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetServicesAndGlobals();
+        SetUp();
+        c.Build();
+        Clear();
+        modResultsCommands::ResultsMWFRS();
+        EXPECT_EQ(Prompts(), std::vector<std::string>{c.Message});
+        EXPECT_TRUE(opened_.empty());
+        EXPECT_FALSE(DataContainer().MWFRSCalculationsFlag);
+    }
+    // The dome's components and cladding need its size too.
+    Clear();
+    modResultsCommands::ResultsCompClad();
+    EXPECT_EQ(Prompts(), std::vector<std::string>{cases.back().Message});
+    EXPECT_TRUE(opened_.empty());
+    EXPECT_FALSE(DataContainer().CompCladCalculationsFlag);
+}
+
 TEST_F(ResultsCommandsTest, ComponentsAndCladdingChecks) {
     // No wind speed comes before the component list.
     OneSectionBuilding();

@@ -340,8 +340,8 @@ TEST_F(ResultsToolTest, AComponentLeftOutStopsTheRun) {
 TEST_F(ResultsToolTest, APartWithoutValuesIsNamedAndTheRunIsIncomplete) {
     OneSectionWithComponents().MainBuildSect->SetRoofSlope(0, 1, Variant(14));  // 49.4 degrees
     Save("steep.brv");
-    Dome().SetStructureHeight(0, Variant(0));
-    Save("flatdome.brv");
+    Dome().SetStructureHeight(0, Variant(60));  // 100 ft across: beyond the window's limit of 0.5
+    Save("highdome.brv");
     struct Case {
         const char* file;
         const char* table;
@@ -349,8 +349,8 @@ TEST_F(ResultsToolTest, APartWithoutValuesIsNamedAndTheRunIsIncomplete) {
     } cases[] = {
         {"steep.brv", "Components and cladding",
          "Roof slope 49.4 degrees: ASCE 7 gives no C&C roof coefficients over 45 degrees"},
-        {"flatdome.brv", "MWFRS, wind direction 1",
-         "Dome rise is 0: ASCE 7 Figure 6-7 gives no roof pressures for a dome without a rise"},
+        {"highdome.brv", "MWFRS, wind direction 1",
+         "Dome rise f / D = 0.60: ASCE 7 Figure 6-7 gives no roof pressures above f / D = 0.5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
