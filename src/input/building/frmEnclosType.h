@@ -38,6 +38,7 @@ private:
     QLabel* lblEnclosureClass = nullptr;
     QPushButton* cmdApply = nullptr;
     GridCellEditor* editor_ = nullptr;
+    bool typing_ = false;  // the refresh after a typed key
 };
 
 }  // namespace brv
