@@ -9,6 +9,7 @@
 #include "building/BuildingPlan.h"
 #include "building/claDataMainBdg.h"
 #include "model/Codes.h"
+#include "model/Units.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
 #include "model/claDataSatBdg.h"
@@ -70,6 +71,16 @@ private:
 std::string GeometryMessage(claDataMainBdg& Building) {
     const std::string info = Building.ValidInfo();
     if (info == "0") {
+        if (claDataSatBdg* apart = buildingplan::SectionApart(Building)) {
+            // The bounds as the section's window shows the walls, in the units in force.
+            const int16_t wall = apart->MainConnWallIndex();
+            claDataSatBdg& parent = *apart->SectConnTo();
+            return "Section " + apart->SectionName() + " does not touch section " + parent.SectionName() +
+                   ": its position on W" + std::to_string(wall + 1) + " must lie between -" +
+                   apart->WallDimen(0, 1, int16_t(OppositeWall(wall) + 1)) + " and " +
+                   parent.WallDimen(0, 1, int16_t(wall + 1)) + " " + units::Name(units::Length) +
+                   ",\rbefore the design calculations can be performed.";
+        }
         if (buildingplan::FitsPlan(Building)) return "";
         return "The sections of this building are too large to be placed together: from the main section "
                "out, their sides, overhangs and offsets must add up to no more than 16,000 ft (4,876 m),\r"

@@ -92,6 +92,54 @@ TEST_F(GeometryMessageTest, ZeroAndNegativeSizesStopTheCalculationWithAMessage) 
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
+// A section stands on its parent's wall from minus the length of its own facing wall up to the length
+// of the parent's wall, as its window keeps the position typed. The window checks the position when it
+// is typed; a later change of the wall it stands on, of the parent's wall or of its own walls can leave
+// it apart from its parent, and the plan would then be built of pieces that do not touch.
+TEST_F(GeometryMessageTest, ASectionStandingApartFromItsParentIsNamed) {
+    const std::string apart = "Section Wing does not touch section Main Section: its position on W3 must lie between ";
+    const std::string tail = ",\rbefore the design calculations can be performed.";
+    struct Case {
+        const char* name;
+        std::function<void(claDataMainBdg&)> edit;
+        std::string message;
+    } cases[] = {
+        // The wing (20 by 30 ft, its W1 of 20 ft facing) on the main section's W3 of 40 ft.
+        {"at the far corner", [](claDataMainBdg& b) { b.SatCollection.Item(2)->SetMainWallPosition(0, 40); }, ""},
+        {"at the near corner", [](claDataMainBdg& b) { b.SatCollection.Item(2)->SetMainWallPosition(0, -20); }, ""},
+        {"past the far corner", [](claDataMainBdg& b) { b.SatCollection.Item(2)->SetMainWallPosition(0, 40.5f); },
+         apart + "-20.0 and 40.0 ft" + tail},
+        {"before the near corner", [](claDataMainBdg& b) { b.SatCollection.Item(2)->SetMainWallPosition(0, -20.5f); },
+         apart + "-20.0 and 40.0 ft" + tail},
+        {"the parent's wall shortened under it",
+         [](claDataMainBdg& b) { b.MainBuildSect->SetWallDimen(0, 1, 3, Variant(8.0)); },
+         apart + "-20.0 and 8.0 ft" + tail},
+        {"in SI",
+         [](claDataMainBdg& b) {
+             b.SatCollection.Item(2)->SetMainWallPosition(0, 41);
+             DataContainer().SetSysofUnits(1);
+         },
+         apart + "-6.1 and 12.19 m" + tail},  // 20 ft = 6.096 m, 40 ft = 12.192 m
+        // At the far corner as typed in metres where the window shows the wall: a wall of 33 ft shows
+        // as 10.06 m, and 10.06 m is 33.005 ft.
+        {"at the far corner as typed in SI",
+         [](claDataMainBdg& b) {
+             b.MainBuildSect->SetWallDimen(0, 1, 3, Variant(33.0));
+             DataContainer().SetSysofUnits(1);
+             b.SatCollection.Item(2)->SetMainWallPosition(0, 10.06f);
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        claDataMainBdg& b = Building();
+        c.edit(b);
+        EXPECT_EQ(GeometryMessage(b), c.message);
+        DataContainer().SetSysofUnits(0);
+    }
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
 // A mistyped size far beyond any building (9e10 ft) cannot be placed in the plan's whole feet: the
 // plan is not built and no error box is raised while the windows show the building; the results
 // commands stop with a message instead.
