@@ -92,6 +92,25 @@ TEST_F(ResultsCommandsTest, BuildingChecksComeInOrderWithTheirMessages) {
          {"The Basic Wind Speed of 3.4E+38 mph is too large: its velocity pressures cannot be computed." + CR +
           "Enter a Basic Wind Speed below 1E+20 mph before the design calculations can be done."},
          {"frmLocalInput"}},
+        // A topographic shape chosen without the size of its hill: without H or Lh the factor library
+        // takes Kzt = 1, no speed-up at all. The missing size is asked for, as the speed is.
+        {"a ridge without its length Lh, before any geometry",
+         [] {
+             OneSectionBuilding(0, 60);
+             DataContainer().LocalData().SetTopoShapeIndex(1);
+             DataContainer().LocalData().SetTopoShape_H(1, 50);
+         },
+         {"You must enter a non zero value for Lh of the topography," + CR +
+          "before the design calculations can be performed."},
+         {"frmLocalInput"}},
+        {"a hill of no size",
+         [] {
+             OneSectionBuilding();
+             DataContainer().LocalData().SetTopoShapeIndex(3);
+         },
+         {"You must enter a non zero value for H and Lh of the topography," + CR +
+          "before the design calculations can be performed."},
+         {"frmLocalInput"}},
         {"wall of a named attached section",
          [] {
              auto& b = OneSectionBuilding();
