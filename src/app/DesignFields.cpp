@@ -380,10 +380,12 @@ Row<I> BuildingSections() {
 
 // The openings table's sums (Aoi, Agi) and labels follow the openings, the roof's areas and the
 // wall selection just read, as the openings window computes them. The table was first built with the
-// sections, before its openings were read; the sections' own classification stays as stored.
+// sections, before its openings were read; the sections' own classification stays as stored. The
+// file holds the gross areas nobody entered as numbers: those equal to their defaults follow the
+// building again.
 Row<I> AfterOpenings() {
     Row<I> row;
-    row.Apply = [](R& r, const I&) { r.Building().DetermineEnclosureClass(); };
+    row.Apply = [](R& r, const I&) { r.Building().AdoptDefaultAreas(); };
     return row;
 }
 

@@ -733,6 +733,7 @@ void claDataMainBdg::SetEnclosureTable(int16_t, int16_t row, int16_t col, const 
         // The entered areas are saved with the design.
         if (Value != r[size_t(col)] || v != r[size_t(col)]) changes_.MarkChanged(OnChange::Keep);
         r[size_t(col)] = v;
+        if (col == 3) agDefault_[size_t(row)] = false;  // entered; 0 gives the default back
         if (col == 2 && CSng(r[3]) < CSng(r[2])) {
             r[2] = r[3];
             MsgBox(kOpeningTooLarge, vbOKOnly);
@@ -769,7 +770,42 @@ void claDataMainBdg::DetermineEnclosureClass() {
     TrapClass(kClass, "DetermineEnclosureClass", [&] {
         float ao = CSng(RoofAo(1));
         float ag = CSng(RoofAg(1));
-        enclosure::DetermineEnclosureClass(*this, enclosure_, ao, ag);
+        // The gross area of a wall nobody entered is its length times its eave height as the walls
+        // stand now: it is left empty for the rebuild to compute. The rebuild works on a copy, so a
+        // refused one leaves the table as it was.
+        enclosure::EnclosureCells table = enclosure_;
+        std::array<bool, enclosure::kEnclosureRows> blank{};
+        for (size_t r = 0; r < table.size(); ++r) {
+            if (agDefault_[r]) table[r][3] = Variant("");
+            blank[r] = !IsNumeric(table[r][3]) || IsEmptyText(table[r][3]) || CDbl(table[r][3]) == 0;
+        }
+        enclosure::DetermineEnclosureClass(*this, table, ao, ag);
+        for (size_t r = 0; r < table.size(); ++r) agDefault_[r] = blank[r] && table[r][0].IsNumber();
+        enclosure_ = table;
+    });
+}
+
+namespace {
+// Two areas the same but for the digits a design file keeps (a single written with 7 digits).
+bool SameArea(double a, double b) { return std::fabs(a - b) <= 1e-6 * std::max(std::fabs(a), std::fabs(b)); }
+}  // namespace
+
+void claDataMainBdg::AdoptDefaultAreas() {
+    TrapClass(kClass, "AdoptDefaultAreas", [&] {
+        if (roofAg_ != 0 && SameArea(roofAg_, roofareas::SumSectRoofAreas(*this))) roofAg_ = 0;
+        DetermineEnclosureClass();
+        // The default of every row: the table rebuilt from the same walls with no gross area entered.
+        enclosure::EnclosureCells defaults = enclosure_;
+        for (auto& row : defaults) row[3] = Variant("");
+        int16_t count = 0;
+        enclosure::FillEnclosureTable(defaults, count, enclosure::ReadWalls(*this), 0, 0);
+        for (int16_t r = 0; r < count && r < EnclosureTableCount; ++r) {
+            const auto& row = enclosure_[size_t(r)];
+            if (row[0].IsNumber() && IsNumeric(row[3]) && !IsEmptyText(row[3]) &&
+                SameArea(CDbl(row[3]), CDbl(defaults[size_t(r)][3])))
+                agDefault_[size_t(r)] = true;
+        }
+        DetermineEnclosureClass();
     });
 }
 

@@ -215,6 +215,31 @@ TEST_F(EnclosureRecords, TheBuildingsClass) {
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
+// The gross area of a wall nobody entered is its length times its eave height each time the table is
+// rebuilt, so it follows the walls as they change; an area the user entered stays with its row, and
+// one entered as 0 (the Delete key) goes back to the default.
+TEST_F(EnclosureRecords, GrossAreasNobodyEnteredFollowTheWalls) {
+    // One section 40 by 60 ft, eave 10 ft: rows 0, 2, 4, 6 hold W1..W4 (Ag 400, 600, 400, 600).
+    claDataMainBdg& b = test::NewBuilding(40, 60, 10);
+    b.GetBuildingEnclosureClass();
+    b.SetEnclosureTable(1, 2, 3, Variant(555.0f));  // W2's gross area entered
+    // W1 and W3 made 50 ft long, the eave 12 ft high: 50 x 12 = 600 sq ft, W4 60 x 12 = 720 sq ft.
+    b.MainBuildSect->SetWallDimen(0, 1, 1, Variant(50.0));
+    b.MainBuildSect->SetWallHeight(0, 12);
+    b.GetBuildingEnclosureClass();
+    auto ag = [&](int16_t row) { return CDbl(b.EnclosureTable(1, row, 3)); };
+    EXPECT_EQ(ag(0), 600.0);
+    EXPECT_EQ(ag(2), 555.0);
+    EXPECT_EQ(ag(4), 600.0);
+    EXPECT_EQ(ag(6), 720.0);
+    // Direction 1: Agi = 555 + 600 + 720 + the flat roof 50 x 60 = 4875 sq ft.
+    EXPECT_EQ(CDbl(b.EnclosureTable(1, 0, 5)), 4875.0);
+    b.SetEnclosureTable(1, 2, 3, Variant(0.0f));
+    b.GetBuildingEnclosureClass();
+    EXPECT_EQ(ag(2), 720.0);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
 // The largest building the program accepts (100 exterior walls) fills the table with its four
 // separators; the design file also writes the row one past the last (row 104).
 TEST_F(EnclosureRecords, TheLargestBuildingGetsItsClassification) {
