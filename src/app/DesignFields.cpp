@@ -608,7 +608,7 @@ Rows<I> StructureRows() {
             [](R& r, int16_t v) { r.Structure().SetEnclosureClassIndex(v); }),
         // A dome's; a missing key steps by the default.
         Real(
-            "CurrentStructData.DomedAngleIncrement", &I::DomedAngleIncrement, kAboveZero,
+            "CurrentStructData.DomedAngleIncrement", &I::DomedAngleIncrement, kDomedAngleStep,
             [](R& r) { return r.Structure().DomedAngleIncrement(); },
             [](R& r, float v) { r.Structure().SetDomedAngleIncrement(v); })
             .OnlyWhen(Dome)

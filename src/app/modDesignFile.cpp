@@ -143,10 +143,9 @@ float Reader::Real(const std::string& key, const FieldRange& range) const {
         Beyond(key, "a single");
     }
     if (!range.Holds(f)) {
-        const std::string bound = f > range.Hi       ? "above " + CStr(range.Hi)
-                                  : range.LoExcluded ? "not above " + CStr(range.Lo)
-                                  : range.Lo == 0    ? "negative"
-                                                     : "below " + CStr(range.Lo);
+        const std::string bound = f > range.Hi    ? "above " + CStr(range.Hi)
+                                  : range.Lo == 0 ? "negative"
+                                                  : "below " + CStr(range.Lo);
         throw VbError(vbErrInvalidCall, key + " " + Text(key) + " is " + bound);
     }
     return f;
