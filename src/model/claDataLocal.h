@@ -54,6 +54,8 @@ public:
     // A speed already in mph whatever the unit system in force (a pick on the wind-speed map):
     // stored as given, without a round trip through m/s.
     void SetBasicWindSpeedMph(float Value);
+    // The speed as stored, mph, unrounded (what SetBasicWindSpeedMph puts back).
+    float BasicWindSpeedMph() const { return basicWindSpeed_; }
     float TopoShape_Lh(int16_t ConvertFlag) const;
     void SetTopoShape_Lh(int16_t ConvertFlag, float Value);
     float TopoShape_x(int16_t ConvertFlag) const;
