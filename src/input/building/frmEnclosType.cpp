@@ -124,7 +124,11 @@ claDataMainBdg* frmEnclosType::Building() {
 
 bool frmEnclosType::EditableCell() const {
     const int32_t row = grdAreaInput->Row(), col = grdAreaInput->Col();
-    return Building() && row >= 1 && row < grdAreaInput->Rows() && (col == 2 || col == 3);
+    claDataMainBdg* b = Building();
+    if (!b || row < 1 || row >= grdAreaInput->Rows() || (col != 2 && col != 3)) return false;
+    // A separator row belongs to no wall: the next rebuild would blank what it took. (The last grid row
+    // is the roof's.)
+    return row == grdAreaInput->Rows() - 1 || !CStr(b->EnclosureTable(0, static_cast<int16_t>(row - 1), 0)).empty();
 }
 
 void frmEnclosType::StoreCell(const QString& text) {
