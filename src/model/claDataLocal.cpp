@@ -1,5 +1,7 @@
 #include "model/claDataLocal.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <vector>
 
@@ -203,12 +205,29 @@ void claDataLocal::LoadAutoList() {
             RefuseLongList();
             return;
         }
+        if (intervals && !AutoListFits(incrementInterval_, numIncrement_)) {
+            RefuseHighList();
+            return;
+        }
         LoadBlankList();
         if (!intervals) return;
         Cell(0, 0) = 0;
         for (long i = 1; i <= numIncrement_; ++i) Cell(i, 0) = static_cast<float>(i) * incrementInterval_;
         hghtLstCounter_ = static_cast<int16_t>(numIncrement_ + 1);
     });
+}
+
+bool claDataLocal::AutoListFits(double intervalFt, double count) {
+    // Below the largest single with room to spare: the heights are written and read back as texts.
+    const double top = intervalFt * count;
+    return std::isfinite(top) && std::fabs(top) < 3.4e38;
+}
+
+void claDataLocal::RefuseHighList() {
+    MsgBox(
+        "The heights of this list would be larger than the program can hold (the interval times the number of "
+        "intervals). The list was not changed.",
+        vbExclamation);
 }
 
 std::vector<double> claDataLocal::GetSectMRHList() {
