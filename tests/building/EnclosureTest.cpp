@@ -171,6 +171,34 @@ TEST(EnclosureTableRows, WallsBeyondTheTableAreRefusedWithTheTableWhole) {
     EXPECT_TRUE(t == before);
 }
 
+// Areas too large to be added up (a mistyped eave of 3E+37 ft makes a 100 ft wall 3E+39 sq ft) are
+// refused before the table changes, so that it never shows an infinite area.
+TEST(EnclosureTableRows, AreasBeyondASingleAreRefusedWithTheTableWhole) {
+    const std::vector<EnclosureWall> box = {
+        {0, 100, true, false, 10}, {1, 60, true, false, 10}, {2, 100, true, false, 10}, {3, 60, true, false, 10}};
+    EnclosureCells t = NewTable();
+    int16_t count = 0;
+    enclosure::FillEnclosureTable(t, count, box, 0, 6000);
+    const EnclosureCells before = t;
+    // A wall of 3E+39 sq ft; a wall of 1E+38 sq ft with a roof of 3.4E+38 sq ft, 4.4E+38 in all.
+    std::vector<EnclosureWall> tall = box, high = box;
+    tall[0].EaveHeight = 3e37f;
+    high[0].EaveHeight = 1e36f;
+    for (const auto& [walls, roofAg] : {std::pair{tall, 6000.0f}, std::pair{high, 3.4e38f}}) {
+        try {
+            enclosure::FillEnclosureTable(t, count, walls, 0, roofAg);
+            ADD_FAILURE() << "the areas fitted";
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.Number, 6);
+            EXPECT_EQ(e.Description,
+                      "The areas of the walls and the roof are too large to be added up: check the wall lengths, the "
+                      "eave heights and the areas entered.");
+        }
+        EXPECT_EQ(count, 8);
+        EXPECT_TRUE(t == before);
+    }
+}
+
 // The two-section building of the plan outline tests: main 40 by 60 ft, eave 10 ft; a wing 20 by
 // 30 ft, eave 12 ft, on its W3 at 5 ft. Type-2 walls: 0 main W1 40, 1 main W2 60, 2 main W3 15,
 // 3 wing W2 30, 4 wing W3 20, 5 wing W4 30, 6 main W3 5, 7 main W4 60. Flat roofs: 2400 + 600 sq ft.
