@@ -271,6 +271,20 @@ std::string ReadComponentCell(const Reader& r, int row, int col) {
         cell = "-1";
     if (!key.empty()) cell = r.Text(key);
     CheckComponentCell(cell, col, row, key);
+    // The width read after its span: the effective area the list derives from them, max(span x width,
+    // span^2 / 3), must be one the list can hold (its setter refuses such a width).
+    if (col == kCompWidth && r.Layout() == kCurrentLayout) {
+        const std::string span = r.Text(ComponentKey(row, kCompSpan));
+        if (IsNumeric(Variant(span)) && IsNumeric(Variant(cell))) {
+            const double s = ParseNumber(span);
+            try {
+                RecordChanges::RequireUsable(std::max(std::fabs(s * ParseNumber(cell)), s * s / 3));
+            } catch (const VbError&) {
+                Fault(key + ": component " + Num(row) + " column " + Num(col) +
+                      " with its span gives an effective area out of range");
+            }
+        }
+    }
     return cell;
 }
 

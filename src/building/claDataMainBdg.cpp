@@ -378,6 +378,16 @@ void claDataMainBdg::SetComponentandCladding_DataTable(int16_t, int16_t col, int
             toStore = Variant(CDbl(Value) / static_cast<double>(static_cast<float>(length ? kFtToM : kSqFtToSqM)));
         // The codes, lengths and area.
         if (col >= kCompSurfaceType && col <= kCompArea) RecordChanges::RequireUsable(toStore);
+        // A span or width is refused when the effective area it gives could not be held, so that the
+        // area can always be read: max(span x width, span^2 / 3).
+        if (length && IsNumeric(toStore) && !IsEmptyText(toStore)) {
+            const Variant& spanCell = col == kCompSpan ? toStore : t.Get(kCompSpan, row);
+            const Variant& widthCell = col == kCompWidth ? toStore : t.Get(kCompWidth, row);
+            if (IsNumeric(spanCell) && IsNumeric(widthCell)) {
+                const double s = CDbl(spanCell);
+                RecordChanges::RequireUsable(std::max(std::fabs(s * CDbl(widthCell)), s * s / 3));
+            }
+        }
         // The label and zone texts are derived from their indexes whenever the list is shown: keeping
         // them current is no change of the design.
         if (col <= kCompArea && (Value != cell || toStore != cell)) changes_.MarkChanged();

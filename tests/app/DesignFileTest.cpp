@@ -378,6 +378,14 @@ TEST_F(DesignFileTest, BadFilesAreRefusedBeforeTheDesignIsTouched) {
         {"enclosure rows",
          Edit(good, "CurrentStructData.EnclosureTableCount",
               "CurrentStructData.EnclosureTableCount=" + std::to_string(modDesignFile::kMaxEnclosureRow + 1))},
+        // A span and a width whose effective area (9E+38 sq ft) the list cannot hold.
+        {"component area beyond a single",
+         Edit(Edit(good, "CurrentStructData.ComponentandCladding_DataTable C4R1",
+                   "CurrentStructData.ComponentandCladding_DataTable C4R1=3e19"),
+              "CurrentStructData.ComponentandCladding_DataTable C5R1",
+              "CurrentStructData.ComponentandCladding_DataTable C5R1=3e19"),
+         "CurrentStructData.ComponentandCladding_DataTable C5R1: component 1 column 5 with its span gives an "
+         "effective area out of range"},
     };
     // Codes the component list cannot hold, and numbers beyond their type: refused, naming the cell
     // or the key.
