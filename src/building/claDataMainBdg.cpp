@@ -777,22 +777,24 @@ int16_t claDataMainBdg::GetBuildingEnclosureClass() {
 }
 
 void claDataMainBdg::DetermineEnclosureClass() {
-    TrapClass(kClass, "DetermineEnclosureClass", [&] {
-        float ao = CSng(RoofAo(1));
-        float ag = CSng(RoofAg(1));
-        // The gross area of a wall nobody entered is its length times its eave height as the walls
-        // stand now: it is left empty for the rebuild to compute. The rebuild works on a copy, so a
-        // refused one leaves the table as it was.
-        enclosure::EnclosureCells table = enclosure_;
-        std::array<bool, enclosure::kEnclosureRows> blank{};
-        for (size_t r = 0; r < table.size(); ++r) {
-            if (agDefault_[r]) table[r][3] = Variant("");
-            blank[r] = !IsNumeric(table[r][3]) || IsEmptyText(table[r][3]) || CDbl(table[r][3]) == 0;
-        }
-        enclosure::DetermineEnclosureClass(*this, table, ao, ag);
-        for (size_t r = 0; r < table.size(); ++r) agDefault_[r] = blank[r] && table[r][0].IsNumber();
-        enclosure_ = table;
-    });
+    TrapClass(kClass, "DetermineEnclosureClass", [&] { RebuildEnclosureTable(); });
+}
+
+void claDataMainBdg::RebuildEnclosureTable() {
+    float ao = CSng(RoofAo(1));
+    float ag = CSng(RoofAg(1));
+    // The gross area of a wall nobody entered is its length times its eave height as the walls
+    // stand now: it is left empty for the rebuild to compute. The rebuild works on a copy, so a
+    // refused one leaves the table as it was.
+    enclosure::EnclosureCells table = enclosure_;
+    std::array<bool, enclosure::kEnclosureRows> blank{};
+    for (size_t r = 0; r < table.size(); ++r) {
+        if (agDefault_[r]) table[r][3] = Variant("");
+        blank[r] = !IsNumeric(table[r][3]) || IsEmptyText(table[r][3]) || CDbl(table[r][3]) == 0;
+    }
+    enclosure::DetermineEnclosureClass(*this, table, ao, ag);
+    for (size_t r = 0; r < table.size(); ++r) agDefault_[r] = blank[r] && table[r][0].IsNumber();
+    enclosure_ = table;
 }
 
 namespace {
@@ -803,7 +805,7 @@ bool SameArea(double a, double b) { return std::fabs(a - b) <= 1e-6 * std::max(s
 void claDataMainBdg::AdoptDefaultAreas() {
     TrapClass(kClass, "AdoptDefaultAreas", [&] {
         if (roofAg_ != 0 && SameArea(roofAg_, roofareas::SumSectRoofAreas(*this))) roofAg_ = 0;
-        DetermineEnclosureClass();
+        RebuildEnclosureTable();
         // The default of every row: the table rebuilt from the same walls with no gross area entered.
         enclosure::EnclosureCells defaults = enclosure_;
         for (auto& row : defaults) row[3] = Variant("");
@@ -815,7 +817,7 @@ void claDataMainBdg::AdoptDefaultAreas() {
                 SameArea(CDbl(row[3]), CDbl(defaults[size_t(r)][3])))
                 agDefault_[size_t(r)] = true;
         }
-        DetermineEnclosureClass();
+        RebuildEnclosureTable();
     });
 }
 

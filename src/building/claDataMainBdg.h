@@ -170,6 +170,8 @@ private:
     std::array<std::array<std::array<float, 11>, 101>, 3> walls_{};
     std::array<std::array<float, 3>, 101> wallCheck_{};
     std::array<int16_t, 26> sectionIndexList_{};
+    // DetermineEnclosureClass without its trap: an error reaches the caller, which reports it once.
+    void RebuildEnclosureTable();
     enclosure::EnclosureCells enclosure_{};
     // Rows whose gross area (Ag) is their wall's default, which each rebuild computes anew; an area the
     // user entered is kept.

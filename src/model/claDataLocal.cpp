@@ -1,5 +1,6 @@
 #include "model/claDataLocal.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include <algorithm>
@@ -230,6 +231,14 @@ void claDataLocal::RefuseHighList() {
         vbExclamation);
 }
 
+namespace {
+// A roof height that a single cannot hold (a mistyped eave or slope) cannot be listed: the list keeps
+// the heights it can hold, and the calculation names the height it cannot compute.
+void ListRoofHeight(std::vector<double>& heights, double height) {
+    if (std::isfinite(height) && std::fabs(height) <= FLT_MAX) heights.push_back(height);
+}
+}  // namespace
+
 std::vector<double> claDataLocal::GetSectMRHList() {
     std::vector<double> heights;
     TrapClass(kClass, "GetSectMRHList", [&] {
@@ -238,15 +247,15 @@ std::vector<double> claDataLocal::GetSectMRHList() {
         claCurrentStruct* current = c.CurrentStructData();
         if (!current) return;
         if (claDataStructure* s = current->AsStructure()) {
-            heights.push_back(s->MeanRoofHeight());
+            ListRoofHeight(heights, s->MeanRoofHeight());
         } else if (current->AsBuilding()) {
-            for (const auto& section : current->Sections()) heights.push_back(section->MeanRoofHeight(0));
+            for (const auto& section : current->Sections()) ListRoofHeight(heights, section->MeanRoofHeight(0));
             claDataFactors& factors = c.FactorData();
             if (factors.CommonRoofFlag() == 1) {
                 claDataSatBdg& roof = factors.CommonRoof();
                 // Reading the wall lengths refreshes them from the building's plan extents.
                 for (int16_t wall = 1; wall <= 4; ++wall) roof.WallDimen(1, 1, wall);
-                heights.push_back(roof.MeanRoofHeight(0));
+                ListRoofHeight(heights, roof.MeanRoofHeight(0));
             }
         }
     });
@@ -261,9 +270,9 @@ std::vector<double> claDataLocal::GetSectRHList() {
         claCurrentStruct* current = c.CurrentStructData();
         if (!current) return;
         if (claDataStructure* s = current->AsStructure()) {
-            heights.push_back(s->RidgeHeight());
+            ListRoofHeight(heights, s->RidgeHeight());
         } else if (current->AsBuilding()) {
-            for (const auto& section : current->Sections()) heights.push_back(section->RidgeHeight());
+            for (const auto& section : current->Sections()) ListRoofHeight(heights, section->RidgeHeight());
         }
     });
     return heights;
