@@ -206,24 +206,26 @@ TEST_F(DesignFileTest, OpeningsReadGiveTheTableItsSumsAndLabels) {
     EXPECT_EQ(b.SatCollection.Item(2)->EnclosureIndex(), 0);
 }
 
-// A design file holds the gross areas nobody entered as the numbers they were (a wall's length times
-// its eave height, the sum of the roofs): opened again, they follow the walls and roofs as before,
-// and an area the user entered stays.
+// A design file holds the gross areas nobody entered as the numbers they are when it is saved (a
+// wall's length times its eave height, the sum of the roofs): opened again, they follow the walls and
+// roofs as before, and an area the user entered stays.
 TEST_F(DesignFileTest, GrossAreasNobodyEnteredFollowTheBuildingAfterOpening) {
     // One section 40 by 60 ft, eave 10 ft, flat roof: W1..W4 on rows 0, 2, 4, 6.
     NewBuilding(40, 60, 10).GetBuildingEnclosureClass();
     Building().SetEnclosureTable(1, 2, 3, Variant(555.0f));  // W2's gross area entered
+    // W1 and W3 made 50 ft long once the openings window has closed: the file holds 500 sq ft.
+    Building().MainBuildSect->SetWallDimen(0, 1, 1, Variant(50.0));
     Save("areas.brv");
     ReleaseDataContainer();
     ASSERT_TRUE(FileHandler().LoadData(&Host, Path("areas.brv")));
     claDataMainBdg& b = Building();
-    // W1 and W3 made 50 ft long: 50 x 10 = 500 sq ft; the roof 50 x 60 = 3000 sq ft.
-    b.MainBuildSect->SetWallDimen(0, 1, 1, Variant(50.0));
+    // W1 and W3 made 70 ft long: 70 x 10 = 700 sq ft; the roof 70 x 60 = 4200 sq ft.
+    b.MainBuildSect->SetWallDimen(0, 1, 1, Variant(70.0));
     b.GetBuildingEnclosureClass();
-    EXPECT_EQ(CDbl(b.EnclosureTable(1, 0, 3)), 500.0);
+    EXPECT_EQ(CDbl(b.EnclosureTable(1, 0, 3)), 700.0);
     EXPECT_EQ(CDbl(b.EnclosureTable(1, 2, 3)), 555.0);
-    EXPECT_EQ(CDbl(b.EnclosureTable(1, 4, 3)), 500.0);
-    EXPECT_EQ(CDbl(b.RoofAg(1)), 3000.0);
+    EXPECT_EQ(CDbl(b.EnclosureTable(1, 4, 3)), 700.0);
+    EXPECT_EQ(CDbl(b.RoofAg(1)), 4200.0);
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
