@@ -12,15 +12,15 @@
 
 #include "factors/claVelocity_Pressure.h"
 #include "maps/modWindMapPicture.h"
+#include "model/Codes.h"
 
 namespace brv::modDesignFile {
 
 struct FieldRange {
     double Lo = -FLT_MAX;
     double Hi = FLT_MAX;
-    bool LoExcluded = false;  // the value must lie above Lo
 
-    bool Holds(double v) const { return (LoExcluded ? v > Lo : v >= Lo) && v <= Hi; }
+    bool Holds(double v) const { return v >= Lo && v <= Hi; }
 };
 
 // Any single: the section's offset along its parent's wall (a box that takes a minus sign), the
@@ -37,8 +37,8 @@ inline constexpr FieldRange kWindSpeed{0, factors::kWindSpeedLimitMph};
 // A sign's or a trussed tower's solidity, typed in per cent and held between 0 and 100
 // (input::TypedSolidityPercent).
 inline constexpr FieldRange kSolidityPercent{0, 100};
-// The dome's angle step: a number above 0 (input::ParseAngleIncrement).
-inline constexpr FieldRange kAboveZero{0, FLT_MAX, true};
+// The dome's angle step: a number that shows as 0.1 degree or more (input::ParseAngleIncrement).
+inline constexpr FieldRange kDomedAngleStep{kLeastDomedAngleIncrement, FLT_MAX};
 
 // A 16-bit integer field: a code one of Lo to Hi, or a count (the number of rows of a list that follows)
 // from Lo to Hi. The refusal names What, the thing the code stands for ("roof shape"), since the

@@ -271,6 +271,20 @@ std::string ReadComponentCell(const Reader& r, int row, int col) {
         cell = "-1";
     if (!key.empty()) cell = r.Text(key);
     CheckComponentCell(cell, col, row, key);
+    // The width read after its span: the effective area the list derives from them, max(span x width,
+    // span^2 / 3), must be one the list can hold (its setter refuses such a width).
+    if (col == kCompWidth && r.Layout() == kCurrentLayout) {
+        const std::string span = r.Text(ComponentKey(row, kCompSpan));
+        if (IsNumeric(Variant(span)) && IsNumeric(Variant(cell))) {
+            const double s = ParseNumber(span);
+            try {
+                RecordChanges::RequireUsable(std::max(std::fabs(s * ParseNumber(cell)), s * s / 3));
+            } catch (const VbError&) {
+                Fault(key + ": component " + Num(row) + " column " + Num(col) +
+                      " with its span gives an effective area out of range");
+            }
+        }
+    }
     return cell;
 }
 
@@ -380,10 +394,12 @@ Row<I> BuildingSections() {
 
 // The openings table's sums (Aoi, Agi) and labels follow the openings, the roof's areas and the
 // wall selection just read, as the openings window computes them. The table was first built with the
-// sections, before its openings were read; the sections' own classification stays as stored.
+// sections, before its openings were read; the sections' own classification stays as stored. The
+// file holds the gross areas nobody entered as numbers: those equal to their defaults follow the
+// building again.
 Row<I> AfterOpenings() {
     Row<I> row;
-    row.Apply = [](R& r, const I&) { r.Building().DetermineEnclosureClass(); };
+    row.Apply = [](R& r, const I&) { r.Building().AdoptDefaultAreas(); };
     return row;
 }
 
@@ -606,7 +622,7 @@ Rows<I> StructureRows() {
             [](R& r, int16_t v) { r.Structure().SetEnclosureClassIndex(v); }),
         // A dome's; a missing key steps by the default.
         Real(
-            "CurrentStructData.DomedAngleIncrement", &I::DomedAngleIncrement, kAboveZero,
+            "CurrentStructData.DomedAngleIncrement", &I::DomedAngleIncrement, kDomedAngleStep,
             [](R& r) { return r.Structure().DomedAngleIncrement(); },
             [](R& r, float v) { r.Structure().SetDomedAngleIncrement(v); })
             .OnlyWhen(Dome)

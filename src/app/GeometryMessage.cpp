@@ -1,12 +1,19 @@
 #include "app/GeometryMessage.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "building/BuildingPlan.h"
 #include "building/claDataMainBdg.h"
+#include "model/Codes.h"
+#include "model/Units.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
 #include "model/claDataSatBdg.h"
+#include "model/claDataStructure.h"
 #include "model/modGlobalVariables.h"
 #include "platform/VbConvert.h"
 
@@ -29,11 +36,51 @@ const char* ByShape(const std::array<const char*, 8>& labels, int16_t shape) {
 
 bool Negative(const Variant& v) { return IsNumeric(v) && CDbl(v) < 0; }
 
+// "a", "a and b", "a, b and c".
+std::string Listed(const std::vector<std::string>& items) {
+    std::string text;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) text += i + 1 == items.size() ? " and " : ", ";
+        text += items[i];
+    }
+    return text;
+}
+
+// The sizes of one part of a structure that are not above 0.
+class MissingSizes {
+public:
+    explicit MissingSizes(std::string part) : part_(std::move(part)) {}
+    void Need(const char* name, double value) {
+        if (value > 0) return;
+        names_.emplace_back(name);
+        negative_ = negative_ || value < 0;
+    }
+    void Need(const char* name, const Variant& value) { Need(name, CDbl(value)); }
+    bool Empty() const { return names_.empty(); }
+    bool Negative() const { return negative_; }
+    std::string Text() const { return Listed(names_) + " of the " + part_; }
+
+private:
+    std::string part_;
+    std::vector<std::string> names_;
+    bool negative_ = false;
+};
+
 }  // namespace
 
 std::string GeometryMessage(claDataMainBdg& Building) {
     const std::string info = Building.ValidInfo();
     if (info == "0") {
+        if (claDataSatBdg* apart = buildingplan::SectionApart(Building)) {
+            // The bounds as the section's window shows the walls, in the units in force.
+            const int16_t wall = apart->MainConnWallIndex();
+            claDataSatBdg& parent = *apart->SectConnTo();
+            return "Section " + apart->SectionName() + " does not touch section " + parent.SectionName() +
+                   ": its position on W" + std::to_string(wall + 1) + " must lie between -" +
+                   apart->WallDimen(0, 1, int16_t(OppositeWall(wall) + 1)) + " and " +
+                   parent.WallDimen(0, 1, int16_t(wall + 1)) + " " + units::Name(units::Length) +
+                   ",\rbefore the design calculations can be performed.";
+        }
         if (buildingplan::FitsPlan(Building)) return "";
         return "The sections of this building are too large to be placed together: from the main section "
                "out, their sides, overhangs and offsets must add up to no more than 16,000 ft (4,876 m),\r"
@@ -89,6 +136,62 @@ std::string GeometryMessage(claDataMainBdg& Building) {
                                                         : "a non zero value";
     return "You must enter " + what + " for " + label + " on " + place + ",\r" +
            "before the design calculations can be performed.";
+}
+
+std::string StructureGeometryMessage(claDataStructure& Structure, int16_t Kind) {
+    claDataStructure& s = Structure;
+    const bool round = s.StructureShapeIndex() == kRoundShape;
+    std::vector<MissingSizes> parts;
+    switch (Kind) {
+        case kChimneyTank: {
+            // ASCE 7 Figure 6-19 divides by the width (h/D); the areas are width times height.
+            MissingSizes& m = parts.emplace_back("structure");
+            m.Need(round ? "the diameter" : "the minimum width", s.StructureWidth(1));
+            m.Need("the height", s.StructureHeight(1));
+            break;
+        }
+        case kSign: {
+            MissingSizes& face = parts.emplace_back("sign");
+            face.Need("the width", s.StructureWidth(1));
+            face.Need("the height", s.StructureHeight(1));
+            // Figure 6-22 takes the solid part of an open sign; none is no sign.
+            face.Need("the solidity ratio", s.Epsilon(1));
+            // Supports are computed as chimneys (Figure 6-19) up to the sign's clearance.
+            if (s.NumSupports() > 0) {
+                MissingSizes& supports = parts.emplace_back("supports");
+                supports.Need(round ? "the diameter" : "the minimum width", s.SupportWidth(1));
+                supports.Need("the height", s.SupportHeight(1));
+            }
+            break;
+        }
+        case kTrussedTower: {
+            // Figure 6-23: the force acts on the solid area, the solidity ratio times the face.
+            MissingSizes& m = parts.emplace_back("tower");
+            m.Need("the width", s.StructureWidth(1));
+            m.Need("the height", s.StructureHeight(1));
+            m.Need("the solidity ratio", s.Epsilon(1));
+            break;
+        }
+        case kDomedStructure: {
+            // Figure 6-7 gives the roof's pressures by the rise over the diameter; the drum below
+            // has the dome's diameter. An eave height of 0 is a dome standing on the ground.
+            MissingSizes& m = parts.emplace_back("dome");
+            m.Need("the diameter", std::min(CDbl(s.StructureWidth(1)), CDbl(s.SupportWidth(1))));
+            m.Need("the roof rise", s.StructureHeight(1));
+            break;
+        }
+        default: break;
+    }
+    std::vector<std::string> named;
+    bool negative = false;
+    for (const MissingSizes& m : parts) {
+        if (m.Empty()) continue;
+        named.push_back(m.Text());
+        negative = negative || m.Negative();
+    }
+    if (named.empty()) return "";
+    return "You must enter " + std::string(negative ? "a positive value" : "a non zero value") + " for " +
+           Listed(named) + ",\r" + "before the design calculations can be performed.";
 }
 
 }  // namespace brv

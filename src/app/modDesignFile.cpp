@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/DesignFields.h"
+#include "building/claDataMainBdg.h"
 #include "model/Codes.h"
 #include "model/RecordChanges.h"
 #include "model/claCurrentStruct.h"
@@ -143,10 +144,9 @@ float Reader::Real(const std::string& key, const FieldRange& range) const {
         Beyond(key, "a single");
     }
     if (!range.Holds(f)) {
-        const std::string bound = f > range.Hi       ? "above " + CStr(range.Hi)
-                                  : range.LoExcluded ? "not above " + CStr(range.Lo)
-                                  : range.Lo == 0    ? "negative"
-                                                     : "below " + CStr(range.Lo);
+        const std::string bound = f > range.Hi    ? "above " + CStr(range.Hi)
+                                  : range.Lo == 0 ? "negative"
+                                                  : "below " + CStr(range.Lo);
         throw VbError(vbErrInvalidCall, key + " " + Text(key) + " is " + bound);
     }
     return f;
@@ -168,6 +168,10 @@ DesignImage CaptureDesign() {
     claDataContainer& c = DataContainer();
     claCurrentStruct* current = c.CurrentStructData();
     if (!current) Raise(vbErrObjectNotSet);
+    // The openings table is saved row by row for the building as it stands: rebuilt first, as the
+    // openings window and the report read it, so that a gross area nobody entered is saved as the
+    // wall now gives it (the walls may have changed since the table was last rebuilt).
+    if (claDataMainBdg* b = current->AsBuilding()) b->DetermineEnclosureClass();
     DesignRecords records{c, c.LocalData(), c.FactorData(), *current};
     DesignImage im;
     for (const Rows<DesignImage>* rows : Groups(current->AsBuilding() ? kBuilding : kChimneyTank))

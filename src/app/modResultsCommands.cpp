@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/GeometryMessage.h"
@@ -92,6 +93,36 @@ bool WindSpeedMissing() {
     return true;
 }
 
+// A topographic shape chosen without the height H or the length Lh of its hill: the factor library
+// would take no speed-up at all (K1 or the length scale 0, so Kzt = 1, ASCE 7 Figure 6-4), which
+// understates the loads of a site on a hill. The missing size is asked for, as a missing speed is. The
+// sizes are read as the calculation reads them.
+bool TopographyMissing() {
+    claDataLocal& local = DataContainer().LocalData();
+    if (local.TopoShapeIndex() < 1 || local.TopoShapeIndex() > 3) return false;
+    std::vector<std::string> missing;
+    if (!(local.TopoShape_H(1) > 0)) missing.emplace_back("H");
+    if (!(local.TopoShape_Lh(1) > 0)) missing.emplace_back("Lh");
+    if (missing.empty()) return false;
+    MsgBox("You must enter a non zero value for " + missing.front() + (missing.size() > 1 ? " and " + missing[1] : "") +
+               " of the topography," + CR + "before the design calculations can be performed.",
+           vbOKOnly);
+    Restore("frmLocalInput");
+    return true;
+}
+
+// What every calculation needs of the site: its wind speed, then the size of a hill chosen.
+bool SiteMissing() { return WindSpeedMissing() || TopographyMissing(); }
+
+// A structure with a size its calculation cannot do without: the message names it, nothing is
+// calculated.
+bool StructureSizeMissing(claDataStructure& s, int16_t kind) {
+    const std::string message = StructureGeometryMessage(s, kind);
+    if (message.empty()) return false;
+    MsgBox(message, vbOKOnly);
+    return true;
+}
+
 // The flexible-structure question; true when the user wants to enter the parameters first.
 bool AskFlexible(bool building, bool threeWay) {
     claDataFactors& f = DataContainer().FactorData();
@@ -164,7 +195,7 @@ void MarkResults(bool& flag) {
 
 void BuildingMWFRS(claDataMainBdg& b, const std::string& loadCaseNote) {
     claDataContainer& c = DataContainer();
-    if (WindSpeedMissing()) return;
+    if (SiteMissing()) return;
     std::string geometry = GeometryMessage(b);
     if (!geometry.empty()) {
         MsgBox(geometry, vbOKOnly);
@@ -211,7 +242,7 @@ void BuildingMWFRS(claDataMainBdg& b, const std::string& loadCaseNote) {
 
 void StructureMWFRS(claDataStructure& s, int16_t kind) {
     claDataContainer& c = DataContainer();
-    if (WindSpeedMissing()) return;
+    if (SiteMissing() || StructureSizeMissing(s, kind)) return;
     if (s.MeanRoofHeight() > 500) ShowModal(HeightWarning(), "frmWarningHeight");
     if (AskFlexible(false, kind == kChimneyTank)) return;
     claMWFRS_StructureCalc calc;
@@ -318,7 +349,7 @@ void ResultsCompClad() {
         bool calculated = false;
         if (kind == kBuilding) {
             claDataMainBdg& b = *current->AsBuilding();
-            if (WindSpeedMissing()) return;
+            if (SiteMissing()) return;
             std::string geometry = GeometryMessage(b);
             if (!geometry.empty()) {
                 MsgBox(geometry, vbOKOnly);
@@ -337,8 +368,9 @@ void ResultsCompClad() {
             calculated = calc.GetMultiSectCompCladData(b);
             EveryComponentComputedFlag() = calc.EveryComponentComputed();
         } else if (kind == kDomedStructure) {
-            if (WindSpeedMissing()) return;
-            calculated = claCompClad_DomedCalc().GetDomedCompCladData(*current->AsStructure());
+            claDataStructure& dome = *current->AsStructure();
+            if (SiteMissing() || StructureSizeMissing(dome, kind)) return;
+            calculated = claCompClad_DomedCalc().GetDomedCompCladData(dome);
         } else {
             return;
         }

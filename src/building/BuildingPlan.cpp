@@ -7,6 +7,8 @@
 
 #include "building/PlanData.h"
 #include "building/claDataMainBdg.h"
+#include "model/Codes.h"
+#include "model/Units.h"
 #include "model/claDataContainer.h"
 #include "model/claDataSatBdg.h"
 #include "model/modGlobalVariables.h"
@@ -52,6 +54,22 @@ bool FitsPlan(claDataMainBdg& Building) {
         if (!(reach <= kMaxPlanReach)) return false;
     }
     return true;
+}
+
+claDataSatBdg* SectionApart(claDataMainBdg& Building) {
+    // The window compares the position with the lengths as it shows them, in m to two decimals under
+    // SI: a position typed at a bound may lie up to half a shown hundredth of a metre beyond it.
+    constexpr double kShownTolerance = 0.005 / units::kFtToM;
+    for (const std::shared_ptr<claDataSatBdg>& sect : Building.SatCollection) {
+        const std::shared_ptr<claDataSatBdg> parent = sect->SectConnTo();
+        const int16_t wall = sect->MainConnWallIndex();
+        if (sect->ISMainFlag || !parent || wall < 0 || wall > 3) continue;
+        const double parentLength = CDbl(Variant(parent->WallDimen(1, 1, int16_t(wall + 1))));
+        const double ownLength = CDbl(Variant(sect->WallDimen(1, 1, int16_t(OppositeWall(wall) + 1))));
+        const double position = sect->MainWallPosition(1);
+        if (position > parentLength + kShownTolerance || position < -ownLength - kShownTolerance) return sect.get();
+    }
+    return nullptr;
 }
 
 bool IsValid(claDataMainBdg& Building) { return Val(Building.ValidInfo()) == 0 && FitsPlan(Building); }

@@ -5,6 +5,7 @@
 
 namespace brv {
 class claDataMainBdg;
+class claDataSatBdg;
 struct PlanData;
 }  // namespace brv
 
@@ -20,6 +21,12 @@ inline constexpr double kMaxPlanReach = 16000;
 // True when every chain of sections from the main section, their sides, overhangs and offsets added,
 // stays within kMaxPlanReach ft, so every plan point and wall length can be held.
 bool FitsPlan(claDataMainBdg& Building);
+
+// A section stands on its parent's wall from minus the length of its own facing wall up to the length
+// of the parent's wall (the bounds the section window keeps a typed position in): beyond them it does
+// not touch its parent, and the plan would be built of pieces apart. The first section, in collection
+// order, that stands apart; none when every section touches its parent.
+claDataSatBdg* SectionApart(claDataMainBdg& Building);
 
 // True when the building's ValidInfo, taken as a number, is 0 and its plan fits (FitsPlan); otherwise
 // no plan is built, without an error.

@@ -1,5 +1,8 @@
 #include "building/Enclosure.h"
 
+#include <cfloat>
+#include <cmath>
+
 #include "building/claDataMainBdg.h"
 #include "building/claDataPointList.h"
 #include "building/claDataWallList.h"
@@ -34,6 +37,18 @@ void FillEnclosureTable(EnclosureCells& Table, int16_t& Count, const std::vector
     if (walls > size_t(kMaxEnclosureWalls))
         Raise(vbErrSubscript, "The openings table holds at most " + std::to_string(kMaxEnclosureWalls) +
                                   " walls; this building has " + std::to_string(walls) + ".");
+    // Every area the table holds or adds up is part of this total: when it is beyond a single, some
+    // gross area or sum would be infinite, and the table is refused as it stands.
+    double total = double(RoofAo) + double(RoofAg);
+    for (const EnclosureWall& w : Walls)
+        if (w.Included && !w.SectionOpen) total += double(w.Length) * double(w.EaveHeight);
+    for (const auto& row : Table)
+        for (size_t c : {2, 3})
+            if (IsNumberCell(row[c])) total += std::fabs(CDbl(row[c]));
+    if (!(total <= FLT_MAX))
+        Raise(vbErrOverflow,
+              "The areas of the walls and the roof are too large to be added up: check the wall "
+              "lengths, the eave heights and the areas entered.");
     InitializeEnclTable(Table);
     Count = 0;
     std::array<float, 4> sumAo{};

@@ -378,6 +378,16 @@ void claDataMainBdg::SetComponentandCladding_DataTable(int16_t, int16_t col, int
             toStore = Variant(CDbl(Value) / static_cast<double>(static_cast<float>(length ? kFtToM : kSqFtToSqM)));
         // The codes, lengths and area.
         if (col >= kCompSurfaceType && col <= kCompArea) RecordChanges::RequireUsable(toStore);
+        // A span or width is refused when the effective area it gives could not be held, so that the
+        // area can always be read: max(span x width, span^2 / 3).
+        if (length && IsNumeric(toStore) && !IsEmptyText(toStore)) {
+            const Variant& spanCell = col == kCompSpan ? toStore : t.Get(kCompSpan, row);
+            const Variant& widthCell = col == kCompWidth ? toStore : t.Get(kCompWidth, row);
+            if (IsNumeric(spanCell) && IsNumeric(widthCell)) {
+                const double s = CDbl(spanCell);
+                RecordChanges::RequireUsable(std::max(std::fabs(s * CDbl(widthCell)), s * s / 3));
+            }
+        }
         // The label and zone texts are derived from their indexes whenever the list is shown: keeping
         // them current is no change of the design.
         if (col <= kCompArea && (Value != cell || toStore != cell)) changes_.MarkChanged();
@@ -733,6 +743,7 @@ void claDataMainBdg::SetEnclosureTable(int16_t, int16_t row, int16_t col, const 
         // The entered areas are saved with the design.
         if (Value != r[size_t(col)] || v != r[size_t(col)]) changes_.MarkChanged(OnChange::Keep);
         r[size_t(col)] = v;
+        if (col == 3) agDefault_[size_t(row)] = false;  // entered; 0 gives the default back
         if (col == 2 && CSng(r[3]) < CSng(r[2])) {
             r[2] = r[3];
             MsgBox(kOpeningTooLarge, vbOKOnly);
@@ -740,8 +751,12 @@ void claDataMainBdg::SetEnclosureTable(int16_t, int16_t row, int16_t col, const 
     });
 }
 
+// Asked by the report whether it prints the openings table, and then the table it prints: both
+// are the design as it stands, so the table is first rebuilt from the walls, the roof and the areas
+// entered, as the openings window rebuilds it (the sections may have changed since it closed).
 bool claDataMainBdg::EnclosureCalculationFlag() {
     return TrapClass(kClass, "EnclosureCalculationFlag", [&]() -> bool {
+        DetermineEnclosureClass();
         bool result = false;
         for (int16_t r = 0; r < EnclosureTableCount; ++r) {
             CheckIndex(r, 0, enclosure::kEnclosureRows - 1);
@@ -762,10 +777,47 @@ int16_t claDataMainBdg::GetBuildingEnclosureClass() {
 }
 
 void claDataMainBdg::DetermineEnclosureClass() {
-    TrapClass(kClass, "DetermineEnclosureClass", [&] {
-        float ao = CSng(RoofAo(1));
-        float ag = CSng(RoofAg(1));
-        enclosure::DetermineEnclosureClass(*this, enclosure_, ao, ag);
+    TrapClass(kClass, "DetermineEnclosureClass", [&] { RebuildEnclosureTable(); });
+}
+
+void claDataMainBdg::RebuildEnclosureTable() {
+    float ao = CSng(RoofAo(1));
+    float ag = CSng(RoofAg(1));
+    // The gross area of a wall nobody entered is its length times its eave height as the walls
+    // stand now: it is left empty for the rebuild to compute. The rebuild works on a copy, so a
+    // refused one leaves the table as it was.
+    enclosure::EnclosureCells table = enclosure_;
+    std::array<bool, enclosure::kEnclosureRows> blank{};
+    for (size_t r = 0; r < table.size(); ++r) {
+        if (agDefault_[r]) table[r][3] = Variant("");
+        blank[r] = !IsNumeric(table[r][3]) || IsEmptyText(table[r][3]) || CDbl(table[r][3]) == 0;
+    }
+    enclosure::DetermineEnclosureClass(*this, table, ao, ag);
+    for (size_t r = 0; r < table.size(); ++r) agDefault_[r] = blank[r] && table[r][0].IsNumber();
+    enclosure_ = table;
+}
+
+namespace {
+// Two areas the same but for the digits a design file keeps (a single written with 7 digits).
+bool SameArea(double a, double b) { return std::fabs(a - b) <= 1e-6 * std::max(std::fabs(a), std::fabs(b)); }
+}  // namespace
+
+void claDataMainBdg::AdoptDefaultAreas() {
+    TrapClass(kClass, "AdoptDefaultAreas", [&] {
+        if (roofAg_ != 0 && SameArea(roofAg_, roofareas::SumSectRoofAreas(*this))) roofAg_ = 0;
+        RebuildEnclosureTable();
+        // The default of every row: the table rebuilt from the same walls with no gross area entered.
+        enclosure::EnclosureCells defaults = enclosure_;
+        for (auto& row : defaults) row[3] = Variant("");
+        int16_t count = 0;
+        enclosure::FillEnclosureTable(defaults, count, enclosure::ReadWalls(*this), 0, 0);
+        for (int16_t r = 0; r < count && r < EnclosureTableCount; ++r) {
+            const auto& row = enclosure_[size_t(r)];
+            if (row[0].IsNumber() && IsNumeric(row[3]) && !IsEmptyText(row[3]) &&
+                SameArea(CDbl(row[3]), CDbl(defaults[size_t(r)][3])))
+                agDefault_[size_t(r)] = true;
+        }
+        RebuildEnclosureTable();
     });
 }
 

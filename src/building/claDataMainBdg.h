@@ -122,11 +122,17 @@ public:
     void SetRoofAg(int16_t Convert, const Variant& Value);
     Variant EnclosureTable(int16_t Convert, int16_t row, int16_t col);
     void SetEnclosureTable(int16_t Convert, int16_t row, int16_t col, const Variant& Value);
+    // True when openings are entered in the table, which it first rebuilds for the design as it stands.
     bool EnclosureCalculationFlag();
     // The building's class from a rebuilt table: 0 open, 1 partially enclosed, 2 enclosed.
     int16_t GetBuildingEnclosureClass();
-    // Rebuilds the openings table from the exterior walls.
+    // Rebuilds the openings table from the exterior walls; the gross areas nobody entered are their
+    // walls' defaults again.
     void DetermineEnclosureClass();
+    // After a design file is read: a wall's gross area equal to its default, and a roof gross area
+    // equal to the sum of the sections' roofs, count as not entered (the file holds the defaults as
+    // numbers), so that they follow the building; then the table is rebuilt.
+    void AdoptDefaultAreas();
     void InitializeEnclTable();
 
     void UnloadAllForms() override;
@@ -164,7 +170,12 @@ private:
     std::array<std::array<std::array<float, 11>, 101>, 3> walls_{};
     std::array<std::array<float, 3>, 101> wallCheck_{};
     std::array<int16_t, 26> sectionIndexList_{};
+    // DetermineEnclosureClass without its trap: an error reaches the caller, which reports it once.
+    void RebuildEnclosureTable();
     enclosure::EnclosureCells enclosure_{};
+    // Rows whose gross area (Ag) is their wall's default, which each rebuild computes anew; an area the
+    // user entered is kept.
+    std::array<bool, enclosure::kEnclosureRows> agDefault_{};
     float roofAo_ = 0;
     float roofAg_ = 0;
 };

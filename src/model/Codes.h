@@ -77,6 +77,10 @@ enum StructureShape : int16_t {
     kRoundShape = 2,
 };
 
+// The least angle step of a dome's roof rows (claDataStructure::DomedAngleIncrement, degrees): the step
+// is shown and handed on to a tenth of a degree, and a smaller one would read as 0.0.
+inline constexpr double kLeastDomedAngleIncrement = 0.05;
+
 // The row of the directionality factor Kd (claDataLocal::SpecificStructIndex; ASCE 7 Table 6-4).
 enum KdRow : int16_t {
     kKdBuilding = 0,

@@ -1,5 +1,8 @@
 #include "model/claDataLocal.h"
 
+#include <cfloat>
+#include <cmath>
+
 #include <algorithm>
 #include <vector>
 
@@ -203,6 +206,10 @@ void claDataLocal::LoadAutoList() {
             RefuseLongList();
             return;
         }
+        if (intervals && !AutoListFits(incrementInterval_, numIncrement_)) {
+            RefuseHighList();
+            return;
+        }
         LoadBlankList();
         if (!intervals) return;
         Cell(0, 0) = 0;
@@ -210,6 +217,27 @@ void claDataLocal::LoadAutoList() {
         hghtLstCounter_ = static_cast<int16_t>(numIncrement_ + 1);
     });
 }
+
+bool claDataLocal::AutoListFits(double intervalFt, double count) {
+    // Below the largest single with room to spare: the heights are written and read back as texts.
+    const double top = intervalFt * count;
+    return std::isfinite(top) && std::fabs(top) < 3.4e38;
+}
+
+void claDataLocal::RefuseHighList() {
+    MsgBox(
+        "The heights of this list would be larger than the program can hold (the interval times the number of "
+        "intervals). The list was not changed.",
+        vbExclamation);
+}
+
+namespace {
+// A roof height that a single cannot hold (a mistyped eave or slope) cannot be listed: the list keeps
+// the heights it can hold, and the calculation names the height it cannot compute.
+void ListRoofHeight(std::vector<double>& heights, double height) {
+    if (std::isfinite(height) && std::fabs(height) <= FLT_MAX) heights.push_back(height);
+}
+}  // namespace
 
 std::vector<double> claDataLocal::GetSectMRHList() {
     std::vector<double> heights;
@@ -219,15 +247,15 @@ std::vector<double> claDataLocal::GetSectMRHList() {
         claCurrentStruct* current = c.CurrentStructData();
         if (!current) return;
         if (claDataStructure* s = current->AsStructure()) {
-            heights.push_back(s->MeanRoofHeight());
+            ListRoofHeight(heights, s->MeanRoofHeight());
         } else if (current->AsBuilding()) {
-            for (const auto& section : current->Sections()) heights.push_back(section->MeanRoofHeight(0));
+            for (const auto& section : current->Sections()) ListRoofHeight(heights, section->MeanRoofHeight(0));
             claDataFactors& factors = c.FactorData();
             if (factors.CommonRoofFlag() == 1) {
                 claDataSatBdg& roof = factors.CommonRoof();
                 // Reading the wall lengths refreshes them from the building's plan extents.
                 for (int16_t wall = 1; wall <= 4; ++wall) roof.WallDimen(1, 1, wall);
-                heights.push_back(roof.MeanRoofHeight(0));
+                ListRoofHeight(heights, roof.MeanRoofHeight(0));
             }
         }
     });
@@ -242,9 +270,9 @@ std::vector<double> claDataLocal::GetSectRHList() {
         claCurrentStruct* current = c.CurrentStructData();
         if (!current) return;
         if (claDataStructure* s = current->AsStructure()) {
-            heights.push_back(s->RidgeHeight());
+            ListRoofHeight(heights, s->RidgeHeight());
         } else if (current->AsBuilding()) {
-            for (const auto& section : current->Sections()) heights.push_back(section->RidgeHeight());
+            for (const auto& section : current->Sections()) ListRoofHeight(heights, section->RidgeHeight());
         }
     });
     return heights;

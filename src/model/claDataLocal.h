@@ -54,6 +54,8 @@ public:
     // A speed already in mph whatever the unit system in force (a pick on the wind-speed map):
     // stored as given, without a round trip through m/s.
     void SetBasicWindSpeedMph(float Value);
+    // The speed as stored, mph, unrounded (what SetBasicWindSpeedMph puts back).
+    float BasicWindSpeedMph() const { return basicWindSpeed_; }
     float TopoShape_Lh(int16_t ConvertFlag) const;
     void SetTopoShape_Lh(int16_t ConvertFlag, float Value);
     float TopoShape_x(int16_t ConvertFlag) const;
@@ -70,6 +72,10 @@ public:
     void LoadStandList();
     void LoadBlankList();
     void LoadAutoList();
+    // The list of equal steps reaches the interval (ft) times the number of intervals: true when that
+    // height can be held. A list that cannot is refused with RefuseHighList, and the list stays.
+    static bool AutoListFits(double intervalFt, double count);
+    static void RefuseHighList();
     // Adds the roof heights of the current structure, sorts and merges heights that show alike.
     void SortList();
     // The heights (ft, as HeightIncrementList(1, row, 0) gives them) of rows 1 on of the list as

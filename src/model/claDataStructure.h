@@ -56,6 +56,8 @@ public:
     // Solidity ratio, entered as a percentage; Convert non-zero gives the ratio, zero the percentage.
     float Epsilon(float Convert);
     void SetEpsilon(float Convert, float Value);
+    // The dome's angle step, degrees, as shown and handed on: to a tenth of a degree (at least
+    // kLeastDomedAngleIncrement to be a step at all).
     float DomedAngleIncrement();
     void SetDomedAngleIncrement(float Value);
 

@@ -128,6 +128,9 @@ void frmCompCladInput::Form_Load() {
 }
 
 void frmCompCladInput::ShowData() {
+    // An edit open in the list ends: the cells are written anew, perhaps in other units. (The list's
+    // own refreshes wait until no editor is open.)
+    for (GridCellEditor* editor : {textEditor_, typeEditor_, labelEditor_, zoneEditor_}) editor->Commit();
     claDataMainBdg* b = Building();
     if (!b) return;
     const results::ComponentListView v = results::RefreshComponentList(*b, grdCompCladIn->Row());

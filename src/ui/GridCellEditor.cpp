@@ -84,7 +84,12 @@ bool GridCellEditor::Begin(int16_t keyAscii) {
 void GridCellEditor::Commit() {
     if (!grid_ || !editor_ || editor_->isHidden()) return;
     const QString text = EditorText();
+    // The user was typing in the editor: the grid takes the focus back, so that the keys go on to the
+    // cells (hidden, the editor would hand the focus to the next control of the window).
+    QWidget* focus = QApplication::focusWidget();
+    const bool typing = focus && (focus == editor_ || editor_->isAncestorOf(focus));
     editor_->hide();
+    if (typing) grid_->setFocus();
     grid_->SetText(text.toStdString());
     if (Committed) Committed(text);
 }

@@ -32,7 +32,9 @@ public:
     // A typed character the design file cannot store is refused (FreeTextFilter's message) and no
     // editing starts: false then.
     bool Begin(int16_t keyAscii = 32);
-    // Copies the editor's text into the current cell and hides the editor (when it is visible).
+    // Copies the editor's text into the current cell and hides the editor (when it is visible); the
+    // focus it had goes back to the grid. A window's refresh calls it: an edit never outlives the
+    // values, units and formats it was begun in.
     void Commit();
     // The navigation and cancel keys; true when the key was the editor's.
     bool HandleKey(int16_t keyCode, int16_t shift);

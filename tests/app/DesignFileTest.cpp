@@ -206,6 +206,29 @@ TEST_F(DesignFileTest, OpeningsReadGiveTheTableItsSumsAndLabels) {
     EXPECT_EQ(b.SatCollection.Item(2)->EnclosureIndex(), 0);
 }
 
+// A design file holds the gross areas nobody entered as the numbers they are when it is saved (a
+// wall's length times its eave height, the sum of the roofs): opened again, they follow the walls and
+// roofs as before, and an area the user entered stays.
+TEST_F(DesignFileTest, GrossAreasNobodyEnteredFollowTheBuildingAfterOpening) {
+    // One section 40 by 60 ft, eave 10 ft, flat roof: W1..W4 on rows 0, 2, 4, 6.
+    NewBuilding(40, 60, 10).GetBuildingEnclosureClass();
+    Building().SetEnclosureTable(1, 2, 3, Variant(555.0f));  // W2's gross area entered
+    // W1 and W3 made 50 ft long once the openings window has closed: the file holds 500 sq ft.
+    Building().MainBuildSect->SetWallDimen(0, 1, 1, Variant(50.0));
+    Save("areas.brv");
+    ReleaseDataContainer();
+    ASSERT_TRUE(FileHandler().LoadData(&Host, Path("areas.brv")));
+    claDataMainBdg& b = Building();
+    // W1 and W3 made 70 ft long: 70 x 10 = 700 sq ft; the roof 70 x 60 = 4200 sq ft.
+    b.MainBuildSect->SetWallDimen(0, 1, 1, Variant(70.0));
+    b.GetBuildingEnclosureClass();
+    EXPECT_EQ(CDbl(b.EnclosureTable(1, 0, 3)), 700.0);
+    EXPECT_EQ(CDbl(b.EnclosureTable(1, 2, 3)), 555.0);
+    EXPECT_EQ(CDbl(b.EnclosureTable(1, 4, 3)), 700.0);
+    EXPECT_EQ(CDbl(b.RoofAg(1)), 4200.0);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
 TEST_F(DesignFileTest, DiskHoldsWindows1252AndTheKeysAsTheFormatSpellsThem) {
     ThreeSectionChain();
     std::string text = Save("chain.brv");
@@ -357,6 +380,14 @@ TEST_F(DesignFileTest, BadFilesAreRefusedBeforeTheDesignIsTouched) {
         {"enclosure rows",
          Edit(good, "CurrentStructData.EnclosureTableCount",
               "CurrentStructData.EnclosureTableCount=" + std::to_string(modDesignFile::kMaxEnclosureRow + 1))},
+        // A span and a width whose effective area (9E+38 sq ft) the list cannot hold.
+        {"component area beyond a single",
+         Edit(Edit(good, "CurrentStructData.ComponentandCladding_DataTable C4R1",
+                   "CurrentStructData.ComponentandCladding_DataTable C4R1=3e19"),
+              "CurrentStructData.ComponentandCladding_DataTable C5R1",
+              "CurrentStructData.ComponentandCladding_DataTable C5R1=3e19"),
+         "CurrentStructData.ComponentandCladding_DataTable C5R1: component 1 column 5 with its span gives an "
+         "effective area out of range"},
     };
     // Codes the component list cannot hold, and numbers beyond their type: refused, naming the cell
     // or the key.

@@ -11,6 +11,7 @@
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
 #include "model/claDataSatBdg.h"
+#include "model/claDataStructure.h"
 #include "model/modGlobalVariables.h"
 #include "mwfrs/claMWFRS_MultiSectCalc.h"
 
@@ -91,6 +92,54 @@ TEST_F(GeometryMessageTest, ZeroAndNegativeSizesStopTheCalculationWithAMessage) 
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
+// A section stands on its parent's wall from minus the length of its own facing wall up to the length
+// of the parent's wall, as its window keeps the position typed. The window checks the position when it
+// is typed; a later change of the wall it stands on, of the parent's wall or of its own walls can leave
+// it apart from its parent, and the plan would then be built of pieces that do not touch.
+TEST_F(GeometryMessageTest, ASectionStandingApartFromItsParentIsNamed) {
+    const std::string apart = "Section Wing does not touch section Main Section: its position on W3 must lie between ";
+    const std::string tail = ",\rbefore the design calculations can be performed.";
+    struct Case {
+        const char* name;
+        std::function<void(claDataMainBdg&)> edit;
+        std::string message;
+    } cases[] = {
+        // The wing (20 by 30 ft, its W1 of 20 ft facing) on the main section's W3 of 40 ft.
+        {"at the far corner", [](claDataMainBdg& b) { b.SatCollection.Item(2)->SetMainWallPosition(0, 40); }, ""},
+        {"at the near corner", [](claDataMainBdg& b) { b.SatCollection.Item(2)->SetMainWallPosition(0, -20); }, ""},
+        {"past the far corner", [](claDataMainBdg& b) { b.SatCollection.Item(2)->SetMainWallPosition(0, 40.5f); },
+         apart + "-20.0 and 40.0 ft" + tail},
+        {"before the near corner", [](claDataMainBdg& b) { b.SatCollection.Item(2)->SetMainWallPosition(0, -20.5f); },
+         apart + "-20.0 and 40.0 ft" + tail},
+        {"the parent's wall shortened under it",
+         [](claDataMainBdg& b) { b.MainBuildSect->SetWallDimen(0, 1, 3, Variant(8.0)); },
+         apart + "-20.0 and 8.0 ft" + tail},
+        {"in SI",
+         [](claDataMainBdg& b) {
+             b.SatCollection.Item(2)->SetMainWallPosition(0, 41);
+             DataContainer().SetSysofUnits(1);
+         },
+         apart + "-6.1 and 12.19 m" + tail},  // 20 ft = 6.096 m, 40 ft = 12.192 m
+        // At the far corner as typed in metres where the window shows the wall: a wall of 33 ft shows
+        // as 10.06 m, and 10.06 m is 33.005 ft.
+        {"at the far corner as typed in SI",
+         [](claDataMainBdg& b) {
+             b.MainBuildSect->SetWallDimen(0, 1, 3, Variant(33.0));
+             DataContainer().SetSysofUnits(1);
+             b.SatCollection.Item(2)->SetMainWallPosition(0, 10.06f);
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        claDataMainBdg& b = Building();
+        c.edit(b);
+        EXPECT_EQ(GeometryMessage(b), c.message);
+        DataContainer().SetSysofUnits(0);
+    }
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
 // A mistyped size far beyond any building (9e10 ft) cannot be placed in the plan's whole feet: the
 // plan is not built and no error box is raised while the windows show the building; the results
 // commands stop with a message instead.
@@ -124,6 +173,81 @@ TEST_F(GeometryMessageTest, APlanTooLargeToHoldIsRefusedQuietly) {
             wing->SetMainWallPosition(0, 50.0f + 150.0f * float(k));
         }
     EXPECT_EQ(GeometryMessage(big), "");
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// The other structures: every size their calculation divides by or multiplies their areas by must
+// be more than 0, named as their windows name it. A new design starts at 0, so the windows take a 0
+// as typed and the check comes when the results are asked for.
+TEST_F(GeometryMessageTest, StructureSizesOfZeroAreNamedBeforeTheCalculation) {
+    auto message = [](const std::string& what, const std::string& values) {
+        return "You must enter " + what + " for " + values + ",\rbefore the design calculations can be performed.";
+    };
+    struct Case {
+        const char* name;
+        std::function<claDataStructure&()> make;
+        std::function<void(claDataStructure&)> edit;
+        std::string message;
+    } cases[] = {
+        {"chimney", test::Chimney, [](claDataStructure&) {}, ""},
+        {"round chimney of no diameter", test::Chimney,
+         [](claDataStructure& s) { s.SetStructureWidth(0, Variant(0.0)); },
+         message("a non zero value", "the diameter of the structure")},
+        {"square chimney of no size", test::Chimney,
+         [](claDataStructure& s) {
+             s.SetStructureShapeIndex(0);
+             s.SetStructureWidth(0, Variant(0.0));
+             s.SetStructureHeight(0, Variant(0.0));
+         },
+         message("a non zero value", "the minimum width and the height of the structure")},
+        {"chimney of negative height", test::Chimney,
+         [](claDataStructure& s) { s.SetStructureHeight(0, Variant(-10.0)); },
+         message("a positive value", "the height of the structure")},
+        {"sign", test::Sign, [](claDataStructure&) {}, ""},
+        {"sign of no width", test::Sign, [](claDataStructure& s) { s.SetStructureWidth(0, Variant(0.0)); },
+         message("a non zero value", "the width of the sign")},
+        {"sign on supports of no height", test::Sign, [](claDataStructure& s) { s.SetSupportHeight(0, Variant(0.0)); },
+         message("a non zero value", "the height of the supports")},
+        {"sign on round supports of no size", test::Sign,
+         [](claDataStructure& s) {
+             s.SetStructureShapeIndex(2);
+             s.SetSupportWidth(0, Variant(0.0));
+             s.SetSupportHeight(0, Variant(0.0));
+             s.SetStructureHeight(0, Variant(0.0));
+         },
+         message("a non zero value", "the height of the sign and the diameter and the height of the supports")},
+        {"sign on the ground", test::Sign,
+         [](claDataStructure& s) {
+             s.SetNumSupports(0);
+             s.SetSupportWidth(0, Variant(0.0));
+             s.SetSupportHeight(0, Variant(0.0));
+         },
+         ""},
+        {"sign of no solid part", test::Sign, [](claDataStructure& s) { s.SetEpsilon(0, 0); },
+         message("a non zero value", "the solidity ratio of the sign")},
+        {"tower", test::Tower, [](claDataStructure&) {}, ""},
+        {"tower of no width and no members", test::Tower,
+         [](claDataStructure& s) {
+             s.SetStructureWidth(0, Variant(0.0));
+             s.SetEpsilon(0, 0);
+         },
+         message("a non zero value", "the width and the solidity ratio of the tower")},
+        {"dome", test::Dome, [](claDataStructure&) {}, ""},
+        {"dome on the ground", test::Dome, [](claDataStructure& s) { s.SetSupportHeight(0, Variant(0.0)); }, ""},
+        {"dome of no size", test::Dome,
+         [](claDataStructure& s) {
+             s.SetStructureWidth(0, Variant(0.0));
+             s.SetSupportWidth(0, Variant(0.0));
+             s.SetStructureHeight(0, Variant(0.0));
+         },
+         message("a non zero value", "the diameter and the roof rise of the dome")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        claDataStructure& s = c.make();
+        c.edit(s);
+        EXPECT_EQ(StructureGeometryMessage(s, DataContainer().StructureIndex()), c.message);
+    }
     EXPECT_EQ(ErrorCount(), 0u);
 }
 

@@ -92,6 +92,25 @@ TEST_F(ResultsCommandsTest, BuildingChecksComeInOrderWithTheirMessages) {
          {"The Basic Wind Speed of 3.4E+38 mph is too large: its velocity pressures cannot be computed." + CR +
           "Enter a Basic Wind Speed below 1E+20 mph before the design calculations can be done."},
          {"frmLocalInput"}},
+        // A topographic shape chosen without the size of its hill: without H or Lh the factor library
+        // takes Kzt = 1, no speed-up at all. The missing size is asked for, as the speed is.
+        {"a ridge without its length Lh, before any geometry",
+         [] {
+             OneSectionBuilding(0, 60);
+             DataContainer().LocalData().SetTopoShapeIndex(1);
+             DataContainer().LocalData().SetTopoShape_H(1, 50);
+         },
+         {"You must enter a non zero value for Lh of the topography," + CR +
+          "before the design calculations can be performed."},
+         {"frmLocalInput"}},
+        {"a hill of no size",
+         [] {
+             OneSectionBuilding();
+             DataContainer().LocalData().SetTopoShapeIndex(3);
+         },
+         {"You must enter a non zero value for H and Lh of the topography," + CR +
+          "before the design calculations can be performed."},
+         {"frmLocalInput"}},
         {"wall of a named attached section",
          [] {
              auto& b = OneSectionBuilding();
@@ -285,6 +304,54 @@ TEST_F(ResultsCommandsTest, OtherStructuresOpenTheirDirections) {
         EXPECT_EQ(DataContainer().CurrWindDir, 0);
         EXPECT_TRUE(DataContainer().MWFRSCalculationsFlag);
     }
+}
+
+// A structure whose size is missing is named before anything is asked or calculated.
+TEST_F(ResultsCommandsTest, StructureSizesAreCheckedBeforeTheCalculation) {
+    const std::string tail = "," + CR + "before the design calculations can be performed.";
+    struct Case {
+        const char* Name;
+        std::function<void()> Build;
+        std::string Message;
+    };
+    const std::vector<Case> cases = {
+        {"chimney of no diameter",
+         [] {
+             Chimney();
+             Structure().SetStructureWidth(0, Variant(0.0));
+         },
+         "You must enter a non zero value for the diameter of the structure" + tail},
+        {"sign of no width: not asked whether it is flexible first",
+         [] {
+             Sign();
+             Structure().SetStructureWidth(0, Variant(0.0));
+         },
+         "You must enter a non zero value for the width of the sign" + tail},
+        {"dome of no diameter",
+         [] {
+             Dome();
+             Structure().SetStructureWidth(0, Variant(0.0));
+             Structure().SetSupportWidth(0, Variant(0.0));
+         },
+         "You must enter a non zero value for the diameter of the dome" + tail},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetServicesAndGlobals();
+        SetUp();
+        c.Build();
+        Clear();
+        modResultsCommands::ResultsMWFRS();
+        EXPECT_EQ(Prompts(), std::vector<std::string>{c.Message});
+        EXPECT_TRUE(opened_.empty());
+        EXPECT_FALSE(DataContainer().MWFRSCalculationsFlag);
+    }
+    // The dome's components and cladding need its size too.
+    Clear();
+    modResultsCommands::ResultsCompClad();
+    EXPECT_EQ(Prompts(), std::vector<std::string>{cases.back().Message});
+    EXPECT_TRUE(opened_.empty());
+    EXPECT_FALSE(DataContainer().CompCladCalculationsFlag);
 }
 
 TEST_F(ResultsCommandsTest, ComponentsAndCladdingChecks) {

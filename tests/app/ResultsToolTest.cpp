@@ -340,8 +340,8 @@ TEST_F(ResultsToolTest, AComponentLeftOutStopsTheRun) {
 TEST_F(ResultsToolTest, APartWithoutValuesIsNamedAndTheRunIsIncomplete) {
     OneSectionWithComponents().MainBuildSect->SetRoofSlope(0, 1, Variant(14));  // 49.4 degrees
     Save("steep.brv");
-    Dome().SetStructureHeight(0, Variant(0));
-    Save("flatdome.brv");
+    Dome().SetStructureHeight(0, Variant(60));  // 100 ft across: beyond the window's limit of 0.5
+    Save("highdome.brv");
     struct Case {
         const char* file;
         const char* table;
@@ -349,8 +349,8 @@ TEST_F(ResultsToolTest, APartWithoutValuesIsNamedAndTheRunIsIncomplete) {
     } cases[] = {
         {"steep.brv", "Components and cladding",
          "Roof slope 49.4 degrees: ASCE 7 gives no C&C roof coefficients over 45 degrees"},
-        {"flatdome.brv", "MWFRS, wind direction 1",
-         "Dome rise is 0: ASCE 7 Figure 6-7 gives no roof pressures for a dome without a rise"},
+        {"highdome.brv", "MWFRS, wind direction 1",
+         "Dome rise f / D = 0.60: ASCE 7 Figure 6-7 gives no roof pressures above f / D = 0.5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -525,7 +525,9 @@ TEST_F(ResultsToolTest, NumbersOutsideTheirWindowsAreRefusedWithTheirKeys) {
         {"OneSectionComponents", S + "EnclosureTable C3R0", "-5", 2, S + "EnclosureTable C3R0 -5 is negative"},
         {"OneSectionComponents", "LocalData.VelMapX", "1e30", 2, "LocalData.VelMapX 1e30 is above 27000"},
         {"Sign", S + "Epsilon", "150", 2, S + "Epsilon 150 is above 100"},
-        {"Dome", S + "DomedAngleIncrement", "0", 2, S + "DomedAngleIncrement 0 is not above 0"},
+        {"Dome", S + "DomedAngleIncrement", "0", 2, S + "DomedAngleIncrement 0 is below 0.05"},
+        // A step the record shows and hands on as 0.0 degrees.
+        {"Dome", S + "DomedAngleIncrement", "0.04", 2, S + "DomedAngleIncrement 0.04 is below 0.05"},
         // A roof slope no window takes (a negative rise per 12 stood for an angle typed beyond 90
         // degrees): before, -5 was calculated and -1e38 gave a windward wall row at z = -1e38 ft. A row
         // that holds no slope is not checked by the slope rule (the flat common roof's keeps 0).

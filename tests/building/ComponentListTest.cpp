@@ -100,6 +100,26 @@ TEST_F(ComponentListTest, DerivedEffectiveArea) {
     EXPECT_EQ(b.ComponentandCladding_DataTable(1, 6, 1), Variant(""));
 }
 
+// A span or width whose effective area would lie beyond a single is refused once, where it is typed,
+// and the one stored stays; the area can then always be read (before, every reading of the area
+// reported its overflow).
+TEST_F(ComponentListTest, ASpanOrWidthWhoseAreaCannotBeHeldIsRefused) {
+    claDataMainBdg b;
+    Units(0);
+    b.SetComponentandCladding_DataTable(0, 4, 1, Variant(3e19));  // 3E+38 / 3 sq ft: held
+    b.SetComponentandCladding_DataTable(0, 5, 1, Variant(2.0));
+    ASSERT_EQ(ErrorCount(), 0u);
+    b.SetComponentandCladding_DataTable(0, 5, 1, Variant(3e19));  // 9E+38 sq ft
+    ASSERT_EQ(ErrorCount(), 1u);
+    EXPECT_EQ(Boxes().Errors()[0].Report->Number, 6);
+    EXPECT_EQ(CDbl(b.ComponentandCladding_DataTable(1, 5, 1)), 2.0);
+    b.SetComponentandCladding_DataTable(0, 4, 1, Variant(1e20));  // (1E+20)^2 / 3 sq ft
+    EXPECT_EQ(ErrorCount(), 2u);
+    EXPECT_EQ(CDbl(b.ComponentandCladding_DataTable(1, 4, 1)), 3e19);
+    EXPECT_NEAR(CDbl(b.ComponentandCladding_DataTable(1, 6, 1)), 3e38, 1e32);
+    EXPECT_EQ(ErrorCount(), 2u);
+}
+
 TEST_F(ComponentListTest, LengthsAndAreasAreKeptInFeet) {
     claDataMainBdg b;
     Units(1);

@@ -171,6 +171,34 @@ TEST(EnclosureTableRows, WallsBeyondTheTableAreRefusedWithTheTableWhole) {
     EXPECT_TRUE(t == before);
 }
 
+// Areas too large to be added up (a mistyped eave of 3E+37 ft makes a 100 ft wall 3E+39 sq ft) are
+// refused before the table changes, so that it never shows an infinite area.
+TEST(EnclosureTableRows, AreasBeyondASingleAreRefusedWithTheTableWhole) {
+    const std::vector<EnclosureWall> box = {
+        {0, 100, true, false, 10}, {1, 60, true, false, 10}, {2, 100, true, false, 10}, {3, 60, true, false, 10}};
+    EnclosureCells t = NewTable();
+    int16_t count = 0;
+    enclosure::FillEnclosureTable(t, count, box, 0, 6000);
+    const EnclosureCells before = t;
+    // A wall of 3E+39 sq ft; a wall of 1E+38 sq ft with a roof of 3.4E+38 sq ft, 4.4E+38 in all.
+    std::vector<EnclosureWall> tall = box, high = box;
+    tall[0].EaveHeight = 3e37f;
+    high[0].EaveHeight = 1e36f;
+    for (const auto& [walls, roofAg] : {std::pair{tall, 6000.0f}, std::pair{high, 3.4e38f}}) {
+        try {
+            enclosure::FillEnclosureTable(t, count, walls, 0, roofAg);
+            ADD_FAILURE() << "the areas fitted";
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.Number, 6);
+            EXPECT_EQ(e.Description,
+                      "The areas of the walls and the roof are too large to be added up: check the wall lengths, the "
+                      "eave heights and the areas entered.");
+        }
+        EXPECT_EQ(count, 8);
+        EXPECT_TRUE(t == before);
+    }
+}
+
 // The two-section building of the plan outline tests: main 40 by 60 ft, eave 10 ft; a wing 20 by
 // 30 ft, eave 12 ft, on its W3 at 5 ft. Type-2 walls: 0 main W1 40, 1 main W2 60, 2 main W3 15,
 // 3 wing W2 30, 4 wing W3 20, 5 wing W4 30, 6 main W3 5, 7 main W4 60. Flat roofs: 2400 + 600 sq ft.
@@ -212,6 +240,31 @@ TEST_F(EnclosureRecords, TheBuildingsClass) {
     b.SetEnclosureTable(1, 4, 2, Variant(320.0f));
     b.SetEnclosureTable(1, 6, 2, Variant(480.0f));
     EXPECT_EQ(b.GetBuildingEnclosureClass(), 0);  // every wall 80 % open
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// The gross area of a wall nobody entered is its length times its eave height each time the table is
+// rebuilt, so it follows the walls as they change; an area the user entered stays with its row, and
+// one entered as 0 (the Delete key) goes back to the default.
+TEST_F(EnclosureRecords, GrossAreasNobodyEnteredFollowTheWalls) {
+    // One section 40 by 60 ft, eave 10 ft: rows 0, 2, 4, 6 hold W1..W4 (Ag 400, 600, 400, 600).
+    claDataMainBdg& b = test::NewBuilding(40, 60, 10);
+    b.GetBuildingEnclosureClass();
+    b.SetEnclosureTable(1, 2, 3, Variant(555.0f));  // W2's gross area entered
+    // W1 and W3 made 50 ft long, the eave 12 ft high: 50 x 12 = 600 sq ft, W4 60 x 12 = 720 sq ft.
+    b.MainBuildSect->SetWallDimen(0, 1, 1, Variant(50.0));
+    b.MainBuildSect->SetWallHeight(0, 12);
+    b.GetBuildingEnclosureClass();
+    auto ag = [&](int16_t row) { return CDbl(b.EnclosureTable(1, row, 3)); };
+    EXPECT_EQ(ag(0), 600.0);
+    EXPECT_EQ(ag(2), 555.0);
+    EXPECT_EQ(ag(4), 600.0);
+    EXPECT_EQ(ag(6), 720.0);
+    // Direction 1: Agi = 555 + 600 + 720 + the flat roof 50 x 60 = 4875 sq ft.
+    EXPECT_EQ(CDbl(b.EnclosureTable(1, 0, 5)), 4875.0);
+    b.SetEnclosureTable(1, 2, 3, Variant(0.0f));
+    b.GetBuildingEnclosureClass();
+    EXPECT_EQ(ag(2), 720.0);
     EXPECT_EQ(ErrorCount(), 0u);
 }
 

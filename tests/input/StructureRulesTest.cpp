@@ -52,8 +52,22 @@ TEST_F(StructureRulesTest, AnAngleIncrementIsAPositiveNumberDecimalsAllowed) {
     struct Case {
         const char* text;
         float value;  // 0: refused
-    } cases[] = {{"15", 15}, {"7.5", 7.5f}, {" 30 ", 30}, {"0", 0},   {"-5", 0},    {"-0.5", 0},  {"", 0},
-                 {".", 0},   {"-", 0},      {"2..5", 0},  {"abc", 0}, {"1e400", 0}, {"1e3", 1000}};
+    } cases[] = {{"15", 15},
+                 {"7.5", 7.5f},
+                 {" 30 ", 30},
+                 {"0", 0},
+                 {"-5", 0},
+                 {"-0.5", 0},
+                 {"", 0},
+                 {".", 0},
+                 {"-", 0},
+                 {"2..5", 0},
+                 {"abc", 0},
+                 {"1e400", 0},
+                 {"1e3", 1000},
+                 // The step is shown and used to a tenth of a degree: 0.04 would be a step of 0.0.
+                 {"0.04", 0},
+                 {"0.05", 0.05f}};
     for (const auto& c : cases) {
         const auto parsed = input::ParseAngleIncrement(c.text);
         if (c.value == 0) {

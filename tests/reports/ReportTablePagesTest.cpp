@@ -193,6 +193,32 @@ TEST_F(ReportTablePagesTest, EnclosureBlocksShowTheirDirectionAndSumsOnce) {
     EXPECT_GT(b.EnclosureTableCount, 8);
 }
 
+// The openings table is printed for the design as it stands when it is printed, not as the openings
+// window last left it.
+TEST_F(ReportTablePagesTest, EnclosureTableFollowsTheDesignChangedAfterTheOpeningsWindow) {
+    // 100 by 60 ft, eave 20 ft, gabled roof at 6 in 12; 100 sq ft of openings in the wall facing wind
+    // direction 1, entered in the openings window, which then closed.
+    claDataMainBdg& b = test::OneSectionBuilding();
+    b.SetEnclosureTable(0, 0, 2, Variant(100));
+    ASSERT_EQ(b.GetBuildingEnclosureClass(), 1);
+    // Then the roof made steeper: 12 in 12.
+    b.MainBuildSect->SetRoofSlope(0, 1, Variant(12));
+    PrintOnly(ReportPage::Enclosure);
+    EXPECT_EQ(ErrorCount(), 0u);
+    // Direction 1: Agi = the other walls 60 x 20 + 100 x 20 + 60 x 20 = 4400 sq ft plus the roof,
+    // 2 x 100 x sqrt(30^2 + 30^2) = 8485.3 sq ft (rise 12/12 x 30 ft over the half span of 30 ft).
+    EXPECT_NE(TextAt(Printed(), "12885.3", 5950, 2825), nullptr);
+    // Direction 2: Aoi = the 100 sq ft of direction 1; Agi = 2000 + 2000 + 1200 + 8485.3.
+    EXPECT_NE(TextAt(Printed(), "100.0", 4850, 3425), nullptr);
+    EXPECT_NE(TextAt(Printed(), "13685.3", 5950, 3425), nullptr);
+
+    // Then the section marked open: none of its walls takes openings, and the page is no longer
+    // offered.
+    b.MainBuildSect->SetEnclosureCheckBoxValue(1);
+    for (const DesignPageRow& row : DesignPageList(DataContainer()))
+        EXPECT_NE(row.Page, ReportPage::Enclosure) << row.Text;
+}
+
 TEST_F(ReportTablePagesTest, EnclosureTableInSIAndWithoutOpeningsRows) {
     claDataMainBdg& b = test::OneSectionBuilding();
     b.SetRoofAo(0, Variant(5));

@@ -1,6 +1,7 @@
 // The in-place editors of the program's grids opened with the mouse: every grid with a text editor,
 // driven as a user does it (the click or double click that opens the cell's editor, the keys typed,
 // the editor left for the next control), and what the record keeps afterwards.
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <functional>
@@ -42,6 +43,45 @@ protected:
     static std::string Stored(int16_t col, int16_t row) {
         return CStr(test::Building().ComponentandCladding_DataTable(1, col, row));
     }
+
+    // The designs and windows of the grids.
+    // The component list: "Joist" spans 12 ft, its width 0 (shown 0.0); "Panel" has 10 sq ft entered.
+    static void Components() {
+        claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, 2, 6);
+        test::Component(b, "Joist", 1, 0, 0, 0, "A", "1");
+        b.SetComponentandCladding_DataTable(1, kCompSpan, 1, Variant(12.0));
+        b.SetComponentandCladding_DataTable(1, kCompWidth, 1, Variant(0.0));
+        b.SetComponentandCladding_DataTable(1, kCompArea, 1, Variant(""));
+        test::Component(b, "Panel", 0, 0, 0, 10, "1", "4");
+    }
+    static QWidget* ComponentList() { return Load("frmCompCladInput"); }
+    // A 40 by 60 ft main section, eave 10 ft, gabled at 6 in 12.
+    static void Section() {
+        test::NewBuilding(40, 60, 10);
+        Main().SetRoofShapeIndex(2);
+        Main().SetRoofSlope(0, 1, Variant(6.0));
+    }
+    static QWidget* SectionWindow() {
+        auto* w = dynamic_cast<QWidget*>(ShowSectionWindow(Main()));
+        Settle();
+        return w;
+    }
+    // Two sections under a common gabled roof at 6 in 12.
+    static void CommonRoof() {
+        claDataMainBdg& b = test::NewBuilding(100, 40, 10);
+        test::NewSection(b, 20, 30, 10);
+        test::Attach(b, 2, 1, 2, 0);
+        DataContainer().FactorData().SetCommonRoofFlag(1);
+        DataContainer().FactorData().CommonRoof().SetRoofShapeIndex(2);
+        DataContainer().FactorData().CommonRoof().SetRoofSlope(0, 1, Variant(6.0));
+    }
+    // The openings of a 40 by 60 ft building, none entered yet: W1's Ao shows 0.0.
+    static void Openings() { test::NewBuilding(40, 60, 10).GetBuildingEnclosureClass(); }
+    // The openings window, opened from the main section's window as the program opens it.
+    static QWidget* OpeningsWindow() {
+        SectionWindow();
+        return Load("frmEnclosType");
+    }
 };
 
 // A click that opens a cell's text editor selects the cell's whole text, as Tab into the cell does,
@@ -64,38 +104,12 @@ TEST_F(GridCellEditorTest, AClickThatOpensTheEditorSelectsTheCellsTextSoTypingRe
         const char* expected;
         const char* area;  // the first component's effective area afterwards, sq ft; none: no component
     };
-    // The component list: "Joist" spans 12 ft, its width 0 (shown 0.0); "Panel" has 10 sq ft entered.
-    const auto components = [] {
-        claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, 2, 6);
-        test::Component(b, "Joist", 1, 0, 0, 0, "A", "1");
-        b.SetComponentandCladding_DataTable(1, kCompSpan, 1, Variant(12.0));
-        b.SetComponentandCladding_DataTable(1, kCompWidth, 1, Variant(0.0));
-        b.SetComponentandCladding_DataTable(1, kCompArea, 1, Variant(""));
-        test::Component(b, "Panel", 0, 0, 0, 10, "1", "4");
-    };
-    const auto componentList = [] { return Load("frmCompCladInput"); };
-    // A 40 by 60 ft main section, eave 10 ft, gabled at 6 in 12.
-    const auto section = [] {
-        test::NewBuilding(40, 60, 10);
-        Main().SetRoofShapeIndex(2);
-        Main().SetRoofSlope(0, 1, Variant(6.0));
-    };
-    const auto sectionWindow = [] {
-        auto* w = dynamic_cast<QWidget*>(ShowSectionWindow(Main()));
-        Settle();
-        return w;
-    };
-    // Two sections under a common gabled roof at 6 in 12.
-    const auto commonRoof = [] {
-        claDataMainBdg& b = test::NewBuilding(100, 40, 10);
-        test::NewSection(b, 20, 30, 10);
-        test::Attach(b, 2, 1, 2, 0);
-        DataContainer().FactorData().SetCommonRoofFlag(1);
-        DataContainer().FactorData().CommonRoof().SetRoofShapeIndex(2);
-        DataContainer().FactorData().CommonRoof().SetRoofSlope(0, 1, Variant(6.0));
-    };
-    // The openings of a 40 by 60 ft building, none entered yet: W1's Ao shows 0.0.
-    const auto openings = [] { test::NewBuilding(40, 60, 10).GetBuildingEnclosureClass(); };
+    const auto components = Components;
+    const auto componentList = ComponentList;
+    const auto section = Section;
+    const auto sectionWindow = SectionWindow;
+    const auto commonRoof = CommonRoof;
+    const auto openings = Openings;
     // The standard height list up to a roof at 45 ft, made the user's list.
     const auto heights = [] { test::NewBuilding(100, 60, 45); };
     const auto heightList = [] {
@@ -148,6 +162,62 @@ TEST_F(GridCellEditorTest, AClickThatOpensTheEditorSelectsTheCellsTextSoTypingRe
         EXPECT_EQ(ErrorCount(), 0u);
         Forms::UnloadAll();
         DeletePending();
+    }
+}
+
+// A unit or slope switch from the menu while a cell's editor is open: the edit ends, the cells show the
+// stored values in the units in force and the grid keeps the focus. The next key starts a new value
+// in those units; it never extends the text typed before the switch, which now reads in other units
+// (before, 45 degrees typed, the switch to a rise in 12 and a 5 stored 455 in 12).
+TEST_F(GridCellEditorTest, AnEditOpenAcrossAUnitOrSlopeSwitchEnds) {
+    const auto degrees = [] { SwitchSlopeFormat(0); };
+    const auto riseIn12 = [] { SwitchSlopeFormat(1); };
+    const auto si = [] { SwitchUnits(1); };
+    struct Case {
+        const char* what;
+        std::function<void()> design;
+        std::function<QWidget*()> open;
+        std::function<void()> before;  // the format the value is typed in
+        const char* grid;
+        const char* editor;
+        int32_t row, col;
+        const char* typed;
+        std::function<void()> change;
+        std::function<double()> stored;
+        double expected;  // 5 typed after the change, in US units and rise in 12
+    };
+    const Case cases[] = {
+        {"section walls", Section, SectionWindow, [] {}, "grdWallDim", "txtDimGridEdit", 1, 1, "100", si,
+         [] { return CDbl(Variant(Main().WallDimen(1, 1, 1))); }, 16.4},  // 5 m = 16.40 ft
+        {"section roof", Section, SectionWindow, degrees, "grdRoofSlope", "txtRoofGridEdit", 1, 1, "45", riseIn12,
+         [] { return CDbl(Main().RoofSlope(1, 1)); }, 5},
+        {"common roof", CommonRoof, [] { return Load("frmCommonRoof"); }, degrees, "grdRoofSlope", "txtRoofGridEdit", 1,
+         1, "30", riseIn12, [] { return CDbl(DataContainer().FactorData().CommonRoof().RoofSlope(1, 1)); }, 5},
+        {"openings", Openings, OpeningsWindow, [] {}, "grdAreaInput", "txtEnclosGridEdit", 1, 2, "100", si,
+         [] { return CDbl(test::Building().EnclosureTable(1, 0, 2)); }, 5 / 0.09290304},
+        {"component span", Components, ComponentList, [] {}, "grdCompCladIn", "txtGridEdit", 1, kCompGridSpan, "10", si,
+         [] { return CDbl(test::Building().ComponentandCladding_DataTable(1, kCompSpan, 1)); }, 5 / 0.3048},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.design();
+        QWidget* w = c.open();
+        ASSERT_NE(w, nullptr);
+        c.before();
+        TypeInCell(w, c.grid, c.row, c.col, QString::fromLatin1(c.typed), Qt::Key_unknown);
+        auto* editor = Child<QLineEdit>(w, c.editor);
+        ASSERT_TRUE(editor->isVisible());
+        c.change();
+        EXPECT_FALSE(editor->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), Child<FlexGrid>(w, c.grid));
+        Keys(QStringLiteral("5"));
+        Leave(w, c.editor);
+        EXPECT_NEAR(c.stored(), c.expected, 1e-3);
+        EXPECT_EQ(ErrorCount(), 0u);
+        Forms::UnloadAll();
+        DeletePending();
+        SwitchUnits(0);
+        SwitchSlopeFormat(1);
     }
 }
 

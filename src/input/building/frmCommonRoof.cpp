@@ -203,6 +203,8 @@ void frmCommonRoof::SetInputsEnabled(bool enabled) {
 }
 
 void frmCommonRoof::ShowData() {
+    // An edit open in the roof grid ends: the rows are written anew, perhaps in another slope format.
+    editor_->Commit();
     const QString unit = QString::fromStdString(units::Name(units::Length));
     lblLenUnit0->setText(unit);
     lblLenUnit1->setText(unit);

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -123,7 +124,11 @@ claDataMainBdg* frmEnclosType::Building() {
 
 bool frmEnclosType::EditableCell() const {
     const int32_t row = grdAreaInput->Row(), col = grdAreaInput->Col();
-    return Building() && row >= 1 && row < grdAreaInput->Rows() && (col == 2 || col == 3);
+    claDataMainBdg* b = Building();
+    if (!b || row < 1 || row >= grdAreaInput->Rows() || (col != 2 && col != 3)) return false;
+    // A separator row belongs to no wall: the next rebuild would blank what it took. (The last grid row
+    // is the roof's.)
+    return row == grdAreaInput->Rows() - 1 || !CStr(b->EnclosureTable(0, static_cast<int16_t>(row - 1), 0)).empty();
 }
 
 void frmEnclosType::StoreCell(const QString& text) {
@@ -142,12 +147,17 @@ void frmEnclosType::StoreCell(const QString& text) {
     } else {
         b->SetEnclosureTable(0, static_cast<int16_t>(row - 1), static_cast<int16_t>(col), value);
     }
+    // The sums and the class follow each key; the editor stays open for the next one.
+    const QScopedValueRollback<bool> typing(typing_, true);
     Refreshdata();
 }
 
 void frmEnclosType::Form_Load() { Refreshdata(); }
 
 void frmEnclosType::ShowData() {
+    // A refresh from elsewhere (a unit switch) ends an open edit: the cells are written anew, perhaps
+    // in other units, and the text typed so far would read in those.
+    if (!typing_) editor_->Commit();
     const std::string areaHeading = units::Heading(units::Area);
     for (int32_t c = 0; c < kCols; ++c) {
         const std::string title = kHeaders[static_cast<size_t>(c)];

@@ -26,7 +26,7 @@ protected:
 
 private:
     static claDataMainBdg* Building();
-    // Columns 2 (Ao) and 3 (Ag) of a wall row or the roof row take areas.
+    // Columns 2 (Ao) and 3 (Ag) of a wall row or the roof row take areas; a separator row takes none.
     bool EditableCell() const;
     // Stores the text as the current cell's area (text that is no number stores 0), then shows the
     // table again, so the sums and the class follow every keystroke.
@@ -38,6 +38,7 @@ private:
     QLabel* lblEnclosureClass = nullptr;
     QPushButton* cmdApply = nullptr;
     GridCellEditor* editor_ = nullptr;
+    bool typing_ = false;  // the refresh after a typed key
 };
 
 }  // namespace brv

@@ -486,6 +486,10 @@ void frmSection::Form_Load() {
 void frmSection::ShowData() {
     // Nothing to show before the window is bound to its section (Form_Load).
     if (!section_) return;
+    // An edit open in a grid ends: the cells are written anew, perhaps in other units or another
+    // slope format, and the text typed so far would read in those.
+    wallEditor_->Commit();
+    roofEditor_->Commit();
     ShowValues();
     DrawSection();
     RefreshDependentWindows();

@@ -74,7 +74,24 @@ bool StoreIntervalCount(claDataLocal& local, const std::string& text) {
                vbExclamation);
         return false;
     }
-    local.SetNumIncrement(static_cast<int16_t>(std::lround(count < 0 ? 0 : count)));
+    const long whole = std::lround(count < 0 ? 0 : count);
+    if (!claDataLocal::AutoListFits(local.IncrementInterval(1), static_cast<double>(whole))) {
+        claDataLocal::RefuseHighList();
+        return false;
+    }
+    local.SetNumIncrement(static_cast<int16_t>(whole));
+    return true;
+}
+
+bool StoreIncrementInterval(claDataLocal& local, const std::string& text) {
+    // Text that is not a number stores 0; a number too large for the record stores nothing.
+    const auto value = units::ParseTyped(text, units::Length, units::kZeroWhenNoNumber);
+    if (!value) return false;
+    if (!claDataLocal::AutoListFits(value->US, local.NumIncrement())) {
+        claDataLocal::RefuseHighList();
+        return false;
+    }
+    local.SetIncrementInterval(0, value->Shown);
     return true;
 }
 

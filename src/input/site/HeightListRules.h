@@ -23,8 +23,13 @@ void ClearHeightRow(claDataLocal& local, int16_t row);
 int16_t MaxIntervals();
 
 // The number of intervals typed into the count box: text that is not a number stores 0. A count
-// beyond MaxIntervals is refused with a message and stores nothing. Returns true when stored.
+// beyond MaxIntervals, or one whose list would reach beyond what can be held, is refused with a
+// message and stores nothing. Returns true when stored.
 bool StoreIntervalCount(claDataLocal& local, const std::string& text);
+// The interval typed into its box, in the display unit: text that is not a number stores 0, a number
+// too large for the record stores nothing. An interval whose list would reach beyond what can be held
+// (claDataLocal::AutoListFits) is refused with a message and stores nothing. Returns true when stored.
+bool StoreIncrementInterval(claDataLocal& local, const std::string& text);
 
 // The user's choice of a list method. A list edited by hand is kept until the user chooses another
 // method or clears the list; every other choice loads the list of its method (0 the standard list,

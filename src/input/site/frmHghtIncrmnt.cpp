@@ -220,11 +220,13 @@ void frmHghtIncrmnt::MethodChosen(int entry) {
 void frmHghtIncrmnt::IntervalEntered(bool leaving) {
     const std::string text = txtIncrmntInterval->text().toStdString();
     const bool numeric = units::TypedNumber(text).has_value();
-    // Text that is not a number stores 0; a number too large for the record stores nothing.
-    const auto value = units::ParseTyped(text, units::Length, units::kZeroWhenNoNumber);
     if (leaving && !numeric) txtIncrmntInterval->setText(QStringLiteral("0"));
-    if (!value) return;
-    Site().SetIncrementInterval(0, value->Shown);
+    if (!input::StoreIncrementInterval(Site(), text)) {
+        // Refused, or too large for the record: the box shows the interval kept.
+        RefreshScope scope(*this);
+        txtIncrmntInterval->setText(QString::fromStdString(CStr(Site().IncrementInterval(0))));
+        return;
+    }
     if (!numeric && !leaving) return;  // Enter on a text that is no number stores 0 and stops
     Site().LoadAutoList();
     Refreshdata();

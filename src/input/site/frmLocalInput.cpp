@@ -168,6 +168,8 @@ void frmLocalInput::ShowData() {
 
     txtBasicWindSpeed->setText(Plain(l.BasicWindSpeed(0)));
     speedText_ = txtBasicWindSpeed->text();
+    speedShownText_ = speedText_;
+    speedShownMph_ = l.BasicWindSpeedMph();
     const int16_t region = l.MapIndex();
     cboMapList->setCurrentIndex(region >= 0 && region < cboMapList->count() ? region : -1);
     cmdMap->setEnabled(input::MapRegionHasMap(region));
@@ -214,10 +216,14 @@ void frmLocalInput::StoreSpeed() {
     if (const auto number = units::TypedNumber(typed.toStdString())) {
         const double mph = units::SIInForce() ? *number / units::kMphToMps : *number;
         if (auto refused = input::RefusedWindSpeed(mph, typed.toStdString())) {
+            // The speed held before the edit comes back: what the keys before this one stored on the
+            // way to it is no speed anyone meant either.
+            Site().SetBasicWindSpeedMph(speedShownMph_);
             {
                 RefreshScope scope(*this);
-                txtBasicWindSpeed->setText(speedText_);
+                txtBasicWindSpeed->setText(speedShownText_);
             }
+            speedText_ = speedShownText_;
             MsgBox(*refused, vbExclamation);
             return;
         }
@@ -242,6 +248,8 @@ void frmLocalInput::MapRegionChosen(int index) {
     RefreshScope scope(*this);
     txtBasicWindSpeed->setText(Plain(Site().BasicWindSpeed(0)));
     speedText_ = txtBasicWindSpeed->text();
+    speedShownText_ = speedText_;
+    speedShownMph_ = Site().BasicWindSpeedMph();
 }
 
 void frmLocalInput::TopoShapeChosen(int index) {

@@ -69,6 +69,9 @@ private:
     // The edition and the number of wind directions under which exposure A was last turned into B.
     std::pair<int32_t, int16_t> editionShown_{-1, -1};
     QString speedText_;  // the speed box's text as last shown or taken
+    // The speed held before the edit in hand (as last shown): a refused speed puts it back.
+    QString speedShownText_;
+    float speedShownMph_ = 0;
 };
 
 }  // namespace brv

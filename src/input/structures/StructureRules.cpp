@@ -28,8 +28,9 @@ bool ApplySignSupportCount(claDataStructure& sign, int16_t count) {
 
 std::optional<float> ParseAngleIncrement(const std::string& text) {
     const auto value = units::ParseTyped(text, units::Plain, units::kKeepStored);
-    // An increment of 0 or less gives no step between the roof's pressure rows.
-    if (!value || value->Number <= 0) return std::nullopt;
+    // An increment that the record shows and hands on as 0.0 degrees gives no step between the roof's
+    // pressure rows.
+    if (!value || !(value->Number >= kLeastDomedAngleIncrement)) return std::nullopt;
     return value->Shown;
 }
 

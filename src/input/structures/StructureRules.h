@@ -20,8 +20,8 @@ bool SignIsOpen(float epsilonRatio);
 // so both are stored as 0. Returns true when the support inputs are enabled (a count above 0).
 bool ApplySignSupportCount(claDataStructure& sign, int16_t count);
 
-// A typed angle increment of the domed roof's pressure rows: a number above 0 (decimals allowed),
-// or nothing, and the stored value stays.
+// A typed angle increment of the domed roof's pressure rows: a number that shows as 0.1 degree or
+// more (decimals allowed), or nothing, and the stored value stays.
 std::optional<float> ParseAngleIncrement(const std::string& text);
 
 // The dome's rise must lie between 0.05 and 0.5 times its diameter (ASCE 7 Figure 6-7, 6-8). Compares

@@ -111,6 +111,7 @@ TEST_F(frmDomedTest, TheAngleIncrementIsAPositiveNumber) {
     } cases[] = {
         {"10", 10, "10"}, {"7.5", 7.5f, "7.5"}, {"0", 7.5f, "7.5"}, {"-5", 5, "5"},   // the "-" key is refused
         {"", 5, "5"},     {".", 5, "5"},        {"0.0", 5, "5"},    {"abc", 5, "5"},  // letters are refused
+        {"0.04", 5, "5"},  // a step shown, and used, as 0.0 degrees
     };
     for (const auto& c : cases) {
         TypeAndLeave("txtAngleIncrement", c.typed);

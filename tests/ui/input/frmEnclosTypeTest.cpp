@@ -169,6 +169,11 @@ TEST_F(frmEnclosTypeTest, KeysOnTheGrid) {
         EXPECT_TRUE(edit_->isHidden()) << col;
     }
     EXPECT_EQ(Cell(1, 4), "0.0");
+    // Nor does a separator row: an area typed there would belong to no wall and vanish with the next key.
+    for (int col : {2, 3}) {
+        TypeInCell(2, col, "5", Qt::Key_unknown);
+        EXPECT_TRUE(edit_->isHidden()) << col;
+    }
 
     // Delete: Ao goes, a wall's Ag and the roof's Ag return to their gross areas.
     TypeInCell(1, 3, "250");

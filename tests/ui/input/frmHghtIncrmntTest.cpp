@@ -140,6 +140,38 @@ TEST_F(frmHghtIncrmntTest, AutoIncrementBuildsEqualStepsAndItsBoxesStoreOnEnterO
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
+// Equal steps whose top height, the interval times the number of intervals, lies beyond a single
+// cannot be held: the count or the interval that would make them is refused with one message and put
+// back, and the list stays as it was (before, every height beyond reported its own error).
+TEST_F(frmHghtIncrmntTest, AListTooHighToHoldIsRefused) {
+    test::NewBuilding(100, 60, 45);
+    Open();
+    ChooseUser(1);
+    const QString e36 = QStringLiteral("1") + QString(36, QLatin1Char('0'));
+    Type(w_, "txtIncrmntInterval", e36);
+    Press(Qt::Key_Return);
+    Type(w_, "txtNumInterval", "5");
+    Press(Qt::Key_Return);
+    const std::string list = Stored();  // 1E+36 .. 5E+36 ft
+    ASSERT_EQ(Site().NumIncrement(), 5);
+    Boxes().Reset();
+    Type(w_, "txtNumInterval", "700");  // 7E+38 ft at the top
+    Press(Qt::Key_Return);
+    ASSERT_EQ(Boxes().Boxes.size(), 1u);
+    EXPECT_EQ(Boxes().Boxes[0].Prompt,
+              "The heights of this list would be larger than the program can hold (the "
+              "interval times the number of intervals). The list was not changed.");
+    EXPECT_EQ(Site().NumIncrement(), 5);
+    EXPECT_EQ(Child<QLineEdit>(w_, "txtNumInterval")->text(), "5");
+    EXPECT_EQ(Stored(), list);
+    Type(w_, "txtIncrmntInterval", QStringLiteral("1") + QString(38, QLatin1Char('0')));  // 5E+38 ft at the top
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Boxes().Boxes.size(), 2u);
+    EXPECT_EQ(Site().IncrementInterval(1), 1e36f);
+    EXPECT_EQ(Stored(), list);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
 TEST_F(frmHghtIncrmntTest, TypedHeightsSortOnEnterDeleteStoresZeroAndStandardReplacesTheList) {
     test::NewBuilding(100, 60, 45);
     Open();

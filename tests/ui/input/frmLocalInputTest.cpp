@@ -136,26 +136,30 @@ TEST_F(frmLocalInputTest, ANewDesignShowsItsDefaultsAndTypedValuesStoreInUsAndSi
 
 TEST_F(frmLocalInputTest, ASpeedWhoseVelocityPressuresOverflowIsRefusedOnceByName) {
     // Speeds below 1E+20 mph have velocity pressures a single holds; the key that reaches the limit
-    // is refused with one message naming the input, the box shows what it showed, and the stored
-    // speed stays.
+    // is refused with one message naming the input, and the speed held before the edit comes back to
+    // the record and the box (the digits typed on the way are no speed anyone meant either).
     test::NewBuilding(100, 60);
+    Site().SetBasicWindSpeedMph(93.3f);
     Open();
     Type(w_, "txtBasicWindSpeed", "1000000000000000000");  // 1E+18
     Press(Qt::Key_0);                                      // 1E+19
     EXPECT_TRUE(test::Services().MsgBox.Boxes.empty());
     EXPECT_EQ(Site().BasicWindSpeed(1), 1e19f);
     Press(Qt::Key_0);  // 1E+20
-    EXPECT_EQ(Shown(w_, "txtBasicWindSpeed"), "10000000000000000000");
-    EXPECT_EQ(Site().BasicWindSpeed(1), 1e19f);
+    EXPECT_EQ(Shown(w_, "txtBasicWindSpeed"), "93");
+    EXPECT_TRUE(SpeedIs(93.3f));
     ASSERT_EQ(test::Services().MsgBox.Boxes.size(), 1u);
     EXPECT_EQ(test::Services().MsgBox.Boxes[0].Prompt,
               "Basic Wind Speed = 100000000000000000000 cannot be used: its velocity pressures would be too large "
               "to compute (the Basic Wind Speed must be below 1E+20 mph).\rThe previous value of Basic Wind Speed "
               "is kept.");
     EXPECT_EQ(ErrorCount(), 0u);
-    // A pasted number, even one beyond a single, is refused the same way.
+    // A pasted number, even one beyond a single, is refused the same way: the speed left in the box
+    // before is kept.
+    TypeAndLeave(w_, "txtBasicWindSpeed", "120");
     Paste(w_, "txtBasicWindSpeed", QString(39, QLatin1Char('3')));
-    EXPECT_EQ(Site().BasicWindSpeed(1), 1e19f);
+    EXPECT_TRUE(SpeedIs(120));
+    EXPECT_EQ(Shown(w_, "txtBasicWindSpeed"), "120");
     EXPECT_EQ(test::Services().MsgBox.Boxes.size(), 2u);
 }
 
