@@ -114,6 +114,27 @@ bool TopographyMissing() {
 // What every calculation needs of the site: its wind speed, then the size of a hill chosen.
 bool SiteMissing() { return WindSpeedMissing() || TopographyMissing(); }
 
+// A natural frequency a flexible structure's gust effect factor cannot take (a damping ratio given, so
+// the frequency is used): said once, with the factors window in front, rather than reported by every
+// row's gust factor.
+bool FrequencyTooLow() {
+    claDataFactors& f = DataContainer().FactorData();
+    if (f.Beta() == 0) return false;
+    for (int16_t i = 0; i < 2; ++i) {
+        const float hz = f.NaturalFreq(i);
+        if (factors::NaturalFrequencyComputable(hz)) continue;
+        MsgBox("The Natural Frequency of " + CStr(hz) +
+                   " Hz is too low for the gust effect factor of ASCE 7 Eq. 6-8, " + "which" + CR +
+                   "needs a frequency above 1/3600 Hz (" + Format(factors::kLeastNaturalFrequencyHz, "0.000000") +
+                   " Hz). Enter 0 (not known) or a larger " + "Natural Frequency" + CR +
+                   "before the design calculations can be done.",
+               vbOKOnly);
+        Restore("frmBldgFactors");
+        return true;
+    }
+    return false;
+}
+
 // A structure with a size its calculation cannot do without: the message names it, nothing is
 // calculated.
 bool StructureSizeMissing(claDataStructure& s, int16_t kind) {
@@ -195,7 +216,7 @@ void MarkResults(bool& flag) {
 
 void BuildingMWFRS(claDataMainBdg& b, const std::string& loadCaseNote) {
     claDataContainer& c = DataContainer();
-    if (SiteMissing()) return;
+    if (SiteMissing() || FrequencyTooLow()) return;
     std::string geometry = GeometryMessage(b);
     if (!geometry.empty()) {
         MsgBox(geometry, vbOKOnly);
@@ -242,7 +263,7 @@ void BuildingMWFRS(claDataMainBdg& b, const std::string& loadCaseNote) {
 
 void StructureMWFRS(claDataStructure& s, int16_t kind) {
     claDataContainer& c = DataContainer();
-    if (SiteMissing() || StructureSizeMissing(s, kind)) return;
+    if (SiteMissing() || StructureSizeMissing(s, kind) || FrequencyTooLow()) return;
     if (s.MeanRoofHeight() > 500) ShowModal(HeightWarning(), "frmWarningHeight");
     if (AskFlexible(false, kind == kChimneyTank)) return;
     claMWFRS_StructureCalc calc;

@@ -19,6 +19,8 @@ bool LowRiseHeight(double h) { return h <= kLowBuildingHeightFt; }
 
 bool LoadCaseNoteApplies(double h) { return h > kLowBuildingHeightFt; }
 
+bool NaturalFrequencyComputable(double hz) { return !(hz > 0 && hz * 3600.0 <= 1.0); }
+
 bool CCHighBuilding(float h) { return h > kLowBuildingHeightFt; }
 
 double ArchedRoofAngle(double riseOverSpan) {

@@ -44,6 +44,12 @@ bool LowRiseHeight(double h);
 // Over 60 ft: the MWFRS results note the other load cases of Figure 6-9.
 bool LoadCaseNoteApplies(double h);
 
+// A flexible structure's gust effect factor takes the peak factor gR = sqrt(2 ln(3600 n1)) + ...
+// (ASCE 7 Eq. 6-8), which needs 3600 n1 above 1: a natural frequency of 1/3600 Hz (a period of an
+// hour) or less has none. 0 is a frequency not known, and the structure is then taken as rigid.
+inline constexpr double kLeastNaturalFrequencyHz = 1.0 / 3600.0;
+bool NaturalFrequencyComputable(double hz);
+
 // ---- which components-and-cladding figure applies ----
 
 // Over 60 ft the C&C of a building take Figure 6-17.

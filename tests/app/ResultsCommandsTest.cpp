@@ -111,6 +111,19 @@ TEST_F(ResultsCommandsTest, BuildingChecksComeInOrderWithTheirMessages) {
          {"You must enter a non zero value for H and Lh of the topography," + CR +
           "before the design calculations can be performed."},
          {"frmLocalInput"}},
+        // A flexible building's gust factor needs 3600 n1 above 1 (ASCE 7 Eq. 6-8, gR = sqrt(2 ln 3600 n1)):
+        // a natural frequency of 0.0002 Hz (a period of 83 minutes) is named once, not reported by
+        // every row.
+        {"a natural frequency too low for the gust factor",
+         [] {
+             OneSectionBuilding();
+             DataContainer().FactorData().SetBeta(0.01f);
+             DataContainer().FactorData().SetNaturalFreq(0, 0.0002f);
+         },
+         {"The Natural Frequency of 0.0002 Hz is too low for the gust effect factor of ASCE 7 Eq. 6-8, which" + CR +
+          "needs a frequency above 1/3600 Hz (0.000278 Hz). Enter 0 (not known) or a larger Natural Frequency" + CR +
+          "before the design calculations can be done."},
+         {"frmBldgFactors"}},
         {"wall of a named attached section",
          [] {
              auto& b = OneSectionBuilding();
