@@ -15,6 +15,7 @@
 #include "model/claDataStructure.h"
 #include "model/modGlobalVariables.h"
 #include "platform/ErrorReport.h"
+#include "platform/NumberText.h"
 #include "platform/VbConvert.h"
 #include "platform/VbError.h"
 
@@ -41,6 +42,15 @@ int16_t& Count(claDataStructure& s, int16_t dir) { return dir == 0 ? s.Wind1Curr
 void ShowRowsTo(claDataStructure& s, int16_t dir, int16_t row) {
     s.SetMWFRSTable(dir, kForceLabel, row, Variant(""));
     Count(s, dir) = row;
+}
+
+// A ratio a reason names (f / D of a dome), D not 0: two decimals, or, where those would show 0.00 or
+// run wider than a table's cell (a diameter of 1E-45 ft), the ratio's short exponent form.
+std::string RatioText(float a, float b) {
+    const double r = double(a) / double(b);
+    const std::string fixed = Format(r, "0.00");
+    if (r >= 0.005 && fixed.size() <= 10) return fixed;
+    return FitNumbers(CStr(r), [](const std::string& t) { return t.size() <= 10; });
 }
 
 // A number as a result row shows it: formatted by the row's pattern and read back.
@@ -439,8 +449,11 @@ bool claMWFRS_StructureCalc::GetDomedMWFRSData(claDataStructure& CurrDome) {
         if (f == 0)
             roofReason = "Dome rise is 0: ASCE 7 Figure 6-7 gives no roof pressures for a dome without a rise";
         else if (!claMWFRS_Factors::DomedRoofInFigure(D, f))
-            roofReason = "Dome rise f / D = " + Format(f / D, "0.00") +
+            roofReason = "Dome rise f / D = " + RatioText(f, D) +
                          ": ASCE 7 Figure 6-7 gives no roof pressures above f / D = 0.5";
+        else if (!claMWFRS_Factors::DomedRoofMeasurable(D, f))
+            roofReason = "Dome rise f / D = " + RatioText(f, D) +
+                         ": the dome is too flat for its size to measure the arcs of ASCE 7 Figure 6-7 on";
         complete = Direction(s, kDomeRoofRows, "GetDomedMWFRSData", [&](Need& need) {
             if (!roofReason.empty()) {
                 CurrRowIndex = 1;

@@ -569,19 +569,26 @@ bool HoldsOldCell(claDataStructure& s, int16_t dir) {
 
 TEST_F(StructureCalcTest, ADomeRoofOutsideFigure67IsNamedInPlaceOfItsRows) {
     // Figure 6-7 gives the roof's Cp up to f/D = 0.5 (a hemisphere), and a dome without a rise has
-    // no roof. The drum is computed; the roof table holds one row naming the reason, and the run
-    // says so once.
+    // no roof. A dome so flat for its size that its sphere's radius D / (2 sin phi) is beyond a single
+    // has no arc to lay the figure's Cp along. The drum (100 ft across) is computed; the roof table
+    // holds one row naming the reason, the ratio shown as a number, and the run says so once.
     struct Case {
-        float f;
+        float D, f;
         const char* reason;
     } cases[] = {
-        {60, "Dome rise f / D = 0.60: ASCE 7 Figure 6-7 gives no roof pressures above f / D = 0.5"},
-        {0, "Dome rise is 0: ASCE 7 Figure 6-7 gives no roof pressures for a dome without a rise"},
+        {100, 60, "Dome rise f / D = 0.60: ASCE 7 Figure 6-7 gives no roof pressures above f / D = 0.5"},
+        {100, 0, "Dome rise is 0: ASCE 7 Figure 6-7 gives no roof pressures for a dome without a rise"},
+        // 40 / 1.401298E-45 (the least single) = 2.854495E+46.
+        {1e-45f, 40, "Dome rise f / D = 2.8545E+46: ASCE 7 Figure 6-7 gives no roof pressures above f / D = 0.5"},
+        // 40 / 1E+30 = 4E-29: phi = 1.6E-28 radians, R = 1E+30 / (2 sin phi) = 3.1E+57 ft.
+        {1e30f, 40,
+         "Dome rise f / D = 4E-29: the dome is too flat for its size to measure the arcs of ASCE 7 Figure 6-7 on"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.f);
         SetUp();
-        claDataStructure& s = Dome(100, c.f, 25);
+        claDataStructure& s = Dome(c.D, c.f, 25);
+        s.SetSupportWidth(1, Variant(100.0f));
         FillWithOldCells(s);
 
         claMWFRS_StructureCalc calc;
@@ -606,9 +613,8 @@ TEST_F(StructureCalcTest, ADomeRoofOutsideFigure67IsNamedInPlaceOfItsRows) {
 
 TEST_F(StructureCalcTest, ASizeThatCannotBeComputedIsReportedOnceByName) {
     // h / D (Figure 6-21), the sign's H / w (Figure 6-20) and the dome's f / D (Figure 6-7) have no
-    // value for a width of 0; a dome so flat that its sphere's radius D / (2 sin phi) overflows, and
-    // a band whose area overflows, have none either. Each run reports once, under the function that
-    // failed, naming the input.
+    // value for a width of 0; a band whose area overflows has none either. Each run reports once, under the function
+    // that failed, naming the input.
     struct Case {
         const char* what;
         std::function<bool(claMWFRS_StructureCalc&)> run;
@@ -654,9 +660,6 @@ TEST_F(StructureCalcTest, ASizeThatCannotBeComputedIsReportedOnceByName) {
              return c.GetDomedMWFRSData(s);
          },
          "claMWFRS_Factors", "ChimTankCf", 11, "Division by zero: the drum's Diameter is 0"},
-        {"dome too flat for a single",
-         [this](claMWFRS_StructureCalc& c) { return c.GetDomedMWFRSData(Dome(1e30f, 40, 20)); }, "claMWFRS_Factors",
-         "DomedRoofCp", 6, "Overflow: a dome of Diameter 1E+30 ft and Roof Rise 40 ft is too flat to compute"},
         {"chimney whose band area overflows",
          [this](claMWFRS_StructureCalc& c) { return c.GetChimTankMWFRSData(Chimney(3.4e38f, 10, 0)); },
          "claMWFRS_StructureCalc", "GetChimTankMWFRSData", 6,
