@@ -679,6 +679,42 @@ TEST_F(StructureCalcTest, ASizeThatCannotBeComputedIsReportedOnceByName) {
     }
 }
 
+// A band force beyond the range of a single, on an area the structure's sizes can have: the direction's
+// rows end with one row naming why, and the run says so once for both directions of a square chimney.
+// A Gust Effect Factor entered is named; otherwise the factors of the force are.
+TEST_F(StructureCalcTest, AForceTooLargeToComputeIsNamedOnceInPlaceOfItsBand) {
+    struct Case {
+        const char* what;
+        float width, G;
+        std::string reason;
+    } cases[] = {
+        {"G entered", 4, 3.4e38f, "Gust Effect Factor G = 3.4E+38 entered: the force is too large to compute"},
+        // 1E+37 x 15 sq ft of the first band, times Cf (1.4 or more), G and q (15.8 psf): beyond a single.
+        {"a width of 1E+37 ft", 1e37f, 0, "Force Af Cf G q = "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        claDataStructure& s = Chimney(35, c.width, 0);
+        DataContainer().FactorData().SetGustFactor(c.G);
+        claMWFRS_StructureCalc calc;
+        EXPECT_TRUE(calc.GetChimTankMWFRSData(s));
+        EXPECT_FALSE(calc.EveryPartComputed());
+        EXPECT_EQ(ErrorCount(), 0u);
+        for (int16_t d = 0; d <= 1; ++d) {
+            EXPECT_EQ(T(s, d, 0, 0).substr(0, c.reason.size()), c.reason);
+            EXPECT_EQ(s.MWFRSTable(d, mwfrs::kForceRowKind, 0), Variant(mwfrs::kReasonRow));
+            EXPECT_EQ(d == 0 ? s.Wind1CurrCount : s.Wind2CurrCount, 1);
+            EXPECT_TRUE(Blank(s, d, 1));
+        }
+        ASSERT_EQ(Services().MsgBox.Boxes.size(), 1u);
+        const std::string& box = Services().MsgBox.Boxes[0].Prompt;
+        const std::string heading = "MWFRS pressures cannot be computed for:\r  Band 0.0 - 15.0 ft: " + c.reason;
+        EXPECT_EQ(box.substr(0, heading.size()), heading);
+        EXPECT_EQ(std::count(box.begin(), box.end(), '\r'), 1);  // one line for both directions
+    }
+}
+
 TEST_F(StructureCalcTest, ErrorInARowLeavesNoOldCellsAndReportsIncomplete) {
     // A round chimney 0.6 ft across with no valid roughness: D sqrt(qz) is 2.45 at 15 ft (the smooth
     // row, no roughness needed) and 2.53 at 20 ft, where the roughness row is looked up and fails.
