@@ -680,17 +680,19 @@ TEST_F(StructureCalcTest, ASizeThatCannotBeComputedIsReportedOnceByName) {
 }
 
 // A band force beyond the range of a single, on an area the structure's sizes can have: the direction's
-// rows end with one row naming why, and the run says so once for both directions of a square chimney.
-// A Gust Effect Factor entered is named; otherwise the factors of the force are.
+// rows end with one row naming why, and the run says so in one box, a reason both directions of a square
+// chimney share once. A Gust Effect Factor entered is named; otherwise the factors of the force are.
 TEST_F(StructureCalcTest, AForceTooLargeToComputeIsNamedOnceInPlaceOfItsBand) {
     struct Case {
         const char* what;
         float width, G;
         std::string reason;
+        long lines;
     } cases[] = {
-        {"G entered", 4, 3.4e38f, "Gust Effect Factor G = 3.4E+38 entered: the force is too large to compute"},
-        // 1E+37 x 15 sq ft of the first band, times Cf (1.4 or more), G and q (15.8 psf): beyond a single.
-        {"a width of 1E+37 ft", 1e37f, 0, "Force Af Cf G q = "},
+        {"G entered", 4, 3.4e38f, "Gust Effect Factor G = 3.4E+38 entered: the force is too large to compute", 1},
+        // 1E+37 x 15 sq ft of the first band (sqrt(2) times that along the diagonal), times Cf (1.4 or
+        // more), G and q (15.8 psf): beyond a single, a force of its own in each direction.
+        {"a width of 1E+37 ft", 1e37f, 0, "Force Af Cf G q = ", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -711,7 +713,7 @@ TEST_F(StructureCalcTest, AForceTooLargeToComputeIsNamedOnceInPlaceOfItsBand) {
         const std::string& box = Services().MsgBox.Boxes[0].Prompt;
         const std::string heading = "MWFRS pressures cannot be computed for:\r  Band 0.0 - 15.0 ft: " + c.reason;
         EXPECT_EQ(box.substr(0, heading.size()), heading);
-        EXPECT_EQ(std::count(box.begin(), box.end(), '\r'), 1);  // one line for both directions
+        EXPECT_EQ(std::count(box.begin(), box.end(), '\r'), c.lines);
     }
 }
 
