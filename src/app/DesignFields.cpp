@@ -271,19 +271,18 @@ std::string ReadComponentCell(const Reader& r, int row, int col) {
         cell = "-1";
     if (!key.empty()) cell = r.Text(key);
     CheckComponentCell(cell, col, row, key);
-    // The width read after its span: the effective area the list derives from them, max(span x width,
-    // span^2 / 3), must be one the list can hold (its setter refuses such a width).
-    if (col == kCompWidth && r.Layout() == kCurrentLayout) {
-        const std::string span = r.Text(ComponentKey(row, kCompSpan));
-        if (IsNumeric(Variant(span)) && IsNumeric(Variant(cell))) {
-            const double s = ParseNumber(span);
-            try {
-                RecordChanges::RequireUsable(std::max(std::fabs(s * ParseNumber(cell)), s * s / 3));
-            } catch (const VbError&) {
-                Fault(key + ": component " + Num(row) + " column " + Num(col) +
-                      " with its span gives an effective area out of range");
-            }
-        }
+    // The effective area the list derives, max(span x width, span^2 / 3), must be one it can hold (its
+    // setter refuses such a span or width): the span alone, whatever width follows, then the width
+    // read after it with the span.
+    if ((col == kCompSpan || col == kCompWidth) && r.Layout() == kCurrentLayout && IsNumeric(Variant(cell)) &&
+        !cell.empty()) {
+        const bool span = col == kCompSpan;
+        const std::string spanCell = span ? cell : r.Text(ComponentKey(row, kCompSpan));
+        if (IsNumeric(Variant(spanCell)) && !spanCell.empty() &&
+            !claDataMainBdg::EffectiveAreaHeld(ParseNumber(spanCell), span ? 0 : ParseNumber(cell)))
+            Fault(key + ": component " + Num(row) + " column " + Num(col) +
+                  (span ? " gives an effective area out of range"
+                        : " with its span gives an effective area out of range"));
     }
     return cell;
 }

@@ -545,6 +545,33 @@ TEST_F(ComponentEditorTest, AfterEscOrLeavingTheCellShowsWhatIsStored) {
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
+// A span whose effective area, max(span x width, span^2 / 3), no single holds is refused where it is
+// typed: one message naming it, and the row holds again what it held before the edit, not the last
+// digits taken on the way (1E+19 ft, whose area 3.3E+37 sq ft was held); the next key starts anew.
+TEST_F(ComponentEditorTest, ASpanWhoseAreaCannotBeHeldIsRefusedWhereItIsTyped) {
+    claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, 2, 6);
+    test::Component(b, "Joist", 1, 0, 0, 0, "A", "1");
+    b.SetComponentandCladding_DataTable(1, 4, 1, Variant(10.0));
+    b.SetComponentandCladding_DataTable(1, 5, 1, Variant(2.0));
+    b.SetComponentandCladding_DataTable(1, 6, 1, Variant(""));
+    OpenEditor();
+    const std::string typed = "1" + std::string(20, '0');  // 1E+20 ft: (1E+20)^2 / 3 sq ft
+    TypeInCell(w_, "grdCompCladIn", 1, 5, QString::fromStdString(typed), Qt::Key_unknown);
+    ASSERT_EQ(Boxes().Boxes.size(), 1u);
+    EXPECT_EQ(Boxes().Boxes[0].Prompt, "Span = " + typed +
+                                           " cannot be used: the effective area, the larger of span x width and "
+                                           "span^2 / 3, would be too large to compute.\rThe previous value of Span "
+                                           "is kept.");
+    EXPECT_EQ(ErrorCount(), 0u);
+    EXPECT_EQ(Stored(4, 1), "10");
+    EXPECT_EQ(Stored(5, 1), "2");
+    EXPECT_EQ(text_->text(), "10.0");
+    EXPECT_EQ(text_->selectedText(), "10.0");
+    Press(Qt::Key_1);
+    Press(Qt::Key_2);
+    EXPECT_EQ(Stored(4, 1), "12");
+}
+
 // The C&C command with no component opens the list with the focus on its grid, ready for typing.
 TEST_F(ComponentEditorTest, TheCommandWithoutComponentsPutsTheFocusOnTheList) {
     test::OneSectionBuilding(100, 60, 20, 2, 6);
