@@ -11,6 +11,7 @@
 
 #include "app/DesignFields.h"
 #include "app/modDesignFile.h"
+#include "building/SectionSizes.h"
 #include "building/claDataMainBdg.h"
 #include "model/Codes.h"
 #include "model/RecordChanges.h"
@@ -747,6 +748,24 @@ Row<S> RoofRows() {
                 default: break;
             }
         }
+        // The walls and the eave height come before the roof rows: the section's sizes are whole here.
+        // A wall's length is the last of the two keys of it and the wall facing it that is applied. The
+        // common roof's walls follow the plan, which is not known yet: the results commands check it.
+        // Walls too long are left to the plan's own check, which names them before any calculation.
+        if (at.CommonRoof) return;
+        sectionsizes::Inputs in;
+        in.RoofShape = s.RoofShapeIndex;
+        in.RidgeDirect = s.RidgeDirect;
+        in.IsMain = main;
+        in.Walls = {s.WallDimen[4], s.WallDimen[6], s.WallDimen[4], s.WallDimen[6]};
+        in.Eave = s.WallHeight;
+        in.Rows = {s.RoofSlope[0], s.RoofSlope[1]};
+        const sectionsizes::Verdict sizes = sectionsizes::Check(in);
+        if (sizes.Computable() || sizes.What == sectionsizes::Input::Walls) return;
+        const std::string key = at.Prefix + (sizes.What == sectionsizes::Input::Eave   ? ".WallHeight"
+                                             : sizes.What == sectionsizes::Input::Row1 ? ".RoofSlope R1"
+                                                                                       : ".RoofSlope R2");
+        Fault(key + " " + r.Text(key) + " cannot be used: " + sizes.Why);
     };
     return row;
 }

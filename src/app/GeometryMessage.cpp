@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "building/BuildingPlan.h"
+#include "building/SectionSizes.h"
 #include "building/claDataMainBdg.h"
 #include "model/Codes.h"
 #include "model/Units.h"
@@ -129,6 +130,35 @@ std::string StructureTooLarge(claDataStructure& s, int16_t kind) {
     return t.Message();
 }
 
+// The first section, then the common roof when it covers them, whose sizes cannot be computed
+// (sectionsizes), named by the input that makes them so, as the windows name it.
+std::string SizesMessage(claDataMainBdg& Building) {
+    std::vector<std::pair<claDataSatBdg*, std::string>> places;
+    for (long n = 1; n <= Building.SatCollection.Count(); ++n) {
+        claDataSatBdg& s = *Building.SatCollection.Item(n);
+        places.emplace_back(&s, "section " + s.SectionName());
+    }
+    claDataFactors& factors = DataContainer().FactorData();
+    if (factors.CommonRoofFlag() != 0) places.emplace_back(&factors.CommonRoof(), "the Common Roof");
+    for (const auto& [s, place] : places) {
+        const sectionsizes::Inputs in = sectionsizes::Of(*s);
+        const sectionsizes::Verdict v = sectionsizes::Check(in);
+        if (v.Computable()) continue;
+        std::string label;
+        switch (v.What) {
+            case sectionsizes::Input::Eave: label = "the eave height"; break;
+            case sectionsizes::Input::Row1:
+                label = ByShape(s->ISMainFlag ? kFirstMain : kFirstAttached, in.RoofShape);
+                break;
+            case sectionsizes::Input::Row2: label = ByShape(kSecond, in.RoofShape); break;
+            default: label = in.Walls[0] >= in.Walls[1] ? "walls 1 & 3" : "walls 2 & 4"; break;
+        }
+        return "You must enter a smaller value for " + label + " on " + place + ": " + v.Why + ",\r" +
+               "before the design calculations can be performed.";
+    }
+    return "";
+}
+
 }  // namespace
 
 std::string GeometryMessage(claDataMainBdg& Building) {
@@ -144,7 +174,7 @@ std::string GeometryMessage(claDataMainBdg& Building) {
                    parent.WallDimen(0, 1, int16_t(wall + 1)) + " " + units::Name(units::Length) +
                    ",\rbefore the design calculations can be performed.";
         }
-        if (buildingplan::FitsPlan(Building)) return "";
+        if (buildingplan::FitsPlan(Building)) return SizesMessage(Building);
         return "The sections of this building are too large to be placed together: from the main section "
                "out, their sides, overhangs and offsets must add up to no more than 16,000 ft (4,876 m),\r"
                "before the design calculations can be performed.";

@@ -140,7 +140,14 @@ float GetSectRoofArea(claDataSatBdg& Sect) {
         const float W2 = CSng(Variant(Sect.WallDimen(1, 1, 2)));
         const float s1 = CSng(Sect.RoofSlope(1, 1));
         const float s2 = CSng(Sect.RoofSlope(1, 2));
-        return SectRoofArea(Sect.RoofShapeIndex(), Sect.RidgeDirect(), Sect.ISMainFlag, W1, W2, s1, s2);
+        try {
+            return SectRoofArea(Sect.RoofShapeIndex(), Sect.RidgeDirect(), Sect.ISMainFlag, W1, W2, s1, s2);
+        } catch (const VbError& e) {
+            // The report says whose roof it is.
+            if (e.Number != vbErrOverflow) throw;
+            throw VbError(vbErrOverflow, VbErrorText(vbErrOverflow) + ": the roof of section " + Sect.SectionName() +
+                                             " is too large to compute");
+        }
     });
 }
 

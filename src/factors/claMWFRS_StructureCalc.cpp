@@ -46,12 +46,13 @@ void ShowRowsTo(claDataStructure& s, int16_t dir, int16_t row) {
     Count(s, dir) = row;
 }
 
-// A ratio a reason names (f / D of a dome), D not 0: two decimals, or, where those would show 0.00 or
-// run wider than a table's cell (a diameter of 1E-45 ft), the ratio's short exponent form.
+// A ratio a reason names (f / D of a dome), D not 0, worked in double so that no ratio is infinite (a
+// diameter of 1E-45 ft): two decimals, or, where those would show 0.00 or run to more digits than a
+// single has, the ratio's short exponent form.
 std::string RatioText(float a, float b) {
     const double r = double(a) / double(b);
     const std::string fixed = Format(r, "0.00");
-    if (r >= 0.005 && fixed.size() <= 10) return fixed;
+    if (r >= 0.005 && fixed.size() <= 16) return fixed;
     return FitNumbers(CStr(r), [](const std::string& t) { return t.size() <= 10; });
 }
 

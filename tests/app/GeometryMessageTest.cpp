@@ -176,6 +176,33 @@ TEST_F(GeometryMessageTest, APlanTooLargeToHoldIsRefusedQuietly) {
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
+// A section, or the common roof covering the sections, whose rise, ridge height or areas no single holds
+// (a slope kept while the roof was flat, a common roof entered before it was switched on) is named
+// before the calculation by the input that makes it so.
+TEST_F(GeometryMessageTest, ASectionWhoseSizesCannotBeComputedIsNamed) {
+    claDataMainBdg& b = Building();
+    claDataSatBdg& main = *b.MainBuildSect;
+    main.SetRoofShapeIndex(2);
+    main.SetRoofSlope(1, 1, Variant(3e38));  // rise 3E+38 x 30 / 12 ft over the span of 60 ft
+    EXPECT_EQ(GeometryMessage(b), "You must enter a smaller value for slope for roofs A & B  on section " +
+                                      main.SectionName() +
+                                      ": the roof's rise would be too large to compute,\rbefore the design "
+                                      "calculations can be performed.");
+    main.SetRoofSlope(1, 1, Variant(6.0));
+    EXPECT_EQ(GeometryMessage(b), "");
+    claDataFactors& f = DataContainer().FactorData();
+    f.CommonRoof().SetRoofShapeIndex(1);
+    f.CommonRoof().SetWallHeight(1, 20);
+    f.CommonRoof().SetRoofSlope(1, 1, Variant(3.4e38));
+    EXPECT_EQ(GeometryMessage(b), "");  // not in use
+    f.SetCommonRoofFlag(1);
+    EXPECT_EQ(GeometryMessage(b),
+              "You must enter a smaller value for slope for roof A on the Common Roof: the "
+              "roof's rise would be too large to compute,\rbefore the design calculations can "
+              "be performed.");
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
 // The other structures: every size their calculation divides by or multiplies their areas by must
 // be more than 0, named as their windows name it. A new design starts at 0, so the windows take a 0
 // as typed and the check comes when the results are asked for.

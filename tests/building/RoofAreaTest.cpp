@@ -158,7 +158,8 @@ TEST_F(RoofAreaRecords, AnAreaBeyondTheRangeOfASingleIsAnOverflow) {
     EXPECT_EQ(roofareas::GetSectRoofArea(*b.MainBuildSect), 0.0f);
     ASSERT_EQ(ErrorCount(), 1u);
     EXPECT_EQ(Boxes().Errors()[0].Prompt,
-              "Class: claDataMainBdg\nSource:   GetSectRoofArea\nDescrption:   Overflow\n\nError:   6");
+              "Class: claDataMainBdg\nSource:   GetSectRoofArea\nDescrption:   Overflow: the roof of section " +
+                  b.MainBuildSect->SectionName() + " is too large to compute\n\nError:   6");
 }
 
 // Summed for the openings window, the same building is too large for its plan: it counts nothing and
