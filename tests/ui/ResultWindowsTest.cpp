@@ -301,6 +301,15 @@ protected:
     std::string Stored(int16_t col, int16_t row) {
         return CStr(Building().ComponentandCladding_DataTable(1, col, row));
     }
+    // A one-section building listing a roof joist of span 10 ft and width 2 ft, its area derived.
+    static claDataMainBdg& JoistBuilding() {
+        claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, 2, 6);
+        test::Component(b, "Joist", 1, 0, 0, 0, "A", "1");
+        b.SetComponentandCladding_DataTable(1, 4, 1, Variant(10.0));
+        b.SetComponentandCladding_DataTable(1, 5, 1, Variant(2.0));
+        b.SetComponentandCladding_DataTable(1, 6, 1, Variant(""));
+        return b;
+    }
     frmCompCladInput* w_ = nullptr;
     FlexGrid* grid_ = nullptr;
     QLineEdit* text_ = nullptr;
@@ -349,11 +358,7 @@ TEST_F(ComponentEditorTest, TypingThroughTheList) {
 
 TEST_F(ComponentEditorTest, OpeningAnEditorStoresNothing) {
     // A span of 10 ft shows as 3.0 m; opening and leaving its editor keeps 10 ft, not 3.0 m.
-    claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, 2, 6);
-    test::Component(b, "Joist", 1, 0, 0, 0, "A", "1");
-    b.SetComponentandCladding_DataTable(1, 4, 1, Variant(10.0));
-    b.SetComponentandCladding_DataTable(1, 5, 1, Variant(2.0));
-    b.SetComponentandCladding_DataTable(1, 6, 1, Variant(""));
+    claDataMainBdg& b = JoistBuilding();
     test::Component(b, "Panel", 0, 0, 0, 25, "1", "4");  // an entered area, no span or width
     DataContainer().SetSysofUnits(1);
     DataContainer().MWFRSCalculationsFlag = true;
@@ -549,11 +554,7 @@ TEST_F(ComponentEditorTest, AfterEscOrLeavingTheCellShowsWhatIsStored) {
 // typed: one message naming it, and the row holds again what it held before the edit, not the last
 // digits taken on the way (1E+19 ft, whose area 3.3E+37 sq ft was held); the next key starts anew.
 TEST_F(ComponentEditorTest, ASpanWhoseAreaCannotBeHeldIsRefusedWhereItIsTyped) {
-    claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, 2, 6);
-    test::Component(b, "Joist", 1, 0, 0, 0, "A", "1");
-    b.SetComponentandCladding_DataTable(1, 4, 1, Variant(10.0));
-    b.SetComponentandCladding_DataTable(1, 5, 1, Variant(2.0));
-    b.SetComponentandCladding_DataTable(1, 6, 1, Variant(""));
+    claDataMainBdg& b = JoistBuilding();
     OpenEditor();
     const std::string typed = "1" + std::string(20, '0');  // 1E+20 ft: (1E+20)^2 / 3 sq ft
     TypeInCell(w_, "grdCompCladIn", 1, 5, QString::fromStdString(typed), Qt::Key_unknown);
