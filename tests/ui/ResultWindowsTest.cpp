@@ -554,7 +554,7 @@ TEST_F(ComponentEditorTest, AfterEscOrLeavingTheCellShowsWhatIsStored) {
 // typed: one message naming it, and the row holds again what it held before the edit, not the last
 // digits taken on the way (1E+19 ft, whose area 3.3E+37 sq ft was held); the next key starts anew.
 TEST_F(ComponentEditorTest, ASpanWhoseAreaCannotBeHeldIsRefusedWhereItIsTyped) {
-    claDataMainBdg& b = JoistBuilding();
+    JoistBuilding();
     OpenEditor();
     const std::string typed = "1" + std::string(20, '0');  // 1E+20 ft: (1E+20)^2 / 3 sq ft
     TypeInCell(w_, "grdCompCladIn", 1, 5, QString::fromStdString(typed), Qt::Key_unknown);
