@@ -725,7 +725,9 @@ Rows<I> BuildingRows() {
 // must hold one a roof can have (the roof-slope rule, a rise per 12 of 0 or more): no window stores
 // another, and a negative slope would stand for an angle the program never takes. A rise takes no minus
 // sign either, so that a row still holds a slope a roof can have when the roof shape makes it one. The
-// shape and the main flag come before the rows in the file, so the rows are checked as they are read.
+// shape and the main flag come before the rows in the file, so the rows are checked as they are read;
+// with them a section's sizes are whole, and a section whose rise, ridge height or areas no single
+// holds (building/SectionSizes.h) is refused by the key that makes it so, as its window refuses it.
 Row<S> RoofRows() {
     Row<S> row = Cells<S, float, 2>(
         {".RoofSlope R1", ".RoofSlope R2"}, &S::RoofSlope, kAnyNumber,
