@@ -11,6 +11,7 @@
 
 #include "app/DesignFields.h"
 #include "app/modDesignFile.h"
+#include "building/SectionSizes.h"
 #include "building/claDataMainBdg.h"
 #include "model/Codes.h"
 #include "model/RecordChanges.h"
@@ -271,19 +272,18 @@ std::string ReadComponentCell(const Reader& r, int row, int col) {
         cell = "-1";
     if (!key.empty()) cell = r.Text(key);
     CheckComponentCell(cell, col, row, key);
-    // The width read after its span: the effective area the list derives from them, max(span x width,
-    // span^2 / 3), must be one the list can hold (its setter refuses such a width).
-    if (col == kCompWidth && r.Layout() == kCurrentLayout) {
-        const std::string span = r.Text(ComponentKey(row, kCompSpan));
-        if (IsNumeric(Variant(span)) && IsNumeric(Variant(cell))) {
-            const double s = ParseNumber(span);
-            try {
-                RecordChanges::RequireUsable(std::max(std::fabs(s * ParseNumber(cell)), s * s / 3));
-            } catch (const VbError&) {
-                Fault(key + ": component " + Num(row) + " column " + Num(col) +
-                      " with its span gives an effective area out of range");
-            }
-        }
+    // The effective area the list derives, max(span x width, span^2 / 3), must be one it can hold (its
+    // setter refuses such a span or width): the span alone, whatever width follows, then the width
+    // read after it with the span.
+    if ((col == kCompSpan || col == kCompWidth) && r.Layout() == kCurrentLayout && IsNumeric(Variant(cell)) &&
+        !cell.empty()) {
+        const bool span = col == kCompSpan;
+        const std::string spanCell = span ? cell : r.Text(ComponentKey(row, kCompSpan));
+        if (IsNumeric(Variant(spanCell)) && !spanCell.empty() &&
+            !claDataMainBdg::EffectiveAreaHeld(ParseNumber(spanCell), span ? 0 : ParseNumber(cell)))
+            Fault(key + ": component " + Num(row) + " column " + Num(col) +
+                  (span ? " gives an effective area out of range"
+                        : " with its span gives an effective area out of range"));
     }
     return cell;
 }
@@ -725,7 +725,9 @@ Rows<I> BuildingRows() {
 // must hold one a roof can have (the roof-slope rule, a rise per 12 of 0 or more): no window stores
 // another, and a negative slope would stand for an angle the program never takes. A rise takes no minus
 // sign either, so that a row still holds a slope a roof can have when the roof shape makes it one. The
-// shape and the main flag come before the rows in the file, so the rows are checked as they are read.
+// shape and the main flag come before the rows in the file, so the rows are checked as they are read;
+// with them a section's sizes are whole, and a section whose rise, ridge height or areas no single
+// holds (building/SectionSizes.h) is refused by the key that makes it so, as its window refuses it.
 Row<S> RoofRows() {
     Row<S> row = Cells<S, float, 2>(
         {".RoofSlope R1", ".RoofSlope R2"}, &S::RoofSlope, kAnyNumber,
@@ -748,6 +750,24 @@ Row<S> RoofRows() {
                 default: break;
             }
         }
+        // The walls and the eave height come before the roof rows: the section's sizes are whole here.
+        // A wall's length is the last of the two keys of it and the wall facing it that is applied. The
+        // common roof's walls follow the plan, which is not known yet: the results commands check it.
+        // Walls too long are left to the plan's own check, which names them before any calculation.
+        if (at.CommonRoof) return;
+        sectionsizes::Inputs in;
+        in.RoofShape = s.RoofShapeIndex;
+        in.RidgeDirect = s.RidgeDirect;
+        in.IsMain = main;
+        in.Walls = {s.WallDimen[4], s.WallDimen[6], s.WallDimen[4], s.WallDimen[6]};
+        in.Eave = s.WallHeight;
+        in.Rows = {s.RoofSlope[0], s.RoofSlope[1]};
+        const sectionsizes::Verdict sizes = sectionsizes::Check(in);
+        if (sizes.Computable() || sizes.What == sectionsizes::Input::Walls) return;
+        const std::string key = at.Prefix + (sizes.What == sectionsizes::Input::Eave   ? ".WallHeight"
+                                             : sizes.What == sectionsizes::Input::Row1 ? ".RoofSlope R1"
+                                                                                       : ".RoofSlope R2");
+        Fault(key + " " + r.Text(key) + " cannot be used: " + sizes.Why);
     };
     return row;
 }

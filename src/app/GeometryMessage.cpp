@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "building/BuildingPlan.h"
+#include "building/SectionSizes.h"
 #include "building/claDataMainBdg.h"
 #include "model/Codes.h"
 #include "model/Units.h"
@@ -66,6 +69,96 @@ private:
     bool negative_ = false;
 };
 
+// A part of a structure whose area the wind acts on, or whose top, is beyond what the program can
+// hold: every band's area is a part of the area, every band's height lies below the top.
+class TooLargeSizes {
+public:
+    // The area of `part`, the product of the sizes named (a count first, not named).
+    void Area(const std::string& part, std::vector<std::string> names, double product) {
+        if (!Holds(product)) found_.push_back("The area of the " + part + " (" + Joined(names, " times ") + ")");
+    }
+    // The top of `part`, the sum of the heights named.
+    void Top(const std::string& part, std::vector<std::string> names, double sum) {
+        if (!Holds(sum)) found_.push_back("The top of the " + part + " (" + Joined(names, " plus ") + ")");
+    }
+    std::string Message() const {
+        if (found_.empty()) return "";
+        return found_.front() + " is too large to compute: you must enter smaller values,\r" +
+               "before the design calculations can be performed.";
+    }
+
+private:
+    static bool Holds(double v) { return std::fabs(v) <= FLT_MAX; }
+    static std::string Joined(const std::vector<std::string>& names, const char* between) {
+        std::string text;
+        for (size_t i = 0; i < names.size(); ++i) text += (i > 0 ? between : "") + names[i];
+        return text;
+    }
+    std::vector<std::string> found_;
+};
+
+// The areas and tops of a structure whose sizes are all given.
+std::string StructureTooLarge(claDataStructure& s, int16_t kind) {
+    const bool round = s.StructureShapeIndex() == kRoundShape;
+    const std::string width = round ? "the diameter" : "the minimum width";
+    const double H = CDbl(s.StructureHeight(1)), W = CDbl(s.StructureWidth(1));
+    const double supportH = CDbl(s.SupportHeight(1)), supportW = CDbl(s.SupportWidth(1));
+    TooLargeSizes t;
+    switch (kind) {
+        case kChimneyTank: {
+            // Wind along a square section's diagonal meets the diagonal, the wider face.
+            double across = 0;
+            for (int16_t d : {mwfrs::kNormalToFace, mwfrs::kDiagonal}) across = std::max(across, double(s.B(1, d)));
+            t.Area("structure", {width, "the height"}, across * H);
+            break;
+        }
+        case kSign:
+            if (s.NumSupports() > 0)
+                t.Area("supports", {width, "the height"}, double(s.NumSupports()) * supportW * supportH);
+            t.Area("sign", {"the width", "the height"}, W * H);
+            t.Top("sign", {"the height of the sign", "the height of the supports"}, H + supportH);
+            break;
+        case kTrussedTower:  // the solid part of the face
+            t.Area("tower", {"the solidity ratio", "the width", "the height"}, double(s.Epsilon(1)) * W * H);
+            break;
+        case kDomedStructure:
+            t.Area("dome's drum", {"the diameter", "the eave height"}, double(s.NumSupports()) * supportW * supportH);
+            t.Top("dome", {"the eave height", "the roof rise"}, supportH + H);
+            break;
+        default: break;
+    }
+    return t.Message();
+}
+
+// The first section, then the common roof when it covers them, whose sizes cannot be computed
+// (sectionsizes), named by the input that makes them so, as the windows name it.
+std::string SizesMessage(claDataMainBdg& Building) {
+    std::vector<std::pair<claDataSatBdg*, std::string>> places;
+    for (long n = 1; n <= Building.SatCollection.Count(); ++n) {
+        claDataSatBdg& s = *Building.SatCollection.Item(n);
+        places.emplace_back(&s, "section " + s.SectionName());
+    }
+    claDataFactors& factors = DataContainer().FactorData();
+    if (factors.CommonRoofFlag() != 0) places.emplace_back(&factors.CommonRoof(), "the Common Roof");
+    for (const auto& [s, place] : places) {
+        const sectionsizes::Inputs in = sectionsizes::Of(*s);
+        const sectionsizes::Verdict v = sectionsizes::Check(in);
+        if (v.Computable()) continue;
+        std::string label;
+        switch (v.What) {
+            case sectionsizes::Input::Eave: label = "the eave height"; break;
+            case sectionsizes::Input::Row1:
+                label = ByShape(s->ISMainFlag ? kFirstMain : kFirstAttached, in.RoofShape);
+                break;
+            case sectionsizes::Input::Row2: label = ByShape(kSecond, in.RoofShape); break;
+            default: label = in.Walls[0] >= in.Walls[1] ? "walls 1 & 3" : "walls 2 & 4"; break;
+        }
+        return "You must enter a smaller value for " + label + " on " + place + ": " + v.Why + ",\r" +
+               "before the design calculations can be performed.";
+    }
+    return "";
+}
+
 }  // namespace
 
 std::string GeometryMessage(claDataMainBdg& Building) {
@@ -81,7 +174,7 @@ std::string GeometryMessage(claDataMainBdg& Building) {
                    parent.WallDimen(0, 1, int16_t(wall + 1)) + " " + units::Name(units::Length) +
                    ",\rbefore the design calculations can be performed.";
         }
-        if (buildingplan::FitsPlan(Building)) return "";
+        if (buildingplan::FitsPlan(Building)) return SizesMessage(Building);
         return "The sections of this building are too large to be placed together: from the main section "
                "out, their sides, overhangs and offsets must add up to no more than 16,000 ft (4,876 m),\r"
                "before the design calculations can be performed.";
@@ -189,7 +282,7 @@ std::string StructureGeometryMessage(claDataStructure& Structure, int16_t Kind) 
         named.push_back(m.Text());
         negative = negative || m.Negative();
     }
-    if (named.empty()) return "";
+    if (named.empty()) return StructureTooLarge(s, Kind);
     return "You must enter " + std::string(negative ? "a positive value" : "a non zero value") + " for " +
            Listed(named) + ",\r" + "before the design calculations can be performed.";
 }

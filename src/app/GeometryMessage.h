@@ -21,6 +21,9 @@ std::string GeometryMessage(claDataMainBdg& Building);
 // window names it, e.g.
 //   "You must enter a non zero value for the width of the sign and the height of the supports," CR
 //   "before the design calculations can be performed."
+// With every size given, an area the wind acts on (widths times a height) or a top (heights added)
+// beyond what the program can hold is named instead, e.g.
+//   "The area of the sign (the width times the height) is too large to compute: you must enter" ...
 // "" when the structure can be calculated.
 std::string StructureGeometryMessage(claDataStructure& Structure, int16_t Kind);
 

@@ -1,5 +1,6 @@
 #include "building/RoofAreas.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "building/BuildingPlan.h"
@@ -15,15 +16,19 @@ namespace brv::roofareas {
 
 namespace {
 
+// Square roots as the standard's formulas are worked here: in single precision through the math
+// helper, or in double where the single-precision pass went beyond the range of a single.
 float Sqrt(float v) { return CSng(claMathFunctions().Sqrt(Variant(double(v)))); }
+double Sqrt(double v) { return std::sqrt(v); }
 
 // Length of the circular arc over a chord c with the rise (sagitta) h: radius (c²/4 + h²) / 2h and
 // half the central angle 2 atan(2h / c). A rise of 0 gives the chord.
-float ArcLength(float c, float h) {
+template <class T>
+T ArcLength(T c, T h) {
     h = std::fabs(h);
     if (h == 0) return c;
-    const float radius = VbDiv(c * c / 4 + h * h, 2 * h);
-    const float halfAngle = 2 * std::atan(VbDiv(2 * h, c));
+    const T radius = VbDiv(c * c / 4 + h * h, 2 * h);
+    const T halfAngle = 2 * std::atan(VbDiv(2 * h, c));
     return 2 * radius * halfAngle;
 }
 
@@ -31,26 +36,29 @@ float ArcLength(float c, float h) {
 // (rise per 12) from the eaves along L, and two triangular hip ends of slope se from the eaves along S.
 // The ridge rises r = sm (S / 2) / 12; each hip end runs b = 12 r / se deep, leaving a ridge of
 // L - 2b, which is negative when the ends are too flat to reach the ridge within L.
+template <class T>
 struct HipPlanes {
-    float Ridge = 0;  // length of the ridge
-    float Area = 0;
+    T Ridge = 0;  // length of the ridge
+    T Area = 0;
 };
-HipPlanes Hipped(float S, float L, float sm, float se) {
-    const float a = S / 2;
-    const float r = sm * a / 12;
-    const float b = VbDiv(12 * r, se);
-    const float c = L - 2 * b;
-    const float e1 = Sqrt(r * r + b * b);  // slant height of a hip end
-    const float e2 = Sqrt(r * r + a * a);  // slant height of a plane beside the ridge
+template <class T>
+HipPlanes<T> Hipped(T S, T L, T sm, T se) {
+    const T a = S / 2;
+    const T r = sm * a / 12;
+    const T b = VbDiv(12 * r, se);
+    const T c = L - 2 * b;
+    const T e1 = Sqrt(r * r + b * b);  // slant height of a hip end
+    const T e2 = Sqrt(r * r + a * a);  // slant height of a plane beside the ridge
     return {c, 2 * ((L + c) / 2 * e2 + S * e1 / 2)};
 }
 
-float ShapeArea(int16_t RoofShape, int16_t RidgeDirect, bool IsMain, float W1, float W2, float s1, float s2) {
+template <class T>
+T ShapeArea(int16_t RoofShape, int16_t RidgeDirect, bool IsMain, T W1, T W2, T s1, T s2) {
     // Span across the ridge and length along it.
     const bool ridgeKnown = RidgeDirect >= 0 && RidgeDirect <= 3;
     const bool ridgeAlongW1 = RidgeDirect == 0 || RidgeDirect == 2;
-    const float S = ridgeAlongW1 ? W2 : W1;
-    const float L = ridgeAlongW1 ? W1 : W2;
+    const T S = ridgeAlongW1 ? W2 : W1;
+    const T L = ridgeAlongW1 ? W1 : W2;
     const bool arched = IsArchedRoof(RoofShape, IsMain);
 
     if (RoofShape == kFlatRoof) return W1 * W2;
@@ -67,7 +75,7 @@ float ShapeArea(int16_t RoofShape, int16_t RidgeDirect, bool IsMain, float W1, f
             return L * Sqrt(S * S + (s1 * S / 12) * (s1 * S / 12));
         case kGabledRoof: {
             if (!ridgeKnown) return 0;
-            const float h = s1 * S / 24;
+            const T h = s1 * S / 24;
             return 2 * L * Sqrt((S / 2) * (S / 2) + h * h);
         }
         case kHippedRoof: {  // row 1 the planes beside the ridge (A & B), row 2 the hip ends (C & D)
@@ -78,30 +86,30 @@ float ShapeArea(int16_t RoofShape, int16_t RidgeDirect, bool IsMain, float W1, f
             // across the span, and the planes A & B are the triangles (a pyramid when both meet at
             // once). The roof is the same four planes from the same eaves, only measured from the
             // other side.
-            if (const HipPlanes along = Hipped(S, L, s1, s2); along.Ridge >= 0) return along.Area;
+            if (const HipPlanes<T> along = Hipped(S, L, s1, s2); along.Ridge >= 0) return along.Area;
             return Hipped(L, S, s2, s1).Area;
         }
         case kMansardRoof: {  // the main section's: sloped parts rise from W1 and W3
-            const float R = s2;
+            const T R = s2;
             if (s1 == 0) return 0;  // the mansard's slope is not entered yet
-            const float d = VbDiv(12 * R, s1);
-            const float f = W2 - 2 * d;
-            const float g = Sqrt(R * R + d * d);
+            const T d = VbDiv(12 * R, s1);
+            const T f = W2 - 2 * d;
+            const T g = Sqrt(R * R + d * d);
             return W1 * (2 * g + f);
         }
         case kMultispanRoof: {  // n spans across W2, ridges parallel to W1
-            const float n = s2;
+            const T n = s2;
             if (n == 0) return 0;  // no spans entered yet
-            const float w = VbDiv(W2, n);
-            const float r = s1 * (w / 2) / 12;
-            const float e = Sqrt(r * r + (w / 2) * (w / 2));
+            const T w = VbDiv(W2, n);
+            const T r = s1 * (w / 2) / 12;
+            const T e = Sqrt(r * r + (w / 2) * (w / 2));
             return 2 * n * W1 * e;
         }
         case kSawtoothRoof: {  // n teeth across W2, each a sloped face and a vertical face along W1
-            const float n = s2;
+            const T n = s2;
             if (n == 0) return 0;  // no teeth entered yet
-            const float w = VbDiv(W2, n);
-            const float r = s1 * w / 12;
+            const T w = VbDiv(W2, n);
+            const T r = s1 * w / 12;
             return n * W1 * (Sqrt(w * w + r * r) + r);
         }
         default: return 0;
@@ -111,10 +119,19 @@ float ShapeArea(int16_t RoofShape, int16_t RidgeDirect, bool IsMain, float W1, f
 }  // namespace
 
 float SectRoofArea(int16_t RoofShape, int16_t RidgeDirect, bool IsMain, float W1, float W2, float s1, float s2) {
-    // Single-precision arithmetic beyond the range of a single is an overflow, not an infinite area.
-    const float area = ShapeArea(RoofShape, RidgeDirect, IsMain, W1, W2, s1, s2);
-    if (!std::isfinite(area)) Raise(vbErrOverflow);
-    return area;
+    // Worked in single precision, as the standard's formulas are. Where a step goes beyond the range of
+    // a single though the roof itself does not (the square of a rise of 1E+20 ft, the depth of a hip end
+    // sloped 1E-45 in 12, which only means that the ends meet first), the same roof is worked in double.
+    try {
+        const float area = ShapeArea<float>(RoofShape, RidgeDirect, IsMain, W1, W2, s1, s2);
+        if (std::isfinite(area)) return area;
+    } catch (const VbError& e) {
+        if (e.Number != vbErrOverflow) throw;
+    }
+    const double area = ShapeArea<double>(RoofShape, RidgeDirect, IsMain, W1, W2, s1, s2);
+    // An area beyond the range of a single is an overflow, not an infinite area.
+    if (!(std::fabs(area) <= FLT_MAX)) Raise(vbErrOverflow);
+    return static_cast<float>(area);
 }
 
 float GetSectRoofArea(claDataSatBdg& Sect) {
@@ -123,7 +140,14 @@ float GetSectRoofArea(claDataSatBdg& Sect) {
         const float W2 = CSng(Variant(Sect.WallDimen(1, 1, 2)));
         const float s1 = CSng(Sect.RoofSlope(1, 1));
         const float s2 = CSng(Sect.RoofSlope(1, 2));
-        return SectRoofArea(Sect.RoofShapeIndex(), Sect.RidgeDirect(), Sect.ISMainFlag, W1, W2, s1, s2);
+        try {
+            return SectRoofArea(Sect.RoofShapeIndex(), Sect.RidgeDirect(), Sect.ISMainFlag, W1, W2, s1, s2);
+        } catch (const VbError& e) {
+            // The report says whose roof it is.
+            if (e.Number != vbErrOverflow) throw;
+            throw VbError(vbErrOverflow, VbErrorText(vbErrOverflow) + ": the roof of section " + Sect.SectionName() +
+                                             " is too large to compute");
+        }
     });
 }
 

@@ -21,7 +21,8 @@ namespace brv::roofareas {
 float SectRoofArea(int16_t RoofShape, int16_t RidgeDirect, bool IsMain, float W1, float W2, float s1, float s2);
 
 // The building's GetSectRoofArea: the section's roof area from its record (US units). An error is
-// reported through the building's reporter (source "GetSectRoofArea") and the section gives 0.
+// reported through the building's reporter (source "GetSectRoofArea"), an overflow naming the section,
+// and the section gives 0.
 float GetSectRoofArea(claDataSatBdg& Sect);
 
 // The sum of GetSectRoofArea over the building's sections, in collection order: the gross roof area

@@ -379,14 +379,12 @@ void claDataMainBdg::SetComponentandCladding_DataTable(int16_t, int16_t col, int
         // The codes, lengths and area.
         if (col >= kCompSurfaceType && col <= kCompArea) RecordChanges::RequireUsable(toStore);
         // A span or width is refused when the effective area it gives could not be held, so that the
-        // area can always be read: max(span x width, span^2 / 3).
+        // area can always be read.
         if (length && IsNumeric(toStore) && !IsEmptyText(toStore)) {
             const Variant& spanCell = col == kCompSpan ? toStore : t.Get(kCompSpan, row);
             const Variant& widthCell = col == kCompWidth ? toStore : t.Get(kCompWidth, row);
-            if (IsNumeric(spanCell) && IsNumeric(widthCell)) {
-                const double s = CDbl(spanCell);
-                RecordChanges::RequireUsable(std::max(std::fabs(s * CDbl(widthCell)), s * s / 3));
-            }
+            if (IsNumeric(spanCell) && IsNumeric(widthCell) && !EffectiveAreaHeld(CDbl(spanCell), CDbl(widthCell)))
+                Raise(vbErrOverflow);
         }
         // The label and zone texts are derived from their indexes whenever the list is shown: keeping
         // them current is no change of the design.
@@ -411,6 +409,38 @@ void claDataMainBdg::SetComponentandCladding_DataTable(int16_t, int16_t col, int
                 t.Set(kCompWidth, row, Variant(""));
             }
         }
+    });
+}
+
+bool claDataMainBdg::EffectiveAreaHeld(double span, double width) {
+    const double area = std::max(std::fabs(span * width), span * span / 3);
+    try {
+        RecordChanges::RequireUsable(area);
+        return true;
+    } catch (const VbError&) {
+        return false;
+    }
+}
+
+std::array<Variant, 3> claDataMainBdg::ComponentSizeCells(int16_t row) {
+    return TrapClass(kClass, "ComponentSizeCells", [&]() -> std::array<Variant, 3> {
+        CheckIndex(row, 0, tableBound_[kCompListTable]);
+        const VariantTable& t = tables_[kCompListTable];
+        return {t.Get(kCompSpan, row), t.Get(kCompWidth, row), t.Get(kCompArea, row)};
+    });
+}
+
+void claDataMainBdg::PutBackComponentSizeCells(int16_t row, const std::array<Variant, 3>& kept) {
+    TrapClass(kClass, "PutBackComponentSizeCells", [&] {
+        CheckIndex(row, 0, tableBound_[kCompListTable]);
+        VariantTable& t = tables_[kCompListTable];
+        bool changed = false;
+        for (int16_t k = 0; k < 3; ++k) {
+            const int16_t col = static_cast<int16_t>(kCompSpan + k);
+            changed = changed || !(t.Get(col, row) == kept[size_t(k)]);
+            t.Set(col, row, kept[size_t(k)]);
+        }
+        if (changed) changes_.MarkChanged();
     });
 }
 

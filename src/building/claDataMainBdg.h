@@ -105,6 +105,14 @@ public:
     // zone text, whatever an earlier component left there.
     void ResetComponentRow(int16_t row);
     bool CompCladInputFlag();
+    // Whether a component's span and width (ft) give an effective area, max(span x width, span^2 / 3)
+    // as ASCE 7 defines it, that the list can hold (a single). A span alone is checked with a width
+    // of 0: whatever width follows, its area is at least span^2 / 3.
+    static bool EffectiveAreaHeld(double span, double width);
+    // The span, width and area cells of a row as stored, and the same put back (an edit refused half
+    // way: what its keys stored on the way, an entered area the span replaced, is undone).
+    std::array<Variant, 3> ComponentSizeCells(int16_t row);
+    void PutBackComponentSizeCells(int16_t row, const std::array<Variant, 3>& kept);
 
     float TotalB(int16_t Convert, int16_t WindDir);
     float TotalL(int16_t Convert, int16_t WindDir);

@@ -6,5 +6,6 @@ list(APPEND CORE_SOURCES
   src/building/Enclosure.cpp
   src/building/RoofAreas.cpp
   src/building/RoofSurfaces.cpp
+  src/building/SectionSizes.cpp
   src/building/ResultHeadings.cpp
 )

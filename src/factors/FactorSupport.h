@@ -8,6 +8,7 @@
 // an infinite value) and gives 0. Interpolation, logarithms and square roots go through
 // claMathFunctions; the Math helper below notes a failure that claMathFunctions has reported (a
 // non-finite or empty result).
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/Variant.h"
 #include "platform/VbConvert.h"
+#include "platform/VbError.h"
 
 namespace brv::factors {
 
@@ -73,6 +75,14 @@ private:
     bool& good_;
     claMathFunctions m_;
 };
+
+// A ratio of two sizes read against a table of ratios (h/D of a chimney, the sides of a sign), the
+// divisor not 0: the quotient as a single, or, where it is beyond the range of a single (a width of
+// 1E-45 ft), the largest single, which lies past the table's last ratio as any large ratio does.
+inline float TableRatio(float a, float b) {
+    const double r = VbDiv(double(a), double(b));
+    return std::fabs(r) <= FLT_MAX ? static_cast<float>(r) : static_cast<float>(std::copysign(FLT_MAX, r));
+}
 
 // A value rounded through a display pattern and read back, as the results show it.
 inline float Rounded(double value, const char* pattern) { return units::Shown(value, pattern); }

@@ -147,6 +147,10 @@ public:
     // Whether Figure 6-7 gives a domed roof its Cp: a rise f above 0 and at most half the base
     // diameter D (a hemisphere). A diameter of 0 is no dome at all (DomedRoofCp: division by zero).
     static bool DomedRoofInFigure(float D, float f) { return f != 0 && !(D != 0 && f / D > 0.5f); }
+    // Whether the arcs along which Figure 6-7 lays a domed roof's Cp can be measured on the dome: not
+    // on a dome so flat for its size (Diameter 1E+30 ft, Roof Rise 40 ft) that its sphere is beyond
+    // the range of a single. A dome outside the figure, or of diameter 0, is left to DomedRoofCp.
+    static bool DomedRoofMeasurable(float D, float f);
     // Cp at point A (0), B (1) or C (2) of a dome of base diameter D, eave height hD and rise f.
     float DomedRoofZoneCp(int16_t ZoneIndex, float D, float hD, float f, bool* ok = nullptr);
 

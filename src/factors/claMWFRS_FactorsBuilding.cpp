@@ -350,6 +350,31 @@ float claMWFRS_Factors::ZoneCp(int16_t ZoneIndex, float D, float hD, float f, bo
     }
 }
 
+namespace {
+// The spherical cap of a dome of base diameter D and rise ratio r = f/D: its half-angle phi, the
+// sphere's radius R and the arc Lb from a base edge to the crown. A dome very flat for its size has
+// a sphere beyond the range of a single: Lb is then not finite, and no arc can be measured on it.
+struct DomeCap {
+    float phi = 0;
+    float R = 0;
+    float Lb = 0;
+};
+DomeCap CapOf(float D, float r, Math& m) {
+    DomeCap cap;
+    cap.phi = m.ArcSin(F(4 * r / (4 * r * r + 1)));
+    cap.R = F(D / (2 * std::sin(double(cap.phi))));
+    cap.Lb = cap.R * cap.phi;
+    return cap;
+}
+}  // namespace
+
+bool claMWFRS_Factors::DomedRoofMeasurable(float D, float f) {
+    if (D == 0 || !DomedRoofInFigure(D, f)) return true;  // DomedRoofCp says why
+    bool good = true;
+    Math m(good);
+    return std::isfinite(CapOf(D, VbDiv(f, D), m).Lb);
+}
+
 float claMWFRS_Factors::DomedRoofZoneCp(int16_t ZoneIndex, float D, float hD, float f, bool* ok) {
     return Run<float>(kClass, "DomedRoofZoneCp", ok, [&](bool& good) { return ZoneCp(ZoneIndex, D, hD, f, good); });
 }
@@ -366,12 +391,8 @@ float claMWFRS_Factors::DomedRoofCp(int16_t DesCase, float angle, float D, float
             return 0;
         }
         Math m(good);
-        // Spherical cap: half-angle phi, sphere radius R, arc Lb from a base edge to the crown.
-        float phi = m.ArcSin(F(4 * r / (4 * r * r + 1)));
-        float R = F(D / (2 * std::sin(double(phi))));
-        float Lb = R * phi;
-        // A dome very flat for its size has a sphere beyond the range of a single: no arc can be
-        // measured on it.
+        const DomeCap cap = CapOf(D, r, m);
+        const float phi = cap.phi, R = cap.R, Lb = cap.Lb;
         if (!std::isfinite(Lb))
             Raise(vbErrOverflow, VbErrorText(vbErrOverflow) + ": a dome of Diameter " + CStr(D) + " ft and Roof Rise " +
                                      CStr(f) + " ft is too flat to compute");

@@ -9,6 +9,7 @@ namespace brv {
 
 using factors::Math;
 using factors::Run;
+using factors::TableRatio;
 
 namespace {
 const char* const kClass = "claMWFRS_Factors";
@@ -63,7 +64,7 @@ float claMWFRS_Factors::ChimTankCf(int16_t CrossSection, int16_t SurfaceRough, f
                 break;
             default: Raise(vbErrSubscript);
         }
-        float nu = VbDiv(H, D);
+        float nu = TableRatio(H, D);
         if (nu <= 1) return F(row[0]);
         if (nu >= 25) return F(row[2]);
         size_t i = nu <= 7 ? 1 : 2;  // ratio(i-1) < nu <= ratio(i)
@@ -90,8 +91,8 @@ float claMWFRS_Factors::SolidSignCf(float H, float w, int16_t Position, bool* ok
     return Run<float>(kClass, "SolidSignCf", ok, [&](bool& good) -> float {
         RequireNonZero(w, WName);
         switch (Position) {
-            case 0: return SolidCf(kSolidAtGround, VbDiv(H, w), good);
-            case 1: return SolidCf(kSolidAboveGround, H > w ? VbDiv(H, w) : VbDiv(w, H), good);
+            case 0: return SolidCf(kSolidAtGround, TableRatio(H, w), good);
+            case 1: return SolidCf(kSolidAboveGround, H > w ? TableRatio(H, w) : TableRatio(w, H), good);
             default: Raise(vbErrSubscript);
         }
     });

@@ -1,5 +1,7 @@
 #include "factors/claMWFRS_StructureCalc.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -15,6 +17,7 @@
 #include "model/claDataStructure.h"
 #include "model/modGlobalVariables.h"
 #include "platform/ErrorReport.h"
+#include "platform/NumberText.h"
 #include "platform/VbConvert.h"
 #include "platform/VbError.h"
 
@@ -43,8 +46,24 @@ void ShowRowsTo(claDataStructure& s, int16_t dir, int16_t row) {
     Count(s, dir) = row;
 }
 
+// A ratio a reason names (f / D of a dome), D not 0, worked in double so that no ratio is infinite (a
+// diameter of 1E-45 ft): two decimals, or, where those would show 0.00 or run to more digits than a
+// single has, the ratio's short exponent form.
+std::string RatioText(float a, float b) {
+    const double r = double(a) / double(b);
+    const std::string fixed = Format(r, "0.00");
+    if (r >= 0.005 && fixed.size() <= 16) return fixed;
+    return FitNumbers(CStr(r), [](const std::string& t) { return t.size() <= 10; });
+}
+
 // A number as a result row shows it: formatted by the row's pattern and read back.
 double Shown(const std::string& text) { return ParseNumber(text); }
+
+// A band whose force is beyond the range of a single: its direction's rows end with a row naming
+// why, in place of the band.
+struct ForceTooLarge {
+    std::string Part, Reason;
+};
 
 }  // namespace
 
@@ -54,7 +73,9 @@ void claMWFRS_StructureCalc::ReasonRow(claDataStructure& s, int16_t dir, int16_t
                                        const std::string& reason) {
     s.SetMWFRSTable(dir, kForceLabel, CurrRowIndex, Variant(reason));
     s.SetMWFRSTable(dir, kindCol, CurrRowIndex, Variant(kReasonRow));
-    notComputed_.push_back(part + ": " + reason);
+    // The same reason in two directions (a square chimney's) is said once.
+    const std::string line = part + ": " + reason;
+    if (std::find(notComputed_.begin(), notComputed_.end(), line) == notComputed_.end()) notComputed_.push_back(line);
 }
 
 void claMWFRS_StructureCalc::SayNotComputed() const {
@@ -78,11 +99,22 @@ void claMWFRS_StructureCalc::ClearDirection(claDataStructure& s, int16_t dir) {
 template <class F>
 bool claMWFRS_StructureCalc::Direction(claDataStructure& s, int16_t dir, const char* source, F&& rows) {
     CurrRowIndex = 0;
+    std::optional<ForceTooLarge> tooLarge;
     bool complete = TrapClass(kClass, source, [&] {
         Need need;
-        return rows(need);
+        try {
+            return rows(need);
+        } catch (const ForceTooLarge& band) {
+            tooLarge = band;
+            return false;
+        }
     });
-    if (!complete) ShowRowsTo(s, dir, CurrRowIndex);
+    if (tooLarge) {
+        ReasonRow(s, dir, kForceRowKind, tooLarge->Part, tooLarge->Reason);
+        NextRow();
+        complete = true;
+    }
+    if (!complete || tooLarge) ShowRowsTo(s, dir, CurrRowIndex);
     return complete;
 }
 
@@ -141,8 +173,16 @@ void claMWFRS_StructureCalc::WriteForceRow(claDataStructure& s, int16_t dir, con
     std::string cfText = Format(Cf, "###0.00");
     std::string afText = u.Area(Af);
     double force = 1.0 * Shown(afText) * Shown(cfText) * Shown(gText) * Shown(qText);
-    if (!std::isfinite(static_cast<float>(force)))
-        Raise(vbErrOverflow, VbErrorText(vbErrOverflow) + ": the force on a band is too large to compute");
+    if (!(std::fabs(force) <= FLT_MAX)) {
+        // The band's area is one the structure's sizes can have (the results commands check them):
+        // a Gust Effect Factor entered is named, as the likeliest cause; else the force's factors.
+        const std::string band = "Band " + u.Band(zb, zt) + " " + units::Name(units::Length);
+        if (DataContainer().FactorData().GustFactor() != 0)
+            throw ForceTooLarge{band,
+                                "Gust Effect Factor G = " + CStr(G) + " entered: the force is too large to compute"};
+        throw ForceTooLarge{band, "Force Af Cf G q = " + afText + " x " + cfText + " x " + gText + " x " + qText +
+                                      " is too large to compute"};
+    }
     int16_t r = CurrRowIndex;
     s.SetMWFRSTable(dir, kForceBand, r, Variant(u.Band(zb, zt)));
     s.SetMWFRSTable(dir, kForceq, r, Variant(qText));
@@ -439,8 +479,11 @@ bool claMWFRS_StructureCalc::GetDomedMWFRSData(claDataStructure& CurrDome) {
         if (f == 0)
             roofReason = "Dome rise is 0: ASCE 7 Figure 6-7 gives no roof pressures for a dome without a rise";
         else if (!claMWFRS_Factors::DomedRoofInFigure(D, f))
-            roofReason = "Dome rise f / D = " + Format(f / D, "0.00") +
+            roofReason = "Dome rise f / D = " + RatioText(f, D) +
                          ": ASCE 7 Figure 6-7 gives no roof pressures above f / D = 0.5";
+        else if (!claMWFRS_Factors::DomedRoofMeasurable(D, f))
+            roofReason = "Dome rise f / D = " + RatioText(f, D) +
+                         ": the dome is too flat for its size to measure the arcs of ASCE 7 Figure 6-7 on";
         complete = Direction(s, kDomeRoofRows, "GetDomedMWFRSData", [&](Need& need) {
             if (!roofReason.empty()) {
                 CurrRowIndex = 1;

@@ -340,18 +340,34 @@ claDataSatBdg::RoofData claDataSatBdg::ReadRoof() {
 // Rise of the roof above the eave, ft. A hipped roof rises with the slope of planes A & B, the
 // planes either side of the ridge (row 1), over half the span across the ridge.
 float claDataSatBdg::RoofRise(const RoofData& d) const {
-    switch (d.shape) {
-        case kMonoslopeRoof: return static_cast<float>(d.s1 * d.w / 12);
+    return static_cast<float>(RoofRiseOf(d.shape, ISMainFlag, d.w, d.s1, d.s2));
+}
+
+double claDataSatBdg::RoofRiseOf(int16_t shape, bool main, double w, double s1, double s2) {
+    switch (shape) {
+        case kMonoslopeRoof: return s1 * w / 12;
         case kGabledRoof:
-        case kHippedRoof: return static_cast<float>(d.s1 * (d.w / 2) / 12);
-        case kMansardRoof: return static_cast<float>(ISMainFlag ? d.s2 : d.s1);
+        case kHippedRoof: return s1 * (w / 2) / 12;
+        case kMansardRoof: return main ? s2 : s1;
         // At least one whole span (the count rounds to 1 or more: above 0.5), compared as a number so
         // that a count beyond the range of an integer is no overflow.
-        case kMultispanRoof: return d.s2 > 0.5 ? static_cast<float>(d.s1 * (d.w / (2 * d.s2)) / 12) : 0.0f;
-        case kSawtoothRoof: return d.s2 > 0.5 ? static_cast<float>(d.s1 * (d.w / d.s2) / 12) : 0.0f;
-        case kArchedRoof: return static_cast<float>(d.s1);
-        default: return 0.0f;
+        case kMultispanRoof: return s2 > 0.5 ? s1 * (w / (2 * s2)) / 12 : 0.0;
+        case kSawtoothRoof: return s2 > 0.5 ? s1 * (w / s2) / 12 : 0.0;
+        case kArchedRoof: return s1;
+        default: return 0.0;
     }
+}
+
+claDataSatBdg::Sizes claDataSatBdg::HeldSizes() const { return {wallDimen_, wallHeight_, roofSlope_}; }
+
+void claDataSatBdg::PutBackSizes(const Sizes& kept) {
+    TrapClass(kClass, "PutBackSizes", [&] {
+        if (kept.WallDimen != wallDimen_ || kept.WallHeight != wallHeight_ || kept.RoofSlope != roofSlope_)
+            changes_.MarkChanged();
+        wallDimen_ = kept.WallDimen;
+        wallHeight_ = kept.WallHeight;
+        roofSlope_ = kept.RoofSlope;
+    });
 }
 
 float claDataSatBdg::MeanRoofHeight(int16_t Convert) {

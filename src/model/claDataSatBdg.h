@@ -107,9 +107,22 @@ public:
     float MainWallPosition(int16_t Convert);
     void SetMainWallPosition(int16_t Convert, float Value);
 
+    // The walls, eave height and roof rows as held, and the same put back: an entry refused half way
+    // undoes what the keys before it stored (the boxes and grids store every key as it is typed).
+    struct Sizes {
+        std::array<std::array<Variant, 4>, 2> WallDimen;
+        float WallHeight = 0;
+        std::array<Variant, 2> RoofSlope;
+    };
+    Sizes HeldSizes() const;
+    void PutBackSizes(const Sizes& kept);
+
     // Derived heights and plan dimensions.
     float MeanRoofHeight(int16_t Convert = 0);  // m only when Convert is true (-1) and SI is in force
     float RidgeHeight();                        // ft
+    // The roof's rise R above the eave (ft) of a roof shape over the span across its ridge (ft), from
+    // its two roof rows; `main` for the main section and the common roof (shape 4 a mansard).
+    static double RoofRiseOf(int16_t shape, bool main, double span, double s1, double s2);
     float B(int16_t Convert, int16_t CurWindDir);
     float L(int16_t Convert, int16_t CurWindDir);
     // Sets RoofShapeRows and returns the titles of the roof grid for the current roof shape.

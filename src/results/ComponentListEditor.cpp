@@ -3,6 +3,7 @@
 #include "building/claDataMainBdg.h"
 #include "cladding/ComponentListRules.h"
 #include "cladding/ComponentListTexts.h"
+#include "model/RoofSlope.h"
 #include "model/Units.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
@@ -23,7 +24,7 @@ int32_t PrimedIndex(int32_t stored, size_t count) {
     return stored < 0 || stored >= static_cast<int32_t>(count) ? 0 : stored;
 }
 
-void StoreComponentText(claDataMainBdg& b, int16_t row, int32_t gridCol, const std::string& text) {
+bool StoreComponentText(claDataMainBdg& b, int16_t row, int32_t gridCol, const std::string& text) {
     if (gridCol == kCompGridDescription) {
         b.SetComponentandCladding_DataTable(0, kCompDescription, row, Variant(text));
     } else if (gridCol >= kCompGridSpan && gridCol <= kCompGridArea) {
@@ -31,11 +32,42 @@ void StoreComponentText(claDataMainBdg& b, int16_t row, int32_t gridCol, const s
         // record could not keep in US units, as in every box.
         const units::Quantity q = gridCol == kCompGridArea ? units::Area : units::Length;
         const int16_t col = ComponentColOfGrid(gridCol);
-        if (const auto typed = units::ParseTyped(text, q, units::kKeepStored))
+        if (const auto typed = units::ParseTyped(text, q, units::kKeepStored)) {
+            if (col == kCompSpan || col == kCompWidth) {
+                // With the row's other length, as the record checks it (in ft).
+                const Variant other =
+                    b.ComponentandCladding_DataTable(1, col == kCompSpan ? kCompWidth : kCompSpan, row);
+                if (IsNumeric(other)) {
+                    const double ft = typed->US, otherFt = CDbl(other);
+                    if (!claDataMainBdg::EffectiveAreaHeld(col == kCompSpan ? ft : otherFt,
+                                                           col == kCompSpan ? otherFt : ft)) {
+                        const std::string name = col == kCompSpan ? "Span" : "Width";
+                        MsgBox(roofslope::RefusalMessage(
+                                   name, text,
+                                   "the effective area, the larger of span x width and span^2 / 3, would be too large "
+                                   "to compute"),
+                               vbOKOnly | vbExclamation, "Input Error");
+                        return true;
+                    }
+                }
+            }
             b.SetComponentandCladding_DataTable(0, col, row, Variant(typed->Number));
-        else if (!units::TypedNumber(text))
+        } else if (!units::TypedNumber(text)) {
             b.SetComponentandCladding_DataTable(0, col, row, Variant(int16_t(0)));
+        }
     }
+    return false;
+}
+
+void ComponentCellEdit::Begin(claDataMainBdg& b, int16_t row) {
+    Row = row;
+    Before = b.ComponentSizeCells(row);
+}
+
+bool ComponentCellEdit::Enter(claDataMainBdg& b, int16_t row, int32_t gridCol, const std::string& text) const {
+    const bool refused = StoreComponentText(b, row, gridCol, text);
+    if (refused && row == Row) b.PutBackComponentSizeCells(row, Before);
+    return refused;
 }
 
 void StoreComponentChoice(claDataMainBdg& b, int16_t row, int32_t gridCol, int16_t index, const std::string& item) {

@@ -13,6 +13,7 @@
 
 #include "cladding/ComponentListRules.h"
 #include "model/Codes.h"
+#include "platform/Variant.h"
 
 namespace brv {
 class claDataMainBdg;
@@ -31,8 +32,23 @@ inline constexpr int32_t kComponentRowHeight = 315;
 int32_t PrimedIndex(int32_t storedIndex, size_t itemCount);
 
 // A user's edit of the cell (table row, grid column): the description (column 1) as typed; a span,
-// width or area (5, 6, 7) as typed when numeric, else 0. Other columns store nothing.
-void StoreComponentText(claDataMainBdg& Building, int16_t row, int32_t gridCol, const std::string& text);
+// width or area (5, 6, 7) as typed when numeric, else 0. Other columns store nothing. A span or width
+// whose effective area the list could not hold (the record's rule) is refused with one message naming
+// it, stores nothing and returns true.
+bool StoreComponentText(claDataMainBdg& Building, int16_t row, int32_t gridCol, const std::string& text);
+
+// The edit of one cell, from the opening of its editor: the list stores every key as it is typed, so a
+// span or width refused half way puts back the row's span, width and area as they stood when the edit
+// began (what the keys before it stored is undone too).
+struct ComponentCellEdit {
+    int16_t Row = 0;
+    std::array<Variant, 3> Before;
+    // The editor opens on table row `row`.
+    void Begin(claDataMainBdg& Building, int16_t row);
+    // The editor's text changed: StoreComponentText, and a refused entry puts the row's sizes back.
+    // True when refused.
+    bool Enter(claDataMainBdg& Building, int16_t row, int32_t gridCol, const std::string& text) const;
+};
 // A user's choice in a list editor: surface type (column 2), surface label (3, index and text) or
 // zone (4, index and text).
 void StoreComponentChoice(claDataMainBdg& Building, int16_t row, int32_t gridCol, int16_t index,

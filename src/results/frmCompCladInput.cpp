@@ -97,11 +97,8 @@ frmCompCladInput::frmCompCladInput() : QtForm("frmCompCladInput") {
     });
 
     // Only what the user types or chooses is stored: the texts the editors are opened with are not.
-    On(txtGridEdit, &QLineEdit::textEdited, "txtGridEdit_Change", [this](const QString& text) {
-        if (Building())
-            results::StoreComponentText(*Building(), static_cast<int16_t>(grdCompCladIn->Row()), grdCompCladIn->Col(),
-                                        text.toStdString());
-    });
+    On(txtGridEdit, &QLineEdit::textEdited, "txtGridEdit_Change",
+       [this](const QString& text) { StoreText(text.toStdString()); });
     for (QComboBox* list : {cboGridEdit_SurfType, cboGridEdit_SurfLabel, cboGridEdit_ZoneLabel}) {
         On(list, &QComboBox::activated, "cboGridEdit_Click", [this, list](int index) { ListChosen(list, index); });
     }
@@ -181,10 +178,22 @@ void frmCompCladInput::OpenEditor(int16_t keyAscii) {
         PrimeList(static_cast<QComboBox*>(editor->Editor()));
         editor->Begin(32);
     } else if (editor->Begin(keyAscii)) {
+        cellEdit_.Begin(*Building(), static_cast<int16_t>(row));
         // A typed character starts the text: that is the user's edit.
-        if (keyAscii > 32)
-            results::StoreComponentText(*Building(), static_cast<int16_t>(row), col, txtGridEdit->text().toStdString());
+        if (keyAscii > 32) StoreText(txtGridEdit->text().toStdString());
     }
+}
+
+void frmCompCladInput::StoreText(const std::string& text) {
+    claDataMainBdg* b = Building();
+    if (!b) return;
+    const auto row = static_cast<int16_t>(grdCompCladIn->Row());
+    const int32_t col = grdCompCladIn->Col();
+    if (!cellEdit_.Enter(*b, row, col, text)) return;
+    // Refused: the editor shows the cell's value from before the edit, selected, for the next entry.
+    txtGridEdit->setText(
+        QString::fromStdString(CStr(b->ComponentandCladding_DataTable(0, ComponentColOfGrid(col), row))));
+    txtGridEdit->selectAll();
 }
 
 void frmCompCladInput::PrimeList(QComboBox* list) {

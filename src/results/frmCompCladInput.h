@@ -3,8 +3,10 @@
 // surface type, surface label, zone, span, width, effective area), edited in place with a text box
 // and three list boxes. Only the user's edits store; a refresh shows the list and re-checks it.
 #include <cstdint>
+#include <string>
 
 #include "building/CompCladInputGrid.h"
+#include "results/ComponentListEditor.h"
 #include "ui/QtForm.h"
 
 namespace brv {
@@ -37,6 +39,8 @@ private:
     // Opens the editor of the current cell: a list box on columns 2 to 4, else the text box with a key.
     void OpenEditor(int16_t keyAscii);
     void PrimeList(QComboBox* list);
+    // The text box's text changed: stored as the user's edit of the current cell (cellEdit_).
+    void StoreText(const std::string& text);
     void ListChosen(QComboBox* list, int index);
     GridCellEditor* EditorOfColumn(int32_t col) const;
     // The refresh once the events in hand are done (an editor was left, committed or cancelled); one
@@ -53,8 +57,9 @@ private:
     GridCellEditor* typeEditor_;
     GridCellEditor* labelEditor_;
     GridCellEditor* zoneEditor_;
-    int32_t popupRow_ = 0;        // the grid row last right-clicked
-    bool refreshQueued_ = false;  // a refresh waits for the events in hand (ShowListLater)
+    results::ComponentCellEdit cellEdit_;  // the edit of the text box's cell since it opened
+    int32_t popupRow_ = 0;                 // the grid row last right-clicked
+    bool refreshQueued_ = false;           // a refresh waits for the events in hand (ShowListLater)
 };
 
 }  // namespace brv

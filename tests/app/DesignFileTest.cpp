@@ -388,6 +388,19 @@ TEST_F(DesignFileTest, BadFilesAreRefusedBeforeTheDesignIsTouched) {
               "CurrentStructData.ComponentandCladding_DataTable C5R1=3e19"),
          "CurrentStructData.ComponentandCladding_DataTable C5R1: component 1 column 5 with its span gives an "
          "effective area out of range"},
+        // Sections whose sizes no single holds: the walls of the main section (320 ft) times an eave of
+        // 3.4E+38 ft; the monoslope wing's rise, 3.4E+38 x 30 / 12 ft.
+        {"eave beyond a single's walls", Edit(good, P + "1.WallHeight", P + "1.WallHeight=3.4e38"),
+         P + "1.WallHeight 3.4e38 cannot be used: the walls' areas would be too large to compute"},
+        {"roof rising beyond a single", Edit(good, P + "2.RoofSlope R1", P + "2.RoofSlope R1=3.4e38"),
+         P + "2.RoofSlope R1 3.4e38 cannot be used: the roof's rise would be too large to compute"},
+        // A span whose effective area, at least 3.4E+38^2 / 3 sq ft, no width can bring within a single:
+        // the list's setter refuses it whatever the row's width.
+        {"component span beyond a single's area",
+         Edit(good, "CurrentStructData.ComponentandCladding_DataTable C4R1",
+              "CurrentStructData.ComponentandCladding_DataTable C4R1=3.4e38"),
+         "CurrentStructData.ComponentandCladding_DataTable C4R1: component 1 column 4 gives an effective area out of "
+         "range"},
     };
     // Codes the component list cannot hold, and numbers beyond their type: refused, naming the cell
     // or the key.

@@ -176,6 +176,33 @@ TEST_F(GeometryMessageTest, APlanTooLargeToHoldIsRefusedQuietly) {
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
+// A section, or the common roof covering the sections, whose rise, ridge height or areas no single holds
+// (a slope kept while the roof was flat, a common roof entered before it was switched on) is named
+// before the calculation by the input that makes it so.
+TEST_F(GeometryMessageTest, ASectionWhoseSizesCannotBeComputedIsNamed) {
+    claDataMainBdg& b = Building();
+    claDataSatBdg& main = *b.MainBuildSect;
+    main.SetRoofShapeIndex(2);
+    main.SetRoofSlope(1, 1, Variant(3e38));  // rise 3E+38 x 30 / 12 ft over the span of 60 ft
+    EXPECT_EQ(GeometryMessage(b), "You must enter a smaller value for slope for roofs A & B  on section " +
+                                      main.SectionName() +
+                                      ": the roof's rise would be too large to compute,\rbefore the design "
+                                      "calculations can be performed.");
+    main.SetRoofSlope(1, 1, Variant(6.0));
+    EXPECT_EQ(GeometryMessage(b), "");
+    claDataFactors& f = DataContainer().FactorData();
+    f.CommonRoof().SetRoofShapeIndex(1);
+    f.CommonRoof().SetWallHeight(1, 20);
+    f.CommonRoof().SetRoofSlope(1, 1, Variant(3.4e38));
+    EXPECT_EQ(GeometryMessage(b), "");  // not in use
+    f.SetCommonRoofFlag(1);
+    EXPECT_EQ(GeometryMessage(b),
+              "You must enter a smaller value for slope for roof A on the Common Roof: the "
+              "roof's rise would be too large to compute,\rbefore the design calculations can "
+              "be performed.");
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
 // The other structures: every size their calculation divides by or multiplies their areas by must
 // be more than 0, named as their windows name it. A new design starts at 0, so the windows take a 0
 // as typed and the check comes when the results are asked for.
@@ -241,6 +268,65 @@ TEST_F(GeometryMessageTest, StructureSizesOfZeroAreNamedBeforeTheCalculation) {
              s.SetStructureHeight(0, Variant(0.0));
          },
          message("a non zero value", "the diameter and the roof rise of the dome")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        claDataStructure& s = c.make();
+        c.edit(s);
+        EXPECT_EQ(StructureGeometryMessage(s, DataContainer().StructureIndex()), c.message);
+    }
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// A size whose area the wind acts on, or whose top, is beyond what the program can hold has no band
+// force that can be computed: named once, before the calculation, instead of reported by a band.
+TEST_F(GeometryMessageTest, StructureAreasTooLargeToComputeAreNamedBeforeTheCalculation) {
+    auto message = [](const std::string& what) {
+        return what +
+               " is too large to compute: you must enter smaller values,\rbefore the design calculations can "
+               "be performed.";
+    };
+    auto sizes = [](float w, float h, float supportW, float supportH) {
+        return [=](claDataStructure& s) {
+            s.SetStructureWidth(0, Variant(w));
+            s.SetStructureHeight(0, Variant(h));
+            s.SetSupportWidth(0, Variant(supportW));
+            s.SetSupportHeight(0, Variant(supportH));
+            s.SetNumSupports(DataContainer().StructureIndex() == 4 ? int16_t(1) : s.NumSupports());
+        };
+    };
+    struct Case {
+        const char* name;
+        std::function<claDataStructure&()> make;
+        std::function<void(claDataStructure&)> edit;
+        std::string message;
+    } cases[] = {
+        // 8 x 3.4E+38 sq ft.
+        {"round chimney", test::Chimney, sizes(8, 3.4e38f, 0, 0),
+         message("The area of the structure (the diameter times the height)")},
+        {"chimney 1E+30 ft high", test::Chimney, sizes(8, 1e30f, 0, 0), ""},
+        // Normal to a face 3E+37 x 10 = 3E+38 sq ft; along the diagonal sqrt(2) times that.
+        {"square chimney", test::Chimney,
+         [&](claDataStructure& s) {
+             s.SetStructureShapeIndex(0);
+             sizes(3e37f, 10, 0, 0)(s);
+         },
+         message("The area of the structure (the minimum width times the height)")},
+        // Two supports 1.5 ft wide: 2 x 1.5 x 3.4E+38 sq ft.
+        {"sign on high supports", test::Sign, sizes(30, 10, 1.5f, 3.4e38f),
+         message("The area of the supports (the minimum width times the height)")},
+        {"sign of a high face", test::Sign, sizes(30, 3.4e38f, 1.5f, 15),
+         message("The area of the sign (the width times the height)")},
+        // Areas of 2E+8 and 4E+8 sq ft, the top at 2E+38 + 2E+38 ft.
+        {"sign of a high top", test::Sign, sizes(1e-30f, 2e38f, 1e-30f, 2e38f),
+         message("The top of the sign (the height of the sign plus the height of the supports)")},
+        // 0.25 x 3.4E+38 x 200 sq ft of members.
+        {"tower", test::Tower, sizes(3.4e38f, 200, 0, 0),
+         message("The area of the tower (the solidity ratio times the width times the height)")},
+        {"dome on a high drum", test::Dome, sizes(100, 40, 100, 3.4e38f),
+         message("The area of the dome's drum (the diameter times the eave height)")},
+        {"dome of a high top", test::Dome, sizes(1e-30f, 2e38f, 1e-30f, 2e38f),
+         message("The top of the dome (the eave height plus the roof rise)")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -295,13 +295,21 @@ TEST_F(ResultsToolTest, LargestBuildingReadCalculatedAndWrittenQuickly) {
     EXPECT_LT(best.MaxRssKb, 100 * 1024 * kSlack);
 }
 
+// Two sections whose walls' areas each fit a single and add up beyond one (320 ft of walls 1E+36 ft high
+// and 140 ft of them): the openings table reports that it cannot add them up.
+void WallsTooLargeToAddUp() {
+    claDataMainBdg& b = OneSectionBuilding(100, 60, 1e36f);
+    test::NewSection(b, 40, 30, 1e36f);
+    test::Attach(b, 2, 1, 0, 0);
+}
+
 // An error reported on the way makes a run incomplete, though the calculation goes on past it.
 TEST_F(ResultsToolTest, AnyReportedErrorMakesTheRunIncomplete) {
-    OneSectionBuilding().MainBuildSect->SetRoofSlope(0, 1, Variant(1e30));
-    Save("slope.brv");
+    WallsTooLargeToAddUp();
+    Save("walls.brv");
     Dome().SetStructureWidth(0, Variant(1e30));
     Save("dome.brv");
-    for (const char* name : {"slope.brv", "dome.brv"}) {
+    for (const char* name : {"walls.brv", "dome.brv"}) {
         ToolRun r = Tool({Path(name)});
         EXPECT_EQ(r.Status, 3) << name;
         EXPECT_NE(r.Err, "") << name;
@@ -374,8 +382,8 @@ TEST_F(ResultsToolTest, TheStatusOfAReportRunCountsThePrinting) {
 #endif
     OneSectionWithComponents();
     Save("sound.brv");
-    OneSectionBuilding().MainBuildSect->SetRoofSlope(0, 1, Variant(1e30));
-    Save("slope.brv");
+    WallsTooLargeToAddUp();
+    Save("walls.brv");
     // One 790 ft section listing its 800 heights and 25 wall components, each a line per height
     // in both zones: more than 32,767 C&C rows (before, printing every row past that one reported
     // an error, and the run still gave 0).
@@ -398,7 +406,7 @@ TEST_F(ResultsToolTest, TheStatusOfAReportRunCountsThePrinting) {
     } cases[] = {
         {"a sound design", "sound.brv", Path("sound.pdf"), 0, true, ""},
         {"more than 32,767 C&C rows", "tall.brv", Path("tall.pdf"), 0, true, ""},
-        {"an error in the results", "slope.brv", Path("slope.pdf"), 3, true, ""},
+        {"an error in the results", "walls.brv", Path("walls.pdf"), 3, true, ""},
         {"a folder that does not exist", "sound.brv", Path("none/report.pdf"), 4, false, "The folder does not exist."},
         {"a device that takes no data", "sound.brv", "/dev/full", 4, false, "The disk is full."},
         {"a read-only file", "sound.brv", Path("locked.pdf"), 4, true, "The file is read-only."},

@@ -72,6 +72,16 @@ const RoofCase kCases[] = {
     // A half circle over 20: pi x 10, times 30
     {"arched half circle", 7, 0, true, 30, 20, 10, 0, 942.478},
     {"arched without rise", 7, 0, true, 30, 40, 0, 0, 1200.0},
+    // Steps beyond the range of a single on the way to a roof that is not. Gabled 100 x 60 at 1E+19:12
+    // rises h = 1E+19 x 60 / 24 = 2.5E+19 ft, whose square no single holds: 2 x 100 x sqrt(30^2 + h^2)
+    // = 5E+21 sq ft.
+    {"gabled rising beyond the square of a single", 2, 0, true, 100, 60, 1e19f, 0, 5e21},
+    // Hip ends sloped 1E-45 in 12 would run 12 r / 1E-45 ft deep: they meet first, and the roof is as
+    // flat as its plan, 100 x 60.
+    {"hipped, the ends all but flat", 3, 0, true, 100, 60, 5, 1e-45f, 6000.0},
+    // 1E+38 spans across 60 ft at 6:12: each face's plan times sqrt(1 + (6 / 12)^2), as any number of
+    // spans gives: 30 x 60 x 1.118034.
+    {"multispan of more spans than a single can count", 5, 0, true, 30, 60, 6, 1e38f, 2012.461},
     {"unknown shape", 8, 0, true, 30, 20, 4, 4, 0.0},
     {"monoslope with an unknown ridge direction", 1, 4, true, 30, 20, 4, 0, 0.0},
     {"arched with an unknown ridge direction", 7, -1, true, 30, 40, 10, 0, 0.0},
@@ -148,7 +158,8 @@ TEST_F(RoofAreaRecords, AnAreaBeyondTheRangeOfASingleIsAnOverflow) {
     EXPECT_EQ(roofareas::GetSectRoofArea(*b.MainBuildSect), 0.0f);
     ASSERT_EQ(ErrorCount(), 1u);
     EXPECT_EQ(Boxes().Errors()[0].Prompt,
-              "Class: claDataMainBdg\nSource:   GetSectRoofArea\nDescrption:   Overflow\n\nError:   6");
+              "Class: claDataMainBdg\nSource:   GetSectRoofArea\nDescrption:   Overflow: the roof of section " +
+                  b.MainBuildSect->SectionName() + " is too large to compute\n\nError:   6");
 }
 
 // Summed for the openings window, the same building is too large for its plan: it counts nothing and

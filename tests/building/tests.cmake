@@ -7,4 +7,5 @@ list(APPEND TEST_SOURCES
   ${dir}/ResultTablesTest.cpp
   ${dir}/ComponentListTest.cpp
   ${dir}/RoofSurfacesTest.cpp
+  ${dir}/SectionSizesTest.cpp
 )

@@ -569,19 +569,26 @@ bool HoldsOldCell(claDataStructure& s, int16_t dir) {
 
 TEST_F(StructureCalcTest, ADomeRoofOutsideFigure67IsNamedInPlaceOfItsRows) {
     // Figure 6-7 gives the roof's Cp up to f/D = 0.5 (a hemisphere), and a dome without a rise has
-    // no roof. The drum is computed; the roof table holds one row naming the reason, and the run
-    // says so once.
+    // no roof. A dome so flat for its size that its sphere's radius D / (2 sin phi) is beyond a single
+    // has no arc to lay the figure's Cp along. The drum (100 ft across) is computed; the roof table
+    // holds one row naming the reason, the ratio shown as a number, and the run says so once.
     struct Case {
-        float f;
+        float D, f;
         const char* reason;
     } cases[] = {
-        {60, "Dome rise f / D = 0.60: ASCE 7 Figure 6-7 gives no roof pressures above f / D = 0.5"},
-        {0, "Dome rise is 0: ASCE 7 Figure 6-7 gives no roof pressures for a dome without a rise"},
+        {100, 60, "Dome rise f / D = 0.60: ASCE 7 Figure 6-7 gives no roof pressures above f / D = 0.5"},
+        {100, 0, "Dome rise is 0: ASCE 7 Figure 6-7 gives no roof pressures for a dome without a rise"},
+        // 40 / 1.401298E-45 (the least single) = 2.854495E+46.
+        {1e-45f, 40, "Dome rise f / D = 2.8545E+46: ASCE 7 Figure 6-7 gives no roof pressures above f / D = 0.5"},
+        // 40 / 1E+30 = 4E-29: phi = 1.6E-28 radians, R = 1E+30 / (2 sin phi) = 3.1E+57 ft.
+        {1e30f, 40,
+         "Dome rise f / D = 4E-29: the dome is too flat for its size to measure the arcs of ASCE 7 Figure 6-7 on"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.f);
         SetUp();
-        claDataStructure& s = Dome(100, c.f, 25);
+        claDataStructure& s = Dome(c.D, c.f, 25);
+        s.SetSupportWidth(1, Variant(100.0f));
         FillWithOldCells(s);
 
         claMWFRS_StructureCalc calc;
@@ -606,9 +613,8 @@ TEST_F(StructureCalcTest, ADomeRoofOutsideFigure67IsNamedInPlaceOfItsRows) {
 
 TEST_F(StructureCalcTest, ASizeThatCannotBeComputedIsReportedOnceByName) {
     // h / D (Figure 6-21), the sign's H / w (Figure 6-20) and the dome's f / D (Figure 6-7) have no
-    // value for a width of 0; a dome so flat that its sphere's radius D / (2 sin phi) overflows, and
-    // a band whose area overflows, have none either. Each run reports once, under the function that
-    // failed, naming the input.
+    // value for a width of 0; a band whose area overflows has none either. Each run reports once, under the function
+    // that failed, naming the input.
     struct Case {
         const char* what;
         std::function<bool(claMWFRS_StructureCalc&)> run;
@@ -654,9 +660,6 @@ TEST_F(StructureCalcTest, ASizeThatCannotBeComputedIsReportedOnceByName) {
              return c.GetDomedMWFRSData(s);
          },
          "claMWFRS_Factors", "ChimTankCf", 11, "Division by zero: the drum's Diameter is 0"},
-        {"dome too flat for a single",
-         [this](claMWFRS_StructureCalc& c) { return c.GetDomedMWFRSData(Dome(1e30f, 40, 20)); }, "claMWFRS_Factors",
-         "DomedRoofCp", 6, "Overflow: a dome of Diameter 1E+30 ft and Roof Rise 40 ft is too flat to compute"},
         {"chimney whose band area overflows",
          [this](claMWFRS_StructureCalc& c) { return c.GetChimTankMWFRSData(Chimney(3.4e38f, 10, 0)); },
          "claMWFRS_StructureCalc", "GetChimTankMWFRSData", 6,
@@ -673,6 +676,44 @@ TEST_F(StructureCalcTest, ASizeThatCannotBeComputedIsReportedOnceByName) {
         const ErrorReportInfo& r = *errors[0].Report;
         EXPECT_EQ(r.Name + "|" + r.Source + "|" + std::to_string(r.Number) + "|" + r.Description,
                   std::string(c.cls) + "|" + c.source + "|" + std::to_string(c.number) + "|" + c.description);
+    }
+}
+
+// A band force beyond the range of a single, on an area the structure's sizes can have: the direction's
+// rows end with one row naming why, and the run says so in one box, a reason both directions of a square
+// chimney share once. A Gust Effect Factor entered is named; otherwise the factors of the force are.
+TEST_F(StructureCalcTest, AForceTooLargeToComputeIsNamedOnceInPlaceOfItsBand) {
+    struct Case {
+        const char* what;
+        float width, G;
+        std::string reason;
+        long lines;
+    } cases[] = {
+        {"G entered", 4, 3.4e38f, "Gust Effect Factor G = 3.4E+38 entered: the force is too large to compute", 1},
+        // 1E+37 x 15 sq ft of the first band (sqrt(2) times that along the diagonal), times Cf (1.4 or
+        // more), G and q (15.8 psf): beyond a single, a force of its own in each direction.
+        {"a width of 1E+37 ft", 1e37f, 0, "Force Af Cf G q = ", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        claDataStructure& s = Chimney(35, c.width, 0);
+        DataContainer().FactorData().SetGustFactor(c.G);
+        claMWFRS_StructureCalc calc;
+        EXPECT_TRUE(calc.GetChimTankMWFRSData(s));
+        EXPECT_FALSE(calc.EveryPartComputed());
+        EXPECT_EQ(ErrorCount(), 0u);
+        for (int16_t d = 0; d <= 1; ++d) {
+            EXPECT_EQ(T(s, d, 0, 0).substr(0, c.reason.size()), c.reason);
+            EXPECT_EQ(s.MWFRSTable(d, mwfrs::kForceRowKind, 0), Variant(mwfrs::kReasonRow));
+            EXPECT_EQ(d == 0 ? s.Wind1CurrCount : s.Wind2CurrCount, 1);
+            EXPECT_TRUE(Blank(s, d, 1));
+        }
+        ASSERT_EQ(Services().MsgBox.Boxes.size(), 1u);
+        const std::string& box = Services().MsgBox.Boxes[0].Prompt;
+        const std::string heading = "MWFRS pressures cannot be computed for:\r  Band 0.0 - 15.0 ft: " + c.reason;
+        EXPECT_EQ(box.substr(0, heading.size()), heading);
+        EXPECT_EQ(std::count(box.begin(), box.end(), '\r'), c.lines);
     }
 }
 

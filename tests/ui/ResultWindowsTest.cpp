@@ -301,6 +301,15 @@ protected:
     std::string Stored(int16_t col, int16_t row) {
         return CStr(Building().ComponentandCladding_DataTable(1, col, row));
     }
+    // A one-section building listing a roof joist of span 10 ft and width 2 ft, its area derived.
+    static claDataMainBdg& JoistBuilding() {
+        claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, 2, 6);
+        test::Component(b, "Joist", 1, 0, 0, 0, "A", "1");
+        b.SetComponentandCladding_DataTable(1, 4, 1, Variant(10.0));
+        b.SetComponentandCladding_DataTable(1, 5, 1, Variant(2.0));
+        b.SetComponentandCladding_DataTable(1, 6, 1, Variant(""));
+        return b;
+    }
     frmCompCladInput* w_ = nullptr;
     FlexGrid* grid_ = nullptr;
     QLineEdit* text_ = nullptr;
@@ -349,11 +358,7 @@ TEST_F(ComponentEditorTest, TypingThroughTheList) {
 
 TEST_F(ComponentEditorTest, OpeningAnEditorStoresNothing) {
     // A span of 10 ft shows as 3.0 m; opening and leaving its editor keeps 10 ft, not 3.0 m.
-    claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, 2, 6);
-    test::Component(b, "Joist", 1, 0, 0, 0, "A", "1");
-    b.SetComponentandCladding_DataTable(1, 4, 1, Variant(10.0));
-    b.SetComponentandCladding_DataTable(1, 5, 1, Variant(2.0));
-    b.SetComponentandCladding_DataTable(1, 6, 1, Variant(""));
+    claDataMainBdg& b = JoistBuilding();
     test::Component(b, "Panel", 0, 0, 0, 25, "1", "4");  // an entered area, no span or width
     DataContainer().SetSysofUnits(1);
     DataContainer().MWFRSCalculationsFlag = true;
@@ -543,6 +548,29 @@ TEST_F(ComponentEditorTest, AfterEscOrLeavingTheCellShowsWhatIsStored) {
     EXPECT_EQ(grid_->TextMatrix(2, 1), "Panel");
     EXPECT_EQ(grid_->Rows(), 4);  // the next empty row
     EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// A span whose effective area, max(span x width, span^2 / 3), no single holds is refused where it is
+// typed: one message naming it, and the row holds again what it held before the edit, not the last
+// digits taken on the way (1E+19 ft, whose area 3.3E+37 sq ft was held); the next key starts anew.
+TEST_F(ComponentEditorTest, ASpanWhoseAreaCannotBeHeldIsRefusedWhereItIsTyped) {
+    JoistBuilding();
+    OpenEditor();
+    const std::string typed = "1" + std::string(20, '0');  // 1E+20 ft: (1E+20)^2 / 3 sq ft
+    TypeInCell(w_, "grdCompCladIn", 1, 5, QString::fromStdString(typed), Qt::Key_unknown);
+    ASSERT_EQ(Boxes().Boxes.size(), 1u);
+    EXPECT_EQ(Boxes().Boxes[0].Prompt, "Span = " + typed +
+                                           " cannot be used: the effective area, the larger of span x width and "
+                                           "span^2 / 3, would be too large to compute.\rThe previous value of Span "
+                                           "is kept.");
+    EXPECT_EQ(ErrorCount(), 0u);
+    EXPECT_EQ(Stored(4, 1), "10");
+    EXPECT_EQ(Stored(5, 1), "2");
+    EXPECT_EQ(text_->text(), "10.0");
+    EXPECT_EQ(text_->selectedText(), "10.0");
+    Press(Qt::Key_1);
+    Press(Qt::Key_2);
+    EXPECT_EQ(Stored(4, 1), "12");
 }
 
 // The C&C command with no component opens the list with the focus on its grid, ready for typing.

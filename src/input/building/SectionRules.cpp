@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "building/SectionSizes.h"
 #include "building/claDataMainBdg.h"
 #include "model/Codes.h"
 #include "model/RoofSlope.h"
@@ -223,27 +224,85 @@ std::string RoofRowName(claDataSatBdg& section, int16_t row) {
     }
     return planes && !title.empty() ? "Roof slope " + title : "Roof slope";
 }
+
+// The one message of an entry refused, naming the input as its window does.
+RoofEntry Refuse(const std::string& name, const std::string& text, const std::string& reason) {
+    MsgBox(roofslope::RefusalMessage(name, text, reason), vbOKOnly | vbExclamation, "Input Error");
+    return RoofEntry::Refused;
+}
+
+// Why sizes that can be computed with what the section holds could not be with `after` (a roof row, an
+// eave height or a wall typed): "" when the entry may be stored. Sizes beyond a single already, and
+// walls too long for any plan (the plan's own check names them), are left to the results commands.
+std::string SizeRefusal(claDataSatBdg& section, const sectionsizes::Inputs& after) {
+    if (!sectionsizes::Check(sectionsizes::Of(section)).Computable()) return "";
+    const sectionsizes::Verdict v = sectionsizes::Check(after);
+    return v.Computable() || v.What == sectionsizes::Input::Walls ? "" : v.Why;
+}
 }  // namespace
 
 RoofEntry EnterRoofRow(claDataSatBdg& section, int16_t row, const std::string& text) {
-    const bool slope =
-        roofslope::KindOfRow(section.RoofShapeIndex(), section.ISMainFlag, row) == roofslope::RowKind::Slope;
-    if (slope) {
+    const roofslope::RowKind kind = roofslope::KindOfRow(section.RoofShapeIndex(), section.ISMainFlag, row);
+    sectionsizes::Inputs after = sectionsizes::Of(section);
+    double& kept = after.Rows[size_t(row - 1)];
+    Variant value;
+    if (kind == roofslope::RowKind::Slope) {
         const auto number = units::TypedNumber(text);
         if (!number) return RoofEntry::NoNumber;
         const roofslope::Entry entry = roofslope::Enter(*number, DataContainer().SlopeFormat() == kSlopeDegrees);
-        if (!entry.Taken()) {
-            MsgBox(roofslope::RefusalMessage(RoofRowName(section, row), text, entry.Refusal), vbOKOnly | vbExclamation,
-                   "Input Error");
-            return RoofEntry::Refused;
-        }
-        section.SetRoofSlope(0, row, Variant(*number));
-        return RoofEntry::Stored;
+        if (!entry.Taken()) return Refuse(RoofRowName(section, row), text, entry.Refusal);
+        kept = entry.Rise;
+        value = Variant(*number);
+    } else {
+        // A rise or a number of spans: a number too large for the record stores nothing.
+        const auto typed = units::ParseTyped(text, units::Length, units::kKeepStored);
+        if (!typed) return RoofEntry::NoNumber;
+        kept = kind == roofslope::RowKind::Spans ? std::max(2.0, typed->Number) : double(typed->US);
+        value = Variant(typed->Number);
     }
-    // A rise or a number of spans: a number too large for the record stores nothing.
+    if (const std::string why = SizeRefusal(section, after); !why.empty())
+        return Refuse(RoofRowName(section, row), text, why);
+    section.SetRoofSlope(0, row, value);
+    return RoofEntry::Stored;
+}
+
+RoofEntry EnterEaveHeight(claDataSatBdg& section, const std::string& text) {
     const auto typed = units::ParseTyped(text, units::Length, units::kKeepStored);
     if (!typed) return RoofEntry::NoNumber;
-    section.SetRoofSlope(0, row, Variant(typed->Number));
+    sectionsizes::Inputs after = sectionsizes::Of(section);
+    after.Eave = typed->US;
+    if (const std::string why = SizeRefusal(section, after); !why.empty()) return Refuse("Eave Height", text, why);
+    section.SetWallHeight(0, typed->Shown);
+    return RoofEntry::Stored;
+}
+
+RoofEntry EnterWallLength(claDataSatBdg& section, int16_t wall, const std::string& text) {
+    const auto typed = units::ParseTyped(text, units::Length, units::kKeepStored);
+    if (!typed) return RoofEntry::NoNumber;
+    // A wall's length is its facing wall's too.
+    sectionsizes::Inputs after = sectionsizes::Of(section);
+    after.Walls[size_t(wall - 1)] = after.Walls[size_t(OppositeWall(wall - 1))] = typed->US;
+    if (const std::string why = SizeRefusal(section, after); !why.empty())
+        return Refuse("Length of W" + std::to_string(wall), text, why);
+    section.SetWallDimen(0, 1, wall, Variant(typed->Number));
+    return RoofEntry::Stored;
+}
+
+RoofEntry EnterCommonEaveHeight(claDataFactors& factors, claDataMainBdg* building, const std::string& text) {
+    const auto typed = units::ParseTyped(text, units::Length, units::kKeepStored);
+    if (!typed) return RoofEntry::NoNumber;
+    claDataSatBdg& roof = factors.CommonRoof();
+    // The common roof's own, and, while it covers them, every section's, which take its eave height.
+    std::vector<claDataSatBdg*> covered{&roof};
+    if (building)
+        for (const auto& section : building->SatCollection) covered.push_back(section.get());
+    for (claDataSatBdg* s : covered) {
+        sectionsizes::Inputs after = sectionsizes::Of(*s);
+        after.Eave = typed->US;
+        if (const std::string why = SizeRefusal(*s, after); !why.empty()) return Refuse("Eave Height", text, why);
+    }
+    roof.SetWallHeight(0, typed->Shown);
+    if (building) CopyCommonRoofHeights(factors, *building);
     return RoofEntry::Stored;
 }
 

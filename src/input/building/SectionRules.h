@@ -61,14 +61,22 @@ bool DropLoneCommonRoof(claDataFactors& factors, claDataMainBdg& building);
 // Works in ft and rise per 12 whatever the units and slope format; stores nothing.
 int16_t CheckCommonRoofSlopes(claDataSatBdg& commonRoof);
 
-// What became of a text typed into a row of a roof grid.
+// What became of a text typed into a roof row, an eave height or a wall's length.
 enum class RoofEntry { Stored, NoNumber, Refused };
 // A text typed into row `row` of a section's (or the common roof's) roof grid, in the slope format and
 // unit system in force. A text without a number ("", ".") stores nothing (the section window stores an
 // emptied cell as 0 itself). A slope no roof has (an angle of 90 degrees or more, a negative slope, a
-// number beyond a single) is refused with one message that names the row as the grid titles it, and
-// nothing is stored.
+// number beyond a single), and a row that would give the section a rise, ridge height or area no single
+// holds (building/SectionSizes.h), is refused with one message that names the row as the grid titles
+// it, and nothing is stored.
 RoofEntry EnterRoofRow(claDataSatBdg& section, int16_t row, const std::string& text);
+// The same for the section window's eave height ("Eave Height") and the length of wall `wall` (1 to 4,
+// "Length of W1"; its facing wall takes it too), and for the common roof's eave height, which every
+// section takes as well (each of them must keep sizes a single holds). Sizes that were beyond
+// a single before the entry are left to the results commands, which name them.
+RoofEntry EnterEaveHeight(claDataSatBdg& section, const std::string& text);
+RoofEntry EnterWallLength(claDataSatBdg& section, int16_t wall, const std::string& text);
+RoofEntry EnterCommonEaveHeight(claDataFactors& factors, claDataMainBdg* building, const std::string& text);
 
 // The edit of one row of a roof grid, from the opening of its editor: the grids store every key as it
 // is typed, so an entry refused half way puts back the value the row held before the edit (what the

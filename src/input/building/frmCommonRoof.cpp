@@ -152,14 +152,24 @@ claDataSatBdg& frmCommonRoof::Roof() { return Factors().CommonRoof(); }
 
 void frmCommonRoof::HeightTyped(QLineEdit* box, const QString& text) {
     // An empty box or a lone point keeps the stored height; so does a number too large for the record.
-    const auto typed = units::ParseTyped(text.toStdString(), units::Length, units::kKeepStored);
-    if (!typed) return;
-    const float value = typed->Shown;
-    if (box == txtWallHeight)
-        Roof().SetWallHeight(0, value);
-    else
-        Roof().SetParapetHeight(0, value);
-    if (claDataMainBdg* b = Building()) input::CopyCommonRoofHeights(Factors(), *b);
+    if (box == txtWallHeight) {
+        const input::RoofEntry entry = input::EnterCommonEaveHeight(Factors(), Building(), text.toStdString());
+        if (entry == input::RoofEntry::NoNumber) return;
+        if (entry == input::RoofEntry::Refused) {
+            // The eave height held before the edit comes back, here and in the sections, and the box
+            // shows it, selected.
+            Roof().PutBackSizes(sizesBefore_);
+            if (claDataMainBdg* b = Building()) input::CopyCommonRoofHeights(Factors(), *b);
+            modInterfaceStuff::RefreshAllData();
+            box->selectAll();
+            return;
+        }
+    } else {
+        const auto typed = units::ParseTyped(text.toStdString(), units::Length, units::kKeepStored);
+        if (!typed) return;
+        Roof().SetParapetHeight(0, typed->Shown);
+        if (claDataMainBdg* b = Building()) input::CopyCommonRoofHeights(Factors(), *b);
+    }
     typing_ = box;
     modInterfaceStuff::RefreshAllData();
     typing_ = nullptr;
@@ -230,6 +240,7 @@ void frmCommonRoof::ShowData() {
     chkRoofMethod->setChecked(factors.CommonRoofMethod() == 1);
     cboRoofShape->setCurrentIndex(roof.RoofShapeIndex() < cboRoofShape->count() ? roof.RoofShapeIndex() : -1);
     if (typing_ != txtWallHeight) txtWallHeight->setText(QString::fromStdString(CStr(roof.WallHeight(0))));
+    if (!typing_) sizesBefore_ = roof.HeldSizes();
     if (typing_ != txtParapetHgt) txtParapetHgt->setText(QString::fromStdString(CStr(roof.ParapetHeight(0))));
     const int16_t parapet = roof.ParapetEnclosureIndex();
     cboParapetEnclosure->setCurrentIndex(parapet < cboParapetEnclosure->count() ? parapet : -1);

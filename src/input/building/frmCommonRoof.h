@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "input/building/SectionRules.h"
+#include "model/claDataSatBdg.h"
 #include "ui/QtForm.h"
 
 namespace brv {
@@ -62,6 +63,9 @@ private:
     GridCellEditor* editor_;
     QLineEdit* typing_ = nullptr;  // the height box being typed in keeps its text while it refreshes
     input::RoofRowEdit roofEdit_;  // the roof row being edited and its value before the edit
+    // The common roof's sizes as last shown while no height was being typed: what a refused eave
+    // height puts back.
+    claDataSatBdg::Sizes sizesBefore_;
 };
 
 }  // namespace brv

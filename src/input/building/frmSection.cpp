@@ -273,8 +273,12 @@ void frmSection::ConnectHandlers() {
         if (section_) section_->SetSectionName(text.toStdString());
     });
     On(txtWallHeight, &QLineEdit::textChanged, "txtWallHeight_Change", [this](const QString& text) {
-        if (auto v = units::ParseTyped(text.toStdString(), units::Length, units::kKeepStored); v && section_)
-            section_->SetWallHeight(0, v->Shown);
+        if (!section_ || input::EnterEaveHeight(*section_, text.toStdString()) != input::RoofEntry::Refused) return;
+        // Refused: the eave height held before the edit comes back, and the box shows it, selected.
+        section_->PutBackSizes(sizesBefore_);
+        RefreshScope scope(*this);
+        txtWallHeight->setText(NumberText(section_->WallHeight(0)));
+        txtWallHeight->selectAll();
     });
     On(txtParapetHgt, &QLineEdit::textChanged, "txtParapetHgt_Change", [this](const QString& text) {
         if (auto v = units::ParseTyped(text.toStdString(), units::Length, units::kKeepStored); v && section_)
@@ -364,8 +368,9 @@ void frmSection::ConnectGridHandlers() {
 void frmSection::OpenGridEditor(FlexGrid* grid, int16_t keyAscii) {
     if (!section_ || grid->Row() < 1 || grid->Col() < 1 || grid->Row() >= grid->Rows()) return;
     GridCellEditor* editor = grid == grdWallDim ? wallEditor_ : roofEditor_;
-    // What the roof row holds before the edit: a value refused while it is typed puts it back.
+    // What the roof row and the walls hold before the edit: a value refused while it is typed puts it back.
     if (grid == grdRoofSlope) roofEdit_.Begin(*section_, static_cast<int16_t>(grid->Row()));
+    sizesBefore_ = section_->HeldSizes();
     editor->Begin(keyAscii);
     // A typed digit or point starts the text: that is the user's edit.
     if (keyAscii > 32) StoreGridText(grid, static_cast<QLineEdit*>(editor->Editor())->text());
@@ -391,6 +396,15 @@ void frmSection::StoreGridText(FlexGrid* grid, const QString& text) {
         value = Variant(typed->Number);  // kept as typed, in double
     } else {
         return;  // "." and the like store nothing
+    }
+    if (grid == grdWallDim && grid->Col() == 1 && !text.isEmpty()) {
+        // A wall's length whose section's sizes no single would hold: refused, the walls put back.
+        if (input::EnterWallLength(*section_, row, text.toStdString()) == input::RoofEntry::Refused) {
+            section_->PutBackSizes(sizesBefore_);
+            txtDimGridEdit->setText(QString::fromStdString(section_->WallDimen(0, 1, row)));
+            txtDimGridEdit->selectAll();
+        }
+        return;
     }
     if (grid == grdWallDim)
         section_->SetWallDimen(0, static_cast<int16_t>(grid->Col()), row, value);
@@ -571,6 +585,7 @@ void frmSection::ShowValues() {
     ShowRoofGrid();
     txtWallHeight->setText(NumberText(section_->WallHeight(0)));
     txtParapetHgt->setText(NumberText(section_->ParapetHeight(0)));
+    sizesBefore_ = section_->HeldSizes();
     cboImportanceFactor->setCurrentIndex(DataContainer().LocalData().ImportanceFactorIndex());
     cboViewMode->setCurrentIndex(section_->ViewModeIndex >= 0 && section_->ViewModeIndex <= 4 ? section_->ViewModeIndex
                                                                                               : -1);

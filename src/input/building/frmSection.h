@@ -14,6 +14,7 @@
 
 #include "drawing/claDrawSectionView.h"
 #include "input/building/SectionRules.h"
+#include "model/claDataSatBdg.h"
 #include "ui/QtForm.h"
 
 namespace brv {
@@ -83,6 +84,9 @@ private:
     bool refreshQueued_ = false;     // a refresh waits for the event loop
     bool enclosureChanged_ = false;  // the enclosure list's choice was just handled
     input::RoofRowEdit roofEdit_;    // the roof row being edited and its value before the edit
+    // The walls, eave height and roof rows as last shown or when a grid's editor opened: what an entry
+    // refused puts back.
+    claDataSatBdg::Sizes sizesBefore_;
 
     SurfaceCanvas* picSketch = nullptr;
     QLabel* Label14 = nullptr;

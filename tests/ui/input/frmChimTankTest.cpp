@@ -2,7 +2,12 @@
 // and its surface, the category, and unit switches that store nothing.
 #include <QLabel>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "StructureWindowFixture.h"
+#include "app/modResultsCommands.h"
 #include "model/claDataLocal.h"
 
 namespace brv {
@@ -111,6 +116,48 @@ TEST_F(ChimTankWindowTest, SwitchingUnitsBackAndForthChangesNothingStored) {
     EXPECT_EQ(DataContainer().LocalData().ImportanceFactorIndex(), 2);
     EXPECT_FALSE(Record().SaveNeeded());
     EXPECT_EQ(Shown("txtStructureHeight"), "87.5");
+}
+
+// A size whose area the wind acts on no single holds is kept as typed in every structure window (each box
+// keeps what a single holds), and the results command names it once, before any calculation, instead of
+// a band reporting its overflow.
+TEST_F(ChimTankWindowTest, ASizeWhoseAreaCannotBeComputedIsNamedByTheResultsCommand) {
+    const QString huge = "34" + QString(37, '0');  // 3.4E+38 ft
+    struct Case {
+        int16_t kind;
+        const char* window;
+        std::vector<std::pair<const char*, QString>> typed;
+        std::string area;
+    } cases[] = {
+        {1,
+         "frmChimTank",
+         {{"txtStructureWidth", "8"}, {"txtStructureHeight", huge}},
+         "The area of the structure (the minimum width times the height)"},
+        {3,
+         "frmTrussedTowers",
+         {{"txtTowerWidth", huge}, {"txtTowerHeight", "200"}},
+         "The area of the tower (the solidity ratio times the width times the height)"},
+        {4,
+         "frmDomed",
+         {{"txtDiameter", "100"}, {"txtRoofRise", "40"}, {"txtWallHeight", huge}},
+         "The area of the dome's drum (the diameter times the eave height)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        Open(c.kind, c.window);
+        DataContainer().LocalData().SetBasicWindSpeed(0, 90);
+        for (const auto& [box, text] : c.typed) WindowFixture::TypeAndLeave(window_, box, text);
+        EXPECT_EQ(ErrorCount(), 0u);
+        Boxes().Reset();
+        modResultsCommands::ResultsMWFRS();
+        ASSERT_EQ(Boxes().Boxes.size(), 1u);
+        EXPECT_EQ(Boxes().Boxes[0].Prompt, c.area +
+                                               " is too large to compute: you must enter smaller values,\rbefore "
+                                               "the design calculations can be performed.");
+        EXPECT_FALSE(DataContainer().MWFRSCalculationsFlag);
+        Forms::UnloadAll();
+        DeletePending();
+    }
 }
 
 }  // namespace

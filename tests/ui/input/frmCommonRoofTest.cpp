@@ -159,20 +159,47 @@ TEST_F(frmCommonRoofTest, ANumberTooLargeForTheRecordStoresNothing) {
         EXPECT_EQ(Roof().ParapetHeight(1), 3.0f) << c.units;
         for (const auto& s : b.SatCollection) EXPECT_EQ(s->WallHeight(1), 12.0f) << c.units;
     }
-    // A slope typed key by key: 1e38 still fits and is stored; the key that makes it 1e39 is refused by
-    // name, and the row holds again what it held before the edit (4 in 12), as the editor shows.
+    // A slope typed key by key: 1E+35 in 12 still gives a roof a single holds and is stored; the key that
+    // makes it 1E+36 is refused by name (over the plan's 130 x 40 ft it would rise 1.7E+36 ft, a roof of
+    // 130 x 2 x 1.7E+36 sq ft), and the row holds again what it held before the edit (4 in 12), as the
+    // editor shows.
     SwitchUnits(0);
     Roof().SetRoofSlope(0, 1, Variant(4.0));
     Boxes().Reset();
-    TypeInCell(window_, "grdRoofSlope", 1, 1, "1" + QString(38, '0'), Qt::Key_unknown);
-    EXPECT_EQ(CSng(Roof().RoofSlope(1, 1)), 1e38f);
+    TypeInCell(window_, "grdRoofSlope", 1, 1, "1" + QString(35, '0'), Qt::Key_unknown);
+    EXPECT_EQ(CSng(Roof().RoofSlope(1, 1)), 1e35f);
+    EXPECT_EQ(Boxes().Boxes.size(), 0u);
     Press(Qt::Key_0);
     EXPECT_EQ(CSng(Roof().RoofSlope(1, 1)), 4.0f);
     EXPECT_EQ(Find<QLineEdit>("txtRoofGridEdit")->text(), "4.0");
     ASSERT_EQ(Boxes().Boxes.size(), 1u);
-    EXPECT_EQ(Boxes().Boxes[0].Prompt, "Roof slope A & B = 1" + std::string(39, '0') +
-                                           " cannot be used: the number is too large.\rThe previous value of Roof "
-                                           "slope A & B is kept.");
+    EXPECT_EQ(Boxes().Boxes[0].Prompt, "Roof slope A & B = 1" + std::string(36, '0') +
+                                           " cannot be used: the roof's area would be too large to compute.\rThe "
+                                           "previous value of Roof slope A & B is kept.");
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// An eave height whose walls' areas no single would hold, in the common roof's sections that take it, is
+// refused where it is typed: one message naming it, and the common roof and its sections keep the eave
+// height from before the edit, as the box shows.
+TEST_F(frmCommonRoofTest, AnEaveHeightWhoseWallsCannotBeComputedIsRefused) {
+    claDataMainBdg& b = TwoSections();
+    Factors().SetCommonRoofFlag(1);
+    Open();
+    Type(window_, "txtWallHeight", "12");
+    Leave(window_, "txtWallHeight");
+    const QString shown = Eave()->text();
+    Boxes().Reset();
+    // The main section's 280 ft of walls times 1E+37 ft: 2.8E+39 sq ft; 1E+36 ft still fits.
+    const QString typed = "1" + QString(37, '0');
+    Type(window_, "txtWallHeight", typed);
+    ASSERT_EQ(Boxes().Boxes.size(), 1u);
+    EXPECT_EQ(Boxes().Boxes[0].Prompt, "Eave Height = " + typed.toStdString() +
+                                           " cannot be used: the walls' areas would be too large to compute.\rThe "
+                                           "previous value of Eave Height is kept.");
+    EXPECT_EQ(Roof().WallHeight(1), 12.0f);
+    for (const auto& s : b.SatCollection) EXPECT_EQ(s->WallHeight(1), 12.0f);
+    EXPECT_EQ(Eave()->text(), shown);
     EXPECT_EQ(ErrorCount(), 0u);
 }
 

@@ -473,6 +473,56 @@ TEST_F(frmSectionTest, ARoofAngleOfNinetyDegreesOrMoreIsRefusedWhereItIsTyped) {
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
+// An eave height, a wall's length or a roof row that would give the section a roof rise, ridge height or
+// roof or wall areas no single holds is refused where it is typed, key by key: one message naming the
+// input, and the section holds again what it held before the edit, as the box or editor shows.
+TEST_F(frmSectionTest, ASizeNoSingleHoldsIsRefusedWhereItIsTyped) {
+    const std::string walls = "the walls' areas would be too large to compute";
+    const std::string roof = "the roof's area would be too large to compute";
+    struct Case {
+        const char* name;
+        double slope;  // of the gabled main section, 40 by 60 ft, eave 10 ft
+        const char* grid;
+        int32_t row;
+        QString typed;
+        std::string input, why;
+    } cases[] = {
+        // 200 ft of walls times 1E+37 ft, 2E+39 sq ft; times 1E+36 ft they still fit with the roof.
+        {"eave", 6, nullptr, 0, "1" + QString(37, '0'), "Eave Height", walls},
+        // Rising 1E+37 x 30 / 12 ft over a ridge 40 ft long: 2 x 40 x 2.5E+37 sq ft of roof.
+        {"roof slope", 6, "grdRoofSlope", 1, "1" + QString(37, '0'), "Roof slope A & B", roof},
+        // At 1E+35 in 12 the span of 60 ft gives 2E+37 sq ft of roof; 10,000 ft gives 3.3E+39.
+        {"span", 1e35, "grdWallDim", 2, "10000", "Length of W2", roof},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        claDataMainBdg& b = TwoSections();
+        claDataSatBdg& main = Sect(b, 1);
+        main.SetRoofShapeIndex(2);
+        main.SetRoofSlope(1, 1, Variant(c.slope));
+        auto held = [&main] {
+            return CStr(main.WallHeight(1)) + " " + main.WallDimen(1, 1, 2) + " " + CStr(main.RoofSlope(1, 1));
+        };
+        const std::string before = held();
+        frmSection* w = Open(main);
+        Boxes().Reset();
+        if (c.grid)
+            TypeInCell(w, c.grid, c.row, 1, c.typed, Qt::Key_unknown);
+        else
+            Type(w, "txtWallHeight", c.typed);
+        ASSERT_EQ(Boxes().Boxes.size(), 1u);
+        EXPECT_EQ(Boxes().Boxes[0].Prompt, c.input + " = " + c.typed.toStdString() + " cannot be used: " + c.why +
+                                               ".\rThe previous value of " + c.input + " is kept.");
+        EXPECT_EQ(held(), before);
+        if (!c.grid) {
+            EXPECT_EQ(Box(w, "txtWallHeight")->text().toStdString(), CStr(main.WallHeight(0)));
+        }
+        EXPECT_EQ(ErrorCount(), 0u);
+        Forms::UnloadAll();
+        DeletePending();
+    }
+}
+
 TEST_F(frmSectionTest, ARefreshRefreshesTheOpenDependentWindows) {
     claDataMainBdg& b = TwoSections();
     frmSection* w = Open(Sect(b, 2));
