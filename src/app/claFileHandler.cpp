@@ -11,6 +11,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/GlobalReset.h"
 #include "platform/MsgBox.h"
+#include "platform/PathText.h"
 #include "platform/ProfileDocument.h"
 #include "platform/StatusText.h"
 #include "platform/VbError.h"
@@ -346,17 +347,7 @@ const std::string& claFileHandler::RecentFileSlot(int16_t index) const {
     return index >= 0 && index <= 5 ? recent_[size_t(index)] : none;
 }
 
-std::string claFileHandler::TruncatedName(const std::string& path) {
-    const size_t L = path.size();
-    if (L <= 30) return path;
-    // The platform's separator: the name keeps its last folders after the leftmost separator among
-    // the last 30 characters but one.
-    const char sep = static_cast<char>(std::filesystem::path::preferred_separator);
-    const std::string lead = std::string("..") + sep;
-    for (size_t pos = L - 31; pos <= L - 2; ++pos)
-        if (path[pos] == sep) return lead + path.substr(pos + 1);
-    return lead + path;
-}
+std::string claFileHandler::TruncatedName(const std::string& path) { return ShortenedPath(path, 30); }
 
 std::string claFileHandler::RecentFilesList(int16_t index) {
     return TrapClass(kClass, "RecentFilesList_get",

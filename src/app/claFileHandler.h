@@ -74,7 +74,7 @@ public:
     const std::string& RecentFileSlot(int16_t index) const;
     // The caption last given to the main window.
     const std::string& Caption() const { return caption_; }
-    // The display name of a path.
+    // The display name of a path in the recent-file menu: ShortenedPath to 30 characters.
     static std::string TruncatedName(const std::string& path);
     static std::string CheckForExtraFileExtension(const std::string& name);
 

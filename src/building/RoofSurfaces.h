@@ -2,8 +2,9 @@
 // The roof surfaces of a building: the one list that names them. The component list editor offers
 // its items (a component stores the position of the item picked, and design files keep that
 // position), the C&C calculation loads the section of the item at a component's stored position,
-// and the composite plan prints the items' letters. Using one list keeps the three in step: the
-// roof a component names is the roof the calculation loads and the one the plan letters.
+// the composite plan prints the items' letters and the MWFRS tables of a building of several sections
+// label their roof rows with them. Using one list keeps them in step: the roof a component or a row
+// names is the roof the calculation loads and the one the plan letters.
 //
 // Order: with the common roof in use, the common roof's surfaces only; otherwise the sections in
 // SatCollection order (the main section first), each with its surfaces. Letters run "A", "B", ...

@@ -28,7 +28,6 @@
 #include "mwfrs/SectRoofGeometry.h"
 #include "platform/ErrorReport.h"
 #include "platform/StatusText.h"
-#include "platform/Utf8.h"
 #include "platform/VbConvert.h"
 #include "platform/VbError.h"
 
@@ -123,6 +122,7 @@ bool claMWFRS_MultiSectCalc::GetMultiSectMWFRSData(claDataMainBdg& Rec) {
         // the rows do not depend on whether anything sorted the list before.
         heights_ = ListedHeights(local);
 
+        roofSurfaces_ = ListRoofSurfaces(building);
         const bool common = factorData.CommonRoofFlag() != 0;
         // A common roof laid as one rectangle over the plan reaches beyond every wall.
         const bool commonOverAll = factorData.CommonRoofMethod() == 0 && factorData.CommonRoofFlag() == 1;
@@ -212,16 +212,13 @@ bool claMWFRS_MultiSectCalc::GetMultiSectMWFRSData(claDataMainBdg& Rec) {
 
 // ------------------------------------------------------------------------------------------ helpers
 
-// The running plane letter of the direction (kind 1), or the label of a roof's rows that stand for
-// several planes (any other kind): "A&B" for two planes, "Ai&Bi" and "Ai" for the spans of multispan
-// and sawtooth roofs. Letters run on past "Z" with the following characters.
+// The letter of the plane at hand (kind 1), or the label of a roof's rows that stand for several
+// planes (any other kind): "A&B" for two planes, "Ai&Bi" and "Ai" for the spans of multispan and
+// sawtooth roofs. RoofLetterCount counts the roof's letters from the first its surfaces have in the
+// building's list, so the rows carry the letters the plan and the component list give the planes.
 std::string claMWFRS_MultiSectCalc::RoofLabel(claDataSatBdg& sect, int16_t kind) {
     return Trap("RoofLabel", [&]() -> std::string {
-        auto letter = [&](int k) {
-            std::string s;
-            AppendUtf8(s, static_cast<char32_t>(64 + k));
-            return s;
-        };
+        auto letter = [&](int k) { return RoofLetter(k - 1); };
         const int k = RoofLetterCount;
         if (kind == 1) return letter(k);
         const int16_t shape = sect.RoofShapeIndex();
@@ -515,8 +512,12 @@ void claMWFRS_MultiSectCalc::Calcs_OverHangWindwardArched(Direction& d, const Wa
 
 // Routes one roof by shape, wind direction and slope to its row writers; one empty row separates
 // the row groups of one roof. A slope just under 10 degrees on a sloped-roof branch is taken as 10.
+// The roof's letters start where its surfaces start in the building's list, whatever order the
+// sections are walked in and whatever rows the roofs before it had.
 void claMWFRS_MultiSectCalc::Calcs_Roof(Direction& d, claDataSatBdg& s, int16_t n) {
     Trap("Calcs_Roof", [&] {
+        if (const int32_t first = FirstRoofSurfaceOf(roofSurfaces_, n); first >= 0)
+            RoofLetterCount = roofSurfaces_[size_t(first)].FirstLetter;
         const int16_t shape = s.RoofShapeIndex();
         const double s1 = CDbl(s.RoofSlope(1, 1));
         const bool flat1 = s1 < roofslope::TenDegreeRise();
@@ -712,7 +713,8 @@ void claMWFRS_MultiSectCalc::Calcs_ParallelToRidge(Direction& d, claDataSatBdg& 
     });
 }
 
-// Arched roof (Figure 6-8) by quarters across the wind, r = rise / span; each part its own letter.
+// Arched roof (Figure 6-8) by quarters across the wind, r = rise / span. The arch is one roof
+// surface with one letter, as on the plan; its rows tell the parts apart by their surface texts.
 void claMWFRS_MultiSectCalc::Calcs_ArchedRoof(Direction& d, claDataSatBdg& s, int16_t n, const char* plane) {
     Trap("Calcs_ArchedRoof", [&] {
         const int16_t e = s.EnclosureIndex();
@@ -736,9 +738,7 @@ void claMWFRS_MultiSectCalc::Calcs_ArchedRoof(Direction& d, claDataSatBdg& s, in
         NextLetter();
         write("Windward Quarter", 0, 0, kKindArchedWindward);
         if (elevated && r >= 0.2f && r <= 0.3f) write("Windward Quarter", 0, 1, kKindArchedWindward);
-        NextLetter();
         write("Center Half", 1, 0, kKindArchedCenter);
-        NextLetter();
         write("Leeward Quarter", 2, 0, kKindArchedLeeward);
     });
 }

@@ -10,7 +10,8 @@
 // column 16 the wall index within its section (wall rows) or the plane text (roof rows), 17 the
 // section number (0 for the common roof), 18 0 for a wall row and 1 for a roof row, 19 the roof
 // angle of a windward or leeward roof row. Column 0 of a wall row is the wall's number among the
-// walls that take part in the loads; of a roof row the running plane letter of the direction.
+// walls that take part in the loads; of a roof row the letter of its plane in the building's one
+// roof-surface list (building/RoofSurfaces.h), the letter the composite plan prints on that plane.
 //
 // The Results command creates one object per run and calls GetMultiSectMWFRSData with the building,
 // after it has blanked the table and validated the input. Failures follow claMWFRS_SectCalc.
@@ -18,6 +19,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "building/RoofSurfaces.h"
 
 namespace brv {
 
@@ -87,8 +90,9 @@ private:
     static std::string PartName(claDataSatBdg& sect, int16_t sectNo, const char* part);
 
     std::unique_ptr<claMWFRS_Factors> factors_;
-    std::vector<float> heights_;  // the height list with the sections' roof heights (ft), ascending
-    std::vector<float> zList_;    // heights of the rows of the windward wall at hand
+    std::vector<float> heights_;             // the height list with the sections' roof heights (ft), ascending
+    std::vector<float> zList_;               // heights of the rows of the windward wall at hand
+    std::vector<RoofSurface> roofSurfaces_;  // the building's lettered roof surfaces
     int16_t RoofLetterCount = 0;
     int16_t DistanceNoteFlag = 0;
     bool complete_ = true;

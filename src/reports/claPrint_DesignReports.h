@@ -13,7 +13,7 @@
 // Where the class lives (one class over several files of this folder):
 //   claPrint_DesignReports.cpp             report object, error reporter, the labels' text helpers
 //   claPrint_DesignReports_Driver.cpp      PrintDesignReports, DetermineTotalPages
-//   claPrint_DesignReports_Title.cpp       PrintTitlePage, ShortenedFileName
+//   claPrint_DesignReports_Title.cpp       PrintTitlePage
 //   claPrint_DesignReports_Location.cpp    PrintLocalInformation
 //   claPrint_DesignReports_Section.cpp     PrintSectionData, DrawRoofGrid
 //   claPrint_DesignReports_Structures.cpp  PrintChimneyData, PrintSignData, PrintTowerData, PrintDomedData
@@ -40,11 +40,6 @@ namespace brv {
 
 class PageSurface;
 class claDataSatBdg;
-
-// The design file's name as the title page prints it: whole up to 50 characters, else ".." and the
-// separator followed by the part after the leftmost separator ("\\" or this platform's) among its
-// last 50 characters but the last one.
-std::string ShortenedFileName(const std::string& name);
 
 class claPrint_DesignReports {
 public:

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <filesystem>
 #include <string>
 
 #include "building/claDataMainBdg.h"
@@ -11,6 +10,7 @@
 #include "model/modGlobalVariables.h"
 #include "platform/ErrorReport.h"
 #include "platform/PageSurface.h"
+#include "platform/PathText.h"
 #include "reports/TextFit.h"
 #include "reports/Typeset.h"
 #include "reports/claPrint_DesignReports.h"
@@ -19,8 +19,6 @@ namespace brv {
 
 namespace {
 constexpr const char* kClass = "claPrint_DesignReports";
-
-bool IsSeparator(char ch) { return ch == '\\' || ch == std::filesystem::path::preferred_separator; }
 
 // The right end of the page's rules: no text passes it.
 constexpr float kRuleRight = 11150;
@@ -64,18 +62,6 @@ void PrintProjectName(Surface& p, const std::string& name) {
     LabelledLines(p, label, name, kX, std::min(kY, kRuleY - kGap - h * static_cast<float>(f.Lines.size())), 20, 2);
 }
 }  // namespace
-
-std::string ShortenedFileName(const std::string& name) {
-    const size_t n = name.size();
-    if (n <= 50) return name;
-    // The leftmost separator among positions n - 50 to n - 1 (from 1): the tail after it is at most
-    // 50 characters and starts with a folder or file name. Either separator counts, so a path of
-    // this platform is shortened too.
-    for (size_t pos = n - 50; pos <= n - 1; ++pos) {
-        if (IsSeparator(name[pos - 1])) return std::string("..") + name[pos - 1] + name.substr(pos);
-    }
-    return std::string("..") + static_cast<char>(std::filesystem::path::preferred_separator) + name;
-}
 
 void claPrint_DesignReports::PrintTitlePage() {
     claDataContainer& c = DataContainer();
@@ -125,10 +111,12 @@ void claPrint_DesignReports::PrintTitlePage() {
         typeset::Text(p, "Comments: ", 2000, y);
         typeset::LineWrap(p, static_cast<int32_t>(y), 3750, c.ProjComments(), 50, 6, kRuleRight - 3750);
 
+        // The design file's name at the foot, shortened to at most 53 characters: at 10 points even
+        // that many of the widest letters (an em, 200 twips, each) end inside the rules.
         p.SetFontSize(10);
         p.SetCurrentX(500);
         p.SetCurrentY(14200);
-        p.Print(ShortenedFileName(DesignFileName));
+        p.Print(ShortenedPath(DesignFileName, 50));
     });
 }
 

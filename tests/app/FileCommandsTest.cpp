@@ -209,12 +209,14 @@ TEST_F(FileCommandsTest, RecentListKeepsFourNewestAndSurvivesTheRun) {
     H().SetRecentFilesList("/d/R&D/a&b.brv");
     H().UndateRecentFileMenu(&Host);
     EXPECT_EQ(Host.Items[0], "&1   /d/R&&D/a&&b.brv");
-    // Shortened with the platform's separator after the leftmost one among the last 30 characters but one.
+    // Shortened after the leftmost separator among the last 30 characters but one; a name longer
+    // than that keeps its last 30 characters.
     std::string p38 = "/ab/cdefghijklm/opqrstu/wxyz0123456.brv";
     p38.erase(0, 1);  // 38 characters, separators at positions 3, 15 and 23
     EXPECT_EQ(claFileHandler::TruncatedName(std::string(30, 'x')), std::string(30, 'x'));
     EXPECT_EQ(claFileHandler::TruncatedName(p38), "../opqrstu/wxyz0123456.brv");
-    EXPECT_EQ(claFileHandler::TruncatedName(std::string(31, 'y')), "../" + std::string(31, 'y'));
+    EXPECT_EQ(claFileHandler::TruncatedName("/d/" + std::string(40, 'y') + ".brv"),
+              "..." + std::string(26, 'y') + ".brv");
     ReleaseFileHandler();
     SetSettingsRoot(Path("empty"));
     RecordingHost fresh;

@@ -2,6 +2,7 @@
 // checked against hand calculation: exposure C, V = 90 mph, category II, enclosed (GCpi 0.18,
 // qi = qh), the standard height list (15, 20, 25, ... ft; its 0 is the ground) with the sections' heights.
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -368,12 +369,12 @@ TEST_F(MultiSectCalcTest, OverhangsUnderSlopedAndArchedRoofs) {
     // Leeward and side walls carry no overhang rows, whatever their overhang.
     for (int16_t d : {1, 3})
         for (const std::string& w : WallRows(d)) EXPECT_EQ(w.find("Overhang"), std::string::npos) << d << w;
-    // The arched wing's own roof keeps its alternate row at r = 0.3 too; its letters follow the main
-    // roof's A and B.
+    // The arched wing's own roof keeps its alternate row at r = 0.3 too; its one letter follows the
+    // main roof's A and B.
     std::vector<std::string> roof = RoofRows(2);
     std::vector<std::string> arch(roof.end() - 4, roof.end());
     EXPECT_EQ(arch, (std::vector<std::string>{"C|A|Windward Quarter|0.13|2", "C|A|Windward Quarter|-0.30|2",
-                                              "D|A|Center Half|-1.00|2", "E|A|Leeward Quarter|-0.50|2"}));
+                                              "C|A|Center Half|-1.00|2", "C|A|Leeward Quarter|-0.50|2"}));
 }
 
 // Overhang rows by roof shape. The top takes the coefficient of the roof surface beside it, with the
@@ -672,12 +673,12 @@ TEST_F(MultiSectCalcTest, RoofRowsByShape) {
          2,
          {"B|Ai|Windward Roof", "B|Ai|Windward Roof", "C|Bi|Leeward Roof"},
          {"Bi&Ci|Ai&Bi|Roof", "Bi&Ci|Ai&Bi|Roof"}},
-        // An attached section's shape 4 is an arch: three quarters, a letter each.
+        // An attached section's shape 4 is an arch: three parts under the arch's one letter.
         {"arched wing",
          4,
          5,
          0,
-         {"B|A|Windward Quarter", "C|A|Center Half", "D|A|Leeward Quarter"},
+         {"B|A|Windward Quarter", "B|A|Center Half", "B|A|Leeward Quarter"},
          {"B|A|Roof", "B|A|Roof"}},
         // A roof flatter than 10 degrees by distance in every direction.
         {"flat gable", 2, 2, 0, {"B&C|A&B|Roof", "B&C|A&B|Roof", "B&C|A&B|Roof"}, {"B&C|A&B|Roof", "B&C|A&B|Roof"}},
@@ -699,6 +700,69 @@ TEST_F(MultiSectCalcTest, RoofRowsByShape) {
         EXPECT_EQ(wing(1), c.along);
         Bdg().RemoveSection(2);
     }
+}
+
+// Every direction's table names each section's roof by the letters the composite plan and the
+// component list give it: the sections in collection order (the main section first), one letter for
+// a flat roof and one for a whole arch, whichever rows the roof has in that direction. Directions 1
+// and 3 blow across the main section's ridge (parallel to W1), 2 and 4 along it.
+//   - An arched main section (rise 15 ft over the 60 ft span, r = 0.25) with a flat wing: the arch
+//     "A" (its quarters and centre half alike, or its rows by distance), the wing "B".
+//   - The same arch with a rise of 48 ft (r = 0.8, beyond Figure 6-8): across the ridge its one
+//     reason row (no roof row) takes no letter from the wing, which is still "B".
+//   - The L of two flat wings whose far wing (collection 2) was made before the near one (3): the
+//     outline meets the near wing first, yet the far wing is "B" and the near one "C".
+TEST_F(MultiSectCalcTest, EachRoofTakesThePlansLettersInEveryDirection) {
+    struct Case {
+        const char* name;
+        int16_t mainShape;
+        double rise;
+        bool twoWings;
+        std::string across, along;  // section:letter of the roof rows
+    };
+    const std::vector<Case> cases = {
+        {"arch and wing", kArchedRoof, 15, false, "1:A 2:B", "1:A 2:B"},
+        {"arch beyond its figure", kArchedRoof, 48, false, "2:B", "1:A 2:B"},
+        {"far wing made first", kFlatRoof, 0, true, "1:A 2:B 3:C", "1:A 2:B 3:C"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Section(40, 60, 20, c.mainShape, c.rise);
+        Wing(20, 30, 12, 1, 2, c.twoWings ? 0 : 10);
+        if (c.twoWings) {
+            Wing(20, 30, 12, 1, 2, 0);
+            test::Attach(Bdg(), 2, 3, 2, 0);  // the far wing stands on the near one's W3
+        }
+        EXPECT_TRUE(RunMulti());
+        EXPECT_EQ(ErrorCount(), 0u);
+        for (int16_t d = 0; d <= 3; ++d) {
+            std::map<std::string, std::set<std::string>> bySection;
+            for (int16_t r = 0; r <= Count(d); ++r)
+                if (T(d, 18, r) == "1") bySection[T(d, 17, r)].insert(T(d, 0, r));
+            std::string letters;
+            for (const auto& [section, labels] : bySection)
+                for (const std::string& l : labels) letters += (letters.empty() ? "" : " ") + section + ":" + l;
+            EXPECT_EQ(letters, d % 2 == 0 ? c.across : c.along) << "direction " << d + 1;
+        }
+        while (Bdg().SatCollection.Count() > 1) Bdg().RemoveSection(Bdg().SatCollection.Count());
+    }
+}
+
+// Letters run on past "Z" in the character set of the design files, as the plan's do. A hipped main
+// section 1240 ft (W1) by 40 ft with fifteen hipped 40 by 40 ft wings on its W1 (slopes 6 in 12,
+// ridges parallel to W1): sixteen roofs of four letters. The last wing has letters 60 to 63, codes
+// 125 to 128: "}", "~", the code 127 and the euro sign of Windows-1252. Wind direction 1 blows across
+// its ridge: "}" windward, "~" leeward, the hip ends by distance under "\x7F&€".
+TEST_F(MultiSectCalcTest, LettersPastZAreThoseOfThePlan) {
+    Section(1240, 40, 20, kHippedRoof, 6, 6);
+    for (int k = 0; k < 15; ++k) Wing(40, 40, 20, 1, 0, static_cast<float>(40 + 80 * k), kHippedRoof, 6, 6);
+    EXPECT_TRUE(RunMulti());
+    EXPECT_EQ(ErrorCount(), 0u);
+    std::vector<std::string> last;
+    for (int16_t r = 0; r <= Count(0); ++r)
+        if (T(0, 18, r) == "1" && T(0, 17, r) == "16" && (last.empty() || last.back() != T(0, 0, r)))
+            last.push_back(T(0, 0, r));
+    EXPECT_EQ(last, (std::vector<std::string>{"}", "~", "\x7F&\xE2\x82\xAC"}));
 }
 
 // Where Figure 6-8 or the table of open monoslope roofs ends, a wing's roof has one row naming the

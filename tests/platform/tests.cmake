@@ -7,6 +7,7 @@ list(APPEND TEST_SOURCES
   ${dir}/SurfaceTest.cpp
   ${dir}/ConvertTest.cpp
   ${dir}/NumberTextTest.cpp
+  ${dir}/PathTextTest.cpp
   ${dir}/VariantTest.cpp
   ${dir}/ServicesTest.cpp
 )

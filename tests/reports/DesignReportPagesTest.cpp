@@ -214,26 +214,18 @@ TEST_F(DesignReportPagesTest, ALabelSetsItsSubscriptSmallerAndLower) {
 
 // ---- title page ----
 
-TEST_F(DesignReportPagesTest, LongFileNamesAreShortenedAtTheirLeftmostSeparatorInTheLast50) {
-    // Positions from 1. 80 characters, backslashes at 20 and 61: the window is 30 to 79, the cut at
-    // 61, the last 19 characters follow.
-    std::string eighty(80, 'a');
-    eighty[19] = '\\';
-    eighty[60] = '\\';
-    EXPECT_EQ(ShortenedFileName(eighty), "..\\" + eighty.substr(61));
-    // 70 characters, backslashes at 25, 40 and 60: the leftmost inside the window (20 to 69) is 25.
-    std::string seventy(70, 'b');
-    for (int p : {25, 40, 60}) seventy[static_cast<size_t>(p - 1)] = '\\';
-    EXPECT_EQ(ShortenedFileName(seventy), "..\\" + seventy.substr(25));
-    EXPECT_EQ(ShortenedFileName(seventy).size(), 48u);
-    // 50 characters print whole.
-    EXPECT_EQ(ShortenedFileName(std::string(50, 'c')), std::string(50, 'c'));
-    // A path of this platform is shortened too, never lengthened.
-    const std::string posix = "/home/engineer/projects/2026/warehouse-north/designs/Warehouse North.brv";
-    const std::string shortened = ShortenedFileName(posix);
-    EXPECT_LT(shortened.size(), posix.size());
-    // 72 characters, separators at 1, 6, 15, 24, 29, 45 and 53: the window is 22 to 71, the cut at 24.
-    EXPECT_EQ(shortened, "../2026/warehouse-north/designs/Warehouse North.brv");
+// A file name of 60 characters in a deep folder: no separator among the last 50 characters, so the
+// footer keeps the name's last 50 after "..." (53 characters in all) and ends inside the page's
+// rules (11150), where the whole path (138 characters) would run past the paper's edge (12240).
+TEST_F(DesignReportPagesTest, TitlePageFooterOfALongFileNameInADeepFolderStaysOnThePaper) {
+    ThreeSectionChain();
+    const std::string name = "a_design_file_with_a_rather_long_name_for_testing_footer.brv";
+    ASSERT_EQ(name.size(), 60u);
+    report.DesignFileName = "/home/engineer/projects/2026/clients/north-dock/structural/wind-loads/designs/" + name;
+    report.PrintTitlePage();
+    const SurfaceOp* file = TextAt(s, "...ile_with_a_rather_long_name_for_testing_footer.brv", 500, 14200);
+    ASSERT_TRUE(file) << test::TextsAt(s, 500, 14200).at(0);
+    EXPECT_LE(file->X1 + RecordingSurface::TextWidthIn(file->State, file->Text), 11150);
 }
 
 TEST_F(DesignReportPagesTest, TitlePagePrintsTheProjectAndTheBareBuildingOutline) {

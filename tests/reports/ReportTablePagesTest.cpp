@@ -3,6 +3,7 @@
 // table origins, the column widths and the 300-twip lines: a text stands 50 twips right of its
 // column's left edge and 25 twips below its line's top.
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -24,6 +25,7 @@
 #include "factors/claCompClad_DomedCalc.h"
 #include "factors/claMWFRS_StructureCalc.h"
 #include "model/claDataLocal.h"
+#include "mwfrs/claMWFRS_MultiSectCalc.h"
 #include "mwfrs/claMWFRS_SectCalc.h"
 #include "platform/Forms.h"
 #include "platform/RecordingSurface.h"
@@ -690,6 +692,60 @@ TEST_F(ReportTablePagesTest, DirectionWithoutResultsPrintsItsHeadingLine) {
     EXPECT_EQ(Printed().PageCount(), 1);
     EXPECT_EQ(TableLines(Printed(), 1), 1);
     EXPECT_EQ(Report().TableRowCount(ReportPage::MWFRS, 1), 1);
+}
+
+// An arched main section, 40 ft (W1) by 60 ft (W2), ridge parallel to W1, rise 15 ft over the 60 ft
+// span (r = 0.25: the alternate windward row of Figure 6-8 and a centre half of -0.95), with a flat
+// 20 by 30 ft wing on its W3, 10 ft along. The composite page letters the arch "A" and the wing "B";
+// each direction's table names the roofs by the same letters: across the arch (directions 1 and 3)
+// its quarters and its centre half all under "A", along it (2 and 4) its rows by distance.
+//   Plan: 90 by 40 ft fitted to 8000 twips wide, centred at (5700, 7700): s = 90 / 8000 ft per
+//   twip, the main section x 1700 to 7033.33, the wing 7033.33 to 9700, both centred at y 7700 (the
+//   wing spans 10 to 30 ft of the main section's 40). Each letter at its roof's centre, 82 up.
+TEST_F(ReportTablePagesTest, AnArchedSectionAndItsWingCarryThePlansLettersInEveryTable) {
+    claDataMainBdg& b = test::NewBuilding(40, 60, 20);
+    b.MainBuildSect->SetRoofShapeIndex(kArchedRoof);
+    b.MainBuildSect->SetRoofSlope(0, 1, Variant(15.0));
+    test::NewSection(b, 20, 30, 12);
+    test::Attach(b, 2, 1, 2, 10);
+    test::Site();
+    DataContainer().MWFRSMethodIndex = kAllHeightsMethod;
+    DataContainer().MWFRSCalculationsFlag = true;
+    b.InitializeMWFRSTables();
+    ASSERT_TRUE(claMWFRS_MultiSectCalc().GetMultiSectMWFRSData(b));
+
+    Report().PrintCompositeDrawing();
+    EXPECT_TRUE(TextAt(Printed(), "A", 4366.67f, 7618));  // 1700 + 30 / s
+    EXPECT_TRUE(TextAt(Printed(), "B", 8366.67f, 7618));  // 7033.33 + 15 / s
+    EXPECT_TRUE(TextOps(Printed(), "C").empty());
+
+    // The roof rows of one direction's pages as "letter surface", a repeated letter or surface
+    // (printed once) carried down, and each pair once.
+    auto roofs = [&](int16_t d) {
+        NewJob();
+        std::array<bool, 4> pages{};
+        pages[size_t(d)] = true;
+        Report().PrintMWFRSPages(pages);
+        std::vector<std::string> out;
+        std::string letter, surface;
+        for (const std::vector<std::string>& row : test::PrintedTableRows(Printed())) {
+            if (!row[0].empty()) letter = row[0];
+            if (!row[1].empty()) surface = row[1];
+            const bool roof = surface.find("Roof") != std::string::npos ||
+                              surface.find("Quarter") != std::string::npos || surface.find("Half") != std::string::npos;
+            if (row[2].empty() || !roof) continue;
+            const std::string pair = letter + " " + surface;
+            if (out.empty() || out.back() != pair) out.push_back(pair);
+        }
+        return out;
+    };
+    const std::vector<std::string> across{"A Windward Quarter", "A Center Half", "A Leeward Quarter", "B Roof"};
+    const std::vector<std::string> along{"A Roof", "B Roof"};
+    EXPECT_EQ(roofs(0), across);
+    EXPECT_EQ(roofs(1), along);
+    EXPECT_EQ(roofs(2), across);
+    EXPECT_EQ(roofs(3), along);
+    EXPECT_EQ(ErrorCount(), 0u);
 }
 
 TEST_F(ReportTablePagesTest, PrintingTheTablesChangesNothingOfTheDesign) {
