@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/RoofSlope.h"
 #include "platform/VbError.h"
 
 namespace brv::factors {
@@ -32,7 +33,7 @@ bool CCHighBuilding(float h) { return h > kLowBuildingHeightFt; }
 
 double ArchedRoofAngle(double riseOverSpan) {
     const double r = riseOverSpan;
-    return std::asin(std::min(1.0, 4 * r / (1 + 4 * r * r))) * 180 / 3.1415927;
+    return roofslope::DegreesOfRadians(std::asin(std::min(1.0, 4 * r / (1 + 4 * r * r))));
 }
 
 int16_t CCExposure(const std::array<int16_t, 4>& byDirection) {

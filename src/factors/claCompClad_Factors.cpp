@@ -6,6 +6,7 @@
 #include "factors/FactorSupport.h"
 #include "factors/claMWFRS_Factors.h"
 #include "model/Codes.h"
+#include "model/RoofSlope.h"
 
 namespace brv {
 
@@ -103,7 +104,6 @@ const Line kHighWallZone5 = {-1.8, -2.5445, 0.5723, 500, -1.0};
 const Line kHighRoofNeg[3] = {
     {-1.4, -1.6943, 0.2943, 500, -0.9}, {-2.3, -2.712, 0.4119, 500, -1.6}, {-3.2, -3.7297, 0.5298, 500, -2.3}};
 
-const float kPi = claMathFunctions::kPi;
 }  // namespace
 
 float claCompClad_Factors::SteepestRoofAngle(factors::CCFigure figure) {
@@ -350,7 +350,6 @@ float claCompClad_Factors::GCpArchedRoof(int16_t ZoneIndex, float Rise, float Sp
             if (theta > 45) theta = 45;
             return GCpByFigure(edges, {zone, theta, PosNegFlag}, Area, &sub);
         };
-        Math m(good);
         switch (ZoneIndex) {
             case 0: {
                 double a = mwfrs.ArchedRoofCp(r, 0, elevated, 0, &sub) * 0.87;
@@ -361,12 +360,12 @@ float claCompClad_Factors::GCpArchedRoof(int16_t ZoneIndex, float Rise, float Sp
             case 1: v = mwfrs.ArchedRoofCp(r, 1, elevated, 0, &sub) * 0.87; break;
             case 2: v = mwfrs.ArchedRoofCp(r, 2, elevated, 0, &sub) * 0.87; break;
             case 3: {  // slope at the springing line
-                float theta = static_cast<float>(m.ArcSin(static_cast<float>(4 * r / (4 * r * r + 1))) * 180 / kPi);
+                const auto theta = static_cast<float>(factors::ArchedRoofAngle(r));
                 v = gable(1, theta);
                 break;
             }
             case 4: {  // chord slope from springing to crown
-                float theta = static_cast<float>(m.ArcTan(VbDiv(Rise, Span / 2)) * 180 / kPi);
+                const auto theta = static_cast<float>(roofslope::DegreesOfGradient(VbDiv(Rise, Span / 2)));
                 v = gable(2, theta);
                 break;
             }

@@ -52,9 +52,15 @@ RowKind KindOfRow(int16_t shape, bool main, int16_t row) {
     }
 }
 
-double RiseOfDegrees(double degrees) { return 12 * std::tan(degrees * kPi / 180); }
+double GradientOfDegrees(double degrees) { return std::tan(degrees * kPi / 180); }
 
-double DegreesOfRise(double rise12) { return std::atan(rise12 / 12) * 180 / kPi; }
+double DegreesOfRadians(double radians) { return radians * 180 / kPi; }
+
+double DegreesOfGradient(double riseOverRun) { return DegreesOfRadians(std::atan(riseOverRun)); }
+
+double RiseOfDegrees(double degrees) { return 12 * GradientOfDegrees(degrees); }
+
+double DegreesOfRise(double rise12) { return DegreesOfGradient(rise12 / 12); }
 
 double TenDegreeRise() {
     static const double rise = RiseOfDegrees(10);

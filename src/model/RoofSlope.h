@@ -17,10 +17,20 @@ enum class RowKind { Zero, Slope, Rise, Spans, None };
 RowKind KindOfRow(int16_t shape, bool main, int16_t row);
 
 // 12 tan θ for an angle in degrees, and the angle in degrees of a rise per 12, with π taken as
-// 3.1415927 (kPi). Every conversion between an angle and a rise in 12 goes through these two.
+// 3.1415927 (kPi). Every conversion between a roof's angle and its rise goes through these functions,
+// the calculations' roof angles included: both directions take the same π, so an angle typed in
+// degrees comes back from its rise as typed, and a roof of 37 degrees is computed at 37 degrees, not at
+// one a hair flatter that would round a coefficient the other way.
 inline constexpr double kPi = 3.1415927;
 double RiseOfDegrees(double degrees);
 double DegreesOfRise(double rise12);
+// The same for a rise over any run: tan θ (the rise over the run) of an angle in degrees, as the
+// area of a roof plane at its angle takes it, and the angle in degrees of a rise over its run (an
+// arch's chord from springing to crown). And an angle in radians in degrees (an arch's slope at its
+// springing).
+double GradientOfDegrees(double degrees);
+double DegreesOfGradient(double riseOverRun);
+double DegreesOfRadians(double radians);
 // 12 tan 10 degrees, the rise per 12 of the least angle whose own column ASCE 7's roof coefficients
 // give normal to the ridge (theta >= 10 degrees); below it the program takes the roof as one flatter
 // than 10 degrees, and the mean roof height as the eave height. 10 degrees typed is kept as this rise.

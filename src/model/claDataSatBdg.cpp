@@ -214,7 +214,7 @@ Variant claDataSatBdg::RoofSlope(int16_t Convert, int16_t row) {
                 if (Convert != 0) {
                     result = cell;
                 } else if (DataContainer().SlopeFormat() == kSlopeDegrees) {
-                    result = Variant(Format(roofslope::DegreesOfRise(Num(cell)), "##0.0"));
+                    result = Variant(roofslope::ShownDegrees(Num(cell)));
                 } else {
                     result = Variant(Format(cell, "#0.0"));
                 }

@@ -7,11 +7,11 @@
 #include "factors/LoadRules.h"
 #include "factors/claMWFRS_Factors.h"
 #include "model/Codes.h"
+#include "model/RoofSlope.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
 #include "model/claDataLocal.h"
 #include "model/claDataSatBdg.h"
-#include "model/claMathFunctions.h"
 #include "model/modGlobalVariables.h"
 #include "mwfrs/SectRoofGeometry.h"
 #include "platform/VbError.h"
@@ -62,10 +62,7 @@ float WindwardWallTop(claDataSatBdg& sect, int16_t windDir) {
     return sect.RidgeHeight();
 }
 
-float SlopeAngle(double slope) {
-    claMathFunctions math;
-    return math.Degrees(Variant(math.ArcTan(static_cast<float>(slope / 12))));
-}
+float SlopeAngle(double slope) { return static_cast<float>(roofslope::DegreesOfRise(slope)); }
 
 float GustFactor(claMWFRS_Factors& factors, int16_t windDir, float h, float B, float L, bool& ok) {
     claDataFactors& f = DataContainer().FactorData();

@@ -64,7 +64,8 @@ void WallHeights(const std::vector<float>& listed, float top, std::vector<float>
 // roof; the ridge when it blows along the ridge (a gable end).
 float WindwardWallTop(claDataSatBdg& sect, int16_t windDir);
 
-// Roof angle in degrees of a stored slope (rise per 12).
+// Roof angle in degrees of a stored slope (rise per 12), by the roof-slope rule (as the details
+// windows take it too), as a single.
 float SlopeAngle(double slope);
 
 // Gust effect factor for a wind direction: rigid (Eq. 6-4) unless the natural frequency of the

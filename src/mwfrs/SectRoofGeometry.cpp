@@ -86,8 +86,7 @@ float EquivRoofWidth(const SectRoof& roof, int16_t windDir, WidthRule rule) {
 float WindwardRoofArea(const SectRoof& roof, float angle) {
     // A sloped roof just under 10 degrees takes the coefficients of 10 degrees; so does its area.
     if (angle < 10) angle = 10;
-    claMathFunctions math;
-    const double t = std::tan(double(math.Radians(Variant(angle))));
+    const double t = roofslope::GradientOfDegrees(angle);
     const double B = roof.B, L = roof.L;
     auto plane = [&](double run) { return B * std::sqrt((run * t) * (run * t) + run * run); };
     switch (roof.Shape) {

@@ -12,7 +12,6 @@
 #include "model/claDataContainer.h"
 #include "model/claDataLocal.h"
 #include "model/claDataSatBdg.h"
-#include "model/claMathFunctions.h"
 #include "model/modGlobalVariables.h"
 #include "mwfrs/MWFRSCalcSupport.h"
 #include "mwfrs/MWFRSRowWriter.h"
@@ -231,8 +230,7 @@ bool claMWFRS_LowSectCalc::GetLowRiseSectMWFRSData(claDataSatBdg& Currsect) {
         bool ok = true;
         b.Ri = Factors().LargeVolumeReductFactor(enclosure, &ok);
         Check(ok);
-        claMathFunctions math;
-        b.theta = math.Degrees(Variant(math.ArcTan(CSng(s.RoofSlope(1, 1)) / 12.0f)));
+        b.theta = SlopeAngle(CSng(s.RoofSlope(1, 1)));
         b.slopeText = s.RoofSlope(0, 1);
 
         for (int16_t dir = 0; dir <= 3; ++dir) {

@@ -18,7 +18,6 @@
 #include "model/claDataFactors.h"
 #include "model/claDataLocal.h"
 #include "model/claDataSatBdg.h"
-#include "model/claMathFunctions.h"
 #include "model/modGlobalVariables.h"
 #include "mwfrs/MWFRSCalcSupport.h"
 #include "mwfrs/MWFRSRowWriter.h"
@@ -232,8 +231,7 @@ float claMWFRS_SectCalc::WindwardRoofArea(int16_t windDir, claDataSatBdg& sect, 
 
 // Roof angle in degrees of a roof-grid row holding a slope (rise per 12).
 float claMWFRS_SectCalc::RoofAngle(claDataSatBdg& sect, int16_t row) {
-    claMathFunctions math;
-    return math.Degrees(Variant(math.ArcTan(CSng(sect.RoofSlope(1, row)) / 12.0f)));
+    return SlopeAngle(CSng(sect.RoofSlope(1, row)));
 }
 
 // ------------------------------------------------------------------------------------------ walls

@@ -17,7 +17,6 @@
 #include "model/claDataLocal.h"
 #include "model/claDataSatBdg.h"
 #include "model/claDataStructure.h"
-#include "model/claMathFunctions.h"
 #include "model/modGlobalVariables.h"
 #include "mwfrs/MWFRSCalcSupport.h"
 #include "mwfrs/SectRoofGeometry.h"
@@ -311,8 +310,7 @@ void BuildingLowRise(claDataMainBdg& b, const RowCells& r, int16_t d) {
     const float qh = f.Getq(cd.VelPres.VelCurrZ, 1, &ok);
     // The roof angle where the row's coefficient used it (its angle cell is not 0), as the table took it.
     const bool angled = r.Num(kLowAngle) != 0;
-    claMathFunctions math;
-    const float theta = angled ? math.Degrees(Variant(math.ArcTan(CSng(S.RoofSlope(1, 1)) / 12.0f))) : 0.0f;
+    const float theta = angled ? AngleOf(S, 1) : 0.0f;
     const int16_t code = r.Code(kLowCode);
     float GCpf = 0.8f;  // the underside of an overhang
     if (code == kLowOverhangBottom) {

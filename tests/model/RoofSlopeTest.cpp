@@ -60,6 +60,27 @@ TEST(RoofSlopeRule, AnglesAndRisesByTheTable) {
     }
 }
 
+// A plane's angle and its rise over its run: tan 30 = 1/sqrt 3, tan 45 = 1, tan 60 = sqrt 3,
+// atan 0.5 = 26.565051 degrees, an arch's slope at a springing of asin 1 = 90 degrees. Within a
+// millionth: π is taken as 3.1415927, 1.5 parts in 10^8 over the true value. Both directions take the
+// same π, so an angle comes back from its rise as typed, to the last places of a double.
+TEST(RoofSlopeRule, GradientsAndRadiansInDegrees) {
+    const struct {
+        double degrees, gradient;
+    } cases[] = {{0, 0}, {30, 1 / std::sqrt(3.0)}, {45, 1}, {60, std::sqrt(3.0)}, {26.565051, 0.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(CStr(c.degrees) + " degrees");
+        EXPECT_NEAR(roofslope::GradientOfDegrees(c.degrees), c.gradient, 1e-6 * std::max(1.0, c.gradient));
+        EXPECT_NEAR(roofslope::DegreesOfGradient(c.gradient), c.degrees, 1e-6 * std::max(1.0, c.degrees));
+        EXPECT_NEAR(roofslope::RiseOfDegrees(c.degrees), 12 * c.gradient, 1e-5 * std::max(1.0, c.gradient));
+    }
+    EXPECT_NEAR(roofslope::DegreesOfRadians(std::asin(1.0)), 90, 1e-5);
+    for (int tenths = 0; tenths < 900; ++tenths) {
+        const double typed = tenths / 10.0;
+        ASSERT_NEAR(roofslope::DegreesOfGradient(roofslope::GradientOfDegrees(typed)), typed, 1e-12 * typed) << typed;
+        ASSERT_NEAR(roofslope::DegreesOfRise(roofslope::RiseOfDegrees(typed)), typed, 1e-12 * typed) << typed;
+    }
+}
 class RoofSlopeRecordTest : public test::CoreFixture {};
 
 // The roof-row rule, one table run against the record's setter and the design file's reader alike:

@@ -122,6 +122,20 @@ TEST_F(SectCalcRowsTest, ARoofTypedAsTenDegreesTakesTheTenDegreeColumn) {
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
+// A roof typed in degrees is computed at the angle typed, not at one a hair flatter: a mansard's steep
+// faces typed as 37 degrees, rise 5 ft, eave 70 ft, 100 by 60 ft, ridge along W2 and W4. Wind on W2:
+// h = 72.5 ft, L = 100 ft, h/L = 0.725. ASCE 7-98 Figure 6-6 at 37 degrees: windward +0.32 at h/L 0.5
+// and +0.22 at 1.0, so 0.32 - 0.45 x 0.10 = 0.275, shown 0.28 (a hair under 37 degrees would show
+// 0.27); negative -0.16 at both h/L; leeward -0.6.
+TEST_F(SectCalcRowsTest, ARoofTypedInDegreesIsComputedAtTheAngleTyped) {
+    DataContainer().SetSlopeFormat(kSlopeDegrees);
+    Section(100, 60, 70, 4, 37, 5, 1);
+    Bdg().InitializeMWFRSTables();
+    EXPECT_TRUE(Run());
+    EXPECT_EQ(RoofRows(1), (Rows{"A|Windward Roof|4|0.28", "A|Windward Roof|4|-0.16", "-", "B|Leeward Roof|5|-0.60"}));
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
 // The windward wall of a gable end (wind along the ridge) reaches the ridge; an eave wall the eave.
 // A listed height at or above the whole feet of the top is replaced by the top.
 TEST_F(SectCalcRowsTest, WindwardWallHeights) {

@@ -186,6 +186,15 @@ TEST_F(DetailsSweepTest, BuildingsShowTheirCells) {
              SI();
          },
          1},
+        // Wind normal to the ridge strikes W2: h = 70 + 5 / 2 = 72.5 ft, L = 100 ft, h/L = 0.725. The
+        // windward face's Cp of Figure 6-6 at 37 degrees: 0.32 at h/L 0.5, 0.22 at 1.0, so 0.275, half
+        // way between two shown values: the table and the window must take the angle as typed.
+        {"mansard, tall, its steep faces typed as 37 degrees, ridge along W2 and W4",
+         [] {
+             Degrees();
+             test::OneSectionBuilding(100, 60, 70, 4, 37, 5).MainBuildSect->SetRidgeDirect(1);
+         },
+         1},
         {"monoslope, open", [] { test::OneSectionBuilding(100, 60, 20, 1, 1).MainBuildSect->SetEnclosureIndex(0); }, 1},
         {"monoslope, partially enclosed, large volume",
          [] { LargeVolume(test::OneSectionBuilding(200, 150, 30, 1, 1)); }, 1},
