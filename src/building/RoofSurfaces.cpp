@@ -29,6 +29,21 @@ int16_t RoofLetterCount(int16_t RoofShapeIndex, bool IsMain) {
     return RoofShapeIndex == kMultispanRoof ? 2 : RoofSurfaceCount(RoofShapeIndex, IsMain);
 }
 
+int16_t RoofPlaneWall(int Plane, bool RidgeAlongW2) {
+    static constexpr int16_t kWalls[2][4] = {{1, 3, 2, 4}, {2, 4, 1, 3}};
+    return Plane >= 0 && Plane <= 3 ? kWalls[RidgeAlongW2 ? 1 : 0][Plane] : int16_t(0);
+}
+
+int16_t RoofPlaneOnWall(int16_t Wall, bool RidgeAlongW2) {
+    for (int16_t plane = 0; plane <= 3; ++plane)
+        if (RoofPlaneWall(plane, RidgeAlongW2) == Wall) return plane;
+    return -1;
+}
+
+int16_t RoofPlaneSlopeRow(int16_t RoofShapeIndex, int16_t Plane) {
+    return RoofShapeIndex == kHippedRoof && (Plane == 2 || Plane == 3) ? 2 : 1;
+}
+
 std::string RoofLetter(int32_t i) {
     const int32_t code = 65 + i;
     if (i < 0 || code > 255) Raise(vbErrInvalidCall);

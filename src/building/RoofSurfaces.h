@@ -33,6 +33,18 @@ int16_t RoofSurfaceCount(int16_t RoofShapeIndex, bool IsMain);
 // Letters used by a roof of that shape (the surface count, but 2 for one multispan surface).
 int16_t RoofLetterCount(int16_t RoofShapeIndex, bool IsMain);
 
+// The wall W1..W4 a roof plane (RoofSurface::Plane) rises from, as the plan letters it: plane 0 ("A")
+// and 1 ("B") beside the entered ridge, 2 ("C") and 3 ("D") a hipped roof's ends. Ridge 0 or 2 (along
+// W1): A at W1, B at W3, C at W2, D at W4; ridge 1 or 3 (along W2): A at W2, B at W4, C at W1, D at W3.
+// 0 for any other plane.
+int16_t RoofPlaneWall(int Plane, bool RidgeAlongW2);
+// The plane that rises from wall W`Wall` (1..4): the inverse of RoofPlaneWall; -1 for any other wall.
+int16_t RoofPlaneOnWall(int16_t Wall, bool RidgeAlongW2);
+// The row of a section's roof grid that holds the slope of one of its roof planes: a hipped roof's
+// planes A and B (0, 1) slope by row 1, its ends C and D (2, 3) by row 2; every other roof has one
+// slope, in row 1.
+int16_t RoofPlaneSlopeRow(int16_t RoofShapeIndex, int16_t Plane);
+
 // The text of running letter index i: the character of code 65 + i ("A" for 0). Error 5 beyond 255.
 std::string RoofLetter(int32_t i);
 

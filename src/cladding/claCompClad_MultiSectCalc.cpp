@@ -5,7 +5,6 @@
 // with Note 4: 0.87 Cp inside, the gable values at the edges).
 #include "cladding/claCompClad_MultiSectCalc.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -66,6 +65,7 @@ struct claCompClad_MultiSectCalc::Zone {
     mwfrs::MWFRSInternal in;
     int16_t parapetFlag = 0;  // a parapet of 3 ft or more stands along the roof edge
     float angle = 0;
+    int16_t slopeRow = 0;  // a hipped section's roof-grid row of theta (column 19); 0 on other roofs
 };
 
 claCompClad_MultiSectCalc::claCompClad_MultiSectCalc() = default;
@@ -123,6 +123,9 @@ bool claCompClad_MultiSectCalc::GetMultiSectCompCladData(claDataMainBdg& Rec) {
         walls.BuildWallList(2);
         walls.GetSectionIndexList();
         roofSurfaces_ = ListRoofSurfaces(Rec);
+        loadWalls_ = 0;
+        for (int16_t w = 0; w < Rec.WallListCount(2); ++w)
+            if (CBool(Rec.WallCheckList(w, 1))) ++loadWalls_;
 
         local.ExposureIndex = factors::CCExposure({local.ExposureIndexList(0), local.ExposureIndexList(1),
                                                    local.ExposureIndexList(2), local.ExposureIndexList(3)});
@@ -147,6 +150,12 @@ bool claCompClad_MultiSectCalc::GetMultiSectCompCladData(claDataMainBdg& Rec) {
             Trap("GetMultiCompCladData", [&] {
                 const int16_t kind = CInt(Rec.ComponentandCladding_DataTable(1, kCompSurfaceType, r));
                 const int16_t label = CInt(Rec.ComponentandCladding_DataTable(1, kCompSurfaceLabel, r));
+                // A surface the building no longer has (its shape changed) carries no component.
+                const std::string missing = MissingSurfaceReason(r, kind, label);
+                if (!missing.empty()) {
+                    ReasonRow(r, missing);
+                    return;
+                }
                 switch (kind) {
                     case kWallComponent: Calcs_Walls(r, Rec.WallCheckListIndexConv(label)); break;
                     case kRoofComponent: Calcs_Roof(r, label); break;
@@ -184,7 +193,8 @@ void claCompClad_MultiSectCalc::CloseRows() {
 
 claDataSatBdg& claCompClad_MultiSectCalc::GetCurrSect(int16_t RoofFlag, int16_t LabelIndex) {
     claDataMainBdg& b = *bdg_;
-    // A surface that no longer exists falls back to the main section.
+    // A surface that no longer exists is named by the driver and never reaches here; the main
+    // section stands for it all the same.
     CurrSectIndex = 1;
     if (RoofFlag != 0) {
         // The stored index is the position in the editor's list of roof surfaces.
@@ -219,7 +229,14 @@ std::optional<double> claCompClad_MultiSectCalc::ArchRiseOverSpan(claDataSatBdg&
     return VbDiv(CDbl(sect.RoofSlope(1, 1)), span);
 }
 
-double claCompClad_MultiSectCalc::GetAngle(claDataSatBdg& sect) {
+int16_t claCompClad_MultiSectCalc::SlopeRow(claDataSatBdg& sect, int16_t plane) {
+    const int16_t shape = sect.RoofShapeIndex();
+    if (shape == kHippedRoof && plane == kWholeRoof)
+        return CDbl(sect.RoofSlope(1, 2)) > CDbl(sect.RoofSlope(1, 1)) ? 2 : 1;
+    return RoofPlaneSlopeRow(shape, plane);
+}
+
+double claCompClad_MultiSectCalc::GetAngle(claDataSatBdg& sect, int16_t plane) {
     const int16_t shape = sect.RoofShapeIndex();
     auto slope = [&](int16_t row) { return CDbl(sect.RoofSlope(1, row)); };
     if (IsArchedRoof(shape, sect.ISMainFlag)) {
@@ -233,7 +250,9 @@ double claCompClad_MultiSectCalc::GetAngle(claDataSatBdg& sect) {
         case kMansardRoof:
         case kMultispanRoof:
         case kSawtoothRoof: s = slope(1); break;
-        case kHippedRoof: s = std::max(slope(1), slope(2)); break;
+        // theta of Figures 6-11B to 6-11D is the angle of the plane of the roof: each plane of a hip
+        // takes its own slope.
+        case kHippedRoof: s = slope(SlopeRow(sect, plane)); break;
         default: break;
     }
     return roofslope::DegreesOfRise(s);
@@ -259,7 +278,37 @@ void claCompClad_MultiSectCalc::OpenSectionMessage(int16_t row, claDataSatBdg& s
            vbOKOnly);
 }
 
-claCompClad_MultiSectCalc::Zone claCompClad_MultiSectCalc::SetUpRoof(claDataSatBdg& sect, int16_t row, int16_t mode) {
+std::string claCompClad_MultiSectCalc::MissingSurfaceReason(int16_t row, int16_t kind, int16_t label) {
+    if (kind == kRoofComponent) {
+        if (label >= 0 && label < static_cast<long>(roofSurfaces_.size())) return "";
+        const std::string text = CStr(bdg_->ComponentandCladding_DataTable(1, kCompLabelText, row));
+        std::string has = "it has no roof surface";
+        if (roofSurfaces_.size() == 1) has = "its roof surface is " + roofSurfaces_.front().Label;
+        if (roofSurfaces_.size() > 1)
+            has = "its roof surfaces are " + roofSurfaces_.front().Label + " to " + roofSurfaces_.back().Label;
+        return "Roof surface " + (text.empty() ? std::to_string(label + 1) : text) + " is not on the building: " + has;
+    }
+    if (kind != kWallComponent && kind != kParapetComponent) return "";
+    const int16_t wall = bdg_->WallCheckListIndexConv(label);
+    if (label >= 0 && wall >= 0 && wall < bdg_->WallListCount(2)) return "";
+    return "Wall " + std::to_string(label + 1) + " is not on the building: its walls are 1 to " +
+           std::to_string(loadWalls_);
+}
+
+void claCompClad_MultiSectCalc::ReasonRow(int16_t row, const std::string& reason) {
+    // No row of 0 psf, which is no load, but the reason.
+    const std::string desc = CStr(bdg_->ComponentandCladding_DataTable(1, kCompDescription, row));
+    MWFRSRow r;
+    r.SetText(kCCDescription, Variant(desc));
+    r.SetText(kCCSurface, bdg_->ComponentandCladding_DataTable(1, kCompLabelText, row));
+    r.Set(kCCZone, Variant(reason));
+    Write(r);
+    componentLeftOut_ = true;
+    notComputed_.push_back(desc + ": " + reason);
+}
+
+claCompClad_MultiSectCalc::Zone claCompClad_MultiSectCalc::SetUpRoof(claDataSatBdg& sect, int16_t row, int16_t mode,
+                                                                     int16_t plane) {
     claDataMainBdg& b = *bdg_;
     Zone c;
     c.sect = &sect;
@@ -297,7 +346,8 @@ claCompClad_MultiSectCalc::Zone claCompClad_MultiSectCalc::SetUpRoof(claDataSatB
         mwfrs::MWFRSInternal(units_, static_cast<float>(factors::GCpiMagnitude(code)), Ri, qiPos, ziPos, qiNeg, ziNeg);
     c.zText = units_.CCHeight(c.z);
     c.qText = units_.Pressure(q);
-    c.angle = static_cast<float>(GetAngle(sect));
+    c.angle = static_cast<float>(GetAngle(sect, plane));
+    if (sect.RoofShapeIndex() == kHippedRoof) c.slopeRow = SlopeRow(sect, plane);
     return c;
 }
 
@@ -339,6 +389,7 @@ MWFRSRow claCompClad_MultiSectCalc::PressureRow(const Zone& c, const std::string
     r.Set(kCCSign, Int(sign));
     r.Set(kCCSection, Int(CurrSectIndex));
     r.Set(kCCOverhang, Int(0));
+    if (c.slopeRow != 0) r.Set(kCCSlopeRow, Int(c.slopeRow));
     return r;
 }
 
@@ -367,7 +418,7 @@ void claCompClad_MultiSectCalc::Calcs_Walls(int16_t row, int16_t wall) {
             OpenSectionMessage(row, sect, " is classified as open");
             return;
         }
-        Zone c = SetUpRoof(sect, row, 0);
+        Zone c = SetUpRoof(sect, row, 0, kWholeRoof);
         const bool high = factors::CCHighBuilding(HighestMRH);
         const factors::CCFigure figure = factors::CCWallFigure(high);
         // A monoslope of 3 to 10 degrees lists walls 4 and 5 at positions 5 and 6 of its zone list;
@@ -412,7 +463,10 @@ void claCompClad_MultiSectCalc::Calcs_Parapets(int16_t row, int16_t wall) {
             return;
         }
         const int16_t section = CurrSectIndex;
-        Zone c = SetUpRoof(sect, row, -1);
+        Zone c = SetUpRoof(sect, row, -1, kWholeRoof);
+        // The back of the parapet takes the roof plane that rises from the parapet's wall.
+        const int16_t behind =
+            RoofPlaneOnWall(static_cast<int16_t>(bdg_->WallList(2, wall, 0) + 1), sect.RidgeDirect() % 2 == 1);
         // The figures follow the height of the parapet's top, not a mean roof height.
         const bool high = factors::CCHighBuilding(c.z);
         const factors::CCFigure wallFigure = factors::CCWallFigure(high);
@@ -445,7 +499,7 @@ void claCompClad_MultiSectCalc::Calcs_Parapets(int16_t row, int16_t wall) {
             wallRow("Front (A)", i, 0);
             const int32_t before = RowCounter;
             const int16_t roofZone = static_cast<int16_t>(i - 2);
-            RoofByFigure(roofFigure, sect, row, -1, roofZone);
+            RoofByFigure(roofFigure, sect, row, -1, roofZone, behind);
             CurrSectIndex = section;
             // The last suction row the roof wrote is the back of the parapet (none: nothing to name).
             if (RowCounter > before) bdg_->SetCompCladTable(kCCSurface, RowCounter - 1, Variant("Back (A)"));
@@ -465,7 +519,10 @@ void claCompClad_MultiSectCalc::Calcs_Roof(int16_t row, int16_t label) {
             OpenSectionMessage(row, sect, " is classified as open");
             return;
         }
-        RoofByFigure(factors::CCRoofFigure(RoofKindOf(sect), factors::CCHighBuilding(HighestMRH)), sect, row, 0, 0);
+        // The driver has made sure the label names one of the building's roof surfaces.
+        const int16_t plane = roofSurfaces_[static_cast<size_t>(label)].Plane;
+        RoofByFigure(factors::CCRoofFigure(RoofKindOf(sect), factors::CCHighBuilding(HighestMRH)), sect, row, 0, 0,
+                     plane);
         Blank();
     });
 }
@@ -486,42 +543,37 @@ factors::CCRoofKind claCompClad_MultiSectCalc::RoofKindOf(claDataSatBdg& sect) {
     }
 }
 
-bool claCompClad_MultiSectCalc::RoofBeyondFigure(factors::CCFigure figure, claDataSatBdg& sect, int16_t row) {
+bool claCompClad_MultiSectCalc::RoofBeyondFigure(factors::CCFigure figure, claDataSatBdg& sect, int16_t row,
+                                                 int16_t plane) {
     const std::optional<double> ratio = ArchRiseOverSpan(sect);
     const bool arch = IsArchedRoof(sect.RoofShapeIndex(), sect.ISMainFlag);
     const std::string reason = claCompClad_Factors::RoofBeyondFigureReason(
-        figure, static_cast<float>(GetAngle(sect)), arch && ratio ? static_cast<float>(*ratio) : 0.0f);
+        figure, static_cast<float>(GetAngle(sect, plane)), arch && ratio ? static_cast<float>(*ratio) : 0.0f);
     if (reason.empty()) return false;
-    // The figures have no values there: no row of 0 psf, which is no load, but the reason.
-    const std::string desc = CStr(bdg_->ComponentandCladding_DataTable(1, kCompDescription, row));
-    MWFRSRow r;
-    r.SetText(kCCDescription, Variant(desc));
-    r.SetText(kCCSurface, bdg_->ComponentandCladding_DataTable(1, kCompLabelText, row));
-    r.Set(kCCZone, Variant(reason));
-    Write(r);
-    componentLeftOut_ = true;
-    notComputed_.push_back(desc + ": " + reason);
+    // The figures have no values there.
+    ReasonRow(row, reason);
     return true;
 }
 
 void claCompClad_MultiSectCalc::RoofByFigure(factors::CCFigure figure, claDataSatBdg& sect, int16_t row, int16_t mode,
-                                             int16_t zone) {
+                                             int16_t zone, int16_t plane) {
     using factors::CCFigure;
-    if (RoofBeyondFigure(figure, sect, row)) return;
+    if (RoofBeyondFigure(figure, sect, row, plane)) return;
     switch (figure) {
-        case CCFigure::HighRoof: Calcs_HighRoof(sect, row, mode, zone); break;
-        case CCFigure::GableRoof: Calcs_GabledRoof(sect, row, mode, zone); break;
-        case CCFigure::MonoslopeRoof: Calcs_MonoSlopedRoof(sect, row, mode, zone); break;
-        case CCFigure::MultispanRoof: Calcs_MultiSpanRoof(sect, row, mode, zone); break;
-        case CCFigure::SawtoothRoof: Calcs_SawtoothRoof(sect, row, mode, zone); break;
-        case CCFigure::ArchedRoof: Calcs_ArchedRoof(sect, row, mode, zone); break;
+        case CCFigure::HighRoof: Calcs_HighRoof(sect, row, mode, zone, plane); break;
+        case CCFigure::GableRoof: Calcs_GabledRoof(sect, row, mode, zone, plane); break;
+        case CCFigure::MonoslopeRoof: Calcs_MonoSlopedRoof(sect, row, mode, zone, plane); break;
+        case CCFigure::MultispanRoof: Calcs_MultiSpanRoof(sect, row, mode, zone, plane); break;
+        case CCFigure::SawtoothRoof: Calcs_SawtoothRoof(sect, row, mode, zone, plane); break;
+        case CCFigure::ArchedRoof: Calcs_ArchedRoof(sect, row, mode, zone, plane); break;
         default: break;
     }
 }
 
-void claCompClad_MultiSectCalc::Calcs_HighRoof(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone) {
+void claCompClad_MultiSectCalc::Calcs_HighRoof(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone,
+                                               int16_t plane) {
     Trap("Calcs_HighRoof", [&] {
-        Zone c = SetUpRoof(sect, row, mode);
+        Zone c = SetUpRoof(sect, row, mode, plane);
         auto coef = [&](int16_t k, int16_t sign) {
             float A = c.A;
             bool ok = true;
@@ -533,9 +585,10 @@ void claCompClad_MultiSectCalc::Calcs_HighRoof(claDataSatBdg& sect, int16_t row,
     });
 }
 
-void claCompClad_MultiSectCalc::Calcs_GabledRoof(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone) {
+void claCompClad_MultiSectCalc::Calcs_GabledRoof(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone,
+                                                 int16_t plane) {
     Trap("Calcs_GabledRoof", [&] {
-        Zone c = SetUpRoof(sect, row, mode);
+        Zone c = SetUpRoof(sect, row, mode, plane);
         bool overhang = false;
         for (int16_t w = 1; w <= 4; ++w)
             if (Number(sect.WallDimen(1, 2, w)) > 0) overhang = true;
@@ -578,14 +631,16 @@ void claCompClad_MultiSectCalc::Calcs_GabledRoof(claDataSatBdg& sect, int16_t ro
             r.Set(kCCSign, Int(1));
             r.Set(kCCSection, Int(CurrSectIndex));
             r.Set(kCCOverhang, Int(1));
+            if (c.slopeRow != 0) r.Set(kCCSlopeRow, Int(c.slopeRow));
             Write(r);
         }
     });
 }
 
-void claCompClad_MultiSectCalc::Calcs_MonoSlopedRoof(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone) {
+void claCompClad_MultiSectCalc::Calcs_MonoSlopedRoof(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone,
+                                                     int16_t plane) {
     Trap("Calcs_MonoSlopedRoof", [&] {
-        Zone c = SetUpRoof(sect, row, mode);
+        Zone c = SetUpRoof(sect, row, mode, plane);
         // From 3 to 10 degrees Figure 6-14A has five zones; otherwise three.
         const bool five = c.angle > 3.0f && c.angle <= 10.0f;
         static const char* const kFive[5] = {"1", "2", "2'", "3", "3'"};
@@ -622,9 +677,10 @@ void claCompClad_MultiSectCalc::Calcs_MonoSlopedRoof(claDataSatBdg& sect, int16_
     });
 }
 
-void claCompClad_MultiSectCalc::Calcs_MultiSpanRoof(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone) {
+void claCompClad_MultiSectCalc::Calcs_MultiSpanRoof(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone,
+                                                    int16_t plane) {
     Trap("Calcs_MultiSpanRoof", [&] {
-        Zone c = SetUpRoof(sect, row, mode);
+        Zone c = SetUpRoof(sect, row, mode, plane);
         auto coef = [&](int16_t k, int16_t sign) {
             float A = c.A;
             bool ok = true;
@@ -636,9 +692,10 @@ void claCompClad_MultiSectCalc::Calcs_MultiSpanRoof(claDataSatBdg& sect, int16_t
     });
 }
 
-void claCompClad_MultiSectCalc::Calcs_SawtoothRoof(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone) {
+void claCompClad_MultiSectCalc::Calcs_SawtoothRoof(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone,
+                                                   int16_t plane) {
     Trap("Calcs_SawtoothRoof", [&] {
-        Zone c = SetUpRoof(sect, row, mode);
+        Zone c = SetUpRoof(sect, row, mode, plane);
         // Zone 3 of Figure 6-15 differs between the first span (A) and the other spans.
         auto write = [&](int16_t k, int16_t sign, int16_t span) {
             float A = c.A;
@@ -662,9 +719,10 @@ void claCompClad_MultiSectCalc::Calcs_SawtoothRoof(claDataSatBdg& sect, int16_t 
     });
 }
 
-void claCompClad_MultiSectCalc::Calcs_ArchedRoof(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone) {
+void claCompClad_MultiSectCalc::Calcs_ArchedRoof(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone,
+                                                 int16_t plane) {
     Trap("Calcs_ArchedRoof", [&] {
-        Zone c = SetUpRoof(sect, row, mode);
+        Zone c = SetUpRoof(sect, row, mode, plane);
         static const char* const kLabels[5] = {"1 (Wind)", "1 (Cen)", "1 (Lee)", "2", "3"};
         const int16_t ground = sect.WallHeight(1) <= 0 ? 1 : 0;  // the arch springs from the ground
         const int16_t ridge = sect.RidgeDirect();

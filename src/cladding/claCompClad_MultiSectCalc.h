@@ -14,9 +14,14 @@
 // the run itself ends it with the rows written so far, followed by the empty row every table ends
 // with. Rows 0 to CompCladCurrOutputCount always belong to this run.
 //
-// A component the standard gives no coefficients for (a roof steeper than its figure) has one row
-// saying why in place of its rows: its description and surface, the reason in the zone column, every
-// other column empty. The run then names every such component in one message.
+// A component the standard gives no coefficients for (a roof steeper than its figure), or whose
+// surface is not on the building (a roof surface or wall beyond those the building now has), has one
+// row saying why in place of its rows: its description and surface, the reason in the zone column,
+// every other column empty. The run then names every such component in one message.
+//
+// theta of the roof figures is the angle of the plane of the roof the component lies on: each plane
+// of a hipped roof takes its own slope, and every row of a hipped section names the roof-grid row of
+// its slope in column 19, for the calculators of a double-clicked cell.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -55,10 +60,17 @@ public:
     // A component the standard gives no values for is left out as well (its row names the reason).
     bool EveryComponentComputed() const { return !componentLeftOut_; }
 
-    // The roof angle of a section in degrees: the slope of a flat, monoslope, gabled, multispan,
-    // sawtooth or mansard roof, the steeper slope of a hipped roof, the spring-line angle of an arch
-    // arcsin((4 r / b) / (1 + 4 (r / b)^2)) for rise r over span b.
-    static double GetAngle(claDataSatBdg& sect);
+    // The whole roof of a section in place of one of its planes: the walls' rule of Figure 6-11A note
+    // 5 (10 % less where theta is 10 degrees or less) holds for a hipped roof only where every plane
+    // is that flat, so its steeper slope stands for it.
+    static constexpr int16_t kWholeRoof = -1;
+    // The row of the section's roof grid whose slope is theta of its roof plane `plane`
+    // (RoofSurface::Plane; RoofPlaneSlopeRow), or of kWholeRoof: the steeper row of a hipped roof.
+    static int16_t SlopeRow(claDataSatBdg& sect, int16_t plane);
+    // The roof angle theta in degrees of a section's roof plane `plane`: the slope of a flat, monoslope,
+    // gabled, multispan, sawtooth or mansard roof, the slope of a hipped roof's plane (SlopeRow), the
+    // spring-line angle of an arch arcsin((4 r / b) / (1 + 4 (r / b)^2)) for rise r over span b.
+    static double GetAngle(claDataSatBdg& sect, int16_t plane = kWholeRoof);
     // An arch's rise over its span (the wall across its ridge); none without a ridge direction.
     static std::optional<double> ArchRiseOverSpan(claDataSatBdg& sect);
 
@@ -72,7 +84,13 @@ private:
     claDataSatBdg& ComponentSect(int16_t RoofFlag, int16_t LabelIndex);
     void getCurrentZList();
     void OpenSectionMessage(int16_t row, claDataSatBdg& sect, const char* reason);
-    Zone SetUpRoof(claDataSatBdg& sect, int16_t row, int16_t mode);
+    // The reason a component's surface (its kind and stored label) is not on the building; empty
+    // when it is there.
+    std::string MissingSurfaceReason(int16_t row, int16_t kind, int16_t label);
+    // The row naming why a component has no values, in place of its rows; the run names it once.
+    void ReasonRow(int16_t row, const std::string& reason);
+    // The values the rows of a component share, theta that of roof plane `plane` of sect.
+    Zone SetUpRoof(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t plane);
     // A row of q and GCp with the internal pressures of c; q at c's height, or at zText with qText.
     Row PressureRow(const Zone& c, const Variant& zoneLabel, float GCp, int16_t zoneIndex, int16_t sign);
     Row PressureRow(const Zone& c, const std::string& zText, const std::string& qText, const Variant& zoneLabel,
@@ -90,16 +108,18 @@ private:
     void Calcs_Roof(int16_t row, int16_t label);
     // The roof kind of a section's shape, and the writer of a roof figure.
     static factors::CCRoofKind RoofKindOf(claDataSatBdg& sect);
-    void RoofByFigure(factors::CCFigure figure, claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone);
-    // A roof steeper than the end of its figure (an arch beyond Figure 6-8): the row that says so, in
-    // place of the rows of the component (or of the parapet's back). True when the roof is that steep.
-    bool RoofBeyondFigure(factors::CCFigure figure, claDataSatBdg& sect, int16_t row);
-    void Calcs_HighRoof(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone);
-    void Calcs_GabledRoof(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone);
-    void Calcs_MonoSlopedRoof(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone);
-    void Calcs_MultiSpanRoof(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone);
-    void Calcs_SawtoothRoof(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone);
-    void Calcs_ArchedRoof(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone);
+    // The rows of roof plane `plane` of sect (a component's, or the plane behind a parapet).
+    void RoofByFigure(factors::CCFigure figure, claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone,
+                      int16_t plane);
+    // A roof plane steeper than the end of its figure (an arch beyond Figure 6-8): the row that says
+    // so, in place of the rows of the component (or of the parapet's back). True when it is that steep.
+    bool RoofBeyondFigure(factors::CCFigure figure, claDataSatBdg& sect, int16_t row, int16_t plane);
+    void Calcs_HighRoof(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone, int16_t plane);
+    void Calcs_GabledRoof(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone, int16_t plane);
+    void Calcs_MonoSlopedRoof(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone, int16_t plane);
+    void Calcs_MultiSpanRoof(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone, int16_t plane);
+    void Calcs_SawtoothRoof(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone, int16_t plane);
+    void Calcs_ArchedRoof(claDataSatBdg& sect, int16_t row, int16_t mode, int16_t zone, int16_t plane);
 
     template <class F>
     void Trap(const char* source, F&& body);
@@ -121,6 +141,7 @@ private:
     std::vector<std::string> zText_, qText_;  // ZList's heights and q shown, formed once per run
     std::vector<float> qZ_;
     std::vector<RoofSurface> roofSurfaces_;  // the building's roof surfaces, in the editor's order
+    int16_t loadWalls_ = 0;                  // the walls that take part in the loads, as the editor lists them
     int32_t RowCounter = 0;                  // the row the next row goes to
     bool lastBlank_ = false;                 // the last row written is a blank row
     int16_t CurrSectIndex = 0;

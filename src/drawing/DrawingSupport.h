@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "building/RoofSurfaces.h"
 #include "model/HipRidge.h"
 
 namespace brv::drawing {
@@ -33,13 +34,8 @@ inline HipPlan HippedRoofPlan(float lengthW1, float lengthW2, float slopeW1, flo
     return {false, ridge.Rise, ridge.Rise * 12 / slopeW1};
 }
 
-// The wall a roof plane rises from, as the plan letters it: plane 0 ("A") and 1 ("B") beside the
-// entered ridge, 2 ("C") and 3 ("D") a hipped roof's ends. Ridge 0 or 2 (along W1): A at W1, B at W3,
-// C at W2, D at W4; ridge 1 or 3 (along W2): A at W2, B at W4, C at W1, D at W3.
-inline int16_t RoofPlaneWall(int plane, bool ridgeAlongW2) {
-    static constexpr int16_t kWalls[2][4] = {{1, 3, 2, 4}, {2, 4, 1, 3}};
-    return plane >= 0 && plane <= 3 ? kWalls[ridgeAlongW2 ? 1 : 0][plane] : int16_t(0);
-}
+// The wall a roof plane rises from: the one rule of the plan's letters and the C&C roof planes.
+using ::brv::RoofPlaneWall;
 
 inline constexpr float kPi = 3.1415927f;
 inline constexpr float kHalfPi = 1.5707964f;

@@ -347,6 +347,7 @@ enum CompCladCol : int16_t {
     kCCSection = 17,   // the section (1..), 0 the common roof
     kCCOverhang = 18,  // 1 the underside of an overhang
     kCCSpan = 19,      // sawtooth roofs: 0 the first span (A), 1 the others
+    kCCSlopeRow = 19,  // hipped roofs: the roof-grid row whose slope is theta (1 planes A & B, 2 C & D)
     kCompCladCols = 20,
     kCCShownCols = 10,
 };

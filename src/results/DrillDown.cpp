@@ -496,7 +496,10 @@ bool WallRow(const RowCells& r) {
 bool CompCladRoofInputs(claDataSatBdg& S, const RowCells& r, float h, bool high) {
     claDataCalcDetails& cd = CD();
     const int16_t shape = S.RoofShapeIndex();
-    const float rise12 = CSng(S.RoofSlope(1, 1));
+    // theta is the slope of the row's roof plane: a hipped section's rows name its roof-grid row.
+    const bool secondRow = shape == kHippedRoof && IsNumeric(r.Cell(kCCSlopeRow)) && r.Code(kCCSlopeRow) == 2;
+    const int16_t slopeRow = secondRow ? 2 : 1;
+    const float rise12 = CSng(S.RoofSlope(1, slopeRow));
     const int16_t overhang = r.Code(kCCOverhang);
     const int16_t parapet = S.ParapetHeight(1) >= 3 ? 1 : 0;
     // The calculator's position of the row's zone in the list of the shape handed over.
@@ -510,7 +513,7 @@ bool CompCladRoofInputs(claDataSatBdg& S, const RowCells& r, float h, bool high)
     };
     auto sloped = [&](int16_t calculatorShape, int16_t box1) {
         cd.CompClad.GCpRoofShapeIndex = calculatorShape;
-        cd.CompClad.SetGCpDimension(0, Slope(S, 1));
+        cd.CompClad.SetGCpDimension(0, Slope(S, slopeRow));
         cd.CompClad.SetGCpDimension(1, h);
         cd.CompClad.SetGCpDimension(2, r.Num(kCCArea));
         cd.CompClad.GCpComboBox1Index = zone(calculatorShape);

@@ -360,6 +360,12 @@ TEST_F(ResultsToolTest, APartWithoutValuesIsNamedAndTheRunIsIncomplete) {
     Save("higharch.brv");
     OneSectionBuilding(100, 100, 20, kMonoslopeRoof, 20.7846).MainBuildSect->SetEnclosureIndex(kOpenBuilding);
     Save("steepopen.brv");  // 60 degrees
+    // A gabled roof (surfaces A and B) over four walls: the fourth surface of the hip it was, and a
+    // wall 8, are not on the building.
+    claDataMainBdg& gone = OneSectionWithComponents();
+    Component(gone, "Sheathing", 1, 3, 3, 10, "D", "(All)");
+    Component(gone, "Girt", 0, 7, 2, 10, "8", "(All)");
+    Save("gone.brv");
     struct Case {
         const char* file;
         const char* table;
@@ -373,6 +379,8 @@ TEST_F(ResultsToolTest, APartWithoutValuesIsNamedAndTheRunIsIncomplete) {
          "Rise / span r = 0.75: ASCE 7 Figure 6-8 gives no arched roof coefficients over r = 0.6"},
         {"steepopen.brv", "MWFRS, wind direction 1",
          "Roof slope 60.0 degrees: ASCE 7 gives no force coefficients of open monoslope roofs over 30 degrees"},
+        {"gone.brv", "Components and cladding", "Roof surface D is not on the building: its roof surfaces are A to B"},
+        {"gone.brv", "Components and cladding", "Wall 8 is not on the building: its walls are 1 to 4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

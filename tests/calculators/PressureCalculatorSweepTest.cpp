@@ -154,6 +154,7 @@ protected:
         const ResultGrid g = CompCladResultGrid();
         int checked = 0;
         for (int32_t r = 1; r < g.Rows; ++r) {
+            if (CompCladReasonRow(r)) continue;  // a reason, not a value: the window opens nothing
             for (int32_t c = 0; c < g.Cols(); ++c) {
                 const std::string cell = g.Cell(r, c);
                 if (cell.empty()) continue;
@@ -290,6 +291,24 @@ TEST_F(PressureCalculatorSweepTest, EveryCompCladCoefficientAndPressureIsTheCalc
              claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, 3, 5, 4);
              DataContainer().SetStandardType(1);
              RoofAndWall(b);
+         }},
+        // Each plane of a hip takes its own slope, across a band edge of the figures: the calculator
+        // opened from a row takes the slope of the row's plane (the steeper one for the walls, which
+        // are 10 % less only under roofs of 10 degrees or less); the back of a parapet the plane
+        // rising from its wall.
+        {"hipped 4:12 and 7:12 with parapets, ASCE 7-02",
+         [] {
+             claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, 3, 4, 7);
+             b.MainBuildSect->SetParapetHeight(0, 3);
+             DataContainer().SetStandardType(1);
+             for (int16_t plane = 0; plane <= 3; ++plane) test::Component(b, "Deck", 1, plane, 3, 10, "R", "(All)");
+             for (int16_t wall = 0; wall <= 3; ++wall) test::Component(b, "Cap", 2, wall, 2, 10, "W", "(All)");
+         }},
+        {"hipped 1:12 and 3:12 over its walls, ASCE 7-98",
+         [] {
+             claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, 3, 1, 3);
+             test::Component(b, "Stud", 0, 0, 2, 25, "1", "(All)");
+             for (int16_t plane = 0; plane <= 3; ++plane) test::Component(b, "Deck", 1, plane, 3, 10, "R", "(All)");
          }},
         {"monoslope of 5 degrees", [] { RoofAndWall(test::OneSectionBuilding(100, 60, 20, 1, 1)); }},
         {"flat with a parapet",

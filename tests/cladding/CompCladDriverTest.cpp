@@ -137,8 +137,50 @@ TEST_F(CompCladDriver, RoofLabelNamesTheSectionThatTheEditorListed) {
     std::string sections;
     for (int16_t r = 0; r <= Last(); ++r)
         if (C(16, r) == "0") sections += C(17, r);
-    // Label 4 does not exist: the main section.
-    EXPECT_EQ(sections, "12331");
+    EXPECT_EQ(sections, "1233");
+    // Label 4 does not exist: its row names the reason, on no section.
+    EXPECT_EQ(C(2, Last() - 1), "Roof surface S is not on the building: its roof surfaces are Ai&Bi to E");
+}
+
+// A component whose surface the building does not have (a roof surface of a roof whose shape has
+// changed, a wall beyond the walls of the plan) is not computed on another surface: its row names
+// the reason, in place of its rows, and the run names it once. A gabled roof has surfaces A and B, a
+// rectangle walls 1 to 4; with the common roof the roof surfaces are the common roof's. The
+// components on the surfaces there are computed.
+TEST_F(CompCladDriver, AComponentOnASurfaceTheBuildingDoesNotHaveIsNamedNotComputedElsewhere) {
+    const std::string roofC = "Roof surface C is not on the building: its roof surfaces are A to B";
+    const std::string wall8 = "Wall 8 is not on the building: its walls are 1 to 4";
+    for (const bool common : {false, true}) {
+        SCOPED_TRACE(common);
+        SetUp();
+        DataContainer().SetStandardType(1);
+        Section(60, 24, 20, 2, 6);
+        if (common) {
+            claDataFactors& f = DataContainer().FactorData();
+            f.SetCommonRoofFlag(1);
+            f.CommonRoof().SetRoofShapeIndex(2);
+            f.CommonRoof().SetWallHeight(0, 20);
+            f.CommonRoof().SetRoofSlope(0, 1, Variant(6.0));
+            Bdg().SetEnclosureIndex(2);
+        }
+        Sect().SetParapetHeight(0, 3);
+        Component("Sheathing", 1, 2, 3, 10, "C");  // the third surface of the hipped roof it was
+        Component("Girt", 0, 7, 2, 10, "8");
+        Component("Cap", 2, 7, 2, 10, "8");
+        Component("Deck", 1, 1, 0, 10, "B");
+        Component("Stud", 0, 3, 0, 10, "4");
+        claCompClad_MultiSectCalc calc;
+        EXPECT_TRUE(calc.GetMultiSectCompCladData(Bdg()));
+        EXPECT_FALSE(calc.EveryComponentComputed());
+        EXPECT_EQ(ErrorCount(), 0u);
+        EXPECT_EQ(Rows(0, 2),
+                  (std::vector<std::string>{"Sheathing|C|" + roofC, "-", "Girt|8|" + wall8, "-", "Cap|8|" + wall8, "-",
+                                            "Deck|B|1", "Deck|B|1", "-", "Stud|4|4", "Stud|4|4", "-"}));
+        EXPECT_EQ(Row(0, 3, 19), std::string(16, '|'));  // nothing but the reason
+        ASSERT_EQ(Boxes().Boxes.size(), 1u);
+        EXPECT_EQ(Boxes().Boxes[0].Prompt, "Components and cladding pressures cannot be computed for:\r  Sheathing: " +
+                                               roofC + "\r  Girt: " + wall8 + "\r  Cap: " + wall8);
+    }
 }
 
 TEST_F(CompCladDriver, CommonRoofCarriesEveryComponent) {
@@ -159,22 +201,26 @@ TEST_F(CompCladDriver, CommonRoofCarriesEveryComponent) {
 }
 
 TEST_F(CompCladDriver, RoofAngle) {
+    const int16_t whole = claCompClad_MultiSectCalc::kWholeRoof;
     struct Case {
         int16_t shape;
         double row1, row2;
         float w2;
+        int16_t plane;
         double degrees;
     } cases[] = {
-        {3, 6, 8, 24, 33.690},   // hipped: the steeper slope, atan(8 / 12)
-        {7, 10, 0, 40, 53.130},  // arch: arcsin((4 x 10 / 40) / (1 + 4 (10 / 40)^2)) = arcsin(0.8)
-        {7, 20, 0, 40, 90.0},    // rise of half the span
-        {0, 0, 0, 24, 0.0},
+        {3, 6, 8, 24, whole, 33.690},  // hipped, the whole roof: the steeper slope, atan(8 / 12)
+        {3, 6, 8, 24, 1, 26.565},      // plane B: its own slope, atan(6 / 12)
+        {3, 8, 6, 24, 2, 26.565},      // plane C: the second row
+        {7, 10, 0, 40, 0, 53.130},     // arch: arcsin((4 x 10 / 40) / (1 + 4 (10 / 40)^2)) = arcsin(0.8)
+        {7, 20, 0, 40, 0, 90.0},       // rise of half the span
+        {0, 0, 0, 24, 0, 0.0},
     };
     for (const Case& c : cases) {
         SetUp();
         Section(60, c.w2, 20, c.shape, c.row1, c.row2);
         DataContainer().SetSlopeFormat(0);  // the angle is taken from the stored slopes
-        EXPECT_NEAR(claCompClad_MultiSectCalc::GetAngle(Sect()), c.degrees, 1e-3) << c.shape;
+        EXPECT_NEAR(claCompClad_MultiSectCalc::GetAngle(Sect(), c.plane), c.degrees, 1e-3) << c.shape << c.plane;
     }
 }
 

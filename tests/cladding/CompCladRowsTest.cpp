@@ -23,6 +23,21 @@ protected:
     // A gabled section 60 by 24 ft, slope 2:12 (9.46 degrees): h is the eave height (roof angle
     // of 10 degrees or less).
     void Gabled30() { Section(60, 24, 30, 2, 2); }
+    // The GCp of each component's rows (or the reason its row names), joined by blanks.
+    std::vector<std::string> Coefficients() {
+        std::vector<std::string> out;
+        std::string current;
+        for (int32_t r = 0; r <= Last(); ++r) {
+            if (Row(r) == "-") {
+                out.push_back(current);
+                current.clear();
+                continue;
+            }
+            const std::string g = C(5, r).empty() ? C(2, r) : C(5, r);
+            current = current.empty() ? g : current + " " + g;
+        }
+        return out;
+    }
     // The row whose column 2 and sign (column 16) match, columns 2 to 9; "" when none.
     std::string Find(const std::string& zone, int sign) {
         for (int16_t r = 0; r <= Last(); ++r)
@@ -231,6 +246,75 @@ TEST_F(CompCladRows, OneRowOfEveryRoofShape) {
         Component("Roof", 1, 0, c.zone, 10);
         ASSERT_TRUE(RunCC()) << c.what;
         EXPECT_EQ(Find(c.label, c.sign), c.row) << c.what;
+    }
+}
+
+// theta of Figures 6-11B to 6-11D is the angle of the plane of the roof: each plane of a hip takes
+// its own slope, planes A and B that of the first grid row, the ends C and D that of the second. A
+// component on each plane, A = 10 sq ft, zone "(All)": the coefficients at 10 sq ft, GCp+ then GCp-
+// of zones 1, 2 and 3, by the band of its plane's angle:
+//   ASCE 7-02: up to 7 degrees (6-11B) 0.3 / -1.0, -1.8, -2.8; over 7 to 27 (6-11C) 0.5 / -0.9, -1.7,
+//   -2.6; over 27 to 45 (6-11D) 0.9 / -1.0, -1.2, -1.2;
+//   ASCE 7-98: up to 10 degrees (6-5B) as 6-11B; over 10 to 30 (6-5C) 0.5 / -0.9, -2.1, -2.1; over
+//   30 to 45 (6-5D) as 6-11D.
+// 1:12 is 4.76 degrees, 2:12 9.46, 3:12 14.04, 4:12 18.43, 7:12 30.26, 10:12 39.81, 14:12 49.40: each
+// pair lies across a band edge (7, 27, 45; 10, 30, 45), flatter or steeper in the first row. Over 45
+// degrees a plane has no coefficients: its component's row names the reason.
+TEST_F(CompCladRows, EachPlaneOfAHipTakesTheAngleOfItsOwnSlope) {
+    const std::string b1 = "0.30 -1.00 0.30 -1.80 0.30 -2.80";
+    const std::string c02 = "0.50 -0.90 0.50 -1.70 0.50 -2.60";
+    const std::string c98 = "0.50 -0.90 0.50 -2.10 0.50 -2.10";
+    const std::string d = "0.90 -1.00 0.90 -1.20 0.90 -1.20";
+    const std::string none = "Roof slope 49.4 degrees: ASCE 7 gives no C&C roof coefficients over 45 degrees";
+    struct Case {
+        int32_t edition;  // 0 ASCE 7-98, 1 ASCE 7-02
+        double ab, cd;    // rise in 12 of planes A & B and of C & D
+        std::string planeAB, planeCD;
+    } cases[] = {
+        {1, 2, 1, c02, b1}, {1, 4, 7, c02, d}, {1, 10, 14, d, none},
+        {0, 1, 3, b1, c98}, {0, 7, 4, d, c98}, {0, 14, 10, none, d},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ab) + " and " + std::to_string(c.cd) + " in 12, edition " +
+                     std::to_string(c.edition));
+        SetUp();
+        DataContainer().SetStandardType(c.edition);
+        Section(60, 24, 20, 3, c.ab, c.cd);
+        for (int16_t plane = 0; plane <= 3; ++plane) Component("Deck", 1, plane, 3, 10, std::string(1, 'A' + plane));
+        ASSERT_TRUE(RunCC());
+        EXPECT_EQ(Coefficients(), (std::vector<std::string>{c.planeAB, c.planeAB, c.planeCD, c.planeCD}));
+    }
+}
+
+// The back of a parapet in load case A takes the suction of the roof plane behind it: on a hip the
+// plane that rises from the parapet's wall. Ridge 0 (along W1): A and B rise from W1 and W3, C and D
+// from W2 and W4; ridge 1 the other way round. ASCE 7-02, 4:12 (18.43 degrees, Figure 6-11C) and 7:12
+// (30.26 degrees, 6-11D), a parapet of 3 ft on roofs over 10 degrees (zone 3 stays zone 3), A = 10 sq
+// ft: the back (A) rows of roof zones 2 and 3 take -1.7 and -2.6 behind a 4:12 plane, -1.2 and -1.2
+// behind a 7:12 plane.
+TEST_F(CompCladRows, TheBackOfAParapetOnAHipTakesThePlaneBehindIt) {
+    for (const int16_t ridge : {0, 1}) {
+        SCOPED_TRACE(ridge);
+        SetUp();
+        DataContainer().SetStandardType(1);
+        Section(60, 24, 20, 3, 4, 7, ridge);
+        Sect().SetParapetHeight(0, 3);
+        for (int16_t wall = 0; wall <= 3; ++wall) Component("Cap", 2, wall, 2, 10);
+        ASSERT_TRUE(RunCC());
+        int16_t wall = 0;
+        std::string back;
+        for (int32_t r = 0; r <= Last(); ++r) {
+            if (C(1, r) != "Back (A)") continue;
+            // The wall of the parapet: W1 to W4 by the building's wall list.
+            const int16_t code = Bdg().WallList(2, Bdg().WallCheckListIndexConv(wall), 0);
+            const bool besideRidge = code % 2 == ridge;  // W1 and W3 (codes 0, 2) along ridge 0
+            back = back.empty() ? C(5, r) : back + " " + C(5, r);
+            if (C(2, r) != "3") continue;
+            EXPECT_EQ(back, besideRidge ? "-1.70 -2.60" : "-1.20 -1.20") << "W" << code + 1;
+            back.clear();
+            ++wall;
+        }
+        EXPECT_EQ(wall, 4);
     }
 }
 
