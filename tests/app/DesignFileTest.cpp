@@ -381,7 +381,12 @@ TEST_F(DesignFileTest, FilesFromElsewhereOpenAsTheWindowsHoldThem) {
     const std::string roofNotes =
         "CurrentStructData.RoofAg = -754.4783 is no gross area: the roof's gross area is worked out from the roof "
         "again.\r\rCurrentStructData.RoofAo = -754.4783 is no area of openings: the roof is taken to have none.";
-    const std::string kept = " are cleared, as the component list clears them when another area is entered.";
+    // Component 1's area of 20 sq ft kept beside a span and a width that give another effective area.
+    auto areaKept = [&](const std::string& span, const std::string& width, const std::string& gives) {
+        return C + "C6R1 = 20: component 1 keeps this area (sq ft); its span of " + span + " ft and width of " + width +
+               " ft, which give " + gives +
+               " sq ft, are cleared, as the component list clears them when another area is entered.";
+    };
     const std::vector<Case> cases = {
         {"roof areas the previous version saved below 0", previous, roofNotes, true,
          [] {
@@ -396,17 +401,9 @@ TEST_F(DesignFileTest, FilesFromElsewhereOpenAsTheWindowsHoldThem) {
         {"lines ending in CR", lines(one, "\r"), "", true, [] {}, one},
         {"lines ending in LF", lines(one, "\n"), "", true, [] {}, one},
         // Span x width 40 sq ft; 10 x max(2, 10 / 3) = 33.33 sq ft.
-        {"span and width giving more than the area", component("5", "8", "20"),
-         C +
-             "C6R1 = 20: component 1 keeps this area (sq ft); its span of 5 ft and width of 8 ft, which give 40 sq "
-             "ft," +
-             kept,
-         true, sizes("", "", "20"), ""},
-        {"span and width giving more than span x width", component("10", "2", "20"),
-         C +
-             "C6R1 = 20: component 1 keeps this area (sq ft); its span of 10 ft and width of 2 ft, which give "
-             "33.33333 sq ft," +
-             kept,
+        {"span and width giving more than the area", component("5", "8", "20"), areaKept("5", "8", "40"), true,
+         sizes("", "", "20"), ""},
+        {"span and width giving more than span x width", component("10", "2", "20"), areaKept("10", "2", "33.33333"),
          true, sizes("", "", "20"), ""},
         // The previous version wrote the 0 its list showed for a span without a width.
         {"a span alone with the area its list showed", component("5", "", "0"), "", true, sizes("5", "", ""), ""},
