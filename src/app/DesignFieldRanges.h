@@ -25,8 +25,9 @@ struct FieldRange {
 
 // Any single: the section's offset along its parent's wall (a box that takes a minus sign), the
 // topography's distance x, a roof row (checked by the roof-row rule, model/RoofSlope.h, as the row is
-// read, the same for every shape), a stored roof gross area (one below 0 reads as not entered), and the
-// numbers no window edits (the height list's flag columns).
+// read, the same for every shape), the roof's stored gross area and openings (below 0, as an earlier
+// version saved them, they read as not entered and as none), and the numbers no window edits (the
+// height list's flag columns).
 inline constexpr FieldRange kAnyNumber{};
 // A box or grid cell that takes no minus sign (MakeNumericBox / NumericFilter with NoNegatives):
 // speeds, lengths, areas, volumes, heights, the gust factor, the damping ratio, natural frequencies.

@@ -21,7 +21,6 @@
 #include "model/claDataLocal.h"
 #include "model/claDataSatBdg.h"
 #include "model/claDataStructure.h"
-#include "platform/MsgBox.h"
 #include "platform/VbConvert.h"
 #include "platform/VbError.h"
 
@@ -266,6 +265,37 @@ std::string ReadComponentCell(const Reader& r, int row, int col) {
                         : " with its span gives an effective area out of range"));
     }
     return cell;
+}
+
+std::string Feet(const Variant& v) { return CStr(CSng(v)) + " ft"; }
+
+// A component row as the file holds it, given to the list's setter cell by cell, the sizes as the list's
+// rule takes them. An area of 0 beside a span or a width alone is the one an earlier version wrote for
+// such a row (its list showed 0 where no area was entered): it reads as none. An area beside a span or
+// width that do not give it is kept and they are cleared, as the list clears them when an area is
+// entered, with a sentence naming the key and what is kept.
+void ApplyComponentRow(DesignRecords& r, int row, const ListCells<std::string, kComponentDataCols>& file) {
+    ListCells<std::string, kComponentDataCols> cells = file;
+    const Variant span(cells[kCompSpan]), width(cells[kCompWidth]), area(cells[kCompArea]);
+    using B = claDataMainBdg;
+    if (B::SizeGiven(area) && CDbl(area) == 0 && B::OneSizeAlone(span, width)) {
+        cells[kCompArea] = "";
+    } else if (B::SizeGiven(area) && (B::SizeGiven(span) || B::SizeGiven(width)) &&
+               !B::AreaKeepsSizes(span, width, CDbl(area))) {
+        std::string sizes;
+        if (!B::OneSizeAlone(span, width))
+            sizes = "its span of " + Feet(span) + " and width of " + Feet(width) + ", which give " +
+                    CStr(static_cast<float>(B::EffectiveArea(CDbl(span), CDbl(width)))) + " sq ft, are";
+        else if (B::SizeGiven(span))
+            sizes = "its span of " + Feet(span) + ", without a width, is";
+        else
+            sizes = "its width of " + Feet(width) + ", without a span, is";
+        NoteCorrection(ComponentKey(row, kCompArea) + " = " + cells[kCompArea] + ": component " + Num(row) +
+                       " keeps this area (sq ft); " + sizes +
+                       " cleared, as the component list clears them when another area is entered.");
+    }
+    for (int16_t col = 0; col < kComponentDataCols; ++col)
+        r.Building().SetComponentandCladding_DataTable(1, col, int16_t(row), Variant(cells[size_t(col)]));
 }
 
 // ---- the sections ----------------------------------------------------------------------------------
@@ -561,6 +591,25 @@ Rows<I> FactorRows() {
     };
 }
 
+// The height of a sign's supports, which a sign without supports does not have (the sign window stores 0
+// with a count of 0): a sign file that stands its face above the ground on no supports is refused, since
+// no window makes it and the face would be computed at neither of the heights the file could mean.
+Row<I> SignSupportHeight() {
+    const char* const key = "CurrentStructData.SupportHeight";
+    Row<I> row = Real(
+        key, &I::SupportHeight, kNotNegative, [](R& r) { return CSng(r.Structure().SupportHeight(1)); },
+        [](R& r, float v) { r.Structure().SetSupportHeight(1, Variant(v)); });
+    row.Read = [key, read = row.Read](const Reader& r, const Place& at, I& im) {
+        read(r, at, im);
+        if (im.StructureIndex != kSign) return;
+        if (const std::string why = claDataStructure::SignClearanceRefusal(im.NumSupports, im.SupportHeight);
+            !why.empty())
+            Fault(std::string(key) + " " + r.Text(key) + " cannot be used with CurrentStructData.NumSupports " +
+                  r.Text("CurrentStructData.NumSupports") + ": " + why);
+    };
+    return row;
+}
+
 // A chimney or tank, a sign, a trussed tower or a domed structure. A dome stands on one drum and has
 // the round shape, also in a file stored without them.
 Rows<I> StructureRows() {
@@ -604,10 +653,7 @@ Rows<I> StructureRows() {
             "CurrentStructData.StructureWidt", &I::StructureWidth, kNotNegative,
             [](R& r) { return CSng(r.Structure().StructureWidth(1)); },
             [](R& r, float v) { r.Structure().SetStructureWidth(1, Variant(v)); }),
-        Real(
-            "CurrentStructData.SupportHeight", &I::SupportHeight, kNotNegative,
-            [](R& r) { return CSng(r.Structure().SupportHeight(1)); },
-            [](R& r, float v) { r.Structure().SetSupportHeight(1, Variant(v)); }),
+        SignSupportHeight(),
         Real(
             "CurrentStructData.SupportWidth", &I::SupportWidth, kNotNegative,
             [](R& r) { return CSng(r.Structure().SupportWidth(1)); },
@@ -628,12 +674,19 @@ Rows<I> StructureRows() {
 }
 
 // The openings of a surface as the file holds them, cut back to the surface's gross area where they
-// exceed it (as the openings window cuts them), with a message naming the key and the area kept.
+// exceed it (as the openings window cuts them), with a sentence naming the key and the area kept. A row
+// of the openings table without a gross area (between two wind directions, or past the last row) is no
+// surface: openings the file gives it are not read, and a sentence says so.
 Variant OpeningHeld(const std::string& key, const std::string& openings, const Variant& gross) {
     const Variant ao(openings);
-    auto area = [](const Variant& v) { return IsNumeric(v) && !(v.IsString() && v.Str().empty()); };
-    if (!area(ao) || !area(gross) || !(CSng(ao) > CSng(gross))) return ao;
-    MsgBox(claDataMainBdg::OpeningCutBackMessage(key, openings, CSng(gross)), vbOKOnly);
+    if (!claDataMainBdg::SizeGiven(ao)) return ao;
+    if (!claDataMainBdg::SizeGiven(gross)) {
+        if (CDbl(ao) != 0)
+            NoteCorrection(key + " = " + openings + " lies on no surface of the openings table: it is not read.");
+        return Variant("");
+    }
+    if (!(CSng(ao) > CSng(gross))) return ao;
+    NoteCorrection(claDataMainBdg::OpeningCutBackMessage(key, openings, CSng(gross)));
     return gross;
 }
 
@@ -695,17 +748,22 @@ Rows<I> BuildingRows() {
             "CurrentStructData.RoofAg", &I::RoofAg, kAnyNumber, [](R& r) { return CSng(r.Building().RoofAg(1)); },
             [](R& r, float v) {
                 if (v < 0)
-                    MsgBox("CurrentStructData.RoofAg = " + CStr(v) +
-                               " is no gross area: the roof's gross area is worked out from the roof again.",
-                           vbOKOnly | vbInformation, "Design File");
+                    NoteCorrection("CurrentStructData.RoofAg = " + CStr(v) +
+                                   " is no gross area: the roof's gross area is worked out from the roof again.");
                 else
                     r.Building().SetRoofAg(1, Variant(v));
             }),
+        // Roof openings below 0 are the same version's: it cut the openings back to that gross area. The
+        // openings window holds none for them.
         Real(
-            "CurrentStructData.RoofAo", &I::RoofAo, kNotNegative, [](R& r) { return CSng(r.Building().RoofAo(1)); },
+            "CurrentStructData.RoofAo", &I::RoofAo, kAnyNumber, [](R& r) { return CSng(r.Building().RoofAo(1)); },
             [](R& r, float v) {
                 claDataMainBdg& b = r.Building();
-                b.SetRoofAo(1, OpeningHeld("CurrentStructData.RoofAo", CStr(v), b.RoofAg(1)));
+                if (v < 0)
+                    NoteCorrection("CurrentStructData.RoofAo = " + CStr(v) +
+                                   " is no area of openings: the roof is taken to have none.");
+                else
+                    b.SetRoofAo(1, OpeningHeld("CurrentStructData.RoofAo", CStr(v), b.RoofAg(1)));
             }),
         Int(
             "CommonRoofFlagMethod", &I::CommonRoofMethod, Code(0, 1, "common roof method"),
@@ -730,18 +788,14 @@ Rows<I> BuildingRows() {
                 ListCells<std::string, kComponentDataCols> cells;
                 for (int16_t col = 0; col < kComponentDataCols; ++col)
                     cells[size_t(col)] = CStr(r.Building().ComponentandCladding_DataTable(1, col, int16_t(row)));
-                // No area was entered and span and width do not both stand (an entered area cleared
-                // them, then one was typed): the list shows an area of 0 that is none, and it is written
-                // empty, since an area read back clears a span or width that does not give it.
+                // No area was entered beside a span or a width alone (an entered area cleared them,
+                // then one was typed): the list shows an area of 0 that is none, and it is written empty.
                 const auto sizes = r.Building().ComponentSizeCells(int16_t(row));
-                auto given = [](const Variant& v) { return IsNumeric(v) && !(v.IsString() && v.Str().empty()); };
-                if (!given(sizes[2]) && !(given(sizes[0]) && given(sizes[1]))) cells[kCompArea] = "";
+                if (!claDataMainBdg::SizeGiven(sizes[2]) && claDataMainBdg::OneSizeAlone(sizes[0], sizes[1]))
+                    cells[kCompArea] = "";
                 return cells;
             },
-            [](R& r, int row, const ListCells<std::string, kComponentDataCols>& cells) {
-                for (int16_t col = 0; col < kComponentDataCols; ++col)
-                    r.Building().SetComponentandCladding_DataTable(1, col, int16_t(row), Variant(cells[size_t(col)]));
-            })
+            ApplyComponentRow)
             .InListLayoutsOnly(),
         Int(
             "CurrentStructData.WallCheckListCount", &I::WallCheckListCount,

@@ -32,6 +32,10 @@ class claDataMainBdg;
 
 namespace modDesignFile {
 
+// A value the reader takes otherwise than the file holds it: a sentence naming the key and what is
+// kept, said with the others in ApplyDesign's one message.
+void NoteCorrection(std::string note);
+
 // The layouts the version key names: the current one, and the older one whose component list has
 // five columns and whose one natural frequency serves both directions. Files of other versions
 // predate both and carry neither list.

@@ -11,6 +11,7 @@
 #include "model/claCurrentStruct.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
+#include "platform/MsgBox.h"
 #include "platform/ProfileDocument.h"
 #include "platform/VbConvert.h"
 #include "platform/VbError.h"
@@ -19,6 +20,20 @@
 namespace brv::modDesignFile {
 
 namespace {
+
+// The sentences of the design being applied (ApplyDesign); none outside it.
+std::vector<std::string>* gCorrections = nullptr;
+
+// At most this many sentences are shown one by one; the others are counted.
+constexpr size_t kCorrectionsShown = 10;
+
+std::string CorrectionsMessage(const std::vector<std::string>& notes) {
+    std::string text;
+    for (size_t k = 0; k < notes.size() && k < kCorrectionsShown; ++k) text += (k ? "\r\r" : "") + notes[k];
+    if (notes.size() > kCorrectionsShown)
+        text += "\r\r" + std::to_string(notes.size() - kCorrectionsShown) + " more values are taken in the same ways.";
+    return text;
+}
 
 std::function<void(const std::string&)>& KeyWriteHook() {
     static std::function<void(const std::string&)> hook;
@@ -57,6 +72,13 @@ std::array<const Rows<DesignImage>*, 4> Groups(int16_t kind) {
 }  // namespace
 
 void SetKeyWriteHook(std::function<void(const std::string&)> hook) { KeyWriteHook() = std::move(hook); }
+
+void NoteCorrection(std::string note) {
+    if (gCorrections)
+        gCorrections->push_back(std::move(note));
+    else
+        MsgBox(note, vbOKOnly | vbInformation, "Design File");
+}
 
 // ---- the file's text ----------------------------------------------------------------------------------
 
@@ -202,7 +224,7 @@ int16_t FileVersion(const ProfileDocument& doc, std::string* fault) {
 }
 
 ProfileDocument ParseDesignText(std::string_view bytes) {
-    return ProfileDocument::ParseSection(Windows1252ToUtf8(bytes), kSection);
+    return ProfileDocument::ParseSection(TextFileToUtf8(bytes), kSection);
 }
 
 bool ReadDesign(const ProfileDocument& doc, DesignImage& im, std::string& fault) {
@@ -225,7 +247,12 @@ bool ReadDesign(const ProfileDocument& doc, DesignImage& im, std::string& fault)
     return false;
 }
 
-void ApplyDesign(const DesignImage& im) {
+std::vector<std::string> ApplyDesign(const DesignImage& im) {
+    std::vector<std::string> notes;
+    struct Collecting {
+        explicit Collecting(std::vector<std::string>& notes) { gCorrections = &notes; }
+        ~Collecting() { gCorrections = nullptr; }
+    } collecting(notes);
     claDataContainer& c = DataContainer();
     // With US units and rise-in-12 slopes in force the records store the file's values unchanged.
     c.SetSlopeFormat(kSlopeRisePer12);
@@ -241,6 +268,8 @@ void ApplyDesign(const DesignImage& im) {
     for (const Rows<DesignImage>* rows :
          {im.StructureIndex == kBuilding ? &t.Building : &t.Structure, &t.Site, &t.Factors, &t.Header})
         ApplyRows(*rows, Place{}, records, im);
+    if (!notes.empty()) MsgBox(CorrectionsMessage(notes), vbOKOnly | vbInformation, "Design File");
+    return notes;
 }
 
 }  // namespace brv::modDesignFile

@@ -16,6 +16,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/DesignImage.h"
 #include "building/Enclosure.h"
@@ -40,8 +41,8 @@ DesignImage CaptureDesign();
 // The file's text: the section header, then key=value lines, each ended by CR LF.
 std::string DesignText(const DesignImage& image);
 
-// The design file's section of the file's bytes (Windows-1252), for reading only: every other line
-// is passed over without being kept.
+// The design file's section of the file's bytes (Windows-1252, or UTF-8 after a byte-order mark), for
+// reading only: every other line is passed over without being kept.
 ProfileDocument ParseDesignText(std::string_view bytes);
 // The first line of the refusal of a file that holds no design (no version key).
 inline constexpr const char* kNotADesign = "The file is not a design saved by Brevant 2002, or it is damaged.";
@@ -54,8 +55,11 @@ int16_t FileVersion(const ProfileDocument& doc, std::string* fault = nullptr);
 bool ReadDesign(const ProfileDocument& doc, DesignImage& image, std::string& fault);
 // Replaces the current design by the one read: a fresh design of the file's kind, the values given
 // to the records through their setters with US units and rise-in-12 slopes in force, and the file's
-// unit system, slope format and edition set last.
-void ApplyDesign(const DesignImage& image);
+// unit system, slope format and edition set last. What it takes otherwise than the file holds it (a
+// value an earlier version wrote that no window holds, openings beyond their surface, a component's
+// sizes the list's rule does not keep) is said in one message, a sentence for each value naming its
+// key and what is kept; the sentences are returned too.
+std::vector<std::string> ApplyDesign(const DesignImage& image);
 
 // Test seam: called with each key as the writer forms its line (a test throws from it to interrupt a
 // save at any key). Empty by default.

@@ -83,13 +83,18 @@ T ShapeArea(int16_t RoofShape, int16_t RidgeDirect, bool IsMain, T W1, T W2, T s
             // only measured from the other side.
             return HippedRidge(S, L, s1, s2).Turned ? HippedArea(L, S, s2, s1) : HippedArea(S, L, s1, s2);
         }
-        case kMansardRoof: {  // the main section's: sloped parts rise from W1 and W3
+        case kMansardRoof: {
+            // The main section's: two steep faces of rise R rise from the walls along the ridge (W1 and
+            // W3, or W2 and W4 with the ridge turned, as the MWFRS rows take them) and a flat top lies
+            // between them, across the span.
+            const bool turned = RidgeDirect == 1 || RidgeDirect == 3;
+            const T along = turned ? W2 : W1, across = turned ? W1 : W2;
             const T R = s2;
             if (s1 == 0) return 0;  // the mansard's slope is not entered yet
             const T d = VbDiv(12 * R, s1);
-            const T f = W2 - 2 * d;
+            const T f = across - 2 * d;
             const T g = Sqrt(R * R + d * d);
-            return W1 * (2 * g + f);
+            return along * (2 * g + f);
         }
         case kMultispanRoof: {  // n spans across W2, ridges parallel to W1
             const T n = s2;

@@ -402,16 +402,7 @@ void claDataMainBdg::SetComponentandCladding_DataTable(int16_t, int16_t col, int
             if (IsNumeric(toStore)) t.Set(kCompArea, row, Variant(""));
         } else if (area && !IsEmptyText(toStore)) {
             // An entered area keeps span and width only while they give (nearly) the same area.
-            const Variant& span = t.Get(kCompSpan, row);
-            const Variant& width = t.Get(kCompWidth, row);
-            bool keep = false;
-            if (IsNumeric(span) && IsNumeric(width)) {
-                double s = CDbl(span);
-                double a = s * CDbl(width);
-                if (a < s * s / 3) a = s * s / 3;
-                keep = std::fabs(a - CDbl(toStore)) <= 1;
-            }
-            if (!keep) {
+            if (!AreaKeepsSizes(t.Get(kCompSpan, row), t.Get(kCompWidth, row), CDbl(toStore))) {
                 t.Set(kCompSpan, row, Variant(""));
                 t.Set(kCompWidth, row, Variant(""));
             }
@@ -432,6 +423,20 @@ std::string claDataMainBdg::ComponentCellRefusal(int16_t col, const Variant& cel
         return "";
     }
     return x < 0 ? "is negative" : "";
+}
+
+bool claDataMainBdg::SizeGiven(const Variant& cell) { return IsNumeric(cell) && !IsBlank(cell); }
+
+bool claDataMainBdg::OneSizeAlone(const Variant& span, const Variant& width) {
+    return SizeGiven(span) != SizeGiven(width);
+}
+
+double claDataMainBdg::EffectiveArea(double span, double width) { return std::max(span * width, span * span / 3); }
+
+bool claDataMainBdg::AreaKeepsSizes(const Variant& span, const Variant& width, double area) {
+    if (!SizeGiven(span) || !SizeGiven(width)) return false;
+    const double a = EffectiveArea(CDbl(span), CDbl(width));
+    return std::fabs(a - area) <= std::max(1.0, 1e-6 * std::fabs(a));
 }
 
 bool claDataMainBdg::ComponentSizesHeld(const Variant& span, const Variant& width) {
@@ -792,7 +797,9 @@ void claDataMainBdg::SetEnclosureTable(int16_t, int16_t row, int16_t col, const 
         CheckIndex(col, 0, 7);
         if (!IsNumeric(Value) || IsEmptyText(Value) || (col != 2 && col != 3)) return;
         auto& r = enclosure_[size_t(row)];
-        if (col == 2 && !IsNumeric(r[3])) return;  // a separator row takes no openings
+        // A row without a gross area (between two wind directions, or past the last) is no surface and
+        // takes no openings.
+        if (col == 2 && !SizeGiven(r[3])) return;
         Variant v = SIInForce() ? Variant(CDbl(Value) / kSqFtToSqM) : Value;
         RecordChanges::RequireUsable(v);
         // The entered areas are saved with the design.

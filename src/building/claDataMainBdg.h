@@ -126,6 +126,20 @@ public:
     // area to hold.
     static bool ComponentSizesHeld(const Variant& span, const Variant& width);
     static bool EffectiveAreaHeld(double span, double width);
+    // A size or area cell (of the component list or the openings table) that holds a number: not empty,
+    // not a blank text, not a text that is no number.
+    static bool SizeGiven(const Variant& cell);
+    // A component row with a span or a width but not both: the list shows an area of 0 for it that is
+    // no area.
+    static bool OneSizeAlone(const Variant& span, const Variant& width);
+    // The effective area of a component, ASCE 7's span x effective width, the width at least a third of
+    // the span: max(span x width, span^2 / 3).
+    static double EffectiveArea(double span, double width);
+    // The one rule for an area entered beside a span and a width, in the record's setter (the list
+    // editor stores through it) and the design file's reader: the area keeps them while both are given
+    // and their effective area is the area to within 1 sq ft (or the seven digits a design file keeps
+    // of a large one); otherwise the area stands alone and they are cleared.
+    static bool AreaKeepsSizes(const Variant& span, const Variant& width, double area);
     // The message of openings cut back to their surface's gross area as a design file is read: the
     // openings window's words, then the key, the value the file holds and the area kept (sq ft).
     static std::string OpeningCutBackMessage(const std::string& key, const std::string& held, float kept);

@@ -278,9 +278,15 @@ void claDrawComposite::DrawRoofLines(claDataSatBdg& section, int16_t sectionInde
                     line(xM, Ty, xM, By);
                 }
             } else if (mansard) {
+                // The breaks of the steep faces, which rise from the walls along the ridge.
                 const float r = 12 * S2 / S1;
-                line(xW1 + r / s, yE2, xW1 + r / s, yE4);
-                line(xW3 - r / s, yE2, xW3 - r / s, yE4);
+                if (odd) {
+                    line(xE1, yW2 + r / s, xE3, yW2 + r / s);
+                    line(xE1, yW4 - r / s, xE3, yW4 - r / s);
+                } else {
+                    line(xW1 + r / s, yE2, xW1 + r / s, yE4);
+                    line(xW3 - r / s, yE2, xW3 - r / s, yE4);
+                }
             } else if (IsMultiBay(shape)) {
                 // The bays stand across the span, as the MWFRS rows and the mean roof height take
                 // them: across W2 with the ridge 0 or 2, across W1 with 1 or 3.
@@ -326,7 +332,10 @@ void claDrawComposite::DrawRoofLines(claDataSatBdg& section, int16_t sectionInde
             }
         } else if (mansard) {
             const float r = 12 * S2 / S1;
-            places = {{xW1 + r / (2 * s), yM - 82}, {xW3 - r / (2 * s), yM - 82}};
+            if (odd)
+                places = {{xM, yW2 + r / (2 * s) - 82}, {xM, yW4 - r / (2 * s) - 82}};
+            else
+                places = {{xW1 + r / (2 * s), yM - 82}, {xW3 - r / (2 * s), yM - 82}};
         } else if (shape >= kFlatRoof && shape <= kArchedRoof) {
             places = {{xM, yM - 82}};
         }

@@ -234,7 +234,8 @@ void claDrawSectionView::DrawRoofView(const RoofViews& views) {
                 if (!CheckMansardRoof())
                     (this->*views.Mansard)();
                 else
-                    notDrawn_ = "the roof rise and slope do not fit the width between W1 and W3.";
+                    notDrawn_ = RidgeOdd() ? "the roof rise and slope do not fit the width between W2 and W4."
+                                           : "the roof rise and slope do not fit the width between W1 and W3.";
             } else if (!CheckArchedRoof()) {
                 (this->*views.Arched)();
             }
@@ -287,13 +288,14 @@ bool claDrawSectionView::CheckMansardRoof() {
     return TrapClass(kClass, "CheckMansardRoof", [&]() -> bool {
         bool result = false;
         if (in_.S1 == 0 || in_.S2 == 0) return result;
+        // The steep faces rise from the walls along the ridge and share the span across it.
         const float run = in_.S2 * 12 / in_.S1;
-        if (in_.W2 / 2 >= run) return result;
+        if ((RidgeOdd() ? in_.W1 : in_.W2) / 2 >= run) return result;
         result = true;
-        MsgBox(std::string("The building width(lines 2 & 4), roof rise, and roof slope entered have created an "
-                           "impossible roof.") +
-                   kCR + "To remedy this," + kCR + "1. Increase building width, " + kCR + "2. Decrease roof rise, or" +
-                   kCR + "3. Increase roof slope",
+        MsgBox(std::string("The building width(lines ") + (RidgeOdd() ? "1 & 3" : "2 & 4") +
+                   "), roof rise, and roof slope entered have created an impossible roof." + kCR + "To remedy this," +
+                   kCR + "1. Increase building width, " + kCR + "2. Decrease roof rise, or" + kCR +
+                   "3. Increase roof slope",
                vbOKOnly, "Warning");
         if (Window() && host_) host_->FocusRoofGrid();
         return result;
@@ -357,7 +359,8 @@ float claDrawSectionView::WallSlope(int16_t wall) const {
 }
 
 std::string claDrawSectionView::PlaneLetter(int16_t wall) const {
-    const int planes = in_.Shape == kHippedRoof ? 4 : in_.Shape == kGabledRoof ? 2 : 0;
+    const bool twoPlanes = in_.Shape == kGabledRoof || (in_.Shape == kMansardRoof && in_.Main);
+    const int planes = in_.Shape == kHippedRoof ? 4 : twoPlanes ? 2 : 0;
     for (int plane = 0; plane < planes; ++plane)
         if (drawing::RoofPlaneWall(plane, RidgeOdd()) == wall) return std::string(1, static_cast<char>('A' + plane));
     return "";
@@ -734,10 +737,18 @@ void claDrawSectionView::DrawMansardRoofTop() {
         DrawFlatRoof();
         SolidThin();
         const float x0 = X0(), x1 = X1(), yt = Yt(), yb = Yb();
-        Seg(x0 + run, yb, x0 + run, yt);
-        Seg(x1 - run, yt, x1 - run, yb);
-        Centred("A", x0 + run / 2, (yt + yb) / 2);
-        Centred("B", x1 - run / 2, (yt + yb) / 2);
+        // The steep faces along W1 and W3, or along W2 and W4 with the ridge turned.
+        if (!RidgeOdd()) {
+            Seg(x0 + run, yb, x0 + run, yt);
+            Seg(x1 - run, yt, x1 - run, yb);
+            Centred("A", x0 + run / 2, (yt + yb) / 2);
+            Centred("B", x1 - run / 2, (yt + yb) / 2);
+        } else {
+            Seg(x0, yt + run, x1, yt + run);
+            Seg(x1, yb - run, x0, yb - run);
+            Centred("A", (x0 + x1) / 2, yt + run / 2);
+            Centred("B", (x0 + x1) / 2, yb - run / 2);
+        }
     });
 }
 
@@ -750,9 +761,10 @@ void claDrawSectionView::DrawMansardRoofFrBk() {
         }
         const float Rm = in_.S2 / ScaleFactor;
         const float run = in_.S2 * 12 / in_.S1 / ScaleFactor;
-        const bool first = LocalViewIndex == 1;
-        const float lo = Overhang[first ? 1 : 3], ld = OverhangDrop[first ? 1 : 3];
-        const float ro = Overhang[first ? 3 : 1], rd = OverhangDrop[first ? 3 : 1];
+        // The steep faces rise from the walls at the view's sides.
+        const ViewSides v = Sides();
+        const float lo = Overhang[size_t(v.Left)], ld = OverhangDrop[size_t(v.Left)];
+        const float ro = Overhang[size_t(v.Right)], rd = OverhangDrop[size_t(v.Right)];
         DrawFlatRoof();
         SolidThin();
         const float x0 = X0(), x1 = X1(), yt = Yt(), P = ParapetHgt;
@@ -762,8 +774,8 @@ void claDrawSectionView::DrawMansardRoofFrBk() {
         Seg(x0 + run, yt - Rm, x0 + run, yt - Rm + P);  // the recess of the flat top
         To(x1 - run, yt - Rm + P);
         To(x1 - run, yt - Rm);
-        Label(first ? "A" : "B", x0 - lo - 135, yt + ld - 165);
-        Label(first ? "B" : "A", x1 + ro, yt + ld - 165);
+        Label(PlaneLetter(v.Left), x0 - lo - 135, yt + ld - 165);
+        Label(PlaneLetter(v.Right), x1 + ro, yt + ld - 165);
     });
 }
 

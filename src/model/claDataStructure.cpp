@@ -103,6 +103,9 @@ Variant claDataStructure::OpenArea(int16_t Convert) {
 void claDataStructure::SetOpenArea(int16_t, const Variant& Value) {
     changes_.SetUS("OpenArea_Let", openArea_, Value, kSqFtToSqM);
 }
+std::string claDataStructure::SignClearanceRefusal(int16_t supports, double clearance) {
+    return supports <= 0 && clearance != 0 ? "a sign without supports stands on the ground (support height 0)" : "";
+}
 Variant claDataStructure::SolidArea(int16_t Convert) {
     return changes_.Get("SolidArea_Get", [&] { return ShownLength(solidArea_, Convert, kSqFtToSqM); });
 }

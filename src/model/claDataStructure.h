@@ -3,6 +3,7 @@
 // tower (3) and domed structure (4). Inputs are kept in US units (ft, sq ft); the MWFRS results of
 // two wind directions (31 columns) and the C&C results of a domed roof (20 columns) are kept here.
 #include <cstdint>
+#include <string>
 
 #include "model/RecordChanges.h"
 #include "model/claCurrentStruct.h"
@@ -46,6 +47,10 @@ public:
     void SetSupportHeight(int16_t Convert, const Variant& Value);
     Variant SupportWidth(int16_t Convert);
     void SetSupportWidth(int16_t Convert, const Variant& Value);
+    // A sign without supports stands on the ground: its support height, the clearance under the face,
+    // is 0 (the sign window stores 0 with a count of 0, input::ApplySignSupportCount). "" when a sign may
+    // hold the count and the height; else why not.
+    static std::string SignClearanceRefusal(int16_t supports, double clearance);
     Variant MemberDiameter(int16_t Convert);
     void SetMemberDiameter(int16_t Convert, const Variant& Value);
     Variant OpenArea(int16_t Convert);

@@ -1,5 +1,6 @@
 #include "platform/ProfileDocument.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -44,6 +45,15 @@ std::string Fold(std::string_view name) {
     for (char& c : out)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return out;
+}
+
+// The line that starts at `pos`, which then moves past its end: CR LF, LF, or a CR alone (a file
+// saved where lines end in CR).
+std::string_view NextLine(std::string_view text, size_t& pos) {
+    const size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
+    const std::string_view line = text.substr(pos, end - pos);
+    pos = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
+    return line;
 }
 
 bool IsHeader(std::string_view line) {
@@ -121,10 +131,7 @@ ProfileDocument ProfileDocument::Parse(std::string_view text) {
     ProfileDocument doc;
     size_t pos = 0;
     while (pos < text.size()) {
-        size_t nl = text.find('\n', pos);
-        std::string_view line = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
-        pos = nl == std::string_view::npos ? text.size() : nl + 1;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const std::string_view line = NextLine(text, pos);
         if (IsHeader(line)) {
             doc.AddSection(std::string(line));
         } else {
@@ -142,10 +149,7 @@ ProfileDocument ProfileDocument::ParseSection(std::string_view text, std::string
     Section* kept = nullptr;
     size_t pos = 0;
     while (pos < text.size()) {
-        size_t nl = text.find('\n', pos);
-        std::string_view line = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
-        pos = nl == std::string_view::npos ? text.size() : nl + 1;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const std::string_view line = NextLine(text, pos);
         if (IsHeader(line)) {
             if (kept) break;  // the first section of the name has ended: later ones are never found
             if (Fold(SectionNameOf(line)) == wanted) kept = &doc.AddSection(std::string(line));
@@ -674,7 +678,7 @@ CachedProfile& Load(ProfileCache& cache, const std::string& key) {
     CachedProfile entry;
     entry.Stamp = st;
     std::string bytes;
-    if (st.Exists && ReadFileBytes(key, bytes)) entry.Doc = ProfileDocument::Parse(Windows1252ToUtf8(bytes));
+    if (st.Exists && ReadFileBytes(key, bytes)) entry.Doc = ProfileDocument::Parse(TextFileToUtf8(bytes));
     return cache.Files.insert_or_assign(key, std::move(entry)).first->second;
 }
 

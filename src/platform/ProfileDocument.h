@@ -16,8 +16,9 @@
 // appended at the end of the document. Every other line is kept byte for byte, so a document parsed
 // and serialized again is identical (line ends become CR LF).
 //
-// Text inside the program is UTF-8. Design files are Windows-1252 on disk: use the two conversions
-// of platform/Windows1252.h, or the file calls at the bottom, which do it.
+// Text inside the program is UTF-8. Design files are Windows-1252 on disk (a file a text editor saved
+// as UTF-8 after a byte-order mark reads too): use the conversions of platform/Windows1252.h, or the
+// file calls at the bottom, which do it.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -32,7 +33,7 @@ class ProfileDocument {
 public:
     ProfileDocument();
 
-    // Splits the text into lines at LF (a CR before the LF is dropped).
+    // Splits the text into lines ended by CR LF, LF or a CR alone.
     static ProfileDocument Parse(std::string_view text);
     // A document for reading one section only: the key lines of the first section of that name, the
     // first line of each key name. Memory grows with the keys kept, never with the lines passed over

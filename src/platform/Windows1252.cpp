@@ -88,6 +88,16 @@ std::string Utf8ToWindows1252(std::string_view text) {
     return out;
 }
 
+std::string TextFileToUtf8(std::string_view bytes) {
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    if (bytes.substr(0, kMark.size()) != kMark) return Windows1252ToUtf8(bytes);
+    bytes.remove_prefix(kMark.size());
+    char32_t cp = 0;
+    for (size_t i = 0; i < bytes.size();)
+        if (!NextCodePoint(bytes, i, cp)) return Windows1252ToUtf8(bytes);
+    return std::string(bytes);
+}
+
 bool DesignFileCanStore(char32_t cp) { return cp != 0 && (cp == U'?' || To1252(cp) != '?'); }
 
 std::vector<std::string> UnstorableCharacters(std::string_view text) {

@@ -15,6 +15,10 @@ namespace brv {
 std::string Windows1252ToUtf8(std::string_view bytes);
 // UTF-8 to Windows-1252; a character without a 1252 code (or a byte that is not valid UTF-8) becomes "?".
 std::string Utf8ToWindows1252(std::string_view text);
+// The bytes of a text file (a design file, a profile file) as UTF-8: Windows-1252, unless the file
+// begins with the UTF-8 byte-order mark, which a text editor writes before UTF-8 text. The mark is
+// then dropped, and what follows it is taken as UTF-8 when it is UTF-8, else as Windows-1252.
+std::string TextFileToUtf8(std::string_view bytes);
 
 // Whether a design file stores the character as it is: it has a Windows-1252 code and is not NUL
 // (a text value ends at its first NUL when it is read back).

@@ -18,6 +18,7 @@
 #include "platform/ProfileDocument.h"
 #include "platform/VbConvert.h"
 #include "platform/VbError.h"
+#include "platform/Windows1252.h"
 
 namespace brv::test {
 namespace {
@@ -54,6 +55,19 @@ std::string Edit(std::string text, const std::string& key, const std::string& li
     if (at == std::string::npos) return text;
     size_t end = text.find("\r\n", at + 2);
     return text.replace(at + 2, end - at - 2, line);
+}
+
+// The first line in which two texts differ ("" when they are the same), for a readable failure.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+    size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+    if (at == a.size() && at == b.size()) return "";
+    auto line = [at](const std::string& t) {
+        const size_t from = t.rfind('\n', at == 0 ? 0 : at - 1);
+        const size_t start = from == std::string::npos || at == 0 ? 0 : from + 1;
+        return t.substr(start, t.find('\r', start) - start);
+    };
+    return line(a) + " | " + line(b);
 }
 
 std::string DropLines(std::string text, const std::string& prefix) {
@@ -309,6 +323,134 @@ TEST_F(DesignFileTest, ANegativeRoofAreaSavedByThePreviousVersionReadsAsNotEnter
     // Flat as seen from above: the roof covers at least its 24 x 24 ft plan.
     EXPECT_GE(CDbl(b.RoofAg(1)), 576.0);
     EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// Files saved by an earlier version, by a text editor or edited by hand, a row each: the file opens
+// with one message naming the key of each value it takes otherwise than the file holds it (or is
+// refused naming the key), holds the values worked out by hand beside the row, gives the bytes the
+// design saved in the program gives where the row has them, and saves, opens and saves again to the
+// same bytes.
+TEST_F(DesignFileTest, FilesFromElsewhereOpenAsTheWindowsHoldThem) {
+    const std::string fixtures = std::string(BREVANT_TEST_DATA_DIR) + "/fixtures/designs/";
+    const std::string chain = Bytes(fixtures + "ThreeSectionChain.brv");
+    const std::string one = Bytes(fixtures + "OneSection.brv");
+    const std::string C = "CurrentStructData.ComponentandCladding_DataTable ";
+    // Component 1 of the fixture (a stud of 40 sq ft) given a span, a width and an area.
+    auto component = [&](const std::string& span, const std::string& width, const std::string& area) {
+        std::string t = Bytes(fixtures + "OneSectionComponents.brv");
+        t = Edit(t, C + "C4R1", C + "C4R1=" + span);
+        t = Edit(t, C + "C5R1", C + "C5R1=" + width);
+        return Edit(t, C + "C6R1", C + "C6R1=" + area);
+    };
+    auto sizes = [](const char* span, const char* width, const char* area) {
+        return [=] {
+            const auto cells = Building().ComponentSizeCells(1);
+            EXPECT_EQ(CStr(cells[0]), span);
+            EXPECT_EQ(CStr(cells[1]), width);
+            EXPECT_EQ(CStr(cells[2]), area);
+        };
+    };
+    auto lines = [](std::string t, const std::string& end) {
+        for (size_t at = 0; (at = t.find("\r\n", at)) != std::string::npos; at += end.size()) t.replace(at, 2, end);
+        return t;
+    };
+
+    // 24 x 24 ft, eave 20 ft, planes A & B 24:12 and hip ends C & D 4:12: the ends meet first, 4 ft up.
+    // By hand: the 4:12 planes cover 576 - 2 x (24 x 2 / 2) = 528 sq ft of plan at sqrt(1 + 1/9), the
+    // 24:12 triangles 48 sq ft at sqrt(1 + 4): 556.56 + 107.33 = 663.89 sq ft.
+    OneSectionBuilding(24, 24, 20, 3, 24, 4, false);
+    const std::string hip = Save("hip.brv");
+    const std::string previous = Edit(Edit(hip, "CurrentStructData.RoofAg", "CurrentStructData.RoofAg=-754.4783"),
+                                      "CurrentStructData.RoofAo", "CurrentStructData.RoofAo=-754.4783");
+    // A mansard on the main section, 40 ft (W1) by 60 ft (W2), slope 12:12, rise 5 ft: each steep face is
+    // 5 ft deep and 7.0711 ft wide. Turned (ridge 1) the faces rise from W2 and W4 and divide W1:
+    // 60 x (2 x 7.0711 + 40 - 2 x 5) = 2648.53 sq ft (not turned: 40 x (14.142 + 50) = 2565.69).
+    OneSectionBuilding(40, 60, 20, 4, 12, 5).MainBuildSect->SetRidgeDirect(1);
+    const std::string mansard = Save("mansard.brv");
+    Sign();
+    const std::string sign = Save("sign.brv");
+
+    struct Case {
+        const char* Name;
+        std::string File;
+        std::string Message;  // the one message while it opens ("" none), or the refusal
+        bool Opens;
+        std::function<void()> Check;  // values by hand
+        std::string Saves;            // the bytes of the first save, where the row has them
+    };
+    const std::string roofNotes =
+        "CurrentStructData.RoofAg = -754.4783 is no gross area: the roof's gross area is worked out from the roof "
+        "again.\r\rCurrentStructData.RoofAo = -754.4783 is no area of openings: the roof is taken to have none.";
+    // Component 1's area of 20 sq ft kept beside a span and a width that give another effective area.
+    auto areaKept = [&](const std::string& span, const std::string& width, const std::string& gives) {
+        return C + "C6R1 = 20: component 1 keeps this area (sq ft); its span of " + span + " ft and width of " + width +
+               " ft, which give " + gives +
+               " sq ft, are cleared, as the component list clears them when another area is entered.";
+    };
+    const std::vector<Case> cases = {
+        {"roof areas the previous version saved below 0", previous, roofNotes, true,
+         [] {
+             EXPECT_NEAR(CDbl(Building().RoofAg(1)), 663.89, 0.01);
+             EXPECT_EQ(CDbl(Building().RoofAo(1)), 0);
+         },
+         hip},
+        {"a byte-order mark before UTF-8", "\xEF\xBB\xBF" + Windows1252ToUtf8(chain), "", true,
+         [] { EXPECT_EQ(DataContainer().ProjDesigner(), "A. Müller"); }, chain},
+        {"a byte-order mark before Windows-1252", "\xEF\xBB\xBF" + chain, "", true,
+         [] { EXPECT_EQ(DataContainer().ProjDesigner(), "A. Müller"); }, chain},
+        {"lines ending in CR", lines(one, "\r"), "", true, [] {}, one},
+        {"lines ending in LF", lines(one, "\n"), "", true, [] {}, one},
+        // Span x width 40 sq ft; 10 x max(2, 10 / 3) = 33.33 sq ft.
+        {"span and width giving more than the area", component("5", "8", "20"), areaKept("5", "8", "40"), true,
+         sizes("", "", "20"), ""},
+        {"span and width giving more than span x width", component("10", "2", "20"), areaKept("10", "2", "33.33333"),
+         true, sizes("", "", "20"), ""},
+        // The previous version wrote the 0 its list showed for a span without a width.
+        {"a span alone with the area its list showed", component("5", "", "0"), "", true, sizes("5", "", ""), ""},
+        {"span and width that give the area", component("5", "8", "40"), "", true, sizes("5", "8", "40"), ""},
+        // Row 16 lies past the table's last row (15): no wall, no openings.
+        {"openings on no surface",
+         Edit(chain, "CurrentStructData.EnclosureTable R16", "CurrentStructData.EnclosureTable R16=1e30"),
+         "CurrentStructData.EnclosureTable R16 = 1e30 lies on no surface of the openings table: it is not read.", true,
+         [] { EXPECT_EQ(CStr(Building().EnclosureTable(1, 16, 2)), "0"); }, chain},
+        {"a sign without supports above the ground",
+         Edit(sign, "CurrentStructData.NumSupports", "CurrentStructData.NumSupports=0"),
+         "CurrentStructData.SupportHeight 15 cannot be used with CurrentStructData.NumSupports 0: a sign without "
+         "supports stands on the ground (support height 0)",
+         false, [] {}, ""},
+        {"a turned mansard on the main section", mansard, "", true,
+         [] { EXPECT_NEAR(CDbl(Building().RoofAg(1)), 2648.53, 0.01); }, mansard},
+    };
+    auto open = [&](const Case& c) {
+        ResetServicesAndGlobals();
+        SetSettingsRoot(Path("config"));
+        Put(Path("case.brv"), c.File);
+        ASSERT_EQ(FileHandler().LoadData(&Host, Path("case.brv")), c.Opens) << FileHandler().LastRefusal();
+        if (!c.Opens) {
+            EXPECT_EQ(FileHandler().LastRefusal(), c.Message);
+            return;
+        }
+        if (c.Message.empty()) {
+            EXPECT_TRUE(Boxes().Boxes.empty()) << Boxes().Boxes.front().Prompt;
+        } else {
+            ASSERT_EQ(Boxes().Boxes.size(), 1u);
+            EXPECT_EQ(Boxes().Boxes[0].Prompt, c.Message);
+        }
+        c.Check();
+        const std::string first = Save("first.brv");
+        if (!c.Saves.empty()) {
+            EXPECT_EQ(FirstDifference(first, c.Saves), "");
+        }
+        Boxes().Reset();
+        ASSERT_TRUE(FileHandler().LoadData(&Host, Path("first.brv"))) << FileHandler().LastRefusal();
+        EXPECT_TRUE(Boxes().Boxes.empty()) << Boxes().Boxes.front().Prompt;
+        EXPECT_EQ(FirstDifference(Save("second.brv"), first), "");
+        EXPECT_EQ(ErrorCount(), 0u);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        open(c);
+    }
 }
 
 // What the reader corrects or refuses names the key that holds the value: openings larger than their

@@ -59,6 +59,9 @@ const RoofCase kCases[] = {
     // Slope 12:12, rise 5: sloped depth 5, flat top 40 - 10 = 30, slant sqrt(50): 30 x (2 x 7.0711 + 30)
     {"mansard", 4, 0, true, 30, 40, 12, 5, 1324.264},
     {"mansard without rise", 4, 0, true, 30, 40, 12, 0, 1200.0},
+    // Turned, the steep faces rise from W2 and W4 (40 long) and divide W1: 40 x (2 x 7.0711 + 30 - 10).
+    {"mansard with the ridge along W2", 4, 1, true, 30, 40, 12, 5, 1365.685},
+    {"mansard turned twice", 4, 2, true, 30, 40, 12, 5, 1324.264},
     // 3 spans of 20 at 6:12: rise 5 over each half span 10, six faces 30 x sqrt(125)
     {"multispan of 3 at 6:12", 5, 0, true, 30, 60, 6, 3, 2012.461},
     // 3 teeth of 20 at 6:12: rise 10; each a sloped face sqrt(20^2 + 10^2) and a vertical face 10, 30 long

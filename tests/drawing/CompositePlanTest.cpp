@@ -201,9 +201,17 @@ TEST_F(CompositePlanTest, OneSectionRoofLinesAndLetters) {
          4,
          12,
          10,
-         1,
+         0,
          {{2500, 6100, 2500, 9300}, {8900, 6100, 8900, 9300}},
          {{"A", 2100, 7618, false}, {"B", 9300, 7618, false}}},
+        // Turned, the steep faces rise from W2 and W4: 800 twips inside each, their letters half way in.
+        {"mansard, ridge 1",
+         4,
+         12,
+         10,
+         1,
+         {{1700, 6900, 9700, 6900}, {1700, 8500, 9700, 8500}},
+         {{"A", 5700, 6418, false}, {"B", 5700, 8818, false}}},
         // 3 spans: 2n - 1 = 5 lines every 100 / 6 ft = 1333.33 twips, the middle one at 5700 where the
         // letters start; 2 for a sawtooth.
         {"multispan",

@@ -357,6 +357,26 @@ std::vector<RoofCase> RoofCases() {
                          // "B" asks for x1, where the wall and the lower slope meet at (x1, CY): its
                          // box would cross both, so it stands one step (30 twips) further out.
                          {{"A", mx0 - 135, CY - 165}, {"B", mx1 + 30, CY - 165}}});
+        // Turned (ridge 1), rise 5 ft: the faces rise from W2 and W4, 5 ft = 312.5 twips inside the
+        // outline's top and bottom (CY -+ 625), A at W2 and B at W4 half way in.
+        cases.push_back({"mansard plan, ridge 1",
+                         [] { return Section(20, 30, 10, 4, 12, 5, 1, 0); },
+                         {{mx0, CY - 312.5f, mx1, CY - 312.5f}, {mx1, CY + 312.5f, mx0, CY + 312.5f}},
+                         {{"A", CX - 67.5f, CY - 551.25f}, {"B", CX - 67.5f, CY + 386.25f}}});
+        // Looking at W3 across the turned faces: W1 (20 ft) is 1250 twips wide; eave 625 and rise 312.5
+        // put yt at CY - 156.25. W4's face "B" on the left runs on over W4's overhang of 2 ft, 125 twips
+        // out and 125 down at 12:12; W2's "A" on the right, where the labels find it a place clear of
+        // the wall's label.
+        cases.push_back({"mansard ridge 1, right",
+                         [] {
+                             auto s = Section(20, 30, 10, 4, 12, 5, 1, 3);
+                             Overhangs(*s, 0, 0, 0, 2);
+                             return s;
+                         },
+                         {{CX - 750, CY - 31.25f, CX - 312.5f, CY - 468.75f},
+                          {CX - 312.5f, CY - 468.75f, CX + 312.5f, CY - 468.75f},
+                          {CX + 312.5f, CY - 468.75f, CX + 625, CY - 156.25f}},
+                         {{"B", CX - 885, CY - 196.25f}, {"A", 0, 0}}});
     }
     // Multispan, 4 spans, slope 6: b = 10 ft = 468.75, bay rise 2.5 ft = 117.1875; front yt at
     // CY - 175.78125; the plan has 8 lines 234.375 apart, the last on the right side.
@@ -776,7 +796,9 @@ TEST_F(SectionViewTest, MansardThatCannotFitIsRefused) {
         {"run 10 on 30", 20, 30, 12, 0, false},
         {"run 20 on 30", 20, 30, 6, 0, true},
         {"W2 decides, ridge 0", 100, 20, 6, 0, true},
-        {"W2 decides, ridge 1", 100, 20, 6, 1, true},
+        // Turned, the faces rise from W2 and W4 and share W1: run 20 on 100 fits, on 20 it does not.
+        {"W1 decides, ridge 1", 100, 20, 6, 1, false},
+        {"W1 decides, ridge 1, short W1", 20, 100, 6, 1, true},
         {"run 15 on 30: equality fits", 20, 30, 8, 0, false},
     };
     for (const Case& c : cases) {
