@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "factors/claMWFRS_StructureCalc.h"
+#include "factors/LoadRules.h"
 #include "model/Codes.h"
 #include "model/Units.h"
 #include "model/claCurrentStruct.h"
