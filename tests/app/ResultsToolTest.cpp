@@ -270,6 +270,9 @@ TEST_F(ResultsToolTest, AnOpenSignsForceActsOnItsSolidArea) {
         // Flat members, solidity 0.3 to 0.7: Cf 1.6. Af = 0.625 x 600 = 375;
         // F = 375 x 1.60 x 0.86 x 15.0 = 7740.0 and 375 x 1.60 x 0.86 x 15.9 = 8204.4.
         {62.5f, "1.60", "375.00", "7740.0", "8204.4"},
+        // The design file keeps a solidity typed with two decimals: Af = 0.6255 x 600 = 375.30;
+        // F = 375.30 x 1.60 x 0.86 x 15.0 = 7746.192 and 375.30 x 1.60 x 0.86 x 15.9 = 8210.964.
+        {62.55f, "1.60", "375.30", "7746.2", "8211.0"},
         // Solidity 0.1 to 0.29: Cf 1.8. Af = 0.2 x 600 = 120;
         // F = 120 x 1.80 x 0.86 x 15.0 = 2786.4 and 120 x 1.80 x 0.86 x 15.9 = 2953.584.
         {20, "1.80", "120.00", "2786.4", "2953.6"},
