@@ -256,7 +256,7 @@ TEST_F(ResultsToolTest, OtherKindsAndRefusals) {
 }
 
 // The force coefficients of an open sign go with its solid area, the solidity ratio times the gross
-// area (ASCE 7 Figure 6-22, note 3); a solid sign's with its gross area. A face 120 ft wide and 10 ft
+// area (ASCE 7 Figure 6-22 and its notes); a solid sign's with its gross area. A face 120 ft wide and 10 ft
 // high on two supports 10 ft high: its bands 10 - 15 and 15 - 20 ft are 120 x 5 = 600 sq ft gross.
 // G: h = 10 / 2 + 10 = 15 ft, B = 120 ft: Iz 0.2281, Lz 427.1, Q 0.8754, G = 0.859 (0.86).
 // q (exposure C, Kd 0.85, 90 mph): at 15 ft Kz 0.849, 14.96 (15.0) psf; at 20 ft Kz 0.902, 15.90 (15.9).

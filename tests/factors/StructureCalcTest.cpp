@@ -220,7 +220,7 @@ TEST_F(StructureCalcTest, SignAtGroundLevelOpenAndSolid) {
         const char *cf, *area;  // Af of the band 0 - 15 ft of the face 10 ft wide (150 sq ft gross)
     } cases[] = {
         // 0.7 is still an open sign, flat members, solidity > 0.29: 1.6 (Figure 6-22), on the solid
-        // area 0.7 x 150 = 105 sq ft (its note 3).
+        // area 0.7 x 150 = 105 sq ft (its notes).
         {70, "1.60", "105.00"},
         // A solid sign at ground level, height / width 40/10 = 4: 1.2 + 0.1 x 1/2 (Figure 6-20), on the
         // gross area.

@@ -166,7 +166,7 @@ TEST_F(ReportStructurePagesTest, SignOpeningsFollowTheSupportBlock) {
 
 // The area of openings is the part of the face the percent solid leaves open, whatever the record's
 // own open area (which no window sets) holds: the page never says "Open" beside no openings. An open
-// sign's forces act on its solid area (ASCE 7 Figure 6-22, note 3), which the page gives below the
+// sign's forces act on its solid area (ASCE 7 Figure 6-22 and its notes), which the page gives below the
 // verdict, as the result tables' Af take it.
 TEST_F(ReportStructurePagesTest, AnOpenSignGivesItsSolidAreaAndItsMembersAsTyped) {
     claDataStructure& s = test::Sign();

@@ -342,7 +342,7 @@ TEST_F(PressureCalculatorWindowsTest, ResultCellsOpenThePressureCalculatorsShowi
 }
 
 // An open sign's row opens the MWFRS pressure calculator on the row's own area, the solid area (ASCE 7
-// Figure 6-22, note 3). A face 120 ft wide, 10 ft high, 10 ft above the ground, 62.5 % solid: the
+// Figure 6-22 and its notes). A face 120 ft wide, 10 ft high, 10 ft above the ground, 62.5 % solid: the
 // band 10 - 15 ft has Af = 0.625 x 120 x 5 = 375 sq ft, Cf 1.6 (flat members, solidity 0.3 to 0.7),
 // q 15.0 psf and G 0.86 (h 15 ft, B 120 ft): F = 375 x 1.6 x 0.86 x 15.0 = 7740 lbf.
 TEST_F(PressureCalculatorWindowsTest, AnOpenSignsRowOpensTheCalculatorOnItsSolidArea) {
