@@ -37,13 +37,13 @@ std::string ShownNumber(float value);
 // 7.03 degrees), so that a reader checking the terms by hand from the boxes gets the figures shown. The
 // number shows in its shortest form (90, not 90.00). A number the unit system does not convert (a
 // coefficient, a frequency) shows as stored: kExact.
-inline constexpr int kSpeedDecimals = 2;     // mph, m/s
-inline constexpr int kLengthDecimals = 3;    // ft, m; and the areas and volumes of those lengths
-inline constexpr int kPressureDecimals = 3;  // psf, kPa
-inline constexpr int kDegreeDecimals = 2;    // a roof angle in degrees
-inline constexpr int kRiseDecimals = 3;      // a roof slope in rise per 12
-inline constexpr int kPercentDecimals = 3;   // a ratio shown in percent
-inline constexpr int kExact = -1;            // as stored: a number the unit system does not convert
+inline constexpr int kSpeedDecimals = 2;                               // mph, m/s
+inline constexpr int kLengthDecimals = units::kInputLengthDecimals;    // ft, m; their areas and volumes
+inline constexpr int kPressureDecimals = 3;                            // psf, kPa
+inline constexpr int kDegreeDecimals = 2;                              // a roof angle in degrees
+inline constexpr int kRiseDecimals = 3;                                // a roof slope in rise per 12
+inline constexpr int kPercentDecimals = units::kInputPercentDecimals;  // a ratio shown in percent
+inline constexpr int kExact = -1;  // as stored: a number the unit system does not convert
 float InputShown(double shown, int decimals);
 // The same value as a text with at least `least` decimals (a window that shows 30 ft as "30.0").
 std::string InputText(double shown, int decimals, int least);

@@ -58,6 +58,24 @@ bool DampingRatioComputable(float percent);
 // The reason a damping ratio that is not computable is refused where it is typed.
 std::string DampingRatioRefusal();
 
+// ---- the area a force coefficient acts on ----
+
+// A sign is open up to a solidity ratio epsilon (solid area over gross area) of 0.7: openings of 30 %
+// or more of the gross area make an open sign (ASCE 7 Figure 6-22).
+inline bool IsOpenSign(float epsilon) { return epsilon <= 0.7f; }
+
+// The force coefficients of open signs and lattice frameworks (ASCE 7 Figure 6-22) and of trussed
+// towers (Figure 6-23) go with Af, the solid area projected normal to the wind (their notes): the
+// solidity ratio epsilon times the gross area of the face, `width` x `height` (in that order, in
+// single precision).
+inline float SolidArea(float epsilon, float width, float height) { return epsilon * width * height; }
+
+// Af of a sign's face `width` x `height` of solidity ratio epsilon: an open sign's solid area, a solid
+// sign's gross area (Figure 6-20).
+inline float SignForceArea(float epsilon, float width, float height) {
+    return IsOpenSign(epsilon) ? SolidArea(epsilon, width, height) : width * height;
+}
+
 // ---- which components-and-cladding figure applies ----
 
 // Over 60 ft the C&C of a building take Figure 6-17.

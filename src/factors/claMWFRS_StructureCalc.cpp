@@ -319,7 +319,8 @@ bool claMWFRS_StructureCalc::GetSignMWFRSData(claDataStructure& CurrSign) {
                                              : need(factors_.SolidSignCf(faceHeight, faceWidth, position, need.ok(),
                                                                          "the sign's Width"));
                     if (!CfValue) return false;
-                    WriteForceRow(s, kNormalToFace, u, zb, zt, q, G, *CfValue, B * (zt - zb), false, kForceSignRow);
+                    WriteForceRow(s, kNormalToFace, u, zb, zt, q, G, *CfValue,
+                                  factors::SignForceArea(epsilon, B, zt - zb), false, kForceSignRow);
                     NextRow();
                     return true;
                 };
@@ -396,7 +397,7 @@ bool claMWFRS_StructureCalc::Calcs_Tower(claDataStructure& s, int16_t dir, bool 
         const auto qValue = need(factors_.Getq(zt, 2, need.ok()));
         if (!qValue) return false;
         const float q = *qValue;
-        WriteForceRow(s, dir, u, zb, zt, q, *G, *Cf, epsilon * B * (zt - zb), false, 0);  // solid area of the band
+        WriteForceRow(s, dir, u, zb, zt, q, *G, *Cf, factors::SolidArea(epsilon, B, zt - zb), false, 0);
         NextRow();
     }
     NextRow();

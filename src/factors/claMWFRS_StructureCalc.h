@@ -12,6 +12,8 @@
 //   3 G "###0.00"                                              from the texts of columns 2 to 5
 //   4 Cf "###0.00"                                          7 band top "###0.0"
 //   8 sign and drum rows: Integer 1 support/drum, 2 sign    9 area without mark "###0.00"
+// The area Af of a band is its gross area, except on an open sign and a trussed tower, whose force
+// coefficients go with the solid area (factors::SignForceArea, factors::SolidArea).
 // Dome-roof rows (direction index 0 of a domed structure), one per angle from the windward edge:
 //   0 "Roof", 1 angle "0.0", 2 h "###0.0", 3 q, 4 G, 5 Cp, 6 GCpi (Single), 7 q G Cp, 8 net with
 //   +GCpi, 9 net with -GCpi, 10 design case (Integer 0 A, 1 B), 12 and 14 qi of the two internal
@@ -38,6 +40,7 @@
 #include <string>
 #include <vector>
 
+#include "factors/LoadRules.h"
 #include "factors/claMWFRS_Factors.h"
 
 namespace brv {
@@ -48,8 +51,6 @@ struct DisplayUnits;
 }  // namespace units
 namespace factors {
 class Need;
-// A sign is open up to a solidity ratio of 0.7 (ASCE 7 Figure 6-22); the sign window shows the same.
-inline bool IsOpenSign(float epsilon) { return epsilon <= 0.7f; }
 }  // namespace factors
 
 class claMWFRS_StructureCalc {

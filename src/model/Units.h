@@ -107,6 +107,15 @@ float Shown(T value, const char* pattern) {
     return static_cast<float>(ParseNumber(Format(value, pattern)));
 }
 
+// ---------------------------------------------------------------- inputs shown
+
+// The decimals a box shows an input with in the unit shown, by its quantity, and a page prints it
+// with: enough that a value shows as typed (0.25 ft, 62.55 %) and, in the other unit system, to the
+// millimetre or the thousandth of a foot (0.5 ft shows 0.152 m), so that a reader checking the results
+// by hand from the inputs shown gets the figures shown. The number shows in its shortest form.
+inline constexpr int kInputLengthDecimals = 3;   // ft, m; and the areas and volumes of those lengths
+inline constexpr int kInputPercentDecimals = 3;  // a ratio shown in percent
+
 // ---------------------------------------------------------------- typed values
 
 // The number a text holds, as typed (a double), or nothing for text that is no number: "", ".", "-",

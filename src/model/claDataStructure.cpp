@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "model/Codes.h"
 #include "model/RecordChanges.h"
@@ -60,10 +61,14 @@ void claDataStructure::SetSurfaceRoughnessIndex(int16_t Value) {
 // ---- Lengths and areas ----
 
 namespace {
-// Convert non-zero: the stored number; zero: the display text in the unit system in force.
+// Convert non-zero: the stored number; zero: the text its box shows and the pages print in the unit
+// system in force, with one decimal at least ("30.0") and the input decimals of a length at most
+// ("0.125", "0.152"), so that neither hides a digit of the number the calculations use.
 Variant ShownLength(float stored, int16_t Convert, double factor) {
     if (Convert != 0) return Variant(stored);
-    return Variant(SIInForce() ? Format(static_cast<double>(stored) * factor, "###0.0") : Format(stored, "###0.0"));
+    static const std::string pattern = "###0.0" + std::string(kInputLengthDecimals - 1, '#');
+    return Variant(SIInForce() ? Format(static_cast<double>(stored) * factor, pattern.c_str())
+                               : Format(stored, pattern.c_str()));
 }
 }  // namespace
 
@@ -113,9 +118,11 @@ void claDataStructure::SetSolidArea(int16_t, const Variant& Value) {
     changes_.SetUS("SolidArea_Let", solidArea_, Value, kSqFtToSqM);
 }
 
+// Convert 0: the percentage as its box shows it, with the input decimals of a percentage.
 float claDataStructure::Epsilon(float Convert) {
     return changes_.Get("Epsilon_Get", [&] {
-        return Convert != 0 ? epsilon_ : CSng(Variant(Format(static_cast<double>(epsilon_) * 100, "##0.0")));
+        static const std::string pattern = "##0." + std::string(kInputPercentDecimals, '0');
+        return Convert != 0 ? epsilon_ : CSng(Variant(Format(static_cast<double>(epsilon_) * 100, pattern.c_str())));
     });
 }
 // Entered as a percentage; more than 100 % is a solid face.

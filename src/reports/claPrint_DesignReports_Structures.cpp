@@ -1,7 +1,7 @@
 // The data pages of the structures that are not buildings: lines of label, value and unit on the
 // left half of the page and the framed outline picture of the structure on the right half.
 #include "drawing/claDrawStructure.h"
-#include "factors/claMWFRS_StructureCalc.h"
+#include "factors/LoadRules.h"
 #include "model/Codes.h"
 #include "model/Units.h"
 #include "model/claDataLocal.h"
@@ -56,13 +56,20 @@ void StructurePage(PageSurface& p, const PageFrame& f, Outline picture, Rows&& r
 
 std::string LengthUnit() { return units::Name(units::Length); }
 
-// The open area of a sign's face, in the area unit in force: its gross area W x H less the solid
-// area the percent solid gives (ASCE 7 6.2: the solid area over the gross area). The record's own
-// open area is set by no input, so the page never prints it.
+// An area of a sign's face (sq ft) in the area unit in force.
+std::string FaceArea(double sqft) { return Format(units::SIInForce() ? sqft * units::kSqFtToSqM : sqft, "###0.0"); }
+
+// The open area of a sign's face: its gross area W x H less the solid area the percent solid gives
+// (ASCE 7 6.2: the solid area over the gross area). The record's own open area is set by no input, so
+// the page never prints it.
 std::string SignOpenArea(claDataStructure& s) {
     const double gross = static_cast<double>(CSng(s.StructureWidth(1))) * CSng(s.StructureHeight(1));
-    const double open = gross * (1.0 - static_cast<double>(s.Epsilon(1)));
-    return Format(units::SIInForce() ? open * units::kSqFtToSqM : open, "###0.0");
+    return FaceArea(gross * (1.0 - static_cast<double>(s.Epsilon(1))));
+}
+
+// The solid area of an open sign's face, which its forces act on (the result tables' Af).
+std::string SignSolidArea(claDataStructure& s) {
+    return FaceArea(factors::SolidArea(s.Epsilon(1), CSng(s.StructureWidth(1)), CSng(s.StructureHeight(1))));
 }
 std::string Category() { return CategoryText(DataContainer().LocalData().ImportanceFactorIndex()); }
 }  // namespace
@@ -133,8 +140,14 @@ void claPrint_DesignReports::PrintSignData() {
             ValueWithUnit(SignOpenArea(s), 3750, A, 5000, 11600 - shift, 15);
             SimpleSymbol("Percent Solid:", 800, 12400 - shift);
             ValueWithUnit(CStr(s.Epsilon(0)), 3750, "%", 5000, 12400 - shift, 15);
-            // ASCE 7 6.2: a sign is open when its solid area is at most 70 percent of its gross area.
-            SimpleSymbol(factors::IsOpenSign(s.Epsilon(1)) ? "Sign is Open" : "Sign is Solid", 3250, 12800 - shift);
+            // ASCE 7 6.2: a sign is open when its solid area is at most 70 percent of its gross area. An
+            // open sign's forces act on its solid area (Figure 6-22), a solid sign's on its gross area.
+            const bool open = factors::IsOpenSign(s.Epsilon(1));
+            SimpleSymbol(open ? "Sign is Open" : "Sign is Solid", 3250, 12800 - shift);
+            if (open) {
+                SimpleSymbol("Solid Area (Af):", 800, 13200 - shift);
+                ValueWithUnit(SignSolidArea(s), 3750, A, 5000, 13200 - shift, 15);
+            }
             if (s.RoundMembersFlag() == 1) {
                 SimpleSymbol("Round Member Diameter:", 800, 13600 - shift);
                 ValueWithUnit(CStr(s.MemberDiameter(0)), 4500, L, 5000, 13600 - shift, 15);

@@ -255,6 +255,51 @@ TEST_F(ResultsToolTest, OtherKindsAndRefusals) {
     EXPECT_EQ(Tool({Path("nospeed.brv")}).Status, 3);
 }
 
+// The force coefficients of an open sign go with its solid area, the solidity ratio times the gross
+// area (ASCE 7 Figure 6-22 and its notes); a solid sign's with its gross area. A face 120 ft wide and 10 ft
+// high on two supports 10 ft high: its bands 10 - 15 and 15 - 20 ft are 120 x 5 = 600 sq ft gross.
+// G: h = 10 / 2 + 10 = 15 ft, B = 120 ft: Iz 0.2281, Lz 427.1, Q 0.8754, G = 0.859 (0.86).
+// q (exposure C, Kd 0.85, 90 mph): at 15 ft Kz 0.849, 14.96 (15.0) psf; at 20 ft Kz 0.902, 15.90 (15.9).
+TEST_F(ResultsToolTest, AnOpenSignsForceActsOnItsSolidArea) {
+    ASSERT_EQ(Fixed(G(15, 120), 2), "0.86");
+    ASSERT_EQ(Fixed(q(15), 1) + " " + Fixed(q(20), 1), "15.0 15.9");
+    struct Case {
+        float percentSolid;
+        const char *cf, *area, *force15, *force20;  // F = Af Cf G q of the bands to 15 and to 20 ft
+    } cases[] = {
+        // Flat members, solidity 0.3 to 0.7: Cf 1.6. Af = 0.625 x 600 = 375;
+        // F = 375 x 1.60 x 0.86 x 15.0 = 7740.0 and 375 x 1.60 x 0.86 x 15.9 = 8204.4.
+        {62.5f, "1.60", "375.00", "7740.0", "8204.4"},
+        // The design file keeps a solidity typed with two decimals: Af = 0.6255 x 600 = 375.30;
+        // F = 375.30 x 1.60 x 0.86 x 15.0 = 7746.192 and 375.30 x 1.60 x 0.86 x 15.9 = 8210.964.
+        {62.55f, "1.60", "375.30", "7746.2", "8211.0"},
+        // Solidity 0.1 to 0.29: Cf 1.8. Af = 0.2 x 600 = 120;
+        // F = 120 x 1.80 x 0.86 x 15.0 = 2786.4 and 120 x 1.80 x 0.86 x 15.9 = 2953.584.
+        {20, "1.80", "120.00", "2786.4", "2953.6"},
+        // Solid, above the ground: B / s = 120 / 10 = 12, Cf = 1.3 + 0.1 x (12 - 10) / 6 = 1.33 (Figure 6-20),
+        // on the gross area: F = 600 x 1.33 x 0.86 x 15.0 = 10294.2 and 600 x 1.33 x 0.86 x 15.9 = 10911.852.
+        {100, "1.33", "600.00", "10294.2", "10911.9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.percentSolid);
+        claDataStructure& s = NewStructure(kSign);
+        s.SetStructureWidth(0, Variant(120));
+        s.SetStructureHeight(0, Variant(10));
+        s.SetNumSupports(2);
+        s.SetSupportWidth(0, Variant(1));
+        s.SetSupportHeight(0, Variant(10));
+        s.SetEpsilon(0, c.percentSolid);
+        Save("sign.brv");
+        ToolRun r = Tool({Path("sign.brv")});
+        ASSERT_EQ(r.Status, 0) << r.Err;
+        const Table t = Tables(r.Out)["MWFRS, wind direction 1"];
+        EXPECT_EQ(Row(t, {"", "10.0 - 15.0"}),
+                  (std::vector<std::string>{"", "10.0 - 15.0", "15.0", "0.86", c.cf, c.area, c.force15}));
+        EXPECT_EQ(Row(t, {"", "15.0 - 20.0"}),
+                  (std::vector<std::string>{"", "15.0 - 20.0", "15.9", "0.86", c.cf, c.area, c.force20}));
+    }
+}
+
 // A negative slope is refused before either method runs: before, the low-rise method calculated it
 // and raised forty reports of "LowRiseCp_02 / Subscript out of range".
 TEST_F(ResultsToolTest, ANegativeRoofSlopeIsRefusedBeforeTheLowRiseMethod) {

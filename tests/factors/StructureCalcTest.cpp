@@ -217,10 +217,14 @@ TEST_F(StructureCalcTest, SignOnTwoSupports) {
 TEST_F(StructureCalcTest, SignAtGroundLevelOpenAndSolid) {
     struct Case {
         float percentSolid;
-        const char* cf;
+        const char *cf, *area;  // Af of the band 0 - 15 ft of the face 10 ft wide (150 sq ft gross)
     } cases[] = {
-        {70, "1.60"},  // 0.7 is still an open sign, flat members, solidity > 0.29: 1.6 (Figure 6-22)
-        {71, "1.25"},  // solid sign at ground level, height / width 40/10 = 4: 1.2 + 0.1 x 1/2 (Figure 6-20)
+        // 0.7 is still an open sign, flat members, solidity > 0.29: 1.6 (Figure 6-22), on the solid
+        // area 0.7 x 150 = 105 sq ft (its notes).
+        {70, "1.60", "105.00"},
+        // A solid sign at ground level, height / width 40/10 = 4: 1.2 + 0.1 x 1/2 (Figure 6-20), on the
+        // gross area.
+        {71, "1.25", "150.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.percentSolid);
@@ -237,8 +241,9 @@ TEST_F(StructureCalcTest, SignAtGroundLevelOpenAndSolid) {
         EXPECT_EQ(Bands(s, 0, 4, 8),
                   (std::vector<std::string>{"0.0 - 15.0", "15.0 - 20.0", "20.0 - 25.0", "25.0 - 30.0", "30.0 - 40.0"}));
         EXPECT_EQ(T(s, 0, 4, 4), c.cf);
-        EXPECT_EQ(T(s, 0, 5, 4), "150.00");  // gross area 10 x 15
-        EXPECT_TRUE(Blank(s, 0, 11));        // no note without supports
+        EXPECT_EQ(T(s, 0, 5, 4), c.area);
+        EXPECT_EQ(T(s, 0, 9, 4), c.area);  // the area the calculator opened from the row takes
+        EXPECT_TRUE(Blank(s, 0, 11));      // no note without supports
         EXPECT_EQ(s.Wind1CurrCount, 12);
     }
 }

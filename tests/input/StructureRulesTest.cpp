@@ -85,6 +85,8 @@ TEST_F(StructureRulesTest, TheDomeRiseIsKeptBetweenAFiftiethAndHalfTheDiameter) 
         float stored;  // ft
         const char* message;
     } cases[] = {{4, 5, "The (Roof Rise / Diameter) ratio must be greater than 0.05"},
+                 // 4.9496 ft is 4.9 to one decimal, rounded once (not 4.95, then 5.0).
+                 {4.9496f, 5, "The (Roof Rise / Diameter) ratio must be greater than 0.05"},
                  {5, 5, nullptr},
                  {30, 30, nullptr},
                  {50, 50, nullptr},

@@ -73,9 +73,12 @@ TEST_F(StructureRecordTest, LengthsAndAreasRoundTripBetweenUsAndSi) {
     for (const auto& m : members) {
         claDataStructure s;
         Units(0);
-        (s.*m.set)(0, Variant(30.27f));
-        EXPECT_EQ(CStr((s.*m.get)(0)), "30.3") << m.name << ": '###0.0'";
-        EXPECT_FLOAT_EQ(CSng((s.*m.get)(1)), 30.27f) << m.name;
+        // Shown with one decimal at least and three at most, as the boxes show a length.
+        (s.*m.set)(0, Variant(30));
+        EXPECT_EQ(CStr((s.*m.get)(0)), "30.0") << m.name;
+        (s.*m.set)(0, Variant(30.1254f));
+        EXPECT_EQ(CStr((s.*m.get)(0)), "30.125") << m.name;
+        EXPECT_FLOAT_EQ(CSng((s.*m.get)(1)), 30.1254f) << m.name;
         Units(1);
         (s.*m.set)(0, Variant(9.1));
         float stored = static_cast<float>(9.1 / m.factor);  // 29.855644 ft for a length
@@ -116,9 +119,11 @@ TEST_F(StructureRecordTest, MetresEqualToTheStoredFeetAreAChange) {
 
 TEST_F(StructureRecordTest, EpsilonIsEnteredAsAPercentage) {
     claDataStructure s;
+    // The percentage shows with up to three decimals, as a box shows a percentage.
     struct Case {
         float entered, ratio, percent;
-    } cases[] = {{60, 0.6f, 60}, {150, 1, 100}, {100, 1, 100}, {12.34f, 0.1234f, 12.3f}};
+    } cases[] = {
+        {60, 0.6f, 60}, {150, 1, 100}, {100, 1, 100}, {12.34f, 0.1234f, 12.34f}, {12.3456f, 0.123456f, 12.346f}};
     for (const auto& c : cases) {
         s.SetEpsilon(0, c.entered);
         EXPECT_FLOAT_EQ(s.Epsilon(1), c.ratio) << c.entered;

@@ -1,6 +1,7 @@
 // The data pages of chimneys, signs, trussed towers and domes, and the composite drawing page of a
 // building, printed on a recording surface. Lengths are entered in ft; in SI they print in metres
-// (ft x 0.3048, one decimal), areas in square metres (sq ft x 0.09290304).
+// (ft x 0.3048), areas in square metres (sq ft x 0.09290304). An input prints as its box shows it: a
+// length with one to three decimals, a percentage with up to three.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -42,6 +43,17 @@ protected:
                 EXPECT_EQ(op->State.FontSize, 15) << t.text;
             }
         }
+    }
+    // A value at (x, y) and its unit on its line: at unitX, or past the value's end where the value
+    // reaches that far (a length with three decimals), never over it.
+    void ExpectValueAndUnit(const char* value, float x, const char* unit, float unitX, float y) {
+        const SurfaceOp* v = TextAt(*printer, value, x, y);
+        ASSERT_NE(v, nullptr) << "\"" << value << "\" at (" << x << ", " << y << ")";
+        const float end = x + RecordingSurface::TextWidthIn(v->State, value);
+        bool found = false;
+        for (const SurfaceOp* u : TextOps(*printer, unit))
+            found = found || (u->Y1 == y && u->X1 >= unitX && u->X1 > end);
+        EXPECT_TRUE(found) << "\"" << unit << "\" after \"" << value << "\" at Y " << y;
     }
     bool Printed(const std::string& text) const { return !TextOps(*printer, text).empty(); }
     // The picture frame: the box drawn 2 wide.
@@ -88,7 +100,8 @@ TEST_F(ReportStructurePagesTest, ChimneyPageInUSAndSI) {
     // 8 ft = 2.4384 m, 120 ft = 36.576 m.
     DataContainer().SetSysofUnits(1);
     Print(&claPrint_DesignReports::PrintChimneyData);
-    ExpectTexts({{"2.4", 3500, 4800}, {"m", 4500, 4800}, {"36.6", 3500, 5600}, {"m", 4500, 5600}});
+    ExpectValueAndUnit("2.438", 3500, "m", 4500, 4800);
+    ExpectValueAndUnit("36.576", 3500, "m", 4500, 5600);
 
     // Square and hexagonal chimneys give their least width and no surface classification.
     DataContainer().SetSysofUnits(0);
@@ -146,31 +159,47 @@ TEST_F(ReportStructurePagesTest, SignOpeningsFollowTheSupportBlock) {
         }
         if (c.supports > 0 && c.shape == 2) ExpectTexts({{"Moderately Smooth", 3250, 10000}});
         EXPECT_FALSE(Printed("Round Member Diameter:"));
+        EXPECT_FALSE(Printed("Solid Area (Af):"));  // a solid sign's force acts on its gross area
         EXPECT_EQ(Frame(), (std::vector<float>{6000, 3000, 11000, 8000}));
     }
 }
 
 // The area of openings is the part of the face the percent solid leaves open, whatever the record's
-// own open area (which no window sets) holds: the page never says "Open" beside no openings.
-TEST_F(ReportStructurePagesTest, SignOfSeventyPercentIsOpenAndShowsItsMembersInSI) {
+// own open area (which no window sets) holds: the page never says "Open" beside no openings. An open
+// sign's forces act on its solid area (ASCE 7 Figure 6-22 and its notes), which the page gives below the
+// verdict, as the result tables' Af take it.
+TEST_F(ReportStructurePagesTest, AnOpenSignGivesItsSolidAreaAndItsMembersAsTyped) {
     claDataStructure& s = test::Sign();
-    s.SetEpsilon(0, 70);
+    s.SetEpsilon(0, 62.54f);
     s.SetRoundMembersFlag(1);
-    s.SetMemberDiameter(0, Variant(0.5));
+    s.SetMemberDiameter(0, Variant(0.25));
     s.SetOpenArea(0, Variant(100.0));
+    Print(&claPrint_DesignReports::PrintSignData);
+    // Square supports: the block 1200 twips up. 30 x 10 ft = 300 sq ft: open 300 x 0.3746 = 112.38,
+    // solid 300 x 0.6254 = 187.62 sq ft.
+    ExpectTexts({{"112.4", 3750, 10400},
+                 {"sq ft", 5000, 10400},
+                 {"62.54", 3750, 11200},
+                 {"Sign is Open", 3250, 11600},
+                 {"Solid Area (Af):", 800, 12000},
+                 {"187.6", 3750, 12000},
+                 {"sq ft", 5000, 12000},
+                 {"Round Member Diameter:", 800, 12400}});
+    ExpectValueAndUnit("0.25", 4500, "ft", 5000, 12400);
+
+    // 70 % is still open. 30 ft = 9.144 m; open 90 sq ft = 8.36 sq m, solid 210 sq ft = 19.51 sq m;
+    // 0.25 ft = 0.0762 m.
+    s.SetEpsilon(0, 70);
     DataContainer().SetSysofUnits(1);
     Print(&claPrint_DesignReports::PrintSignData);
-    // Square supports: the block 1200 twips up. Open: 30 x 10 ft x 30 % = 90 sq ft = 8.36 sq m;
-    // 0.5 ft = 0.15 m; 30 ft = 9.1 m.
-    ExpectTexts({{"9.1", 2250, 4000},
-                 {"m", 3000, 4000},
-                 {"8.4", 3750, 10400},
+    ExpectTexts({{"8.4", 3750, 10400},
                  {"sq m", 5000, 10400},
                  {"70", 3750, 11200},
                  {"Sign is Open", 3250, 11600},
-                 {"Round Member Diameter:", 800, 12400},
-                 {"0.2", 4500, 12400},
-                 {"m", 5000, 12400}});
+                 {"19.5", 3750, 12000},
+                 {"sq m", 5000, 12000}});
+    ExpectValueAndUnit("9.144", 2250, "m", 3000, 4000);
+    ExpectValueAndUnit("0.076", 4500, "m", 5000, 12400);
 }
 
 // The tower's cross section heads its dimensions: its force coefficient depends on it (ASCE 7
@@ -197,9 +226,13 @@ TEST_F(ReportStructurePagesTest, TowerPage) {
 
     test::Structure().SetRoundMembersFlag(0);
     test::Structure().SetStructureShapeIndex(1);
+    test::Structure().SetEpsilon(0, 12.25f);
     DataContainer().LocalData().SetImportanceFactorIndex(3);
     Print(&claPrint_DesignReports::PrintTowerData);
-    ExpectTexts({{"IV", 3500, 2400}, {"Triangle", 3000, 4000}, {"This tower does not use round members.", 800, 7200}});
+    ExpectTexts({{"IV", 3500, 2400},
+                 {"Triangle", 3000, 4000},
+                 {"12.25", 2750, 6400},
+                 {"This tower does not use round members.", 800, 7200}});
 }
 
 TEST_F(ReportStructurePagesTest, DomePageAndItsEnclosure) {
@@ -227,7 +260,9 @@ TEST_F(ReportStructurePagesTest, DomePageAndItsEnclosure) {
     DataContainer().SetSysofUnits(1);
     Print(&claPrint_DesignReports::PrintDomedData);
     // 100 ft = 30.48 m, 40 ft = 12.192 m.
-    ExpectTexts({{"Enclosed", 4000, 2000}, {"30.5", 3500, 3650}, {"12.2", 3500, 4550}, {"m", 4500, 4550}});
+    ExpectTexts({{"Enclosed", 4000, 2000}});
+    ExpectValueAndUnit("30.48", 3500, "m", 4500, 3650);
+    ExpectValueAndUnit("12.192", 3500, "m", 4500, 4550);
 }
 
 TEST_F(ReportStructurePagesTest, UnknownCategoryAndZeroSizePrintNothingInTheirPlace) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "factors/claMWFRS_StructureCalc.h"
+#include "factors/LoadRules.h"
 #include "model/Codes.h"
 #include "model/Units.h"
 #include "model/claCurrentStruct.h"
@@ -34,9 +34,18 @@ std::optional<float> ParseAngleIncrement(const std::string& text) {
     return value->Shown;
 }
 
+namespace {
+// A length of the record (ft) in the unit system in force, rounded once to one decimal.
+float Tenths(const Variant& ft) {
+    const float stored = CSng(ft);
+    return CSng(Variant(units::SIInForce() ? Format(static_cast<double>(stored) * units::kFtToM, "0.0")
+                                           : Format(stored, "0.0")));
+}
+}  // namespace
+
 bool ApplyDomeRiseLimits(claDataStructure& dome) {
-    const float diameter = CSng(Variant(Format(CSng(dome.StructureWidth(0)), "0.0")));
-    const float rise = CSng(Variant(Format(CSng(dome.StructureHeight(0)), "0.0")));
+    const float diameter = Tenths(dome.StructureWidth(1));
+    const float rise = Tenths(dome.StructureHeight(1));
     if (diameter == 0 || rise == 0) return false;
     auto correct = [&](double factor) {
         // The rise passes in the unit system in force, as the window shows it.

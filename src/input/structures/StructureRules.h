@@ -25,8 +25,8 @@ bool ApplySignSupportCount(claDataStructure& sign, int16_t count);
 std::optional<float> ParseAngleIncrement(const std::string& text);
 
 // The dome's rise must lie between 0.05 and 0.5 times its diameter (ASCE 7 Figure 6-7, 6-8). Compares
-// the values as displayed (one decimal, display unit); outside the range it shows the message and
-// stores the limit. Returns true when it corrected the rise.
+// the values rounded once to one decimal in the display unit; outside the range it shows the message
+// and stores the limit. Returns true when it corrected the rise.
 bool ApplyDomeRiseLimits(claDataStructure& dome);
 
 // A domed structure stands on one round drum: its record holds the round shape (2) and one support,

@@ -15,6 +15,7 @@
 #include "calculators/internpres/frmDetailsInternPres.h"
 #include "calculators/windpres/frmDetailsMWFRS.h"
 #include "cladding/claCompClad_MultiSectCalc.h"
+#include "factors/claMWFRS_StructureCalc.h"
 #include "model/claDataCalcDetails.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
@@ -337,6 +338,34 @@ TEST_F(PressureCalculatorWindowsTest, ResultCellsOpenThePressureCalculatorsShowi
     ASSERT_NE(cp, nullptr);
     EXPECT_EQ(Shown(cp, "lblPressureType"), "Net w/ -GCpi");
     EXPECT_EQ(Shown(cp, "lblOutput"), QString::number(ParseNumber(c.Cell(1, 9))).toStdString());
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// An open sign's row opens the MWFRS pressure calculator on the row's own area, the solid area (ASCE 7
+// Figure 6-22 and its notes). A face 120 ft wide, 10 ft high, 10 ft above the ground, 62.5 % solid: the
+// band 10 - 15 ft has Af = 0.625 x 120 x 5 = 375 sq ft, Cf 1.6 (flat members, solidity 0.3 to 0.7),
+// q 15.0 psf and G 0.86 (h 15 ft, B 120 ft): F = 375 x 1.6 x 0.86 x 15.0 = 7740 lbf.
+TEST_F(PressureCalculatorWindowsTest, AnOpenSignsRowOpensTheCalculatorOnItsSolidArea) {
+    claDataStructure& s = test::NewStructure(kSign);
+    s.SetStructureWidth(0, Variant(120));
+    s.SetStructureHeight(0, Variant(10));
+    s.SetNumSupports(2);
+    s.SetSupportWidth(0, Variant(1));
+    s.SetSupportHeight(0, Variant(10));
+    s.SetEpsilon(0, 62.5f);
+    ASSERT_TRUE(claMWFRS_StructureCalc().GetSignMWFRSData(s));
+    const results::ResultGrid g = results::MWFRSResultGrid(0);
+    int32_t r = 1;
+    while (r < g.Rows && g.Cell(r, 1) != "10.0 - 15.0") ++r;
+    ASSERT_LT(r, g.Rows);
+    EXPECT_EQ(g.Cell(r, 5), "375.00");
+    results::MWFRSDoubleClick(0, r, 6, g.Cell(r, 6));
+    auto* m = dynamic_cast<frmDetailsMWFRS*>(Forms::Find("frmDetailsMWFRS"));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(Shown(m, "lblInputLabel_3"), "Af");
+    EXPECT_EQ(Shown(m, "txtInput_0") + " " + Shown(m, "txtInput_1") + " " + Shown(m, "txtInput_2"), "15 0.86 1.6");
+    EXPECT_EQ(Shown(m, "txtInput_3"), "375");
+    EXPECT_EQ(Shown(m, "lblOutput"), "7740");
     EXPECT_EQ(ErrorCount(), 0u);
 }
 

@@ -47,8 +47,8 @@ TEST_F(ChimTankWindowTest, DimensionsAreStoredAsTypedInEitherUnitSystem) {
     SwitchToAnotherWindow();                             // a message box took the focus
     EXPECT_EQ(Shown("txtStructureHeight"), "12.25");
     Leave("txtStructureHeight");
-    // Shown with one decimal; the record keeps what was typed.
-    EXPECT_EQ(Shown("txtStructureHeight"), "12.3");
+    // Shown whole, as typed; the record keeps what was typed.
+    EXPECT_EQ(Shown("txtStructureHeight"), "12.25");
     EXPECT_EQ(Ft(Record().StructureHeight(1)), 12.25f);
     EXPECT_EQ(Ft(Record().StructureWidth(1)), 12.5f);
     EXPECT_GT(SketchLines(), 0u);
@@ -57,7 +57,7 @@ TEST_F(ChimTankWindowTest, DimensionsAreStoredAsTypedInEitherUnitSystem) {
     SwitchUnits(1);
     EXPECT_EQ(Shown("lblLenUnit_0"), "m");
     EXPECT_EQ(Shown("lblLenUnit_1"), "m");
-    EXPECT_EQ(Shown("txtStructureWidth"), "3.8");  // 12.5 ft x 0.3048 = 3.81 m
+    EXPECT_EQ(Shown("txtStructureWidth"), "3.81");  // 12.5 ft x 0.3048 = 3.81 m
     TypeAndLeave("txtStructureWidth", "3");
     EXPECT_NEAR(Ft(Record().StructureWidth(1)), 3 / 0.3048, 1e-4);  // 9.8425 ft
     EXPECT_EQ(Shown("txtStructureWidth"), "3.0");
@@ -115,7 +115,7 @@ TEST_F(ChimTankWindowTest, SwitchingUnitsBackAndForthChangesNothingStored) {
     EXPECT_EQ(Record().SurfaceRoughnessIndex(), 1);
     EXPECT_EQ(DataContainer().LocalData().ImportanceFactorIndex(), 2);
     EXPECT_FALSE(Record().SaveNeeded());
-    EXPECT_EQ(Shown("txtStructureHeight"), "87.5");
+    EXPECT_EQ(Shown("txtStructureHeight"), "87.45");
 }
 
 // A size whose area the wind acts on no single holds is kept as typed in every structure window (each box

@@ -63,7 +63,7 @@ TEST_F(frmDomedTest, NewDesignThenTypedDimensionsInUSAndSI) {
     SwitchUnits(1);
     EXPECT_EQ(Shown("lblLengthUnit_0"), "m");
     EXPECT_EQ(Shown("lblAngleUnit"), "deg");
-    EXPECT_EQ(Shown("txtDiameter"), "30.5");  // 100 ft x 0.3048
+    EXPECT_EQ(Shown("txtDiameter"), "30.48");  // 100 ft x 0.3048
     TypeAndLeave("txtDiameter", "30");
     EXPECT_NEAR(Ft(Record().StructureWidth(1)), 30 / 0.3048, 1e-3);
     EXPECT_NEAR(Ft(Record().SupportWidth(1)), 30 / 0.3048, 1e-3);
@@ -122,7 +122,7 @@ TEST_F(frmDomedTest, TheAngleIncrementIsAPositiveNumber) {
 }
 
 TEST_F(frmDomedTest, RefreshesStoreNothingAndCheckNoLimits) {
-    // A design read from a file with a rise outside the limits and values the boxes show rounded.
+    // A design read from a file with a rise outside the limits and sizes of two decimals.
     claDataStructure& d = Record();
     d.SetStructureWidth(1, Variant(100.04f));
     d.SetSupportWidth(1, Variant(100.04f));
@@ -130,7 +130,7 @@ TEST_F(frmDomedTest, RefreshesStoreNothingAndCheckNoLimits) {
     d.SetStructureHeight(1, Variant(2.0f));
     d.SetSaveNeeded(false);
     window_->Refreshdata();
-    EXPECT_EQ(Shown("txtDiameter"), "100.0");
+    EXPECT_EQ(Shown("txtDiameter"), "100.04");
     for (int i = 0; i < 10; ++i) {
         SwitchUnits(1);
         SwitchUnits(0);

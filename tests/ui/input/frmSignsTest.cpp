@@ -125,7 +125,7 @@ TEST_F(SignsWindowTest, ASignIsOpenUpToSeventyPerCentSolidity) {
     ExpectDiameterInputs(false);
     EXPECT_EQ(Record().RoundMembersFlag(), 1);  // kept for when the sign is open again
     EXPECT_EQ(Ft(Record().MemberDiameter(1)), 0.125f);
-    EXPECT_EQ(Shown("txtRndMemDia"), "0.1");
+    EXPECT_EQ(Shown("txtRndMemDia"), "0.125");  // the refresh shows the whole number, as the page prints it
 
     // More than 100 % is a solid face; an emptied box is 0 %.
     TypeAndLeave("txtEpsilon", "150");
@@ -170,6 +170,10 @@ TEST_F(SignsWindowTest, RefreshesStoreNothingBack) {
         SwitchUnits(0);
     }
     claDataStructure& after = Record();
+    // Each box shows the number typed, whole.
+    EXPECT_EQ(Shown("txtSignWidth"), "12.35");
+    EXPECT_EQ(Shown("txtSupportHeight"), "14.75");
+    EXPECT_EQ(Shown("txtEpsilon"), "62.55");
     for (auto get :
          {&claDataStructure::StructureWidth, &claDataStructure::StructureHeight, &claDataStructure::SupportWidth,
           &claDataStructure::SupportHeight, &claDataStructure::MemberDiameter})

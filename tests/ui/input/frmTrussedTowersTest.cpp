@@ -70,7 +70,7 @@ TEST_F(frmTrussedTowersTest, NewDesignThenTypedDimensionsInUSAndSI) {
     // Under SI the boxes take metres: 10 m = 10 / 0.3048 ft.
     SwitchUnits(1);
     EXPECT_EQ(Shown("lblLenUnit_1"), "m");
-    EXPECT_EQ(Shown("txtTowerHeight"), "36.6");  // 120 ft x 0.3048
+    EXPECT_EQ(Shown("txtTowerHeight"), "36.576");  // 120 ft x 0.3048
     EXPECT_EQ(Shown("txtSolidArea"), "25");
     TypeAndLeave("txtTowerHeight", "10");
     EXPECT_NEAR(Ft(Record().StructureHeight(1)), 10 / 0.3048, 1e-4);
@@ -113,7 +113,8 @@ TEST_F(frmTrussedTowersTest, RefreshesStoreNothingAndReachTheNeighbouringWindows
     CompCladInputFormControl().Status = 0;
 
     window_->Refreshdata();
-    EXPECT_EQ(Shown("txtTowerHeight"), "12.3");
+    EXPECT_EQ(Shown("txtTowerHeight"), "12.34");
+    EXPECT_EQ(Shown("txtSolidArea"), "8.37");
     EXPECT_EQ(heights->Refreshes, 1);
     EXPECT_EQ(components->Refreshes, 1);
     for (int i = 0; i < 10; ++i) {
