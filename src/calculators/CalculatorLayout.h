@@ -34,6 +34,15 @@ struct InputShape {
     int32_t BoxWidth = 0;
     Part Unit;
     int32_t Drop = 0;
+
+    // The row with its box `width` wide (boxes::Width of what it holds): the unit keeps its distance
+    // from the box's right edge.
+    constexpr InputShape WithBox(int32_t width) const {
+        InputShape s = *this;
+        s.Unit.Left += width - BoxWidth;
+        s.BoxWidth = width;
+        return s;
+    }
 };
 
 // One input row of a pressure calculator: caption, "=" sign, value (text box or label), unit, Details

@@ -3,6 +3,7 @@ list(APPEND CORE_SOURCES
   src/model/claRegControl.cpp
   src/model/claMathFunctions.cpp
   src/model/Units.cpp
+  src/model/BoxWidths.cpp
   src/model/RecordChanges.cpp
   src/model/RoofSlope.cpp
   src/model/claDataSatBdg.cpp

@@ -2,7 +2,9 @@
 // A numeric text box of an input window, made in one call like MakeControl (objectName, place in
 // twips): its typed keys and pasted text pass NumericFilter with the box's own flags, and its whole text
 // is selected when it takes the focus, so typing replaces the value. The selection is made once the
-// focus event is done, so the mouse press that gave the focus does not clear it again.
+// focus event is done, so the mouse press that gave the focus does not clear it again. A box is made as
+// wide as the widest number it shows (model/BoxWidths.h); a text wider still (typed with more decimals)
+// shows its beginning while the box is not being edited.
 //
 //     auto* txtEaveHeight = MakeNumericBox(this, "txtEaveHeight", 1560, 360, 900, 285, NoNegatives, Decimals);
 #include <QLineEdit>
@@ -25,6 +27,9 @@ QLineEdit* MakeNumericBox(QWidget* parent, const char* name, int index, int32_t 
 
 // Selects the whole text of a box each time it takes the focus (used by MakeNumericBox).
 void SelectAllOnFocus(QLineEdit* box);
+// Shows the beginning of a text too wide for the box (its sign and leading digits) while the box is not
+// being edited: when the user leaves it and when the program writes it (used by MakeNumericBox).
+void ShowLeadingDigits(QLineEdit* box);
 
 // The filter of a box made by MakeNumericBox, to change its flags later.
 NumericFilter* FilterOf(QLineEdit* box);

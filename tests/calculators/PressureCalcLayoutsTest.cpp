@@ -127,7 +127,10 @@ TEST(PressureCalcLayoutsTest, CompCladLayoutsByRoofShape) {
     // Sawtooth: the span row; stepped: two columns, its own result "=" signs; arched: no Symbol font.
     EXPECT_TRUE(CompCladLayoutOf(3, false, false, false)->Span.Visible);
     const auto stepped = CompCladLayoutOf(4, false, false, false);
-    EXPECT_EQ(stepped->Rows[4].CaptionLeft, 2340);
+    // The heights' column stands 225 twips left of its designed 2340, as much as a length's box grew
+    // (585 to 810 twips, for 9999.999), so that its units stay in the frame.
+    EXPECT_EQ(stepped->Rows[4].CaptionLeft, 2115);
+    EXPECT_LE(stepped->Rows[4].UnitLeft + stepped->Rows[4].UnitWidth, CompCladLayout::FrameWidth);
     EXPECT_EQ(stepped->Rows[6].ValueWidth, 945);
     EXPECT_EQ(stepped->ResultEqual0, 7);
     EXPECT_EQ(stepped->PrintLeft, 1845);

@@ -15,5 +15,6 @@ list(APPEND TEST_SOURCES
   ${dir}/GridEditTest.cpp
   ${dir}/RefusedValuesTest.cpp
   ${dir}/UnitsTest.cpp
+  ${dir}/BoxWidthsTest.cpp
   ${dir}/CodesTest.cpp
 )

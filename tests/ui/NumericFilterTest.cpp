@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -116,6 +117,38 @@ TEST(NumericFilterTest, NumericBoxSelectsItsTextOnFocusAndKeepsItsFlags) {
     EXPECT_EQ(box->selectedText(), "12.5");
     QTest::keyClicks(box, "-3.5");  // typing replaces the value; "." is refused here
     EXPECT_EQ(box->text(), "-35");
+}
+
+// A box too narrow for its text (a number typed with more decimals than the box shows) scrolls it to
+// the caret while it is edited. Left, or written by the program, it shows the beginning of the text, its
+// sign and leading digits, and cuts the last decimals: "-4876.543" never reads "4876.543".
+TEST(NumericFilterTest, ANumericBoxAtRestShowsTheBeginningOfATextTooWideForIt) {
+    QWidget window;
+    QLineEdit* other = MakeNumericBox(&window, "txtOther", 0, 0, 900, 285, NoNegatives, Decimals);
+    QLineEdit* box = MakeNumericBox(&window, "txtOffset", 0, 400, 450, 285, Negatives, Decimals);
+    box->setAlignment(Qt::AlignRight);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // What the box shows now, against the same box scrolled to its beginning and to its end.
+    auto expectBeginningShown = [box](const char* how) {
+        const QImage shown = box->grab().toImage();
+        box->end(false);
+        const QImage end = box->grab().toImage();
+        box->home(false);
+        EXPECT_TRUE(shown == box->grab().toImage()) << how << ": the box does not show its text's beginning";
+        EXPECT_FALSE(shown == end) << how << ": the box shows its text's end";
+    };
+    box->setText("-4876.543");
+    expectBeginningShown("written");
+    other->setFocus();
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 5));
+    QCoreApplication::processEvents();
+    QTest::keyClicks(box, "-1234.567");
+    other->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box->text(), "-1234.567");
+    expectBeginningShown("typed and left");
 }
 
 }  // namespace

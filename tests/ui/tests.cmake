@@ -19,6 +19,7 @@ list(APPEND TEST_SOURCES
   ui/PrintDesignOptionsUiTest.cpp
   ui/PrinterMetricsTest.cpp
   ui/RoofAngleWindowsTest.cpp
+  ui/NumberBoxWidthsTest.cpp
 )
 # The input windows' tests, one file or more per window.
 list(APPEND TEST_SOURCES

@@ -1,6 +1,8 @@
 #include "calculators/compclad/CompCladLayout.h"
 
 #include "calculators/CalculatorLayout.h"
+#include "calculators/CalculatorSupport.h"
+#include "model/BoxWidths.h"
 #include "model/Units.h"
 
 namespace brv::calculators {
@@ -29,6 +31,7 @@ CompCladChoiceRow Choice(std::string caption, int32_t captionTop, int32_t left, 
                          int32_t tab) {
     return CompCladChoiceRow{true, std::move(caption), captionTop, left, top, width, tab};
 }
+int32_t LengthBoxWidth() { return boxes::Width(boxes::Holds::Length, kLengthDecimals); }
 }  // namespace
 
 std::optional<CompCladLayout> CompCladLayoutOf(int16_t shape, bool /*details*/, bool si, bool slopeInDegrees,
@@ -52,13 +55,17 @@ std::optional<CompCladLayout> CompCladLayoutOf(int16_t shape, bool /*details*/, 
         case 4: {
             const int32_t tops[7] = {1125, 1485, 1845, 2205, 1125, 1485, 2610};
             const char* captions[7] = {"q", "W1", "W2", "W3", "h1", "h2", "A"};
+            // The heights' column stands as much further left as their boxes grow (below), so that their
+            // units stay in the frame; the widths' units before it are as narrow as "ft".
+            const int32_t left = 2340 - (LengthBoxWidth() - 585);
             for (int k = 0; k < 7; ++k) {
                 const bool right = k == 4 || k == 5;
                 const std::string unit = k == 0 ? angle : k == 6 ? area : length;
                 R[static_cast<size_t>(k)] =
-                    right ? Input(captions[k], false, 2340, 255, 2700, 2925, 585, 3600, 195, tops[k], unit, k + 1)
+                    right ? Input(captions[k], false, left, 255, left + 360, left + 585, 585, left + 1260, 195, tops[k],
+                                  unit, k + 1)
                           : Input(captions[k], k == 0, 360, 255, 720, 945, k == 6 ? 945 : 585, k == 6 ? 1980 : 1620,
-                                  400, tops[k], unit, k + 1);
+                                  k == 0 || k == 6 ? 400 : 195, tops[k], unit, k + 1);
             }
             l.Zone = Choice("Zone:", 3015, 945, 3015, 1500, 8);
             break;
@@ -74,6 +81,20 @@ std::optional<CompCladLayout> CompCladLayoutOf(int16_t shape, bool /*details*/, 
         default:  // domed: the dome's angle in degrees whatever the slope format
             R[0] = Input("q:", true, 360, 435, 900, 1125, 585, 1890, 400, 1125, "deg", 1);
             break;
+    }
+    // Each value at least as wide as the widest number it holds shows (a length or an area with three
+    // decimals, a rise per 12 with three, an angle in degrees with two), growing to the right; its unit
+    // keeps its distance from the value's right edge.
+    for (CompCladInputRow& r : R) {
+        if (!r.Visible) continue;
+        using boxes::Holds;
+        const int32_t needed = r.Unit == length  ? LengthBoxWidth()
+                               : r.Unit == area  ? boxes::Width(Holds::Area, kLengthDecimals)
+                               : r.Unit == ":12" ? boxes::Width(Holds::Rise, kRiseDecimals)
+                                                 : boxes::Width(Holds::Angle, kDegreeDecimals);
+        if (needed <= r.ValueWidth) continue;
+        r.UnitLeft += needed - r.ValueWidth;
+        r.ValueWidth = needed;
     }
     const std::string parapetCaption = "Check for Parapet over " + parapet;
     if (shape == 1) {

@@ -1,6 +1,8 @@
 #include "calculators/externpres/ExternPresLayouts.h"
 
+#include "calculators/CalculatorSupport.h"
 #include "calculators/externpres/ExternPresRules.h"
+#include "model/BoxWidths.h"
 #include "model/Codes.h"
 #include "model/Units.h"
 
@@ -129,6 +131,16 @@ public:
         out_.WindowWidth = 4770;
         out_.WindowHeight = height;
     }
+    // Input row r's value (its box and its twin) at least as wide as the widest number it holds shows,
+    // growing to the right; its unit keeps its distance from the value's right edge.
+    void FitValue(int r, InputKind holds) {
+        if (holds == InputKind::None) return;
+        const int needed = ValueWidth(holds);
+        const int width = WidthOf(At("txtInput", r));
+        if (needed <= width) return;
+        for (const char* value : {"txtInput", "lblInput"}) Of(At(value, r)).At.Width = needed;
+        Of(At("lblInputUnit", r)).At.Left += needed - width;
+    }
 
     const LayoutState& s_;
     const bool calc_;
@@ -136,6 +148,28 @@ public:
 
 private:
     calculators::ControlLayout& Of(const std::string& c) { return *out_.Find(c); }
+    // The width a control stands at: its place's, or the width it was made with.
+    int WidthOf(const std::string& c) {
+        if (const int w = Of(c).At.Width; w != 0) return w;
+        for (const DesignControl& d : ExternPresControls())
+            if (d.Name == c) return d.Width;
+        return 0;
+    }
+    int ValueWidth(InputKind holds) const {
+        using boxes::Holds;
+        switch (holds) {
+            case InputKind::Length: return boxes::Width(Holds::Length, kLengthDecimals);
+            case InputKind::Area: return boxes::Width(Holds::Area, kLengthDecimals);
+            case InputKind::Qz: return boxes::Width(Holds::Pressure, kPressureDecimals);
+            case InputKind::RoofAngle:
+                return s_.SlopeFormat == kSlopeDegrees ? boxes::Width(Holds::Angle, kDegreeDecimals)
+                                                       : boxes::Width(Holds::Rise, kRiseDecimals);
+            case InputKind::Percent: return boxes::Width(Holds::Percent, kPercentDecimals);
+            case InputKind::DomeAngle: return boxes::Width(Holds::Angle, boxes::kTypedDecimals);
+            case InputKind::None: break;
+        }
+        return 0;
+    }
 
     calculators::ControlsLayout& out_;
 };
@@ -670,6 +704,7 @@ calculators::ControlsLayout ExternPresLayoutOf(const LayoutState& s) {
         case 8: Domed(b); break;
         default: break;
     }
+    for (int r = 0; r < 5; ++r) b.FitValue(r, InputKindOf(s.StructureTypeIndex, s.StructureTypeDetailIndex, r));
     return l;
 }
 

@@ -11,6 +11,33 @@
 
 namespace brv::calculators {
 
+InputKind InputKindOf(int16_t type, int16_t sub, int16_t index) {
+    using Kind = InputKind;
+    switch (type) {
+        case 0: return sub == 1 ? Kind::Length : Kind::None;
+        case 1: {
+            static const Kind roof[5] = {Kind::Length, Kind::Length, Kind::RoofAngle, Kind::Area, Kind::None};
+            return index >= 0 && index <= 4 ? roof[index] : Kind::None;
+        }
+        case 2: return Kind::RoofAngle;
+        case 3: return Kind::Length;
+        case 5: {
+            static const Kind chim[5] = {Kind::Length, Kind::Length, Kind::None, Kind::Qz, Kind::None};
+            return index >= 0 && index <= 4 ? chim[index] : Kind::None;
+        }
+        case 6: {
+            static const Kind sign[5] = {Kind::Length, Kind::Length, Kind::Percent, Kind::Length, Kind::Qz};
+            return index >= 0 && index <= 4 ? sign[index] : Kind::None;
+        }
+        case 7: return Kind::Percent;
+        case 8: {
+            static const Kind dome[5] = {Kind::Length, Kind::Length, Kind::DomeAngle, Kind::Length, Kind::None};
+            return index >= 0 && index <= 4 ? dome[index] : Kind::None;
+        }
+        default: return Kind::None;
+    }
+}
+
 namespace {
 using Result = ExternPresResult;
 

@@ -32,6 +32,12 @@ struct ExternPresResult {
     std::optional<bool> RoundMembersEnabled;
 };
 
+// What input row `index` (0 to 4) holds for a structure type and sub-type: a length, an area, a velocity
+// pressure qz, a roof angle (degrees or rise per 12 by the slope format), a percentage, a dome's zone
+// angle in degrees, or nothing (the row is not used).
+enum class InputKind { None, Length, Area, Qz, RoofAngle, Percent, DomeAngle };
+InputKind InputKindOf(int16_t type, int16_t sub, int16_t index);
+
 // The result of the current state. For a sign whose solidity exceeds 70 % the rounded-members
 // choice is cleared in the state (a solid sign has no members).
 ExternPresResult Results(claDetailExternPresControl& c);

@@ -1,10 +1,32 @@
 #include "calculators/gust/GustLayouts.h"
 
+#include <algorithm>
 #include <string>
+
+#include "calculators/CalculatorSupport.h"
+#include "model/BoxWidths.h"
 
 namespace brv::calculators {
 
 namespace {
+
+using boxes::Holds;
+
+// The width of an entered value's box: the designed row's, or wider where the widest number it shows
+// needs more (lengths with their three decimals, the speed with two, the damping ratio in percent with
+// three, the frequency as typed).
+int32_t BoxWidth(Holds what) {
+    const int decimals = what == Holds::Length    ? kLengthDecimals
+                         : what == Holds::Speed   ? kSpeedDecimals
+                         : what == Holds::Percent ? kPercentDecimals
+                                                  : boxes::kTypedDecimals;
+    return std::max(kGustRow.BoxWidth, boxes::Width(what, decimals));
+}
+// The entered values stand in two columns, lengths in the first. The second stands as much further right
+// than its designed place as the lengths' boxes are wider than the designed row's, so that their units
+// keep their room before its captions.
+constexpr int32_t kFirstColumn = 720;
+int32_t SecondColumn(int32_t designed) { return designed + BoxWidth(Holds::Length) - kGustRow.BoxWidth; }
 
 // The constants and calculated terms the gust and eccentricity windows share, in the frame; the
 // calculated rows are 360 apart from 495 below the "Calculated Data" heading at `calculatedTop`.
@@ -70,22 +92,24 @@ ControlsLayout GustLayoutOf(const GustState& s) {
     // h and B for every structure; L, n1, beta and V for a flexible one.
     struct Input {
         const char *box, *twin, *unit, *symbol, *unitText;
+        Holds holds;
         int32_t left, top;
         bool flexibleOnly;
     };
+    const int32_t second = SecondColumn(2295);
     const Input inputs[6] = {
-        {"txth", "lblh", "lblUnitLen_0", "h", "", 720, 1170, false},
-        {"txtB", "lblB", "lblUnitLen_1", "B", "", 720, 1530, false},
-        {"txtL", "lblL", "lblUnitLen_6", "L", "", 720, 1890, true},
-        {"txtn", "lbln", "lblUnitFreq", "n<sub>1</sub>", "Hz", 2295, 1170, true},
-        {"txtBeta", "lblBeta", "lblUnitPrecent", "\u03b2", "%", 2295, 1530, true},
-        {"txtV", "lblV", "lblUnitVel1", "V", "", 2295, 1890, true},
+        {"txth", "lblh", "lblUnitLen_0", "h", "", Holds::Length, kFirstColumn, 1170, false},
+        {"txtB", "lblB", "lblUnitLen_1", "B", "", Holds::Length, kFirstColumn, 1530, false},
+        {"txtL", "lblL", "lblUnitLen_6", "L", "", Holds::Length, kFirstColumn, 1890, true},
+        {"txtn", "lbln", "lblUnitFreq", "n<sub>1</sub>", "Hz", Holds::Factor, second, 1170, true},
+        {"txtBeta", "lblBeta", "lblUnitPrecent", "\u03b2", "%", Holds::Percent, second, 1530, true},
+        {"txtV", "lblV", "lblUnitVel1", "V", "", Holds::Speed, second, 1890, true},
     };
     int32_t tab = 2;
     for (const Input& in : inputs) {
         const std::string box = in.box;
-        b.Row(kGustRow, {box + "Symbol", box + "Equals", box, in.twin, in.unit}, in.symbol, in.unitText, in.left,
-              in.top, tab++, details, flex || !in.flexibleOnly);
+        b.Row(kGustRow.WithBox(BoxWidth(in.holds)), {box + "Symbol", box + "Equals", box, in.twin, in.unit}, in.symbol,
+              in.unitText, in.left, in.top, tab++, details, flex || !in.flexibleOnly);
     }
     b.Buttons(4365, 5535, 5850, tab);
     return l;
@@ -106,22 +130,24 @@ ControlsLayout EccentricityLayoutOf() {
     // No details mode: no twins. The rows in pairs, left and right, in their tab order.
     struct Input {
         const char *box, *unit, *symbol, *unitText;
+        Holds holds;
     };
     const Input inputs[8] = {
-        {"txteQ", "lblUnitLen_7", "e<sub>Q</sub>", ""},
-        {"txteR", "lblUnitLen_8", "e<sub>R</sub>", ""},
-        {"txth", "lblUnitLen_0", "h", ""},
-        {"txtn", "lblUnitFreq", "n<sub>1</sub>", "Hz"},
-        {"txtB", "lblUnitLen_1", "B", ""},
-        {"txtBeta", "lblUnitPrecent", "\u03b2", "%"},
-        {"txtL", "lblUnitLen_6", "L", ""},
-        {"txtV", "lblUnitVel1", "V", ""},
+        {"txteQ", "lblUnitLen_7", "e<sub>Q</sub>", "", Holds::Length},
+        {"txteR", "lblUnitLen_8", "e<sub>R</sub>", "", Holds::Length},
+        {"txth", "lblUnitLen_0", "h", "", Holds::Length},
+        {"txtn", "lblUnitFreq", "n<sub>1</sub>", "Hz", Holds::Factor},
+        {"txtB", "lblUnitLen_1", "B", "", Holds::Length},
+        {"txtBeta", "lblUnitPrecent", "\u03b2", "%", Holds::Percent},
+        {"txtL", "lblUnitLen_6", "L", "", Holds::Length},
+        {"txtV", "lblUnitVel1", "V", "", Holds::Speed},
     };
     int32_t tab = 2;
     for (int k = 0; k < 8; ++k) {
         const std::string box = inputs[k].box;
-        b.Row(kGustRow, {box + "Symbol", box + "Equals", box, "", inputs[k].unit}, inputs[k].symbol, inputs[k].unitText,
-              k % 2 == 0 ? 720 : 2280, 1200 + 360 * (k / 2), tab++, false);
+        b.Row(kGustRow.WithBox(BoxWidth(inputs[k].holds)), {box + "Symbol", box + "Equals", box, "", inputs[k].unit},
+              inputs[k].symbol, inputs[k].unitText, k % 2 == 0 ? kFirstColumn : SecondColumn(2280),
+              1200 + 360 * (k / 2), tab++, false);
     }
     // e takes the last row of the fourth column: R stands one row higher than in the gust window, and
     // the flexible structure's G is not shown.

@@ -9,6 +9,8 @@
 namespace brv::calculators {
 
 // ---- gust effect factor and eccentricity windows (frmDetailsGust, frmDetailsEccentricity) ----
+// An entered value's row as designed; each row's box takes the width of what it holds
+// (InputShape::WithBox), and the window makes a row as wide as its layout places its box.
 inline constexpr InputShape kGustRow{
     .Caption = {-540, 330}, .Equals = {-180, 150}, .BoxWidth = 555, .Unit = {600, 420}};
 struct GustState {

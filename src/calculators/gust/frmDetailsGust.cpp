@@ -41,12 +41,12 @@ frmDetailsGust::frmDetailsGust()
     cboExposure = ExposureList(f, exposure.Left, exposure.Top, [&r](int16_t e) { r.SetExposureIndex(0, e); });
     lblExposure = Twin(cboExposure, "lblExposure");
 
-    // A numeric row at its box's place, with the layout's caption and unit.
+    // A numeric row at its box's place and width, with the layout's caption and unit.
     auto input = [&](const char* box, const char* twin, const char* unit, const char* handler, units::Quantity q,
                      std::function<void(float)> store) {
         const InputNames names = InputNames::OfBox(box, twin, unit);
         const calculators::Place& at = l[box].At;
-        return Input(f, calculators::kGustRow, names, handler,
+        return Input(f, calculators::kGustRow.WithBox(at.Width), names, handler,
                      QString::fromStdString(l[names.Caption.toStdString()].Caption), at.Left, at.Top, NoNegatives, q,
                      std::move(store), QString::fromStdString(l[unit].Caption));
     };

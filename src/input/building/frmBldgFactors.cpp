@@ -5,9 +5,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <algorithm>
 #include <vector>
 
 #include "input/building/SectionRules.h"
+#include "model/BoxWidths.h"
 #include "model/Codes.h"
 #include "model/Units.h"
 #include "model/claDataContainer.h"
@@ -48,14 +50,18 @@ frmBldgFactors::frmBldgFactors() : QtForm("frmBldgFactors") {
     lblText_[3] = MakeCaption(f, "lblText", 3, 360, 960, 135, 255, "A");
     lblText_[4] = MakeCaption(f, "lblText", 4, 495, 1035, 300, 255, "og");
     lblText_[4]->setAttribute(Qt::WA_TranslucentBackground);
-    txtVI_ = Box("txtVI", 945, 600);
-    txtAog_ = Box("txtAog", 945, 960);
-    lblVolumeUnit_ = MakeCaption(f, "lblVolumeUnit", 1620, 600, 600, 255, UnitName(units::Volume, kUSUnits));
-    lblAreaUnit_ = MakeCaption(f, "lblAreaUnit", 1620, 960, 600, 255, UnitName(units::Area, kUSUnits));
+    // The volume and the area show one decimal; both boxes take the width of the wider, so that their
+    // units stand in one column after them.
+    const int32_t volumeBox = std::max(boxes::Width(boxes::Holds::Volume, 1), boxes::Width(boxes::Holds::Area, 1));
+    txtVI_ = Box("txtVI", 945, 600, volumeBox);
+    txtAog_ = Box("txtAog", 945, 960, volumeBox);
+    lblVolumeUnit_ =
+        MakeCaption(f, "lblVolumeUnit", 945 + volumeBox + 60, 600, 600, 255, UnitName(units::Volume, kUSUnits));
+    lblAreaUnit_ = MakeCaption(f, "lblAreaUnit", 945 + volumeBox + 60, 960, 600, 255, UnitName(units::Area, kUSUnits));
     MakeCaption(f, "Label11", 180, 1320, 1380, 255, "Gust Effect Factor");
     txtGustFact_ = Box("txtGustFact", 1560, 1320);
     MakeCaption(f, "Label15", 180, 1680, 1380, 255, "Damping Ratio");
-    txtDampRatio_ = Box("txtDampRatio", 1560, 1680);
+    txtDampRatio_ = Box("txtDampRatio", 1560, 1680, boxes::Width(boxes::Holds::Percent, boxes::kTypedDecimals));
     MakeCaption(f, "Label16", 2280, 1680, 900, 255, "% Critical");
     MakeCaption(f, "Label6", 180, 2100, 1380, 255, "Natural Frequency");
     lblNatFreq13_ = MakeCaption(f, "lblNatFreq13", 360, 2340, 1680, 255, "Wind Directions 1 & 3 ");
@@ -65,7 +71,7 @@ frmBldgFactors::frmBldgFactors() : QtForm("frmBldgFactors") {
     txtNatFreq24_ = Box("txtNatFreq24", 2040, 2700);
     lblUnitFreq_[1] = MakeCaption(f, "lblUnitFreq", 1, 2760, 2700, 400, 255, "Hz");
     lblText_[5] = MakeCaption(f, "lblText", 5, 180, 3120, 1380, 255, "Highest Opening");
-    txtOpenHieght_ = Box("txtOpenHieght", 1560, 3120);
+    txtOpenHieght_ = Box("txtOpenHieght", 1560, 3120, boxes::Width(boxes::Holds::Length, 1));
     lblLenUnit_ = MakeCaption(f, "lblLenUnit", 2300, 3120, 600, 255, UnitName(units::Length, kUSUnits));
     chkKdFactor_ = MakeControl<QCheckBox>(f, "chkKdFactor", 180, 3660, 255, 255);
     // A caption in lines: it breaks its words within the place given, rather than grow to the width
@@ -104,8 +110,8 @@ frmBldgFactors::frmBldgFactors() : QtForm("frmBldgFactors") {
     OnLeave(txtOpenHieght_, "txtOpenHieght_LostFocus", [] { input::CheckOpeningHeight(Factors()); });
 }
 
-QLineEdit* frmBldgFactors::Box(const char* name, int32_t left, int32_t top) {
-    QLineEdit* box = MakeNumericBox(fraManFactors_, name, left, top, 615, 285, NoNegatives, Decimals);
+QLineEdit* frmBldgFactors::Box(const char* name, int32_t left, int32_t top, int32_t width) {
+    QLineEdit* box = MakeNumericBox(fraManFactors_, name, left, top, width, 285, NoNegatives, Decimals);
     box->setAlignment(Qt::AlignRight);
     return box;
 }

@@ -17,7 +17,7 @@ protected:
     void ShowData() override;
 
 private:
-    QLineEdit* Box(const char* name, int32_t left, int32_t top);
+    QLineEdit* Box(const char* name, int32_t left, int32_t top, int32_t width = 615);
     void PostionObject(QWidget* control, bool visible, int32_t left, int32_t top);
 
     QGroupBox* fraManFactors_;

@@ -15,6 +15,7 @@
 #include "drawing/frmCompDraw.h"
 #include "input/building/RoofGridTitles.h"
 #include "input/building/SectionRules.h"
+#include "model/BoxWidths.h"
 #include "model/Codes.h"
 #include "model/Units.h"
 #include "model/claDataContainer.h"
@@ -47,11 +48,13 @@ frmCommonRoof::frmCommonRoof() : QtForm("frmCommonRoof") {
     fraComRoof = MakeCaption<QGroupBox>(this, "fraComRoof", 120, 600, 2895, 5535, "Common Roof Dimensions");
     QWidget* f = fraComRoof;
     lblWallHeight = MakeCaption(f, "lblWallHeight", 240, 420, 975, 255, "Eave Height");
-    txtWallHeight = MakeNumericBox(f, "txtWallHeight", 1380, 420, 615, 285, NoNegatives, Decimals);
-    lblLenUnit0 = MakeControl<QLabel>(f, "lblLenUnit", 0, 2100, 420, 135, 255);
+    // The lengths show two decimals ("##0.0#").
+    const int32_t lengthBox = boxes::Width(boxes::Holds::Length, 2);
+    txtWallHeight = MakeNumericBox(f, "txtWallHeight", 1380, 420, lengthBox, 285, NoNegatives, Decimals);
+    lblLenUnit0 = MakeControl<QLabel>(f, "lblLenUnit", 0, 1380 + lengthBox + 105, 420, 135, 255);
     lblParapetHeight = MakeCaption(f, "lblParapetHeight", 240, 780, 1095, 255, "Parapet Height");
-    txtParapetHgt = MakeNumericBox(f, "txtParapetHgt", 1380, 780, 615, 285, NoNegatives, Decimals);
-    lblLenUnit1 = MakeControl<QLabel>(f, "lblLenUnit", 1, 2100, 840, 135, 255);
+    txtParapetHgt = MakeNumericBox(f, "txtParapetHgt", 1380, 780, lengthBox, 285, NoNegatives, Decimals);
+    lblLenUnit1 = MakeControl<QLabel>(f, "lblLenUnit", 1, 1380 + lengthBox + 105, 840, 135, 255);
     for (QLineEdit* box : {txtWallHeight, txtParapetHgt}) {
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         box->setText(QStringLiteral("0"));

@@ -15,6 +15,7 @@
 #include "building/claDataMainBdg.h"
 #include "input/building/RoofGridTitles.h"
 #include "input/building/SectionRules.h"
+#include "model/BoxWidths.h"
 #include "model/Codes.h"
 #include "model/Units.h"
 #include "model/claCurrentStruct.h"
@@ -137,16 +138,19 @@ void frmSection::BuildControls() {
     grdWallDim = MakeControl<FlexGrid>(fraWallDim, "grdWallDim", 0, 0, 2415, 1335);
     txtDimGridEdit = MakeControl<QLineEdit>(fraWallDim, "txtDimGridEdit", 480, 600, 855, 195);
     txtDimGridEdit->setAlignment(Qt::AlignRight);
+    // The section's lengths show two decimals ("##0.0#"); the position on the wall takes a minus sign.
+    const int32_t lengthBox = boxes::Width(boxes::Holds::Length, 2);
+    const int32_t positionBox = boxes::Width(boxes::Holds::Length, 2, true);
     MakeCaption(fraSectionProp, "lblWallHeight", 240, 2160, 975, 255, "Eave Height");
-    txtWallHeight = MakeNumericBox(fraSectionProp, "txtWallHeight", 1440, 2160, 615, 285, NoNegatives, Decimals);
+    txtWallHeight = MakeNumericBox(fraSectionProp, "txtWallHeight", 1440, 2160, lengthBox, 285, NoNegatives, Decimals);
     txtWallHeight->setAlignment(Qt::AlignRight);
     txtWallHeight->setText(QStringLiteral("0"));
-    lblLengthUnit[0] = MakeControl<QLabel>(fraSectionProp, "lblLengthUnit", 0, 2160, 2220, 135, 255);
+    lblLengthUnit[0] = MakeControl<QLabel>(fraSectionProp, "lblLengthUnit", 0, 1440 + lengthBox + 105, 2220, 135, 255);
     MakeCaption(fraSectionProp, "lblParapetHeight", 240, 2520, 1095, 255, "Parapet Height");
-    txtParapetHgt = MakeNumericBox(fraSectionProp, "txtParapetHgt", 1440, 2520, 615, 285, NoNegatives, Decimals);
+    txtParapetHgt = MakeNumericBox(fraSectionProp, "txtParapetHgt", 1440, 2520, lengthBox, 285, NoNegatives, Decimals);
     txtParapetHgt->setAlignment(Qt::AlignRight);
     txtParapetHgt->setText(QStringLiteral("0"));
-    lblLengthUnit[1] = MakeControl<QLabel>(fraSectionProp, "lblLengthUnit", 1, 2160, 2580, 135, 255);
+    lblLengthUnit[1] = MakeControl<QLabel>(fraSectionProp, "lblLengthUnit", 1, 1440 + lengthBox + 105, 2580, 135, 255);
     MakeCaption(fraSectionProp, "lblParapetEnclosure", 420, 2880, 1395, 255, "Parapet Enclosure");
     cboParapetEnclosure = MakeControl<QComboBox>(fraSectionProp, "cboParapetEnclosure", 420, 3120, 1875, 315);
     FillList(cboParapetEnclosure, {"Solid", "Partially Enclosed", "Enclosed"});
@@ -178,9 +182,9 @@ void frmSection::BuildControls() {
     cboMainConnWall = MakeControl<QComboBox>(fraSectInfo, "cboMainConnWall", 2160, 1080, 855, 315);
     FillList(cboMainConnWall, {"W1", "W2", "W3", "W4"});
     Label8 = MakeCaption(fraSectInfo, "Label8", 240, 1440, 1215, 255, "Position on Wall");
-    txtPosOnWall = MakeNumericBox(fraSectInfo, "txtPosOnWall", 2160, 1440, 615, 315, Negatives, Decimals);
+    txtPosOnWall = MakeNumericBox(fraSectInfo, "txtPosOnWall", 2160, 1440, positionBox, 315, Negatives, Decimals);
     txtPosOnWall->setAlignment(Qt::AlignRight);
-    lblLengthUnit[2] = MakeControl<QLabel>(fraSectInfo, "lblLengthUnit", 2, 2880, 1560, 135, 255);
+    lblLengthUnit[2] = MakeControl<QLabel>(fraSectInfo, "lblLengthUnit", 2, 2160 + positionBox + 105, 1560, 135, 255);
     cmdRotateLeft = MakeCaption<QPushButton>(fraSectInfo, "cmdRotateLeft", 480, 1920, 1335, 255, "Rotate Left");
     cmdRotateRight = MakeCaption<QPushButton>(fraSectInfo, "cmdRotateRight", 2040, 1920, 1335, 255, "Rotate Right");
 

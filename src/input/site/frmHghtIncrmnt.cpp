@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "input/site/HeightListRules.h"
+#include "model/BoxWidths.h"
 #include "model/ClaGridControl.h"
 #include "model/Codes.h"
 #include "model/Units.h"
@@ -63,8 +64,11 @@ frmHghtIncrmnt::frmHghtIncrmnt() : QtForm("frmHghtIncrmnt") {
     FillList(cboUsermethods, {"Standard List", "Auto Increment"});
     fraAuto = MakeCaption<QGroupBox>(this, "fraAuto", 120, 1800, 1815, 1695, "Auto");
     Label1 = MakeCaption(fraAuto, "Label1", 240, 360, 1335, 255, "Increment Interval");
-    txtIncrmntInterval = MakeNumericBox(fraAuto, "txtIncrmntInterval", 240, 600, 495, 285, NoNegatives, Decimals);
-    lblLenUnit = MakeCaption(fraAuto, "lblLenUnit", 840, 600, 375, 255,
+    // The interval shows two decimals ("##0.0#").
+    const int32_t intervalBox = boxes::Width(boxes::Holds::Length, 2);
+    txtIncrmntInterval =
+        MakeNumericBox(fraAuto, "txtIncrmntInterval", 240, 600, intervalBox, 285, NoNegatives, Decimals);
+    lblLenUnit = MakeCaption(fraAuto, "lblLenUnit", 240 + intervalBox + 105, 600, 375, 255,
                              QString::fromStdString(units::Name(units::Length, kUSUnits)));
     Label2 = MakeCaption(fraAuto, "Label2", 240, 960, 1455, 255, "Number of Intervals");
     txtNumInterval = MakeNumericBox(fraAuto, "txtNumInterval", 240, 1200, 495, 285, NoNegatives, NoDecimals);

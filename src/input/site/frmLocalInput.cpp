@@ -11,6 +11,7 @@
 #include "drawing/TopoSketch.h"
 #include "input/site/SiteRules.h"
 #include "maps/frmVelMap.h"
+#include "model/BoxWidths.h"
 #include "model/Codes.h"
 #include "model/Units.h"
 #include "model/claDataContainer.h"
@@ -89,15 +90,18 @@ frmLocalInput::frmLocalInput() : QtForm("frmLocalInput") {
     FillList(cboTopoShape, {"None", "2-D Ridge", "2-D Escarpment", "3-D Axisymmetric Hill"});
     Label11 = MakeCaption(fraTopo, "Label11", 2520, 360, 255, 255, "L");
     Label3 = MakeCaption(fraTopo, "Label3", 2640, 400, 255, 255, "h");  // 40 twips lower: L with subscript h
-    txtLh = MakeNumericBox(fraTopo, "txtLh", 2520, 600, 495, 285, NoNegatives, Decimals);
-    lblLengthUnit[0] = MakeControl<QLabel>(fraTopo, "lblLengthUnit", 0, 3120, 600, 255, 255);
+    // The topography's lengths show two decimals in m ("###.00"); each unit stands a little after its box.
+    const int32_t lengthBox = boxes::Width(boxes::Holds::Length, 2);
+    txtLh = MakeNumericBox(fraTopo, "txtLh", 2520, 600, lengthBox, 285, NoNegatives, Decimals);
+    lblLengthUnit[0] = MakeControl<QLabel>(fraTopo, "lblLengthUnit", 0, 2520 + lengthBox + 105, 600, 255, 255);
     Label6 = MakeCaption(fraTopo, "Label6", 3600, 360, 255, 255, "H");
-    txtH = MakeNumericBox(fraTopo, "txtH", 3600, 600, 495, 285, NoNegatives, Decimals);
-    lblLengthUnit[1] = MakeControl<QLabel>(fraTopo, "lblLengthUnit", 1, 4200, 600, 255, 255);
+    txtH = MakeNumericBox(fraTopo, "txtH", 3600, 600, lengthBox, 285, NoNegatives, Decimals);
+    lblLengthUnit[1] = MakeControl<QLabel>(fraTopo, "lblLengthUnit", 1, 3600 + lengthBox + 105, 600, 255, 255);
     Label7 = MakeCaption(fraTopo, "Label7", 4680, 360, 135, 255, "x");
     // A building may stand upwind of the crest: x may be negative.
-    txtX = MakeNumericBox(fraTopo, "txtX", 4680, 600, 495, 285, Negatives, Decimals);
-    lblLengthUnit[2] = MakeControl<QLabel>(fraTopo, "lblLengthUnit", 2, 5280, 600, 255, 255);
+    const int32_t xBox = boxes::Width(boxes::Holds::Length, 2, true);
+    txtX = MakeNumericBox(fraTopo, "txtX", 4680, 600, xBox, 285, Negatives, Decimals);
+    lblLengthUnit[2] = MakeControl<QLabel>(fraTopo, "lblLengthUnit", 2, 4680 + xBox + 105, 600, 255, 255);
     imgPicture = MakeControl<SurfaceCanvas>(fraTopo, "imgPicture", 225, 1095, kPictureWidth, kPictureHeight);
     imgPicture->SetBackColor(vbWindowBackground);
     imgPicture->hide();

@@ -1,9 +1,11 @@
 #include "input/structures/StructureWindow.h"
 
 #include <QFont>
+#include <algorithm>
 #include <utility>
 
 #include "input/structures/StructureRules.h"
+#include "model/BoxWidths.h"
 #include "model/Codes.h"
 #include "model/Units.h"
 #include "model/claDataContainer.h"
@@ -14,6 +16,7 @@
 #include "ui/Controls.h"
 #include "ui/NumericBox.h"
 #include "ui/SurfaceCanvas.h"
+#include "ui/Twips.h"
 #include "ui/ctlFrame.h"
 
 namespace brv {
@@ -47,6 +50,10 @@ QLabel* StructureWindow::UnitLabel(QWidget* parent, int index, int32_t left, int
                                   QString::fromStdString(units::Name(units::Length, kUSUnits))));
 }
 
+QLabel* StructureWindow::UnitLabel(QWidget* parent, int index, const QLineEdit* box, int32_t top) {
+    return UnitLabel(parent, index, PixelsToTwips(box->x() + box->width()) + 60, top);
+}
+
 QLabel* StructureWindow::LengthUnit(QLabel* label) {
     lengthUnits_.push_back(label);
     return label;
@@ -55,6 +62,7 @@ QLabel* StructureWindow::LengthUnit(QLabel* label) {
 QLineEdit* StructureWindow::LengthBox(QWidget* parent, const char* name, const char* changeHandler, int32_t left,
                                       int32_t top, void (claDataStructure::*set)(int16_t, const Variant&),
                                       int32_t width, int32_t height) {
+    width = std::max(width, boxes::Width(boxes::Holds::Length, 1));
     QLineEdit* box = MakeNumericBox(parent, name, left, top, width, height, NoNegatives, Decimals);
     box->setAlignment(Qt::AlignRight);
     On(box, &QLineEdit::textChanged, changeHandler, [set](const QString& text) {

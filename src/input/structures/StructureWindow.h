@@ -9,9 +9,9 @@
 //
 //   frmChimTank::frmChimTank()
 //       : StructureWindow("frmChimTank", {.Keeper = ChimTankFormControl, ..., .DrawHandler = "DrawChimTank"}) {
-//       lblLenUnit = UnitLabel(Frame2, 0, 2400, 1080);
 //       txtStructureHeight = LengthBox(Frame2, "txtStructureHeight", "txtStructureHeight_change", 1800, 1440,
 //                                      &claDataStructure::SetStructureHeight);
+//       UnitLabel(Frame2, 1, txtStructureHeight, 1440);
 //       RefreshWhenLeft(txtStructureHeight, "txtStructureHeight_lostFocus");
 #include <QComboBox>
 #include <QLabel>
@@ -63,15 +63,18 @@ protected:
     // Draws the window's picture on the sketch (and clears it first where the picture does not).
     virtual void DrawSketch(Surface& sketch) = 0;
 
-    // Element index of the window's length unit labels "lblLenUnit" (135 x 255 twips).
+    // Element index of the window's length unit labels "lblLenUnit" (135 x 255 twips); after a box, it
+    // stands 60 twips after the box's right edge.
     QLabel* UnitLabel(QWidget* parent, int index, int32_t left, int32_t top);
+    QLabel* UnitLabel(QWidget* parent, int index, const QLineEdit* box, int32_t top);
     // A label made otherwise that the refresh writes the length unit in.
     QLabel* LengthUnit(QLabel* label);
-    // A length box of the structure record (495 x 285 twips unless given, right-aligned, no negatives):
-    // typing stores at once through set, in the unit system in force; a box holding no number stores 0,
-    // a number too large for the record stores nothing.
+    // A length box of the structure record (285 twips high unless given, right-aligned, no negatives), at
+    // least as wide as the widest length it shows (one decimal, "###0.0"): typing stores at once through
+    // set, in the unit system in force; a box holding no number stores 0, a number too large for the
+    // record stores nothing.
     QLineEdit* LengthBox(QWidget* parent, const char* name, const char* changeHandler, int32_t left, int32_t top,
-                         void (claDataStructure::*set)(int16_t, const Variant&), int32_t width = 495,
+                         void (claDataStructure::*set)(int16_t, const Variant&), int32_t width = 0,
                          int32_t height = 285);
     // A list (315 twips high) whose pick stores the chosen position through `store` and refreshes the
     // window.

@@ -31,11 +31,11 @@ frmChimTank::frmChimTank()
     cboStructureShape = ShapeList(Frame2, "cboStructureShape", "cboStructureShape_Click", 240, 600, Label7);
     txtStructureWidth = LengthBox(Frame2, "txtStructureWidth", "txtStructureWidth_change", 1800, 1080,
                                   &claDataStructure::SetStructureWidth);
-    UnitLabel(Frame2, 0, 2400, 1080);
+    UnitLabel(Frame2, 0, txtStructureWidth, 1080);
     MakeCaption(Frame2, "Label6", 240, 1440, 735, 255, "Height");
     txtStructureHeight = LengthBox(Frame2, "txtStructureHeight", "txtStructureHeight_change", 1800, 1440,
                                    &claDataStructure::SetStructureHeight);
-    UnitLabel(Frame2, 1, 2400, 1440);
+    UnitLabel(Frame2, 1, txtStructureHeight, 1440);
     Label1 = MakeCaption(Frame2, "Label1", 240, 1845, 1590, 225, "Surface Classification");
     cboSurfaceClass = SurfaceList(Frame2, 270, 2070);
     CategoryRow("Label13", "Structure Category", 240, 2880, 2040, 2880);

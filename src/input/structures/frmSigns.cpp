@@ -8,6 +8,7 @@
 
 #include "drawing/claDrawStructure.h"
 #include "input/structures/StructureRules.h"
+#include "model/BoxWidths.h"
 #include "model/claDataStructure.h"
 #include "model/modGlobalVariables.h"
 #include "ui/FormTable.h"
@@ -31,11 +32,11 @@ frmSigns::frmSigns()
     MakeCaption(Frame1, "Label1", 240, 360, 495, 255, "Width");
     txtSignWidth =
         LengthBox(Frame1, "txtSignWidth", "txtSignWidth_change", 1200, 360, &claDataStructure::SetStructureWidth);
-    lblLenUnit[1] = UnitLabel(Frame1, 1, 1800, 360);
+    lblLenUnit[1] = UnitLabel(Frame1, 1, txtSignWidth, 360);
     MakeCaption(Frame1, "Label3", 240, 720, 615, 255, "Height");
     txtSignHeight =
         LengthBox(Frame1, "txtSignHeight", "txtSignHeight_change", 1200, 720, &claDataStructure::SetStructureHeight);
-    lblLenUnit[0] = UnitLabel(Frame1, 0, 1800, 720);
+    lblLenUnit[0] = UnitLabel(Frame1, 0, txtSignHeight, 720);
 
     auto* Frame3 = MakeCaption<QGroupBox>(this, "Frame3", 3000, 120, 4215, 1710, "Sign Openings");
     MakeCaption(Frame3, "Label11", 360, 405, 1095, 255, "Solidity Ratio");
@@ -50,21 +51,22 @@ frmSigns::frmSigns()
     Label10 = MakeCaption(Frame3, "Label10", 360, 1170, 1335, 255, "Member Diameter");
     txtRndMemDia =
         LengthBox(Frame3, "txtRndMemDia", "txtRndMemDia_change", 1800, 1170, &claDataStructure::SetMemberDiameter);
-    lblLenUnit[4] = UnitLabel(Frame3, 4, 2385, 1215);
+    lblLenUnit[4] = UnitLabel(Frame3, 4, txtRndMemDia, 1215);
 
     auto* Frame2 = MakeCaption<QGroupBox>(this, "Frame2", 120, 1560, 2655, 2955, "Support Dimensions");
     MakeCaption(Frame2, "Label4", 240, 360, 1455, 255, "Number of Supports");
-    txtNumSupports = MakeNumericBox(Frame2, "txtNumSupports", 1800, 360, 375, 285, NoNegatives, NoDecimals);
+    txtNumSupports = MakeNumericBox(Frame2, "txtNumSupports", 1800, 360, boxes::Width(boxes::Holds::Count, 0), 285,
+                                    NoNegatives, NoDecimals);
     lblSupport[0] = MakeCaption(Frame2, "lblSupport", 0, 240, 720, 615, 255, "Shape");
     lblSupport[1] = MakeCaption(Frame2, "lblSupport", 1, 240, 1440, 1095, 255, input::WidthCaption(0));
     cboSupportShape = ShapeList(Frame2, "cboSupportShape", "cboSupportShape_Click", 270, 945, lblSupport[1]);
     txtSupportWidth =
         LengthBox(Frame2, "txtSupportWidth", "txtSupportWidth_change", 1800, 1440, &claDataStructure::SetSupportWidth);
-    lblLenUnit[2] = UnitLabel(Frame2, 2, 2400, 1440);
+    lblLenUnit[2] = UnitLabel(Frame2, 2, txtSupportWidth, 1440);
     lblSupport[2] = MakeCaption(Frame2, "lblSupport", 2, 240, 1800, 735, 255, "Height");
     txtSupportHeight = LengthBox(Frame2, "txtSupportHeight", "txtSupportHeight_change", 1800, 1800,
                                  &claDataStructure::SetSupportHeight);
-    lblLenUnit[3] = UnitLabel(Frame2, 3, 2400, 1800);
+    lblLenUnit[3] = UnitLabel(Frame2, 3, txtSupportHeight, 1800);
     lblSupport[3] = MakeCaption(Frame2, "lblSupport", 3, 225, 2160, 1590, 225, "Surface Classification");
     cboSurfaceClass = SurfaceList(Frame2, 270, 2385);
 

@@ -256,17 +256,18 @@ TEST_F(CalculatorCaptionsTest, AWiderFaceWidensTheWindowRatherThanCutACaption) {
 }
 
 // A handed-over length too wide for its label keeps the digits the label holds: a leeward wall of
-// L = 12345.6 ft shows 12346, never 1E+04, one digit that is 19 % off.
+// L = 12,345,678 ft, which a single writes 1.234568E+07 (72 pixels), shows 1.235E+07 in the 54 pixels of
+// its box's place (1.2346E+07 takes 60), never 1E+07, one digit that is 19 % off.
 TEST_F(CalculatorCaptionsTest, ADetailsWindowShowsAWideNumberWithTheDigitsItsLabelHolds) {
     claDataCalcDetails& cd = DataContainer().CalcDetails();
     cd.ExternPres.CpStructureIndex = 0;
     cd.ExternPres.CpStructureTypeIndex = 1;  // leeward
-    cd.ExternPres.SetCpDimension(0, 12345.6f);
+    cd.ExternPres.SetCpDimension(0, 12345678.0f);
     cd.ExternPres.SetCpDimension(1, 100);
     auto* w = OpenCalc<CalculatorForm>("frmDetailsExternPres", true);
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->ShowsEveryNumber()) << ::testing::PrintToString(w->CutNumbers());
-    EXPECT_EQ(Shown(w, "lblInput_0"), "12346");
+    EXPECT_EQ(Shown(w, "lblInput_0"), "1.235E+07");
     EXPECT_EQ(ErrorCount(), 0u);
 }
 

@@ -179,7 +179,7 @@ TEST_F(GustWindowTest, DetailsModeReadsTheDesignUnroundedAndShowsItsG) {
     EXPECT_TRUE(dc.DetailCollect().Contains(w));
     EXPECT_FLOAT_EQ(w->ControlObject().V(1), 90);  // not 40 m/s = 89.48 mph
     EXPECT_EQ(Shown(w, "lblV"), "40.23");          // 90 x 0.44704 = 40.2336
-    EXPECT_EQ(Shown(w, "lblh"), "182.9");          // 600 x 0.3048 = 182.88, shortened to fit its label
+    EXPECT_EQ(Shown(w, "lblh"), "182.88");         // 600 x 0.3048 = 182.88, whole in its box's place
     EXPECT_EQ(Shown(w, "lblBeta"), "1");
     EXPECT_EQ(Shown(w, "lbln"), "0.3");
     EXPECT_TRUE(Child<QLabel>(w, "lblL")->isVisible());

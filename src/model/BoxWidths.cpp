@@ -1,0 +1,64 @@
+#include "model/BoxWidths.h"
+
+#include <algorithm>
+
+namespace brv::boxes {
+
+namespace {
+
+// The integer digits of the largest value a box of `what` shows (Holds gives the bounds).
+int IntegerDigits(Holds what) {
+    switch (what) {
+        case Holds::Length: return 4;
+        case Holds::Area: return 5;
+        case Holds::Volume: return 7;
+        case Holds::Speed:
+        case Holds::Pressure:
+        case Holds::Count: return 3;
+        case Holds::Angle:
+        case Holds::Rise:
+        case Holds::Percent: return 2;
+        case Holds::Factor: return 1;
+    }
+    return 0;
+}
+
+// The significant digits a single shows.
+constexpr int kSingleDigits = 7;
+
+// Arial's advances in thousandths of an em: a digit, the point, the minus sign.
+constexpr int kDigitAdvance = 556;
+constexpr int kPointAdvance = 278;
+constexpr int kMinusAdvance = 333;
+// The windows' face, 8 points on a 96-dpi screen (10.67 pixels), is set at 11 pixels to the em.
+constexpr int kPixelsPerEm = 11;
+// A box's border (1 pixel) and the margin between it and the text (2 pixels) on either side, and the
+// 2 pixels a box keeps beside its text for the caret: with less room it scrolls the text.
+constexpr int kFramePixels = 2 * (1 + 2) + 2;
+constexpr int32_t kTwipsPerPixel = 15;
+
+}  // namespace
+
+std::string WidestText(Holds what, int decimals, bool negatives) {
+    // Each count of integer digits up to the largest value's, with the decimals a single leaves it;
+    // the widest of them (in a face whose digits are all one width, the one with the most characters).
+    std::string widest;
+    for (int digits = 1; digits <= IntegerDigits(what); ++digits) {
+        const int shown = std::clamp(kSingleDigits - digits, 0, std::max(decimals, 0));
+        std::string text(static_cast<size_t>(digits), '9');
+        if (shown > 0) text += "." + std::string(static_cast<size_t>(shown), '9');
+        if (text.size() >= widest.size()) widest = text;
+    }
+    if (what == Holds::Percent && widest.size() < 3) widest = "100";
+    return negatives ? "-" + widest : widest;
+}
+
+int32_t Width(Holds what, int decimals, bool negatives) {
+    int advance = 0;  // thousandths of an em
+    for (const char c : WidestText(what, decimals, negatives))
+        advance += c == '.' ? kPointAdvance : c == '-' ? kMinusAdvance : kDigitAdvance;
+    const int textPixels = (advance * kPixelsPerEm + 999) / 1000;  // to the next whole pixel
+    return (textPixels + kFramePixels) * kTwipsPerPixel;
+}
+
+}  // namespace brv::boxes

@@ -1,0 +1,39 @@
+// The width of a number box: the widest text of what it holds, in Arial at 8 points as the screen sets
+// it (11 pixels to the em), with the box's border, margins and caret room (8 pixels), 15 twips a pixel.
+#include <gtest/gtest.h>
+
+#include "model/BoxWidths.h"
+
+namespace brv::boxes {
+namespace {
+
+TEST(BoxWidthsTest, TheWidestTextOfAQuantitySetsTheWidth) {
+    const struct {
+        Holds what;
+        int decimals;
+        bool negatives;
+        const char* widest;
+        int32_t twips;
+    } cases[] = {
+        // 7 digits of 0.556 em and a point of 0.278 em: 4.170 em, 45.9 pixels, 46 + 8 = 54 pixels.
+        {Holds::Length, 3, false, "9999.999", 810},
+        // A minus sign of 0.333 em more: 4.503 em, 49.5 pixels, 50 + 8 = 58 pixels.
+        {Holds::Length, 3, true, "-9999.999", 870},
+        // A single's seven digits leave an area of five integer digits two decimals, a volume one.
+        {Holds::Area, 3, false, "99999.99", 810},
+        {Holds::Volume, 1, false, "999999.9", 810},
+        // 6 digits, a point and a minus: 3.947 em, 43.4 pixels, 44 + 8 = 52 pixels.
+        {Holds::Pressure, 3, true, "-999.999", 780},
+        // 100 % shows no decimals and is wider than any number below it shown without.
+        {Holds::Percent, 0, false, "100", 405},
+        // 3 digits: 1.668 em, 18.3 pixels, 19 + 8 = 27 pixels.
+        {Holds::Count, 0, false, "999", 405},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WidestText(c.what, c.decimals, c.negatives), c.widest);
+        EXPECT_EQ(Width(c.what, c.decimals, c.negatives), c.twips) << c.widest;
+    }
+}
+
+}  // namespace
+}  // namespace brv::boxes
