@@ -430,6 +430,29 @@ bool UserHeightList(const I& im) { return im.IncrementIndex != 0; }
 bool Dome(const I& im) { return im.StructureIndex == kDomedStructure; }
 bool IsDome(R& r) { return r.Container.StructureIndex() == kDomedStructure; }
 
+// A domed structure stands on one round drum and is designed by ASCE 7-02 only: a new dome holds these
+// values (claDataContainer::LoadDataClass), and no window changes them. A dome file that holds another
+// value keeps the new dome's, with a sentence naming the key, the rule and the value taken.
+// The value is named by its code and, where the code alone says little, its name ("2 (round)").
+void DomeKeeps(const std::string& key, int16_t stored, int16_t held, const std::string& rule,
+               const std::string& name = "") {
+    if (stored != held)
+        NoteCorrection(key + " = " + Num(stored) + ": " + rule + ", and " + Num(held) +
+                       (name.empty() ? "" : " (" + name + ")") + " is taken.");
+}
+
+// The edition of a design; ASCE 7-02 has no exposure A, and the site takes B in its place
+// (claDataContainer::SetStandardType): a sentence names each exposure of the file so taken.
+void ApplyEdition(R& r, int16_t edition) {
+    for (int16_t d = 0; d < 4; ++d) {
+        const int16_t exposure = r.Local.ExposureIndexList(d);
+        if (const int16_t held = ExposureUnderEdition(exposure, edition); held != exposure)
+            NoteCorrection("LocalData.ExposureIndexlist" + Num(d) + " = " + Num(exposure) +
+                           ": ASCE 7-02 has no exposure A, and " + Num(held) + " (B) is taken.");
+    }
+    r.Container.SetStandardType(edition);
+}
+
 // ---- the table ----------------------------------------------------------------------------------------
 
 // After the version key (FileVarify), which the walks write and read first.
@@ -465,7 +488,12 @@ Rows<I> HeaderRows() {
         Int(
             "StandardType", &I::StandardType, Code(kASCE7_98, kASCE7_02, "edition"),
             [](R& r) { return static_cast<int16_t>(r.Container.StandardType()); },
-            [](R& r, int16_t v) { r.Container.SetStandardType(IsDome(r) ? int16_t(kASCE7_02) : v); }),
+            [](R& r, int16_t v) {
+                if (!IsDome(r)) return ApplyEdition(r, v);
+                const auto held = static_cast<int16_t>(r.Container.StandardType());
+                DomeKeeps("StandardType", v, held, "a domed structure is designed by ASCE 7-02 only", "ASCE 7-02");
+                ApplyEdition(r, held);
+            }),
     };
 }
 
@@ -610,8 +638,8 @@ Row<I> SignSupportHeight() {
     return row;
 }
 
-// A chimney or tank, a sign, a trussed tower or a domed structure. A dome stands on one drum and has
-// the round shape, also in a file stored without them.
+// A chimney or tank, a sign, a trussed tower or a domed structure. A dome keeps the drum a new dome
+// has (DomeKeeps).
 Rows<I> StructureRows() {
     return {
         Real(
@@ -624,7 +652,13 @@ Rows<I> StructureRows() {
         Int(
             "CurrentStructData.NumSupports", &I::NumSupports, Count(0, 32767, "number of supports"),
             [](R& r) { return r.Structure().NumSupports(); },
-            [](R& r, int16_t v) { r.Structure().SetNumSupports(IsDome(r) ? int16_t(1) : v); }),
+            [](R& r, int16_t v) {
+                if (IsDome(r))
+                    DomeKeeps("CurrentStructData.NumSupports", v, r.Structure().NumSupports(),
+                              "a domed structure stands on one drum");
+                else
+                    r.Structure().SetNumSupports(v);
+            }),
         Written<I, float>("CurrentStructData.OpenArea", &I::OpenArea,
                           [](R& r) { return CSng(r.Structure().OpenArea(1)); }),
         Int(
@@ -647,7 +681,13 @@ Rows<I> StructureRows() {
             "CurrentStructData.StructureShapeIndex", &I::StructureShapeIndex,
             Code(kSquareShape, kRoundShape, "structure shape"),
             [](R& r) { return r.Structure().StructureShapeIndex(); },
-            [](R& r, int16_t v) { r.Structure().SetStructureShapeIndex(IsDome(r) ? int16_t(kRoundShape) : v); }),
+            [](R& r, int16_t v) {
+                if (IsDome(r))
+                    DomeKeeps("CurrentStructData.StructureShapeIndex", v, r.Structure().StructureShapeIndex(),
+                              "a domed structure's drum is round", "round");
+                else
+                    r.Structure().SetStructureShapeIndex(v);
+            }),
         // The key lacks its final "h".
         Real(
             "CurrentStructData.StructureWidt", &I::StructureWidth, kNotNegative,

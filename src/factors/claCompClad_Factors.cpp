@@ -7,6 +7,7 @@
 #include "factors/claMWFRS_Factors.h"
 #include "model/Codes.h"
 #include "model/RoofSlope.h"
+#include "platform/NumberText.h"
 
 namespace brv {
 
@@ -123,8 +124,8 @@ std::string claCompClad_Factors::RoofBeyondFigureReason(factors::CCFigure figure
     if (figure == factors::CCFigure::ArchedRoof) return claMWFRS_Factors::ArchedRoofReason(riseOverSpan);
     const float steepest = SteepestRoofAngle(figure);
     if (!(steepest > 0 && angle > steepest)) return "";
-    return "Roof slope " + Format(angle, "0.0") + " degrees: ASCE 7 gives no C&C roof coefficients over " +
-           Format(steepest, "0") + " degrees";
+    return "Roof slope " + ShownBeyond(angle, "0.0", steepest) +
+           " degrees: ASCE 7 gives no C&C roof coefficients over " + Format(steepest, "0") + " degrees";
 }
 
 int claCompClad_Factors::GableBand(float angle) const {

@@ -221,7 +221,7 @@ bool claMWFRS_Factors::ArchedRoofBeyondFigure(float R) { return R > kArchedRoofL
 
 std::string claMWFRS_Factors::ArchedRoofReason(float R) {
     if (!ArchedRoofBeyondFigure(R)) return "";
-    return "Rise / span r = " + Format(R, "0.0##") +
+    return "Rise / span r = " + ShownBeyond(R, "0.0##", 0.6) +
            ": ASCE 7 Figure 6-8 gives no arched roof coefficients over r = 0.6";
 }
 
@@ -229,7 +229,7 @@ bool claMWFRS_Factors::OpenMonoslopeBeyondFigure(float angle) { return angle > f
 
 std::string claMWFRS_Factors::OpenMonoslopeReason(float angle) {
     if (!OpenMonoslopeBeyondFigure(angle)) return "";
-    return "Roof slope " + Format(angle, "0.0") +
+    return "Roof slope " + ShownBeyond(angle, "0.0", 30) +
            " degrees: ASCE 7 gives no force coefficients of open monoslope roofs over 30 degrees";
 }
 
@@ -418,12 +418,13 @@ bool claMWFRS_Factors::DomedRoofMeasurable(float D, float f) {
 
 namespace {
 // A ratio a reason names (f / D of a dome), D not 0, worked in double so that no ratio is infinite (a
-// diameter of 1E-45 ft): two decimals, or, where those would show 0.00 or run to more digits than a
-// single has, the ratio's short exponent form.
-std::string RatioText(float a, float b) {
+// diameter of 1E-45 ft): two decimals, or more where two would not read beyond the figure's `limit`
+// (0.5001, not 0.50), or, where they would show 0.00 or run to more digits than a single has, the
+// ratio's short exponent form.
+std::string RatioText(float a, float b, double limit = -HUGE_VAL) {
     const double r = double(a) / double(b);
     const std::string fixed = Format(r, "0.00");
-    if (r >= 0.005 && fixed.size() <= 16) return fixed;
+    if (r >= 0.005 && fixed.size() <= 16) return ShownBeyond(r, "0.00", limit);
     return FitNumbers(CStr(r), [](const std::string& t) { return t.size() <= 10; });
 }
 }  // namespace
@@ -432,7 +433,8 @@ std::string claMWFRS_Factors::DomedRoofReason(float D, float f) {
     if (D == 0) return "";
     if (f == 0) return "Dome rise is 0: ASCE 7 Figure 6-7 gives no roof pressures for a dome without a rise";
     if (!DomedRoofInFigure(D, f))
-        return "Dome rise f / D = " + RatioText(f, D) + ": ASCE 7 Figure 6-7 gives no roof pressures above f / D = 0.5";
+        return "Dome rise f / D = " + RatioText(f, D, 0.5) +
+               ": ASCE 7 Figure 6-7 gives no roof pressures above f / D = 0.5";
     if (!DomedRoofMeasurable(D, f))
         return "Dome rise f / D = " + RatioText(f, D) +
                ": the dome is too flat for its size to measure the arcs of ASCE 7 Figure 6-7 on";

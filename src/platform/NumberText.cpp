@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/VbConvert.h"
+
 namespace brv {
 
 namespace {
@@ -170,6 +172,15 @@ std::string FitNumbers(const std::string& text, const std::function<bool(const s
         if (fits(candidate)) return candidate;
     }
     return shortest;
+}
+
+std::string ShownBeyond(double value, const std::string& pattern, double limit) {
+    std::string shown = Format(value, pattern);
+    const size_t point = pattern.find('.');
+    const size_t decimals = point == std::string::npos ? 0 : pattern.size() - point - 1;
+    for (size_t more = decimals + 1; !(ParseNumber(shown) > limit) && more <= 9; ++more)
+        shown = Format(value, "0." + std::string(more, '0'));
+    return shown;
 }
 
 }  // namespace brv

@@ -18,6 +18,10 @@ namespace brv {
 std::string FitNumbers(const std::string& text, const std::function<bool(const std::string&)>& fits);
 // The shortest whole form of `text`: each long number with one significant digit ("2E+19").
 std::string ShortestNumbers(const std::string& text);
+// A value named beside a limit it lies beyond ("Roof slope 45.0002 degrees: ... over 45 degrees"):
+// Format(value, pattern), or, where that would read as the limit or below it (45.0), the value with as
+// many more decimals as it takes to read beyond the limit, up to nine.
+std::string ShownBeyond(double value, const std::string& pattern, double limit);
 // The text is numbers alone: one or more, with nothing but blanks, "-" and "*" between and around
 // them ("-12.5", "1.8E+19", "0.0 - 27.5", "1500.00 *"), as a table's value cells are.
 bool NumbersOnly(std::string_view text);

@@ -15,6 +15,7 @@
 #include "Designs.h"
 #include "app/modDesignFile.h"
 #include "building/RoofAreas.h"
+#include "model/claDataStructure.h"
 #include "platform/ProfileDocument.h"
 #include "platform/VbConvert.h"
 #include "platform/VbError.h"
@@ -334,6 +335,7 @@ TEST_F(DesignFileTest, FilesFromElsewhereOpenAsTheWindowsHoldThem) {
     const std::string fixtures = std::string(BREVANT_TEST_DATA_DIR) + "/fixtures/designs/";
     const std::string chain = Bytes(fixtures + "ThreeSectionChain.brv");
     const std::string one = Bytes(fixtures + "OneSection.brv");
+    const std::string dome = Bytes(fixtures + "Dome.brv");
     const std::string C = "CurrentStructData.ComponentandCladding_DataTable ";
     // Component 1 of the fixture (a stud of 40 sq ft) given a span, a width and an area.
     auto component = [&](const std::string& span, const std::string& width, const std::string& area) {
@@ -420,6 +422,38 @@ TEST_F(DesignFileTest, FilesFromElsewhereOpenAsTheWindowsHoldThem) {
          false, [] {}, ""},
         {"a turned mansard on the main section", mansard, "", true,
          [] { EXPECT_NEAR(CDbl(Building().RoofAg(1)), 2648.53, 0.01); }, mansard},
+        // A dome stands on one round drum and is designed by ASCE 7-02: what its window holds.
+        {"a dome on three square supports by ASCE 7-98",
+         Edit(Edit(Edit(dome, "CurrentStructData.NumSupports", "CurrentStructData.NumSupports=3"),
+                   "CurrentStructData.StructureShapeIndex", "CurrentStructData.StructureShapeIndex=0"),
+              "StandardType", "StandardType=0"),
+         "CurrentStructData.NumSupports = 3: a domed structure stands on one drum, and 1 is taken.\r\r"
+         "CurrentStructData.StructureShapeIndex = 0: a domed structure's drum is round, and 2 (round) is taken."
+         "\r\rStandardType = 0: a domed structure is designed by ASCE 7-02 only, and 1 (ASCE 7-02) is taken.",
+         true,
+         [] {
+             claDataStructure& s = *DataContainer().CurrentStructData()->AsStructure();
+             EXPECT_EQ(s.NumSupports(), 1);
+             EXPECT_EQ(s.StructureShapeIndex(), 2);
+             EXPECT_EQ(DataContainer().StandardType(), 1);
+         },
+         dome},
+        // ASCE 7-02 has no exposure A: the site takes B in the two directions that held A.
+        {"exposure A under ASCE 7-02",
+         Edit(Edit(Edit(one, "StandardType", "StandardType=1"), "LocalData.ExposureIndexlist0",
+                   "LocalData.ExposureIndexlist0=0"),
+              "LocalData.ExposureIndexlist2", "LocalData.ExposureIndexlist2=0"),
+         "LocalData.ExposureIndexlist0 = 0: ASCE 7-02 has no exposure A, and 1 (B) is taken.\r\r"
+         "LocalData.ExposureIndexlist2 = 0: ASCE 7-02 has no exposure A, and 1 (B) is taken.",
+         true,
+         [] {
+             EXPECT_EQ(DataContainer().LocalData().ExposureIndexList(0), 1);
+             EXPECT_EQ(DataContainer().LocalData().ExposureIndexList(1), 2);
+             EXPECT_EQ(DataContainer().LocalData().ExposureIndexList(2), 1);
+         },
+         Edit(Edit(Edit(one, "StandardType", "StandardType=1"), "LocalData.ExposureIndexlist0",
+                   "LocalData.ExposureIndexlist0=1"),
+              "LocalData.ExposureIndexlist2", "LocalData.ExposureIndexlist2=1")},
     };
     auto open = [&](const Case& c) {
         ResetServicesAndGlobals();

@@ -732,7 +732,8 @@ TEST_F(ResultsToolTest, TheCommonRoofHasTheBuildingsEnclosure) {
 }
 // Design files that no window makes, each a small edit of a fixture (a key given another value, or
 // dropped): refused naming the key (2), opened as the windows would have made the design and computed
-// (0), or opened and named once by the run (3). Before, each opened and computed without a word.
+// (0, with a sentence naming each value so taken), or opened and named once by the run (3). Before, each
+// opened and computed without a word.
 TEST_F(ResultsToolTest, DesignsNoWindowMakesAreRefusedOrTakenAsTheWindowsMakeThem) {
     // The windward wall of direction 1 at 15 and 20 ft (OneSectionComponents: 90 mph, category II, Kzt 1):
     // qz = 0.00256 Kz Kd V^2 I (Eq. 6-15), Kz = 2.01 (z / zg)^(2 / alpha).
@@ -755,7 +756,8 @@ TEST_F(ResultsToolTest, DesignsNoWindowMakesAreRefusedOrTakenAsTheWindowsMakeThe
     };
     const std::vector<Case> cases = {
         // ASCE 7-02 has no exposure A: computed as B, as the edition turns it (Table 6-2,
-        // exposure B alpha 7.0, zg 1200 ft: 10.1 and 11.0 psf), not as A (5.6 psf at 15 ft).
+        // exposure B alpha 7.0, zg 1200 ft: 10.1 and 11.0 psf), not as A (5.6 psf at 15 ft), and each
+        // direction so taken is named.
         {"ASCE 7-02 with exposure A",
          "OneSectionComponents",
          {{"StandardType", "1"},
@@ -764,7 +766,10 @@ TEST_F(ResultsToolTest, DesignsNoWindowMakesAreRefusedOrTakenAsTheWindowsMakeThe
           {"LocalData.ExposureIndexlist2", "0"},
           {"LocalData.ExposureIndexlist3", "0"}},
          0,
-         "",
+         "LocalData.ExposureIndexlist0 = 0: ASCE 7-02 has no exposure A, and 1 (B) is taken.\n\n"
+         "LocalData.ExposureIndexlist1 = 0: ASCE 7-02 has no exposure A, and 1 (B) is taken.\n\n"
+         "LocalData.ExposureIndexlist2 = 0: ASCE 7-02 has no exposure A, and 1 (B) is taken.\n\n"
+         "LocalData.ExposureIndexlist3 = 0: ASCE 7-02 has no exposure A, and 1 (B) is taken.\n",
          [&](const std::string& out) {
              EXPECT_EQ(windwardWall(out, "15.0"), qz(15, 7.0, 1200, 0.85));
              EXPECT_EQ(windwardWall(out, "20.0"), qz(20, 7.0, 1200, 0.85));

@@ -1,5 +1,6 @@
 // Behaviour of the factor library outside the reference tables: who reports a failure and under
-// which name, the exposure in force read at each call, and the effective area passed by reference.
+// which name, the exposure in force read at each call, the effective area passed by reference, and the
+// values the reasons for a figure's end name.
 #include <cmath>
 #include <functional>
 #include <string>
@@ -156,6 +157,35 @@ TEST_F(FactorsTest, SuccessFlagIsOptionalAndResetEachCall) {
     EXPECT_FLOAT_EQ(f.WallCp(0, 0, 30, 100, 100, &ok), 0.8f);
     EXPECT_TRUE(ok);
     EXPECT_FLOAT_EQ(f.WallCp(2, 0, 30, 100, 100), -0.7f);
+}
+
+// A reason names the value beyond a figure's end so that it reads beyond it: with more decimals where
+// the usual ones would show the end itself.
+TEST_F(FactorsTest, AReasonNamesAValueThatReadsBeyondTheFiguresEnd) {
+    using factors::CCFigure;
+    // A gable of 12.0001 in 12: atan(1 + 0.0001 / 12) = 45 deg + (0.0001 / 12) / 2 rad = 45.000239 deg.
+    const auto gable = float(std::atan(12.0001 / 12) * 180 / M_PI);
+    struct Case {
+        std::string Reason, Expected;
+    } cases[] = {
+        {claCompClad_Factors::RoofBeyondFigureReason(CCFigure::GableRoof, gable, 0),
+         "Roof slope 45.0002 degrees: ASCE 7 gives no C&C roof coefficients over 45 degrees"},
+        {claCompClad_Factors::RoofBeyondFigureReason(CCFigure::GableRoof, 45.04f, 0),
+         "Roof slope 45.04 degrees: ASCE 7 gives no C&C roof coefficients over 45 degrees"},
+        {claCompClad_Factors::RoofBeyondFigureReason(CCFigure::MonoslopeRoof, 49.4f, 0),
+         "Roof slope 49.4 degrees: ASCE 7 gives no C&C roof coefficients over 30 degrees"},
+        // 30.01 lies beyond the figures' end as the inputs take it (30.007), and shows as 30.0.
+        {claMWFRS_Factors::OpenMonoslopeReason(30.01f),
+         "Roof slope 30.01 degrees: ASCE 7 gives no force coefficients of open monoslope roofs over 30 degrees"},
+        {claMWFRS_Factors::ArchedRoofReason(0.6002f),
+         "Rise / span r = 0.6002: ASCE 7 Figure 6-8 gives no arched roof coefficients over r = 0.6"},
+        {claMWFRS_Factors::ArchedRoofReason(0.75f),
+         "Rise / span r = 0.75: ASCE 7 Figure 6-8 gives no arched roof coefficients over r = 0.6"},
+        // f / D = 50.01 / 100.
+        {claMWFRS_Factors::DomedRoofReason(100, 50.01f),
+         "Dome rise f / D = 0.5001: ASCE 7 Figure 6-7 gives no roof pressures above f / D = 0.5"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.Reason, c.Expected);
 }
 
 }  // namespace
