@@ -123,10 +123,8 @@ frmDetailsExternPres::frmDetailsExternPres()
     for (int r = 0; r < 5; ++r) {
         On(Box(r), &QLineEdit::textChanged, "txtInput_Change",
            [this, r](const QString& text) { InputChanged(r, text); });
-        OwnBox(Box(r));
+        OwnBox(Box(r), static_cast<QLabel*>(Control("lblInputLabel_" + std::to_string(r))));
     }
-    // Leaving the angle box checks the angle against the figure's limit.
-    OnLeave(Box(2), "txtInput_LostFocus", [this] { AngleBoxLeft(); });
 }
 
 QWidget* frmDetailsExternPres::Control(const std::string& name) const {
@@ -253,11 +251,14 @@ void frmDetailsExternPres::FillInputs() {
 void frmDetailsExternPres::ShowResults() {
     claDetailExternPresControl& c = rec_;
     const int16_t roundBefore = c.CheckBox2Value;
-    // A roof parallel to the ridge offers the distance bands that lie on it.
+    // A roof parallel to the ridge offers the distance bands that lie on it, by the names of L and h in
+    // force.
     if (c.CalDesignFlag == -1 && c.StructureTypeIndex() == 1 && c.Combo1Index != 0) {
         const std::vector<std::string> bands = calculators::OfferedDistanceBands(c);
         QComboBox* list = List("cboCombo2");
-        if (list->count() != static_cast<int>(bands.size())) {
+        std::vector<std::string> shown;
+        for (int i = 0; i < list->count(); ++i) shown.push_back(list->itemText(i).toStdString());
+        if (shown != bands) {
             FillList(list, bands);
             const QSignalBlocker blocker(list);
             list->setCurrentIndex(c.Combo2Index < list->count() ? c.Combo2Index : -1);
@@ -418,11 +419,9 @@ void frmDetailsExternPres::InputChanged(int index, const QString& text) {
     }
 }
 
-void frmDetailsExternPres::AngleBoxLeft() {
-    const std::string message = calculators::AngleCheckMessage(rec_, 2);
-    if (message.empty()) return;
-    MsgBox(message, vbOKOnly);
-    Box(2)->setText(Q(calculators::AngleResetText()));
+std::string frmDetailsExternPres::LeaveRefusal(const QLineEdit* box) const {
+    // Leaving the angle box checks the angle against the figure's limit.
+    return box == Box(2) ? calculators::AngleCheckMessage(rec_, 2) : std::string();
 }
 
 void frmDetailsExternPres::PrintReport(claPrint_DetailReports& report) { report.ExternPresCoeff(rec_); }

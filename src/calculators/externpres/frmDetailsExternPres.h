@@ -28,6 +28,7 @@ protected:
     void FillInputs() override;
     void ShowResults() override;
     void Form_Load() override;
+    std::string LeaveRefusal(const QLineEdit* box) const override;
 
 private:
     QWidget* Control(const std::string& name) const;
@@ -45,7 +46,6 @@ private:
     void Combo2Chosen(int index);
     void SurfaceListOfLowRise();
     void InputChanged(int index, const QString& text);
-    void AngleBoxLeft();
 
     std::map<std::string, QWidget*> controls_;
     std::map<const QWidget*, QSize> madeSize_;  // a layout's place of size 0 keeps it
