@@ -225,7 +225,9 @@ void frmDetailsExternPres::RefreshInterface() {
                        d.At.Height != 0 ? TwipsToPixels(d.At.Height) : made.height());
     }
     if (minimized) return;
-    FixedSize(l.WindowWidth + widen_, l.WindowHeight);
+    layoutWidth_ = l.WindowWidth + widen_;
+    layoutHeight_ = l.WindowHeight;
+    FixedSize(layoutWidth_, layoutHeight_);
     // The focus order: the controls in the order of their tab positions.
     std::vector<std::pair<int, QWidget*>> order;
     for (const calculators::ControlLayout& d : l.Controls)
@@ -273,10 +275,23 @@ void frmDetailsExternPres::ShowResults() {
     if (r.Reason) {
         output->setWordWrap(true);
         output->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        const QWidget* frame = output->parentWidget();
+        QWidget* frame = output->parentWidget();
         const int margin = TwipsToPixels(120);
-        output->setGeometry(output->x(), output->y(), frame->width() - margin - output->x(),
-                            std::min(TwipsToPixels(855), frame->height() - margin - output->y()));
+        const int width = frame->width() - margin - output->x();
+        // Every line of the reason shows: where the frame's room below the label is less than its lines
+        // take, the frame, the buttons and the window grow by the difference.
+        const int lines = output->heightForWidth(width);
+        const int room = frame->height() - margin - output->y();
+        output->setGeometry(output->x(), output->y(), width, std::max(lines, std::min(TwipsToPixels(855), room)));
+        if (lines > room && !Minimized()) {
+            const int grow = lines - room;
+            frame->resize(frame->width(), frame->height() + grow);
+            for (const char* button : {"cmdPrint", "cmdDone"}) {
+                QWidget* b = Control(button);
+                b->move(b->x(), b->y() + grow);
+            }
+            FixedSize(layoutWidth_, layoutHeight_ + PixelsToTwips(grow));
+        }
         reasonShown_ = true;
     } else if (reasonShown_) {
         reasonShown_ = false;

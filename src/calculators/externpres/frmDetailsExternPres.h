@@ -53,7 +53,8 @@ private:
     bool roundMembersAllowed_ = false;  // the last results' word on a sign's round members
     bool reasonShown_ = false;          // the result label holds a reason, laid out wider and taller
     int32_t widen_ = 0;                 // twips the window is wider than designed, for the list after its caption
-    std::vector<QWidget*> followers_;   // the list and its label that follow the caption by widen_
+    int32_t layoutWidth_ = 0, layoutHeight_ = 0;  // the outer size the layout in force gives, in twips
+    std::vector<QWidget*> followers_;             // the list and its label that follow the caption by widen_
 };
 
 }  // namespace brv

@@ -20,6 +20,7 @@
 #include "mwfrs/claMWFRS_SectCalc.h"
 #include "results/DrillDown.h"
 #include "results/ResultGrids.h"
+#include "ui/Twips.h"
 
 namespace brv {
 namespace {
@@ -52,13 +53,28 @@ protected:
     // their caption as the screen's face sets it.
     static calculators::ControlsLayout LayoutOf(frmDetailsExternPres* w) {
         calculators::ControlsLayout l = calculators::ExternPresLayoutOf(StateOf(w));
-        // A reason in place of the coefficient takes the room to the frame's edge.
-        const bool reason = Child<QLabel>(w, "lblOutput")->wordWrap();
+        // A reason in place of the coefficient takes the room to the frame's edge, and the frame, the
+        // buttons and the window grow to hold its lines (ExpectReasonWhole).
+        const bool reason = Reason(w);
         std::erase_if(l.Controls, [reason](const calculators::ControlLayout& c) {
             return c.Name.ends_with("_3") || c.Name.starts_with("lblAlterOutput") || c.Name == "chkCheckBox2" ||
-                   c.Name == "cboStructuretype" || c.Name == "lblStructureType" || (reason && c.Name == "lblOutput");
+                   c.Name == "cboStructuretype" || c.Name == "lblStructureType" ||
+                   (reason && (c.Name == "lblOutput" || c.Name == "fraBuilding" || c.Name.starts_with("cmd")));
         });
         return l;
+    }
+    static bool Reason(QWidget* w) { return Child<QLabel>(w, "lblOutput")->wordWrap(); }
+    // A reason shows every line of its words in the frame, the buttons below the frame, and the window
+    // as much taller than its layout as the frame is.
+    static void ExpectReasonWhole(frmDetailsExternPres* w) {
+        auto* output = Child<QLabel>(w, "lblOutput");
+        const QWidget* frame = output->parentWidget();
+        EXPECT_GE(output->height(), output->heightForWidth(output->width()));
+        EXPECT_LE(output->y() + output->height(), frame->height());
+        EXPECT_GT(Child<QWidget>(w, "cmdPrint")->y(), frame->y() + frame->height());
+        const calculators::ControlsLayout l = calculators::ExternPresLayoutOf(StateOf(w));
+        const int32_t grown = PixelsToTwips(frame->height()) - l["fraBuilding"].At.Height;
+        EXPECT_NEAR(w->Height(), l.WindowHeight + grown, 15);
     }
     static QStringList Items(QComboBox* list) {
         QStringList items;
@@ -360,8 +376,21 @@ TEST_F(ExternPresWindowTest, EachStateIsLaidOutAsItsLayoutSays) {
         SCOPED_TRACE(type);
         Choose(w, "cboStructuretype", type);
         ExpectLaidOut(w, LayoutOf(w));
-        EXPECT_EQ(w->Height(), calculators::ExternPresLayoutOf(StateOf(w)).WindowHeight);
+        if (Reason(w))
+            ExpectReasonWhole(w);  // a structure of no size: the reason its coefficient has none
+        else
+            EXPECT_EQ(w->Height(), calculators::ExternPresLayoutOf(StateOf(w)).WindowHeight);
     }
+    // A leeward wall of L 150 ft and B 0: no L/B, the reason in the wall's short frame.
+    Choose(w, "cboStructuretype", 0);
+    Choose(w, "cboStructTypeDetails", "Leeward");
+    TypeAndLeave(w, "txtInput_0", "150");
+    EXPECT_EQ(Shown(w, "lblOutput"), "B is 0: ASCE 7 Figure 6-6 gives a leeward wall's Cp by L/B");
+    ExpectReasonWhole(w);
+    TypeAndLeave(w, "txtInput_1", "100");
+    EXPECT_EQ(Shown(w, "lblOutput"), "-0.4");  // L/B 1.5 (Figure 6-6)
+    ExpectLaidOut(w, LayoutOf(w));
+    EXPECT_EQ(w->Height(), calculators::ExternPresLayoutOf(StateOf(w)).WindowHeight);
     // The list after its caption keeps its place in every state.
     EXPECT_GE(Child<QComboBox>(w, "cboStructuretype")->x(),
               Child<QLabel>(w, "Label12")->x() +
