@@ -26,6 +26,7 @@
 #include "ui/Controls.h"
 #include "ui/FormEvents.h"
 #include "ui/NumericBox.h"
+#include "ui/NumericFilter.h"
 #include "ui/Twips.h"
 
 namespace brv {
@@ -137,12 +138,32 @@ void CalculatorForm::FitDetailsNumbers() {
         if (label->isVisibleTo(this)) FitNumberLabel(label);
 }
 
-void CalculatorForm::WatchBox(QLineEdit* box) {
+void CalculatorForm::WatchBox(QLineEdit* box, QLabel* caption) {
     BoxPlace(box);  // the boxes take their places in the order they are made
+    // A paste the box's keys could not type is refused as a typed value is: one message naming the
+    // input, and the values of the edit's beginning.
+    if (NumericFilter* filter = FilterOf(box))
+        filter->Refused = [this, box, caption](const QString& text, const std::string& reason) {
+            RunHandler("Paste", [&] { RefuseInput(box, caption, text, reason); });
+        };
     // Leaving the box ends its edit: what it holds then is the value a later refusal goes back to. A box
     // left with a text that holds no number (a part-typed "-" or ".", or nothing) shows the number its
     // results use: the window never shows "-" while it computes with the value held.
     OnLeave(box, box->objectName().toStdString() + "_LostFocus", [this, box] {
+        if (!details_) {
+            if (const std::string message = LeaveRefusal(box); !message.empty()) {
+                // The value the edit began with, shown and computed with again (a box merely passed
+                // through has no edit in hand and keeps what it holds).
+                if (editing_ == BoxPlace(box)) {
+                    calculators::HeldReports held;
+                    PutBackEdit(editing_);
+                }
+                editing_ = kNoEdit;
+                KeepBoxTexts();
+                MsgBox(message, vbOKOnly);
+                return;
+            }
+        }
         if (editing_ == BoxPlace(box)) editing_ = kNoEdit;
         if (details_ || units::TypedNumber(box->text().toStdString())) return;
         const auto held = numberTexts_.find(box);
@@ -153,7 +174,7 @@ void CalculatorForm::WatchBox(QLineEdit* box) {
     });
 }
 
-void CalculatorForm::OwnBox(QLineEdit* box) { WatchBox(box); }
+void CalculatorForm::OwnBox(QLineEdit* box, QLabel* caption) { WatchBox(box, caption); }
 
 int32_t CalculatorForm::BoxPlace(const QLineEdit* box) {
     const auto at = std::find(boxes_.begin(), boxes_.end(), box);
@@ -328,7 +349,7 @@ QLineEdit* CalculatorForm::NumberBox(QWidget* parent, const char* name, const ch
         // The empty text taken holds 0: a box left so shows it.
         if (text.isEmpty() && box->text().isEmpty()) numberTexts_[box] = QStringLiteral("0");
     });
-    WatchBox(box);
+    WatchBox(box, caption);
     return box;
 }
 

@@ -133,8 +133,14 @@ protected:
     // A text of `box` that stores nothing (a part-typed "-" or "."): a step of the box's edit.
     void NoteTyping(QLineEdit* box);
     // A box whose change handler is the window's own (it calls TryInput, RefuseInput and NoteTyping):
-    // its edits end when the user leaves it, as a NumberBox's do.
-    void OwnBox(QLineEdit* box);
+    // its edits end when the user leaves it, and a paste it cannot take is refused, as a NumberBox's
+    // are; `caption` names it in the messages.
+    void OwnBox(QLineEdit* box, QLabel* caption);
+    // Why the value a box holds is not taken when the user leaves it, by a rule that a value part-typed
+    // cannot meet before it is whole (the least roof angle of a figure: 1 is typed on the way to 15);
+    // "" when it is taken. The message is shown and the edit of the box is refused: the box and the
+    // control object hold again what they held when it began.
+    virtual std::string LeaveRefusal(const QLineEdit* /*box*/) const { return {}; }
     // Ends the edit in hand (a window's own list or check box handler, which changes the inputs
     // otherwise than through TryChoice): the next change of a box begins a new one.
     void EndEdit() { editing_ = kNoEdit; }
@@ -212,7 +218,8 @@ private:
     // Puts the window back after a refusal: the control object has been put back; the inputs and the
     // results are shown from it again, the boxes with `texts` (the texts that showed its values).
     void ShowKept(const std::map<const QLineEdit*, QString>& texts);
-    void WatchBox(QLineEdit* box);
+    // The edits of `box` end when the user leaves it; a paste it cannot take is refused by RefuseInput.
+    void WatchBox(QLineEdit* box, QLabel* caption);
     // Details mode: no caption runs into the read-only value beside it.
     void StopCaptionsAtValues();
     // Details mode: every number shown whole in its label (FitNumberLabel).

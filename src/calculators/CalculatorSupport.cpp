@@ -4,9 +4,9 @@
 #include <iterator>
 
 #include "model/Codes.h"
-#include "model/InputRefusal.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
+#include "platform/InputRefusal.h"
 #include "platform/Variant.h"
 #include "platform/VbConvert.h"
 #include "platform/VbError.h"

@@ -44,6 +44,12 @@ inline constexpr int kDegreeDecimals = 2;                              // a roof
 inline constexpr int kRiseDecimals = 3;                                // a roof slope in rise per 12
 inline constexpr int kPercentDecimals = units::kInputPercentDecimals;  // a ratio shown in percent
 inline constexpr int kExact = -1;  // as stored: a number the unit system does not convert
+// A coefficient or factor the unit system does not convert (G, Cp, GCpf, GCp, GCpi, Cf) shows as
+// typed (kExact) in calculator mode. Handed over from a result cell (details mode) it shows as the cell
+// shows it, with two decimals: a low-rise GCpf of -0.1902833 shows -0.19, as its cell, while the window
+// computes with the value the cell's pressures were computed with.
+inline constexpr int kCoefficientDecimals = 2;
+inline int CoefficientDecimals(int16_t CalDesignFlag) { return CalDesignFlag == -1 ? kExact : kCoefficientDecimals; }
 float InputShown(double shown, int decimals);
 // The same value as a text with at least `least` decimals (a window that shows 30 ft as "30.0").
 std::string InputText(double shown, int decimals, int least);

@@ -14,6 +14,17 @@ std::string PressureKindText(int16_t kind) {
     return kTexts[kind];
 }
 
+std::string PressureInputRefusal(PressureInput kind, double value) {
+    if (!(value < 0)) return "";
+    switch (kind) {
+        case PressureInput::VelocityPressure: return "a velocity pressure must be 0 or more";
+        case PressureInput::GustFactor: return "a gust effect factor must be 0 or more";
+        case PressureInput::Area: return "an area must be 0 or more";
+        case PressureInput::Coefficient: break;
+    }
+    return "";
+}
+
 double InputTerm(float stored, double toShown) {
     const double shown = static_cast<double>(FiniteInput(stored)) * toShown;
     // The shortest reading that stores as the same single, as a value typed or handed over is

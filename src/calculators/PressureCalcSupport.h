@@ -19,6 +19,13 @@ inline constexpr double kLbfToKN = units::kLbfToKN;
 // is a subscript error (9).
 std::string PressureKindText(int16_t kind);
 
+// What an input of a pressure calculator is, for the rule its value follows.
+enum class PressureInput { VelocityPressure, GustFactor, Area, Coefficient };
+// Why a value cannot be an input of its kind: a velocity pressure (q, qh, qi, qz), a gust effect factor
+// or an area below 0, which no wind gives (q = -10 with G = -3 would make a suction a pressure); "" when
+// it can be. A coefficient (Cp, GCp, GCpf, Cf, GCpi) keeps its sign.
+std::string PressureInputRefusal(PressureInput kind, double value);
+
 // A value typed or handed over that is not finite (or overflows a single once converted) is refused
 // with an overflow (6) before anything is stored, so no result shows "Infinity" or "NaN".
 inline float FiniteInput(double value) {

@@ -76,6 +76,12 @@ frmPressureCalc::frmPressureCalc(const std::string& name, bool claDataCalcDetail
     Buttons(l.PrintLeft, l.DoneLeft, b.ButtonsTop);
 }
 
+std::string frmPressureCalc::InputRefusal(const QLineEdit* box, float value) const {
+    for (int16_t k = 0; k < 5; ++k)
+        if (rows_[k].Box == box) return RowRefusal(k, value);
+    return "";
+}
+
 void frmPressureCalc::ShowLists(int type, int kind) {
     const QSignalBlocker blockType(cboStructureType);
     const QSignalBlocker blockKind(cboPressureType);

@@ -47,8 +47,10 @@ protected:
     // The list handlers' stores: a new structure type starts with the external pressure.
     virtual void StoreType(int type) = 0;
     virtual void StoreKind(int kind) = 0;
-    // A value typed into row k (PressureCalcWindow).
+    // A value typed into row k (PressureCalcWindow), and why the row cannot take it ("" when it can).
     virtual void StoreInput(int16_t k, float value) = 0;
+    virtual std::string RowRefusal(int16_t k, float value) const = 0;
+    std::string InputRefusal(const QLineEdit* box, float value) const override;
     virtual void cmdDetails_Click(int index) = 0;
 
     // Shows the two lists at the stored type and kind, without their handlers.
@@ -79,6 +81,7 @@ class PressureCalcWindow : public CalculatorWindow<Control, frmPressureCalc> {
 protected:
     using CalculatorWindow<Control, frmPressureCalc>::CalculatorWindow;
     void StoreInput(int16_t k, float value) override { this->rec_.SetWPDimension(0, k, value); }
+    std::string RowRefusal(int16_t k, float value) const override { return this->rec_.DimensionRefusal(k, value); }
 };
 
 }  // namespace brv

@@ -1,13 +1,18 @@
 #include "factors/claCompClad_Factors.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "factors/FactorInputs.h"
 #include "factors/FactorSupport.h"
 #include "factors/claMWFRS_Factors.h"
 #include "model/Codes.h"
 #include "model/RoofSlope.h"
+#include "model/Units.h"
 #include "platform/NumberText.h"
+#include "platform/VbConvert.h"
 
 namespace brv {
 
@@ -126,6 +131,30 @@ std::string claCompClad_Factors::RoofBeyondFigureReason(factors::CCFigure figure
     if (!(steepest > 0 && angle > steepest)) return "";
     return "Roof slope " + ShownBeyond(angle, "0.0", steepest) +
            " degrees: ASCE 7 gives no C&C roof coefficients over " + Format(steepest, "0") + " degrees";
+}
+
+std::string claCompClad_Factors::SteppedRoofReason(float W1, float W2, float W3, float H1, float H2) {
+    const std::string figure = ": ASCE 7 Figure 6-12 gives no stepped roof coefficients ";
+    std::vector<std::string> zero;
+    for (const auto& [name, value] : {std::pair{"W1", W1}, {"W2", W2}, {"h1", H1}, {"h2", H2}})
+        if (value == 0) zero.emplace_back(name);
+    if (!zero.empty()) {
+        std::string names = zero.front();
+        for (size_t k = 1; k < zero.size(); ++k) names += (k + 1 == zero.size() ? " and " : ", ") + zero[k];
+        return names + (zero.size() == 1 ? " is 0" : " are 0") + figure + "without two levels";
+    }
+    const units::DisplayUnits& u = units::DisplayUnits::InForce();
+    const std::string unit = " " + units::Name(units::Length);
+    if (H1 < 10) return "h1 = " + u.Height(H1) + unit + figure + "under h1 = " + u.Height(10) + unit;
+    auto within = [](float v, float lo, float hi) { return lo <= v && v <= hi; };
+    const float h = H1 + H2, w = W1 + W2 + W3;
+    for (const auto& [name, value] : {std::pair{"h1", H1}, {"h2", H2}})
+        if (!within(value / h, 0.3f, 0.7f))
+            return std::string(name) + " / h = " + Format(value / h, "0.00") + figure + "outside 0.3 to 0.7";
+    for (const auto& [name, value] : {std::pair{"W1", W1}, {"W2", W2}, {"W3", W3}})
+        if (!(value == 0 && name == std::string("W3")) && !within(value / w, 0.25f, 0.75f))  // W3 0: two levels
+            return std::string(name) + " / W = " + Format(value / w, "0.00") + figure + "outside 0.25 to 0.75";
+    return "";
 }
 
 int claCompClad_Factors::GableBand(float angle) const {
@@ -380,18 +409,11 @@ float claCompClad_Factors::GCpArchedRoof(int16_t ZoneIndex, float Rise, float Sp
 float claCompClad_Factors::GCpSteppedRoof(int16_t ZoneIndex, float angle, float W1, float W2, float W3, float H1,
                                           float H2, int16_t PosNegFlag, float& Area, bool* ok) {
     return Run<float>(kClass, "gcpSteppedRoof", ok, [&](bool& good) -> float {
-        // Limits of the stepped-roof figure: h1 >= 10 ft, 0.3 <= h1/h, h2/h <= 0.7, 0.25 <= W1/W, W2/W, W3/W <= 0.75.
-        auto within = [](float v, float lo, float hi) { return lo <= v && v <= hi; };
-        bool valid = W1 != 0 && W2 != 0 && H1 != 0 && H2 != 0 && H1 >= 10;
-        float h = H1 + H2;
-        float w = W1 + W2 + W3;
-        valid = valid && within(H1 / h, 0.3f, 0.7f) && within(H2 / h, 0.3f, 0.7f);
-        valid = valid && within(W1 / w, 0.25f, 0.75f) && within(W2 / w, 0.25f, 0.75f);
-        valid = valid && (W3 == 0 || within(W3 / w, 0.25f, 0.75f));
-        if (!valid) {
+        if (!SteppedRoofReason(W1, W2, W3, H1, H2).empty()) {
             good = false;
             return 0;
         }
+        const float h = H1 + H2;
         bool sub = true;
         double v = 0;
         const bool high = factors::CCHighBuilding(h);

@@ -55,6 +55,11 @@ public:
     // "" where it gives them: steeper than SteepestRoofAngle (`angle`, degrees), or an arch (the
     // arched roof figure) of rise over span `riseOverSpan` beyond ASCE 7 Figure 6-8.
     static std::string RoofBeyondFigureReason(factors::CCFigure figure, float angle, float riseOverSpan);
+    // Why ASCE 7 Figure 6-12 gives a stepped roof no coefficients, "" where it gives them: its limits
+    // are h1 >= 10 ft, 0.3 <= h1/h and h2/h <= 0.7 (h = h1 + h2), 0.25 <= W1/W, W2/W and W3/W <= 0.75
+    // (W = W1 + W2 + W3; W3 0 for a roof of two levels). Lengths in ft; the reason names them as
+    // the calculator's rows do, in the unit system in force.
+    static std::string SteppedRoofReason(float W1, float W2, float W3, float H1, float H2);
     // Whether the gable and hip roof figures of the edition in force give a roof overhang in zone
     // `ZoneIndex` + 1 at `angle` degrees: zones 1 to 3 up to 7 degrees (ASCE 7-98: 10), zones 2 and 3
     // above (Figures 6-11C and D), where the overhangs lie along the eaves and rakes.
@@ -88,7 +93,8 @@ public:
     float GCpArchedRoof(int16_t ZoneIndex, float Rise, float Span, int16_t PosNegFlag, float& Area, float H,
                         int16_t GroundSpringFlag, bool* ok = nullptr);
     // Flat stepped roofs: ZoneIndex 0..2 upper roof zones 1..3, 3..5 lower roof zones 1..3, 6 the face
-    // of the step, 7 and 8 wall zones 4 and 5.
+    // of the step, 7 and 8 wall zones 4 and 5. Outside the figure's limits (SteppedRoofReason) the
+    // result is 0 and `ok` false.
     float GCpSteppedRoof(int16_t ZoneIndex, float angle, float W1, float W2, float W3, float H1, float H2,
                          int16_t PosNegFlag, float& Area, bool* ok = nullptr);
     // Domed roofs: 0.9 up to 60 degrees and 0.5 above (positive), -0.9 (negative).

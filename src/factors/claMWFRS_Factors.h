@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace brv {
 
@@ -103,6 +104,16 @@ public:
     // roof of length L along the wind: those that begin before the roof ends. A band that begins at
     // or beyond L is no part of the roof. 4 when h or L is not known (0 or less).
     static int16_t ParallelBandsOnRoof(float H, float L);
+    // The distance bands of Figure 6-6 that lie on a roof of mean height H and length L along the wind
+    // (both above 0), in order from the windward edge: each band's start and end in ft, the last ending
+    // at the roof's end, and its name as the result tables and the calculator name it, each limit by
+    // the height display in force ("0 to 10.0", "10.0 to 20.0", "20.0 to 30.0" for h 20 ft, L 30 ft).
+    // Band k takes the coefficient of zone k.
+    struct DistanceBand {
+        float Start = 0, End = 0;
+        std::string Name;
+    };
+    static std::vector<DistanceBand> ParallelBands(float H, float L);
     // Arched roof (Figure 6-8), rise-to-span ratio R; Section 0 windward quarter, 1 centre half,
     // 2 leeward quarter; Alternate non-zero asks for 6r - 2.1 (0.2 <= r <= 0.3). Beyond the figure
     // (ArchedRoofBeyondFigure) the result is 0 and `ok` false.

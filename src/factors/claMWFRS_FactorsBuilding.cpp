@@ -8,6 +8,7 @@
 #include "factors/LoadRules.h"
 #include "factors/claMWFRS_Factors.h"
 #include "model/Codes.h"
+#include "model/Units.h"
 #include "platform/NumberText.h"
 
 namespace brv {
@@ -204,10 +205,25 @@ float claMWFRS_Factors::RoofAreaReduct(float Area, bool& good) {
 
 int16_t claMWFRS_Factors::ParallelBandsOnRoof(float H, float L) {
     if (!(H > 0) || !(L > 0)) return 4;
-    const float starts[4] = {0, H / 2, H, 2 * H};
-    int16_t bands = 0;
-    for (float start : starts)
-        if (start < L) ++bands;
+    return static_cast<int16_t>(ParallelBands(H, L).size());
+}
+
+std::vector<claMWFRS_Factors::DistanceBand> claMWFRS_Factors::ParallelBands(float H, float L) {
+    std::vector<DistanceBand> bands;
+    if (!(H > 0) || !(L > 0)) return bands;
+    const units::DisplayUnits& u = units::DisplayUnits::InForce();
+    auto add = [&](float start, float end) {
+        bands.push_back({start, end, (start == 0 ? std::string("0") : u.Height(start)) + " to " + u.Height(end)});
+    };
+    // 0 to h/2, h/2 to h and h to 2h, each ending at the roof's end where that comes first; beyond 2h
+    // to the roof's end. A band that begins at or beyond L is no part of the roof.
+    float start = 0;
+    for (const float end : {H / 2, H, 2 * H}) {
+        if (!(start < L)) return bands;
+        add(start, end < L ? end : L);
+        start = end;
+    }
+    if (start < L) add(start, L);
     return bands;
 }
 

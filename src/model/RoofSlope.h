@@ -35,7 +35,13 @@ double DegreesOfRadians(double radians);
 // give normal to the ridge (theta >= 10 degrees); below it the program takes the roof as one flatter
 // than 10 degrees, and the mean roof height as the eave height. 10 degrees typed is kept as this rise.
 double TenDegreeRise();
-// The angle of a rise per 12 as the program shows it: degrees with one decimal ("##0.0").
+// The one display of a roof's angle: the degrees of a rise per 12 rounded to `decimals`, as a box, a
+// grid cell or a page shows them. The windows, the grids and the pages show one decimal ("##0.0",
+// ShownDegrees); a calculator's box shows two (calculators::kDegreeDecimals), enough that the angle
+// read back from the box gives the coefficients it shows (1.48 in 12 is 7.03 degrees, not 7.0).
+inline constexpr int kShownDegreeDecimals = 1;
+double ShownAngle(double rise12, int decimals = kShownDegreeDecimals);
+// The angle of a rise per 12 as the windows and pages show it: degrees with one decimal ("##0.0").
 std::string ShownDegrees(double rise12);
 
 // The one rule for what a roof row holds, whatever the roof shape and the row: the value as the record
@@ -44,8 +50,9 @@ std::string ShownDegrees(double rise12);
 // roof shape reads a rise or a count as a slope, so every row must be one that a slope may be; an
 // angle shown as 90.0 degrees is one the degrees box refuses. "" when the row may hold the value; else
 // why not, in the words of the row's kind. The section record's setter, the section and common roof
-// windows and the design file's reader all ask this rule.
-std::string RowRefusal(RowKind kind, double stored);
+// windows and the design file's reader all ask this rule. `decimals`: those the angle is shown with
+// where the value is entered (ShownAngle); the limit is the first angle that shows as 90.
+std::string RowRefusal(RowKind kind, double stored, int decimals = kShownDegreeDecimals);
 
 // A roof's slope as entered: the rise per 12 to keep, or why no roof has it.
 struct Entry {
@@ -58,7 +65,8 @@ struct Entry {
 // roof's slope is a row that RowRefusal takes; an angle lies from 0 up to, not including, 90 degrees:
 // tan θ has no value at 90 degrees and past it turns negative and then positive again (95 degrees
 // would be kept as a slope of -85 degrees, 200 as one of 20), so such an angle is refused, never
-// wrapped; an angle whose rise would show as 90.0 degrees is refused as well.
-Entry Enter(double value, bool degrees);
+// wrapped; an angle whose rise would show as 90.0 degrees (with `decimals`, those of the box it is typed
+// in) is refused as well.
+Entry Enter(double value, bool degrees, int decimals = kShownDegreeDecimals);
 
 }  // namespace brv::roofslope

@@ -72,11 +72,11 @@ size_t Utf8Offset(const std::string& text, int32_t units) {
 }
 }  // namespace
 
-bool NumericPasteAccepted(const TextBoxState& box, const std::string& text, bool negativesAllowed,
-                          bool decimalsAllowed) {
+std::string NumericPasteRefusal(const TextBoxState& box, const std::string& text, bool negativesAllowed,
+                                bool decimalsAllowed) {
     const char* blanks = " \t\r\n";
     const size_t first = text.find_first_not_of(blanks);
-    if (first == std::string::npos) return false;
+    if (first == std::string::npos) return kNoPastedText;
     const std::string pasted = text.substr(first, text.find_last_not_of(blanks) - first + 1);
     // The box's characters before and after the selection; typed characters go between them.
     const size_t start = Utf8Offset(box.Text, std::max(0, box.SelStart));
@@ -87,14 +87,21 @@ bool NumericPasteAccepted(const TextBoxState& box, const std::string& text, bool
     std::string typed;
     for (const char c : pasted) {
         // Only printable ASCII can pass the filter; Backspace and other control characters are no text.
-        if (c < 32 || c > 126) return false;
-        if (ValidaNumero(static_cast<int16_t>(c), state, negativesAllowed, decimalsAllowed) == 0) return false;
+        // The first character the keys could not type says why the text is refused: a minus sign the
+        // box takes none of, a decimal point in a box of whole numbers, else no number the box takes.
+        const bool typable =
+            c >= 32 && c <= 126 && ValidaNumero(static_cast<int16_t>(c), state, negativesAllowed, decimalsAllowed) != 0;
+        if (!typable) {
+            if (c == '-' && !negativesAllowed && typed.empty()) return "it must not be below 0";
+            if (c == '.' && !decimalsAllowed) return "it must be a whole number";
+            return "it is not a number";
+        }
         typed += c;
         state.Text = before + typed + after;
         state.SelStart = beforeUnits + static_cast<int32_t>(typed.size());
         state.SelLength = 0;
     }
-    return true;
+    return "";
 }
 
 std::string SetToZero(const std::string& text) {

@@ -28,11 +28,16 @@ struct TextBoxState {
 // "." pass when allowed and either the whole text is selected or the text holds none yet.
 int16_t ValidaNumero(int16_t KeyAscii, const TextBoxState& box, bool negativesAllowed, bool decimalsAllowed);
 
-// Whether text put in place of the box's selection passes ValidaNumero character by character, each
-// typed in turn (surrounding blanks, tabs and line ends of the text are ignored: a number copied from a
-// table ends in a line end). An empty text, or one holding anything but printable ASCII, is not taken.
-bool NumericPasteAccepted(const TextBoxState& box, const std::string& text, bool negativesAllowed,
-                          bool decimalsAllowed);
+// Why text put in place of the box's selection is not taken, "" when it is: it is taken when it passes
+// ValidaNumero character by character, each typed in turn (surrounding blanks, tabs and line ends of the
+// text are ignored: a number copied from a table ends in a line end). The first character the keys
+// could not type says why: "it must not be below 0" (a leading minus sign in a box that takes none),
+// "it must be a whole number" (a decimal point in a box of whole numbers), else "it is not a number"
+// (letters, an exponent, a second point, anything but printable ASCII). A text of nothing but blanks
+// is kNoPastedText.
+inline constexpr const char* kNoPastedText = "there is no text";
+std::string NumericPasteRefusal(const TextBoxState& box, const std::string& text, bool negativesAllowed,
+                                bool decimalsAllowed);
 
 // The text of a box after it lost the focus: "0" for an empty text or a lone ".", else unchanged.
 std::string SetToZero(const std::string& text);

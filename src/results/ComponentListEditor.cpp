@@ -3,10 +3,10 @@
 #include "building/claDataMainBdg.h"
 #include "cladding/ComponentListRules.h"
 #include "cladding/ComponentListTexts.h"
-#include "model/InputRefusal.h"
 #include "model/Units.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
+#include "platform/InputRefusal.h"
 #include "platform/MsgBox.h"
 #include "platform/VbConvert.h"
 

@@ -8,12 +8,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QStringList>
 #include <QTimer>
 
 #include "platform/modObectControls.h"
 #include "ui/FlexGrid.h"
 #include "ui/FormEvents.h"
 #include "ui/FreeTextFilter.h"
+#include "ui/NumericBox.h"
 #include "ui/Twips.h"
 #include "ui/VbKeys.h"
 
@@ -73,12 +75,25 @@ bool GridCellEditor::Begin(int16_t keyAscii) {
         // The text box stands over its cell as the cell's own text does: left, centred or right.
         const Qt::Alignment cell = grid_->CellTextAlignment(grid_->Row(), grid_->Col());
         line_->setAlignment((cell & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+        // A message about the editor's text (a paste refused) names the cell by its headers.
+        NameInput(line_, CellName());
     }
     PlaceOverCell();
     editor_->show();
     editor_->raise();
     editor_->setFocus();
     return true;
+}
+
+QString GridCellEditor::CellName() const {
+    const int32_t row = grid_->Row(), col = grid_->Col();
+    QStringList parts;
+    for (const std::string& header : {grid_->FixedCols() > 0 ? grid_->TextMatrix(row, 0) : std::string(),
+                                      grid_->FixedRows() > 0 ? grid_->TextMatrix(0, col) : std::string()}) {
+        const QString part = QString::fromStdString(header).simplified();
+        if (!part.isEmpty()) parts << part;
+    }
+    return parts.join(QLatin1Char(' '));
 }
 
 void GridCellEditor::Commit() {

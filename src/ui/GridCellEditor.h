@@ -8,6 +8,7 @@
 // take it.
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <cstdint>
 #include <functional>
 
@@ -58,6 +59,8 @@ protected:
 private:
     void PlaceOverCell();
     QString EditorText() const;
+    // The current cell as its row's and its column's headers name it ("" where the grid has none).
+    QString CellName() const;
 
     QPointer<FlexGrid> grid_;
     QPointer<QWidget> editor_;

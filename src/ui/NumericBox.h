@@ -34,4 +34,11 @@ void ShowLeadingDigits(QLineEdit* box);
 // The filter of a box made by MakeNumericBox, to change its flags later.
 NumericFilter* FilterOf(QLineEdit* box);
 
+// The name a message gives a box (a paste refused): the name given to it (NameInput: a grid's editor
+// names the cell it edits), else the caption its window shows for it, read as the user reads it: the
+// labels on the box's line left of it, else those straight above it (a symbol and its subscript, set
+// as two labels, read as one: "Lh"), else the box's object name.
+QString InputName(const QLineEdit* box);
+void NameInput(QLineEdit* box, const QString& name);
+
 }  // namespace brv

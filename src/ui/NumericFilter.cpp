@@ -8,7 +8,10 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
+#include "platform/InputRefusal.h"
+#include "platform/MsgBox.h"
 #include "ui/FilteredPasteMenu.h"
+#include "ui/NumericBox.h"
 #include "ui/VbKeys.h"
 
 namespace brv {
@@ -37,9 +40,19 @@ modObectControls::TextBoxState NumericFilter::BoxState() const {
 }
 
 bool NumericFilter::Paste(const QString& text) {
-    if (box_->isReadOnly() || text.size() > box_->maxLength() ||
-        !modObectControls::NumericPasteAccepted(BoxState(), text.toStdString(), negatives_, decimals_))
+    if (box_->isReadOnly()) return false;
+    std::string reason = modObectControls::NumericPasteRefusal(BoxState(), text.toStdString(), negatives_, decimals_);
+    if (reason == modObectControls::kNoPastedText) return false;  // nothing to paste
+    if (reason.empty() && text.size() > box_->maxLength()) reason = "it is too long for the box";
+    if (!reason.empty()) {
+        const QString shown = text.trimmed();  // the blanks and line ends around the text are left out
+        if (Refused)
+            Refused(shown, reason);
+        else
+            MsgBox(InputRefusalMessage(InputName(box_).toStdString(), shown.toStdString(), reason),
+                   vbOKOnly | vbExclamation, "Input Error");
         return false;
+    }
     box_->insert(text.trimmed());  // the blanks and line ends around the number are left out
     return true;
 }

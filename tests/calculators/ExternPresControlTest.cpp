@@ -63,9 +63,6 @@ TEST_F(ExternPresControlTest, ASlopedRoofUnderTenDegreesShowsNoResultAndLeavingT
               "To use this window the angle must be greater than 10 degrees or its equivalant in X:12.\r\r"
               "     If you want to use an angle less than 10 degrees, \r"
               "     then choose wind direction parallel to the ridge in the list box above.");
-    EXPECT_EQ(calculators::AngleResetText(), "2.12");
-    DataContainer().SetSlopeFormat(0);
-    EXPECT_EQ(calculators::AngleResetText(), "10");
 
     // Parallel to the ridge and arched roofs take any angle.
     c.Combo1Index = 1;

@@ -240,6 +240,77 @@ TEST_F(PressureCalculatorsTest, NonFiniteInputsAreRefused) {
     EXPECT_EQ(ErrorCount(), 2u);
 }
 
+// No wind gives a velocity pressure, a gust effect factor or an area below 0 (q = -10 with G = -3 would
+// give +24 psf for a suction): the setter refuses it with the reason (an invalid call) and keeps the
+// value; a coefficient (Cp, GCpf, GCp, Cf, GCpi) keeps its sign. A structure type change carries each
+// row's number into the new type's row where that row takes it, else starts the row at 0.
+TEST_F(PressureCalculatorsTest, AVelocityPressureAGustFactorOrAnAreaBelowZeroIsRefused) {
+    const std::string q = "a velocity pressure must be 0 or more", G = "a gust effect factor must be 0 or more";
+    const struct {
+        bool mwfrs;  // the MWFRS pressure calculator, else the C&C one
+        int16_t type, index;
+        std::string refusal;  // of -1
+    } rows[] = {
+        {true, 0, 0, q},
+        {true, 0, 1, G},
+        {true, 0, 2, ""},
+        {true, 0, 3, q},
+        {true, 0, 4, ""},
+        {true, 1, 1, G},
+        {true, 2, 0, q},
+        {true, 2, 1, ""},
+        {true, 2, 2, ""},
+        {true, 3, 0, q},
+        {true, 3, 1, G},
+        {true, 3, 2, ""},
+        {true, 3, 3, "an area must be 0 or more"},
+        {false, 0, 0, q},
+        {false, 0, 1, ""},
+        {false, 0, 2, ""},
+        {false, 1, 0, q},
+        {false, 1, 2, q},
+        {false, 1, 3, ""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.mwfrs ? "MWFRS" : "C&C") + " type " + std::to_string(r.type) + " row " +
+                     std::to_string(r.index));
+        Boxes().Reset();
+        claDetailWindPres w;
+        claDetailCompCladPres cc;
+        if (r.mwfrs)
+            w.SetWPStructureTypeIndex(r.type);
+        else
+            cc.SetWPStructureTypeIndex(0, Variant(r.type));
+        auto set = [&](float v) { r.mwfrs ? w.SetWPDimension(0, r.index, v) : cc.SetWPDimension(0, r.index, v); };
+        auto stored = [&] { return r.mwfrs ? w.WPDimension(1, r.index) : cc.WPDimension(1, r.index); };
+        set(2.0f);
+        EXPECT_EQ(r.mwfrs ? w.DimensionRefusal(r.index, -1) : cc.DimensionRefusal(r.index, -1), r.refusal);
+        set(-1.0f);
+        if (r.refusal.empty()) {
+            EXPECT_FLOAT_EQ(stored(), -1.0f);
+            EXPECT_EQ(ErrorCount(), 0u);
+        } else {
+            EXPECT_FLOAT_EQ(stored(), 2.0f);
+            ASSERT_EQ(ErrorCount(), 1u);
+            EXPECT_EQ(Boxes().Errors()[0].Report->Number, 5);
+            EXPECT_EQ(Boxes().Errors()[0].Report->Description, r.refusal);
+        }
+    }
+    // A low-rise GCpf of -0.69 becomes G under a rigid building: 0 there; GCpi 0.18 becomes Cp.
+    Boxes().Reset();
+    claDetailWindPres w;
+    w.SetWPStructureTypeIndex(2);
+    w.SetWPDimension(0, 0, 20.0f);
+    w.SetWPDimension(0, 1, -0.69f);
+    w.SetWPDimension(0, 2, 0.18f);
+    w.SetWPStructureTypeIndex(0);
+    EXPECT_FLOAT_EQ(w.WPDimension(1, 0), 20.0f);
+    EXPECT_FLOAT_EQ(w.WPDimension(1, 1), 0.0f);
+    EXPECT_FLOAT_EQ(w.WPDimension(1, 2), 0.18f);
+    EXPECT_EQ(w.WPStructureTypeIndex(), 0);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
 // ---- internal pressure state ---------------------------------------------------------------
 
 TEST_F(PressureCalculatorsTest, InternalPressureInputsConvertAndRefuseNegativeValues) {

@@ -81,6 +81,40 @@ TEST(RoofSlopeRule, GradientsAndRadiansInDegrees) {
         ASSERT_NEAR(roofslope::DegreesOfRise(roofslope::RiseOfDegrees(typed)), typed, 1e-12 * typed) << typed;
     }
 }
+
+// One display of a roof's angle, with the decimals of the place it shows in: the windows and pages one,
+// a calculator's box two. An entry is refused at the first angle that place would show as 90: a rise of
+// 99999 in 12 (89.9931 degrees) shows 90.0 with one decimal, and 89.99 with two.
+TEST(RoofSlopeRule, TheRefusalReadsTheAngleAsTheBoxShowsIt) {
+    const struct {
+        double value;
+        bool degrees;
+        int decimals;
+        double shown;  // the angle shown, where taken
+        std::string refusal;
+    } cases[] = {
+        {99999, false, 1, 0, "a roof slope must give an angle shown below 90.0 degrees"},
+        {99999, false, 2, 89.99, ""},  // atan(99999 / 12) = 89.9931 degrees
+        {999999, false, 2, 0, "a roof slope must give an angle shown below 90.00 degrees"},  // 89.99931
+        {89.99, true, 2, 89.99, ""},
+        {89.94, true, 1, 89.9, ""},
+        {89.96, true, 1, 0, "a roof angle must show below 90.0 degrees"},
+        {89.996, true, 2, 0, "a roof angle must show below 90.00 degrees"},
+        {1.48, false, 2, 7.03, ""},  // atan(1.48 / 12) = 7.031 degrees
+        {1.48, false, 1, 7.0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(CStr(c.value) + (c.degrees ? " degrees, " : " in 12, ") + std::to_string(c.decimals));
+        const roofslope::Entry e = roofslope::Enter(c.value, c.degrees, c.decimals);
+        EXPECT_EQ(e.Refusal, c.refusal);
+        if (e.Taken()) {
+            EXPECT_DOUBLE_EQ(roofslope::ShownAngle(e.Rise, c.decimals), c.shown);
+        }
+    }
+    EXPECT_EQ(roofslope::ShownDegrees(99999), "90.0");
+    EXPECT_EQ(roofslope::ShownDegrees(1.48), "7.0");
+}
+
 class RoofSlopeRecordTest : public test::CoreFixture {};
 
 // The roof-row rule, one table run against the record's setter and the design file's reader alike:

@@ -140,32 +140,39 @@ TEST_F(ObectControlsTest, ReportErrorShowsTheWindowBox) {
     EXPECT_EQ(Boxes().Boxes[0].Title, "");
 }
 
-// Pasted text is taken when each of its characters, typed in turn, would pass the key filter.
+// Pasted text is taken when each of its characters, typed in turn, would pass the key filter; the first
+// that would not says why it is refused.
 TEST_F(ObectControlsTest, PastedTextPassesWhenEachCharacterWould) {
+    const std::string number = "it is not a number";
     const struct {
         const char* text;
         int selStart, selLength;
         const char* pasted;
         bool negatives, decimals;
-        bool accepted;
+        std::string refusal;  // "" when taken
     } cases[] = {
-        {"", 0, 0, "12.5", false, true, true},
-        {"", 0, 0, " 42\r\n", false, true, true},  // a number copied from a table
-        {"", 0, 0, "1.2.3", false, true, false},
-        {"", 0, 0, "12a", false, true, false},
-        {"", 0, 0, "1,5", false, true, false},
-        {"", 0, 0, "-3", false, true, false},
-        {"", 0, 0, "-3", true, true, true},
-        {"", 0, 0, "", false, true, false},
-        {"1.0", 3, 0, ".5", false, true, false},  // the box holds a "." already
-        {"1.0", 0, 3, "2.5", false, true, true},  // the whole text is replaced
-        {"1.0", 1, 1, ".5", false, true, false},  // part of the text selected does not count
-        {"-5", 0, 2, "-7", true, true, true},
-        {"12", 2, 0, "-", true, false, true},  // "12-": the sign's place is not looked at
+        {"", 0, 0, "12.5", false, true, ""},
+        {"", 0, 0, " 42\r\n", false, true, ""},  // a number copied from a table
+        {"", 0, 0, "1.2.3", false, true, number},
+        {"", 0, 0, "12a", false, true, number},
+        {"", 0, 0, "abc", false, true, number},
+        {"", 0, 0, "1e999", false, true, number},
+        {"", 0, 0, "1,5", false, true, number},
+        {"", 0, 0, "-3", false, true, "it must not be below 0"},
+        {"", 0, 0, "5-3", false, true, number},  // a minus sign inside a number is no sign
+        {"", 0, 0, "-3", true, true, ""},
+        {"", 0, 0, "2.5", false, false, "it must be a whole number"},
+        {"", 0, 0, "", false, true, kNoPastedText},
+        {"", 0, 0, " \t", false, true, kNoPastedText},
+        {"1.0", 3, 0, ".5", false, true, number},  // the box holds a "." already
+        {"1.0", 0, 3, "2.5", false, true, ""},     // the whole text is replaced
+        {"1.0", 1, 1, ".5", false, true, number},  // part of the text selected does not count
+        {"-5", 0, 2, "-7", true, true, ""},
+        {"12", 2, 0, "-", true, false, ""},  // "12-": the sign's place is not looked at
     };
     for (const auto& c : cases) {
         TextBoxState box{c.text, c.selStart, c.selLength};
-        EXPECT_EQ(NumericPasteAccepted(box, c.pasted, c.negatives, c.decimals), c.accepted)
+        EXPECT_EQ(NumericPasteRefusal(box, c.pasted, c.negatives, c.decimals), c.refusal)
             << c.text << " <- " << c.pasted;
     }
 }

@@ -25,9 +25,6 @@ constexpr float kF = static_cast<float>(units::kFtToM);
 enum Kind { kNone = 0, kLength, kArea, kRoofAngle, kDomeAngle };
 
 bool SlopeInDegrees() { return DataContainer().SlopeFormat() == kSlopeDegrees; }
-// The angle conversions run in double, as the C&C results take a roof's angle from its slope: a
-// typed 45 degrees stored as 12 in 12 reads back as 45 degrees, within the 45-degree figures.
-float Degrees(double rise12) { return static_cast<float>(roofslope::DegreesOfRise(rise12)); }
 }  // namespace
 
 // ------------------------------------------------------------------------ the integer fields
@@ -175,7 +172,7 @@ void claDetailCompClad::SetDimension(int16_t Convert, int16_t Index, const Varia
             if (kind == kNone) return;
             const bool si = units::SIInForce();
             if (kind == kRoofAngle) {
-                const roofslope::Entry angle = roofslope::Enter(v, SlopeInDegrees());
+                const roofslope::Entry angle = roofslope::Enter(v, SlopeInDegrees(), calculators::kDegreeDecimals);
                 if (!angle.Taken()) throw VbError(vbErrInvalidCall, angle.Refusal);
                 v = angle.Rise;
             }
@@ -188,7 +185,8 @@ void claDetailCompClad::SetDimension(int16_t Convert, int16_t Index, const Varia
 
 std::string claDetailCompClad::DimensionRefusal(int16_t Index, double Value) const {
     if (Index < 0 || Index > 6 || Kind(Index) != kRoofAngle) return "";
-    return roofslope::Enter(Value, SlopeInDegrees()).Refusal;
+    // The angle shows in the box with its decimals: the first that shows as 90 is refused.
+    return roofslope::Enter(Value, SlopeInDegrees(), calculators::kDegreeDecimals).Refusal;
 }
 
 Variant claDetailCompClad::Dimension(int16_t Convert, int16_t Index) const {
@@ -200,7 +198,9 @@ Variant claDetailCompClad::Dimension(int16_t Convert, int16_t Index) const {
         using calculators::InputText;
         switch (Kind(Index)) {
             case kRoofAngle:
-                if (SlopeInDegrees()) return Variant(InputText(Degrees(stored), calculators::kDegreeDecimals, 1));
+                if (SlopeInDegrees())
+                    return Variant(InputText(roofslope::ShownAngle(stored, calculators::kDegreeDecimals),
+                                             calculators::kDegreeDecimals, 1));
                 return Variant(InputText(stored, calculators::kRiseDecimals, 2));
             case kDomeAngle: return Variant(InputText(stored, calculators::kDegreeDecimals, 1));
             case kLength: return Variant(InputText(si ? stored * kF : stored, calculators::kLengthDecimals, 1));
@@ -212,7 +212,9 @@ Variant claDetailCompClad::Dimension(int16_t Convert, int16_t Index) const {
 
 float claDetailCompClad::Stored(int16_t Index) const { return At(dimension_, Index); }
 
-float claDetailCompClad::Angle() const { return Degrees(dimension_[0]); }
+// The angle in double, as the C&C results take a roof's angle from its slope: a typed 45 degrees
+// stored as 12 in 12 reads back as 45 degrees, within the 45-degree figures.
+float claDetailCompClad::Angle() const { return static_cast<float>(roofslope::DegreesOfRise(dimension_[0])); }
 
 float claDetailCompClad::Height() const { return shape_ == Arched ? dimension_[2] : dimension_[1]; }
 
@@ -253,8 +255,14 @@ std::string claDetailCompClad::NoCoefficientReason(int16_t PosNegFlag) const {
             case GabledHipped: roof(CCRoofKind::Gable, 3); break;
             case Multispan: roof(CCRoofKind::Multispan, 3); break;
             case Sawtoothed: roof(CCRoofKind::Sawtooth, 3); break;
+            case Stepped: {
+                // W1, W2, W3 (inputs 1 to 3) and h1, h2 (inputs 4 and 5), in ft.
+                const std::array<float, 7>& D = dimension_;
+                return claCompClad_Factors::SteppedRoofReason(D[1], D[2], D[3], D[4], D[5]);
+            }
             case Arched:
-                if (dimension_[0] == 0) break;
+                if (dimension_[0] == 0)
+                    return "Span is 0: ASCE 7 Figure 6-8 gives an arched roof's coefficients by r = rise / span";
                 ratio = static_cast<float>(static_cast<double>(dimension_[1]) / dimension_[0]);
                 angle = static_cast<float>(factors::ArchedRoofAngle(ratio));
                 roof(CCRoofKind::Arched, high ? 3 : 5);

@@ -6,6 +6,7 @@
 #include "model/Units.h"
 #include "platform/ErrorReport.h"
 #include "platform/VbConvert.h"
+#include "platform/VbError.h"
 
 namespace brv {
 
@@ -14,12 +15,25 @@ constexpr const char* kClass = "claDetailCompCladPres";
 using calculators::kPsfToKPa;
 }  // namespace
 
+std::string claDetailCompCladPres::Refusal(int16_t type, int16_t Index, double value) {
+    using calculators::PressureInput;
+    const bool velocity = Index == 0 || (type == 1 && Index == 2);  // qh or q; qi
+    return calculators::PressureInputRefusal(velocity ? PressureInput::VelocityPressure : PressureInput::Coefficient,
+                                             value);
+}
+
+std::string claDetailCompCladPres::DimensionRefusal(int16_t Index, double Value) const {
+    return Refusal(structureType_, Index, Value);
+}
+
 void claDetailCompCladPres::SetWPStructureTypeIndex(int16_t, const Variant& Value) {
     TrapClass(kClass, "WPStructureTypeIndex_let", [&] {
         const int16_t type = CInt(Value);
-        // Every value is formed before anything changes: one the new type cannot hold keeps the type.
+        // Every value is formed before anything changes: one the new type cannot hold keeps the type. A
+        // number the new type's row refuses (a negative GCpi becoming qi) starts at 0 there.
         std::array<float, 7> stored{};
-        for (int16_t k = 0; k < 7; ++k) stored[k] = Stored(type, k, Display(k));
+        for (int16_t k = 0; k < 7; ++k)
+            stored[k] = Refusal(type, k, Display(k)).empty() ? Stored(type, k, Display(k)) : 0.0f;
         structureType_ = type;
         dimension_ = stored;
     });
@@ -59,6 +73,7 @@ void claDetailCompCladPres::SetWPDimension(int16_t, int16_t Index, float Value) 
     TrapClass(kClass, "WPDimension_let", [&] {
         if (structureType_ != 0 && structureType_ != 1) return;
         CheckIndex(Index, 0, 6);
+        if (const std::string why = DimensionRefusal(Index, Value); !why.empty()) throw VbError(vbErrInvalidCall, why);
         At(dimension_, Index) = Stored(structureType_, Index, Value);
     });
 }
@@ -72,9 +87,9 @@ float claDetailCompCladPres::WPDimension(int16_t Convert, int16_t Index) const {
 }
 
 int claDetailCompCladPres::InputDecimals(int16_t Index) const {
-    // A velocity pressure with the decimals of a pressure, a coefficient as stored.
+    // A velocity pressure with the decimals of a pressure, a coefficient as its box shows it.
     const bool pressure = Index == 0 || (structureType_ == 1 && Index == 2);
-    return pressure ? calculators::kPressureDecimals : calculators::kExact;
+    return pressure ? calculators::kPressureDecimals : calculators::CoefficientDecimals(CalDesignFlag);
 }
 
 double claDetailCompCladPres::Term(int16_t Index) const {

@@ -35,9 +35,14 @@ public:
     Variant WPStructureTypeIndex(int16_t Convert) const;
     void SetPressureIndex(int16_t Convert, const Variant& Value);
     Variant PressureIndex(int16_t Convert) const;
-    // A value in the unit system in force; Convert is not consulted.
+    // A value in the unit system in force; Convert is not consulted. A value DimensionRefusal refuses
+    // is not stored (an invalid call, reported with the reason).
     void SetWPDimension(int16_t Convert, int16_t Index, float Value);
-    // Convert not 0: the stored value; 0: the value as its box shows it (calculators::InputShown).
+    // Why input Index of the structure type in force cannot take Value: qh, q and qi below 0
+    // (calculators::PressureInputRefusal); "" when it can.
+    std::string DimensionRefusal(int16_t Index, double Value) const;
+    // Convert not 0: the stored value; 0: the value as its box shows it (calculators::InputShown): a
+    // coefficient handed over from a result cell with the decimals of its cell, one typed as typed.
     float WPDimension(int16_t Convert, int16_t Index) const;
     // p in psf ("#0.0") or kPa ("#0.00"), from the inputs as stored, never from their display values
     // rounded to two decimals.
@@ -60,6 +65,8 @@ private:
     // The factor from the stored unit of input Index of structure type `type` to the unit shown: a
     // velocity pressure psf to kPa under SI; 1 for a plain number.
     static double ToShown(int16_t type, int16_t Index);
+    // Why input Index of structure type `type` cannot take a value.
+    static std::string Refusal(int16_t type, int16_t Index, double value);
     // The stored input in display units, unrounded; and the stored form of a display value under
     // structure type `type` (an overflow when it is no finite single).
     double Display(int16_t Index) const;

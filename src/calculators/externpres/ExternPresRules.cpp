@@ -3,6 +3,7 @@
 #include "calculators/CalculatorSupport.h"
 #include "calculators/externpres/claDetailExternPresControl.h"
 #include "model/Codes.h"
+#include "model/RoofSlope.h"
 #include "model/Units.h"
 #include "model/claDataCalcDetails.h"
 #include "model/claDataContainer.h"
@@ -86,6 +87,7 @@ void RoofResults(claDetailExternPresControl& c, Result& r) {
         r.AlterOutput = calculators::ShownNumber(c.OpenMonoslopeX());
         return;
     }
+    if (NoValue(c, r)) return;
     if (c.Combo2Index != 0) {
         r.Output = calculators::ShownNumber(c.LeewardRoofCp());
         r.AlterRow = Result::Alter::Hide;
@@ -125,10 +127,13 @@ const std::vector<std::string> kLists[16] = {
 ExternPresResult Results(claDetailExternPresControl& c) {
     Result r;
     switch (c.StructureTypeIndex()) {
-        case 0: r.Output = calculators::ShownNumber(c.WallCp()); break;
+        case 0:
+            if (!NoValue(c, r)) r.Output = calculators::ShownNumber(c.WallCp());
+            break;
         case 1: RoofResults(c, r); break;
         case 2: r.Output = c.LowRiseCp(); break;
         case 3:
+            if (NoValue(c, r)) break;
             if (DataContainer().StandardType() != kASCE7_98) {
                 r.Output = calculators::ShownNumber(c.ParapetGCpn(c.Combo1Index));
             } else {
@@ -137,9 +142,11 @@ ExternPresResult Results(claDetailExternPresControl& c) {
             }
             break;
         case 4: r.Output = "0.8"; break;  // overhang, ASCE 7 6.5.11.4.1
-        case 5: r.Output = calculators::ShownNumber(c.ChimTankCf()); break;
+        case 5:
+            if (!NoValue(c, r)) r.Output = calculators::ShownNumber(c.ChimTankCf());
+            break;
         case 6:
-            r.Output = calculators::ShownNumber(c.SignCf());
+            if (!NoValue(c, r)) r.Output = calculators::ShownNumber(c.SignCf());
             // Round members belong to open signs; the window reads the solidity as it shows it.
             r.RoundMembersEnabled = c.Dimension(0, 2) <= 70;
             if (!*r.RoundMembersEnabled) c.CheckBox2Value = 0;
@@ -165,8 +172,10 @@ void LoadDetails(claDetailExternPresControl& c, const ExternPresContext& h) {
 }
 
 bool RoofAngleRefused(const claDetailExternPresControl& c) {
+    // The results' rule for a roof flatter than 10 degrees: a rise under 12 tan 10 degrees. The single
+    // that keeps 10 degrees as typed lies just above that rise, so 10 degrees is taken.
     return c.StructureTypeIndex() == 1 && c.StructureTypeDetailIndex == 0 && c.Combo1Index == 0 &&
-           c.Dimension(1, 2) < TenDegreeSlope();
+           c.Dimension(1, 2) < roofslope::TenDegreeRise();
 }
 
 std::string AngleCheckMessage(const claDetailExternPresControl& c, int16_t box) {
@@ -175,8 +184,6 @@ std::string AngleCheckMessage(const claDetailExternPresControl& c, int16_t box) 
            "\r\r" + "     If you want to use an angle less than 10 degrees, " + "\r" +
            "     then choose wind direction parallel to the ridge in the list box above.";
 }
-
-std::string AngleResetText() { return DataContainer().SlopeFormat() == kSlopeRisePer12 ? "2.12" : "10"; }
 
 bool IsNumberText(const std::string& text) {
     // The key rules of the boxes: digits and one decimal point, no sign; pasted text as typed text.
@@ -240,11 +247,7 @@ TypeChoice TypeChoiceOf(int16_t type) {
     return t;
 }
 
-std::vector<std::string> OfferedDistanceBands(const claDetailExternPresControl& c) {
-    std::vector<std::string> bands = kLists[11];
-    bands.resize(static_cast<size_t>(c.DistanceBandsOnRoof()));
-    return bands;
-}
+std::vector<std::string> OfferedDistanceBands(const claDetailExternPresControl& c) { return c.DistanceBandNames(); }
 
 int16_t RoofList2(int16_t SubType, int16_t Combo1Index) {
     if (Combo1Index == 1) return 11;

@@ -49,10 +49,9 @@ void LoadDetails(claDetailExternPresControl& c, const ExternPresContext& handOff
 // A roof angle under 10 degrees where the window needs one: a sloped roof with the wind normal to
 // the ridge. The refresh shows no result then and leaving the angle box says so.
 bool RoofAngleRefused(const claDetailExternPresControl& c);
-// Leaving input box `box`: the message to show, or "" when the box is in order; ResetText is then
-// the text the box takes ("2.12" in rise-in-12 format, "10" in degrees).
+// Leaving input box `box`: the message to show, or "" when the box is in order. The edit of the box
+// is then refused: the box and the control object hold again what they held when it began.
 std::string AngleCheckMessage(const claDetailExternPresControl& c, int16_t box);
-std::string AngleResetText();
 
 // The value of a typed or pasted input text, or nothing when it is not a number: empty, ".",
 // a sign or letters (the key rules allow digits and one "."), or beyond the range of a single.
@@ -82,10 +81,11 @@ struct TypeChoice {
 };
 TypeChoice TypeChoiceOf(int16_t StructureTypeIndex);
 
-// The distance bands a roof offers with the wind parallel to its ridge: the entries of option list
-// 11 that lie on the roof (ASCE 7 Figure 6-6 by L and h). A chosen band that a shorter L no longer
-// reaches stays chosen, unshown, and the result says that it does not lie on the roof, until the
-// roof reaches it again or another band is chosen.
+// The distance bands a roof offers with the wind parallel to its ridge: those that lie on the roof
+// (ASCE 7 Figure 6-6 by L and h), named as the result tables name them, the last ending at the roof's
+// end ("20.0 to 30.0" for h 20 ft, L 30 ft, not "h to 2h"); the four of option list 11 while L or h is
+// 0. A chosen band that a shorter L no longer reaches stays chosen, unshown, and the result says that
+// it does not lie on the roof, until the roof reaches it again or another band is chosen.
 std::vector<std::string> OfferedDistanceBands(const claDetailExternPresControl& c);
 
 // The list that option list 2 takes after option list 1 changed (roofs), and the surface list of a

@@ -1,6 +1,8 @@
 #include "calculators/externpres/claDetailExternPresControl.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "calculators/CalculatorSupport.h"
@@ -59,10 +61,6 @@ float Shown2(float value) { return units::Shown(calculators::FiniteResult(value)
 float Ratio(float a, float b) { return calculators::FiniteResult(static_cast<double>(a) / b); }
 }  // namespace
 
-float SlopeOfDegrees(float degrees) { return static_cast<float>(roofslope::RiseOfDegrees(degrees)); }
-float DegreesOfSlope(float rise12) { return static_cast<float>(roofslope::DegreesOfRise(rise12)); }
-float TenDegreeSlope() { return SlopeOfDegrees(10.0f); }
-
 // ---------------------------------------------------------------------------------------- texts
 
 std::string claDetailExternPresControl::StructureTypeLabel() const {
@@ -116,19 +114,13 @@ std::string claDetailExternPresControl::ComboList2() const {
         switch (structureType_) {
             case 1: {
                 if (Combo1Index != 0) {
-                    // The distance zones from the windward edge, named as the result tables name
-                    // them: each limit from h and L in ft, converted and rounded once by the tables'
-                    // rule, so that a row's band and its calculator's read alike; a band ends at the
-                    // roof's end, and one beyond it is none.
-                    const units::DisplayUnits& u = units::DisplayUnits::InForce();
-                    const float h = DimensionValues[1], L = DimensionValues[0];
-                    auto to = [&](float end) { return u.Height(L > 0 && L < end ? L : end); };
-                    std::vector<std::string> bands = {"0 to " + to(h / 2), u.Height(h / 2) + " to " + to(h),
-                                                      u.Height(h) + " to " + to(2 * h),
-                                                      u.Height(2 * h) + " to " + u.Height(L)};
-                    // A band the roof does not reach has no text (NoValueReason says so).
-                    if (Combo2Index >= DistanceBandsOnRoof() && Combo2Index < 4) return std::string();
-                    return Entry(bands, Combo2Index);
+                    // The distance band from the windward edge as the list offers it
+                    // (calculators::OfferedDistanceBands); a band the roof does not reach has no text
+                    // (NoValueReason says so).
+                    CheckIndex(Combo2Index, 0, 3);
+                    const std::vector<std::string> bands = DistanceBandNames();
+                    return Combo2Index < static_cast<int16_t>(bands.size()) ? bands[size_t(Combo2Index)]
+                                                                            : std::string();
                 }
                 if (StructureTypeDetailIndex == 0) return Entry({"Windward", "Leeward", "", ""}, Combo2Index);
                 if (StructureTypeDetailIndex == 1) return Entry({"Windward", "Center", "Leeward", ""}, Combo2Index);
@@ -182,7 +174,7 @@ double StoredForm(Kind kind, float Value) {
         case Kind::Length: return SI() ? v / units::kFtToM : v;
         case Kind::Area: return SI() ? v / kAreaFactor : v;
         case Kind::Qz: return SI() ? v / kQzFactor : v;
-        case Kind::RoofAngle: return Degrees() ? SlopeOfDegrees(Value) : v;
+        case Kind::RoofAngle: return Degrees() ? roofslope::RiseOfDegrees(v) : v;
         case Kind::Percent: return v / 100;
         case Kind::DomeAngle: return Value > 180 ? 180 : v;
         case Kind::None: break;
@@ -196,7 +188,8 @@ std::string claDetailExternPresControl::DimensionRefusal(int16_t Index, float Va
     const Kind kind = KindOf(structureType_, StructureTypeDetailIndex, Index);
     if (kind == Kind::None) return "";
     if (kind == Kind::RoofAngle) {
-        const std::string refusal = roofslope::Enter(Value, Degrees()).Refusal;
+        // The angle shows in the box with its decimals: the first that shows as 90 is refused.
+        const std::string refusal = roofslope::Enter(Value, Degrees(), calculators::kDegreeDecimals).Refusal;
         if (!refusal.empty()) return refusal;
     }
     const double stored = std::isfinite(Value) ? StoredForm(kind, Value) : Value;
@@ -239,7 +232,7 @@ float claDetailExternPresControl::Dimension(int16_t Convert, int16_t Index) cons
             case Kind::Area: return calculators::InputShown(SI() ? stored * kAreaFactor : stored, kLength);
             case Kind::Qz: return calculators::InputShown(SI() ? stored * kQzFactor : stored, kPressure);
             case Kind::RoofAngle:
-                return Degrees() ? calculators::InputShown(DegreesOfSlope(stored), calculators::kDegreeDecimals)
+                return Degrees() ? static_cast<float>(roofslope::ShownAngle(stored, calculators::kDegreeDecimals))
                                  : calculators::InputShown(stored, calculators::kRiseDecimals);
             case Kind::Percent: return calculators::InputShown(stored * 100.0, calculators::kPercentDecimals);
             default: return calculators::InputShown(stored, calculators::kExact);
@@ -247,7 +240,9 @@ float claDetailExternPresControl::Dimension(int16_t Convert, int16_t Index) cons
     });
 }
 
-float claDetailExternPresControl::RoofAngle() const { return DegreesOfSlope(DimensionValues[2]); }
+float claDetailExternPresControl::RoofAngle() const {
+    return static_cast<float>(roofslope::DegreesOfRise(DimensionValues[2]));
+}
 
 // ------------------------------------------------------------------------------ coefficients
 
@@ -289,13 +284,68 @@ int16_t claDetailExternPresControl::DistanceBandsOnRoof() const {
     return claMWFRS_Factors::ParallelBandsOnRoof(DimensionValues[1], DimensionValues[0]);
 }
 
+std::vector<std::string> claDetailExternPresControl::DistanceBandNames() const {
+    const float h = DimensionValues[1], L = DimensionValues[0];
+    // Until h and L are given, the bands by h alone: "0 to h/2", "h/2 to h", "h to 2h", "> 2h".
+    if (!(h > 0) || !(L > 0)) return calculators::OptionList(11);
+    std::vector<std::string> names;
+    for (const claMWFRS_Factors::DistanceBand& band : claMWFRS_Factors::ParallelBands(h, L)) names.push_back(band.Name);
+    return names;
+}
+
+namespace {
+// Where a figure reads a coefficient by a ratio of inputs, none while one of them is 0: the inputs that
+// are 0, named as the window's rows name them, and what the figure reads the coefficient by ("B is 0:
+// ASCE 7 Figure 6-6 gives a leeward wall's Cp by L/B"); "" when every one is given.
+std::string ZeroInputReason(std::initializer_list<std::pair<const char*, float>> inputs, const std::string& readBy) {
+    std::vector<std::string> zero;
+    for (const auto& [name, value] : inputs)
+        if (value == 0) zero.emplace_back(name);
+    if (zero.empty()) return "";
+    const std::string names = zero.size() == 1 ? zero[0] : zero[0] + " and " + zero[1];
+    return names + (zero.size() == 1 ? " is 0: " : " are 0: ") + readBy;
+}
+}  // namespace
+
 std::string claDetailExternPresControl::NoValueReason() const {
     return TrapClass(kClass, "NoValueReason", [&]() -> std::string {
-        // A dome: diameter, eave height, zone angle and rise (inputs 0 to 3).
-        if (structureType_ == 8) return claMWFRS_Factors::DomedRoofReason(DimensionValues[0], DimensionValues[3]);
-        if (structureType_ != 1) return "";
-        const float a = DimensionValues[0], b = DimensionValues[1];
-        if (a == 0 || b == 0) return "";
+        const float* D = DimensionValues;
+        switch (structureType_) {
+            case 0:
+                if (StructureTypeDetailIndex != 1) return "";
+                return ZeroInputReason({{"L", D[0]}, {"B", D[1]}},
+                                       "ASCE 7 Figure 6-6 gives a leeward wall's Cp by L/B");
+            case 3:
+                if (!ASCE98()) return "";  // ASCE 7-02's GCpn takes no dimension
+                return ZeroInputReason({{"hp", D[0]}, {"B", D[1]}}, "ASCE 7-98 gives a parapet's Cf by B/hp");
+            case 5: {
+                const char* across = StructureTypeDetailIndex == 0 ? "W" : "D";  // as the window names it
+                return ZeroInputReason({{"h", D[0]}, {across, D[1]}},
+                                       std::string("ASCE 7 Figure 6-19 gives a chimney's or tank's Cf by h/") + across);
+            }
+            case 6:
+                if (factors::IsOpenSign(D[2])) return "";  // an open sign's Cf goes by its solidity alone
+                return ZeroInputReason({{"H", D[0]}, {"W", D[1]}},
+                                       "ASCE 7 Figure 6-20 gives a solid sign's Cf by its width and height");
+            case 8:
+                // A dome: diameter, eave height, zone angle and rise (inputs 0 to 3).
+                if (D[0] == 0)
+                    return ZeroInputReason({{"D", D[0]}}, "ASCE 7 Figure 6-7 gives a dome's Cp by f/D and hD/D");
+                return claMWFRS_Factors::DomedRoofReason(D[0], D[3]);
+            case 1: break;
+            default: return "";
+        }
+        const float a = D[0], b = D[1];
+        // The roof's ratio: r = rise / span of an arch normal to its ridge (Figure 6-8), L/B of an open
+        // monoslope roof, else h/L (Figure 6-6).
+        const bool arch = StructureTypeDetailIndex == 1 && Combo1Index == 0;
+        const bool open = StructureTypeDetailIndex == 0 && Combo1Index == 0 && CheckBox1Value != 0;
+        const std::string missing =
+            arch   ? ZeroInputReason({{"Rise", a}, {"Span", b}},
+                                     "ASCE 7 Figure 6-8 gives an arched roof's Cp by r = rise / span")
+            : open ? ZeroInputReason({{"L", a}, {"B", b}}, "ASCE 7 gives an open monoslope roof's Cf by L/B")
+                   : ZeroInputReason({{"L", a}, {"h", b}}, "ASCE 7 Figure 6-6 gives a roof's Cp by h/L");
+        if (!missing.empty()) return missing;
         if (Combo1Index != 0) {
             if (Combo2Index < DistanceBandsOnRoof()) return "";
             return "The roof ends " + CStr(Dimension(0, 0)) + " " + units::Name(units::Length) +

@@ -12,6 +12,7 @@
 // tanks, 6 signs, 7 trussed towers, 8 domed structures.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "factors/claMWFRS_Factors.h"
 
@@ -74,6 +75,9 @@ public:
     // How many distance bands from the windward edge the roof's L and h give it (the list offers
     // those; all four while L or h is 0).
     int16_t DistanceBandsOnRoof() const;
+    // Their names, as the result tables name them (claMWFRS_Factors::ParallelBands: "20.0 to 30.0",
+    // the last ending at the roof's end); while L or h is 0, the four bands by h ("h to 2h").
+    std::vector<std::string> DistanceBandNames() const;
     // Low-rise GCpf (Figure 6-10) as text "#0.00"; "" when the surface has no value.
     std::string LowRiseCp() const;
     // Force coefficients of chimneys and tanks, signs and trussed towers.
@@ -99,12 +103,5 @@ private:
     int16_t structureType_ = 0;
     float DimensionValues[5] = {0, 0, 0, 0, 0};
 };
-
-// The rise per 12 of a roof angle typed in degrees, and the angle of a rise per 12, as the window
-// converts them.
-float SlopeOfDegrees(float degrees);
-float DegreesOfSlope(float rise12);
-// The slope of 10 degrees, converted as a typed "10" is: the least sloped-roof angle the window takes.
-float TenDegreeSlope();
 
 }  // namespace brv

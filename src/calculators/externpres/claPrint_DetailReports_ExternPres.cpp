@@ -41,6 +41,14 @@ const Symbol Cf = Sub("C", "f");
 // the note under the rows says what it is.
 std::string Starred(float value) { return CStr(value) + "*"; }
 
+// A coefficient's row; where the figure gives none (an input its ratio needs is 0), the reason in its place.
+void CoefficientRow(FormulaBlock& b, const claDetailExternPresControl& c, const Symbol& symbol, float value) {
+    if (const std::string reason = c.NoValueReason(); !reason.empty())
+        b.TextRow(reason);
+    else
+        b.Row(symbol, CStr(value));
+}
+
 // A result without a heading: the symbol at the left margin.
 void Result(FormulaBlock& b, const Symbol& symbol, const std::string& value, float valueX) {
     b.Put(symbol, 1000);
@@ -58,7 +66,7 @@ void Walls(FormulaBlock& b, const Coefficients& k) {
         b.Row(Sym("L"), k.Dim(0, k.length));
         b.Row(Sym("B"), k.Dim(1, k.length));
         b.Section("Calculated Data");
-        b.Row(Cp, CStr(c.WallCp()));
+        CoefficientRow(b, c, Cp, c.WallCp());
     }
 }
 
@@ -153,7 +161,7 @@ void Parapets(FormulaBlock& b, const Coefficients& k, bool edition98) {
     b.Section("Calculated Data");
     if (edition98) {
         const float cf = c.ParapetCf();
-        b.Row(Cf, CStr(c.Combo1Index != 0 ? Negated(cf) : cf));
+        CoefficientRow(b, c, Cf, c.Combo1Index != 0 ? Negated(cf) : cf);
     } else {
         // ASCE 7-02 gives the parapet a combined net coefficient, GCpn (6.5.12.2.4).
         b.Row(GC("pn"), CStr(c.ParapetGCpn(c.Combo1Index)));
@@ -174,7 +182,7 @@ void ChimneysAndTanks(FormulaBlock& b, const Coefficients& k) {
         b.TextRow("Surface:  " + c.ComboList2());
     }
     b.Section("Calculated Data");
-    b.Row(Cf, CStr(c.ChimTankCf()));
+    CoefficientRow(b, c, Cf, c.ChimTankCf());
 }
 
 void Signs(FormulaBlock& b, const Coefficients& k) {
@@ -191,7 +199,7 @@ void Signs(FormulaBlock& b, const Coefficients& k) {
         b.Row(Sub("q", "z"), k.Dim(4, k.pressure));
     }
     b.Section("Calculated Data");
-    b.Row(Cf, CStr(c.SignCf()));
+    CoefficientRow(b, c, Cf, c.SignCf());
 }
 
 // Cf of a trussed tower (ASCE 7 Table 6-22): the value of flat members with the wind normal to a face,

@@ -123,10 +123,8 @@ frmDetailsExternPres::frmDetailsExternPres()
     for (int r = 0; r < 5; ++r) {
         On(Box(r), &QLineEdit::textChanged, "txtInput_Change",
            [this, r](const QString& text) { InputChanged(r, text); });
-        OwnBox(Box(r));
+        OwnBox(Box(r), static_cast<QLabel*>(Control("lblInputLabel_" + std::to_string(r))));
     }
-    // Leaving the angle box checks the angle against the figure's limit.
-    OnLeave(Box(2), "txtInput_LostFocus", [this] { AngleBoxLeft(); });
 }
 
 QWidget* frmDetailsExternPres::Control(const std::string& name) const {
@@ -227,7 +225,9 @@ void frmDetailsExternPres::RefreshInterface() {
                        d.At.Height != 0 ? TwipsToPixels(d.At.Height) : made.height());
     }
     if (minimized) return;
-    FixedSize(l.WindowWidth + widen_, l.WindowHeight);
+    layoutWidth_ = l.WindowWidth + widen_;
+    layoutHeight_ = l.WindowHeight;
+    FixedSize(layoutWidth_, layoutHeight_);
     // The focus order: the controls in the order of their tab positions.
     std::vector<std::pair<int, QWidget*>> order;
     for (const calculators::ControlLayout& d : l.Controls)
@@ -253,11 +253,14 @@ void frmDetailsExternPres::FillInputs() {
 void frmDetailsExternPres::ShowResults() {
     claDetailExternPresControl& c = rec_;
     const int16_t roundBefore = c.CheckBox2Value;
-    // A roof parallel to the ridge offers the distance bands that lie on it.
+    // A roof parallel to the ridge offers the distance bands that lie on it, by the names of L and h in
+    // force.
     if (c.CalDesignFlag == -1 && c.StructureTypeIndex() == 1 && c.Combo1Index != 0) {
         const std::vector<std::string> bands = calculators::OfferedDistanceBands(c);
         QComboBox* list = List("cboCombo2");
-        if (list->count() != static_cast<int>(bands.size())) {
+        std::vector<std::string> shown;
+        for (int i = 0; i < list->count(); ++i) shown.push_back(list->itemText(i).toStdString());
+        if (shown != bands) {
             FillList(list, bands);
             const QSignalBlocker blocker(list);
             list->setCurrentIndex(c.Combo2Index < list->count() ? c.Combo2Index : -1);
@@ -272,10 +275,23 @@ void frmDetailsExternPres::ShowResults() {
     if (r.Reason) {
         output->setWordWrap(true);
         output->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        const QWidget* frame = output->parentWidget();
+        QWidget* frame = output->parentWidget();
         const int margin = TwipsToPixels(120);
-        output->setGeometry(output->x(), output->y(), frame->width() - margin - output->x(),
-                            std::min(TwipsToPixels(855), frame->height() - margin - output->y()));
+        const int width = frame->width() - margin - output->x();
+        // Every line of the reason shows: where the frame's room below the label is less than its lines
+        // take, the frame, the buttons and the window grow by the difference.
+        const int lines = output->heightForWidth(width);
+        const int room = frame->height() - margin - output->y();
+        output->setGeometry(output->x(), output->y(), width, std::max(lines, std::min(TwipsToPixels(855), room)));
+        if (lines > room && !Minimized()) {
+            const int grow = lines - room;
+            frame->resize(frame->width(), frame->height() + grow);
+            for (const char* button : {"cmdPrint", "cmdDone"}) {
+                QWidget* b = Control(button);
+                b->move(b->x(), b->y() + grow);
+            }
+            FixedSize(layoutWidth_, layoutHeight_ + PixelsToTwips(grow));
+        }
         reasonShown_ = true;
     } else if (reasonShown_) {
         reasonShown_ = false;
@@ -418,11 +434,9 @@ void frmDetailsExternPres::InputChanged(int index, const QString& text) {
     }
 }
 
-void frmDetailsExternPres::AngleBoxLeft() {
-    const std::string message = calculators::AngleCheckMessage(rec_, 2);
-    if (message.empty()) return;
-    MsgBox(message, vbOKOnly);
-    Box(2)->setText(Q(calculators::AngleResetText()));
+std::string frmDetailsExternPres::LeaveRefusal(const QLineEdit* box) const {
+    // Leaving the angle box checks the angle against the figure's limit.
+    return box == Box(2) ? calculators::AngleCheckMessage(rec_, 2) : std::string();
 }
 
 void frmDetailsExternPres::PrintReport(claPrint_DetailReports& report) { report.ExternPresCoeff(rec_); }

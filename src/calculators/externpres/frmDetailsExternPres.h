@@ -28,6 +28,7 @@ protected:
     void FillInputs() override;
     void ShowResults() override;
     void Form_Load() override;
+    std::string LeaveRefusal(const QLineEdit* box) const override;
 
 private:
     QWidget* Control(const std::string& name) const;
@@ -45,7 +46,6 @@ private:
     void Combo2Chosen(int index);
     void SurfaceListOfLowRise();
     void InputChanged(int index, const QString& text);
-    void AngleBoxLeft();
 
     std::map<std::string, QWidget*> controls_;
     std::map<const QWidget*, QSize> madeSize_;  // a layout's place of size 0 keeps it
@@ -53,7 +53,8 @@ private:
     bool roundMembersAllowed_ = false;  // the last results' word on a sign's round members
     bool reasonShown_ = false;          // the result label holds a reason, laid out wider and taller
     int32_t widen_ = 0;                 // twips the window is wider than designed, for the list after its caption
-    std::vector<QWidget*> followers_;   // the list and its label that follow the caption by widen_
+    int32_t layoutWidth_ = 0, layoutHeight_ = 0;  // the outer size the layout in force gives, in twips
+    std::vector<QWidget*> followers_;             // the list and its label that follow the caption by widen_
 };
 
 }  // namespace brv

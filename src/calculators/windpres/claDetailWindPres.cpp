@@ -6,6 +6,7 @@
 #include "model/Units.h"
 #include "platform/ErrorReport.h"
 #include "platform/VbConvert.h"
+#include "platform/VbError.h"
 
 namespace brv {
 
@@ -41,11 +42,33 @@ double claDetailWindPres::ToShown(int16_t type, int16_t Index) {
     return pressure ? kPsfToKPa : 1.0;
 }
 
+calculators::PressureInput claDetailWindPres::InputKind(int16_t type, int16_t Index) {
+    using calculators::PressureInput;
+    if (Index == 0) return PressureInput::VelocityPressure;  // q, qh, qz
+    if (type == 3)
+        return Index == 1 ? PressureInput::GustFactor : Index == 3 ? PressureInput::Area : PressureInput::Coefficient;
+    if (type == 0 || type == 1) {
+        if (Index == 1) return PressureInput::GustFactor;
+        if (Index == 3) return PressureInput::VelocityPressure;  // qi
+    }
+    return PressureInput::Coefficient;
+}
+
+std::string claDetailWindPres::Refusal(int16_t type, int16_t Index, double value) {
+    return calculators::PressureInputRefusal(InputKind(type, Index), value);
+}
+
+std::string claDetailWindPres::DimensionRefusal(int16_t Index, double Value) const {
+    return Refusal(structureType_, Index, Value);
+}
+
 void claDetailWindPres::SetWPStructureTypeIndex(int16_t Value) {
     TrapClass(kClass, "WPStructureTypeIndex_let", [&] {
-        // Every value is formed before anything changes: one the new type cannot hold keeps the type.
+        // Every value is formed before anything changes: one the new type cannot hold keeps the type. A
+        // number the new type's row refuses (a negative GCpf becoming G) starts at 0 there.
         std::array<float, 7> stored{};
-        for (int16_t k = 0; k < 7; ++k) stored[k] = Stored(Value, k, Display(k));
+        for (int16_t k = 0; k < 7; ++k)
+            stored[k] = Refusal(Value, k, Display(k)).empty() ? Stored(Value, k, Display(k)) : 0.0f;
         structureType_ = Value;
         dimension_ = stored;
     });
@@ -60,6 +83,7 @@ void claDetailWindPres::SetWPDimension(int16_t, int16_t Index, float Value) {
         if (structureType_ < 0 || structureType_ > 3) return;
         if (structureType_ == 3 && (Index < 0 || Index > 3)) return;
         CheckIndex(Index, 0, 6);
+        if (const std::string why = DimensionRefusal(Index, Value); !why.empty()) throw VbError(vbErrInvalidCall, why);
         At(dimension_, Index) = Stored(structureType_, Index, Value);
     });
 }
@@ -74,10 +98,11 @@ float claDetailWindPres::WPDimension(int16_t Convert, int16_t Index) const {
 }
 
 int claDetailWindPres::InputDecimals(int16_t Index) const {
-    // A velocity pressure and the area with the decimals of their units, a coefficient as stored.
+    // A velocity pressure and the area with the decimals of their units, a coefficient as its box shows
+    // it.
     if (structureType_ == 3 && Index == 3) return calculators::kLengthDecimals;
     const bool pressure = Index == 0 || (Index == 3 && (structureType_ == 0 || structureType_ == 1));
-    return pressure ? calculators::kPressureDecimals : calculators::kExact;
+    return pressure ? calculators::kPressureDecimals : calculators::CoefficientDecimals(CalDesignFlag);
 }
 
 double claDetailWindPres::Term(int16_t Index) const {

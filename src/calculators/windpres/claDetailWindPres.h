@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 
+#include "calculators/PressureCalcSupport.h"
 #include "model/claDataCalcDetails.h"
 #include "platform/Variant.h"
 
@@ -41,9 +42,14 @@ public:
     void SetWPPressureIndex(int16_t Convert, const Variant& Value);
     // Convert not 0: the kind (Integer); 0: its text.
     Variant WPPressureIndex(int16_t Convert) const;
-    // A value in the unit system in force; Convert is not consulted.
+    // A value in the unit system in force; Convert is not consulted. A value DimensionRefusal refuses
+    // is not stored (an invalid call, reported with the reason).
     void SetWPDimension(int16_t Convert, int16_t Index, float Value);
-    // Convert not 0: the stored value; 0: the value as its box shows it (calculators::InputShown).
+    // Why input Index of the structure type in force cannot take Value: q, qh, qi, qz, G and Af below 0
+    // (calculators::PressureInputRefusal); "" when it can.
+    std::string DimensionRefusal(int16_t Index, double Value) const;
+    // Convert not 0: the stored value; 0: the value as its box shows it (calculators::InputShown): a
+    // coefficient handed over from a result cell with the decimals of its cell, one typed as typed.
     float WPDimension(int16_t Convert, int16_t Index) const;
     // p in psf ("#0.0") or kPa ("#0.00"), F in lbf ("#0.0") or kN ("#0.00"), from the inputs as
     // stored, never from their display values rounded to two decimals.
@@ -66,6 +72,9 @@ private:
     // The factor from the stored unit of input Index of structure type `type` to the unit shown: a
     // velocity pressure psf to kPa, the area sq ft to sq m under SI; 1 for a plain number.
     static double ToShown(int16_t type, int16_t Index);
+    // What input Index of structure type `type` is, and why it cannot take a value.
+    static calculators::PressureInput InputKind(int16_t type, int16_t Index);
+    static std::string Refusal(int16_t type, int16_t Index, double value);
     // The stored input in display units, unrounded; and the stored form of a display value under
     // structure type `type` (an overflow when it is no finite single).
     double Display(int16_t Index) const;

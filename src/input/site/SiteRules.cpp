@@ -4,9 +4,9 @@
 
 #include "factors/claVelocity_Pressure.h"
 #include "model/Codes.h"
-#include "model/InputRefusal.h"
 #include "model/Units.h"
 #include "model/claDataLocal.h"
+#include "platform/InputRefusal.h"
 #include "platform/VbConvert.h"
 
 namespace brv::input {

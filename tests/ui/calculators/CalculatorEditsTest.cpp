@@ -231,7 +231,7 @@ TEST_F(CalculatorEditsTest, ARefusedValuePutsBackTheValueTheEditBeganWith) {
 }
 
 // Every box of every calculator, typed key by key with a number whose results cannot be shown (or
-// that is too large to hold, or a roof rise whose angle would show as 90.0 degrees): each prefix on
+// that is too large to hold, or a roof rise whose angle would show as 90.00 degrees): each prefix on
 // the way is taken, the full number is refused with one message that quotes it and names the box,
 // and every box and result shows again what it showed before the first key. The C&C slope takes its
 // number pasted: typed, 99 in 12 (83 degrees) is first brought back under the 45 degrees of the
@@ -267,7 +267,7 @@ TEST_F(CalculatorEditsTest, EveryCalculatorPutsBackEveryBoxAfterARefusal) {
         {3, "txtn", 2},
         {3, "txtBeta", kTooLarge},
         {3, "txtV", 3},
-        {4, "txtInput_2", 5},  // 99999 in 12 is 89.993 degrees, shown as 90.0; 9999 in 12 is 89.93
+        {4, "txtInput_2", 6},  // 999999 in 12 is 89.9993 degrees, shown as 90.00; 99999 in 12 is 89.99
         {5, "txtInput_0", kTooLarge},
         {5, "txtInput_1", kTooLarge},
         {6, "txtInput_0", 8},
@@ -318,6 +318,104 @@ TEST_F(CalculatorEditsTest, EveryCalculatorPutsBackEveryBoxAfterARefusal) {
         DeletePending();
     }
     EXPECT_EQ(visited, open);
+}
+
+// Every refusal of a value a box cannot take, by the one rule: a velocity pressure (q, qh, qi, qz), a
+// gust effect factor or an area typed or pasted below 0 (a coefficient keeps its sign), a paste the
+// box's keys could not type ("abc", "1e999", "-150" where no minus is typed), a roof angle under the
+// 10 degrees of ASCE 7 Figure 6-6 when the angle box is left. One message, as written here, names the
+// box; the boxes, the results and the control object hold again what they held before.
+TEST_F(CalculatorEditsTest, EveryRefusalNamesTheBoxAndPutsBackTheValueHeld) {
+    const std::vector<Calculator> calculators = Calculators();
+    // The MWFRS and C&C pressure calculators by structure type, with every row given: types 1 to 3
+    // of the MWFRS calculator, type 0 of the C&C one (type 1, and the MWFRS type 0, are Calculators()).
+    auto mwfrs = [](int type, const Entries& entries) {
+        return Calculator{"frmDetailsMWFRS", [type, entries](QWidget* w) {
+                              Choose(w, "cboStructureType", type);
+                              if (type != 3) Choose(w, "cboPressureType", 1);
+                              TypeAll(w, entries);
+                          }};
+    };
+    const Calculator flexible = mwfrs(1, {{"txtInput_0", "25.3"}, {"txtInput_1", "0.9"}, {"txtInput_2", "0.8"}});
+    const Calculator lowRise = mwfrs(2, {{"txtInput_0", "20"}, {"txtInput_1", "-0.69"}, {"txtInput_2", "0.18"}});
+    const Calculator other =
+        mwfrs(3, {{"txtInput_0", "30"}, {"txtInput_1", "0.85"}, {"txtInput_2", "1.3"}, {"txtInput_3", "10"}});
+    const Calculator lowCC{"frmDetailsCompCladPres", [](QWidget* w) {
+                               Choose(w, "cboStructureType", 0);
+                               Choose(w, "cboPressureType", 1);
+                               TypeAll(w, {{"txtInput_0", "20"}, {"txtInput_1", "-1.1"}, {"txtInput_2", "0.18"}});
+                           }};
+    // A sloped roof normal to the ridge, L 100 ft, h 25 ft, 3 in 12 (14.04 degrees).
+    const Calculator roof{"frmDetailsExternPres", [](QWidget* w) {
+                              Choose(w, "cboStructuretype", "Buildings of All Heights - Roofs");
+                              TypeAll(w, {{"txtInput_0", "100"}, {"txtInput_1", "25"}, {"txtInput_2", "3"}});
+                          }};
+    const Calculator& rigid = calculators[6];   // q 25.3, G 0.85, Cp 0.8, qi 27.7, GCpi 0.18
+    const Calculator& highCC = calculators[7];  // q 25.3, GCp -1.1, qi 27.7, GCpi 0.18
+    const Calculator& velocity = calculators[0];
+    const Calculator& gust = calculators[1];
+    const Calculator& cc = calculators[9];  // gabled, 4.4 in 12, h 30.3 ft, A 20.7 sq ft
+    enum How { Typed, Pasted, TypedAndLeft };
+    auto kept = [](const std::string& name, const std::string& typed, const std::string& reason) {
+        return name + " = " + typed + " cannot be used: " + reason + ".\rThe previous value of " + name + " is kept.";
+    };
+    const std::string velocityPressure = "a velocity pressure must be 0 or more";
+    const std::string gustFactor = "a gust effect factor must be 0 or more";
+    const struct Row {
+        const Calculator& calculator;
+        const char* box;
+        const char* value;
+        How how;
+        std::string message;
+    } rows[] = {
+        {rigid, "txtInput_0", "-2", Typed, kept("q", "-2", velocityPressure)},
+        {rigid, "txtInput_0", "-10", Pasted, kept("q", "-10", velocityPressure)},
+        {rigid, "txtInput_1", "-3", Typed, kept("G", "-3", gustFactor)},
+        {rigid, "txtInput_3", "-5", Typed, kept("qi", "-5", velocityPressure)},
+        {rigid, "txtInput_0", "abc", Pasted, kept("q", "abc", "it is not a number")},
+        {flexible, "txtInput_1", "-0.9", Pasted, kept("Gf", "-0.9", gustFactor)},
+        {lowRise, "txtInput_0", "-20", Pasted, kept("qh", "-20", velocityPressure)},
+        {other, "txtInput_0", "-30", Pasted, kept("qz", "-30", velocityPressure)},
+        {other, "txtInput_1", "-1", Typed, kept("G", "-1", gustFactor)},
+        {other, "txtInput_3", "-10", Pasted, kept("Af", "-10", "an area must be 0 or more")},
+        {lowCC, "txtInput_0", "-20", Pasted, kept("qh", "-20", velocityPressure)},
+        {highCC, "txtInput_0", "-4", Typed, kept("q", "-4", velocityPressure)},
+        {highCC, "txtInput_2", "-27.7", Pasted, kept("qi", "-27.7", velocityPressure)},
+        {velocity, "txtz", "abc", Pasted, kept("z", "abc", "it is not a number")},
+        {velocity, "txtV", "1e999", Pasted, kept("V", "1e999", "it is not a number")},
+        {velocity, "txtV", "-150", Pasted, kept("V", "-150", "it must not be below 0")},
+        {gust, "txtn", "1.5.2", Pasted, kept("n1", "1.5.2", "it is not a number")},
+        {roof, "txtInput_0", "-150", Pasted, kept("L", "-150", "it must not be below 0")},
+        {cc, "txtInput_1", "abc", Pasted, kept("h", "abc", "it is not a number")},
+        {roof, "txtInput_2", "2", TypedAndLeft,
+         "To use this window the angle must be greater than 10 degrees or its equivalant in X:12.\r\r"
+         "     If you want to use an angle less than 10 degrees, \r"
+         "     then choose wind direction parallel to the ridge in the list box above."},
+    };
+    int visited = 0;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.calculator.Window) + " " + r.box + " " + r.value);
+        CalculatorForm* w = Open(r.calculator);
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(Messages(), std::vector<std::string>{});
+        const auto before = Showing(w);
+        if (r.how == Pasted) {
+            Paste(w, r.box, QString::fromLatin1(r.value));
+        } else {
+            Type(w, r.box, QString::fromLatin1(r.value));
+            if (r.how == TypedAndLeft) Leave(w, r.box);
+        }
+        EXPECT_EQ(Messages(), std::vector<std::string>{r.message});
+        EXPECT_EQ(Changes(before, Showing(w)), std::vector<std::string>{});
+        // The control object computes with the value held: retyped as shown, nothing changes.
+        test::Services().MsgBox.Boxes.clear();
+        ExpectShownValuesAreUsed(w);
+        EXPECT_EQ(ErrorCount(), 0u);
+        w->Unload();
+        DeletePending();
+        ++visited;
+    }
+    EXPECT_EQ(visited, static_cast<int>(std::size(rows)));
 }
 
 // A box left with a text that holds no number ("." or "-" part-typed, or nothing) shows the number

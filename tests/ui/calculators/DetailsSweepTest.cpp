@@ -1,8 +1,11 @@
 // For every numeric result cell of several small designs, the details window the double click opens
 // shows the cell's own value as its result: q, G, the coefficient, GCpi, the pressure or the force.
-// The windows compute with the factor library from the inputs the cell was computed from.
+// The windows compute with the factor library from the inputs the cell was computed from, and show
+// those inputs with their quantity's decimals, as the cells show them.
 #include <QLabel>
+#include <QLineEdit>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <map>
 
@@ -70,6 +73,37 @@ protected:
         return {shown("lblOutput")};
     }
 
+    // The inputs a details window shows with more decimals than their quantity's: a speed or an angle
+    // in degrees two, a length, area, volume, pressure, rise in 12 or percent three, a coefficient (a
+    // row without a unit: G, Cp, GCpf, GCp, GCpi, Cf) two, as the result cells show them. An input is
+    // the read-only label standing where its box stands (hidden in details mode); its unit the label
+    // after it on its line.
+    static std::vector<std::string> InputsWithMoreDecimals(QWidget* w) {
+        std::vector<std::string> over;
+        for (const QLineEdit* box : w->findChildren<QLineEdit*>()) {
+            const QWidget* parent = box->parentWidget();
+            const QLabel* twin = nullptr;
+            for (const QLabel* l : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+                if (l->isVisibleTo(w) && l->x() == box->x() && std::abs(l->y() - box->y()) < box->height()) twin = l;
+            if (!twin || !IsNumeric(Variant(twin->text().toStdString()))) continue;
+            const QLabel* unit = nullptr;
+            for (const QLabel* l : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+                const int middle = l->y() + l->height() / 2;
+                if (l == twin || !l->isVisibleTo(w) || l->x() < twin->x() + twin->width() - 2 || middle < twin->y() ||
+                    middle > twin->y() + twin->height())
+                    continue;
+                if (!unit || l->x() < unit->x()) unit = l;
+            }
+            const std::string u = unit ? unit->text().trimmed().toStdString() : "";
+            const bool two = u.empty() || u == "mph" || u == "m/s" || u == "Deg" || u == "deg";
+            const std::string text = twin->text().toStdString();
+            const size_t point = text.find('.');
+            const size_t decimals = point == std::string::npos ? 0 : text.size() - point - 1;
+            if (decimals > (two ? 2u : 3u)) over.push_back(twin->objectName().toStdString() + " \"" + text + "\" " + u);
+        }
+        return over;
+    }
+
     // Opens the calculator of a cell, as the double click does; one of its shown results is the cell.
     void Check(const std::string& window, const std::string& cell) {
         if (window.empty()) return;
@@ -91,6 +125,7 @@ protected:
         }
         EXPECT_TRUE(found) << window << " shows" << texts << " for " << cell;
         EXPECT_EQ(dynamic_cast<CalculatorForm*>(f)->CutNumbers(), std::vector<std::string>{}) << window;
+        EXPECT_EQ(InputsWithMoreDecimals(w), std::vector<std::string>{}) << window;
         ++cells[window];
         if (auto* gust = dynamic_cast<frmDetailsGust*>(f); gust && gust->ControlObject().RigidFlexFlag == 0)
             ++flexCells;

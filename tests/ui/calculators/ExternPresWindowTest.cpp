@@ -20,6 +20,7 @@
 #include "mwfrs/claMWFRS_SectCalc.h"
 #include "results/DrillDown.h"
 #include "results/ResultGrids.h"
+#include "ui/Twips.h"
 
 namespace brv {
 namespace {
@@ -52,11 +53,28 @@ protected:
     // their caption as the screen's face sets it.
     static calculators::ControlsLayout LayoutOf(frmDetailsExternPres* w) {
         calculators::ControlsLayout l = calculators::ExternPresLayoutOf(StateOf(w));
-        std::erase_if(l.Controls, [](const calculators::ControlLayout& c) {
+        // A reason in place of the coefficient takes the room to the frame's edge, and the frame, the
+        // buttons and the window grow to hold its lines (ExpectReasonWhole).
+        const bool reason = Reason(w);
+        std::erase_if(l.Controls, [reason](const calculators::ControlLayout& c) {
             return c.Name.ends_with("_3") || c.Name.starts_with("lblAlterOutput") || c.Name == "chkCheckBox2" ||
-                   c.Name == "cboStructuretype" || c.Name == "lblStructureType";
+                   c.Name == "cboStructuretype" || c.Name == "lblStructureType" ||
+                   (reason && (c.Name == "lblOutput" || c.Name == "fraBuilding" || c.Name.starts_with("cmd")));
         });
         return l;
+    }
+    static bool Reason(QWidget* w) { return Child<QLabel>(w, "lblOutput")->wordWrap(); }
+    // A reason shows every line of its words in the frame, the buttons below the frame, and the window
+    // as much taller than its layout as the frame is.
+    static void ExpectReasonWhole(frmDetailsExternPres* w) {
+        auto* output = Child<QLabel>(w, "lblOutput");
+        const QWidget* frame = output->parentWidget();
+        EXPECT_GE(output->height(), output->heightForWidth(output->width()));
+        EXPECT_LE(output->y() + output->height(), frame->height());
+        EXPECT_GT(Child<QWidget>(w, "cmdPrint")->y(), frame->y() + frame->height());
+        const calculators::ControlsLayout l = calculators::ExternPresLayoutOf(StateOf(w));
+        const int32_t grown = PixelsToTwips(frame->height()) - l["fraBuilding"].At.Height;
+        EXPECT_NEAR(w->Height(), l.WindowHeight + grown, 15);
     }
     static QStringList Items(QComboBox* list) {
         QStringList items;
@@ -92,7 +110,8 @@ TEST_F(ExternPresWindowTest, OpensOnTheWindwardWallAndChoosingAStructureFillsIts
     Type(w, "txtInput_2", "12");
     EXPECT_EQ(Shown(w, "lblOutput"), "0.4");  // 45 deg, h/L 0.25
     Choose(w, "cboCombo1", "Parallel to Ridge");
-    EXPECT_EQ(Items(List(w, "cboCombo2")), (QStringList{"0 to h/2", "h/2 to h", "h to 2h", "> 2h"}));
+    // The bands of h 25 ft on L 100 ft: 0 to h/2 = 12.5, h/2 to h = 25, h to 2h = 50, 2h to L.
+    EXPECT_EQ(Items(List(w, "cboCombo2")), (QStringList{"0 to 12.5", "12.5 to 25.0", "25.0 to 50.0", "50.0 to 100.0"}));
     EXPECT_EQ(Shown(w, "lblOutput"), "-0.9");
     Choose(w, "cboStructTypeDetails", "Arched");
     EXPECT_EQ(List(w, "cboCombo1")->currentIndex(), 0);
@@ -133,49 +152,115 @@ TEST_F(ExternPresWindowTest, WhereAFigureEndsTheResultNamesTheReasonAndNoBandBey
     EXPECT_FALSE(output->wordWrap());
 
     // Along the ridge of a roof 100 ft long with h 40 ft every band lies on the roof; at 30 ft long
-    // the bands from h on do not: the list offers two, the band chosen beyond them is named as none.
+    // the bands from h on do not: the list offers two, the second ending at the roof's end, and the band
+    // chosen beyond them is named as none.
     Choose(w, "cboStructTypeDetails", "Sloped");
     Choose(w, "cboCombo1", "Parallel to Ridge");
     Type(w, "txtInput_0", "100");
     Type(w, "txtInput_1", "40");
-    EXPECT_EQ(Items(List(w, "cboCombo2")), (QStringList{"0 to h/2", "h/2 to h", "h to 2h", "> 2h"}));
-    Choose(w, "cboCombo2", "> 2h");
+    EXPECT_EQ(Items(List(w, "cboCombo2")), (QStringList{"0 to 20.0", "20.0 to 40.0", "40.0 to 80.0", "80.0 to 100.0"}));
+    Choose(w, "cboCombo2", "80.0 to 100.0");
     EXPECT_EQ(Shown(w, "lblOutput"), "-0.3");  // h/L 0.4, beyond 2h (Figure 6-6)
     Type(w, "txtInput_0", "30");
-    EXPECT_EQ(Items(List(w, "cboCombo2")), (QStringList{"0 to h/2", "h/2 to h"}));
+    EXPECT_EQ(Items(List(w, "cboCombo2")), (QStringList{"0 to 20.0", "20.0 to 30.0"}));
     EXPECT_EQ(List(w, "cboCombo2")->currentIndex(), -1);
     EXPECT_EQ(Shown(w, "lblOutput"),
               "The roof ends 30 ft from the windward edge: this distance band does not lie on it");
-    Choose(w, "cboCombo2", "h/2 to h");
+    Choose(w, "cboCombo2", "20.0 to 30.0");
     EXPECT_EQ(Shown(w, "lblOutput"), "-0.7");  // h/L 1.33 >= 1, h/2 to h: -0.7 (Figure 6-6)
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
-TEST_F(ExternPresWindowTest, LeavingTheAngleBoxUnderTenDegreesSaysSoAndSetsTenDegrees) {
+// The list of distance bands names each band as the result tables do, the last ending at the roof's
+// end: on a flat roof of h 20 ft, 30 ft long along the wind (1.5 h), the third band is 20.0 to 30.0,
+// not "h to 2h"; 15 ft long (0.75 h), the second is 10.0 to 15.0, not "h/2 to h". The tables of a
+// flat building 30 by 15 ft, eave 20 ft, hold both roofs, one for each wind direction.
+TEST_F(ExternPresWindowTest, TheDistanceBandsAreNamedAsTheTablesNameThem) {
+    test::OneSectionBuilding(30, 15, 20, 0, 0);
+    DataContainer().MWFRSMethodIndex = 1;
+    ASSERT_TRUE(claMWFRS_SectCalc().GetSectMWFRSData(*test::Building().MainBuildSect));
+    std::vector<QStringList> tables;  // the bands of each direction, less their " *"
+    for (int16_t d = 0; d < 4; ++d) {
+        const results::ResultGrid g = results::MWFRSResultGrid(d);
+        QStringList bands;
+        for (int32_t r = 1; r < g.Rows; ++r)
+            for (int32_t c = 0; c < g.Cols(); ++c)
+                if (const std::string& t = g.Cell(r, c);
+                    t.size() > 2 && t.ends_with(" *") && t.find(" to ") != std::string::npos)
+                    bands << QString::fromStdString(t.substr(0, t.size() - 2));
+        tables.push_back(bands);
+    }
+    frmDetailsExternPres* w = Open();
+    ASSERT_NE(w, nullptr);
+    Choose(w, "cboStructuretype", "Buildings of All Heights - Roofs");
+    Choose(w, "cboCombo1", "Parallel to Ridge");
+    TypeAndLeave(w, "txtInput_1", "20");
+    const struct {
+        const char* L;
+        QStringList bands;
+    } roofs[] = {{"30", {"0 to 10.0", "10.0 to 20.0", "20.0 to 30.0"}}, {"15", {"0 to 10.0", "10.0 to 15.0"}}};
+    for (const auto& roof : roofs) {
+        SCOPED_TRACE(roof.L);
+        TypeAndLeave(w, "txtInput_0", roof.L);
+        EXPECT_EQ(Items(List(w, "cboCombo2")), roof.bands);
+        EXPECT_NE(std::find(tables.begin(), tables.end(), roof.bands), tables.end());
+        // The last band, chosen, is named so in the window's details label and report too.
+        Choose(w, "cboCombo2", roof.bands.size() - 1);
+        EXPECT_EQ(w->ControlObject().ComboList2(), roof.bands.back().toStdString());
+    }
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// The angle box shows a rise in degrees as its refusal reads it: 99999 in 12 (89.9931 degrees) is taken
+// and shows 89.99 in degrees; 89.996 degrees, which the box would show as 90.00, is refused in those
+// words, and the box holds 89.99 again.
+TEST_F(ExternPresWindowTest, TheAngleBoxShowsAnAngleAsItsRefusalReadsIt) {
+    frmDetailsExternPres* w = Open();
+    ASSERT_NE(w, nullptr);
+    Choose(w, "cboStructuretype", "Low Rise Buildings");
+    TypeAndLeave(w, "txtInput_2", "99999");
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    SwitchSlopeFormat(0);
+    EXPECT_EQ(Box(w, 2)->text(), "89.99");
+    Paste(w, "txtInput_2", QStringLiteral("89.996"));
+    EXPECT_EQ(Messages(), std::vector<std::string>{"\u03b8 = 89.996 cannot be used: a roof angle must show below 90.00 "
+                                                   "degrees.\rThe previous value of \u03b8 is kept."});
+    EXPECT_EQ(Box(w, 2)->text(), "89.99");
+    EXPECT_FLOAT_EQ(w->ControlObject().Dimension(1, 2), 99999.0f);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// Leaving the angle box of a sloped roof normal to the ridge under 10 degrees (ASCE 7 Figure 6-6 starts
+// there) says so and puts back the angle the box held when its edit began, never 10 degrees of its own.
+TEST_F(ExternPresWindowTest, LeavingTheAngleBoxUnderTenDegreesSaysSoAndPutsBackTheAngleHeld) {
     frmDetailsExternPres* w = Open();
     ASSERT_NE(w, nullptr);
     Choose(w, "cboStructuretype", "Buildings of All Heights - Roofs");
     Type(w, "txtInput_0", "100");
     Type(w, "txtInput_1", "25");
-    Type(w, "txtInput_2", "2.1");
+    TypeAndLeave(w, "txtInput_2", "3");  // 3 in 12 = 14.04 degrees
+    ASSERT_EQ(Boxes().Boxes.size(), 0u);
+    const std::string held = Shown(w, "lblOutput");
+    Type(w, "txtInput_2", "2.1");  // 9.93 degrees
     EXPECT_EQ(Shown(w, "lblOutput"), "");
     Leave(w, "txtInput_2");
     ASSERT_EQ(Boxes().Boxes.size(), 1u);
     EXPECT_NE(Boxes().Boxes[0].Prompt.find("the angle must be greater than 10 degrees"), std::string::npos);
-    EXPECT_EQ(Box(w, 2)->text(), "2.12");
-    EXPECT_EQ(Shown(w, "lblOutput"), "0");  // ASCE 7-98, 10 deg, h/L 0.25: 0.0 and -0.7
-    EXPECT_EQ(Shown(w, "lblAlterOutput"), "-0.7");
+    EXPECT_EQ(Box(w, 2)->text(), "3");
+    EXPECT_FLOAT_EQ(w->ControlObject().Dimension(1, 2), 3.0f);
+    EXPECT_EQ(Shown(w, "lblOutput"), held);
 
-    // In degrees 9 becomes 10; an angle of exactly 10 degrees passes.
+    // In degrees 9 goes back to the 14.04 held; an angle of exactly 10 degrees passes.
     Boxes().Boxes.clear();
     SwitchSlopeFormat(0);
     Type(w, "txtInput_2", "9");
     Leave(w, "txtInput_2");
     EXPECT_EQ(Boxes().Boxes.size(), 1u);
-    EXPECT_EQ(Box(w, 2)->text(), "10");
-    Type(w, "txtInput_2", "10");
-    Leave(w, "txtInput_2");
+    EXPECT_EQ(Box(w, 2)->text(), "14.04");
+    EXPECT_FLOAT_EQ(w->ControlObject().Dimension(1, 2), 3.0f);
+    TypeAndLeave(w, "txtInput_2", "10");
     EXPECT_EQ(Boxes().Boxes.size(), 1u);
+    EXPECT_EQ(ErrorCount(), 0u);
 }
 
 // A switch of units or slope format shows the inputs in the units and format in force and stores
@@ -221,11 +306,13 @@ TEST_F(ExternPresWindowTest, ANewStructureTypeComputesWithTheZerosItShows) {
     Choose(w, "cboStructuretype", "Chimneys,Tanks, and Similar Structure");
     EXPECT_EQ(Box(w, 0)->text(), "0");
     EXPECT_EQ(Box(w, 1)->text(), "0");
-    EXPECT_EQ(Shown(w, "lblOutput"), "0");  // no h and D, no coefficient: not 1.3 of h 3 and D 100
+    // No h and W, no coefficient (not 1.3 of h 3 and D 100): the reason, never 0.
+    const std::string none = "h and W are 0: ASCE 7 Figure 6-19 gives a chimney's or tank's Cf by h/W";
+    EXPECT_EQ(Shown(w, "lblOutput"), none);
     SwitchUnits(1);
     EXPECT_EQ(Box(w, 0)->text(), "0");  // not 0.9 m
     EXPECT_EQ(Box(w, 1)->text(), "0");  // not 30.5 m
-    EXPECT_EQ(Shown(w, "lblOutput"), "0");
+    EXPECT_EQ(Shown(w, "lblOutput"), none);
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
@@ -238,7 +325,7 @@ TEST_F(ExternPresWindowTest, ACoefficientThatOverflowsRefusesTheInputThatMakesIt
     Type(w, "txtInput_0", "0.00000000000000000000000000000000000001");
     EXPECT_EQ(PasteIntoEach(w, {"txtInput_1"}, "1000"), (std::vector<std::string>{"B"}));
     EXPECT_EQ(Box(w, 1)->text(), "0");
-    EXPECT_EQ(Shown(w, "lblOutput"), "0");  // B 0: no coefficient
+    EXPECT_EQ(Shown(w, "lblOutput"), "B is 0: ASCE 7-98 gives a parapet's Cf by B/hp");  // no B/hp
     EXPECT_EQ(PasteIntoEach(w, {"txtInput_0"}, QString(60, '9')), (std::vector<std::string>{"hp"}));
 }
 
@@ -289,8 +376,21 @@ TEST_F(ExternPresWindowTest, EachStateIsLaidOutAsItsLayoutSays) {
         SCOPED_TRACE(type);
         Choose(w, "cboStructuretype", type);
         ExpectLaidOut(w, LayoutOf(w));
-        EXPECT_EQ(w->Height(), calculators::ExternPresLayoutOf(StateOf(w)).WindowHeight);
+        if (Reason(w))
+            ExpectReasonWhole(w);  // a structure of no size: the reason its coefficient has none
+        else
+            EXPECT_EQ(w->Height(), calculators::ExternPresLayoutOf(StateOf(w)).WindowHeight);
     }
+    // A leeward wall of L 150 ft and B 0: no L/B, the reason in the wall's short frame.
+    Choose(w, "cboStructuretype", 0);
+    Choose(w, "cboStructTypeDetails", "Leeward");
+    TypeAndLeave(w, "txtInput_0", "150");
+    EXPECT_EQ(Shown(w, "lblOutput"), "B is 0: ASCE 7 Figure 6-6 gives a leeward wall's Cp by L/B");
+    ExpectReasonWhole(w);
+    TypeAndLeave(w, "txtInput_1", "100");
+    EXPECT_EQ(Shown(w, "lblOutput"), "-0.4");  // L/B 1.5 (Figure 6-6)
+    ExpectLaidOut(w, LayoutOf(w));
+    EXPECT_EQ(w->Height(), calculators::ExternPresLayoutOf(StateOf(w)).WindowHeight);
     // The list after its caption keeps its place in every state.
     EXPECT_GE(Child<QComboBox>(w, "cboStructuretype")->x(),
               Child<QLabel>(w, "Label12")->x() +

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
+#include <utility>
 
 #include "CalculatorWindowTestSupport.h"
 #include "calculators/compclad/CompCladLayout.h"
@@ -145,6 +146,13 @@ TEST_F(RowLayoutWindowsTest, CompCladWindowStandsWhereItsLayoutPutsItForEveryRoo
     for (int shape = 0; shape <= 6; ++shape) {
         SCOPED_TRACE(shape);
         Choose(w, "cboRoofShape", shape);
+        // A stepped roof and an arch of some size, within their figures: coefficients, not the reason
+        // that a roof of no size has none (whose lines the frame grows to hold).
+        if (shape == 4)
+            for (const auto& [box, text] :
+                 {std::pair{"txtInput_1", "50"}, {"txtInput_2", "50"}, {"txtInput_4", "12"}, {"txtInput_5", "12"}})
+                TypeAndLeave(w, box, text);
+        if (shape == 5) TypeAndLeave(w, "txtInput_0", "100");
         const L l = *calculators::CompCladLayoutOf(int16_t(shape), false, false, false);
         ExpectAt(w, "fraDetails", L::FrameLeft, L::FrameTop, L::FrameWidth, l.FrameHeight);
         ExpectAt(w, "cmdPrint", l.PrintLeft, l.ButtonsTop);

@@ -7,13 +7,13 @@
 #include "calculators/gust/frmDetailsEccentricity.h"
 #include "calculators/gust/frmDetailsGust.h"
 #include "factors/LoadRules.h"
-#include "model/InputRefusal.h"
 #include "model/claDataCalcDetails.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
 #include "model/claDataLocal.h"
 #include "model/modGlobalVariables.h"
 #include "model/modInterfaceStuff.h"
+#include "platform/InputRefusal.h"
 
 namespace brv {
 namespace {

@@ -89,17 +89,19 @@ TEST_F(VelPresWindowTest, TypingAnInputShowsItsResultAtOnce) {
     EXPECT_FLOAT_EQ(w->ControlObject().x(1), -50);
     Child<QCheckBox>(w, "chkKd")->click();
     EXPECT_EQ(Shown(w, "lblKd"), "1");
-    // Pasted text passes the same key rules as typed text: no letters, no minus where none is allowed.
+    // Pasted text passes the same key rules as typed text: no letters, no minus where none is allowed;
+    // a paste refused says so, naming the box.
     auto* v = Child<QLineEdit>(w, "txtV");
     for (const char* text : {"1e5", "-90", "9x"}) {
         v->selectAll();
         FilterOf(v)->Paste(QString::fromLatin1(text));
         EXPECT_EQ(v->text().toStdString(), "90") << text;
     }
+    EXPECT_EQ(test::Services().MsgBox.Boxes.size(), 3u);
     v->selectAll();
     FilterOf(v)->Paste(QStringLiteral("100"));
     EXPECT_FLOAT_EQ(w->ControlObject().V(1), 100);
-    EXPECT_EQ(test::Services().MsgBox.Boxes.size(), 0u);
+    EXPECT_EQ(test::Services().MsgBox.Boxes.size(), 3u);
 }
 
 TEST_F(VelPresWindowTest, EmptyingABoxStoresZeroAndShowsItsResultsAtOnce) {

@@ -11,10 +11,12 @@
 
 #include "../WindowFixture.h"
 #include "Designs.h"
+#include "app/modDesignFile.h"
 #include "building/claDataMainBdg.h"
 #include "input/building/frmSection.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
+#include "model/claDataLocal.h"
 #include "model/claDataSatBdg.h"
 #include "platform/VbConvert.h"
 #include "ui/FlexGrid.h"
@@ -129,6 +131,50 @@ TEST_F(BuildingWindowsTest, ALeftEditorShowsTheStoredValue) {
             Forms::UnloadAll();
             DeletePending();
         }
+    }
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// A paste a numeric box's keys could not type is refused with the one message of a refused input,
+// naming the box by the caption its window shows for it (a symbol and its subscript, set as two
+// labels, read as one); the box and the design keep what they held.
+TEST_F(BuildingWindowsTest, APasteABoxCannotTakeIsRefusedNamingTheBox) {
+    claDataMainBdg& b = TwoSections();
+    DataContainer().LocalData().SetBasicWindSpeed(0, 90);
+    DataContainer().LocalData().SetTopoShapeIndex(2);  // an escarpment: Lh, H and x take values
+    const struct {
+        const char* window;
+        const char* box;
+        const char* pasted;
+        const char* message;
+    } cases[] = {
+        {"frmSection", "txtWallHeight", "abc",
+         "Eave Height = abc cannot be used: it is not a number.\rThe previous value of Eave Height is kept."},
+        {"frmSection", "txtParapetHgt", "-150",
+         "Parapet Height = -150 cannot be used: it must not be below 0.\rThe previous value of Parapet Height is "
+         "kept."},
+        {"frmLocalInput", "txtBasicWindSpeed", "1e999",
+         "Wind Speed Value = 1e999 cannot be used: it is not a number.\rThe previous value of Wind Speed Value is "
+         "kept."},
+        {"frmLocalInput", "txtLh", "-150",
+         "Lh = -150 cannot be used: it must not be below 0.\rThe previous value of Lh is kept."},
+        {"frmBldgFactors", "txtVI", "abc",
+         "Vi = abc cannot be used: it is not a number.\rThe previous value of Vi is kept."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " " + c.box + " " + c.pasted);
+        QtForm* w = Open(b, c.window);
+        ASSERT_NE(w, nullptr);
+        auto* box = Child<QLineEdit>(w, c.box);
+        ASSERT_NE(box, nullptr);
+        const QString before = box->text();
+        const std::string design = modDesignFile::DesignText(modDesignFile::CaptureDesign());
+        Boxes().Boxes.clear();
+        Paste(w, c.box, QString::fromLatin1(c.pasted));
+        ASSERT_EQ(Boxes().Boxes.size(), 1u);
+        EXPECT_EQ(Boxes().Boxes[0].Prompt, c.message);
+        EXPECT_EQ(box->text(), before);
+        EXPECT_EQ(modDesignFile::DesignText(modDesignFile::CaptureDesign()), design);
     }
     EXPECT_EQ(ErrorCount(), 0u);
 }
