@@ -913,7 +913,9 @@ TEST_F(MainUiTest, CascadeKeepsEveryWindowsSize) {
         if (sub->isVisible()) sizes[sub] = sub->size();
     ASSERT_GE(sizes.size(), 4u);  // the section list, the main section, the location, the sketch
     Item("mnuWindowCascade")->trigger();
-    for (const auto& [sub, size] : sizes) EXPECT_EQ(sub->size(), size) << sub->windowTitle().toStdString();
+    for (const auto& [sub, size] : sizes)
+        EXPECT_EQ(sub->size(), size) << sub->windowTitle().toStdString() << ": " << sub->width() << " by "
+                                     << sub->height() << " pixels";
     auto* sketch = dynamic_cast<QtForm*>(Forms::Find("frmCompDraw"));
     ASSERT_NE(sketch, nullptr);
     EXPECT_EQ(sketch->Width(), 7425);
