@@ -157,6 +157,20 @@ protected:
         return main->findChild<T*>(QString::fromLatin1(name));
     }
     QAction* Item(const char* name) const { return host->Menus().Item(QString::fromLatin1(name)); }
+    // A one-section building made with File > New, then its MWFRS results (all heights) from the
+    // menu, in a main window of 1600 by 1000 pixels.
+    void BuildingWithResults() {
+        main->resize(1600, 1000);
+        Settle();
+        Item("mnuFileNewBuilding")->trigger();
+        DeletePending();
+        test::OneSectionBuilding();
+        modResultsCommands::SetMethodChoice([] { DataContainer().MWFRSMethodIndex = 1; });
+        Boxes().Reset();
+        Item("mnuResultsMWFRS")->trigger();
+        DeletePending();
+        modResultsCommands::SetMethodChoice(nullptr);
+    }
     // The widget of a loaded window by its name.
     template <class T = QWidget>
     T* InWindow(const char* window, const char* name) const {
@@ -845,16 +859,7 @@ TEST_F(MainUiTest, ModalDialogsBelongToTheMainWindowWithACloseBoxOnly) {
 // The first MWFRS results of a building: the composite sketch, brought in front of the result
 // windows, stands beside the one of wind direction 1 (on top of the others), not over it.
 TEST_F(MainUiTest, TheCompositeSketchOpensBesideTheFirstResults) {
-    main->resize(1600, 1000);
-    Settle();
-    Item("mnuFileNewBuilding")->trigger();
-    DeletePending();
-    test::OneSectionBuilding();
-    modResultsCommands::SetMethodChoice([] { DataContainer().MWFRSMethodIndex = 1; });
-    Boxes().Reset();
-    Item("mnuResultsMWFRS")->trigger();
-    DeletePending();
-    modResultsCommands::SetMethodChoice(nullptr);
+    BuildingWithResults();
     ASSERT_TRUE(DataContainer().MWFRSCalculationsFlag);
     auto* sketch = dynamic_cast<QtForm*>(Forms::Find("frmCompDraw"));
     ASSERT_NE(sketch, nullptr);
@@ -939,14 +944,8 @@ TEST_F(MainUiTest, CascadeKeepsEveryWindowsSize) {
 // the recent files and a Window menu with more windows than its nine numbers. Before, "C && C
 // &Extern Pres Coeff" and "&Eccentricity" shared E, and Standards, its items and others had none.
 TEST_F(MainUiTest, EveryMenuItemHasAnAccessKeyOfItsOwn) {
-    main->resize(1600, 1000);
-    Settle();
-    Item("mnuFileNewBuilding")->trigger();
-    DeletePending();
-    test::OneSectionBuilding();
-    modResultsCommands::SetMethodChoice([] { DataContainer().MWFRSMethodIndex = 1; });
-    Item("mnuResultsMWFRS")->trigger();  // result windows with their clipboard menus
-    modResultsCommands::SetMethodChoice(nullptr);
+    BuildingWithResults();  // result windows with their clipboard menus
+    ASSERT_TRUE(DataContainer().MWFRSCalculationsFlag);
     for (const char* item : {"mnuInputLocal", "mnuInputHghtIncre", "mnuStructBuildingsManFact", "mnuInputCompClad",
                              "mnuFactCalcVelPres", "mnuFactCalcGustRigid"})
         Item(item)->trigger();
