@@ -44,6 +44,18 @@ void CloseIfOpen(claFormControl& keeper, const char* name) {
     if (Form* f = OpenSingle(keeper, name)) f->Unload();
 }
 
+bool HasDesign() { return C().CurrentStructData() != nullptr; }
+
+// Without a design (the start dialog cancelled) there is nothing to save or print: the command says
+// so, rather than write a file or a report of nothing. Returns true when there is no design.
+bool NoDesignTo(const std::string& what) {
+    if (HasDesign()) return false;
+    MsgBox("There is no design to " + what +
+               ". Start a design with File > New Design, or open one with File > Open Design.",
+           vbOKOnly | vbInformation);
+    return true;
+}
+
 // Kinds 1..4 open their window by refilling it; the section list is opened and refilled.
 void ShowDesignWindow(int16_t kind, bool restore) {
     if (kind < kBuilding || kind > kDomedStructure) return;
@@ -88,6 +100,8 @@ void MainCommands::Apply() {
     SetStatusText(kStatusPanelSlope, texts[2]);
 }
 
+void MainCommands::ToFiles() { files_.SetSaveNeeded(HasDesign() && C().SaveNeeded()); }
+
 int16_t MainCommands::ToHandler(int16_t result) {
     // The handler's False clears the change flags of the whole design; its True keeps the design
     // marked as changed (the container's setter would clear it whatever the value).
@@ -117,7 +131,7 @@ void MainCommands::MenuToolbarRefresh() {
 }
 
 void MainCommands::NewDesignSteps(int16_t kind, bool closeHeightsForBuilding, bool restore) {
-    files_.SetSaveNeeded(C().SaveNeeded());
+    ToFiles();
     if (ToHandler(files_.FileNew()) == kCancel) return;
     if (kind != kBuilding || closeHeightsForBuilding) CloseIfOpen(HghtIncrmntFormControl(), "frmHghtIncrmnt");
     CloseIfOpen(VelMapFormControl(), "frmVelMap");  // the map of the design before
@@ -173,7 +187,7 @@ void MainCommands::AfterOpen() {
 
 void MainCommands::OpenDesign() {
     TrapForm(kName, "mnuFileOpen_Click", [&] {
-        files_.SetSaveNeeded(C().SaveNeeded());
+        ToFiles();
         // Nothing read (the dialog cancelled, the file refused): the design keeps its results,
         // calculators and windows.
         if (ToHandler(files_.FileOpen()) == kCancel || !files_.DesignRead()) return;
@@ -183,7 +197,7 @@ void MainCommands::OpenDesign() {
 
 void MainCommands::OpenRecent(int16_t index) {
     TrapForm(kName, "mnuRecentFileList_Click", [&] {
-        files_.SetSaveNeeded(C().SaveNeeded());
+        ToFiles();
         if (ToHandler(files_.FileRecentOpen(index)) == kCancel || !files_.DesignRead()) return;
         AfterOpen();
     });
@@ -191,30 +205,35 @@ void MainCommands::OpenRecent(int16_t index) {
 
 void MainCommands::Save() {
     TrapForm(kName, "mnuFileSave_Click", [&] {
-        files_.SetSaveNeeded(C().SaveNeeded());
+        if (NoDesignTo("save")) return;
+        ToFiles();
         ToHandler(files_.FileSave());
     });
 }
 
 void MainCommands::SaveAs() {
     TrapForm(kName, "mnuFileSaveAs_Click", [&] {
-        files_.SetSaveNeeded(C().SaveNeeded());
+        if (NoDesignTo("save")) return;
+        ToFiles();
         ToHandler(files_.FileSaveAs());
     });
 }
 
 void MainCommands::ReportOptions() {
     TrapForm(kName, "mnuReportOptions_Click", [&] {
-        if (!host_.ShowModalForm("frmPrintDesignOptions")) OpenForm("frmPrintDesignOptions");
+        if (NoDesignTo("print")) return;
+        if (host_.ShowModalForm("frmPrintDesignOptions") == ModalResult::NoSuchWindow)
+            OpenForm("frmPrintDesignOptions");
     });
 }
 
 void MainCommands::Print() {
     TrapForm(kName, "mnuFilePrint_Click", [&] {
-        if (!host_.ShowModalForm("frmPrintDesignOptions")) {
-            OpenForm("frmPrintDesignOptions");  // says that the window is not there yet
-            return;
-        }
+        if (NoDesignTo("print")) return;
+        const ModalResult pages = host_.ShowModalForm("frmPrintDesignOptions");
+        if (pages == ModalResult::NoSuchWindow) OpenForm("frmPrintDesignOptions");  // says that it is not there yet
+        // The pages are printed after the dialog's OK only: its Cancel, Esc or close box ends the command.
+        if (pages != ModalResult::Ok) return;
         // A cancelled printer dialog ends the command silently.
         std::optional<PrinterChoice> choice = ShowPrinter();
         if (!choice) return;
@@ -235,7 +254,7 @@ bool MainCommands::Exit() {
     bool ended = false;
     TrapForm(kName, "mnuFileExit_Click", [&] {
         claDataContainer& c = C();
-        files_.SetSaveNeeded(c.SaveNeeded());
+        ToFiles();
         const int16_t result = files_.FileEnd(0);
         if (result == kCancel) return;
         if (result != 6) {
@@ -259,7 +278,7 @@ bool MainCommands::CloseRequested() {
     bool cancel = false;
     TrapForm(kName, "MDIForm_Unload", [&] {
         claDataContainer& c = C();
-        files_.SetSaveNeeded(c.SaveNeeded());
+        ToFiles();
         const int16_t result = files_.FileEnd(1);
         // Cancel keeps the program; so does a Yes whose save did not happen (Save As cancelled or
         // failed), since closing would lose the design the user asked to keep.
@@ -395,7 +414,7 @@ bool MainCommands::StartDialogOk(int16_t option) {
     TrapForm("frmDesignStartup", "cmdOk_Click", [&] {
         claDataContainer& c = C();
         if (option == 4) {
-            files_.SetSaveNeeded(c.SaveNeeded());
+            ToFiles();
             if (ToHandler(files_.FileOpen()) == kCancel) {
                 done = false;
                 return;

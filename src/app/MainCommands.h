@@ -32,6 +32,10 @@ public:
     virtual void UpdateRecentFileMenu() {}
 };
 
+// How a modal dialog closed: with its OK, or otherwise (its Cancel, Esc, its close box); or it was not
+// shown, for the program has no such window.
+enum class ModalResult { Ok, Cancelled, NoSuchWindow };
+
 // What the commands need of the main window itself.
 class MainWindowHost {
 public:
@@ -41,8 +45,8 @@ public:
     virtual void EndAtOnce() = 0;
     // Closes the main window through its close sequence; false when that was cancelled.
     virtual bool CloseMainWindow() = 0;
-    // Shows a dialog modally; false when the program has no such window.
-    virtual bool ShowModalForm(const std::string& name) = 0;
+    // Shows a dialog modally and tells how it closed.
+    virtual ModalResult ShowModalForm(const std::string& name) = 0;
     // A new window of that name (calculators may be open several times); none when there is none.
     virtual Form* NewForm(const std::string& name) = 0;
     virtual void Cascade() = 0;
@@ -119,6 +123,9 @@ public:
 
 private:
     void Apply();
+    // The change flag passed to the file handler before a command: the design's changes, none without
+    // a design (options switched meanwhile leave nothing a file could hold).
+    void ToFiles();
     int16_t ToHandler(int16_t result);  // copies the flag back unless result is Cancel
     void AfterOpen();
     void NewDesignSteps(int16_t kind, bool closeHeightsForBuilding, bool restore);

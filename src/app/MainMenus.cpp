@@ -1,13 +1,17 @@
 #include "app/MainMenus.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QActionGroup>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -56,12 +60,12 @@ void MainMenus::BuildMenus() {
     MainCommands& c = commands_;
     QMenu* file = AddMenu(nullptr, "mnuFile", QStringLiteral("&File"));
     QMenu* fileNew = AddMenu(file, "mnuFileNew", QStringLiteral("&New Design"));
-    Add(fileNew, "mnuFileNewBuilding", QStringLiteral("Building"), [&c] { c.NewDesign(0); });
-    Add(fileNew, "mnuFileNewChimTank", QStringLiteral("Chimney, Tank and Similar Structures"),
+    Add(fileNew, "mnuFileNewBuilding", QStringLiteral("&Building"), [&c] { c.NewDesign(0); });
+    Add(fileNew, "mnuFileNewChimTank", QStringLiteral("&Chimney, Tank and Similar Structures"),
         [&c] { c.NewDesign(1); });
-    Add(fileNew, "mnuFileNewSign", QStringLiteral("Sign"), [&c] { c.NewDesign(2); });
-    Add(fileNew, "mnuFileNewTower", QStringLiteral("Trussed Tower"), [&c] { c.NewDesign(3); });
-    Add(fileNew, "mnuFileNewDomed", QStringLiteral("Domed Structure"), [&c] { c.NewDesign(4); });
+    Add(fileNew, "mnuFileNewSign", QStringLiteral("&Sign"), [&c] { c.NewDesign(2); });
+    Add(fileNew, "mnuFileNewTower", QStringLiteral("&Trussed Tower"), [&c] { c.NewDesign(3); });
+    Add(fileNew, "mnuFileNewDomed", QStringLiteral("&Domed Structure"), [&c] { c.NewDesign(4); });
     Add(file, "mnuFileOpen", QStringLiteral("&Open Design"), [&c] {
         c.OpenDesign();
     })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -71,12 +75,12 @@ void MainMenus::BuildMenus() {
     })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     Add(file, "mnuFileSaveAs", QStringLiteral("Save Design &As"), [&c] { c.SaveAs(); });
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileLine2"));
-    Add(file, "mnuReportOptions", QStringLiteral("Report Print Options"), [&c] { c.ReportOptions(); });
+    Add(file, "mnuReportOptions", QStringLiteral("&Report Print Options"), [&c] { c.ReportOptions(); });
     Add(file, "mnuFilePrint", QStringLiteral("&Print"), [&c] {
         c.Print();
     })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileLine5"));
-    Add(file, "mnuProjectInfo", QStringLiteral("Project Info"), [&c] { c.ProjectInfo(); });
+    Add(file, "mnuProjectInfo", QStringLiteral("Project &Info"), [&c] { c.ProjectInfo(); });
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileLine3"));
     for (int i = 0; i < 4; ++i) {
         const QByteArray name = QStringLiteral("mnuRecentFileList_%1").arg(i).toLatin1();
@@ -119,12 +123,12 @@ void MainMenus::BuildMenus() {
     Add(calcs, "mnuFactCalcWindPres", QStringLiteral("M&WFRS Pressure"), [&c] { c.OpenCalculator("MWFRS"); });
     Add(calcs, "mnuResultsCC", QStringLiteral("C && C &Extern Pres Coeff"), [&c] { c.OpenCalculator("CompClad"); });
     Add(calcs, "mnuResultsCCPres", QStringLiteral("C && C &Pressure"), [&c] { c.OpenCalculator("CompCladPres"); });
-    Add(calcs, "mnuCalcEccentricity", QStringLiteral("&Eccentricity"), [&c] { c.OpenCalculator("Eccentricity"); });
+    Add(calcs, "mnuCalcEccentricity", QStringLiteral("E&ccentricity"), [&c] { c.OpenCalculator("Eccentricity"); });
 
-    QMenu* standards = AddMenu(nullptr, "mnuOptStandards", QStringLiteral("Standards"));
-    Add(standards, "mnuOptStandardsASCE7_98", QStringLiteral("ASCE 7-98"),
+    QMenu* standards = AddMenu(nullptr, "mnuOptStandards", QStringLiteral("&Standards"));
+    Add(standards, "mnuOptStandardsASCE7_98", QStringLiteral("ASCE 7-&98"),
         [&c] { c.OptionCommand(kStatusPanelStandard, 0); });
-    Add(standards, "mnuOptStandardsASCE7_02", QStringLiteral("ASCE 7-02"),
+    Add(standards, "mnuOptStandardsASCE7_02", QStringLiteral("ASCE 7-&02"),
         [&c] { c.OptionCommand(kStatusPanelStandard, 1); });
     QMenu* options = AddMenu(nullptr, "mnuOptions", QStringLiteral("&Options"));
     QMenu* units = AddMenu(options, "mnuOptSysUnitS", QStringLiteral("System of &Units"));
@@ -144,9 +148,9 @@ void MainMenus::BuildMenus() {
     QMenu* help = AddMenu(nullptr, "mnuHelp", QStringLiteral("&Help"));
     Add(help, "mnuHelpCI", QStringLiteral("&Contents and Index"), [this] { emit HelpRequested(); });
     QMenu* support = AddMenu(help, "mnuTechSupoort", QStringLiteral("&Obtaining Technical Support"));
-    Add(support, "mnuMRBWebPage", QStringLiteral("MRB Web Page"), [&c] { c.OpenMakerWebPage(); });
+    Add(support, "mnuMRBWebPage", QStringLiteral("&MRB Web Page"), [&c] { c.OpenMakerWebPage(); });
     help->addSeparator()->setObjectName(QStringLiteral("mnuHelpLine1"));
-    Add(help, "mnuHelpAbout", QStringLiteral("About Brevant 2002"), [this] { emit AboutRequested(); });
+    Add(help, "mnuHelpAbout", QStringLiteral("&About Brevant 2002"), [this] { emit AboutRequested(); });
 }
 
 QAction* MainMenus::AddButton(const char* key, const char* toolTip, int picture, const std::function<void()>& run) {
@@ -171,11 +175,11 @@ void MainMenus::BuildToolbar() {
     const struct {
         const char* text;
         const char* key;
-    } kinds[] = {{"Building", "Building"},
-                 {"Chimney, Tank and Similar Structures", "Chim"},
-                 {"Sign", "Sign"},
-                 {"Trussed Tower", "TrussedTower"},
-                 {"Domed Structures", "Domed"}};
+    } kinds[] = {{"&Building", "Building"},
+                 {"&Chimney, Tank and Similar Structures", "Chim"},
+                 {"&Sign", "Sign"},
+                 {"&Trussed Tower", "TrussedTower"},
+                 {"&Domed Structures", "Domed"}};
     for (const auto& k : kinds) {
         QAction* a = newMenu->addAction(QString::fromUtf8(k.text));
         a->setObjectName(QStringLiteral("Toolbar1_New_") + QLatin1String(k.key));
@@ -241,39 +245,60 @@ void MainMenus::BuildPopups() {
         return m;
     };
     QMenu* rows = popup("mnuPopUp", "PopUp");
-    Add(rows, "mnuPopUpInsertRow", QStringLiteral("Insert Row"), [this, &c] {
+    Add(rows, "mnuPopUpInsertRow", QStringLiteral("&Insert Row"), [this, &c] {
         c.InsertRow();
         emit RowCommand(true);
     });
-    Add(rows, "mnuPopUpDeleteRow", QStringLiteral("Delete Row"), [this, &c] {
+    Add(rows, "mnuPopUpDeleteRow", QStringLiteral("&Delete Row"), [this, &c] {
         c.DeleteRow();
         emit RowCommand(false);
     });
     QMenu* sections = popup("mnuSectionListPopup", "SectionListPopup");
-    Add(sections, "mnuSectionListPopupOpen", QStringLiteral("Open Section"), [this] { emit SectionListCommand(true); });
-    Add(sections, "mnuSectionListPopupRemove", QStringLiteral("Remove Section"),
+    Add(sections, "mnuSectionListPopupOpen", QStringLiteral("&Open Section"),
+        [this] { emit SectionListCommand(true); });
+    Add(sections, "mnuSectionListPopupRemove", QStringLiteral("&Remove Section"),
         [this] { emit SectionListCommand(false); });
     QMenu* clipboard = popup("mnuClipboard", "Clipboard");
-    Add(clipboard, "mnuClipboardCopy", QStringLiteral("Copy to Clipboard"), [this] { emit ClipboardCopyRequested(); });
+    Add(clipboard, "mnuClipboardCopy", QStringLiteral("&Copy to Clipboard"), [this] { emit ClipboardCopyRequested(); });
 }
 
 void MainMenus::FillWindowMenu() {
-    // The open child windows, the active one checked, after the Cascade command.
+    // The open child windows, the active one checked, after the Cascade command: the first nine by
+    // their numbers, which are their access keys; any more through "More Windows...", so that no two
+    // items share a key (a tenth window's "1" would be the first one's).
+    constexpr int kListed = 9;
     for (QAction* a : windowMenu_->actions())
         if (a != cascade_) windowMenu_->removeAction(a), a->deleteLater();
     auto* area = window_->findChild<QMdiArea*>();
     if (!area) return;
-    const auto windows = area->subWindowList();
-    if (!windows.isEmpty()) windowMenu_->addSeparator();
-    int n = 0;
-    for (QMdiSubWindow* sub : windows) {
-        if (!sub->isVisible()) continue;
+    QList<QPointer<QMdiSubWindow>> shown;
+    for (QMdiSubWindow* sub : area->subWindowList())
+        if (sub->isVisible()) shown << sub;
+    if (!shown.isEmpty()) windowMenu_->addSeparator();
+    for (int n = 0; n < std::min<int>(shown.size(), kListed); ++n) {
+        QMdiSubWindow* sub = shown[n];
         QAction* a = windowMenu_->addAction(
-            QString::fromStdString(NumberedMenuItem(++n, " ", sub->windowTitle().toStdString())));
+            QString::fromStdString(NumberedMenuItem(n + 1, " ", sub->windowTitle().toStdString())));
         a->setCheckable(true);
         a->setChecked(sub == area->activeSubWindow());
         connect(a, &QAction::triggered, area, [area, sub] { area->setActiveSubWindow(sub); });
     }
+    if (shown.size() <= kListed) return;
+    QAction* more = windowMenu_->addAction(QStringLiteral("&More Windows..."));
+    more->setObjectName(QStringLiteral("mnuWindowMore"));
+    connect(more, &QAction::triggered, area, [this, area, shown] {
+        QStringList titles;
+        int current = 0;
+        for (const QPointer<QMdiSubWindow>& sub : shown) {
+            if (sub == area->activeSubWindow()) current = int(titles.size());
+            titles << QStringLiteral("%1 %2").arg(titles.size() + 1).arg(sub ? sub->windowTitle() : QString());
+        }
+        bool ok = false;
+        const QString chosen = QInputDialog::getItem(window_, QStringLiteral("Select Window"),
+                                                     QStringLiteral("&Select a window:"), titles, current, false, &ok);
+        const qsizetype at = titles.indexOf(chosen);
+        if (ok && at >= 0 && shown[at]) area->setActiveSubWindow(shown[at]);
+    });
 }
 
 QAction* MainMenus::Item(const QString& name) const {
@@ -306,6 +331,12 @@ void MainMenus::ApplyState(const MenuToolbarState& s) {
             if (a->isCheckable()) a->setChecked(st.Checked);
         }
     };
+    set("mnuFileSave", s.mnuFileSave);
+    set("mnuFileSaveAs", s.mnuFileSaveAs);
+    set("mnuReportOptions", s.mnuReportOptions);
+    set("mnuFilePrint", s.mnuFilePrint);
+    set("Toolbar1_Save", s.Save);
+    set("Toolbar1_Print", s.Print);
     set("mnuInput", s.mnuInput);
     set("mnuInputHghtIncre", s.mnuInputHghtIncre);
     set("mnuDesignInputCommonRoof", s.mnuDesignInputCommonRoof);

@@ -8,6 +8,10 @@ MenuToolbarState MenuToolbarStateFor(MenuToolbarState s, int16_t kind, const Des
     s.mnuInput.Enabled = true;
     if (kind >= kBuilding && kind <= kDomedStructure) {
         const bool building = kind == kBuilding;
+        // A design is there to save and print.
+        for (ItemState* item :
+             {&s.mnuFileSave, &s.mnuFileSaveAs, &s.mnuReportOptions, &s.mnuFilePrint, &s.Save, &s.Print})
+            item->Enabled = true;
         s.mnuInputHghtIncre.Enabled = true;
         s.mnuInputCompClad.Enabled = building;
         s.mnuResultsCompClad.Enabled = building || kind == kDomedStructure;  // domes have C&C results of their roof

@@ -17,6 +17,11 @@ struct ItemState {
 
 // Every item starts as the main window opens, before any design exists.
 struct MenuToolbarState {
+    // File menu: nothing to save or print before a design exists.
+    ItemState mnuFileSave{.Enabled = false};
+    ItemState mnuFileSaveAs{.Enabled = false};
+    ItemState mnuReportOptions{.Enabled = false};
+    ItemState mnuFilePrint{.Enabled = false};
     // Design menu
     ItemState mnuInput{.Enabled = false};
     ItemState mnuInputHghtIncre;
@@ -32,7 +37,9 @@ struct MenuToolbarState {
     ItemState mnuOptSysUnitSI;
     ItemState mnuOptSlopeDeg;
     ItemState mnuOptSlopeX12{.Checked = true};
-    // Toolbar buttons by key (New, Open, Save and Print never change).
+    // Toolbar buttons by key (New and Open never change).
+    ItemState Save{.Enabled = false};
+    ItemState Print{.Enabled = false};
     ItemState SectList{.Visible = false};
     ItemState CompDraw{.Visible = false};
     ItemState Chim{.Visible = false};
@@ -57,9 +64,10 @@ struct DesignOptions {
 // The menus and toolbar for a structure kind (-1 no design, 0 building, 1 chimney or tank, 2 sign,
 // 3 trussed tower, 4 domed structure): the Input submenu and the Location and Height buttons are
 // enabled from then on; the items of the kind are set (nothing for -1, and items that only one kind
-// touches keep their state for the others); the check marks follow the options. A domed structure
-// is computed by ASCE 7-02 only: its edition items are disabled (the caller switches the edition
-// before it passes the options).
+// touches keep their state for the others), Save, Save As, Report Print Options and Print with their
+// buttons for every kind (off before the first design); the check marks follow the options. A domed
+// structure is computed by ASCE 7-02 only: its edition items are disabled (the caller switches the
+// edition before it passes the options).
 MenuToolbarState MenuToolbarStateFor(MenuToolbarState state, int16_t kind, const DesignOptions& options);
 
 // The texts of the status bar's edition, units and slope panels for the options: "ASCE 7-98" or

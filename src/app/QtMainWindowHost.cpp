@@ -128,17 +128,17 @@ void QtMainWindowHost::EndAtOnce() {
 
 bool QtMainWindowHost::CloseMainWindow() { return window_->close(); }
 
-bool QtMainWindowHost::ShowModalForm(const std::string& name) {
+ModalResult QtMainWindowHost::ShowModalForm(const std::string& name) {
+    int result = QDialog::Rejected;
     if (name == "frmAboutInfo") {
         frmAboutInfo about(window_);
-        about.ShowModal();
-        return true;
+        result = about.ShowModal();
+    } else if (auto* dialog = dynamic_cast<QtDialogForm*>(Forms::Load(name))) {
+        result = dialog->ShowModal();
+    } else {
+        return ModalResult::NoSuchWindow;
     }
-    if (auto* dialog = dynamic_cast<QtDialogForm*>(Forms::Load(name))) {
-        dialog->ShowModal();
-        return true;
-    }
-    return false;
+    return result == QDialog::Accepted ? ModalResult::Ok : ModalResult::Cancelled;
 }
 
 Form* QtMainWindowHost::NewForm(const std::string& name) { return Forms::New(name); }

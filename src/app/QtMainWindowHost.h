@@ -37,7 +37,7 @@ public:
     void ShowMenuState(const MenuToolbarState& state) override;
     void EndAtOnce() override;
     bool CloseMainWindow() override;
-    bool ShowModalForm(const std::string& name) override;
+    ModalResult ShowModalForm(const std::string& name) override;
     Form* NewForm(const std::string& name) override;
     void Cascade() override;
     int32_t WidthTwips() const override;

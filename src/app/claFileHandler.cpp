@@ -258,7 +258,7 @@ int16_t claFileHandler::FileVersion(const std::string& FILENAME) {
 }
 
 bool claFileHandler::LoadData(FileCommandsHost*, const std::string& FILENAME) {
-    SetStatusText(kStatusPanelText, "Opening File - " + FILENAME);
+    BusyStatus status("Opening File - " + FILENAME);
     ProfileDocument doc;
     DesignImage image;
     std::string fault;
@@ -268,7 +268,6 @@ bool claFileHandler::LoadData(FileCommandsHost*, const std::string& FILENAME) {
         !modDesignFile::ReadDesign(doc, image, fault)) {
         refusal_ = fault.empty() ? "The file cannot be read." : fault;
         Refuse(FILENAME, refusal_);
-        SetStatusText(kStatusPanelText, "Ready");
         return false;
     }
     bool ok = TrapClass(kClass, "LoadData", [&] { modDesignFile::ApplyDesign(image); });
@@ -276,14 +275,13 @@ bool claFileHandler::LoadData(FileCommandsHost*, const std::string& FILENAME) {
     // showed them in US units: every open window (the input windows, the calculators kept open) shows
     // the design again in the units and formats now in force.
     modInterfaceStuff::RefreshAllData();
-    if (ok) SetStatusText(kStatusPanelText, "Ready");
     return ok;
 }
 
 bool claFileHandler::SaveData(FileCommandsHost*, const std::string& FILENAME) {
     bool written = false;
+    BusyStatus status("Saving File - " + FILENAME);
     TrapClass(kClass, "SaveData", [&] {
-        SetStatusText(kStatusPanelText, "Saving File - " + FILENAME);
         std::string text = modDesignFile::DesignText(modDesignFile::CaptureDesign());
         FileWriteResult result = WriteFileAtomically(FILENAME, Utf8ToWindows1252(text));
         if (!result) {
@@ -295,7 +293,6 @@ bool claFileHandler::SaveData(FileCommandsHost*, const std::string& FILENAME) {
         if (!result.Durable)
             MsgBox("The file " + FILENAME + " was saved, but it may not survive a power loss.\n" + result.Reason,
                    vbOKOnly + vbExclamation);
-        SetStatusText(kStatusPanelText, "Ready");
     });
     return written;
 }

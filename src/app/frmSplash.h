@@ -19,6 +19,8 @@ public:
 protected:
     void Form_Load() override;
     void paintEvent(QPaintEvent* event) override;
+    // The splash closes by its timer alone, which opens the main window.
+    bool ClosesWithEsc() const override { return false; }
 
 private:
     QTimer* timer_;

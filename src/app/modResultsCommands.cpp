@@ -123,8 +123,7 @@ bool FlexibleGustInputsUnusable() {
     // The damping ratio of a structure the frequencies make flexible, which the factor divides by.
     for (int16_t i = 0; i < 2; ++i) {
         if (!factors::IsFlexible(f.NaturalFreq(i), f.Beta()) || factors::DampingRatioComputable(f.Beta())) continue;
-        MsgBox("The Damping Ratio of " + CStr(f.Beta()) +
-                   " % is too small for the gust effect factor of ASCE 7 Eq. 6-10, which divides by it." + CR +
+        MsgBox("The Damping Ratio of " + CStr(f.Beta()) + " % is " + factors::DampingRatioTooSmall() + "." + CR +
                    "Enter 0 (not known) or a larger Damping Ratio before the design calculations can be done.",
                vbOKOnly);
         Restore("frmBldgFactors");

@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QFont>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -513,19 +512,6 @@ void CalculatorForm::Buttons(int32_t printLeft, int32_t doneLeft, int32_t top) {
     done->setAutoDefault(false);
     On(done, &QPushButton::clicked, "cmdDone_Click", [this] { Unload(); });
     On(print, &QPushButton::clicked, "cmdPrint_Click", [this] { cmdPrint_Click(); });
-}
-
-void CalculatorForm::keyPressEvent(QKeyEvent* event) {
-    // Done is the cancel button: Esc that no control of the window takes closes it, and never prints.
-    // An open drop-down list takes its Esc itself and closes, so a shortcut (which would come first)
-    // is not used.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        if (auto* done = findChild<QPushButton*>(QStringLiteral("cmdDone"))) {
-            done->click();
-            return;
-        }
-    }
-    QtForm::keyPressEvent(event);  // Enter on a focused button (Print, Done, Details) presses it
 }
 
 void CalculatorForm::ShowStates(const calculators::ControlsLayout& layout) {

@@ -185,9 +185,9 @@ protected:
     // exposure of the chosen position.
     QComboBox* ExposureList(QWidget* parent, int32_t left, int32_t top, std::function<void(int16_t)> store);
     void FillExposure(QComboBox* list, int16_t stored);
-    // Print and Done; Done is the cancel button (Esc, unless an open list takes the key to close).
+    // Print and Done. Done closes the window, as Esc does (the base's, unless an open list takes the
+    // key to close); neither prints.
     void Buttons(int32_t printLeft, int32_t doneLeft, int32_t top);
-    void keyPressEvent(QKeyEvent* event) override;
     // Fixed size: the outer size in twips.
     void FixedSize(int32_t outerWidth, int32_t outerHeight);
     // Shows and enables each control of a layout as the layout says (its place and caption stay).

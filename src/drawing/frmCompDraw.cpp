@@ -106,11 +106,10 @@ void frmCompDraw::ShowData() {
 
 void frmCompDraw::Form_Resize() {
     if (!picSketch || WindowState() == vbMinimized) return;
-    Form* main = Forms::Find("mdiVUDA798");
-    const int16_t mainState = main ? main->WindowState() : int16_t(vbNormal);
+    const int16_t mainState = MainWindowState();
     if (mainState == vbMinimized) return;
-    const compositewalls::Size s = compositewalls::ResizedWindow(
-        mainState, {main ? main->Width() : 0, main ? main->Height() : 0}, {Width(), Height()});
+    const compositewalls::Size s =
+        compositewalls::ResizedWindow(mainState, {MainWindowWidth(), MainWindowHeight()}, {Width(), Height()});
     if (s.Height != Height()) SetHeight(s.Height);
     if (s.Width != Width()) SetWidth(s.Width);
     const compositewalls::Layout l = compositewalls::WindowLayout(Width(), Height(), kListWidth);

@@ -24,10 +24,11 @@ bool NaturalFrequencyComputable(double hz) { return !(hz > 0 && hz * 3600.0 <= 1
 
 bool DampingRatioComputable(float percent) { return percent == 0 || DampingFraction(percent) != 0; }
 
-std::string DampingRatioRefusal() {
-    return "it is too small for the gust effect factor of ASCE 7 Eq. 6-10, which divides by it (0 is a ratio "
-           "not known)";
+std::string DampingRatioTooSmall() {
+    return "too small for the gust effect factor of ASCE 7 Eq. 6-10, which divides by it";
 }
+
+std::string DampingRatioRefusal() { return "it is " + DampingRatioTooSmall() + " (0 is a ratio not known)"; }
 
 bool CCHighBuilding(float h) { return h > kLowBuildingHeightFt; }
 

@@ -55,6 +55,9 @@ bool NaturalFrequencyComputable(double hz);
 // ratio so small that it becomes 0 there gives no factor. 0 per cent is a ratio not known (rigid).
 inline float DampingFraction(float percent) { return percent / 100; }
 bool DampingRatioComputable(float percent);
+// Why a damping ratio that is not computable cannot be taken, in the words of every message that
+// refuses one: "too small for the gust effect factor of ASCE 7 Eq. 6-10, which divides by it".
+std::string DampingRatioTooSmall();
 // The reason a damping ratio that is not computable is refused where it is typed.
 std::string DampingRatioRefusal();
 

@@ -1,6 +1,6 @@
 #pragma once
-// Where a hipped roof's four planes meet: the one rule that its roof area, its drawings, the section's
-// ridge and mean roof heights and the common roof's hip test all take.
+// Where a hipped roof's four planes meet: the one rule that its roof area, its drawings and the
+// ridge and mean roof heights of a section or the common roof all take.
 
 namespace brv {
 

@@ -29,22 +29,29 @@ std::string StatusText(int panel);
 // PaintPending of the service in force.
 void PaintPendingWindows();
 
-// The status text while a calculation runs: "Calculating" from construction, "Ready" again on every
-// way out, an error included.
-class CalculatingStatus {
+// The status text while the program is busy with a task: the task's text from construction (painted
+// at once), "Ready" again on every way out, an early return or an error included, so that no text
+// stays behind when the task has ended.
+class BusyStatus {
 public:
-    CalculatingStatus() {
-        SetStatusText(kStatusPanelText, "Calculating");
+    explicit BusyStatus(const std::string& text) {
+        SetStatusText(kStatusPanelText, text);
         PaintPendingWindows();
     }
-    ~CalculatingStatus() {
+    ~BusyStatus() {
         try {
             SetStatusText(kStatusPanelText, "Ready");
         } catch (...) {
         }
     }
-    CalculatingStatus(const CalculatingStatus&) = delete;
-    CalculatingStatus& operator=(const CalculatingStatus&) = delete;
+    BusyStatus(const BusyStatus&) = delete;
+    BusyStatus& operator=(const BusyStatus&) = delete;
+};
+
+// The status text while a calculation runs: "Calculating".
+class CalculatingStatus : public BusyStatus {
+public:
+    CalculatingStatus() : BusyStatus("Calculating") {}
 };
 
 }  // namespace brv

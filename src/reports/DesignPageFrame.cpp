@@ -25,17 +25,7 @@ constexpr float kGap = 200;
 constexpr float kEditionX = 8750, kEditionY = 1000, kBodyTop = 2050;
 }  // namespace
 
-PrintingStatus::PrintingStatus() : painted_(std::chrono::steady_clock::now()) {
-    SetStatusText(kStatusPanelText, "Printing");
-    PaintPendingWindows();
-}
-
-PrintingStatus::~PrintingStatus() {
-    try {
-        SetStatusText(kStatusPanelText, "Ready");
-    } catch (...) {
-    }
-}
+PrintingStatus::PrintingStatus() : BusyStatus("Printing"), painted_(std::chrono::steady_clock::now()) {}
 
 void PrintingStatus::Page(int32_t page, int32_t total) {
     SetStatusText(kStatusPanelText, "Printing page " + std::to_string(page) + " of " + std::to_string(total));

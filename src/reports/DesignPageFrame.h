@@ -16,6 +16,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/StatusText.h"
+
 namespace brv {
 
 class PageSurface;
@@ -26,12 +28,9 @@ class ReportTable;
 // out. The text is written for every page (cheap), but painted at once at most ten times a second:
 // on a desktop painting takes a few hundred microseconds, and a report of thousands of pages draws
 // several pages a millisecond.
-class PrintingStatus {
+class PrintingStatus : public BusyStatus {
 public:
     PrintingStatus();
-    ~PrintingStatus();
-    PrintingStatus(const PrintingStatus&) = delete;
-    PrintingStatus& operator=(const PrintingStatus&) = delete;
 
     void Page(int32_t page, int32_t total);
 

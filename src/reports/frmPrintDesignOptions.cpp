@@ -12,6 +12,7 @@
 #include "platform/modObectControls.h"
 #include "ui/Controls.h"
 #include "ui/FormTable.h"
+#include "ui/QtForm.h"
 #include "ui/Twips.h"
 
 namespace brv {
@@ -32,7 +33,7 @@ frmPrintDesignOptions::frmPrintDesignOptions(QWidget* parent) : QtDialogForm("fr
     cmdCancel_->setVisible(false);
     On(cmdOK_, &QPushButton::clicked, "cmdOk_Click", [this] {
         StoreTicks();
-        Unload();
+        Accept();
     });
     On(cmdCancel_, &QPushButton::clicked, "cmdCancel_Click", [this] {
         StoreTicks();
@@ -60,7 +61,7 @@ void frmPrintDesignOptions::Form_Load() {
 
 void frmPrintDesignOptions::Form_Resize() {
     if (WindowState() == vbMinimized) return;
-    if (Form* main = Forms::Find("mdiVUDA798"); main && main->WindowState() == vbMinimized) return;
+    if (QtForm::MainWindowState() == vbMinimized) return;
     const int32_t w = ScaleWidth();
     const int32_t h = ScaleHeight();
     // The list fills the dialog above the OK button, which keeps to the lower right corner.

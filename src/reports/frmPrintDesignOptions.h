@@ -1,7 +1,7 @@
 #pragma once
 // The page-selection dialog "Print Design": one check box per page of the design's page list
-// (DesignPageList). However it closes (OK, the hidden Cancel, the close box) it stores the ticks of
-// the listed rows; it cannot cancel a print. Its first showing in a run ticks every row, as does
+// (DesignPageList). However it closes (OK, the hidden Cancel, Esc, the close box) it stores the ticks
+// of the listed rows; only OK goes on to print. Its first showing in a run ticks every row, as does
 // every showing after the set of listable pages may have changed (ResetPrintOptionsflag).
 #include <vector>
 

@@ -34,7 +34,7 @@ void ShowResultGrid(FlexGrid& grid, const results::ResultGrid& g) {
 QMenu* MakeClipboardMenu(QWidget* parent) {
     auto* menu = new QMenu(QStringLiteral("Clipboard"), parent);
     menu->setObjectName(QStringLiteral("mnuClipboard"));
-    QAction* copy = menu->addAction(QStringLiteral("Copy to Clipboard"));
+    QAction* copy = menu->addAction(QStringLiteral("&Copy to Clipboard"));
     copy->setObjectName(QStringLiteral("mnuClipboardCopy"));
     QObject::connect(copy, &QAction::triggered, menu, [] { modResultsCommands::ClipboardCopy(); });
     return menu;

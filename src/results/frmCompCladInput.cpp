@@ -61,9 +61,9 @@ frmCompCladInput::frmCompCladInput() : QtForm("frmCompCladInput") {
 
     mnuPopUp = new QMenu(QStringLiteral("PopUp"), this);
     mnuPopUp->setObjectName(QStringLiteral("mnuPopUp"));
-    QAction* insert = mnuPopUp->addAction(QStringLiteral("Insert Row"));
+    QAction* insert = mnuPopUp->addAction(QStringLiteral("&Insert Row"));
     insert->setObjectName(QStringLiteral("mnuPopUpInsertRow"));
-    QAction* remove = mnuPopUp->addAction(QStringLiteral("Delete Row"));
+    QAction* remove = mnuPopUp->addAction(QStringLiteral("&Delete Row"));
     remove->setObjectName(QStringLiteral("mnuPopUpDeleteRow"));
     On(insert, &QAction::triggered, "mnuPopUpInsertRow_Click", [this] { InsertRow(); });
     On(remove, &QAction::triggered, "mnuPopUpDeleteRow_Click", [this] { DeleteRow(); });

@@ -53,6 +53,10 @@ void QtDialogForm::Unload() {
     if (!IsUnloaded()) done(QDialog::Rejected);
 }
 
+void QtDialogForm::Accept() {
+    if (!IsUnloaded()) done(QDialog::Accepted);
+}
+
 void QtDialogForm::Show() {
     if (IsUnloaded()) return;
     Load();

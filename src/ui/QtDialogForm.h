@@ -22,7 +22,10 @@ public:
     void Load() override;
     // Guarded, scoped and trapped; the dialog writes its controls in ShowData (FormEvents).
     void Refreshdata() final { RunRefresh(); }
+    // Closes the dialog as its Cancel does (ShowModal gives QDialog::Rejected, as after Esc and the
+    // close box); Accept as its OK does (QDialog::Accepted). Form_Unload runs either way.
     void Unload() override;
+    void Accept();
     // Shows the dialog without waiting; ShowModal waits until it closes (exec).
     void Show() override;
     int ShowModal();

@@ -69,7 +69,19 @@ QSize QtForm::FrameExtra() const {
     return frameGeometry().size() - size();
 }
 
+namespace {
+bool IsEsc(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier;
+}
+}  // namespace
+
 void QtForm::keyPressEvent(QKeyEvent* event) {
+    if (IsEsc(event) && ClosesWithEsc()) {
+        Unload();
+        return;
+    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         auto* button = qobject_cast<QPushButton*>(focusWidget());
@@ -99,6 +111,12 @@ void QtForm::Unload() {
 
 bool QtForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Close && watched == subObject_) frameClosing_ = true;
+    // Esc reaches the frame, not the window, when the frame has the focus (no control of the window
+    // can take it); while the frame is moved or sized from the keyboard, Esc is the frame's own.
+    if (watched == subObject_ && sub_ && IsEsc(event) && ClosesWithEsc() && QWidget::mouseGrabber() != sub_) {
+        Unload();
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -188,6 +206,27 @@ bool QtForm::MinimizedOrInMinimizedMain() const {
     QMdiArea* area = MdiArea();
     return sub_ && area && area->window()->isMinimized();
 }
+
+int16_t QtForm::MainWindowState() {
+    QMdiArea* area = MdiArea();
+    if (!area) return vbNormal;
+    const QWidget* main = area->window();
+    if (main->isMinimized()) return vbMinimized;
+    if (main->isMaximized()) return vbMaximized;
+    return vbNormal;
+}
+
+int32_t QtForm::MainWindowWidth() {
+    QMdiArea* area = MdiArea();
+    return area ? PixelsToTwips(area->window()->frameGeometry().width()) : 0;
+}
+
+int32_t QtForm::MainWindowHeight() {
+    QMdiArea* area = MdiArea();
+    return area ? PixelsToTwips(area->window()->frameGeometry().height()) : 0;
+}
+
+QSize QtForm::sizeHint() const { return size(); }
 
 bool QtForm::CanMoveOrSize() const { return WindowState() == vbNormal; }
 

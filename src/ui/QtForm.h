@@ -62,6 +62,16 @@ public:
     static QMdiArea* MdiArea();
     // True while the window or the main window holding it is minimised: a resize then lays nothing out.
     bool MinimizedOrInMinimizedMain() const;
+    // The main window that holds the MDI area: its state (vbNormal, vbMinimized, vbMaximized) and its
+    // outer width and height in twips; normal and 0 by 0 while there is none.
+    static int16_t MainWindowState();
+    static int32_t MainWindowWidth();
+    static int32_t MainWindowHeight();
+
+    // The size the window asks for when the MDI area arranges its windows (Window > Cascade takes
+    // every window's hint): the size it has. Its controls stand at their places without a layout,
+    // which would hint no size at all, and the cascade would leave the window its title bar only.
+    QSize sizeHint() const override;
 
 protected:
     // A window of fixed size: a title bar without maximise button, with minimise and close buttons or
@@ -77,8 +87,12 @@ protected:
     virtual void Form_Unload(int16_t& cancel) { (void)cancel; }
 
     // Enter on a focused button presses it, as Space does: a button outside a dialog leaves the key
-    // to its window, which would otherwise do nothing with it.
+    // to its window, which would otherwise do nothing with it. Esc that no control of the window takes
+    // (an open list, a grid's editor) closes the window, as it closes a dialog; so it does when the
+    // window's frame has the focus.
     void keyPressEvent(QKeyEvent* event) override;
+    // Whether Esc closes the window; a window that must close only by itself (the splash) says no.
+    virtual bool ClosesWithEsc() const { return true; }
 
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

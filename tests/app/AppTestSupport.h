@@ -30,7 +30,7 @@ public:
     void ShowMenuState(const MenuToolbarState&) override {}
     void EndAtOnce() override { ++Ends; }
     bool CloseMainWindow() override { return true; }
-    bool ShowModalForm(const std::string&) override { return true; }
+    ModalResult ShowModalForm(const std::string&) override { return ModalResult::Ok; }
     Form* NewForm(const std::string&) override { return nullptr; }
     void Cascade() override {}
     int32_t WidthTwips() const override { return 15000; }

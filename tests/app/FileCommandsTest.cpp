@@ -2,6 +2,8 @@
 // recent-file list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <deque>
 #include <functional>
 
@@ -11,6 +13,8 @@
 #include "app/MainCommands.h"
 #include "model/claDataContainer.h"
 #include "platform/MsgBox.h"
+#include "platform/ProfileDocument.h"
+#include "platform/StatusText.h"
 
 namespace brv::test {
 namespace {
@@ -316,6 +320,70 @@ TEST_F(FileCommandsTest, ARefusedFileKeepsTheChangedDesignAndItsResults) {
     }
     EXPECT_EQ(window.Ends, 0);
     EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// Without a design (the start dialog cancelled) there is nothing to save or print: Save, Save As and
+// Print say so and neither ask for a file or a printer nor write anything; an option switched
+// meanwhile asks no save question when the program ends. Before, Save reported error 91 of SaveData
+// and Print printed a report of a wind speed of 0.
+TEST_F(FileCommandsTest, WithoutADesignNothingIsSavedOrPrinted) {
+    QuietMainWindow window;
+    FileHandlerCommands files(&Host);
+    MainCommands commands(window, files);
+    ASSERT_EQ(DataContainer().CurrentStructData(), nullptr);
+    Services().Dialogs.SaveAnswers = {Path("nothing.brv"), Path("nothing.brv")};
+    Services().Dialogs.PrinterAnswers.push_back(PrinterChoice{});
+    commands.Save();
+    commands.SaveAs();
+    commands.Print();
+    const std::string save =
+        "There is no design to save. Start a design with File > New Design, or open one with "
+        "File > Open Design.";
+    const std::string print =
+        "There is no design to print. Start a design with File > New Design, or open one "
+        "with File > Open Design.";
+    ASSERT_EQ(Boxes().Boxes.size(), 3u);
+    EXPECT_EQ(Boxes().Boxes[0].Prompt, save);
+    EXPECT_EQ(Boxes().Boxes[1].Prompt, save);
+    EXPECT_EQ(Boxes().Boxes[2].Prompt, print);
+    EXPECT_EQ(Boxes().Boxes[2].Buttons, vbOKOnly | vbInformation);
+    EXPECT_EQ(Services().Dialogs.SaveAnswers.size(), 2u);
+    EXPECT_EQ(Services().Dialogs.PrinterAnswers.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(Path("nothing.brv")));
+    EXPECT_TRUE(Services().Dialogs.Printed.empty());
+
+    commands.OptionCommand(kStatusPanelUnits, 1);
+    Boxes().Reset();
+    EXPECT_TRUE(commands.Exit());
+    EXPECT_TRUE(Boxes().Boxes.empty()) << Boxes().Boxes[0].Prompt;
+    EXPECT_EQ(window.Ends, 1);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// The status bar says what the program does while a file is written, and "Ready" again on every way
+// out: also after a save the file's folder refuses, read-only or missing (before, "Saving File - ..."
+// stayed).
+TEST_F(FileCommandsTest, TheStatusBarIsReadyAfterARefusedSave) {
+    OneSectionBuilding();
+    Save("design.brv");
+    H().OpenFileName = Path("design.brv");
+    Services().Status.History.clear();
+    SetWriteAccessCheck([](const std::string&) { return EACCES; });
+    EXPECT_FALSE(H().FileSave(&Host));
+    SetWriteAccessCheck(nullptr);
+    Services().Dialogs.SaveAnswers = {Path("missing/design.brv")};
+    EXPECT_FALSE(H().FileSaveAs(&Host));
+    ASSERT_EQ(Boxes().Boxes.size(), 2u);
+    const auto& history = Services().Status.History;
+    for (const std::string& file : {Path("design.brv"), Path("missing/design.brv")}) {
+        SCOPED_TRACE(file);
+        const auto saving =
+            std::find(history.begin(), history.end(), std::make_pair(int(kStatusPanelText), "Saving File - " + file));
+        ASSERT_NE(saving, history.end());
+        ASSERT_NE(saving + 1, history.end());
+        EXPECT_EQ(*(saving + 1), std::make_pair(int(kStatusPanelText), std::string("Ready")));
+    }
+    EXPECT_EQ(StatusText(kStatusPanelText), "Ready");
 }
 
 }  // namespace

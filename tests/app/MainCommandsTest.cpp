@@ -109,9 +109,9 @@ public:
         ++closes;
         return commands && !commands->CloseRequested();
     }
-    bool ShowModalForm(const std::string& name) override {
+    ModalResult ShowModalForm(const std::string& name) override {
         modal.push_back(name);
-        return modalExists;
+        return modalExists ? modalResult : ModalResult::NoSuchWindow;
     }
     Form* NewForm(const std::string& name) override {
         if (!newFormsExist) return nullptr;
@@ -127,6 +127,7 @@ public:
     MenuToolbarState shown;
     int applied = 0, endedAtOnce = 0, closes = 0, cascades = 0;
     bool modalExists = true, newFormsExist = true;
+    ModalResult modalResult = ModalResult::Ok;
     std::vector<std::string> modal, urls;
     std::vector<std::unique_ptr<Window>> created;
 };
@@ -206,10 +207,15 @@ TEST(MenuToolbarStateTest, EveryKindSetsItsItemsAndNoDesignOnlyEnablesInput) {
         EXPECT_EQ(s.Options.Enabled, r.options) << r.kind;
         // Enabled for every kind, with or without a design.
         EXPECT_TRUE(s.Location.Enabled && s.Height.Enabled && s.Domed.Enabled) << r.kind;
+        // Saving and printing need a design.
+        for (const ItemState& item :
+             {s.mnuFileSave, s.mnuFileSaveAs, s.mnuReportOptions, s.mnuFilePrint, s.Save, s.Print})
+            EXPECT_EQ(item.Enabled, r.kind != -1) << r.kind;
     }
-    // Before the first refresh: Input, Results, C&C input and the tool buttons are off.
+    // Before the first refresh: Input, Results, C&C input, saving, printing and the tool buttons are off.
     const MenuToolbarState start;
     EXPECT_FALSE(start.mnuInput.Enabled || start.mnuResultsMWFRS.Enabled || start.mnuInputCompClad.Enabled);
+    EXPECT_FALSE(start.mnuFileSave.Enabled || start.mnuFileSaveAs.Enabled || start.mnuFilePrint.Enabled);
     EXPECT_FALSE(start.Location.Enabled || start.CommonRoof.Enabled || start.SectList.Visible);
     EXPECT_TRUE(start.mnuOptStandardsASCE7_98.Checked && start.mnuOptSysUnitUS.Checked && start.mnuOptSlopeX12.Checked);
 
@@ -453,7 +459,14 @@ TEST_F(MainCommandsTest, PrintShowsThePageDialogThenThePrinterDialogThenPrintsTh
     // A cancelled printer dialog prints nothing.
     cmd.Print();
     EXPECT_TRUE(test::Services().Dialogs.Printed.empty());
+    // Nor does a page dialog left otherwise than by its OK (Esc, its Cancel, its close box): the
+    // printer dialog does not come.
     test::Services().Dialogs.PrinterAnswers.push_back(PrinterChoice{});
+    host.modalResult = ModalResult::Cancelled;
+    cmd.Print();
+    EXPECT_EQ(test::Services().Dialogs.PrinterAnswers.size(), 1u);
+    EXPECT_TRUE(test::Services().Dialogs.Printed.empty());
+    host.modalResult = ModalResult::Ok;
     cmd.Print();
     int footers = 0;
     bool ended = false;

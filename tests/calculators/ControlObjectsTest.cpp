@@ -64,7 +64,9 @@ TEST_F(ControlObjectsTest, ADampingRatioThatIsZeroAsAFractionIsRefusedAsAnMWFRSR
     g.SetBeta(0, 2);
     EXPECT_EQ(g.BetaRefusal(2), "");
     EXPECT_EQ(g.BetaRefusal(0), "");  // 0 is a ratio not known
-    EXPECT_EQ(g.BetaRefusal(1e-45f), factors::DampingRatioRefusal());
+    EXPECT_EQ(g.BetaRefusal(1e-45f),
+              "it is too small for the gust effect factor of ASCE 7 Eq. 6-10, which divides by it (0 is a ratio not "
+              "known)");
     g.SetBeta(0, 1e-45f);
     EXPECT_FLOAT_EQ(g.Beta(0), 2);
     EXPECT_EQ(ErrorCount(), 1u);

@@ -388,8 +388,11 @@ TEST_F(CompositePlanTest, WindowTrianglesTitlePageAndUnableToDraw) {
 
 // A leader (a line drawn just before its label, ending on the label's box) leaves its wall and
 // crosses no other line of the plan: no wall, roof edge, roof line or arrow, and no other leader.
-// Returns the number of leaders.
-int LeadersCrossingLines(const RecordingSurface& s) {
+// A line that passes within `through` twips of the leader's start is the wall it names (or the roof
+// edge over it): on paper a line through that point, on the screen a line on the same pixels (a pen
+// one pixel, 15 twips, wide: within half of it and a twip). Returns the number of leaders.
+constexpr float kThroughOnPaper = 1, kThroughOnScreen = 15.0f / 2 + 1;
+int LeadersCrossingLines(const RecordingSurface& s, float through = kThroughOnPaper) {
     const SurfaceOpList& ops = s.Ops();
     std::vector<const SurfaceOp*> lines;
     for (const SurfaceOp& op : ops)
@@ -407,7 +410,7 @@ int LeadersCrossingLines(const RecordingSurface& s) {
         ++leaders;
         for (const SurfaceOp* other : lines) {
             // A line through the leader's start is the wall it names (or the roof edge over it).
-            if (other == &leader || test::DistanceToSegment(*other, leader.X1, leader.Y1) < 1) continue;
+            if (other == &leader || test::DistanceToSegment(*other, leader.X1, leader.Y1) < through) continue;
             EXPECT_FALSE(test::SegmentsCross(leader, *other))
                 << "the leader of " << label.Text << " (" << leader.X1 << ", " << leader.Y1 << ")-(" << leader.X2
                 << ", " << leader.Y2 << ") crosses (" << other->X1 << ", " << other->Y1 << ")-(" << other->X2 << ", "
@@ -451,7 +454,9 @@ TEST_F(CompositePlanTest, TwentyFiveSectionsNumberEveryWallClearOfTheRest) {
 
 // The largest design of the benchmarks: a main section 40 by 1000 ft with twelve 40 by 40 ft wings on
 // each long wall, every section with 2 ft overhangs: 74 walls along a plan 25 times longer than wide,
-// whose numbers mostly stand outside the plan on leaders. No leader crosses another wall.
+// whose numbers mostly stand outside the plan on leaders, on paper and in the sketch window at the
+// size it opens with (7425 by 6390 twips, a box 1050 narrower and 700 lower). No leader crosses
+// another wall.
 TEST_F(CompositePlanTest, LargestDesignsLeadersCrossNoOtherWall) {
     claDataMainBdg& b = bench::SetUpLargestBuilding();
     b.DetermineEnclosureClass();
@@ -464,10 +469,10 @@ TEST_F(CompositePlanTest, LargestDesignsLeadersCrossNoOtherWall) {
     }
     {
         SCOPED_TRACE("window");
-        claDrawComposite().DrawComposite(window, "frmCompDraw", b, 9000, 8000, 4500, 4000);
-        const std::vector<test::LayoutFault> faults = test::LayoutFaults(window, test::PageArea{9000, 8000});
+        claDrawComposite().DrawComposite(window, "frmCompDraw", b, 6375, 5690, 6375.0f / 2, 5690.0f / 2);
+        const std::vector<test::LayoutFault> faults = test::LayoutFaults(window, test::PageArea{6375, 5690});
         EXPECT_TRUE(faults.empty()) << test::Describe(faults);
-        LeadersCrossingLines(window);
+        EXPECT_GT(LeadersCrossingLines(window, kThroughOnScreen), 0);
     }
     EXPECT_EQ(ErrorCount(), 0u);
 }

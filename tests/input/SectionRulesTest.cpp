@@ -231,49 +231,6 @@ TEST_F(SectionRulesTest, ListRowsHoldTheNameInTwentySixCharactersThenTheWindowSt
     EXPECT_EQ(input::NewSection(b)->SectConnTo(), b.MainBuildSect);
 }
 
-// The hipped common roof over a 100 ft (W1) by 40 ft (W2) plan, "A & B" at 6 in 12. By hand: ridge
-// parallel to W1 (direction 0 or 2): across 40 ft, ridge 20 x 6/12 = 10 ft high; the ends rise 10 ft
-// over 10 x 12 / s ft, at most half of 100 ft. Ridge parallel to W2 (1 or 3): across 100 ft, ridge
-// 25 ft; the ends reach it within 20 ft only from 15 in 12 (25 x 12 / 15 = 20, not more than 20).
-TEST_F(SectionRulesTest, AHippedCommonRoofWarnsWhenItsEndsCannotReachTheRidge) {
-    test::NewBuilding(100, 40);
-    claDataSatBdg& roof = DataContainer().FactorData().CommonRoof();
-    ASSERT_EQ(roof.WallDimen(1, 1, 1), "100.0");
-    ASSERT_EQ(roof.WallDimen(1, 1, 2), "40.0");
-    struct Case {
-        int16_t Shape, Ridge;
-        float AB, CD;
-        int16_t Warns;
-    };
-    const Case cases[] = {
-        {3, 0, 6, 2, 1},  {3, 0, 6, 3, 0},  {3, 2, 6, 2, 1}, {3, 1, 6, 12, 1},
-        {3, 1, 6, 15, 0}, {3, 3, 6, 12, 1}, {3, 0, 0, 2, 0}, {3, 0, 6, 0, 0},  // a slope of 0 is not tested
-        {2, 0, 6, 2, 0},                                                       // only a hipped roof is
-    };
-    for (const Case& c : cases) {
-        roof.SetRoofShapeIndex(c.Shape);
-        roof.SetRidgeDirect(c.Ridge);
-        roof.SetRoofSlope(1, 1, Variant(c.AB));
-        if (c.Shape == 3) roof.SetRoofSlope(1, 2, Variant(c.CD));
-        Boxes().Boxes.clear();
-        EXPECT_EQ(input::CheckCommonRoofSlopes(roof), c.Warns) << c.Ridge << " " << c.CD;
-        ASSERT_EQ(Boxes().Boxes.size(), size_t(c.Warns));
-        if (c.Warns) {
-            EXPECT_EQ(Boxes().Boxes[0].Prompt,
-                      "This is not a valid roof configuration, to fix please make CD steeper.");
-            EXPECT_EQ(Boxes().Boxes[0].Title, "Warning");
-            EXPECT_EQ(Boxes().Boxes[0].Buttons, vbOKOnly | vbInformation);
-        }
-    }
-    // Units and slope format play no part: the test reads ft and rise per 12.
-    DataContainer().SetSysofUnits(1);
-    DataContainer().SetSlopeFormat(0);
-    roof.SetRoofShapeIndex(3);
-    roof.SetRidgeDirect(0);
-    roof.SetRoofSlope(1, 2, Variant(2.0f));
-    EXPECT_EQ(input::CheckCommonRoofSlopes(roof), 1);
-}
-
 TEST_F(SectionRulesTest, TheOpeningsClassBecomesEverySectionsAndOpenSectionsTakeAMonoslope) {
     claDataMainBdg& b = test::NewBuilding(40, 60);
     auto wing = test::NewSection(b, 20, 30);

@@ -1,9 +1,10 @@
 // The location window's storing rules: a region without a map fixes the basic wind speed (in mph,
-// whatever the unit system), and ASCE 7-02 turns an exposure A into B once.
+// whatever the unit system), and an exposure chosen in the grid sets its wind directions.
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "CoreFixture.h"
-#include "calculators/CalculatorSupport.h"
 #include "factors/claVelocity_Pressure.h"
 #include "input/site/SiteRules.h"
 #include "model/Codes.h"
@@ -56,35 +57,6 @@ TEST_F(SiteRulesTest, ASpeedWhoseVelocityPressuresOverflowIsRefusedByName) {
               "Enter a Basic Wind Speed below 4.4704E+19 m/s before the design calculations can be done.");
 }
 
-TEST_F(SiteRulesTest, UnderAsce702ExposureABecomesBOnceAndOtherLettersStay) {
-    // Directions 1 to 4 hold A, C, A, D.
-    const int16_t before[] = {0, 2, 0, 3};
-    for (int16_t d = 0; d < 4; ++d) Local().SetExposureIndexList(d, before[d]);
-
-    EXPECT_EQ(input::ApplyEditionExposures(Local(), 0, 4), 0);  // ASCE 7-98 has exposure A
-    EXPECT_EQ(Local().ExposureIndexList(0), 0);
-
-    Local().SetSaveNeeded(false);
-    EXPECT_EQ(input::ApplyEditionExposures(Local(), 1, 4), 2);
-    const int16_t after[] = {1, 2, 1, 3};
-    for (int16_t d = 0; d < 4; ++d) EXPECT_EQ(Local().ExposureIndexList(d), after[d]) << d;
-    EXPECT_TRUE(Local().SaveNeeded());
-
-    // A second run (the next refresh) finds nothing to change and marks nothing.
-    Local().SetSaveNeeded(false);
-    EXPECT_EQ(input::ApplyEditionExposures(Local(), 1, 4), 0);
-    EXPECT_FALSE(Local().SaveNeeded());
-
-    // A structure that is not a building shows only direction 1.
-    Local().SetExposureIndexList(1, 0);
-    EXPECT_EQ(input::ApplyEditionExposures(Local(), 1, 1), 0);
-    EXPECT_EQ(Local().ExposureIndexList(1), 0);
-
-    EXPECT_EQ(input::ExposureChoices(1).front(), "B");
-    EXPECT_EQ(input::FirstExposureCode(1), 1);
-    EXPECT_EQ(input::ExposureChoices(0).size(), 4u);
-}
-
 TEST_F(SiteRulesTest, AnExposureChoiceInTheFirstRowSetsEveryDirection) {
     struct Case {
         int32_t edition;
@@ -105,28 +77,9 @@ TEST_F(SiteRulesTest, AnExposureChoiceInTheFirstRowSetsEveryDirection) {
         for (int16_t d = 0; d < 4; ++d) after += input::ExposureLetter(Local().ExposureIndexList(d));
         EXPECT_EQ(after, c.after) << c.edition << " row " << c.row << " item " << c.item;
     }
-}
-
-TEST_F(SiteRulesTest, TheSiteTheLocationWindowAndTheCalculatorsTakeAnExposureAUnderAnEditionAlike) {
-    // Every edition code the container holds, 0 (ASCE 7-98) and any other (ASCE 7-02, which has no
-    // exposure A): the edition turns the site's A, the location window offers and refreshes, and a
-    // calculator computes and lists, by the one rule.
-    for (int32_t edition : {0, 1, 2}) {
-        SCOPED_TRACE(edition);
-        for (int16_t d = 0; d < 4; ++d) Local().SetExposureIndexList(d, kExposureA);
-        DataContainer().SetStandardType(edition);
-        const int16_t site = Local().ExposureIndexList(0);
-        EXPECT_EQ(site, edition == 0 ? kExposureA : kExposureB);
-        // The location window finds nothing more to turn, and offers the site's exposure first.
-        EXPECT_EQ(input::ApplyEditionExposures(Local(), edition, 4), 0);
-        EXPECT_EQ(input::FirstExposureCode(edition), site);
-        EXPECT_EQ(input::ExposureChoices(edition).front(), input::ExposureLetter(site));
-        // A calculator holding A computes with the site's exposure, and lists it first.
-        EXPECT_EQ(calculators::EffectiveExposure(kExposureA), site);
-        EXPECT_EQ(calculators::ExposureList().front(), input::ExposureLetter(site));
-        EXPECT_EQ(calculators::ExposureListIndex(kExposureA), 0);
-        EXPECT_EQ(calculators::ExposureOfListIndex(0), site);
-    }
+    EXPECT_EQ(input::ExposureChoices(0), (std::vector<std::string>{"A", "B", "C", "D"}));
+    EXPECT_EQ(input::ExposureChoices(1), (std::vector<std::string>{"B", "C", "D"}));
+    EXPECT_EQ(input::FirstExposureCode(1), kExposureB);
 }
 
 }  // namespace

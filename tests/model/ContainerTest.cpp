@@ -117,8 +117,14 @@ TEST_F(ContainerTest, AsceSevenOhTwoTurnsTheSitesExposureAIntoB) {
     for (int16_t d = 0; d < 4; ++d) l.SetExposureIndexList(d, d == 2 ? kExposureD : kExposureA);
     C().SetStandardType(kASCE7_98);
     EXPECT_EQ(l.ExposureIndexList(0), kExposureA);
+    l.SetSaveNeeded(false);
     C().SetStandardType(kASCE7_02);
     for (int16_t d = 0; d < 4; ++d) EXPECT_EQ(l.ExposureIndexList(d), d == 2 ? kExposureD : kExposureB) << d;
+    EXPECT_TRUE(l.SaveNeeded());
+    // The edition set again finds nothing to turn and marks nothing.
+    l.SetSaveNeeded(false);
+    C().SetStandardType(kASCE7_02);
+    EXPECT_FALSE(l.SaveNeeded());
     C().SetStandardType(kASCE7_98);  // back to ASCE 7-98 the exposures stay as they are
     EXPECT_EQ(l.ExposureIndexList(0), kExposureB);
 }

@@ -814,7 +814,10 @@ TEST_F(ReportTablePagesTest, EveryTextStandsClearOfTheRulesOfItsCell) {
         std::vector<std::string> faults;
         for (int page = 1; page <= Printed().PageCount(); ++page) {
             const std::vector<float> f = Frame(page), edges = ColumnEdges(page);
-            if (f.empty()) continue;
+            if (f.empty()) {  // every page printed here is a page of a table
+                faults.push_back(what + " page " + std::to_string(page) + ": no table frame");
+                continue;
+            }
             const std::vector<const SurfaceOp*> texts = Printed().Find(SurfaceOpKind::Text, page);
             for (const SurfaceOp* op : texts) {
                 if (op->Y1 < f[1] || op->Y1 >= f[3]) continue;

@@ -22,11 +22,14 @@
 #include <QToolButton>
 #include <deque>
 #include <iostream>
+#include <map>
+#include <optional>
 
 #include "CoreFixture.h"
 #include "Designs.h"
 #include "WindowFixture.h"
 #include "app/MainMenus.h"
+#include "app/MenuToolbarState.h"
 #include "app/ProgramStart.h"
 #include "app/QtMainWindowHost.h"
 #include "app/ToolbarIcons.h"
@@ -154,6 +157,20 @@ protected:
         return main->findChild<T*>(QString::fromLatin1(name));
     }
     QAction* Item(const char* name) const { return host->Menus().Item(QString::fromLatin1(name)); }
+    // A one-section building made with File > New, then its MWFRS results (all heights) from the
+    // menu, in a main window of 1600 by 1000 pixels.
+    void BuildingWithResults() {
+        main->resize(1600, 1000);
+        Settle();
+        Item("mnuFileNewBuilding")->trigger();
+        DeletePending();
+        test::OneSectionBuilding();
+        modResultsCommands::SetMethodChoice([] { DataContainer().MWFRSMethodIndex = 1; });
+        Boxes().Reset();
+        Item("mnuResultsMWFRS")->trigger();
+        DeletePending();
+        modResultsCommands::SetMethodChoice(nullptr);
+    }
     // The widget of a loaded window by its name.
     template <class T = QWidget>
     T* InWindow(const char* window, const char* name) const {
@@ -252,6 +269,12 @@ TEST_F(MainUiTest, CancelInTheStartDialogLeavesNoDesign) {
     EXPECT_EQ(DesignStartupFormControl().Status, 1);
     EXPECT_EQ(DataContainer().StructureIndex(), -1);
     EXPECT_FALSE(Item("mnuInput")->isEnabled());
+    // Nothing to save or print: those commands are greyed until a design exists.
+    const char* designOnly[] = {"mnuFileSave",  "mnuFileSaveAs", "mnuReportOptions",
+                                "mnuFilePrint", "Toolbar1_Save", "Toolbar1_Print"};
+    for (const char* item : designOnly) EXPECT_FALSE(Item(item)->isEnabled()) << item;
+    Item("mnuFileNewSign")->trigger();
+    for (const char* item : designOnly) EXPECT_TRUE(Item(item)->isEnabled()) << item;
 }
 
 TEST_F(MainUiTest, MenusAndToolbarFollowEveryKind) {
@@ -294,12 +317,12 @@ TEST_F(MainUiTest, TheMenuTreeHasTheItemsInOrder) {
     for (QAction* a : file->actions())
         if (!a->isSeparator() && a->isVisible()) texts << a->text();
     EXPECT_EQ(texts, (QStringList{"&New Design", "&Open Design", "&Save Design", "Save Design &As",
-                                  "Report Print Options", "&Print", "Project Info", "E&xit"}));
+                                  "&Report Print Options", "&Print", "Project &Info", "E&xit"}));
     EXPECT_EQ(Item("mnuFileOpen")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     EXPECT_EQ(Item("mnuResultsCC")->text(), QStringLiteral("C && C &Extern Pres Coeff"));
     QStringList bar;
     for (QAction* a : main->menuBar()->actions()) bar << a->text();
-    EXPECT_EQ(bar, (QStringList{"&File", "&Design", "&Calculators", "Standards", "&Options", "&Window", "&Help"}));
+    EXPECT_EQ(bar, (QStringList{"&File", "&Design", "&Calculators", "&Standards", "&Options", "&Window", "&Help"}));
     // The pop-up menus are not on the bar.
     EXPECT_NE(host->Menus().Menu(QStringLiteral("mnuPopUp")), nullptr);
     EXPECT_EQ(Item("Toolbar1_CompDraw")->toolTip(), QStringLiteral("Compostie Drawing"));
@@ -836,16 +859,7 @@ TEST_F(MainUiTest, ModalDialogsBelongToTheMainWindowWithACloseBoxOnly) {
 // The first MWFRS results of a building: the composite sketch, brought in front of the result
 // windows, stands beside the one of wind direction 1 (on top of the others), not over it.
 TEST_F(MainUiTest, TheCompositeSketchOpensBesideTheFirstResults) {
-    main->resize(1600, 1000);
-    Settle();
-    Item("mnuFileNewBuilding")->trigger();
-    DeletePending();
-    test::OneSectionBuilding();
-    modResultsCommands::SetMethodChoice([] { DataContainer().MWFRSMethodIndex = 1; });
-    Boxes().Reset();
-    Item("mnuResultsMWFRS")->trigger();
-    DeletePending();
-    modResultsCommands::SetMethodChoice(nullptr);
+    BuildingWithResults();
     ASSERT_TRUE(DataContainer().MWFRSCalculationsFlag);
     auto* sketch = dynamic_cast<QtForm*>(Forms::Find("frmCompDraw"));
     ASSERT_NE(sketch, nullptr);
@@ -855,6 +869,156 @@ TEST_F(MainUiTest, TheCompositeSketchOpensBesideTheFirstResults) {
     ASSERT_NE(top, nullptr);
     EXPECT_FALSE(sketch->SubWindow()->geometry().intersects(top->geometry()))
         << sketch->SubWindow()->geometry().x() << " " << top->geometry().right();
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+}  // namespace
+}  // namespace brv
+
+namespace brv {
+namespace {
+
+// Esc in the page dialog cancels the print, as its close box does: the printer dialog does not come
+// and nothing is printed (before, Esc went on to the printer dialog as OK does). OK goes on to it.
+TEST_F(MainUiTest, EscInThePageDialogCancelsThePrint) {
+    Item("mnuFileNewBuilding")->trigger();
+    DeletePending();
+    auto& printer = test::Services().Dialogs.PrinterAnswers;
+    printer.push_back(std::nullopt);  // the printer dialog, when it comes, is cancelled
+    QTimer::singleShot(0, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape);
+    });
+    Item("mnuFilePrint")->trigger();
+    EXPECT_EQ(printer.size(), 1u);
+    QTimer::singleShot(0, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    });
+    Item("mnuFilePrint")->trigger();
+    EXPECT_TRUE(printer.empty());
+    EXPECT_TRUE(test::Services().Dialogs.Printed.empty());
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// Window > Cascade keeps every window's size, and so does Restore after it and the next opening:
+// before, the composite sketch, whose controls stand without a layout, was left its title bar only
+// (about 120 by 18 pixels). The sketch's first size is 7425 by 6390 twips.
+TEST_F(MainUiTest, CascadeKeepsEveryWindowsSize) {
+    main->resize(1600, 1000);
+    Settle();
+    Item("mnuFileNewBuilding")->trigger();
+    Item("mnuInputLocal")->trigger();
+    Item("Toolbar1_CompDraw")->trigger();
+    DeletePending();
+    std::map<QMdiSubWindow*, QSize> sizes;
+    for (QMdiSubWindow* sub : main->MdiArea()->subWindowList())
+        if (sub->isVisible()) sizes[sub] = sub->size();
+    ASSERT_GE(sizes.size(), 4u);  // the section list, the main section, the location, the sketch
+    Item("mnuWindowCascade")->trigger();
+    for (const auto& [sub, size] : sizes)
+        EXPECT_EQ(sub->size(), size) << sub->windowTitle().toStdString() << ": " << sub->width() << " by "
+                                     << sub->height() << " pixels";
+    auto* sketch = dynamic_cast<QtForm*>(Forms::Find("frmCompDraw"));
+    ASSERT_NE(sketch, nullptr);
+    EXPECT_EQ(sketch->Width(), 7425);
+    EXPECT_EQ(sketch->Height(), 6390);
+    sketch->SetWindowState(vbMaximized);
+    sketch->SetWindowState(vbNormal);
+    EXPECT_EQ(sketch->Width(), 7425);
+    EXPECT_EQ(sketch->Height(), 6390);
+    sketch->Unload();
+    DeletePending();
+    Item("Toolbar1_CompDraw")->trigger();
+    sketch = dynamic_cast<QtForm*>(Forms::Find("frmCompDraw"));
+    ASSERT_NE(sketch, nullptr);
+    EXPECT_EQ(sketch->Width(), 7425);
+    EXPECT_EQ(sketch->Height(), 6390);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// Every item of every menu is reached by an access key of its own: the menu bar, every menu and
+// submenu, the pop-up menus of the main window and of its windows, the New Design button's menu,
+// the recent files and a Window menu with more windows than its nine numbers. Before, "C && C
+// &Extern Pres Coeff" and "&Eccentricity" shared E, and Standards, its items and others had none.
+TEST_F(MainUiTest, EveryMenuItemHasAnAccessKeyOfItsOwn) {
+    BuildingWithResults();  // result windows with their clipboard menus
+    ASSERT_TRUE(DataContainer().MWFRSCalculationsFlag);
+    for (const char* item : {"mnuInputLocal", "mnuInputHghtIncre", "mnuStructBuildingsManFact", "mnuInputCompClad",
+                             "mnuFactCalcVelPres", "mnuFactCalcGustRigid"})
+        Item(item)->trigger();
+    DeletePending();
+    for (int16_t i = 0; i < 4; ++i)
+        host->SetRecentFileItem(i, NumberedMenuItem(i + 1, "   ", "/tmp/Design" + std::to_string(i) + ".brv"));
+    QMenu* windows = host->Menus().Menu(QStringLiteral("mnuWindow"));
+    emit windows->aboutToShow();
+    ASSERT_GT(main->MdiArea()->subWindowList().size(), 9);
+    EXPECT_NE(windows->findChild<QAction*>(QStringLiteral("mnuWindowMore")), nullptr);
+
+    std::vector<QWidget*> menus{main->menuBar()};
+    for (QMenu* menu : main->findChildren<QMenu*>()) menus.push_back(menu);
+    int items = 0;
+    for (QWidget* menu : menus) {
+        std::map<QString, QString> keys;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator() || !a->isVisible()) continue;
+            ++items;
+            const QString key = QKeySequence::mnemonic(a->text()).toString();
+            EXPECT_FALSE(key.isEmpty()) << menu->objectName().toStdString() << ": " << a->text().toStdString();
+            const auto [it, fresh] = keys.emplace(key, a->text());
+            EXPECT_TRUE(fresh || key.isEmpty()) << menu->objectName().toStdString() << ": " << a->text().toStdString()
+                                                << " and " << it->second.toStdString();
+        }
+    }
+    EXPECT_GE(items, 60);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// Esc closes every window, as it closes a dialog, whether a control of the window or its frame has
+// the focus: before, it closed neither the help window nor the optional factors window.
+TEST_F(MainUiTest, EscClosesEveryWindow) {
+    host->Load(StartupTimings{0, 60000});
+    const struct {
+        const char* Item;  // the command that opens the window; none when it is open already
+        const char* Window;
+    } ways[] = {
+        {nullptr, "frmCopyright"},
+        {nullptr, "frmDesignStartup"},
+        {"mnuFileNewBuilding", "frmSection"},
+        {nullptr, "frmSectionList"},
+        {"mnuInputLocal", "frmLocalInput"},
+        {"mnuInputHghtIncre", "frmHghtIncrmnt"},
+        {"mnuStructBuildingsManFact", "frmBldgFactors"},
+        {"mnuInputCompClad", "frmCompCladInput"},
+        {"Toolbar1_CompDraw", "frmCompDraw"},  // one section: no wall list, the frame has the focus
+        {"mnuProjectInfo", "frmProjInfo"},
+        {"mnuFactCalcVelPres", "frmDetailsVelPres"},
+        {"mnuHelpCI", "frmUserGuide"},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Window);
+        if (way.Item) Item(way.Item)->trigger();
+        DeletePending();
+        auto* window = dynamic_cast<QWidget*>(Forms::Find(way.Window));
+        ASSERT_NE(window, nullptr);
+        auto* form = dynamic_cast<QtForm*>(window);
+        QWidget* frame = form ? form->SubWindow() : nullptr;
+        if (frame)
+            main->MdiArea()->setActiveSubWindow(form->SubWindow());
+        else
+            window->activateWindow();
+        Settle();
+        QWidget* key = window->focusWidget() ? window->focusWidget() : frame ? frame : window;
+        QTest::keyClick(key, Qt::Key_Escape);
+        DeletePending();
+        EXPECT_EQ(Forms::Find(way.Window), nullptr);
+        // Esc on the start dialog is its Cancel: no design.
+        if (std::string(way.Window) == "frmDesignStartup") {
+            EXPECT_EQ(DataContainer().StructureIndex(), -1);
+        }
+    }
     EXPECT_EQ(ErrorCount(), 0u);
 }
 

@@ -6,7 +6,6 @@
 #include "building/SectionSizes.h"
 #include "building/claDataMainBdg.h"
 #include "model/Codes.h"
-#include "model/HipRidge.h"
 #include "model/RoofSlope.h"
 #include "model/Units.h"
 #include "model/claDataContainer.h"
@@ -191,25 +190,6 @@ bool DropLoneCommonRoof(claDataFactors& factors, claDataMainBdg& building) {
     if (building.SatCollection.Count() > 1 || factors.CommonRoofFlag() != 1) return false;
     SwitchCommonRoof(factors, building, false);
     return true;
-}
-
-int16_t CheckCommonRoofSlopes(claDataSatBdg& commonRoof) {
-    constexpr int16_t kHipped = 3;
-    if (commonRoof.RoofShapeIndex() != kHipped) return 0;
-    const float alongFaces = CSng(commonRoof.RoofSlope(1, 1));  // "A & B", rise per 12
-    const float hipEnds = CSng(commonRoof.RoofSlope(1, 2));     // "C & D"
-    if (alongFaces == 0 || hipEnds == 0) return 0;
-    // The common roof's wall lengths are the building's plan extents, in ft.
-    const float w1 = CSng(Variant(commonRoof.WallDimen(1, 1, 1)));
-    const float w2 = CSng(Variant(commonRoof.WallDimen(1, 1, 2)));
-    const bool ridgeAlongW1 = commonRoof.RidgeDirect() % 2 == 0;
-    const float across = ridgeAlongW1 ? w2 : w1;
-    const float along = ridgeAlongW1 ? w1 : w2;
-    // The C & D faces meet before they reach the ridge of the A & B faces.
-    if (!HippedRidge(across, along, alongFaces, hipEnds).Turned) return 0;
-    MsgBox("This is not a valid roof configuration, to fix please make CD steeper.", vbOKOnly | vbInformation,
-           "Warning");
-    return 1;
 }
 
 namespace {

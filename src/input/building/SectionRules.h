@@ -56,13 +56,6 @@ void CheckOpeningHeight(const claDataFactors& factors);
 // switched on is switched off. Returns true when it was on (the windows then refresh).
 bool DropLoneCommonRoof(claDataFactors& factors, claDataMainBdg& building);
 
-// The hipped common roof test: the ridge stands at the height the A & B faces reach over half the
-// width across it, and the hipped ends (C & D) must rise to it within half the length along it.
-// When they cannot, shows "This is not a valid roof configuration, to fix please make CD steeper."
-// and returns 1; otherwise 0.
-// Works in ft and rise per 12 whatever the units and slope format; stores nothing.
-int16_t CheckCommonRoofSlopes(claDataSatBdg& commonRoof);
-
 // What became of a text typed into a roof row, an eave height or a wall's length.
 enum class RoofEntry { Stored, NoNumber, Refused };
 // A text typed into row `row` of a section's (or the common roof's) roof grid, in the slope format and

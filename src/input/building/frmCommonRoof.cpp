@@ -234,7 +234,6 @@ void frmCommonRoof::ShowData() {
     const bool inUse = n > 1 && factors.CommonRoofFlag() == 1;
     SetInputsEnabled(inUse);
     chkRoofMethod->setEnabled(inUse);
-    if (inUse && input::CheckCommonRoofSlopes(roof) == 1) grdRoofSlope->setFocus();
 
     grdRoofSlope->SetColWidth(1, 1000);
     grdRoofSlope->SetColAlignment(1, FlexGrid::flexAlignRightCenter);

@@ -22,8 +22,9 @@ public:
 
 protected:
     void Form_Load() override;
-    // Shows the common roof, enables its inputs while it is in use, runs the hipped roof test and
-    // refreshes the height list and the composite sketch when they are open.
+    // Shows the common roof, enables its inputs while it is in use, and refreshes the height list and
+    // the composite sketch when they are open. A hipped roof is taken as a section's is (HippedRidge):
+    // hip ends that would overlap meet lower, which is no fault to warn of.
     void ShowData() override;
 
 private:

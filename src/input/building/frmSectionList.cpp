@@ -74,9 +74,9 @@ frmSectionList::frmSectionList() : QtForm("frmSectionList") {
 
     mnuSectionListPopup_ = new QMenu(QStringLiteral("SectionListPopup"), this);
     mnuSectionListPopup_->setObjectName(QStringLiteral("mnuSectionListPopup"));
-    QAction* open = mnuSectionListPopup_->addAction(QStringLiteral("Open Section"));
+    QAction* open = mnuSectionListPopup_->addAction(QStringLiteral("&Open Section"));
     open->setObjectName(QStringLiteral("mnuSectionListPopupOpen"));
-    QAction* remove = mnuSectionListPopup_->addAction(QStringLiteral("Remove Section"));
+    QAction* remove = mnuSectionListPopup_->addAction(QStringLiteral("&Remove Section"));
     remove->setObjectName(QStringLiteral("mnuSectionListPopupRemove"));
     On(open, &QAction::triggered, "mnuSectionListPopupOpen_Click", [this] { cmdOpen_->click(); });
     On(remove, &QAction::triggered, "mnuSectionListPopupRemove_Click", [this] { cmdRemove_->click(); });

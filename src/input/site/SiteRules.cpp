@@ -49,18 +49,6 @@ std::vector<std::string> ExposureChoices(int32_t standardType) {
 
 int16_t FirstExposureCode(int32_t standardType) { return FirstExposureUnderEdition(standardType); }
 
-int ApplyEditionExposures(claDataLocal& local, int32_t standardType, int16_t directions) {
-    int changed = 0;
-    for (int16_t dir = 0; dir < directions; ++dir) {
-        const int16_t exposure = local.ExposureIndexList(dir);
-        const int16_t now = ExposureUnderEdition(exposure, standardType);
-        if (now == exposure) continue;
-        local.SetExposureIndexList(dir, now);
-        ++changed;
-    }
-    return changed;
-}
-
 std::string ExposureLetter(int16_t code) {
     static const char* const letters[] = {"A", "B", "C", "D"};
     return code >= 0 && code <= 3 ? letters[code] : "";

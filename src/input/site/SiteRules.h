@@ -1,7 +1,7 @@
 #pragma once
 // Rules of the location window that store into the site record. Each runs once, when its cause
-// changes (the user's choice of a region, a refresh under another edition); a refresh that only
-// shows values stores nothing.
+// changes (the user's choice of a region or an exposure); a refresh that only shows values stores
+// nothing. The edition's exposures are the edition's own rule (claDataContainer::SetStandardType).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,10 +30,6 @@ bool ChooseMapRegion(claDataLocal& local, int16_t region);
 // code of the first of them: ASCE 7-02 has no exposure A.
 std::vector<std::string> ExposureChoices(int32_t standardType);
 int16_t FirstExposureCode(int32_t standardType);
-
-// Under ASCE 7-02 an exposure A of one of the first `directions` wind directions becomes B. Returns
-// the number of directions changed.
-int ApplyEditionExposures(claDataLocal& local, int32_t standardType, int16_t directions);
 
 // The letter of a stored exposure code (0 A .. 3 D), shown as stored whatever the edition.
 std::string ExposureLetter(int16_t code);

@@ -269,9 +269,9 @@ QMenu* frmHghtIncrmnt::RowMenu() {
         // Without the main window (a window on its own): the same two commands on the same rows.
         ownMenu_ = new QMenu(QStringLiteral("PopUp"), this);
         ownMenu_->setObjectName(QStringLiteral("mnuPopUp"));
-        QAction* insert = ownMenu_->addAction(QStringLiteral("Insert Row"));
+        QAction* insert = ownMenu_->addAction(QStringLiteral("&Insert Row"));
         insert->setObjectName(QStringLiteral("mnuPopUpInsertRow"));
-        QAction* remove = ownMenu_->addAction(QStringLiteral("Delete Row"));
+        QAction* remove = ownMenu_->addAction(QStringLiteral("&Delete Row"));
         remove->setObjectName(QStringLiteral("mnuPopUpDeleteRow"));
         On(insert, &QAction::triggered, "mnuPopUpInsertRow_Click", [] { GridControl().InsertCells(); });
         On(remove, &QAction::triggered, "mnuPopUpDeleteRow_Click", [] { GridControl().DeleteCells(); });

@@ -152,13 +152,6 @@ void frmLocalInput::ShowData() {
     claDataLocal& l = Site();
     const int32_t edition = c.StandardType();
     const int16_t rows = ExposureRows();
-    // The rule of the edition, run when the edition or the directions shown change: ASCE 7-02 has no
-    // exposure A.
-    if (editionShown_ != std::make_pair(edition, rows)) {
-        editionShown_ = {edition, rows};
-        input::ApplyEditionExposures(l, edition, static_cast<int16_t>(rows - 1));
-    }
-
     exposureEditor_->Commit();
     grdMultiExpose->SetRows(rows);
     FillList(cboGridEdit, input::ExposureChoices(edition));
@@ -267,8 +260,6 @@ void frmLocalInput::OpenExposureEditor() {
     grdMultiExpose->SetCol(1);
     const int32_t edition = DataContainer().StandardType();
     const auto dir = static_cast<int16_t>(row - 1);
-    // The direction being edited has no exposure A under ASCE 7-02.
-    input::ApplyEditionExposures(Site(), edition, static_cast<int16_t>(row));
     const int item = Site().ExposureIndexList(dir) - input::FirstExposureCode(edition);
     {
         const QSignalBlocker block(cboGridEdit);

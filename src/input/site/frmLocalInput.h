@@ -3,7 +3,6 @@
 // wind-speed map), the exposure category of each wind direction, and the topography with the
 // distances Lh, H and x and a picture of the shape. Only the user's edits store; a refresh shows.
 #include <cstdint>
-#include <utility>
 
 #include <QString>
 
@@ -25,8 +24,8 @@ public:
 
 protected:
     void Form_Load() override;
-    // Shows the site record. Under ASCE 7-02 a shown exposure A becomes B, once for each change of
-    // the edition or of the wind directions shown.
+    // Shows the site record; the edition's list of exposures (no A under ASCE 7-02, whose edition
+    // has turned the site's A into B).
     void ShowData() override;
     // The speed box's keys.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -67,8 +66,6 @@ private:
     QLineEdit* txtX;
     QLabel* lblLengthUnit[3];
     SurfaceCanvas* imgPicture;
-    // The edition and the number of wind directions under which exposure A was last turned into B.
-    std::pair<int32_t, int16_t> editionShown_{-1, -1};
     QString speedText_;  // the speed box's text as last shown or taken
     // The speed held before the edit in hand (as last shown) and its text: a refused speed puts it back.
     struct ShownSpeed {

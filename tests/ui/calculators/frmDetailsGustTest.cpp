@@ -148,7 +148,9 @@ TEST_F(GustWindowTest, AValueTooLargeForTheResultsIsRefusedOnceByName) {
 // gives, naming the box, in both windows that take it; the ratio before stays and so do the results.
 TEST_F(GustWindowTest, ADampingRatioThatIsZeroAsAFractionIsRefusedByName) {
     const QString tiny = "0." + QString(44, '0') + "1";  // 1e-45
-    const std::string message = InputRefusalMessage("\u03b2", tiny.toStdString(), factors::DampingRatioRefusal());
+    const std::string message = "\u03b2 = " + tiny.toStdString() +
+                                " cannot be used: it is too small for the gust effect factor of ASCE 7 Eq. 6-10, "
+                                "which divides by it (0 is a ratio not known).\rThe previous value of \u03b2 is kept.";
     frmDetailsGust* flexible = Gust(false);
     ASSERT_NE(flexible, nullptr);
     TypeFlexibleExample(flexible);

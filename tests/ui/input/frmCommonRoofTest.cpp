@@ -1,5 +1,5 @@
 // The common roof window driven as a user would: the switch, the heights passed to the sections, the
-// roof grid, the ridge options, the hipped roof warning, and what a refresh must leave alone.
+// roof grid, the ridge options, a hipped roof whose ends meet lower, and what a refresh must leave alone.
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -258,24 +258,27 @@ TEST_F(frmCommonRoofTest, RoofShapeGridAndRidge) {
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
-TEST_F(frmCommonRoofTest, AHippedRoofTooShallowAtItsEndsWarnsAtEveryRefresh) {
-    // The plan is 100 ft (W1) by 40 + 30 = 70 ft; ridge along W1, "A & B" 6 in 12: the ridge is
-    // 35 x 6 / 12 = 17.5 ft high. "C & D" at 2 in 12 reaches it after 17.5 x 12 / 2 = 105 ft, more
-    // than half of 100 ft; at 5 in 12 after 42 ft.
+// A hipped common roof whose ends are too flat to reach the ridge of its A & B planes is a roof the
+// program computes, as a section's is: its ridge stands where the hip ends meet. The window shows it
+// without a word and leaves the focus where the user types. By hand: the plan is 100 ft (W1) by
+// 40 + 30 = 70 ft, the ridge along W1; A & B at 6 in 12 would meet 35 x 6 / 12 = 17.5 ft above the
+// eaves, the hip ends at 2 in 12 meet 50 x 2 / 12 = 8.33 ft above them: the ridge is 10 + 8.33 =
+// 18.33 ft high.
+TEST_F(frmCommonRoofTest, AHippedRoofWhoseEndsMeetLowerIsTakenWithoutAWarning) {
     TwoSections();
     Factors().SetCommonRoofFlag(1);
     Roof().SetWallHeight(1, 10);
     Roof().SetRoofShapeIndex(3);
+    Roof().SetRidgeDirect(0);
     Roof().SetRoofSlope(1, 1, Variant(6.0f));
     Roof().SetRoofSlope(1, 2, Variant(2.0f));
     Open();
-    ASSERT_EQ(Boxes().Boxes.size(), 1u);
-    EXPECT_EQ(Boxes().Boxes[0].Title, "Warning");
-    Type(window_, "txtWallHeight", "1");
-    EXPECT_EQ(Boxes().Boxes.size(), 2u);
-    Roof().SetRoofSlope(1, 2, Variant(5.0f));
+    EXPECT_NEAR(Roof().RidgeHeight(), 18.33f, 0.01f);
+    Type(window_, "txtWallHeight", "12");
+    EXPECT_EQ(Roof().WallHeight(1), 12.0f);
+    EXPECT_TRUE(Eave()->hasFocus());
     window_->Refreshdata();
-    EXPECT_EQ(Boxes().Boxes.size(), 2u);
+    EXPECT_TRUE(Boxes().Boxes.empty()) << Boxes().Boxes[0].Prompt;
     EXPECT_EQ(ErrorCount(), 0u);
 }
 

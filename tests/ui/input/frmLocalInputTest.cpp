@@ -13,7 +13,9 @@
 
 #include "../../drawing/DrawingTestSupport.h"
 #include "../WindowFixture.h"
+#include "calculators/CalculatorSupport.h"
 #include "input/site/frmLocalInput.h"
+#include "model/Codes.h"
 #include "model/Units.h"
 #include "model/claDataContainer.h"
 #include "model/claDataLocal.h"
@@ -239,6 +241,32 @@ TEST_F(frmLocalInputTest, ExposureGridFirstRowSetsAllDirectionsAndAsce702HasNoA)
     ASSERT_EQ(Grid()->Rows(), 2);
     PickInCell(w_, "grdMultiExpose", 1, 1, Qt::Key_D);
     EXPECT_EQ(Exposures(), "DDDD");
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// Every edition code the container holds, 0 (ASCE 7-98) and any other (ASCE 7-02, which has no
+// exposure A), takes an exposure A by one rule: the edition turns the site's A into B, the location
+// window shows the site's letter in every row and offers it first, and a calculator computes with it
+// and lists it first.
+TEST_F(frmLocalInputTest, TheSiteTheWindowAndTheCalculatorsTakeAnExposureAUnderAnEditionAlike) {
+    test::NewBuilding(100, 60);
+    Open();
+    for (int32_t edition : {0, 1, 2}) {
+        SCOPED_TRACE(edition);
+        for (int16_t d = 0; d < 4; ++d) Site().SetExposureIndexList(d, kExposureA);
+        SwitchEdition(edition);
+        const int16_t site = edition == 0 ? kExposureA : kExposureB;
+        const std::string letter = edition == 0 ? "A" : "B";
+        EXPECT_EQ(Exposures(), letter + letter + letter + letter);
+        for (int32_t row = 1; row <= 4; ++row) EXPECT_EQ(Grid()->TextMatrix(row, 1), letter) << row;
+        auto* list = Child<QComboBox>(w_, "cboGridEdit");
+        ASSERT_EQ(list->count(), edition == 0 ? 4 : 3);
+        EXPECT_EQ(list->itemText(0).toStdString(), letter);
+        EXPECT_EQ(calculators::EffectiveExposure(kExposureA), site);
+        EXPECT_EQ(calculators::ExposureList().front(), letter);
+        EXPECT_EQ(calculators::ExposureListIndex(kExposureA), 0);
+        EXPECT_EQ(calculators::ExposureOfListIndex(0), site);
+    }
     EXPECT_EQ(ErrorCount(), 0u);
 }
 

@@ -164,8 +164,8 @@ TEST_F(frmSectionListTest, ThePopUpMenuPressesTheButtons) {
     auto* menu = w->findChild<QMenu*>("mnuSectionListPopup");
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->actions().size(), 2);
-    EXPECT_EQ(menu->actions()[0]->text(), "Open Section");
-    EXPECT_EQ(menu->actions()[1]->text(), "Remove Section");
+    EXPECT_EQ(menu->actions()[0]->text(), "&Open Section");
+    EXPECT_EQ(menu->actions()[1]->text(), "&Remove Section");
 
     Select(*w, {0});  // the header alone opens nothing; the list is refilled without selection
     menu->actions()[0]->trigger();
