@@ -63,8 +63,7 @@ QString TypedWidest(const QLineEdit* box, const QString& unit) {
     if (unit == "mph" || unit == "m/s") return "987.354";
     if (unit == "%" || unit == "% Critical" || unit == "deg") return "48.765";
     if (unit == "Hz" || unit.isEmpty()) return "9.876";
-    ADD_FAILURE() << box->objectName().toStdString() << ": nothing known to type for \"" << unit.toStdString()
-                  << "\"";
+    ADD_FAILURE() << box->objectName().toStdString() << ": nothing known to type for \"" << unit.toStdString() << "\"";
     return {};
 }
 
@@ -100,7 +99,8 @@ protected:
         const QRect b = box->geometry();
         for (QLabel* l : box->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
             const QRect g = l->geometry();
-            if (!l->isVisible() || g.left() <= b.center().x() || g.center().y() < b.top() || g.center().y() > b.bottom())
+            if (!l->isVisible() || g.left() <= b.center().x() || g.center().y() < b.top() ||
+                g.center().y() > b.bottom())
                 continue;
             if (!unit || g.left() < unit->x()) unit = l;
         }
@@ -171,9 +171,8 @@ protected:
         EXPECT_LE(ink.right(), parent->width()) << name << "'s unit runs out of its frame";
         for (QWidget* other : siblings)
             if (other != unit && other != box && other->isVisible() && !other->geometry().contains(ink)) {
-                EXPECT_FALSE(Ink(other).intersects(ink))
-                    << name << "'s unit \"" << unit->text().toStdString() << "\" runs into "
-                    << other->objectName().toStdString();
+                EXPECT_FALSE(Ink(other).intersects(ink)) << name << "'s unit \"" << unit->text().toStdString()
+                                                         << "\" runs into " << other->objectName().toStdString();
             }
     }
 
@@ -269,9 +268,9 @@ TEST_F(NumberBoxWidthsTest, EveryNumberBoxShowsItsWidestNumberWhole) {
                 DataContainer().CalcDetails().Gust.GRigidFlexStructFlag = rigid;
                 CheckEveryState("frmDetailsGust", where + "frmDetailsGust" + (rigid ? " rigid" : " flexible"));
             }
-            for (const char* window : {"frmDetailsVelPres", "frmDetailsEccentricity", "frmDetailsExternPres",
-                                       "frmDetailsInternPres", "frmDetailsMWFRS", "frmDetailsCompClad",
-                                       "frmDetailsCompCladPres"})
+            for (const char* window :
+                 {"frmDetailsVelPres", "frmDetailsEccentricity", "frmDetailsExternPres", "frmDetailsInternPres",
+                  "frmDetailsMWFRS", "frmDetailsCompClad", "frmDetailsCompCladPres"})
                 CheckEveryState(window, where + window);
         }
 

@@ -1,7 +1,6 @@
 #include "input/structures/StructureWindow.h"
 
 #include <QFont>
-#include <algorithm>
 #include <utility>
 
 #include "input/structures/StructureRules.h"
@@ -45,13 +44,9 @@ void StructureWindow::ShowData() {
     RunHandler(drawHandler_, [&] { DrawSketch(sketch_->Drawing()); });
 }
 
-QLabel* StructureWindow::UnitLabel(QWidget* parent, int index, int32_t left, int32_t top) {
-    return LengthUnit(MakeCaption(parent, "lblLenUnit", index, left, top, 135, 255,
-                                  QString::fromStdString(units::Name(units::Length, kUSUnits))));
-}
-
 QLabel* StructureWindow::UnitLabel(QWidget* parent, int index, const QLineEdit* box, int32_t top) {
-    return UnitLabel(parent, index, PixelsToTwips(box->x() + box->width()) + 60, top);
+    return LengthUnit(MakeCaption(parent, "lblLenUnit", index, AfterBox(box), top, 135, 255,
+                                  QString::fromStdString(units::Name(units::Length, kUSUnits))));
 }
 
 QLabel* StructureWindow::LengthUnit(QLabel* label) {
@@ -59,16 +54,29 @@ QLabel* StructureWindow::LengthUnit(QLabel* label) {
     return label;
 }
 
+int32_t StructureWindow::AfterBox(const QLineEdit* box) { return PixelsToTwips(box->x() + box->width()) + 60; }
+
+int32_t StructureWindow::LengthBoxWidth() { return boxes::Width(boxes::Holds::Length, units::kInputLengthDecimals); }
+
 QLineEdit* StructureWindow::LengthBox(QWidget* parent, const char* name, const char* changeHandler, int32_t left,
                                       int32_t top, void (claDataStructure::*set)(int16_t, const Variant&),
-                                      int32_t width, int32_t height) {
-    width = std::max(width, boxes::Width(boxes::Holds::Length, 1));
-    QLineEdit* box = MakeNumericBox(parent, name, left, top, width, height, NoNegatives, Decimals);
+                                      int32_t height) {
+    QLineEdit* box = MakeNumericBox(parent, name, left, top, LengthBoxWidth(), height, NoNegatives, Decimals);
     box->setAlignment(Qt::AlignRight);
     On(box, &QLineEdit::textChanged, changeHandler, [set](const QString& text) {
         if (const auto length = units::ParseTyped(text.toStdString(), units::Length, units::kZeroWhenNoNumber))
             (input::CurrentStructure().*set)(0, Variant(length->Shown));
     });
+    return box;
+}
+
+QLineEdit* StructureWindow::SolidityBox(QWidget* parent, const char* name, int32_t left, int32_t top,
+                                        const char* unitName, int32_t unitTop, int32_t unitWidth) {
+    QLineEdit* box =
+        MakeNumericBox(parent, name, left, top, boxes::Width(boxes::Holds::Percent, units::kInputPercentDecimals), 285,
+                       NoNegatives, Decimals);
+    box->setAlignment(Qt::AlignRight);
+    MakeCaption(parent, unitName, AfterBox(box), unitTop, unitWidth, 255, QStringLiteral("%"));
     return box;
 }
 

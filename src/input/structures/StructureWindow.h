@@ -9,7 +9,7 @@
 //
 //   frmChimTank::frmChimTank()
 //       : StructureWindow("frmChimTank", {.Keeper = ChimTankFormControl, ..., .DrawHandler = "DrawChimTank"}) {
-//       txtStructureHeight = LengthBox(Frame2, "txtStructureHeight", "txtStructureHeight_change", 1800, 1440,
+//       txtStructureHeight = LengthBox(Frame2, "txtStructureHeight", "txtStructureHeight_change", 1620, 1440,
 //                                      &claDataStructure::SetStructureHeight);
 //       UnitLabel(Frame2, 1, txtStructureHeight, 1440);
 //       RefreshWhenLeft(txtStructureHeight, "txtStructureHeight_lostFocus");
@@ -63,19 +63,26 @@ protected:
     // Draws the window's picture on the sketch (and clears it first where the picture does not).
     virtual void DrawSketch(Surface& sketch) = 0;
 
-    // Element index of the window's length unit labels "lblLenUnit" (135 x 255 twips); after a box, it
-    // stands 60 twips after the box's right edge.
-    QLabel* UnitLabel(QWidget* parent, int index, int32_t left, int32_t top);
+    // Element index of the window's length unit labels "lblLenUnit" (135 x 255 twips), 60 twips after
+    // the box's right edge.
     QLabel* UnitLabel(QWidget* parent, int index, const QLineEdit* box, int32_t top);
     // A label made otherwise that the refresh writes the length unit in.
     QLabel* LengthUnit(QLabel* label);
-    // A length box of the structure record (285 twips high unless given, right-aligned, no negatives), at
-    // least as wide as the widest length it shows (one decimal, "###0.0"): typing stores at once through
-    // set, in the unit system in force; a box holding no number stores 0, a number too large for the
-    // record stores nothing.
+    // Where a box's unit stands: 60 twips after the box's right edge.
+    static int32_t AfterBox(const QLineEdit* box);
+    // The width of a box of the structure record's lengths: its widest length with the decimals the
+    // record shows them with ("9999.999").
+    static int32_t LengthBoxWidth();
+    // A length box of the structure record (285 twips high unless given, right-aligned, no negatives,
+    // LengthBoxWidth wide): typing stores at once through set, in the unit system in force; a box
+    // holding no number stores 0, a number too large for the record stores nothing.
     QLineEdit* LengthBox(QWidget* parent, const char* name, const char* changeHandler, int32_t left, int32_t top,
-                         void (claDataStructure::*set)(int16_t, const Variant&), int32_t width = 0,
-                         int32_t height = 285);
+                         void (claDataStructure::*set)(int16_t, const Variant&), int32_t height = 285);
+    // The solidity box (285 twips high, right-aligned, no negatives), as wide as the widest percentage
+    // the record shows ("99.999"), and its "%" label after it (`unitWidth` x 255 twips). The window
+    // stores what is typed.
+    QLineEdit* SolidityBox(QWidget* parent, const char* name, int32_t left, int32_t top, const char* unitName,
+                           int32_t unitTop, int32_t unitWidth);
     // A list (315 twips high) whose pick stores the chosen position through `store` and refreshes the
     // window.
     QComboBox* List(QWidget* parent, const char* name, const char* clickHandler, int32_t left, int32_t top,

@@ -29,11 +29,11 @@ frmChimTank::frmChimTank()
     MakeCaption(Frame2, "Label8", 240, 360, 615, 255, "Shape");
     Label7 = MakeCaption(Frame2, "Label7", 240, 1080, 1095, 255, input::WidthCaption(0));
     cboStructureShape = ShapeList(Frame2, "cboStructureShape", "cboStructureShape_Click", 240, 600, Label7);
-    txtStructureWidth = LengthBox(Frame2, "txtStructureWidth", "txtStructureWidth_change", 1800, 1080,
+    txtStructureWidth = LengthBox(Frame2, "txtStructureWidth", "txtStructureWidth_change", 1620, 1080,
                                   &claDataStructure::SetStructureWidth);
     UnitLabel(Frame2, 0, txtStructureWidth, 1080);
     MakeCaption(Frame2, "Label6", 240, 1440, 735, 255, "Height");
-    txtStructureHeight = LengthBox(Frame2, "txtStructureHeight", "txtStructureHeight_change", 1800, 1440,
+    txtStructureHeight = LengthBox(Frame2, "txtStructureHeight", "txtStructureHeight_change", 1620, 1440,
                                    &claDataStructure::SetStructureHeight);
     UnitLabel(Frame2, 1, txtStructureHeight, 1440);
     Label1 = MakeCaption(Frame2, "Label1", 240, 1845, 1590, 225, "Surface Classification");

@@ -7,7 +7,6 @@
 
 #include "drawing/claDrawStructure.h"
 #include "input/structures/StructureRules.h"
-#include "model/BoxWidths.h"
 #include "model/claDataStructure.h"
 #include "model/modGlobalVariables.h"
 #include "ui/Controls.h"
@@ -35,18 +34,17 @@ frmDomed::frmDomed()
 
     auto* frame = MakeCaption<QGroupBox>(this, "Frame1", 180, 900, 2895, 2415, "Structure Dimensions");
     MakeCaption(frame, "lblDiameter", 180, 360, 975, 255, "Diameter:");
-    // The dome's lengths show one decimal ("###0.0").
-    const int32_t lengthBox = boxes::Width(boxes::Holds::Length, 1);
+    const int32_t lengthBox = LengthBoxWidth();
     txtDiameter = MakeNumericBox(frame, "txtDiameter", 1380, 360, lengthBox, 315, NoNegatives, Decimals);
     txtDiameter->setAlignment(Qt::AlignRight);
     MakeCaption(frame, "lblWallHeight", 180, 780, 975, 255, "Eave Height:");
-    txtWallHeight = LengthBox(frame, "txtWallHeight", "txtWallHeight_Change", 1380, 780,
-                              &claDataStructure::SetSupportHeight, lengthBox, 315);
+    txtWallHeight =
+        LengthBox(frame, "txtWallHeight", "txtWallHeight_Change", 1380, 780, &claDataStructure::SetSupportHeight, 315);
     MakeCaption(frame, "lblRoofRise", 180, 1200, 975, 255, "Roof Rise:");
     txtRoofRise = MakeNumericBox(frame, "txtRoofRise", 1380, 1200, lengthBox, 315, NoNegatives, Decimals);
     txtRoofRise->setAlignment(Qt::AlignRight);
     for (int i = 0; i < 3; ++i)
-        LengthUnit(MakeControl<QLabel>(frame, "lblLengthUnit", i, 2100, 360 + 420 * i, 195, 255));
+        LengthUnit(MakeControl<QLabel>(frame, "lblLengthUnit", i, AfterBox(txtDiameter), 360 + 420 * i, 195, 255));
     MakeCaption(frame, "lblSurfaceClass", 180, 1620, 2250, 225, "Surface Classification for Walls");
     cboSurfaceClass = SurfaceList(frame, 300, 1860);
 

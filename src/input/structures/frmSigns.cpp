@@ -31,17 +31,16 @@ frmSigns::frmSigns()
     auto* Frame1 = MakeCaption<QGroupBox>(this, "Frame1", 120, 120, 2655, 1335, "Sign Dimensions");
     MakeCaption(Frame1, "Label1", 240, 360, 495, 255, "Width");
     txtSignWidth =
-        LengthBox(Frame1, "txtSignWidth", "txtSignWidth_change", 1200, 360, &claDataStructure::SetStructureWidth);
+        LengthBox(Frame1, "txtSignWidth", "txtSignWidth_change", 1020, 360, &claDataStructure::SetStructureWidth);
     lblLenUnit[1] = UnitLabel(Frame1, 1, txtSignWidth, 360);
     MakeCaption(Frame1, "Label3", 240, 720, 615, 255, "Height");
     txtSignHeight =
-        LengthBox(Frame1, "txtSignHeight", "txtSignHeight_change", 1200, 720, &claDataStructure::SetStructureHeight);
+        LengthBox(Frame1, "txtSignHeight", "txtSignHeight_change", 1020, 720, &claDataStructure::SetStructureHeight);
     lblLenUnit[0] = UnitLabel(Frame1, 0, txtSignHeight, 720);
 
     auto* Frame3 = MakeCaption<QGroupBox>(this, "Frame3", 3000, 120, 4215, 1710, "Sign Openings");
     MakeCaption(Frame3, "Label11", 360, 405, 1095, 255, "Solidity Ratio");
-    txtEpsilon = MakeNumericBox(Frame3, "txtEpsilon", 1800, 360, 615, 285, NoNegatives, Decimals);
-    MakeCaption(Frame3, "Label12", 2520, 405, 135, 255, "%");
+    txtEpsilon = SolidityBox(Frame3, "txtEpsilon", 1800, 360, "Label12", 405, 135);
     Label9 = MakeCaption(Frame3, "Label9", 2880, 405, 1215, 255, "Sign is Solid");
     QFont bold = Label9->font();
     bold.setBold(true);
@@ -61,10 +60,10 @@ frmSigns::frmSigns()
     lblSupport[1] = MakeCaption(Frame2, "lblSupport", 1, 240, 1440, 1095, 255, input::WidthCaption(0));
     cboSupportShape = ShapeList(Frame2, "cboSupportShape", "cboSupportShape_Click", 270, 945, lblSupport[1]);
     txtSupportWidth =
-        LengthBox(Frame2, "txtSupportWidth", "txtSupportWidth_change", 1800, 1440, &claDataStructure::SetSupportWidth);
+        LengthBox(Frame2, "txtSupportWidth", "txtSupportWidth_change", 1620, 1440, &claDataStructure::SetSupportWidth);
     lblLenUnit[2] = UnitLabel(Frame2, 2, txtSupportWidth, 1440);
     lblSupport[2] = MakeCaption(Frame2, "lblSupport", 2, 240, 1800, 735, 255, "Height");
-    txtSupportHeight = LengthBox(Frame2, "txtSupportHeight", "txtSupportHeight_change", 1800, 1800,
+    txtSupportHeight = LengthBox(Frame2, "txtSupportHeight", "txtSupportHeight_change", 1620, 1800,
                                  &claDataStructure::SetSupportHeight);
     lblLenUnit[3] = UnitLabel(Frame2, 3, txtSupportHeight, 1800);
     lblSupport[3] = MakeCaption(Frame2, "lblSupport", 3, 225, 2160, 1590, 225, "Surface Classification");
@@ -91,7 +90,6 @@ frmSigns::frmSigns()
         input::CurrentStructure().SetRoundMembersFlag(checked ? 1 : 0);
         ShowMemberDiameter(checked);
     });
-    txtEpsilon->setAlignment(Qt::AlignRight);
     txtNumSupports->setAlignment(Qt::AlignRight);
     // Leaving a box shows the stored values again and redraws; leaving the member diameter's box
     // refreshes nothing. A count left empty is a sign without supports: it has no support width or

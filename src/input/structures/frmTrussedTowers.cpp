@@ -13,7 +13,6 @@
 #include "model/modGlobalVariables.h"
 #include "ui/Controls.h"
 #include "ui/FormTable.h"
-#include "ui/NumericBox.h"
 
 namespace brv {
 
@@ -44,17 +43,16 @@ frmTrussedTowers::frmTrussedTowers()
     cboCrossSection = List(frame, "cboCrossSection", "cboCrossSection_Click", 240, 600, 1575, {"Square", "Triangle"},
                            [](int16_t shape) { input::CurrentStructure().SetStructureShapeIndex(shape); });
     MakeCaption(frame, "lblWidth", 240, 1080, 495, 255, "Width");
-    txtTowerWidth = LengthBox(frame, "txtTowerWidth", "txtTowerWidth_Change", 1170, 1080,
-                              &claDataStructure::SetStructureWidth, 630, 285);
-    UnitLabel(frame, 1, 1890, 1080);
+    txtTowerWidth =
+        LengthBox(frame, "txtTowerWidth", "txtTowerWidth_Change", 1125, 1080, &claDataStructure::SetStructureWidth);
+    UnitLabel(frame, 1, txtTowerWidth, 1080);
     MakeCaption(frame, "lblHeight", 240, 1440, 615, 255, "Height");
-    txtTowerHeight = LengthBox(frame, "txtTowerHeight", "txtTowerHeight_Change", 1170, 1440,
-                               &claDataStructure::SetStructureHeight, 630, 285);
-    UnitLabel(frame, 0, 1890, 1440);
+    txtTowerHeight =
+        LengthBox(frame, "txtTowerHeight", "txtTowerHeight_Change", 1125, 1440, &claDataStructure::SetStructureHeight);
+    UnitLabel(frame, 0, txtTowerHeight, 1440);
     MakeCaption(frame, "lblSolidity", 240, 2040, 990, 255, "Solidity Ratio");
-    txtSolidArea = MakeNumericBox(frame, "txtSolidArea", 1305, 1980, 480, 285, NoNegatives, Decimals);
-    txtSolidArea->setAlignment(Qt::AlignRight);
-    MakeCaption(frame, "lblAreaUnit", 1845, 1980, 195, 255, "%");
+    // Its right edge lines up with the length boxes'.
+    txtSolidArea = SolidityBox(frame, "txtSolidArea", 1305, 1980, "lblAreaUnit", 1980, 195);
     chkRoundedMembers =
         MakeCaption<QCheckBox>(frame, "chkRoundedMembers", 360, 2400, 2295, 375, "Check for Round Members");
 
