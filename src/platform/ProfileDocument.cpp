@@ -292,6 +292,15 @@ std::string SaveFailure(int err) {
     }
 }
 
+// Why a file could not be made in `dir`. A folder that is there but takes no new file (a system
+// folder such as /proc answers "no such file") is not called missing.
+std::string CreateFailure(int err, const fs::path& dir) {
+    std::error_code ec;
+    if ((err == ENOENT || err == ENOTDIR) && fs::is_directory(dir.empty() ? fs::path(".") : dir, ec))
+        return SaveFailure(EACCES);
+    return SaveFailure(err);
+}
+
 int WriteAccess(const std::string& file) {
     if (WriteAccessSeam()) return WriteAccessSeam()(file);
 #if defined(__unix__) || defined(__APPLE__)
@@ -521,7 +530,7 @@ std::string FileWriteProblem(const std::string& path, bool probeSpace) {
 #if defined(__unix__) || defined(__APPLE__)
     // Opened for appending, so that nothing of an existing file is lost.
     const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | (exists ? 0 : O_CREAT | O_EXCL), 0600);
-    if (fd < 0) return errno == EACCES || errno == EPERM ? "The file is read-only for you." : SaveFailure(errno);
+    if (fd < 0) return errno == EACCES || errno == EPERM ? "The file is read-only for you." : CreateFailure(errno, dir);
     int err = 0;
     if (probeSpace) {
         // The probe's bytes are not the file's: a regular file gets its length back.
@@ -594,7 +603,7 @@ FileWriteResult WriteFileAtomically(const std::string& path, std::string_view by
         }
         if (!ok) {
             fs::remove(temp, ec);
-            result.Reason = SaveFailure(err);
+            result.Reason = CreateFailure(err, dir);
             return result;
         }
         // The new file is in place. It survives a power loss only once the folder's new entry is

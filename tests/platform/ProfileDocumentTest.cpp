@@ -432,6 +432,12 @@ TEST_F(ProfileFiles, ASaveSaysWhyItFailedAndNeverCallsAReplaceAFailure) {
         EXPECT_FALSE(r.Written) << c.reason;
         EXPECT_EQ(r.Reason, c.reason);
     }
+    // A folder that is there but takes no new file (the kernel's /proc answers "no such file") is not
+    // called missing.
+    if (fs::is_directory("/proc")) {
+        EXPECT_EQ(WriteFileAtomically("/proc/refused.brv", "new").Reason, "You may not write to this folder.");
+        EXPECT_EQ(FileWriteProblem("/proc/refused.pdf", false), "You may not write to this folder.");
+    }
 
     // A file the user may not write is not replaced (told through the check a non-root user meets).
     SetWriteAccessCheck([](const std::string&) { return EACCES; });
