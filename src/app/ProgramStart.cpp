@@ -11,6 +11,7 @@
 #include "app/frmSplash.h"
 #include "app/mdiVUDA798.h"
 #include "platform/Forms.h"
+#include "platform/ProfileDocument.h"
 #include "ui/FormTable.h"
 #include "ui/QtClipboard.h"
 #include "ui/QtDialogs.h"
@@ -37,6 +38,9 @@ frmSplash* StartProgram(const StartupTimings& timings, std::function<void(mdiVUD
 }
 
 int RunProgram(int argc, char** argv, const StartupTimings& timings, std::function<void(mdiVUDA798&)> mainShown) {
+    // A save or print past a limit on the size of a file fails with a message; it never ends the
+    // program with the design unsaved.
+    MakeWritesPastTheFileSizeLimitFail();
     QApplication app(argc, argv);
     // Numbers in design files and tables always use "."; QApplication adopts the user's locale.
     std::setlocale(LC_NUMERIC, "C");

@@ -412,8 +412,9 @@ TEST_F(ResultsToolTest, TheStatusOfAReportRunCountsThePrinting) {
 // limit fails as on a full disk and the run says so in one message with status 4, as a report that
 // could not be printed (before, the limit's signal killed the tool with no message, and a script
 // reading its status could not tell the tables were cut). What was written stays as far as it came;
-// the design file is only read and keeps its bytes; nothing else is written.
-TEST_F(ResultsToolTest, TablesCutByAFileSizeLimitAreAFailedRun) {
+// the design file is only read and keeps its bytes; nothing else is written. The report dump stops
+// at the first report's file it cannot write whole, naming it, with status 1.
+TEST_F(ResultsToolTest, OutputCutByAFileSizeLimitIsAFailedRun) {
     OneSectionWithComponents();
     const std::string design = Save("sound.brv");
     const ToolRun whole = Tool({Path("sound.brv")});
@@ -431,6 +432,12 @@ TEST_F(ResultsToolTest, TablesCutByAFileSizeLimitAreAFailedRun) {
     for (const auto& e : std::filesystem::directory_iterator(dir_)) files.push_back(e.path().filename().string());
     std::sort(files.begin(), files.end());
     EXPECT_EQ(files, (std::vector<std::string>{"config", "sound.brv", "tables.txt"}));
+
+    const ToolRun dump = RunChild(BREVANT_REPORT_DUMP_TOOL, {Path("dump")}, ChildOptions{1024, ""});
+    EXPECT_EQ(dump.Signal, 0) << "killed by signal " << dump.Signal;
+    EXPECT_EQ(dump.Status, 1) << dump.Err;
+    EXPECT_EQ(Occurrences(dump.Err, " could not be written\n" + std::string(kTooLarge)), 1u) << dump.Err;
+    EXPECT_EQ(Occurrences(dump.Err, Path("dump") + "/"), 1u) << dump.Err;
 }
 
 // Odd files are refused at once, in little time and memory, with the reason on standard error. A
