@@ -5,6 +5,7 @@
 // handling of SIGXFSZ is the default one, whatever the test's own: a program that does not guard
 // against the limit is killed by the first write past it, as from a shell, and the test sees the
 // signal.
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -12,17 +13,16 @@
 
 #include <cerrno>
 #include <csignal>
-#include <fcntl.h>
 #include <string>
 #include <vector>
 
 namespace brv::test {
 
 struct ChildRun {
-    int Status = -1;  // the exit status; -1 when the child did not exit (killed) or could not be run
-    int Signal = 0;   // the signal that killed it, 0 when it exited
-    std::string Out;  // standard output, unless it went to a file
-    std::string Err;  // standard error
+    int Status = -1;     // the exit status; -1 when the child did not exit (killed) or could not be run
+    int Signal = 0;      // the signal that killed it, 0 when it exited
+    std::string Out;     // standard output, unless it went to a file
+    std::string Err;     // standard error
     double Seconds = 0;  // processor time, not the wall clock's: the child's own and the system's for it
     long MaxRssKb = 0;
 };
