@@ -14,4 +14,10 @@ class frmSplash;
 // window has loaded.
 frmSplash* StartProgram(const StartupTimings& timings, std::function<void(mdiVUDA798&)> mainShown = {});
 
+// The whole program, as the executable runs it: the process and the application set up, the
+// services on screen installed, then StartProgram and the event loop; the loop's exit code. A test
+// runs the same start-up with its own timings and a step once the main window has loaded.
+int RunProgram(int argc, char** argv, const StartupTimings& timings = {},
+               std::function<void(mdiVUDA798&)> mainShown = {});
+
 }  // namespace brv

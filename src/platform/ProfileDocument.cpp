@@ -20,6 +20,7 @@
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -379,6 +380,8 @@ std::string SaveFailure(int err) {
         case EDQUOT:
 #endif
             return "The disk is full.";
+        // A write past the process's limit on the size of a file (MakeWritesPastTheFileSizeLimitFail).
+        case EFBIG: return "The file would exceed the file size limit set for the program.";
         case ENAMETOOLONG: return "The name is too long.";
         case EISDIR: return "A folder of that name is in the way.";
         case ELOOP: return "The name leads round a loop of links.";
@@ -431,6 +434,18 @@ size_t NameMax(const fs::path& dir) {
 }
 
 }  // namespace
+
+std::string WriteFailure(int err) { return SaveFailure(err); }
+
+void MakeWritesPastTheFileSizeLimitFail() {
+#if defined(__unix__) || defined(__APPLE__)
+    struct sigaction action {};
+    action.sa_handler = [](int) {};
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGXFSZ, &action, nullptr);
+#endif
+}
 
 void SetWriteAccessCheck(std::function<int(const std::string&)> check) {
     RegisterSeamReset();

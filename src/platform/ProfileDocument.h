@@ -185,6 +185,18 @@ bool SameFile(const std::string& a, const std::string& b);
 // An existing file keeps its content; a file the probe creates is removed again.
 std::string FileWriteProblem(const std::string& path, bool probeSpace);
 
+// Why a write failed, for the user, in the words of a failed save (an errno value: "The disk is
+// full." for ENOSPC); for a writer that writes no file of its own (standard output).
+std::string WriteFailure(int err);
+
+// A write past the process's limit on the size of a file ("ulimit -f", RLIMIT_FSIZE) raises
+// SIGXFSZ, whose default action ends the process on the spot: the design in memory is lost and the
+// temporary file of the save or print under way stays beside its target. Every program of the
+// system calls this first at its start, so that such a write fails with EFBIG instead and is told
+// as a failed save, the old file kept. The signal is caught by a handler that does nothing rather
+// than ignored, so that a program started from this one has the default again.
+void MakeWritesPastTheFileSizeLimitFail();
+
 // Test seams: stand-ins for the system calls whose failures a save cannot provoke on demand (a test
 // runs as root, who may write any file; a folder's sync fails only on a failing disk; a write fails
 // for want of room only on a full disk; a folder refuses a new file of its own only where the system

@@ -19,61 +19,22 @@
 #include <vector>
 
 #include "AppTestSupport.h"
+#include "ChildProcess.h"
 
 namespace brv::test {
 
-struct ToolRun {
-    int Status = -1;
-    std::string Out;
-    std::string Err;     // standard error
-    double Seconds = 0;  // processor time, not the wall clock's: the child's own and the system's for it
-    long MaxRssKb = 0;
-};
+using ToolRun = ChildRun;
 
-// Runs the tool in a child process; its processor time and peak memory from the child's resource
-// usage. With `fileLimit`, every file the child writes is limited to that many bytes: a write beyond
-// it fails, as on a full disk (the signal such a write raises is ignored in the child).
-inline ToolRun Tool(const std::vector<std::string>& args, rlim_t fileLimit = RLIM_INFINITY) {
-    ToolRun r;
-    const std::string errFile =
-        (std::filesystem::temp_directory_path() / ("brv-tool-" + std::to_string(getpid()) + ".err")).string();
-    int out[2];
-    if (pipe(out) != 0) return r;
-    pid_t pid = fork();
-    if (pid == 0) {
-        dup2(out[1], 1);
-        close(out[0]);
-        std::FILE* err = std::fopen(errFile.c_str(), "w");
-        if (err) dup2(fileno(err), 2);
-        if (fileLimit != RLIM_INFINITY) {
-            std::signal(SIGXFSZ, SIG_IGN);
-            rlimit limit{};
-            ::getrlimit(RLIMIT_FSIZE, &limit);
-            limit.rlim_cur = fileLimit;
-            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
-        }
-        std::vector<char*> argv{const_cast<char*>(BREVANT_RESULTS_TOOL)};
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    close(out[1]);
-    char buf[65536];
-    ssize_t n;
-    while ((n = read(out[0], buf, sizeof buf)) > 0) r.Out.append(buf, size_t(n));
-    close(out[0]);
-    int status = 0;
-    struct rusage usage {};
-    wait4(pid, &status, 0, &usage);
-    r.Seconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-    r.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.MaxRssKb = usage.ru_maxrss;
-    std::ifstream err(errFile, std::ios::binary);
-    r.Err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
-    std::filesystem::remove(errFile);
-    return r;
+// Runs the tool in a child process (ChildProcess.h); its processor time and peak memory from the
+// child's resource usage. With `fileLimit`, every file the child writes is limited to that many
+// bytes, as by "ulimit -f": the tool must take a write beyond it as a failed write (the signal such
+// a write raises is left to the tool). With `outFile`, standard output goes to that file.
+inline ToolRun Tool(const std::vector<std::string>& args, rlim_t fileLimit = RLIM_INFINITY,
+                    const std::string& outFile = "") {
+    ChildOptions options;
+    options.FileLimit = fileLimit;
+    options.OutFile = outFile;
+    return RunChild(BREVANT_RESULTS_TOOL, args, options);
 }
 
 // How many times `text` stands in `out` (the error reports on standard error: "Error:" each).

@@ -31,6 +31,9 @@
 namespace brv::test {
 namespace {
 
+// A write past the limit on the size of a file, in the words of a failed save.
+constexpr const char* kTooLarge = "The file would exceed the file size limit set for the program.";
+
 // One section 100 ft (W1) by 60 ft (W2), eave 20 ft, gabled 6 in 12 across W2: the roof rises
 // 6/12 x 30 = 15 ft, so h = 20 + 15/2 = 27.5 ft.
 TEST_F(ResultsToolTest, AllHeightsBuilding) {
@@ -376,9 +379,10 @@ TEST_F(ResultsToolTest, TheStatusOfAReportRunCountsThePrinting) {
         {"an error in the results", "walls.brv", Path("walls.pdf"), 3, Type::regular, ""},
         {"a folder that does not exist", "sound.brv", Path("none/report.pdf"), 4, Type::not_found,
          "The folder does not exist."},
-        // A write past 16 kB fails, as on a full disk; the probe of the cause meets the same limit.
-        {"a file that cannot be written whole", "sound.brv", Path("cut.pdf"), 4, Type::regular, "File too large.",
-         16384},
+        // Under a limit on the size of a file ("ulimit -f") a write past 16 kB fails, as on a full
+        // disk; the probe of the cause meets the same limit. Before, the limit's signal killed the
+        // tool (status 153 from a shell) with no message, its temporary file left beside the PDF.
+        {"a file that cannot be written whole", "sound.brv", Path("cut.pdf"), 4, Type::regular, kTooLarge, 16384},
         {"a read-only file", "sound.brv", Path("locked.pdf"), 4, Type::regular, "The file is read-only."},
         {"a pipe", "sound.brv", Path("pipe.pdf"), 4, Type::fifo, "It is not a file on a disk."},
         {"a device", "sound.brv", Path("device.pdf"), 4, Type::character, "It is not a file on a disk."},
@@ -387,6 +391,7 @@ TEST_F(ResultsToolTest, TheStatusOfAReportRunCountsThePrinting) {
         SCOPED_TRACE(c.Name);
         if (c.Left == Type::character && !noDevice.empty()) continue;
         ToolRun r = Tool({"--report", c.Pdf, Path(c.Design)}, c.FileLimit);
+        EXPECT_EQ(r.Signal, 0) << "killed by signal " << r.Signal;
         EXPECT_EQ(r.Status, c.Status) << r.Err;
         // Every error reported on the way is on standard error; a sound run reports none.
         EXPECT_EQ(r.Err.find("Error:") != std::string::npos, c.Status != 0) << r.Err;
@@ -401,6 +406,38 @@ TEST_F(ResultsToolTest, TheStatusOfAReportRunCountsThePrinting) {
     // Nothing was left beside the reports (no file a failed report began).
     for (const auto& e : std::filesystem::directory_iterator(dir_)) EXPECT_NE(e.path().extension(), ".tmp") << e.path();
     if (!noDevice.empty()) GTEST_SKIP() << "the device case: " << noDevice;
+}
+
+// The tables of a plain run sent to a file under a limit on the size of a file: the write past the
+// limit fails as on a full disk and the run says so in one message with status 4, as a report that
+// could not be printed (before, the limit's signal killed the tool with no message, and a script
+// reading its status could not tell the tables were cut). What was written stays as far as it came;
+// the design file is only read and keeps its bytes; nothing else is written. The report dump stops
+// at the first report's file it cannot write whole, naming it, with status 1.
+TEST_F(ResultsToolTest, OutputCutByAFileSizeLimitIsAFailedRun) {
+    OneSectionWithComponents();
+    const std::string design = Save("sound.brv");
+    const ToolRun whole = Tool({Path("sound.brv")});
+    ASSERT_EQ(whole.Status, 0) << whole.Err;
+    ASSERT_GT(whole.Out.size(), 2048u);
+    const ToolRun r = Tool({Path("sound.brv")}, 1024, Path("tables.txt"));
+    EXPECT_EQ(r.Signal, 0) << "killed by signal " << r.Signal;
+    EXPECT_EQ(r.Status, 4) << r.Err;
+    const std::string message = "Unable to write the tables to standard output\n" + std::string(kTooLarge);
+    EXPECT_EQ(Occurrences(r.Err, message), 1u) << r.Err;
+    EXPECT_EQ(Occurrences(r.Err, "Unable to"), 1u) << r.Err;
+    EXPECT_EQ(Bytes(Path("tables.txt")), whole.Out.substr(0, 1024));
+    EXPECT_EQ(Bytes(Path("sound.brv")), design);
+    std::vector<std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(dir_)) files.push_back(e.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"config", "sound.brv", "tables.txt"}));
+
+    const ToolRun dump = RunChild(BREVANT_REPORT_DUMP_TOOL, {Path("dump")}, ChildOptions{1024, ""});
+    EXPECT_EQ(dump.Signal, 0) << "killed by signal " << dump.Signal;
+    EXPECT_EQ(dump.Status, 1) << dump.Err;
+    EXPECT_EQ(Occurrences(dump.Err, " could not be written\n" + std::string(kTooLarge)), 1u) << dump.Err;
+    EXPECT_EQ(Occurrences(dump.Err, Path("dump") + "/"), 1u) << dump.Err;
 }
 
 // Odd files are refused at once, in little time and memory, with the reason on standard error. A

@@ -647,26 +647,29 @@ TEST_F(ProfileFiles, AFileWrittenBesideItsTargetReplacesItOnlyWhenPutInPlace) {
     EXPECT_EQ(ReplacementFile(Dir.File("missing/report.pdf")).Reason(), "The folder does not exist.");
 }
 
-// A disk that fills (or a quota that is used up) is named: a save and a flush fail with "The disk is
-// full.", the old file keeps its bytes and no temporary file stays; the probe of a printed file names
-// the full disk and leaves the file as it was. The disk fills through the write seam: no test needs
-// a full disk.
+// A disk that fills (or a quota that is used up, or a write past the process's limit on the size of
+// a file) is named: a save and a flush fail with "The disk is full." (or the limit), the old file
+// keeps its bytes and no temporary file stays; the probe of a printed file names the cause and leaves
+// the file as it was. The disk fills through the write seam: no test needs a full disk (the limit
+// itself is met in the results tool's and the program's tests).
 TEST_F(ProfileFiles, AFullDiskIsNamedAndTheOldFileStays) {
     WriteBytes(Dir.File("plan.brv"), "old");
     WriteBytes(Dir.File("report.pdf"), "old report");
-    std::vector<int> full = {ENOSPC};
+    std::vector<std::pair<int, std::string>> full = {
+        {ENOSPC, "The disk is full."}, {EFBIG, "The file would exceed the file size limit set for the program."}};
 #ifdef EDQUOT
-    full.push_back(EDQUOT);
+    full.emplace_back(EDQUOT, "The disk is full.");
 #endif
-    for (const int err : full) {
+    for (const auto& [err, reason] : full) {
         SCOPED_TRACE(err);
-        SetFileWrite([err](const std::string&) { return err; });
+        const int fail = err;
+        SetFileWrite([fail](const std::string&) { return fail; });
         const FileWriteResult saved = WriteFileAtomically(Dir.File("plan.brv"), "new");
         EXPECT_FALSE(saved.Written);
-        EXPECT_EQ(saved.Reason, "The disk is full.");
+        EXPECT_EQ(saved.Reason, reason);
         WriteProfileString("Brevant", "k", "v", Dir.File("plan.brv"));
         EXPECT_FALSE(FlushProfile(Dir.File("plan.brv")));
-        EXPECT_EQ(FileWriteProblem(Dir.File("report.pdf"), true), "The disk is full.");
+        EXPECT_EQ(FileWriteProblem(Dir.File("report.pdf"), true), reason);
     }
     SetFileWrite(nullptr);
     EXPECT_EQ(ReadBytes(Dir.File("plan.brv")), "old");

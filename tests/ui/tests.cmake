@@ -22,6 +22,7 @@ list(APPEND TEST_SOURCES
   ui/PrintDesignOptionsUiTest.cpp
   ui/PrinterMetricsTest.cpp
   ui/ReportOverDesignTest.cpp
+  ui/FileSizeLimitTest.cpp
   ui/RoofAngleWindowsTest.cpp
   ui/NumberBoxWidthsTest.cpp
 )

@@ -6,7 +6,9 @@
 // report, into OUTDIR: an operation per line with its page, coordinates, text and the drawing state
 // it was drawn with, then the message boxes the report showed. Two dumps of the same reports are
 // compared with diff. A test helper, not a feature of the program.
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -29,6 +31,7 @@
 #include "calculators/windpres/claDetailWindPres.h"
 #include "model/Codes.h"
 #include "model/claDataContainer.h"
+#include "platform/ProfileDocument.h"
 #include "platform/RecordingSurface.h"
 #include "reports/DesignPageList.h"
 #include "reports/claPrint_DesignReports.h"
@@ -103,8 +106,19 @@ std::filesystem::path outDir;
 int reports = 0;
 size_t ops = 0, pages = 0;
 
+// A dump that could not be written whole (a full disk, a limit on the size of a file) would compare
+// as a changed report: the run stops at the first one, naming it and why, with status 1.
 void Write(const std::string& name, const RecordingSurface& s) {
-    std::ofstream(outDir / (name + ".txt")) << Dump(s);
+    const std::filesystem::path file = outDir / (name + ".txt");
+    std::ofstream out(file);
+    out << Dump(s);
+    out.close();
+    if (!out) {
+        const int err = errno ? errno : EIO;
+        std::fprintf(stderr, "brevant-report-dump: %s could not be written\n%s\n", file.string().c_str(),
+                     WriteFailure(err).c_str());
+        std::exit(1);
+    }
     ++reports;
     ops += s.Ops().size();
     pages += static_cast<size_t>(s.PageCount());
@@ -317,11 +331,15 @@ constexpr const char* kHelp =
     "report's operations as text into OUTDIR, one file per report (some 38,000 files), to compare two\n"
     "dumps with diff.\n"
     "\n"
-    "  -h, --help  show this text\n";
+    "  -h, --help  show this text\n"
+    "\n"
+    "Exit status: 0 done; 1 a report's file could not be written; 2 wrong arguments.\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A write past a limit on the size of a file fails, as on a full disk, and is told.
+    MakeWritesPastTheFileSizeLimitFail();
     // The arguments are checked before anything is written: a mistyped option is no folder to fill.
     std::vector<std::string> folders;
     if (tools::ShowHelpIfAsked(argc, argv, kUsageLine, kHelp)) return 0;

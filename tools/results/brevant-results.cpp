@@ -13,7 +13,10 @@
 // a calculation or part of one (a part the standard gives no values for), or an error was reported
 // on the way (the message is on standard error): a table or report printed after such a message is
 // not a complete result (the report is still printed, without the results that are missing); 4 the
-// report could not be printed (the PDF file that stood at its path, if any, is kept).
+// report could not be printed (the PDF file that stood at its path, if any, is kept) or the tables
+// could not be written to standard output (a full disk, a limit on the size of a file), one
+// message saying why.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -89,11 +92,30 @@ bool PrintReport(const std::string& pdf, const std::string& file, int argc, char
 #endif
 }
 
+// The first failure of a write to standard output (an errno value); 0 while every write succeeds.
+// Nothing more is written after it.
+int outputFailure = 0;
+
+void Write(const std::string& bytes) {
+    if (outputFailure != 0) return;
+    errno = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) outputFailure = errno ? errno : EIO;
+}
+
 void Print(const std::string& title, const std::string& text) {
-    std::fwrite(title.data(), 1, title.size(), stdout);
-    std::fputs("\r\n", stdout);
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fputs("\r\n", stdout);
+    Write(title);
+    Write("\r\n");
+    Write(text);
+    Write("\r\n");
+}
+
+// Standard output written out; false, with one message, when the tables could not be written.
+bool OutputWritten() {
+    errno = 0;
+    if (outputFailure == 0 && std::fflush(stdout) != 0) outputFailure = errno ? errno : EIO;
+    if (outputFailure == 0) return true;
+    std::fprintf(stderr, "Unable to write the tables to standard output\n%s\n", WriteFailure(outputFailure).c_str());
+    return false;
 }
 
 constexpr const char* kUsageLine = "usage: brevant-results [--low-rise] [--report FILE.pdf] DESIGN.brv\n";
@@ -109,11 +131,14 @@ constexpr const char* kHelp =
     "  -h, --help         show this text\n"
     "\n"
     "Exit status: 0 done; 1 wrong arguments; 2 the file cannot be read as a design; 3 the design's\n"
-    "input stopped a calculation or an error was reported; 4 the report could not be printed.\n";
+    "input stopped a calculation or an error was reported; 4 the report could not be printed or\n"
+    "the tables could not be written.\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A write past a limit on the size of a file fails with a message, as on a full disk.
+    MakeWritesPastTheFileSizeLimitFail();
     bool lowRise = false;
     std::string file;
     std::string report;
@@ -181,6 +206,7 @@ int main(int argc, char** argv) {
     // The report is printed before the status is settled: an error it reports makes the run as
     // incomplete as one of the calculations.
     if (!report.empty() && !PrintReport(report, file, argc, argv)) return 4;
+    if (!OutputWritten()) return 4;
     if (boxes.Reports > 0) status = 3;
     return status;
 }
