@@ -283,9 +283,7 @@ void BuildingMWFRS(claDataMainBdg& b, const std::string& loadCaseNote) {
     if (calculated) MarkResults(c.MWFRSCalculationsFlag);
     if (factors::LoadCaseNoteApplies(b.HighestBuildingMRH(1))) MsgBox(loadCaseNote, vbOKOnly);
     // The low-rise method takes one exposure for every direction; the other methods each direction's.
-    TopographyNotice(c.MWFRSMethodIndex == kLowRiseMethod
-                         ? std::vector<int16_t>{factors::LowRiseExposure(factors::ExposuresByDirection())}
-                         : factors::SiteExposures(kBuilding));
+    TopographyNotice(factors::ResultExposures(kBuilding, c.MWFRSMethodIndex == kLowRiseMethod));
     if (plan) plan->Refreshdata();
 }
 

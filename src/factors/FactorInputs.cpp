@@ -28,6 +28,11 @@ std::vector<int16_t> SiteExposures(int16_t StructureIndex) {
     return exposures;
 }
 
+std::vector<int16_t> ResultExposures(int16_t StructureIndex, bool lowRise) {
+    if (lowRise) return {LowRiseExposure(ExposuresByDirection())};
+    return SiteExposures(StructureIndex);
+}
+
 std::string SiteTopographyNote(const std::vector<int16_t>& exposures) {
     claDataLocal& local = DataContainer().LocalData();
     const int16_t shape = local.TopoShapeIndex();

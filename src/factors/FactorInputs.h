@@ -22,6 +22,11 @@ std::array<int16_t, 4> ExposuresByDirection();
 // The exposures the wind directions of the current structure kind take in their MWFRS: one for each of
 // the four wind directions of a building, that of wind direction 1 for the other kinds.
 std::vector<int16_t> SiteExposures(int16_t StructureIndex);
+// The exposures the MWFRS results of the current structure take: under the low-rise method
+// (`lowRise`) the one of the highest loads, for every block of every wind direction (LowRiseExposure),
+// else SiteExposures. A building's components take the highest of the four (CCExposure), which is
+// among them.
+std::vector<int16_t> ResultExposures(int16_t StructureIndex, bool lowRise);
 // Where the site's topography gives no speed-up for these exposures, why (TopographyNote); "" else.
 std::string SiteTopographyNote(const std::vector<int16_t>& exposures);
 // The site's inputs of q at height z (ft) for a load case: exposure in force, topography, V, the

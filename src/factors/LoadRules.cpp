@@ -19,14 +19,20 @@ namespace {
 // The sizes compared are single-precision values of lengths entered to a tenth of a foot or a
 // hundredth of a metre: a ratio or a height that is the limit itself is taken as the limit.
 constexpr double kSizeTolerance = 1e-6;
+
+// A length held in ft, in the unit system in force.
+double LengthInForce(double ft) { return units::SIInForce() ? ft * units::kFtToM : ft; }
 }  // namespace
 
-double TopographyLeastHeightFt(int16_t exposure) { return exposure <= 1 ? 60.0 : 15.0; }
+double TopographyLeastHeight(int16_t exposure) {
+    if (units::SIInForce()) return exposure <= 1 ? 18.0 : 4.5;
+    return exposure <= 1 ? 60.0 : 15.0;
+}
 
 bool TopographyCounts(int16_t exposure, double H, double Lh) {
     if (!(H > 0) || !(Lh > 0)) return true;
     if (H < kTopographyLeastRatio * Lh * (1 - kSizeTolerance)) return false;
-    return H >= TopographyLeastHeightFt(exposure) * (1 - kSizeTolerance);
+    return LengthInForce(H) >= TopographyLeastHeight(exposure) * (1 - kSizeTolerance);
 }
 
 std::string TopographyExclusion(int16_t exposure, double H, double Lh) {
@@ -34,12 +40,11 @@ std::string TopographyExclusion(int16_t exposure, double H, double Lh) {
     if (H < kTopographyLeastRatio * Lh * (1 - kSizeTolerance))
         return "H/Lh = " + ShownBelow(H / Lh, "0.00", kTopographyLeastRatio) + " is below 0.2";
     const bool si = units::SIInForce();
-    const double factor = si ? units::kFtToM : 1.0;
-    const double least = TopographyLeastHeightFt(exposure) * factor;
+    const double least = TopographyLeastHeight(exposure);
     const std::string unit = " " + units::Name(units::Length);
     const std::string letter(1, static_cast<char>('A' + std::clamp<int16_t>(exposure, 0, 3)));
-    return "H = " + ShownBelow(H * factor, si ? "0.00" : "0.0", least) + unit + " is below " +
-           Format(least, si ? "0.0##" : "0") + unit + " in exposure " + letter;
+    return "H = " + ShownBelow(LengthInForce(H), si ? "0.00" : "0.0", least) + unit + " is below " + CStr(least) +
+           unit + " in exposure " + letter;
 }
 
 std::string TopographyNote(int16_t shape, double H, double Lh, const std::vector<int16_t>& exposures) {

@@ -19,20 +19,23 @@ bool IsFlexible(float n1, float beta);
 
 // ASCE 7 6.5.7.1 counts the speed-up over a hill, ridge or escarpment (Kzt of Figure 6-4) only where
 // all of its conditions hold, and takes Kzt = 1.0 elsewhere (6.5.7.2). Two of them are sizes the
-// program has: H / Lh of at least 0.2, and a height H of at least 15 ft in exposures C and D and of at
-// least 60 ft in exposure B (and A, ASCE 7-98). The others (a feature isolated and unobstructed
-// upwind, twice as high as the terrain around it, the structure in its upper half or near the crest)
-// are the engineer's to judge from the site. A hill of no height or no length scale (H or Lh 0)
-// gives no speed-up of its own (K1 0, Figure 6-4) and its sizes are asked for before a calculation:
-// it is not judged here.
+// program has: H / Lh of at least 0.2, and a height H of at least 15 ft (4.5 m) in exposures C and D
+// and of at least 60 ft (18 m) in exposure B (and A, ASCE 7-98). The others (a feature isolated and
+// unobstructed upwind, twice as high as the terrain around it, the structure in its upper half or near
+// the crest) are the engineer's to judge from the site. A hill of no height or no length scale (H or
+// Lh 0) gives no speed-up of its own (K1 0, Figure 6-4) and its sizes are asked for before a
+// calculation: it is not judged here.
 inline constexpr double kTopographyLeastRatio = 0.2;
-// The least H (ft) of a hill whose speed-up counts in exposure `exposure` (0 A .. 3 D).
-double TopographyLeastHeightFt(int16_t exposure);
+// The least H of a hill whose speed-up counts in exposure `exposure` (0 A .. 3 D), in the unit system
+// in force: 15 or 60 ft, and in SI units the standard's own metres, 4.5 or 18 m. These are round
+// figures of their own, not conversions of the feet (15 ft is 4.572 m, 4.5 m is 14.76 ft), so a
+// design in SI units is judged on the metres and one in US units on the feet.
+double TopographyLeastHeight(int16_t exposure);
 // Whether the speed-up of a hill H high with the half-height distance Lh (ft) counts in exposure
-// `exposure` by these two conditions.
+// `exposure` by these two conditions, H taken in the unit system in force.
 bool TopographyCounts(int16_t exposure, double H, double Lh);
 // Why it does not, the sizes in the unit system in force ("H/Lh = 0.10 is below 0.2", "H = 50.0 ft is
-// below 60 ft in exposure B"); "" where it counts.
+// below 60 ft in exposure B", "H = 4.48 m is below 4.5 m in exposure C"); "" where it counts.
 std::string TopographyExclusion(int16_t exposure, double H, double Lh);
 // The sentence that says where a topographic shape (1 to 3; 0 none) of H and Lh (ft) gives no speed-up
 // (Kzt = 1.0), for the exposures a calculation takes: one for each of wind directions 1, 2 ... (naming

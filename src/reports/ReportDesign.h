@@ -25,4 +25,8 @@ inline claDataStructure& CurrentStructure() {
     return *st;
 }
 
+// The building's MWFRS printed in the low-rise layout: the low-rise method chosen and a main section
+// that still qualifies (gabled, mean roof height at most 60 ft).
+bool LowRiseLayout();
+
 }  // namespace brv::report

@@ -13,6 +13,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/PageSurface.h"
 #include "platform/VbConvert.h"
+#include "reports/ReportDesign.h"
 #include "reports/ReportTexts.h"
 #include "reports/TextFit.h"
 #include "reports/Typeset.h"
@@ -116,9 +117,10 @@ void claPrint_DesignReports::PrintLocalInformation() {
             SymbolLine(p, typeset::Sub("L", "h"), "= " + CStr(site.TopoShape_Lh(0)) + " " + length, 1100, 5100);
             Text("H = " + CStr(site.TopoShape_H(0)) + " " + length, 3700, 5100);
             Text("x = " + CStr(site.TopoShape_x(0)) + " " + length, 6200, 5100);
-            // Where ASCE 7 6.5.7.1 takes no speed-up, why, in the lines below the sizes; the picture and
-            // the rest of the page move down by them.
-            const std::string note = factors::SiteTopographyNote(factors::SiteExposures(c.StructureIndex()));
+            // Where ASCE 7 6.5.7.1 takes no speed-up for the exposure a table of the report takes, why,
+            // in the lines below the sizes; the picture and the rest of the page move down by them.
+            const std::string note =
+                factors::SiteTopographyNote(factors::ResultExposures(c.StructureIndex(), report::LowRiseLayout()));
             if (!note.empty()) {
                 p.SetFontSize(12);
                 float y = kTopoNoteTop;

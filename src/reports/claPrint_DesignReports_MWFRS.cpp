@@ -19,16 +19,14 @@
 
 namespace brv {
 
-namespace {
-constexpr const char* kClass = "claPrint_DesignReports";
-
-// A building printed in the low-rise layout: the low-rise method chosen and a main section that
-// still qualifies (gabled, mean roof height at most 60 ft).
-bool LowRiseLayout() {
+bool report::LowRiseLayout() {
     claDataContainer& dc = DataContainer();
     if (dc.StructureIndex() != kBuilding || dc.MWFRSMethodIndex != kLowRiseMethod) return false;
-    return mwfrs::LowRiseRoofAndHeight(*report::CurrentBuilding().MainBuildSect);
+    return mwfrs::LowRiseRoofAndHeight(*CurrentBuilding().MainBuildSect);
 }
+
+namespace {
+constexpr const char* kClass = "claPrint_DesignReports";
 
 // Last row index of the table of wind direction d (1 to 4); none for a direction the structure
 // has no table for.
@@ -92,7 +90,7 @@ void claPrint_DesignReports::LoadGrid(int16_t k) {
         };
         std::vector<std::string> headings;
         std::vector<float> widths;
-        if (kind == kBuilding && LowRiseLayout()) {
+        if (kind == kBuilding && report::LowRiseLayout()) {
             headings = headingsOf(MWFRSTableLayout::LowRise);
             widths = {900, 600, 1200, 800, 800, 600, 600, 1300, 1800, 1750};
         } else if (kind == kBuilding) {
@@ -117,7 +115,7 @@ void claPrint_DesignReports::LoadGrid(int16_t k) {
         MWFRSGrid.ReserveRows(*last + 4);
         // The markers of the rows the standard gives no values for (the z column of the layouts of
         // all heights), which the window explains in a tool tip and the page in a note.
-        const bool markers = MWFRSLastCol == 9 && !(kind == kBuilding && LowRiseLayout());
+        const bool markers = MWFRSLastCol == 9 && !(kind == kBuilding && report::LowRiseLayout());
         std::vector<std::string> marked;
         bool lastEmpty = true;
         for (int32_t r = 0; r <= *last && *last > 0; ++r) {
@@ -204,8 +202,8 @@ void claPrint_DesignReports::PrintMWFRSHeader(int16_t k) {
         p.SetFontSize(12);
         p.SetCurrentX(800);
         p.SetCurrentY(2000);
-        p.Print(LowRiseLayout() ? "This data was calculated using the low-rise building method."
-                                : "This data was calculated using the building of all heights method.");
+        p.Print(report::LowRiseLayout() ? "This data was calculated using the low-rise building method."
+                                        : "This data was calculated using the building of all heights method.");
         std::string direction = "Wind Direction " + std::to_string(k - 3);
         if (k == 4 || k == 5) {
             if (kind >= kChimneyTank && kind <= kTrussedTower)

@@ -14,6 +14,7 @@
 #include "ResultsToolSupport.h"
 #include "input/building/SectionRules.h"
 #include "model/Codes.h"
+#include "model/Units.h"
 
 namespace brv::test {
 namespace {
@@ -177,6 +178,78 @@ TEST_F(ResultsToolQRulesTest, TopographyCountsOnlyWhereTheConditionsOfTheStandar
                 EXPECT_EQ(said, c.ccKzt == 1 ? 2u : 1u) << r.Err;
             }
         }
+    }
+}
+
+// In SI units ASCE 7 6.5.7.1 asks H >= 4.5 m in exposures C and D and H >= 18 m in exposures A and B
+// (not 15 ft = 4.572 m and 60 ft = 18.288 m). The flat section above at 110 mph, every direction in one
+// exposure, a 2-D ridge at the crest (x = 0) with Lh = 2 H; the design is saved in SI units and the
+// tool opens it. The calculations take H and Lh to a tenth of a foot, so H/Lh is just over 0.5 and
+// K2, K3 take Lh = 2 H (Figure 6-4 note 2):
+//  - exposure C, H 4.50 m = 14.8 ft, Lh 9 m = 29.5 ft: K1 = 1.45 x 0.5 = 0.725, K2 = 1, at the
+//    windward wall's 15 ft (4.6 m) K3 = e^(-3 x 15/29.6) = 0.219, Kzt = (1 + 0.725 x 0.219)^2 = 1.342,
+//    q = 22.35 psf x 1.342 = 30.0 psf = 1.44 kPa (1.07 kPa without the speed-up); H 4.49 m = 14.7 ft
+//    (4.48 m) is below 4.5 m;
+//  - exposure B, H 18.0 m = 59.1 ft, Lh 36 m = 118.1 ft: K1 = 1.30 x 0.5 = 0.65, K3 = e^(-3 x 15/118.2)
+//    = 0.683, Kzt = 2.086, q = 15.13 psf x 2.086 = 31.56 psf = 1.51 kPa (0.72 kPa without); 17.99 m
+//    = 59.0 ft (17.98 m) is below 18 m;
+//  - a design file that holds H = 59.0551 ft (17.99999 m, shown as 18.00 m) counts as 18 m.
+// The C&C row of the wall at h = 20 ft takes the same Kzt at z = 20 ft (K3 = e^(-3 x 20/Lh)).
+TEST_F(ResultsToolQRulesTest, InSIUnitsTopographyCountsFromTheStandardsMetres) {
+    const std::string kNote = "Topography gives no speed-up (Kzt = 1.0, ASCE 7 6.5.7.1): ";
+    auto kPa = [](double psf) { return Fixed(psf * units::kPsfToKPa, 2); };
+    const double ridgeC15 = Kzt(1.45, 14.8, 29.6, 0, 1.5, 3, 15), ridgeB15 = Kzt(1.30, 59.1, 118.2, 0, 1.5, 3, 15);
+    EXPECT_NEAR(ridgeC15, 1.342, 0.001);
+    EXPECT_NEAR(ridgeB15, 2.086, 0.001);
+    EXPECT_EQ(kPa(qz(2, 15, 2, 110, ridgeC15)), "1.44");
+    EXPECT_EQ(kPa(qz(2, 15, 2, 110)), "1.07");
+    EXPECT_EQ(kPa(qz(1, 15, 2, 110, ridgeB15)), "1.51");
+    EXPECT_EQ(kPa(qz(1, 15, 2, 110)), "0.72");
+    struct Case {
+        const char* name;
+        int16_t exposure;
+        float H, Lh;              // m
+        const char* fileH;        // the H (ft) the design file holds instead of the one saved, or none
+        double k, HFt, LhUsedFt;  // K1 = k H/Lh with H and Lh as the calculations take them
+        bool counts;
+        std::string note;  // "" for none
+    } cases[] = {
+        {"C, 4.50 m", 2, 4.50f, 9, nullptr, 1.45, 14.8, 29.6, true, ""},
+        {"C, 4.49 m", 2, 4.49f, 9, nullptr, 1.45, 14.7, 29.5, false,
+         kNote + "H = 4.48 m is below 4.5 m in exposure C."},
+        {"B, 18.0 m", 1, 18.0f, 36, nullptr, 1.30, 59.1, 118.2, true, ""},
+        {"B, 17.99 m", 1, 17.99f, 36, nullptr, 1.30, 59.0, 118.1, false,
+         kNote + "H = 17.98 m is below 18 m in exposure B."},
+        {"B, a file's 59.0551 ft", 1, 18.0f, 36, "59.0551", 1.30, 59.1, 118.2, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataContainer().SetSysofUnits(kUSUnits);
+        claDataMainBdg& b = OneSectionBuilding(100, 60, 20, kFlatRoof, 0);
+        Component(b, "Stud", 0, 0, 2, 40, "Wall", "(All)");
+        DataContainer().LocalData().SetBasicWindSpeed(1, 110);
+        Exposures(c.exposure, c.exposure, c.exposure, c.exposure);
+        DataContainer().SetSysofUnits(kSIUnits);
+        Topography(1, c.H, c.Lh, 0);
+        std::string file = Save("site.brv");
+        if (c.fileH) {
+            const std::string key = "LocalData.TopoShape_H=";
+            const size_t at = file.find(key) + key.size();
+            file.replace(at, file.find('\r', at) - at, c.fileH);
+            Put(Path("site.brv"), file);
+        }
+        ToolRun r = Tool({Path("site.brv")});
+        EXPECT_EQ(r.Status, 0) << r.Err;
+        auto t = Tables(r.Out);
+        const double wall = c.counts ? Kzt(c.k, c.HFt, c.LhUsedFt, 0, 1.5, 3, 15) : 1;
+        const double cc = c.counts ? Kzt(c.k, c.HFt, c.LhUsedFt, 0, 1.5, 3, 20) : 1;
+        EXPECT_EQ(Row(t["MWFRS, wind direction 1"], {"1", "Windward Wall", "4.6"})[3],
+                  kPa(qz(c.exposure, 15, 2, 110, wall)));
+        EXPECT_EQ(Row(t["Components and cladding"], {"Stud"})[4], kPa(qz(c.exposure, 20, 1, 110, cc)));
+        if (c.note.empty())
+            EXPECT_EQ(r.Err.find(kNote), std::string::npos) << r.Err;
+        else
+            EXPECT_NE(r.Err.find(c.note), std::string::npos) << r.Err;
     }
 }
 

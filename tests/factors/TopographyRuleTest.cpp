@@ -21,7 +21,7 @@ protected:
 // The sentence of the location window and of the results where ASCE 7 6.5.7.1 takes no speed-up:
 // H/Lh below 0.2 concerns every wind direction; H below 15 ft (exposures C and D) or 60 ft (exposure
 // B) the directions of those exposures, named where not all are concerned. Sizes in the unit system in
-// force (SI: 50 ft = 15.24 m, below 60 ft = 18.288 m).
+// force (SI: 50 ft = 15.24 m, below the 18 m of exposure B).
 TEST_F(TopographyRuleTest, TheTopographyNoteSaysWhichConditionFailsAndForWhichDirections) {
     const std::string head = "Topography gives no speed-up (Kzt = 1.0, ASCE 7 6.5.7.1)";
     struct Case {
@@ -48,7 +48,7 @@ TEST_F(TopographyRuleTest, TheTopographyNoteSaysWhichConditionFailsAndForWhichDi
          0,
          head + " for wind directions 1, 3 and 4: H = 50.0 ft is below 60 ft in exposure B."},
         {3, 50, 100, {0, 2, 2, 2}, 0, head + " for wind direction 1: H = 50.0 ft is below 60 ft in exposure A."},
-        {1, 50, 100, {1}, 1, head + ": H = 15.24 m is below 18.288 m in exposure B."},
+        {1, 50, 100, {1}, 1, head + ": H = 15.24 m is below 18 m in exposure B."},
         {1, 15, 75, {2, 3, 2, 3}, 0, ""},
         {1, 60, 300, {1, 1, 1, 1}, 0, ""},
     };
@@ -60,6 +60,40 @@ TEST_F(TopographyRuleTest, TheTopographyNoteSaysWhichConditionFailsAndForWhichDi
         Local().SetTopoShape_Lh(1, c.Lh);
         DataContainer().SetSysofUnits(c.units);
         EXPECT_EQ(factors::SiteTopographyNote(c.exposures), c.note);
+    }
+}
+
+// ASCE 7 6.5.7.1 gives the least hill height in each unit system as a round figure of its own: 15 ft
+// or 4.5 m in exposures C and D, 60 ft or 18 m in exposures A and B. A design is judged in the units
+// it is entered in, on H as the calculations take it (to a tenth of a foot: 4.49 m is 14.7 ft, 4.48 m;
+// 4.50 m is 14.8 ft, 4.51 m; 17.99 m is 59.0 ft, 17.98 m; 18.0 m is 59.1 ft, 18.01 m), with Lh = 2 H
+// (H/Lh 0.5).
+TEST_F(TopographyRuleTest, TheLeastHillHeightIsTheStandardsOwnInEachUnitSystem) {
+    const std::string head = "Topography gives no speed-up (Kzt = 1.0, ASCE 7 6.5.7.1): ";
+    struct Case {
+        int16_t units;
+        int16_t exposure;
+        float H;  // in the unit system of the case
+        std::string note;
+    } cases[] = {
+        {1, 2, 4.49f, head + "H = 4.48 m is below 4.5 m in exposure C."},
+        {1, 2, 4.50f, ""},
+        {1, 3, 4.49f, head + "H = 4.48 m is below 4.5 m in exposure D."},
+        {1, 1, 17.99f, head + "H = 17.98 m is below 18 m in exposure B."},
+        {1, 1, 18.0f, ""},
+        {1, 0, 17.99f, head + "H = 17.98 m is below 18 m in exposure A."},
+        {0, 2, 14.9f, head + "H = 14.9 ft is below 15 ft in exposure C."},
+        {0, 2, 15, ""},
+        {0, 1, 59.9f, head + "H = 59.9 ft is below 60 ft in exposure B."},
+        {0, 1, 60, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.units) + " " + std::to_string(c.exposure) + " " + std::to_string(c.H));
+        DataContainer().SetSysofUnits(c.units);
+        Local().SetTopoShapeIndex(1);
+        Local().SetTopoShape_H(1, c.H);
+        Local().SetTopoShape_Lh(1, 2 * c.H);
+        EXPECT_EQ(factors::SiteTopographyNote({c.exposure}), c.note);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "Designs.h"
 #include "ReportPageReading.h"
 #include "calculators/velpres/claDetailVelPres.h"
+#include "model/Codes.h"
 #include "platform/RecordingSurface.h"
 #include "reports/claPrint_DesignReports.h"
 #include "reports/claPrint_DetailReports.h"
@@ -25,22 +26,30 @@ protected:
 };
 
 // A ridge 50 ft high, Lh 100 ft: it counts in exposure C (H >= 15 ft) but not in exposure B (60 ft).
+// The page speaks of the exposure each table takes: under the all-heights method each wind direction's
+// own; under the low-rise method the one of the highest loads for every block and every component
+// (ASCE 7 6.5.6), C where directions 2 and 4 are in B, and B only where every direction is.
 TEST_F(TopographyReportsTest, TheLocationPageSaysWhereTopographyGivesNoSpeedUp) {
     struct Case {
-        int16_t exposure2and4;
+        int16_t exposure1and3, exposure2and4;
+        int16_t method;
         std::string note;  // its text in the lines printed from (1100, 5500), "" for none
     } cases[] = {
-        {2, ""},
-        {1,
+        {2, 2, kAllHeightsMethod, ""},
+        {2, 1, kAllHeightsMethod,
          "Topography gives no speed-up (Kzt = 1.0, ASCE 7 6.5.7.1) for wind directions 2 and 4: H = 50.0 ft is "
          "below 60 ft in exposure B."},
+        {2, 1, kLowRiseMethod, ""},
+        {1, 1, kLowRiseMethod,
+         "Topography gives no speed-up (Kzt = 1.0, ASCE 7 6.5.7.1): H = 50.0 ft is below 60 ft in exposure B."},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.exposure2and4);
+        SCOPED_TRACE(std::to_string(c.exposure2and4) + (c.method == kLowRiseMethod ? " low-rise" : ""));
         s.ClearOps();
         OneSectionBuilding();
+        DataContainer().MWFRSMethodIndex = c.method;
         claDataLocal& l = DataContainer().LocalData();
-        for (int16_t d = 0; d < 4; ++d) l.SetExposureIndexList(d, d % 2 ? c.exposure2and4 : 2);
+        for (int16_t d = 0; d < 4; ++d) l.SetExposureIndexList(d, d % 2 ? c.exposure2and4 : c.exposure1and3);
         l.SetTopoShapeIndex(1);
         l.SetTopoShape_H(1, 50);
         l.SetTopoShape_Lh(1, 100);
@@ -104,6 +113,49 @@ TEST_F(TopographyReportsTest, TheVelocityPressureReportPrintsKztOneAndWhyWhereTo
             EXPECT_EQ(LineResult(s, {"K", "1"}, 1250), "0.725");
             EXPECT_EQ(LineResult(s, {"K", "zt"}, 1250), "1.68");
             EXPECT_EQ(LineResult(s, {"q", "z"}, 1250), "29 psf");
+        }
+    }
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// In SI units the calculator judges the hill on the metres of ASCE 7 6.5.7.1, as typed: a ridge 4.5 m
+// high (Lh 9 m) counts in exposure C, K1 = 1.45 x 0.5 = 0.725; 4.49 m does not (not 15 ft = 4.572 m
+// either way); in exposure B 18 m counts (Lh 36 m, K1 = 1.30 x 0.5 = 0.65) and 17.99 m does not.
+TEST_F(TopographyReportsTest, InSIUnitsTheVelocityPressureReportJudgesTheHillOnTheStandardsMetres) {
+    claPrint_DetailReports report{s, ProgramInfo{"Brevant 2002", 1, 0}};
+    DataContainer().SetSysofUnits(kSIUnits);
+    struct Case {
+        int16_t exposure;
+        float H, Lh;  // m
+        std::string k1, exclusion;
+    } cases[] = {
+        {2, 4.5f, 9, "0.725", ""},
+        {2, 4.49f, 9, "", "H = 4.49 m is below 4.5 m in exposure C"},
+        {1, 18, 36, "0.65", ""},
+        {1, 17.99f, 36, "", "H = 17.99 m is below 18 m in exposure B"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.H);
+        s.ClearOps();
+        claDetailVelPres v;
+        v.SetExposureIndex(1, c.exposure);
+        v.Setz(0, 4.6f);
+        v.SetV(1, 110);
+        v.SetStructureTypeIndex(1, 0, 0);
+        v.SetImportanceFactorIndex(1, 1);
+        v.SetTopoShapeIndex(1, 1);
+        v.SetH(0, c.H);
+        v.SetLh(0, c.Lh);
+        v.Setx(0, 0);
+        ASSERT_TRUE(report.VelocityPressure(v));
+        EXPECT_EQ(v.TopographyExclusion(), c.exclusion);
+        if (c.exclusion.empty()) {
+            EXPECT_EQ(LineResult(s, {"K", "1"}, 1250), c.k1);
+        } else {
+            EXPECT_TRUE(LineOf(s, {"K", "1"}, 1250).empty());
+            const std::vector<std::string> kzt = LineOf(s, {"K", "zt"}, 1250);
+            ASSERT_FALSE(kzt.empty());
+            EXPECT_EQ(kzt.back(), "no speed-up (ASCE 7 6.5.7.1): " + c.exclusion);
         }
     }
     EXPECT_EQ(ErrorCount(), 0u);

@@ -148,7 +148,8 @@ VelocityPressureTerms claDetailVelPres::Terms() {
                   h_,
                   lh_,
                   x_,
-                  v_};
+                  v_,
+                  units::SIInForce()};
     if (lastKey_ && *lastKey_ == key) return Checked(lastTerms_);
     VelocityPressureInputs in;
     in.z = z_;

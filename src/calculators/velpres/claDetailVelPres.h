@@ -102,10 +102,12 @@ private:
         Library& operator=(const Library&) { return *this; }
     } library_;
     // The factors of the last inputs: the getters of one refresh share one calculation (and a failure
-    // of the library is reported once, not by every getter).
+    // of the library is reported once, not by every getter). The unit system in force is one of them:
+    // the least hill height of ASCE 7 6.5.7.1 is the standard's own in each (15 ft, 4.5 m).
     struct Key {
         int16_t structureType, kdFlag, importance, exposure, caseIndex, topo, alaska;
         float z, h, lh, x, v;
+        bool si;
         bool operator==(const Key&) const = default;
     };
     std::optional<Key> lastKey_;

@@ -283,6 +283,34 @@ TEST_F(frmLocalInputTest, TopographyThatGivesNoSpeedUpIsSaidBelowThePicture) {
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
+// In SI units the hill is judged on the metres of ASCE 7 6.5.7.1: a ridge typed 4.50 m high counts in
+// exposure C (H >= 4.5 m, not 15 ft = 4.572 m), 4.49 m (14.7 ft as the calculations take it, 4.48 m)
+// does not, and in exposure B 18.0 m counts (H >= 18 m, not 60 ft = 18.288 m); the note quotes those
+// limits.
+TEST_F(frmLocalInputTest, InSIUnitsTheHillIsJudgedOnTheStandardsMetres) {
+    test::NewBuilding(100, 60);
+    Open();
+    SwitchUnits(1);
+    auto* note = Child<QLabel>(w_, "lblTopoNote");
+    Choose(w_, "cboTopoShape", 1);  // 2-D Ridge
+    TypeAndLeave(w_, "txtLh", "9");
+    TypeAndLeave(w_, "txtH", "4.49");
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text().toStdString(),
+              "Topography gives no speed-up (Kzt = 1.0, ASCE 7 6.5.7.1): H = 4.48 m is below 4.5 m in exposure C.");
+    TypeAndLeave(w_, "txtH", "4.50");
+    EXPECT_EQ(Shown(w_, "txtH"), "4.5");
+    EXPECT_FALSE(note->isVisible());
+    PickInCell(w_, "grdMultiExpose", 1, 1, Qt::Key_B);
+    EXPECT_EQ(note->text().toStdString(),
+              "Topography gives no speed-up (Kzt = 1.0, ASCE 7 6.5.7.1): H = 4.51 m is below 18 m in exposure B.");
+    TypeAndLeave(w_, "txtLh", "36");
+    TypeAndLeave(w_, "txtH", "18");
+    EXPECT_EQ(Shown(w_, "txtH"), "18");
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
 // Every edition code the container holds, 0 (ASCE 7-98) and any other (ASCE 7-02, which has no
 // exposure A), takes an exposure A by one rule: the edition turns the site's A into B, the location
 // window shows the site's letter in every row and offers it first, and a calculator computes with it
