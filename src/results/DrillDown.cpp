@@ -189,6 +189,11 @@ void BuildingAllHeights(claDataMainBdg& b, const RowCells& r, int16_t d) {
     // (the eave, or the top of the high wall under a leeward slope); else at h.
     const bool ownHeight = code == kKindWindwardWall || code == kKindParapet || code == kKindOverhangBottom;
     cd.VelPres.VelCurrZ = ownHeight ? RowHeight(r, HeightText) : hUS;
+    // An underside's own height, which its shown height may round (OverhangUndersideHeight).
+    if (code == kKindOverhangBottom) {
+        const float soffit = mwfrs::OverhangUndersideHeight(*S, d);
+        if (units::DisplayUnits::InForce().Height(soffit) == CStr(r.Cell(HeightText))) cd.VelPres.VelCurrZ = soffit;
+    }
     cd.VelPres.VelKdFlag = f.KdFactorFlag();
 
     if (f.GustFactor() == 0) {
