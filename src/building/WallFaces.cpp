@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "building/claDataMainBdg.h"
 #include "model/Codes.h"
+#include "model/claCurrentStruct.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
 #include "model/claDataSatBdg.h"
@@ -171,6 +173,31 @@ double ClearBottom(const PlanRoof& upper, const Stretch& w, const PlanRoof& lowe
 claDataSatBdg& RoofOverWalls(claDataSatBdg& Sect) {
     claDataFactors& f = DataContainer().FactorData();
     return f.CommonRoofFlag() != 0 ? f.CommonRoof() : Sect;
+}
+
+bool RoofOverhangsWall(claDataSatBdg& Sect, int16_t Wall) {
+    const std::string typed = Sect.WallDimen(1, 2, static_cast<int16_t>(Wall + 1));
+    if (!typed.empty() && ParseNumber(typed) > 0) return true;
+    claDataFactors& f = DataContainer().FactorData();
+    if (f.CommonRoofFlag() != 1 || f.CommonRoofMethod() != 0) return false;
+    claCurrentStruct* current = DataContainer().CurrentStructData();
+    claDataMainBdg* building = current ? current->AsBuilding() : nullptr;
+    if (!building || building->SatCollection.Count() < 2) return false;
+    const int16_t points = building->PointCoordsListCount(2);
+    if (points <= 0) return false;
+    // The rectangle: the extent of the outline.
+    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    for (int16_t p = 0; p < points; ++p) {
+        const double x = building->PointCoordsList(2, p, 0), y = building->PointCoordsList(2, p, 1);
+        x0 = p == 0 ? x : std::min(x0, x);
+        x1 = p == 0 ? x : std::max(x1, x);
+        y0 = p == 0 ? y : std::min(y0, y);
+        y1 = p == 0 ? y : std::max(y1, y);
+    }
+    // How far the rectangle's edge lies beyond the wall, outward: W1 faces -x, W2 -y, W3 +x, W4 +y.
+    const PlanRoof r = PlanRoof::Read(Sect);
+    const double beyond = Wall == 0 ? r.x0 - x0 : Wall == 1 ? r.y0 - y0 : Wall == 2 ? x1 - r.x1 : y1 - r.y1;
+    return beyond >= kOnLine;
 }
 
 float RoofHeightAt(claDataSatBdg& Sect, double x, double y) {

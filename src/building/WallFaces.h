@@ -44,6 +44,15 @@ struct WallFace {
 // outline and walls (claDataPointList, claDataWallList) of the current building.
 std::vector<WallFace> ListWallFaces(claDataMainBdg& Building);
 
+// Whether the roof over wall W(Wall+1) of a section (Wall 0..3, a wall of the plan's outline) reaches
+// beyond it, so that the wall carries an overhang: the overhang the user entered on that wall (the
+// sections carry the overhangs, under a common roof too, whose window sets none), or, under a common
+// roof laid as one rectangle over the plan, a wall that stands inside the rectangle's edge (the sides
+// of a wing narrower than the wall it stands on, the stretches of a wall beside a wing), over which
+// the rectangle's roof runs on to its edge. The one rule every calculation asks: the MWFRS rows of
+// either method and the C&C roof overhang rows. The caller has built the type-2 outline.
+bool RoofOverhangsWall(claDataSatBdg& Sect, int16_t Wall);
+
 // Height (ft) of a section's roof over a point of its plan (type-2 coordinates, ft), the point taken
 // to the section's rectangle: the eave where a roof plane starts, rising at the plane's slope to the
 // ridge; an arch by its circular arc. On a wall it is the top of that wall.

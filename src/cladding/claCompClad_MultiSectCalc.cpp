@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "building/BuildingPlan.h"
+#include "building/WallFaces.h"
 #include "building/claDataMainBdg.h"
 #include "building/claDataPointList.h"
 #include "building/claDataWallList.h"
@@ -116,6 +117,7 @@ bool claCompClad_MultiSectCalc::GetMultiSectCompCladData(claDataMainBdg& Rec) {
     componentLeftOut_ = false;
     notComputed_.clear();
     bdg_ = &Rec;
+    commonRoofOverhangs_.reset();
     RowCounter = 0;
     lastBlank_ = false;
     bool valid = false;
@@ -249,21 +251,22 @@ claDataSatBdg& claCompClad_MultiSectCalc::WallOwner(int16_t wall) {
     return owner;
 }
 
-// The sections carry the overhangs the user enters (the common roof's window sets none), and the
-// MWFRS rows take them on the walls of the plan's outline: the common roof overhangs where one of
-// those walls has an overhang, as the one section of the same plan and roof would.
+// A roof overhangs where it reaches beyond a wall (RoofOverhangsWall, the rule the MWFRS rows take):
+// a section's roof past one of its walls, the common roof past one of the walls of the plan's outline.
 bool claCompClad_MultiSectCalc::HasOverhang(claDataSatBdg& sect) {
-    auto overhangs = [](claDataSatBdg& s, int16_t wall) { return Number(s.WallDimen(1, 2, wall)) > 0; };
     if (!sect.IsCommonRoof()) {
-        for (int16_t w = 1; w <= 4; ++w)
-            if (overhangs(sect, w)) return true;
+        for (int16_t w = 0; w <= 3; ++w)
+            if (RoofOverhangsWall(sect, w)) return true;
         return false;
     }
-    claDataMainBdg& b = *bdg_;
-    for (int16_t w = 0; w < b.WallListCount(2); ++w)
-        if (overhangs(*b.SatCollection.Item(b.WallList(2, w, 1)), static_cast<int16_t>(b.WallList(2, w, 0) + 1)))
-            return true;
-    return false;
+    // The outline is the run's: the answer holds for every component of the run.
+    if (!commonRoofOverhangs_) {
+        claDataMainBdg& b = *bdg_;
+        commonRoofOverhangs_ = false;
+        for (int16_t w = 0; w < b.WallListCount(2) && !*commonRoofOverhangs_; ++w)
+            commonRoofOverhangs_ = RoofOverhangsWall(*b.SatCollection.Item(b.WallList(2, w, 1)), b.WallList(2, w, 0));
+    }
+    return *commonRoofOverhangs_;
 }
 
 std::optional<double> claCompClad_MultiSectCalc::ArchRiseOverSpan(claDataSatBdg& sect) {

@@ -157,6 +157,7 @@ private:
     claCompClad_Factors& CCFactors();
 
     claDataMainBdg* bdg_ = nullptr;
+    std::optional<bool> commonRoofOverhangs_;  // HasOverhang of the common roof, once a run
     std::unique_ptr<claMWFRS_Factors> factors_;
     std::unique_ptr<claCompClad_Factors> ccFactors_;
     units::DisplayUnits units_;

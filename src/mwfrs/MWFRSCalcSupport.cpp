@@ -64,6 +64,13 @@ float WindwardWallTop(claDataSatBdg& sect, int16_t windDir) {
     return sect.RidgeHeight();
 }
 
+float OverhangUndersideHeight(claDataSatBdg& roof, int16_t windDir) {
+    const int16_t shape = roof.RoofShapeIndex();
+    if (shape == kFlatRoof || shape == kHippedRoof) return roof.WallHeight(1);
+    if (WindNormalToRidge(windDir, roof.RidgeDirect())) return WindwardWallTop(roof, windDir);
+    return static_cast<float>((static_cast<double>(roof.WallHeight(1)) + roof.RidgeHeight()) / 2);
+}
+
 float SlopeAngle(double slope) { return static_cast<float>(roofslope::DegreesOfRise(slope)); }
 
 float GustFactor(claMWFRS_Factors& factors, int16_t windDir, float h, float B, float L, bool& ok) {

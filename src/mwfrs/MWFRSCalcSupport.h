@@ -65,6 +65,15 @@ void WallHeights(const std::vector<float>& listed, float top, std::vector<float>
 // roof; the ridge when it blows along the ridge (a gable end).
 float WindwardWallTop(claDataSatBdg& sect, int16_t windDir);
 
+// Height (ft) of the underside of the overhang on the wall the wind strikes, W(windDir + 1), under
+// `roof` (the roof over the wall). The soffit is loaded as the windward wall below it (Cp 0.8,
+// 6.5.11.4.1), so with q at its own height, whatever the roof's slope: the rule that takes h at the
+// eave for roofs of 10 degrees or less chooses the roofs' coefficients, not where an overhang stands.
+// Along an eave the eave (a flat or hipped roof has eaves all round); along the high wall of a
+// monoslope its top; along a rake (a gable end, a monoslope's side, the end of a mansard or an arch)
+// the middle of the sloping edge, halfway from the eave to the ridge.
+float OverhangUndersideHeight(claDataSatBdg& roof, int16_t windDir);
+
 // Roof angle in degrees of a stored slope (rise per 12), by the roof-slope rule (as the details
 // windows take it too), as a single.
 float SlopeAngle(double slope);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "building/WallFaces.h"
 #include "building/claDataMainBdg.h"
 #include "factors/FactorInputs.h"
 #include "factors/LoadRules.h"
@@ -178,8 +179,7 @@ std::string claMWFRS_LowSectCalc::SurfaceText(const Block& b, const char* surfac
 }
 
 bool claMWFRS_LowSectCalc::HasOverhang(const Block& b, int16_t tableWall) {
-    const std::string text = b.sect->WallDimen(1, 2, RealWall(b, tableWall));
-    return !text.empty() && ParseNumber(text) > 0;
+    return RoofOverhangsWall(*b.sect, static_cast<int16_t>(RealWall(b, tableWall) - 1));
 }
 
 // ------------------------------------------------------------------------------------------ driver

@@ -62,7 +62,7 @@ private:
     int16_t RealWall(const Block& b, int16_t tableWall) const;
     // The text of a surface of the zone tables: the real wall number, or the roof plane as it is.
     std::string SurfaceText(const Block& b, const char* surface) const;
-    // Whether a real wall has an overhang.
+    // Whether the roof reaches beyond a real wall (RoofOverhangsWall).
     bool HasOverhang(const Block& b, int16_t tableWall);
 
     template <class F>

@@ -43,8 +43,6 @@ const char* const kClass = "claMWFRS_MultiSectCalc";
 // Roof angles from 10 degrees on take the coefficients of sloped roofs.
 const float kSteep = 10.0f;
 
-double Number(const std::string& text) { return text.empty() ? 0.0 : ParseNumber(text); }
-
 Variant I16(int v) { return Variant(static_cast<int16_t>(v)); }
 }  // namespace
 
@@ -184,9 +182,9 @@ bool claMWFRS_MultiSectCalc::GetMultiSectMWFRSData(claDataMainBdg& Rec) {
                 else
                     Calcs_OtherWall(d, wall);
                 if (wall.roof->ParapetHeight(1) > 0 && wall.surface != 2) Calcs_Parapet(d, wall);
-                // The overhangs are the section's own, as the user entered them on its walls.
-                if (commonOverAll || Number(wall.sect->WallDimen(1, 2, static_cast<int16_t>(wall.index + 1))) > 0)
-                    Calcs_Overhang(d, wall);
+                // The walls the roof reaches beyond (RoofOverhangsWall); a common roof laid as one
+                // rectangle over the plan gives the walls at its edge the rows of that edge as well.
+                if (commonOverAll || RoofOverhangsWall(*wall.sect, wall.index)) Calcs_Overhang(d, wall);
                 writer->Blank();
             }
 
@@ -376,7 +374,9 @@ MWFRSRow claMWFRS_MultiSectCalc::OverhangRow(const Direction& d, const Wall& w, 
     return row;
 }
 
-void claMWFRS_MultiSectCalc::OverhangBottom(Direction& d, const Wall& w, float z) {
+// The underside at its own height under the roof over the wall (OverhangUndersideHeight).
+void claMWFRS_MultiSectCalc::OverhangBottom(Direction& d, const Wall& w) {
+    const float z = OverhangUndersideHeight(*w.roof, d.windDir);
     bool ok = true;
     const float q = z == d.h ? d.qh : Factors().Getq(z, 2, &ok);
     Check(ok);
@@ -454,7 +454,7 @@ void claMWFRS_MultiSectCalc::Calcs_OverHangWindward(Direction& d, float angle, c
             Check(ok);
             if (cp != 0) d.writer->Write(OverhangRow(d, w, true, d.h, d.qh, cp, kKindOverhangTop));
         }
-        OverhangBottom(d, w, s.WallHeight(1));  // at the eave
+        OverhangBottom(d, w);
     });
 }
 
@@ -471,13 +471,12 @@ void claMWFRS_MultiSectCalc::OverhangTopFirstBand(Direction& d, const Wall& w) {
     d.writer->Write(OverhangRow(d, w, true, d.h, d.qh, cp, kKindRoofByDistance));
 }
 
-// An overhang along a flat roof's edge or a rake (the wind along the ridge): its underside at the
-// height of the roof it edges, its mean roof height, which stands below the building's h wherever
-// that roof is not the highest.
+// An overhang along a flat roof's edge, a rake (the wind along the ridge) or the edge of a roof of
+// less than 10 degrees: its top by the first band, its underside at its own height.
 void claMWFRS_MultiSectCalc::Calcs_OverHangParallel(Direction& d, const Wall& w) {
     Trap("Calcs_OverHangParallel", [&] {
         OverhangTopFirstBand(d, w);
-        OverhangBottom(d, w, w.roof->MeanRoofHeight(0));
+        OverhangBottom(d, w);
     });
 }
 
@@ -491,7 +490,7 @@ void claMWFRS_MultiSectCalc::Calcs_OverHangLeeward(Direction& d, float angle, co
         MWFRSRow top = OverhangRow(d, w, true, d.h, d.qh, cp, kKindLeewardRoof);
         top.Set(RoofAngle, Variant(angle));  // the calculators read a leeward row's angle here
         d.writer->Write(top);
-        OverhangBottom(d, w, w.roof->RidgeHeight());
+        OverhangBottom(d, w);
     });
 }
 
@@ -515,11 +514,10 @@ void claMWFRS_MultiSectCalc::Calcs_OverHangWindwardArched(Direction& d, const Wa
                 Check(ok);
                 d.writer->Write(OverhangRow(d, w, true, d.h, d.qh, cp, kKindArchedWindward));
             }
-            OverhangBottom(d, w, s.WallHeight(1));
         } else {
             OverhangTopFirstBand(d, w);
-            OverhangBottom(d, w, s.MeanRoofHeight(0));
         }
+        OverhangBottom(d, w);
     });
 }
 

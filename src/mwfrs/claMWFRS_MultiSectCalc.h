@@ -70,7 +70,7 @@ private:
     void Calcs_OverHangWindwardArched(Direction& d, const Wall& w);
     static float RoofLength(const Direction& d, const Wall& w);
     mwfrs::MWFRSRow OverhangRow(const Direction& d, const Wall& w, bool top, float z, float q, float cp, int16_t kind);
-    void OverhangBottom(Direction& d, const Wall& w, float z);
+    void OverhangBottom(Direction& d, const Wall& w);
 
     void Calcs_Roof(Direction& d, claDataSatBdg& sect, int16_t sectNo);
     void Calcs_WindwardRoof(Direction& d, float angle, claDataSatBdg& sect, int16_t sectNo, const char* plane);

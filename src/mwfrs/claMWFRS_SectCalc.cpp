@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "building/WallFaces.h"
 #include "building/claDataMainBdg.h"
 #include "factors/StructureCalcSupport.h"
 #include "factors/claMWFRS_Factors.h"
@@ -33,8 +34,6 @@ using namespace mwfrs;
 
 namespace {
 const char* const kClass = "claMWFRS_SectCalc";
-
-double Number(const std::string& text) { return text.empty() ? 0.0 : ParseNumber(text); }
 
 MWFRSRow RoofRow(const std::string& label, const std::string& surface, const std::string& height) {
     MWFRSRow row;
@@ -130,7 +129,7 @@ bool claMWFRS_SectCalc::GetSectMWFRSData(claDataSatBdg& Currsect) {
                 else
                     Calcs_OtherWall(d, wall);
                 if (parapet && surface != 2) Calcs_Parapet(d, wall);
-                if (Number(s.WallDimen(1, 2, static_cast<int16_t>(wall + 1))) > 0) Calcs_Overhang(d, wall);
+                if (RoofOverhangsWall(s, wall)) Calcs_Overhang(d, wall);
                 writer->Blank();
             }
             Calcs_Roof(d);
@@ -337,13 +336,19 @@ MWFRSRow claMWFRS_SectCalc::OverhangTop(const Direction& d, int16_t wall, float 
     return top;
 }
 
-// The soffit takes the pressure of the windward wall below it (Cp 0.8).
-MWFRSRow claMWFRS_SectCalc::OverhangBottom(const Direction& d, int16_t wall, const std::string& height, float q) {
+// The soffit takes the pressure of the windward wall below it (Cp 0.8) at its own height
+// (OverhangUndersideHeight); at the eave the height as the section's getter gives it.
+void claMWFRS_SectCalc::WriteOverhangBottom(Direction& d, int16_t wall) {
+    claDataSatBdg& s = *d.sect;
+    const float z = OverhangUndersideHeight(s, d.windDir);
+    bool ok = true;
+    const float q = z == d.h ? d.qh : Factors().Getq(z, 2, &ok);
+    Check(ok);
     MWFRSRow bottom = OverhangRow(wall, false);
-    bottom.Set(HeightText, Variant(height));
+    bottom.Set(HeightText, Variant(z == s.WallHeight(1) ? Format(s.WallHeight(0), "###0.0") : d.units.Height(z)));
     bottom.SetPressure(d.units, q, d.G, 0.8f);
     bottom.Set(RowKind, Variant(static_cast<int16_t>(kKindOverhangBottom)));
-    return bottom;
+    d.writer->Write(bottom);
 }
 
 void claMWFRS_SectCalc::Calcs_Overhang(Direction& d, int16_t wall) {
@@ -405,25 +410,17 @@ void claMWFRS_SectCalc::Calcs_OverHangWindward(Direction& d, float angle, int16_
             if (cp == 0) continue;
             d.writer->Write(OverhangTop(d, wall, cp, kKindOverhangTop));
         }
-        // The soffit takes the windward-wall pressure at the eave.
-        const float q = Factors().Getq(s.WallHeight(1), 2, &ok);
-        Check(ok);
-        d.writer->Write(OverhangBottom(d, wall, Format(s.WallHeight(0), "###0.0"), q));
+        WriteOverhangBottom(d, wall);
     });
 }
 
 void claMWFRS_SectCalc::Calcs_OverHangLeeward(Direction& d, float angle, int16_t wall) {
     Trap("Calcs_OverHangLeeward", [&] {
-        claDataSatBdg& s = *d.sect;
         bool ok = true;
         const float cp = Factors().LeewardRoofCp(angle, d.h, d.L, &ok);
         Check(ok);
         d.writer->Write(OverhangTop(d, wall, cp, kKindLeewardRoof));
-        // The soffit at the top of the high wall.
-        const float ridge = s.RidgeHeight();
-        const float q = Factors().Getq(ridge, 2, &ok);
-        Check(ok);
-        d.writer->Write(OverhangBottom(d, wall, d.units.Height(ridge), q));
+        WriteOverhangBottom(d, wall);  // at the top of the high wall
     });
 }
 
@@ -443,7 +440,7 @@ void claMWFRS_SectCalc::WriteOverhangFirstBand(Direction& d, int16_t wall) {
 void claMWFRS_SectCalc::Calcs_OverHangParallel(Direction& d, int16_t wall) {
     Trap("Calcs_OverHangParallel", [&] {
         WriteOverhangFirstBand(d, wall);
-        d.writer->Write(OverhangBottom(d, wall, d.units.Height(d.h), d.qh));
+        WriteOverhangBottom(d, wall);
     });
 }
 

@@ -64,10 +64,11 @@ private:
     void Calcs_OverHangLeeward(Direction& d, float angle, int16_t wall);
     void Calcs_OverHangParallel(Direction& d, int16_t wall);
     void Calcs_OverHangWindwardArched(Direction& d, int16_t wall);
-    // Overhang rows of the writers above: the upper surface at h, the soffit at the height given,
-    // and the upper surface by the first distance band (written; errors go to the caller's trap).
+    // Overhang rows of the writers above: the upper surface at h, the soffit at its own height
+    // (written), and the upper surface by the first distance band (written); errors go to the
+    // caller's trap.
     static mwfrs::MWFRSRow OverhangTop(const Direction& d, int16_t wall, float cp, int16_t kind);
-    static mwfrs::MWFRSRow OverhangBottom(const Direction& d, int16_t wall, const std::string& height, float q);
+    void WriteOverhangBottom(Direction& d, int16_t wall);
     void WriteOverhangFirstBand(Direction& d, int16_t wall);
     void Calcs_Roof(Direction& d);
     void Calcs_WindwardRoof(Direction& d, float angle);

@@ -186,9 +186,13 @@ void BuildingAllHeights(claDataMainBdg& b, const RowCells& r, int16_t d) {
     // Heights and plan dimensions of the velocity pressure and gust calculators in ft, as computed.
     const float hUS = several ? b.HighestBuildingMRH(1) : main.MeanRoofHeight(0);
     // q at the row's own height: a windward wall's band, a parapet's top, an overhang's underside
-    // (the eave, or the top of the high wall under a leeward slope); else at h.
+    // (OverhangUndersideHeight, which the shown height may round); else at h.
     const bool ownHeight = code == kKindWindwardWall || code == kKindParapet || code == kKindOverhangBottom;
     cd.VelPres.VelCurrZ = ownHeight ? RowHeight(r, HeightText) : hUS;
+    if (code == kKindOverhangBottom) {
+        const float soffit = mwfrs::OverhangUndersideHeight(*S, d);
+        if (units::DisplayUnits::InForce().Height(soffit) == CStr(r.Cell(HeightText))) cd.VelPres.VelCurrZ = soffit;
+    }
     cd.VelPres.VelKdFlag = f.KdFactorFlag();
 
     if (f.GustFactor() == 0) {

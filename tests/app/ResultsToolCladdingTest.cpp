@@ -150,6 +150,57 @@ TEST_F(ResultsToolCladdingTest, UnderACommonRoofOverhangsAndMansardTopsAreThoseO
     }
 }
 
+// A T plan under a common roof laid as one rectangle over it: a main section 60 ft (W1) by 40 ft (W2)
+// and a wing 30 by 30 ft on the main W2 at 5 ft, eave 20 ft. The rectangle (40 by 90 ft) runs 5 ft
+// past the wing's W1 and W3 and 30 ft past the main W2 beside the wing: the roof overhangs those
+// walls, and a roof component takes the overhang rows it takes when the overhangs are typed. The
+// common roof a gable 3:12 across the 40 ft (14.04 degrees): rise 5 ft, h = 22.5 ft, q = 16.3; A = 10
+// sq ft, enclosed (GCpi 0.18). Figure 6-11C (ASCE 7-98 Figure 6-5C, 10 to 30 degrees): +0.5; zone 1
+// -0.9, zones 2 and 3 -1.7 and -2.6 (ASCE 7-98 -2.1 and -2.1); the overhangs -2.2 (16.3 x -2.2 = -35.9
+// psf) and -3.7 (-60.3 psf) in zones 2 and 3, none in zone 1.
+TEST_F(ResultsToolCladdingTest, UnderARectangleOverATPlanTheWallsSetBackFromItsEdgeCarryOverhangs) {
+    auto tPlan = [&](bool typed, int16_t edition) {
+        claDataMainBdg& b = OneSectionBuilding(60, 40, 20, kFlatRoof, 0, 0, false);
+        std::shared_ptr<claDataSatBdg> wing = AttachSection(b, 1, 1, 5, 30, 30, 20, "Wing");
+        wing->SetEnclosureIndex(kEnclosed);
+        if (typed) {
+            wing->SetWallDimen(0, 2, 1, Variant(5.0));
+            wing->SetWallDimen(0, 2, 3, Variant(5.0));
+            b.MainBuildSect->SetWallDimen(0, 2, 2, Variant(30.0));
+        }
+        claDataFactors& f = DataContainer().FactorData();
+        f.SetCommonRoofFlag(1);
+        f.SetCommonRoofMethod(0);
+        claDataSatBdg& roof = f.CommonRoof();
+        roof.SetWallHeight(0, 20);
+        roof.SetRoofShapeIndex(kGabledRoof);
+        roof.SetRoofSlope(0, 1, Variant(3.0));
+        b.DetermineEnclosureClass();
+        DataContainer().SetStandardType(edition);
+        Component(b, "Deck", 1, 0, 3, 10, "A", "(All)");
+        return Run(typed ? "typed.brv" : "t.brv")[kCC];
+    };
+    for (int16_t edition : {kASCE7_98, kASCE7_02}) {
+        SCOPED_TRACE(edition == kASCE7_98 ? "ASCE 7-98" : "ASCE 7-02");
+        const Table deck = RowsOf(tPlan(false, edition), "Deck");
+        EXPECT_EQ(deck, RowsOf(tPlan(true, edition), "Deck"));
+        const double h = 22.5;
+        const double neg[3] = {-0.9, edition == kASCE7_98 ? -2.1 : -1.7, edition == kASCE7_98 ? -2.1 : -2.6};
+        const double overhang[3] = {0, -2.2, -3.7};
+        size_t at = 0;
+        for (int k = 0; k < 3; ++k) {
+            ASSERT_LT(at + 1, deck.size());
+            EXPECT_EQ(From4(deck[at++]), Cells(q(h), 0.5, "0.18", q(h))) << k;
+            EXPECT_EQ(From4(deck[at++]), Cells(q(h), neg[k], "0.18", q(h))) << k;
+            if (overhang[k] == 0) continue;
+            ASSERT_LT(at, deck.size());
+            EXPECT_EQ(deck[at][1], "Overhang");
+            EXPECT_EQ(From4(deck[at++]), OverhangCells(q(h), overhang[k])) << k;
+        }
+        EXPECT_EQ(at, deck.size());
+    }
+}
+
 // A design file may hold overhangs of the common roof, which its window never sets: they count
 // nowhere (the MWFRS rows take the sections' overhangs, and so does C&C), so the file's value is taken
 // as the window holds it, 0, with a sentence naming the key.

@@ -1,8 +1,10 @@
 // The wall faces of a building: the walls of the plan outline, and the parts of sections' walls that
-// rise above a lower neighbour's roof, from the lowest point of that roof along the shared stretch.
+// rise above a lower neighbour's roof, from the lowest point of that roof along the shared stretch;
+// the walls the roof over them reaches beyond; the height of a roof over a point.
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,7 +13,9 @@
 #include "building/WallFaces.h"
 #include "building/claDataPointList.h"
 #include "building/claDataWallList.h"
+#include "input/building/SectionRules.h"
 #include "model/Codes.h"
+#include "model/claDataFactors.h"
 
 namespace brv {
 namespace {
@@ -141,6 +145,60 @@ TEST_F(WallFacesTest, OutlineWallsFirstThenTheFacesAboveLowerRoofs) {
                         "|" + std::to_string(f.Wall));
     // Outline: main W1, wing W1, W2, W3, main W3, main W4; wall 2 (the wing's W2) is left out.
     EXPECT_EQ(faces, (std::vector<std::string>{"1|0|1|0", "2|1|2|0", "3|3|2|2", "4|4|1|2", "5|5|1|3", "6|-1|1|1"}));
+}
+
+// Which walls of the outline the roof over them reaches beyond. A T plan: a main section 60 ft (W1)
+// by 40 ft (W2), on the plan from x 0 to 40 and y -60 to 0, and a wing 30 by 30 ft on its W2 at 5 ft,
+// x 5 to 35 and y -90 to -60. A common roof laid as one rectangle over the plan (x 0 to 40, y -90 to
+// 0) runs 5 ft past the wing's W1 and W3 and 30 ft past the main W2 on either side of the wing; the
+// main W1, W3, W4 and the wing's W2 stand at its edge. Laid along the outline, or without a common
+// roof, a roof reaches past the walls the user gave an overhang, and past those alone.
+TEST_F(WallFacesTest, TheRoofOverhangsTheWallsItReachesBeyond) {
+    struct Case {
+        const char* what;
+        int16_t common;  // -1 none, else the common roof's method
+        std::function<void(claDataMainBdg&)> typed;
+        std::set<std::string> overhung;  // section|wall (0..3) of the outline walls
+    };
+    auto none = [](claDataMainBdg&) {};
+    const std::vector<Case> cases = {
+        {"a common roof as one rectangle", 0, none, {"1|1", "2|0", "2|2"}},
+        {"a common roof along the outline", 1, none, {}},
+        {"no common roof", -1, none, {}},
+        {"a common roof along the outline, 5 ft typed on the wing's W1",
+         1,
+         [](claDataMainBdg& b) { b.SatCollection.Item(2)->SetWallDimen(0, 2, 1, Variant(5.0)); },
+         {"2|0"}},
+        {"a common roof as one rectangle, 2 ft typed on the main W1",
+         0,
+         [](claDataMainBdg& b) { b.MainBuildSect->SetWallDimen(0, 2, 1, Variant(2.0)); },
+         {"1|0", "1|1", "2|0", "2|2"}},
+        {"no common roof, 2 ft typed on the main W4",
+         -1,
+         [](claDataMainBdg& b) { b.MainBuildSect->SetWallDimen(0, 2, 4, Variant(2.0)); },
+         {"1|3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        claDataMainBdg& b = test::NewBuilding(60, 40, 20);
+        test::NewSection(b, 30, 30, 20);
+        test::Attach(b, 2, 1, 1, 5);
+        c.typed(b);
+        claDataFactors& f = DataContainer().FactorData();
+        if (c.common >= 0) {
+            f.CommonRoof().SetWallHeight(0, 20);
+            f.SetCommonRoofMethod(c.common);
+            input::SwitchCommonRoof(f, b, true);
+        }
+        std::set<std::string> overhung;
+        for (const WallFace& face : Faces(b)) {
+            claDataSatBdg& s = *b.SatCollection.Item(face.Section);
+            if (RoofOverhangsWall(s, face.Wall))
+                overhung.insert(std::to_string(face.Section) + "|" + std::to_string(face.Wall));
+        }
+        EXPECT_EQ(overhung, c.overhung);
+        EXPECT_EQ(ErrorCount(), 0u);
+    }
 }
 
 // The height of a roof over a point of its plan. A section 40 ft (W1) by 60 ft (W2), eave 20 ft, on

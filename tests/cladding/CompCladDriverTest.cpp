@@ -1,13 +1,19 @@
 // The C&C driver: the order of components and blank rows, the count, which section a component
 // loads, the exposure, the switch at 60 ft, the roof angle, the failure paths and the size limits.
+#include <algorithm>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CladTestSupport.h"
 #include "Designs.h"
 #include "building/claDataPointList.h"
 #include "building/claDataWallList.h"
+#include "input/building/SectionRules.h"
+#include "model/Codes.h"
 #include "model/claDataFactors.h"
+#include "mwfrs/claMWFRS_LowSectCalc.h"
 #include "platform/StatusText.h"
 
 namespace brv {
@@ -225,8 +231,10 @@ TEST_F(CompCladDriver, CommonRoofCarriesEveryComponent) {
     Component("W", 0, 5, 0, 10);
     Component("R", 1, 0, 0, 10);
     ASSERT_TRUE(RunCC());
-    EXPECT_EQ(Shape(), (std::vector<std::string>{"4", "4", "-", "1", "1", "-"}));
-    for (int16_t r : {0, 1, 3, 4}) EXPECT_EQ(C(17, r), "0");
+    // The common roof, one rectangle over the plan, runs on past the wing's sides: the roof's zone 1
+    // has its overhang row (Figure 6-11B).
+    EXPECT_EQ(Shape(), (std::vector<std::string>{"4", "4", "-", "1", "1", "1", "-"}));
+    for (int16_t r : {0, 1, 3, 4, 5}) EXPECT_EQ(C(17, r), "0");
     EXPECT_EQ(C(3, 0), "25.0");  // h of the common roof
 }
 
@@ -343,6 +351,93 @@ TEST_F(CompCladDriver, AZoneOneOverhangIsWrittenOnlyWhereItsFigureHasOne) {
         for (int32_t r = 0; r <= Last(); ++r)
             if (C(1, r) == "Overhang") overhang = C(5, r);
         EXPECT_EQ(overhang, c.overhangGCp);
+    }
+}
+
+// Which walls carry an overhang is one rule that every calculation asks: the MWFRS rows of one section
+// or several and the low-rise rows put overhang rows under those walls and no others, and a roof
+// component takes the overhang rows of Figures 6-11B to D where its roof has any. Gable roofs 3:12,
+// eave 20 ft, ridge parallel to W1. The T plan: a main section 60 ft (W1) by 40 ft (W2), a wing 30 by
+// 30 ft on the main W2 at 5 ft. A common roof laid as one rectangle over it runs 5 ft past the wing's
+// W1 and W3 and 30 ft past the main W2 beside the wing: those carry overhangs no one typed; its MWFRS
+// rows give the walls at its edge the rows of the edge over them as well.
+TEST_F(CompCladDriver, EveryCalculationFindsTheSameOverhangs) {
+    struct Case {
+        const char* what;
+        int16_t common;  // -1 no common roof (one section), else the common roof's method over the T plan
+        std::vector<std::pair<int16_t, int16_t>> typed;  // section, wall 1..4: 5 ft typed
+        std::set<std::string> overhung;                  // section|wall 1..4
+    };
+    const std::vector<Case> cases = {
+        {"T plan, common roof as one rectangle", 0, {}, {"1|2", "2|1", "2|3"}},
+        {"T plan, common roof along the outline", 1, {}, {}},
+        {"T plan, common roof along the outline, the wing's sides typed", 1, {{2, 1}, {2, 3}}, {"2|1", "2|3"}},
+        {"one section, W2 typed", -1, {{1, 2}}, {"1|2"}},
+        {"one section, none typed", -1, {}, {}},
+    };
+    // The walls under overhang rows of every direction: all-heights rows name their section (column
+    // 17) and wall (column 16) on a building of several sections, the wall (column 0) on one section;
+    // low-rise rows name the wall in column 1.
+    auto mwfrs = [&](bool several, bool lowRise) {
+        std::set<std::string> walls;
+        for (int16_t d = 0; d <= 3; ++d)
+            for (int16_t r = 0; r <= Count(d); ++r) {
+                if (lowRise) {
+                    if (T(d, mwfrs::kLowZone, r).rfind("OH ", 0) == 0) walls.insert("1|" + T(d, mwfrs::kLowSurface, r));
+                } else if (T(d, 1, r).rfind("Overhang", 0) == 0) {
+                    walls.insert(several ? T(d, 17, r) + "|" + std::to_string(std::stoi(T(d, 16, r)) + 1)
+                                         : "1|" + T(d, 0, r));
+                }
+            }
+        return walls;
+    };
+    for (const Case& c : cases) {
+        for (int16_t edition : {kASCE7_98, kASCE7_02}) {
+            SCOPED_TRACE(std::string(c.what) + (edition == kASCE7_98 ? ", ASCE 7-98" : ", ASCE 7-02"));
+            SetUp();
+            DataContainer().SetStandardType(edition);
+            const bool several = c.common >= 0;
+            Section(60, 40, 20, several ? kFlatRoof : kGabledRoof, several ? 0 : 3);
+            if (several) {
+                test::AttachSection(Bdg(), 1, 1, 5, 30, 30, 20, "Wing")->SetEnclosureIndex(kEnclosed);
+                claDataFactors& f = DataContainer().FactorData();
+                claDataSatBdg& roof = f.CommonRoof();
+                roof.SetRoofShapeIndex(kGabledRoof);
+                roof.SetRoofSlope(0, 1, Variant(3.0));
+                roof.SetWallHeight(0, 20);
+                f.SetCommonRoofMethod(c.common);
+                input::SwitchCommonRoof(f, Bdg(), true);
+            }
+            for (const auto& [sect, wall] : c.typed)
+                Bdg().SatCollection.Item(sect)->SetWallDimen(0, 2, wall, Variant(5.0));
+            Bdg().DetermineEnclosureClass();
+
+            Bdg().InitializeMWFRSTables();
+            if (several) {
+                ASSERT_TRUE(claMWFRS_MultiSectCalc().GetMultiSectMWFRSData(Bdg()));
+                const std::set<std::string> rows = mwfrs(true, false);
+                if (c.common == 0) {
+                    // Every wall of the outline: the rectangle's edge stands over the others.
+                    EXPECT_TRUE(std::includes(rows.begin(), rows.end(), c.overhung.begin(), c.overhung.end()));
+                    EXPECT_EQ(rows, (std::set<std::string>{"1|1", "1|2", "1|3", "1|4", "2|1", "2|2", "2|3"}));
+                } else {
+                    EXPECT_EQ(rows, c.overhung);
+                }
+            } else {
+                ASSERT_TRUE(Run());
+                EXPECT_EQ(mwfrs(false, false), c.overhung);
+                Bdg().InitializeMWFRSTables();
+                ASSERT_TRUE(claMWFRS_LowSectCalc().GetLowRiseSectMWFRSData(Sect()));
+                EXPECT_EQ(mwfrs(false, true), c.overhung);
+            }
+
+            Component("Deck", 1, 0, 3, 10);
+            ASSERT_TRUE(RunCC());
+            int overhangRows = 0;
+            for (int32_t r = 0; r <= Last(); ++r) overhangRows += C(18, r) == "1";
+            // Zones 2 and 3 (3:12 is 14.04 degrees: Figure 6-11C, ASCE 7-98 Figure 6-5C).
+            EXPECT_EQ(overhangRows, c.overhung.empty() ? 0 : 2);
+        }
     }
 }
 

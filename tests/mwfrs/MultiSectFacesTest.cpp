@@ -205,6 +205,118 @@ TEST_F(MultiSectFacesTest, AnOverhangUnderACommonRoofContinuesIt) {
                                                           "Overhang Bot|25.0|" + q25 + "|0.80|13"}));
 }
 
+// The underside of an overhang takes the windward wall's Cp 0.8 (6.5.11.4.1), and so q at its own height,
+// whatever the roof's slope: the rule that takes h at the eave for roofs of 10 degrees or less chooses
+// the roofs' coefficients, not where an overhang stands. 2 ft overhangs on every wall of the roof's
+// section(s); the ridge (or the high wall) parallel to W1; both editions, the same heights.
+//   Under a roof spanning 60 ft across x from an eave of 20 ft: one section 40 ft (W1) by 60 ft (W2),
+//   or two of 40 by 30 ft side by side under a common roof of that span laid along the outline: h is
+//   the roof's, B = 40 ft (directions 1, 3) or 60 ft (2, 4); the high wall W1.
+//   A wing of its own roof, 20 by 30 ft, eave 16 ft, on the W3 of a flat main section 40 by 60 ft of
+//   eave 20 ft at 5 ft: h = 20 ft (the main section's), B = 40 ft or 90 ft; the span 30 ft, the high
+//   wall W3 (the wing's W1 stands against the main section, which covers it).
+//   - Monoslope 2:12 (9.46 degrees): the high wall's soffit at its top, 20 + 60 x 2/12 = 30 ft (the wing
+//     16 + 5 = 21 ft); the low wall's at the eave; a side rake's halfway up its edge, 25 ft (18.5 ft).
+//     h = 20 ft (eave, under 10 degrees). Before, all at the eave: 30 ft was shown as 20 ft, q 15.9
+//     for 17.3 (8 % low), the rakes 5 % low.
+//   - Monoslope 3:12 (14.04 degrees): top 35 ft (23.5 ft), rakes 27.5 ft (19.75 ft); h = 27.5 ft.
+//   - Gable 2:12: the eaves at 20 ft (16 ft), the rakes halfway up, 20 + 30 x 2/12 / 2 = 22.5 ft
+//     (16 + 15 x 2/12 / 2 = 17.25 ft); h = 20 ft.
+//   - Hip 3:12 with ends 1:12: eaves all round at 20 ft (16 ft), the ends' soffits too (wind on an end
+//     of 4.76 degrees, where the top takes the coefficient by distance). The ends meet 20 x 1/12 =
+//     1.67 ft up (10 x 1/12 = 0.83 ft on the wing): h = 20.83 ft (one section, common roof).
+TEST_F(MultiSectFacesTest, AnOverhangsUndersideStandsAtItsOwnHeightWhateverTheSlope) {
+    struct Roof {
+        const char* name;
+        int16_t shape;
+        double row1, row2;
+        double high, low, rake;  // soffit heights above the eave per ft of span: high wall, low wall, rake
+    };
+    const std::vector<Roof> roofs = {
+        {"monoslope 2:12", kMonoslopeRoof, 2, 0, 2.0 / 12, 0, 1.0 / 12},
+        {"monoslope 3:12", kMonoslopeRoof, 3, 0, 3.0 / 12, 0, 1.5 / 12},
+        {"gable 2:12", kGabledRoof, 2, 0, 0, 0, 0.5 / 12},
+        {"hip 3:12, ends 1:12", kHippedRoof, 3, 1, 0, 0, 0},
+    };
+    enum class Build { OneSection, CommonRoof, Wing };
+    int compared = 0;
+    for (const Roof& roof : roofs) {
+        for (Build build : {Build::OneSection, Build::CommonRoof, Build::Wing}) {
+            for (int32_t edition : {0, 1}) {
+                SCOPED_TRACE(std::string(roof.name) +
+                             (build == Build::OneSection   ? ", one section"
+                              : build == Build::CommonRoof ? ", two sections under a common roof"
+                                                           : ", a wing of its own roof") +
+                             (edition == 0 ? ", ASCE 7-98" : ", ASCE 7-02"));
+                SetUp();
+                DataContainer().SetStandardType(edition);
+                const bool wing = build == Build::Wing;
+                // The roof's section(s): its shape, ridge (W1 high, or W3 on the wing) and overhangs.
+                auto dress = [&](claDataSatBdg& s) {
+                    s.SetRoofShapeIndex(roof.shape);
+                    s.SetRidgeDirect(wing ? 2 : 0);
+                    s.SetRoofSlope(0, 1, Variant(roof.row1));
+                    if (roof.row2 != 0) s.SetRoofSlope(0, 2, Variant(roof.row2));
+                };
+                auto overhangs = [](claDataSatBdg& s) {
+                    for (int16_t w = 1; w <= 4; ++w) s.SetWallDimen(0, 2, w, Variant(2.0));
+                };
+                if (build == Build::OneSection) {
+                    Section(40, 60, 20);
+                    dress(Sect());
+                    overhangs(Sect());
+                    ASSERT_TRUE(Run());
+                } else if (build == Build::CommonRoof) {
+                    Section(40, 30, 20);
+                    Wing(40, 30, 20, 1, 2, 0);
+                    for (const auto& s : Bdg().SatCollection) overhangs(*s);
+                    claDataFactors& f = DataContainer().FactorData();
+                    dress(f.CommonRoof());
+                    f.CommonRoof().SetWallHeight(0, 20);
+                    f.SetCommonRoofMethod(1);
+                    input::SwitchCommonRoof(f, Bdg(), true);
+                    ASSERT_TRUE(RunMulti());
+                } else {
+                    Section(40, 60, 20);
+                    claDataSatBdg& w = Wing(20, 30, 16, 1, 2, 5);
+                    dress(w);
+                    overhangs(w);
+                    ASSERT_TRUE(RunMulti());
+                }
+                EXPECT_EQ(ErrorCount(), 0u);
+                const double eave = wing ? 16 : 20, span = wing ? 30 : 60;
+                const double h = wing                        ? 20
+                                 : roof.shape == kHippedRoof ? 20 + 20.0 / 12 / 2
+                                 : roof.row1 < 2.1159        ? 20  // under 10 degrees
+                                                             : 20 + span * roof.high / 2;
+                for (int16_t d = 0; d <= 3; ++d) {
+                    SCOPED_TRACE("direction " + std::to_string(d + 1));
+                    // The wall the wind strikes: the high wall (direction 1, or 3 on the wing), the low
+                    // wall opposite, a side rake (2, 4); the wing's W1 is covered by the main section.
+                    const bool high = d == (wing ? 2 : 0), low = d == (wing ? 0 : 2);
+                    std::set<std::vector<std::string>> expected;
+                    if (!(wing && d == 0)) {
+                        const double z = eave + span * (high ? roof.high : low ? roof.low : roof.rake);
+                        const double B = d % 2 == 0 ? 40 : wing ? 90 : 60;
+                        expected.insert(
+                            ExternalRow(Units{false}, "", "Overhang Bot", z, hand::q(z), hand::G(h, B), 0.8));
+                    }
+                    std::set<std::vector<std::string>> soffits;
+                    for (int16_t r = 0; r <= Count(d); ++r) {
+                        if (T(d, 1, r) != "Overhang Bot") continue;
+                        std::vector<std::string> row = Shown10(d, r);
+                        row[0] = "";
+                        soffits.insert(row);
+                    }
+                    EXPECT_EQ(soffits, expected);
+                    ++compared;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(compared, 4 * 3 * 2 * 4);
+}
+
 // Twins: a building of three sections over a plan that is one rectangle (each 40 ft deep along W1 and
 // 60 ft along W2, the outer two on the main section's W1 and W3), and the one-section building of
 // that footprint (40 by 180 ft) and roof. Every wall, parapet and overhang, and under a

@@ -390,8 +390,9 @@ TEST_F(SectCalcRowsTest, OverhangRowsFollowTheRoofPlane) {
          {"3|Overhang Top|12|0.14", "3|Overhang Top|12|-0.36", "3|Overhang Bot|13|0.80"},
          "15.0"},
         // Hipped with the ridge along W2: wind on W1 faces the hip end C (4.76 deg): by distance;
-        // wind on W2 faces plane A (14.04 deg): the windward slope, -0.54 only.
-        {"hipped hip end", 3, 3, 1, 1, 200, 100, 20, 1, {"1|Overhang Top|6|-0.90", "1|Overhang Bot|13|0.80"}, "22.1"},
+        // wind on W2 faces plane A (14.04 deg): the windward slope, -0.54 only. A hip end is an
+        // eave: its soffit at 20 ft, not at h.
+        {"hipped hip end", 3, 3, 1, 1, 200, 100, 20, 1, {"1|Overhang Top|6|-0.90", "1|Overhang Bot|13|0.80"}, "20.0"},
         {"hipped main plane",
          3,
          3,

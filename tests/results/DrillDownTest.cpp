@@ -241,6 +241,11 @@ TEST_F(DrillDownTest, EveryMWFRSNumberOfBuildingsHandsOverItsRow) {
              test::OneSectionBuilding(100, 60, 20, 1, 2);
              DataContainer().FactorData().SetGustFactor(0.85f);
          }},
+        {"a monoslope under 10 degrees with overhangs all round",
+         [] {
+             claDataMainBdg& b = test::OneSectionBuilding(40, 50, 20, 1, 2);
+             for (int16_t wall = 1; wall <= 4; ++wall) b.MainBuildSect->SetWallDimen(0, 2, wall, Variant(2.0));
+         }},
         {"low-rise, ASCE 7-98",
          [] {
              test::OneSectionBuilding(100, 60, 20, 2, 6);
@@ -307,6 +312,19 @@ TEST_F(DrillDownTest, EveryCompCladNumberHandsOverItsRow) {
              test::Component(b, "Glass", 0, 1, 0, 20, "2", "4");
              test::Component(b, "Deck", 1, 0, 2, 100, "A", "3");
          }},
+        {"a T plan under a common roof laid as one rectangle, which overhangs the wing's sides",
+         [] {
+             claDataMainBdg& b = test::OneSectionBuilding(60, 40, 20, 0, 0, 0, false);
+             test::AttachSection(b, 1, 1, 5, 30, 30, 20, "Wing")->SetEnclosureIndex(kEnclosed);
+             claDataFactors& f = DataContainer().FactorData();
+             f.CommonRoof().SetWallHeight(0, 20);
+             f.CommonRoof().SetRoofShapeIndex(2);
+             f.CommonRoof().SetRoofSlope(0, 1, Variant(3.0));
+             f.SetCommonRoofMethod(0);
+             input::SwitchCommonRoof(f, b, true);
+             b.DetermineEnclosureClass();
+             test::Component(b, "Deck", 1, 0, 3, 10, "A", "(All)");
+         }},
         {"domed structure", [] { Dome(); }},
     };
     for (const Design& design : designs) {
@@ -348,6 +366,27 @@ TEST_F(DrillDownTest, AllHeightsBuildingInSIHandsOverMetres) {
     EXPECT_NEAR(CD().ExternPres.CpDimension(1), 30.48, 0.001);
     for (const auto& f : Opened) EXPECT_TRUE(f->DetailsMode) << f->Name();
     for (const auto& f : Opened) EXPECT_EQ(f->Shown, 1);
+}
+
+// The underside of an overhang hands over the height at which its row took q, not the height as
+// shown. 40 ft (W1) by 50 ft (W2), eave 20 ft, monoslope 2:12 across the 50 ft, high wall W1, 2 ft
+// overhangs: the soffit along the high wall at its top, 20 + 50 x 2/12 = 28.33 ft (shown 28.3); along
+// a side rake halfway up, 20 + 25 x 2/12 = 24.17 ft (shown 24.2).
+TEST_F(DrillDownTest, AnOverhangsUndersideHandsOverItsOwnHeight) {
+    claDataMainBdg& b = test::OneSectionBuilding(40, 50, 20, kMonoslopeRoof, 2);
+    for (int16_t wall = 1; wall <= 4; ++wall) b.MainBuildSect->SetWallDimen(0, 2, wall, Variant(2.0));
+    ASSERT_TRUE(RunBuildingMWFRS());
+    const struct {
+        int16_t d;
+        double z;
+    } cases[] = {{0, 20 + 50 * 2.0 / 12}, {1, 20 + 25 * 2.0 / 12}};
+    for (const auto& [d, z] : cases) {
+        SCOPED_TRACE(d);
+        const int32_t soffit = RowOfCode(d, mwfrs::kKindOverhangBottom);
+        ASSERT_GT(soffit, 0);
+        EXPECT_EQ(Click(d, soffit, 3), kVelPres);
+        EXPECT_NEAR(CD().VelPres.VelCurrZ, z, 1e-4);
+    }
 }
 
 // A roof row by distance from the windward edge opens the coefficient calculator on that row's band,

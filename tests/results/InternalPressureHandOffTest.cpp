@@ -102,12 +102,20 @@ TEST_F(InternalPressureHandOffTest, EveryCompCladRowHandsOverTheInternalPressure
         const std::map<std::string, Expected> expected = {
             {"Wing stud", kWing}, {"Main stud", kMain}, {"Wing deck", commonRoof ? kMain : kWing}};
         std::map<std::string, int> rows;
+        int overhangs = 0;
         const ResultGrid g = CompCladResultGrid();
         for (int32_t r = 1; r < g.Rows; ++r) {
             const auto found = expected.find(g.Cell(r, cladding::kCCDescription));
             if (found == expected.end()) continue;
             const Expected& e = found->second;
             SCOPED_TRACE(found->first + " row " + std::to_string(r));
+            // The common roof, laid as one rectangle over the plan, runs on past the wing's sides: the
+            // deck's overhang row, which has no internal pressure.
+            if (g.Cell(r, cladding::kCCSurface) == "Overhang") {
+                EXPECT_EQ(g.Cell(r, cladding::kCCGCpi), "0");
+                ++overhangs;
+                continue;
+            }
             EXPECT_EQ(g.Cell(r, cladding::kCCGCpi), e.enclosure == kEnclosed ? "0.18" : "0.55");
             EXPECT_EQ(CompCladHandOff(r, cladding::kCCGCpi, g.Cell(r, cladding::kCCGCpi)), kInternPres);
             EXPECT_EQ(CD().InternPres.GCpiEnclosureIndex, e.enclosure);
@@ -119,6 +127,7 @@ TEST_F(InternalPressureHandOffTest, EveryCompCladRowHandsOverTheInternalPressure
         EXPECT_EQ(rows["Wing stud"], 4);
         EXPECT_EQ(rows["Main stud"], 4);
         EXPECT_EQ(rows["Wing deck"], 2);
+        EXPECT_EQ(overhangs, commonRoof ? 1 : 0);
     }
 }
 
