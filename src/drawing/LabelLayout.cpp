@@ -226,17 +226,16 @@ void DrawLabelled(const RecordingSurface& drawing, std::vector<Label> labels, Su
         }
     }
 
-    // Read by nearness alone, a label is the name of the nearest named line. One that names a line
-    // stands nearer to it than to the line of any other label, and not as near to two (a number just
-    // inside a short piece of wall can stand nearer to the wall the piece ends on, or in the corner
-    // as near to both).
+    // Read by nearness alone, a label is the name of the nearest named line: one that names a line
+    // stands no further from it than from the line of any other label (a number just inside a short
+    // piece of wall can stand nearer to the wall the piece ends on).
     auto byOwnLine = [&](size_t i, const Box& b) {
         const Label& l = all[i];
         if (!l.NamesLine()) return true;
         const float own = Distance(Segment{l.LineX1, l.LineY1, l.LineX2, l.LineY2, 0}, b);
         for (size_t j = 0; j < all.size(); ++j) {
             const Label& o = all[j];
-            if (j != i && o.NamesLine() && Distance(Segment{o.LineX1, o.LineY1, o.LineX2, o.LineY2, 0}, b) <= own)
+            if (j != i && o.NamesLine() && Distance(Segment{o.LineX1, o.LineY1, o.LineX2, o.LineY2, 0}, b) < own)
                 return false;
         }
         return true;

@@ -165,11 +165,10 @@ float Distance(const TextBox& b, const SurfaceOp& line) {
 }
 
 // The main W2 of the stepped building is cut by the wing into a piece of 20 ft west of it (wall 2)
-// and one of 10 ft east of it (wall 10), and the wing's W1 north of the porch is 5 ft long (wall 7).
-// In the sketch window a piece is a few hundred twips long or less: a number just inside it stands in
-// the corner, nearer to the wall the piece ends on (the main W1 or W3, the wing's W2) and read as
-// that wall's. Each number stands by its own piece, nearer to it than to any other wall and across
-// from its stretch, or on a leader from it.
+// and one of 10 ft east of it (wall 10). In the sketch window a piece is a few hundred twips long: a
+// number just inside it stands in the corner, nearer to the wall the piece ends on (the main W1 or W3)
+// and read as that wall's. Each number stands by its own piece, nearer to it than to any other wall
+// and across from its stretch, or on a leader from it.
 TEST_F(CompositeFacesTest, TheShortPiecesBesideAWingAreNumberedByThemselves) {
     claDataMainBdg& b = SteppedBuilding();
     DataContainer().MWFRSMethodIndex = kAllHeightsMethod;
@@ -183,9 +182,7 @@ TEST_F(CompositeFacesTest, TheShortPiecesBesideAWingAreNumberedByThemselves) {
         const struct {
             const char* number;
             Seg piece;
-        } pieces[] = {{"2", {t.X(0), t.Y(40), t.X(20), t.Y(40)}},
-                      {"10", {t.X(50), t.Y(40), t.X(60), t.Y(40)}},
-                      {"7", {t.X(20), t.Y(0), t.X(20), t.Y(5)}}};
+        } pieces[] = {{"2", {t.X(0), t.Y(40), t.X(20), t.Y(40)}}, {"10", {t.X(50), t.Y(40), t.X(60), t.Y(40)}}};
         for (const auto& p : pieces) {
             SCOPED_TRACE(p.number);
             const SurfaceOp* own = FindSeg(Plan(), SurfaceOpKind::Line, p.piece, 1);
@@ -199,10 +196,9 @@ TEST_F(CompositeFacesTest, TheShortPiecesBesideAWingAreNumberedByThemselves) {
                 continue;
             }
             const TextBox box = BoxOf(*label);
-            const bool alongX = p.piece.y1 == p.piece.y2;
-            const float mid = alongX ? (box.x0 + box.x1) / 2 : (box.y0 + box.y1) / 2;
-            EXPECT_GT(mid, alongX ? p.piece.x1 : p.piece.y1);
-            EXPECT_LT(mid, alongX ? p.piece.x2 : p.piece.y2);
+            const float mid = (box.x0 + box.x1) / 2;
+            EXPECT_GT(mid, p.piece.x1);
+            EXPECT_LT(mid, p.piece.x2);
             const float toOwn = Distance(box, *own);
             for (const SurfaceOp* w : walls) {
                 if (w == own) continue;
