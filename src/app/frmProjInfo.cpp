@@ -1,10 +1,12 @@
 #include "app/frmProjInfo.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 
 #include "model/claDataContainer.h"
 #include "model/claFormControl.h"
@@ -89,7 +91,9 @@ void frmProjInfo::Store(QObject* box) {
 }
 
 // The boxes' GotFocus (OnLeave covers the focus leaving, not arriving): the whole text is selected,
-// so typing replaces it.
+// so typing replaces it. The comments let go of that selection when the focus moves on, as a box of
+// one line does by itself: otherwise their text stays highlighted beside the box entered next. A
+// pop-up menu or another window taking the focus leaves it, as it leaves a box of one line's.
 bool frmProjInfo::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn)
         RunHandler((watched->objectName().toStdString() + "_GotFocus").c_str(), [&] {
@@ -98,6 +102,14 @@ bool frmProjInfo::eventFilter(QObject* watched, QEvent* event) {
             else if (watched == txtProjComments_)
                 txtProjComments_->selectAll();
         });
+    if (event->type() == QEvent::FocusOut && watched == txtProjComments_) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+            QTextCursor cursor = txtProjComments_->textCursor();
+            cursor.clearSelection();
+            txtProjComments_->setTextCursor(cursor);
+        }
+    }
     return QtForm::eventFilter(watched, event);
 }
 

@@ -34,6 +34,9 @@ mdiVUDA798::mdiVUDA798(QWidget* parent) : QMainWindow(parent) {
     mdiArea_->setObjectName(QStringLiteral("MDIClient"));
     mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A child window that closes gives the front to the one that was active before it, the window
+    // under it (a details window to the results it was opened from), not to the window opened first.
+    mdiArea_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(mdiArea_);
 
     // Panels left to right as the bar shows them: edition, units, slope format, then the free text.

@@ -333,8 +333,10 @@ QLineEdit* CalculatorForm::NumberBox(QWidget* parent, const char* name, const ch
         const std::string typed = text.toStdString();
         const auto value = units::ParseTyped(typed, quantity, units::kZeroWhenEmpty);
         if (!value) {
-            if (units::TypedNumber(typed))
-                RefuseInput(box, caption, text);
+            if (const auto number = units::TypedNumber(typed))
+                RefuseInput(box, caption, text,
+                            calculators::UnheldNumberRefusal(
+                                *number, units::SIInForce() ? *number / units::Factor(quantity) : *number, quantity));
             else
                 NoteTyping(box);
             return;

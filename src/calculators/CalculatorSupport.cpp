@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <iterator>
+#include <limits>
 
 #include "model/BoxWidths.h"
 #include "model/Codes.h"
+#include "model/RecordChanges.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
 #include "platform/InputRefusal.h"
@@ -73,6 +76,30 @@ std::string ShownNumber(float value) { return CStr(value); }
 
 std::string RefusedInputMessage(const std::string& name, const std::string& typed, const std::string& reason) {
     return InputRefusalMessage(name, typed, reason.empty() ? "the results would be too large to show" : reason);
+}
+
+std::string SevenDigits(double value) {
+    if (FitsSingle(value)) return CStr(static_cast<float>(value));
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%.6E", value);
+    std::string number = digits;
+    const size_t e = number.find('E');
+    size_t end = e;
+    while (end > 0 && number[end - 1] == '0') --end;
+    if (end > 0 && number[end - 1] == '.') --end;
+    number.erase(end, e - end);
+    return number;
+}
+
+std::string UnheldNumberRefusal(double typed, double us, units::Quantity q) {
+    const std::string limit = CStr(std::numeric_limits<float>::max());
+    if (!FitsSingle(typed))
+        return "the number is outside the numbers the calculator holds (-" + limit + " to " + limit + ")";
+    if (FitsSingle(us)) return "";
+    const std::string unit = units::Name(q, kUSUnits);
+    const std::string in = unit.empty() ? "" : " " + unit;
+    return "in US units it would be " + SevenDigits(us) + in + ", outside the numbers the calculator holds (-" + limit +
+           " to " + limit + in + ")";
 }
 
 std::string RefusedChoiceMessage(const std::string& choice) {

@@ -87,6 +87,14 @@ int16_t ExposureOfListIndex(int index);
 // stay): the input's name, the value as typed and the reason; without a reason, results too large to
 // show (not finite, or wider than their place).
 std::string RefusedInputMessage(const std::string& name, const std::string& typed, const std::string& reason = {});
+// A number in seven significant digits, as a single shows its numbers ("2.469136E+07", "-2E+07",
+// "9999998"), beyond the numbers a single holds too ("6.265664E+39").
+std::string SevenDigits(double value);
+// Why a number typed into an input of quantity q cannot be held: it, or `us`, its value in the US
+// unit the calculators keep their inputs in, lies beyond the numbers a single holds. Names that range:
+// "the number is outside the numbers the calculator holds (-3.402823E+38 to 3.402823E+38)", or "in US
+// units it would be 6.265664E+39 psf, outside ... psf)"; "" when it is held.
+std::string UnheldNumberRefusal(double typed, double us, units::Quantity q);
 // The message of a choice of a list or a check box that is not taken, by the choice as the control
 // shows it.
 std::string RefusedChoiceMessage(const std::string& choice);

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 
+#include "calculators/CalculatorSupport.h"
 #include "model/RecordChanges.h"
 #include "platform/VbConvert.h"
 
@@ -45,20 +47,20 @@ double InputTerm(float stored, double toShown) {
     return shown;
 }
 
+std::string ShownRangeRefusal(const char* symbol, units::Quantity quantity, double result) {
+    if (std::fabs(result) < kShownResultLimit) return "";
+    const std::string unit = units::Name(quantity);
+    const std::string limit = std::to_string(static_cast<int64_t>(kShownResultLimit) - 1);
+    return std::string(symbol) + " would be " + SevenDigits(result) + " " + unit +
+           ", outside the numbers the calculator shows (-" + limit + " to " + limit + " " + unit + ")";
+}
+
 std::string ResultRangeRefusal(const char* symbol, units::Quantity quantity,
                                const std::function<double(int16_t)>& resultIn) {
     for (const int16_t system : {kUSUnits, kSIUnits}) {
         const double result = resultIn(system);
         if (FitsSingle(result)) continue;
-        // Seven significant digits, as a single shows its numbers.
-        char digits[32];
-        std::snprintf(digits, sizeof digits, "%.6E", result);
-        std::string number = digits;
-        const size_t e = number.find('E');
-        size_t end = e;
-        while (end > 0 && number[end - 1] == '0') --end;
-        if (end > 0 && number[end - 1] == '.') --end;
-        number.erase(end, e - end);
+        const std::string number = SevenDigits(result);
         const std::string unit = units::Name(quantity, system);
         const std::string limit = CStr(std::numeric_limits<float>::max());
         return std::string(symbol) + " would be " + number + " " + unit + " in " + (system == kSIUnits ? "SI" : "US") +

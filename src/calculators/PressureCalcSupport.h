@@ -52,6 +52,13 @@ float ShownResult(double shown);
 // outside the numbers the calculator holds (-3.402823E+38 to 3.402823E+38 psf)". "" when it fits.
 std::string ResultRangeRefusal(const char* symbol, units::Quantity quantity,
                                const std::function<double(int16_t system)>& resultIn);
+// A typed value's result the calculator shows: up to seven digits before the point in the unit shown
+// (a single's shortest text has seven significant digits, and from 1E+07 on it turns to E notation,
+// wider than the result's place). Why the result of a typed value cannot be shown: "p would be
+// 2.469136E+07 psf, outside the numbers the calculator shows (-9999999 to 9999999 psf)"; "" when it
+// can. A result handed over or grown by a switch of units is shown in the digits that fit instead.
+inline constexpr double kShownResultLimit = 1e7;
+std::string ShownRangeRefusal(const char* symbol, units::Quantity quantity, double result);
 // Why a change of a pressure calculator's state (an input, a choice) cannot be made: the ResultRefusal
 // of a copy with the change made; "" when it can.
 template <class Calc, class Change>

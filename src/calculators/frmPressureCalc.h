@@ -81,7 +81,10 @@ class PressureCalcWindow : public CalculatorWindow<Control, frmPressureCalc> {
 protected:
     using CalculatorWindow<Control, frmPressureCalc>::CalculatorWindow;
     void StoreInput(int16_t k, float value) override { this->rec_.SetWPDimension(0, k, value); }
-    std::string RowRefusal(int16_t k, float value) const override { return this->rec_.DimensionRefusal(k, value); }
+    std::string RowRefusal(int16_t k, float value) const override {
+        if (std::string why = this->rec_.DimensionRefusal(k, value); !why.empty()) return why;
+        return this->rec_.ShownResultRefusal(k, value);
+    }
 };
 
 }  // namespace brv

@@ -66,6 +66,17 @@ bool SegmentsMeet(const Segment& a, const Segment& b, float gap) {
            Distance(a, b.X2, b.Y2) < gap;
 }
 
+// The distance from the box to the segment: 0 when it passes through the box, else the least of the
+// distances from the box's corners to the segment and from the segment's ends to the box.
+float Distance(const Segment& s, const Box& b) {
+    if (SegmentMeets(s, b)) return 0;
+    auto toBox = [&](float x, float y) {
+        return std::hypot(std::max({b.X0 - x, 0.0f, x - b.X1}), std::max({b.Y0 - y, 0.0f, y - b.Y1}));
+    };
+    return std::min({toBox(s.X1, s.Y1), toBox(s.X2, s.Y2), Distance(s, b.X0, b.Y0), Distance(s, b.X1, b.Y0),
+                     Distance(s, b.X0, b.Y1), Distance(s, b.X1, b.Y1)});
+}
+
 // The straight pieces of a recorded line, box or arc (an arc as chords of at most 15 degrees).
 void AddSegments(const SurfaceOp& op, float penTwips, std::vector<Segment>& out) {
     if (op.Style == vbInvisible) return;
@@ -215,13 +226,29 @@ void DrawLabelled(const RecordingSurface& drawing, std::vector<Label> labels, Su
         }
     }
 
+    // Read by nearness alone, a label is the name of the nearest named line: one that names a line
+    // stands no further from it than from the line of any other label (a number just inside a short
+    // piece of wall can stand nearer to the wall the piece ends on).
+    auto byOwnLine = [&](size_t i, const Box& b) {
+        const Label& l = all[i];
+        if (!l.NamesLine()) return true;
+        const float own = Distance(Segment{l.LineX1, l.LineY1, l.LineX2, l.LineY2, 0}, b);
+        for (size_t j = 0; j < all.size(); ++j) {
+            const Label& o = all[j];
+            if (j != i && o.NamesLine() && Distance(Segment{o.LineX1, o.LineY1, o.LineX2, o.LineY2, 0}, b) < own)
+                return false;
+        }
+        return true;
+    };
+
     // First the labels whose own place is clear of the lines, of the fixed texts and of every other
-    // label's own place: they stand where they asked, whatever the order.
+    // label's own place, and by their own line: they stand where they asked, whatever the order.
     std::vector<Placed> placed(all.size());
     std::vector<bool> done(all.size(), false);
     for (size_t i = 0; i < all.size(); ++i) {
         const Box& b = asked[i];
-        if (!layout.Inside(b) || !layout.ClearOfLines(b) || !layout.ClearOfTexts(b, layout.Texts(), sideGap[i]))
+        if (!layout.Inside(b) || !layout.ClearOfLines(b) || !layout.ClearOfTexts(b, layout.Texts(), sideGap[i]) ||
+            !byOwnLine(i, b))
             continue;
         bool clear = true;
         for (size_t j = 0; j < all.size() && clear; ++j)
@@ -261,6 +288,8 @@ void DrawLabelled(const RecordingSurface& drawing, std::vector<Label> labels, Su
                 if (std::hypot(p.Lx2 - p.Lx1, p.Ly2 - p.Ly1) > longest) return false;
                 if (!layout.LeaderClear({p.Lx1, p.Ly1, p.Lx2, p.Ly2, 0})) return false;
             }
+            // A leader says which line the label names; without one, nearness does.
+            if (leaders && !p.Leader && !byOwnLine(i, c)) return false;
             placed[i] = p;
             return true;
         };

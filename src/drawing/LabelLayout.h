@@ -7,7 +7,8 @@
 // first (where a plan has its margins); a label that ends further from the point it names than its own height gets a
 // thin leader line from that point, and a leader crosses no text either. A label hemmed in by the
 // labels around it, where every leader would cross one, takes the nearest clear place without a
-// leader; a label with no clear place anywhere stays where it asked to be.
+// leader; a label with no clear place anywhere stays where it asked to be. A label that names a line
+// and has no leader stands no further from that line than from the lines the other labels name.
 //
 //   RecordingSurface plan(target.State());
 //   ... draw the lines on plan ...
@@ -15,6 +16,7 @@
 //   drawing::DrawLabelled(plan, labels, target, {left, top, right, bottom, 15});
 //
 // Every text is measured on the target (its own font metrics), with the label's own state.
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -43,6 +45,11 @@ struct Label {
     // The way out of the drawing from the point it names (radians, 0 right, pi/2 down: a wall's
     // outside), where a label that must move looks first. None: away from the middle of the area.
     float Outward = std::numeric_limits<float>::quiet_NaN();
+    // The line the label names (a wall), if any: a label without a leader stands no further from its
+    // own line than from any other label's, so that it is not read as the number of the wall beside
+    // it (a short piece of wall ends on another wall).
+    float LineX1 = std::numeric_limits<float>::quiet_NaN(), LineY1 = 0, LineX2 = 0, LineY2 = 0;
+    bool NamesLine() const { return std::isfinite(LineX1); }
 };
 
 // Draws `drawing` on `target` (every operation, texts included, where it was recorded), then the

@@ -239,6 +239,8 @@ void claDrawComposite::AddWallNumber(const std::string& label, int16_t side, flo
         default: break;
     }
     AddLabel(label, x, y, (x1 + x2) / 2, (y1 + y2) / 2, outward);
+    drawing::Label& added = numbers_.back();
+    added.LineX1 = x1, added.LineY1 = y1, added.LineX2 = x2, added.LineY2 = y2;
 }
 
 // The room a wall number needs left of a W3 wall, twips: its width in the target's font and the

@@ -204,7 +204,10 @@ void claDrawSectionView::DrawView() {
             notDrawn_ = "a wall length is 0.";
             return;
         }
-        if (in_.Eave == 0) {
+        // The plan needs the wall lengths only; the views from the sides stand on the eave (a common
+        // roof ticked before its eave is typed gives every section an eave of 0: their plans stay).
+        SetLocalViewIndex();
+        if (in_.Eave == 0 && LocalViewIndex != 0) {
             notDrawn_ = "the eave height is 0.";
             return;
         }
@@ -213,7 +216,6 @@ void claDrawSectionView::DrawView() {
             notDrawn_ = in_.S1 == 0 ? "the slope of roofs A & B is 0." : "the slope of roofs C & D is 0.";
             return;
         }
-        SetLocalViewIndex();
         if (LocalViewIndex == 0)
             DrawTopView();
         else if (LocalViewIndex <= 2)

@@ -18,6 +18,8 @@ namespace brv {
 namespace {
 
 constexpr double kRadiansToDegrees = 57.29577951308232;
+// A screen's pixel at 96 dpi.
+constexpr double kScreenTwipsPerPixel = 15;
 
 // The palette role that shows a Windows system colour on screen, or -1 for none.
 int PaletteRole(VbColor color) {
@@ -44,6 +46,16 @@ Qt::PenStyle PenStyle(int16_t style) {
     }
 }
 
+// The dashes and gaps of a line style in pen widths, as Qt's own styles draw them.
+QList<qreal> DashPattern(int16_t style) {
+    switch (style) {
+        case vbDash: return {4, 2};
+        case vbDot: return {1, 2};
+        case vbDashDot: return {4, 2, 1, 2};
+        default: return {4, 2, 1, 2, 1, 2};
+    }
+}
+
 // A text that a layout lays out exactly as drawText does: no tab, line break or other control
 // character (a layout gives tabs their stops and breaks lines), and no right-to-left script.
 bool OneLeftToRightLine(const QString& text) {
@@ -57,7 +69,9 @@ bool OneLeftToRightLine(const QString& text) {
 }  // namespace
 
 QtSurfacePainter::QtSurfacePainter(double twipsPerPixel, Colors colors)
-    : map_{1.0 / twipsPerPixel, 1.0 / twipsPerPixel, 0.0, 0.0}, colors_(colors) {}
+    : map_{1.0 / twipsPerPixel, 1.0 / twipsPerPixel, 0.0, 0.0},
+      dashStretch_(kScreenTwipsPerPixel / twipsPerPixel),
+      colors_(colors) {}
 
 QtSurfacePainter::~QtSurfacePainter() = default;
 
@@ -147,6 +161,16 @@ bool QtSurfacePainter::SetPen(const SurfaceState& state, VbColor color) {
     pen.setWidth(state.DrawWidth);
     pen.setStyle(PenStyle(style));
     pen.setCapStyle(state.DrawWidth > 1 ? Qt::RoundCap : Qt::SquareCap);
+    // A dash pattern counts in the device's pixels. On paper, whose dots are many times finer than a
+    // screen's pixels, a dotted line one dot wide would show dots of 1/600 inch and read as a solid
+    // grey line: there the pattern keeps the lengths it has on the screen, a unit of 15 twips, with
+    // flat ends so that its gaps stay as long as its dashes' units say.
+    if (dashStretch_ > 1 && style >= vbDash && style <= vbDashDotDot) {
+        QList<qreal> pattern = DashPattern(style);
+        for (qreal& length : pattern) length *= dashStretch_;
+        pen.setDashPattern(pattern);
+        pen.setCapStyle(Qt::FlatCap);
+    }
     pen.setJoinStyle(Qt::RoundJoin);
     painter_->setPen(pen);
     pen_ = painter_->pen();

@@ -132,6 +132,8 @@ private:
     QPainter* painter_ = nullptr;
     QPaintDevice* metricsDevice_ = nullptr;
     Mapping map_;
+    // The device's pixels to a screen's pixel: the factor a dash pattern grows by on a finer device.
+    double dashStretch_;
     Colors colors_;
     VbColor backColor_ = vbButtonFace;
 };

@@ -138,15 +138,15 @@ TEST_F(CompositeFacesTest, EveryWallAboveALowerRoofIsNumberedBesideItsStretch) {
         // On paper, where the plan has room, the outline's numbers beside the faces stay where they
         // ask, and so do the faces' own: 75 twips right of a W1 (from its middle less 120), 50 below
         // a W2 (from its middle less 50). The main W2 west and east of the wing (2, 10) and above it
-        // (13), the wing's W1 below and above the porch (3, 7) and beside it (14), the wing's W2 (8).
+        // (13), the wing's W1 south of the porch (3) and beside it (14), the wing's W2 (8). (The wing's
+        // W1 north of the porch, 5 ft, is too short: its number would stand nearer to the wing's W2.)
         const struct {
             const char* number;
             float x, y;
         } asked[] = {
             {"2", (t.X(0) + t.X(20)) / 2 - 50, t.Y(40) + 50},   {"10", (t.X(50) + t.X(60)) / 2 - 50, t.Y(40) + 50},
             {"13", (t.X(20) + t.X(50)) / 2 - 50, t.Y(40) + 50}, {"3", t.X(20) + 75, (t.Y(25) + t.Y(40)) / 2 - 120},
-            {"7", t.X(20) + 75, (t.Y(0) + t.Y(5)) / 2 - 120},   {"14", t.X(20) + 75, (t.Y(5) + t.Y(25)) / 2 - 120},
-            {"8", (t.X(20) + t.X(50)) / 2 - 50, t.Y(0) + 50}};
+            {"14", t.X(20) + 75, (t.Y(5) + t.Y(25)) / 2 - 120}, {"8", (t.X(20) + t.X(50)) / 2 - 50, t.Y(0) + 50}};
         for (const auto& a : asked) {
             const SurfaceOp* label = Number(a.number);
             ASSERT_NE(label, nullptr) << a.number;
@@ -154,6 +154,61 @@ TEST_F(CompositeFacesTest, EveryWallAboveALowerRoofIsNumberedBesideItsStretch) {
             EXPECT_NEAR(label->Y1, a.y, 1) << a.number;
         }
     }
+}
+
+// The distance from a text's box to a wall line of the plan (every wall runs along x or y), 0 when
+// the line meets the box.
+float Distance(const TextBox& b, const SurfaceOp& line) {
+    const float dx = std::max({b.x0 - std::max(line.X1, line.X2), 0.0f, std::min(line.X1, line.X2) - b.x1});
+    const float dy = std::max({b.y0 - std::max(line.Y1, line.Y2), 0.0f, std::min(line.Y1, line.Y2) - b.y1});
+    return std::hypot(dx, dy);
+}
+
+// The main W2 of the stepped building is cut by the wing into a piece of 20 ft west of it (wall 2)
+// and one of 10 ft east of it (wall 10). In the sketch window a piece is a few hundred twips long: a
+// number just inside it stands in the corner, nearer to the wall the piece ends on (the main W1 or W3)
+// and read as that wall's. Each number stands by its own piece, nearer to it than to any other wall
+// and across from its stretch, or on a leader from it.
+TEST_F(CompositeFacesTest, TheShortPiecesBesideAWingAreNumberedByThemselves) {
+    claDataMainBdg& b = SteppedBuilding();
+    DataContainer().MWFRSMethodIndex = kAllHeightsMethod;
+    for (const Target& t : Targets()) {
+        SCOPED_TRACE(t.what);
+        Draw(b, t);
+        std::vector<const SurfaceOp*> walls;
+        for (const SurfaceOp* op : Plan().Find(SurfaceOpKind::Line))
+            if (op->Style == vbDot && op->Color == vbBlue) walls.push_back(op);
+        ASSERT_EQ(walls.size(), 14u);
+        const struct {
+            const char* number;
+            Seg piece;
+        } pieces[] = {{"2", {t.X(0), t.Y(40), t.X(20), t.Y(40)}}, {"10", {t.X(50), t.Y(40), t.X(60), t.Y(40)}}};
+        for (const auto& p : pieces) {
+            SCOPED_TRACE(p.number);
+            const SurfaceOp* own = FindSeg(Plan(), SurfaceOpKind::Line, p.piece, 1);
+            const SurfaceOp* label = Number(p.number);
+            ASSERT_NE(own, nullptr);
+            ASSERT_NE(label, nullptr);
+            // A leader (the line drawn just before the label) names the piece it leaves.
+            const SurfaceOp& before = *(label - 1);
+            if (before.Kind == SurfaceOpKind::Line && before.Style == vbSolid && before.Color != vbBlue) {
+                EXPECT_LT(test::DistanceToSegment(*own, before.X1, before.Y1), 1) << test::Describe(Plan());
+                continue;
+            }
+            const TextBox box = BoxOf(*label);
+            const float mid = (box.x0 + box.x1) / 2;
+            EXPECT_GT(mid, p.piece.x1);
+            EXPECT_LT(mid, p.piece.x2);
+            const float toOwn = Distance(box, *own);
+            for (const SurfaceOp* w : walls) {
+                if (w == own) continue;
+                EXPECT_LT(toOwn, Distance(box, *w))
+                    << "nearer the wall (" << w->X1 << ", " << w->Y1 << ")-(" << w->X2 << ", " << w->Y2 << ")\n"
+                    << test::Describe(Plan());
+            }
+        }
+    }
+    EXPECT_EQ(ErrorCount(), 0u);
 }
 
 // The faces are numbered on after the walls that take part in the loads, as the rows are: with the

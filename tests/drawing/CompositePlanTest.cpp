@@ -389,9 +389,10 @@ TEST_F(CompositePlanTest, WindowTrianglesTitlePageAndUnableToDraw) {
 // A leader (a line drawn just before its label, ending on the label's box) leaves its wall and
 // crosses no other line of the plan: no wall, roof edge, roof line or arrow, and no other leader.
 // A line that passes within `through` twips of the leader's start is the wall it names (or the roof
-// edge over it): on paper a line through that point, on the screen a line on the same pixels (a pen
-// one pixel, 15 twips, wide: within half of it and a twip). Returns the number of leaders.
-constexpr float kThroughOnPaper = 1, kThroughOnScreen = 15.0f / 2 + 1;
+// edge over it, whose outline is rounded to whole twips on its own): a line on the same dots, within
+// half a pen and a twip, on paper (a dot of 600 dpi, 2.4 twips) and on the screen (a pixel, 15
+// twips). Returns the number of leaders.
+constexpr float kThroughOnPaper = 1440.0f / 600 / 2 + 1, kThroughOnScreen = 15.0f / 2 + 1;
 int LeadersCrossingLines(const RecordingSurface& s, float through = kThroughOnPaper) {
     const SurfaceOpList& ops = s.Ops();
     std::vector<const SurfaceOp*> lines;

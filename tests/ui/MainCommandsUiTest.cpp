@@ -1194,3 +1194,53 @@ TEST_F(MainUiTest, EscClosesEveryWindow) {
 
 }  // namespace
 }  // namespace brv
+
+namespace brv {
+namespace {
+
+// A details window opened from a result cell and closed again gives the front back to the result
+// window it came from, whatever windows were opened earlier (the site window and a free calculator
+// opened for an earlier design stay open through File > New). Before, the window opened first came
+// to the front over the results.
+TEST_F(MainUiTest, ClosingADetailsWindowGivesTheFrontBackToItsResults) {
+    Item("mnuFileNewBuilding")->trigger();
+    Item("mnuInputLocal")->trigger();
+    Item("mnuFactCalcVelPres")->trigger();
+    DeletePending();
+    QPointer<QWidget> site = dynamic_cast<QWidget*>(Forms::Find("frmLocalInput"));
+    ASSERT_NE(site, nullptr);
+    BuildingWithResults();
+    ASSERT_NE(site, nullptr);  // still open
+    auto* results = dynamic_cast<QtForm*>(DataContainer().MWFRSOutFroms(0));
+    ASSERT_NE(results, nullptr);
+    QMdiArea* area = main->MdiArea();
+    const struct {
+        const char* how;
+        bool esc;
+    } ways[] = {{"Done", false}, {"Esc", true}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        auto* grid = results->findChild<FlexGrid*>(QStringLiteral("grdWindPres"));
+        ASSERT_NE(grid, nullptr);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, CellCentre(grid, 1, 3));
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, CellCentre(grid, 1, 3));
+        Settle();
+        auto* details = dynamic_cast<QtForm*>(Forms::Find("frmDetailsVelPres"));
+        ASSERT_NE(details, nullptr);
+        ASSERT_EQ(area->activeSubWindow(), details->SubWindow());
+        if (way.esc)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        else
+            QTest::mouseClick(details->findChild<QPushButton*>(QStringLiteral("cmdDone")), Qt::LeftButton);
+        DeletePending();
+        ASSERT_EQ(Forms::Find("frmDetailsVelPres"), nullptr);
+        QMdiSubWindow* active = area->activeSubWindow();
+        ASSERT_NE(active, nullptr);
+        EXPECT_EQ(active->widget(), results) << active->widget()->objectName().toStdString();
+        EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).back(), active);
+    }
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+}  // namespace
+}  // namespace brv

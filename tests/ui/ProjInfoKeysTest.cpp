@@ -82,5 +82,35 @@ TEST_F(ProjInfoKeysTest, TabLeavesEveryBoxTheCommentsTooAndEnterStartsALineInThe
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
+// The comments entered with the keyboard hold their whole text selected; left with Tab or Shift+Tab
+// they let go of it, so that only the box the focus went to shows its text highlighted.
+TEST_F(ProjInfoKeysTest, TheCommentsLetGoOfTheirSelectionWhenLeft) {
+    test::NewBuilding(40, 60);
+    DataContainer().SetProjDate("December 10, 2002");
+    DataContainer().SetProjComments("Exposure C\r\nopen water to the north");
+    auto* w = LoadActive<QtForm>("frmProjInfo");
+    ASSERT_NE(w, nullptr);
+    auto* comments = Child<QPlainTextEdit>(w, "txtProjComments");
+    const struct {
+        Qt::KeyboardModifiers modifiers;
+        const char* next;
+    } ways[] = {{Qt::ShiftModifier, "txtProjDate"}, {Qt::NoModifier, "cmdOK"}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.next);
+        Focus(w, "txtProjDate");
+        Key(Qt::Key_Tab);
+        ASSERT_EQ(FocusName(), "txtProjComments");
+        ASSERT_TRUE(WholeTextSelected());
+        Key(Qt::Key_Tab, way.modifiers);
+        ASSERT_EQ(FocusName(), way.next);
+        EXPECT_FALSE(comments->textCursor().hasSelection());
+        if (std::string(way.next) == "txtProjDate") {
+            EXPECT_TRUE(WholeTextSelected());
+        }
+    }
+    EXPECT_EQ(comments->toPlainText(), QStringLiteral("Exposure C\nopen water to the north"));
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
 }  // namespace
 }  // namespace brv

@@ -7,6 +7,7 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -276,6 +277,46 @@ TEST(SurfaceUiTest, BatchedTextsDrawWhatDrawingAnewDraws) {
     // The underlines and the line, each after the glyphs drawn before it.
     ASSERT_FALSE(anew.Paths.empty());
     EXPECT_EQ(batched.Paths, anew.Paths);
+}
+
+// A dotted or dashed line of one dot's width on paper (600 dpi) keeps the look it has on the
+// screen when the page is seen at its own size: seen at 100 dpi (each pixel the average of 6 x 6
+// dots, as a viewer shows the page), its gaps are still paper. A dot of 1/600 inch with gaps of two
+// dots averages into a thin grey line that reads as solid. A solid line shows no gaps.
+TEST(SurfaceUiTest, DottedAndDashedLinesOnPaperKeepTheirGapsAtNormalZoom) {
+    const struct {
+        int16_t style;
+        bool gaps;
+    } cases[] = {{vbDot, true}, {vbDash, true}, {vbDashDot, true}, {vbDashDotDot, true}, {vbSolid, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.style);
+        QImage paper(600, 60, QImage::Format_RGB32);  // an inch by a tenth at 600 dpi
+        paper.fill(Qt::white);
+        {
+            QPainter painter(&paper);
+            QtSurfacePainter paint(1440.0 / 600, QtSurfacePainter::Colors::Paper);
+            paint.SetPainter(&painter);
+            SurfaceState st = SurfaceState::Page();
+            st.DrawWidth = 1;
+            st.DrawStyle = c.style;
+            paint.Line(st, 0, 72, 1440, 72, vbBlack);  // along row 30
+            paint.SetPainter(nullptr);
+        }
+        const QImage seen = paper.scaled(100, 10, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // The ink of each column of the line's row (0 paper, 255 black), the first and last columns
+        // left out (the line's ends).
+        std::vector<int> ink;
+        for (int x = 1; x < 99; ++x) ink.push_back(255 - qGray(seen.pixel(x, 5)));
+        const int darkest = *std::max_element(ink.begin(), ink.end());
+        ASSERT_GT(darkest, 0);
+        // A gap: a column with at most a third of the darkest column's ink.
+        const long gaps = std::count_if(ink.begin(), ink.end(), [&](int v) { return 3 * v <= darkest; });
+        if (c.gaps) {
+            EXPECT_GE(gaps, 98 / 6) << "darkest " << darkest;
+        } else {
+            EXPECT_EQ(gaps, 0);
+        }
+    }
 }
 
 TEST(SurfaceUiTest, PrinterThatCannotStartRaisesAnError) {

@@ -29,10 +29,22 @@ std::string claDetailCompCladPres::DimensionRefusal(int16_t Index, double Value)
     // The result with the value taken, where the value is one the input can hold at all.
     if ((structureType_ != 0 && structureType_ != 1) || Index < 0 || Index > 6) return "";
     const double stored = Value / ToShown(structureType_, Index);
-    if (!FitsSingle(Value) || !FitsSingle(stored)) return "";
+    if (!FitsSingle(Value) || !FitsSingle(stored)) {
+        const bool pressure = ToShown(structureType_, Index, kSIUnits) != 1.0;
+        return calculators::UnheldNumberRefusal(Value, stored, pressure ? units::Pressure : units::Plain);
+    }
     return calculators::RefusalAfter(*this, [&](claDetailCompCladPres& c) {
         c.dimension_[static_cast<size_t>(Index)] = static_cast<float>(stored);
     });
+}
+
+std::string claDetailCompCladPres::ShownResultRefusal(int16_t Index, double Value) const {
+    if ((structureType_ != 0 && structureType_ != 1) || Index < 0 || Index > 6) return "";
+    const double stored = Value / ToShown(structureType_, Index);
+    if (!FitsSingle(Value) || !FitsSingle(stored)) return "";
+    claDetailCompCladPres with = *this;
+    with.dimension_[static_cast<size_t>(Index)] = static_cast<float>(stored);
+    return calculators::ShownRangeRefusal("p", units::Pressure, with.ResultIn(units::SystemInForce()));
 }
 
 std::string claDetailCompCladPres::ResultRefusal() const {

@@ -71,9 +71,26 @@ std::string claDetailWindPres::DimensionRefusal(int16_t Index, double Value) con
     if (structureType_ < 0 || structureType_ > 3 || Index < 0 || Index > 6) return "";
     if (structureType_ == 3 && Index > 3) return "";
     const double stored = Value / ToShown(structureType_, Index);
-    if (!FitsSingle(Value) || !FitsSingle(stored)) return "";
+    if (!FitsSingle(Value) || !FitsSingle(stored)) {
+        const units::Quantity q = structureType_ == 3 && Index == 3                 ? units::Area
+                                  : ToShown(structureType_, Index, kSIUnits) != 1.0 ? units::Pressure
+                                                                                    : units::Plain;
+        return calculators::UnheldNumberRefusal(Value, stored, q);
+    }
     return calculators::RefusalAfter(
         *this, [&](claDetailWindPres& c) { c.dimension_[static_cast<size_t>(Index)] = static_cast<float>(stored); });
+}
+
+std::string claDetailWindPres::ShownResultRefusal(int16_t Index, double Value) const {
+    if (structureType_ < 0 || structureType_ > 3 || Index < 0 || Index > 6) return "";
+    if (structureType_ == 3 && Index > 3) return "";
+    const double stored = Value / ToShown(structureType_, Index);
+    if (!FitsSingle(Value) || !FitsSingle(stored)) return "";
+    claDetailWindPres with = *this;
+    with.dimension_[static_cast<size_t>(Index)] = static_cast<float>(stored);
+    const bool force = structureType_ == 3;
+    return calculators::ShownRangeRefusal(force ? "F" : "p", force ? units::Force : units::Pressure,
+                                          with.ResultIn(units::SystemInForce()));
 }
 
 std::string claDetailWindPres::ResultRefusal() const {

@@ -50,6 +50,9 @@ public:
     // unit system (ResultRefusal); "" when it can. A structure type or a pressure kind whose result
     // would be beyond them is refused too (an overflow, reported with the reason), the old one kept.
     std::string DimensionRefusal(int16_t Index, double Value) const;
+    // Why a value typed into input Index cannot be taken though the input holds it: its result lies
+    // beyond the numbers the calculator shows (calculators::ShownRangeRefusal); "" when it can.
+    std::string ShownResultRefusal(int16_t Index, double Value) const;
     // Convert not 0: the stored value; 0: the value as its box shows it (calculators::InputShown): a
     // coefficient handed over from a result cell with the decimals of its cell, one typed as typed.
     float WPDimension(int16_t Convert, int16_t Index) const;

@@ -275,10 +275,10 @@ TEST_F(CalculatorEditsTest, EveryCalculatorPutsBackEveryBoxAfterARefusal) {
         {6, "txtInput_2", 6},
         {6, "txtInput_3", 8},
         {6, "txtInput_4", 6},
-        {7, "txtInput_0", kTooLarge},
+        {7, "txtInput_0", 7},  // p reaches 1E+07 psf, past the seven digits the calculator shows
         {7, "txtInput_1", 6},
         {7, "txtInput_2", 8},
-        {7, "txtInput_3", 38},
+        {7, "txtInput_3", 6},
         {8, "txtInput_0", kTooLarge},
         {8, "txtInput_1", kTooLarge},
         {9, "txtInput_0", kTooLarge, true},

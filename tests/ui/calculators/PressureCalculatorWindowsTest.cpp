@@ -102,14 +102,118 @@ TEST_F(PressureCalculatorWindowsTest, APressureTooLargeToShowRefusesTheFactorTha
     EXPECT_EQ(Shown(c, "lblOutput"), "0");
 }
 
+// A value typed whose result cannot be shown is refused naming the range: the pressure calculators
+// show p (F) up to seven digits before the point in the unit shown (from 1E+07 on a single's text turns
+// to E notation, wider than its place); a number beyond a single cannot be held. By hand:
+//   qh 2 psf, GCp 12345678: p = 2 x 12345678 = 24691356 psf, 2.469136E+07 in seven digits;
+//   the same in SI: 24691356 kPa;
+//   q 2, GCp 1, qi 2, GCpi 9999999 (net with +GCpi): p = 2 - 2 x 9999999 = -19999996, -2E+07;
+//   MWFRS F = qz G Cf Af = 2 x 1 x 1 x 5000000 = 1E+07 lbf, just past 9999999;
+//   qh 1E+39 psf (pasted: typed, 1E+07 on the way is refused first): beyond the largest single,
+//   3.402823E+38; qh 3E+38 kPa is 3E+38 / 0.04788 = 6.265664E+39 psf, beyond it in US units;
+//   GCp 4999999 with qh 2: p = 9999998 psf, shown whole.
+TEST_F(PressureCalculatorWindowsTest, AValueWhoseResultCannotBeShownIsRefusedNamingTheRange) {
+    const std::string shows = "outside the numbers the calculator shows (-9999999 to 9999999 ";
+    const std::string holds = "outside the numbers the calculator holds (-3.402823E+38 to 3.402823E+38)";
+    const struct Case {
+        const char* Window;
+        int16_t Units;
+        int Type, Kind;
+        std::vector<std::pair<const char*, const char*>> Given;
+        const char* Box;
+        std::string Typed;
+        std::string Reason;  // "" when taken
+    } cases[] = {
+        {"frmDetailsCompCladPres",
+         kUSUnits,
+         0,
+         0,
+         {{"txtInput_0", "2"}},
+         "txtInput_1",
+         "12345678",
+         "p would be 2.469136E+07 psf, " + shows + "psf)"},
+        {"frmDetailsCompCladPres",
+         kSIUnits,
+         0,
+         0,
+         {{"txtInput_0", "2"}},
+         "txtInput_1",
+         "12345678",
+         "p would be 2.469136E+07 kPa, " + shows + "kPa)"},
+        {"frmDetailsCompCladPres",
+         kUSUnits,
+         1,
+         1,
+         {{"txtInput_0", "2"}, {"txtInput_1", "1"}, {"txtInput_2", "2"}},
+         "txtInput_3",
+         "9999999",
+         "p would be -2E+07 psf, " + shows + "psf)"},
+        {"frmDetailsMWFRS",
+         kUSUnits,
+         3,
+         0,
+         {{"txtInput_0", "2"}, {"txtInput_1", "1"}, {"txtInput_2", "1"}},
+         "txtInput_3",
+         "5000000",
+         "F would be 1E+07 lbf, " + shows + "lbf)"},
+        {"frmDetailsCompCladPres",
+         kUSUnits,
+         0,
+         0,
+         {{"txtInput_1", "1"}},
+         "txtInput_0",
+         "1" + std::string(39, '0'),
+         "the number is " + holds},
+        {"frmDetailsCompCladPres",
+         kSIUnits,
+         0,
+         0,
+         {{"txtInput_1", "0"}},
+         "txtInput_0",
+         "3" + std::string(38, '0'),
+         "in US units it would be 6.265664E+39 psf, outside the numbers the calculator holds (-3.402823E+38 to "
+         "3.402823E+38 psf)"},
+        {"frmDetailsCompCladPres", kUSUnits, 0, 0, {{"txtInput_0", "2"}}, "txtInput_1", "4999999", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Window) + " " + c.Box + " = " + c.Typed);
+        SwitchUnits(c.Units);
+        auto* w = OpenCalc<CalculatorForm>(c.Window, false);
+        ASSERT_NE(w, nullptr);
+        Choose(w, "cboStructureType", c.Type);
+        if (c.Type != 3) Choose(w, "cboPressureType", c.Kind);
+        for (const auto& [box, text] : c.Given) TypeAndLeave(w, box, text);
+        const std::string before = Shown(w, "lblOutput");
+        Boxes().Boxes.clear();
+        if (c.Typed.size() > 30)
+            Paste(w, c.Box, QString::fromStdString(c.Typed));
+        else
+            Type(w, c.Box, QString::fromStdString(c.Typed));
+        if (c.Reason.empty()) {
+            EXPECT_EQ(Messages(), std::vector<std::string>{});
+            EXPECT_EQ(Shown(w, "lblOutput"), "9999998");
+        } else {
+            const std::string name = Shown(w, (std::string("lblInputLabel_") + c.Box[9]).c_str());
+            ASSERT_EQ(Messages().size(), 1u);
+            EXPECT_EQ(Messages()[0], name + " = " + c.Typed + " cannot be used: " + c.Reason +
+                                         ".\rThe previous value of " + name + " is kept.");
+            EXPECT_EQ(Shown(w, "lblOutput"), before);
+        }
+        EXPECT_EQ(ErrorCount(), 0u);
+        w->Unload();
+        DeletePending();
+    }
+}
+
 // A switch of units cannot be refused, and a result grows by it from SI to US units (1 kPa is
 // 1 / 0.04788 = 20.8855 psf; F = qz G Cf Af in kN is kPa times sq m, in lbf psf times sq ft, 20.8855 x
 // 10.7639 = 224.810 times as many): a result typed in SI that its label shows whole is shown whole in
-// US units too, in as many digits as fit, and no error is reported. q = 1 kPa, GCp (Cp, Cf) = 1E+20:
-// p = 1E+20 kPa, in US units 2.088555E+21 psf; F with G = 1 and Af = 1 sq m is 1E+20 kN, 2.248102E+22
-// lbf. Before, the US labels were cut at their edge.
+// US units too, in as many digits as fit, and no error is reported. q = 1 kPa, GCp (Cp, Cf) = 9000000,
+// the most a typed value's result may be (seven digits): p = 9000000 kPa, in US units 1.879699E+08
+// psf; F with G = 1 and Af = 1 sq m is 9000000 kN, 2.023290E+09 lbf. Before, the US labels were cut at
+// their edge.
 TEST_F(PressureCalculatorWindowsTest, AResultAUnitSwitchGrowsIsShownWhole) {
-    const QString huge = "1" + QString(20, '0');
+    const QString huge = QStringLiteral("9000000");
     struct Case {
         const char* Window;
         int Type;  // the structure type chosen
@@ -117,9 +221,9 @@ TEST_F(PressureCalculatorWindowsTest, AResultAUnitSwitchGrowsIsShownWhole) {
         const char* Coefficient;
         double US;  // the result in US units, by hand
     } cases[] = {
-        {"frmDetailsCompCladPres", 0, {"txtInput_0"}, "txtInput_1", 2.088555e21},
-        {"frmDetailsMWFRS", 0, {"txtInput_0", "txtInput_1"}, "txtInput_2", 2.088555e21},
-        {"frmDetailsMWFRS", 3, {"txtInput_0", "txtInput_1", "txtInput_3"}, "txtInput_2", 2.248102e22},
+        {"frmDetailsCompCladPres", 0, {"txtInput_0"}, "txtInput_1", 1.879699e8},
+        {"frmDetailsMWFRS", 0, {"txtInput_0", "txtInput_1"}, "txtInput_2", 1.879699e8},
+        {"frmDetailsMWFRS", 3, {"txtInput_0", "txtInput_1", "txtInput_3"}, "txtInput_2", 2.023290e9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Window) + " type " + std::to_string(c.Type));
@@ -130,7 +234,7 @@ TEST_F(PressureCalculatorWindowsTest, AResultAUnitSwitchGrowsIsShownWhole) {
         for (const char* box : c.Ones) TypeAndLeave(w, box, "1");
         TypeAndLeave(w, c.Coefficient, huge);
         ASSERT_EQ(Messages(), std::vector<std::string>{});
-        EXPECT_EQ(Shown(w, "lblOutput"), "1E+20");
+        EXPECT_EQ(Shown(w, "lblOutput"), "9000000");
         SwitchUnits(kUSUnits);
         EXPECT_EQ(w->CutNumbers(), std::vector<std::string>{});
         const double shown = ParseNumber(Shown(w, "lblOutput"));

@@ -14,6 +14,7 @@
 #include "Designs.h"
 #include "building/claDataMainBdg.h"
 #include "input/building/frmCommonRoof.h"
+#include "input/building/frmSection.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
 #include "model/claDataSatBdg.h"
@@ -21,6 +22,7 @@
 #include "model/modInterfaceStuff.h"
 #include "platform/VbConvert.h"
 #include "ui/FlexGrid.h"
+#include "ui/SurfaceCanvas.h"
 
 namespace brv {
 namespace {
@@ -108,6 +110,32 @@ TEST_F(frmCommonRoofTest, TickingTheBoxGivesEverySectionTheCommonHeightsAndAFlat
     EXPECT_FALSE(Eave()->isEnabled());
     EXPECT_EQ(b.SatCollection.Item(2)->RoofShapeIndex(), 0);
     EXPECT_EQ(b.SatCollection.Item(2)->WallHeight(1), 10.0f);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// Ticked before a common eave is typed, the sections take its eave of 0: their plans need no height
+// and stay drawn in the section windows (the walls and their names), while a view of the walls'
+// heights waits for the eave.
+TEST_F(frmCommonRoofTest, TickedWithoutAnEaveTheSectionsStillShowTheirPlans) {
+    claDataMainBdg& b = TwoSections();
+    std::vector<frmSection*> sections;
+    for (const auto& s : b.SatCollection) sections.push_back(dynamic_cast<frmSection*>(ShowSectionWindow(*s)));
+    Open();
+    ASSERT_EQ(Eave()->text(), "0");
+    QTest::mouseClick(Switch(), Qt::LeftButton);
+    ASSERT_EQ(Factors().CommonRoofFlag(), 1);
+    ASSERT_EQ(b.SatCollection.Item(1)->WallHeight(1), 0.0f);
+    for (frmSection* w : sections) {
+        ASSERT_NE(w, nullptr);
+        SCOPED_TRACE(w->Caption());
+        const RecordingSurface& sketch = Child<SurfaceCanvas>(w, "picSketch")->Recording();
+        EXPECT_GE(sketch.Find(SurfaceOpKind::Line).size() + 4 * sketch.Find(SurfaceOpKind::Box).size(), 4u);
+        for (const char* wall : {"W1", "W2", "W3", "W4"}) EXPECT_NE(sketch.FindText(wall), nullptr) << wall;
+    }
+    // The front of the main section shows its walls' height: nothing until the eave is typed.
+    Choose(sections[0], "cboViewMode", 1);
+    const RecordingSurface& front = Child<SurfaceCanvas>(sections[0], "picSketch")->Recording();
+    EXPECT_TRUE(front.Find(SurfaceOpKind::Line).empty() && front.Find(SurfaceOpKind::Text).empty());
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
