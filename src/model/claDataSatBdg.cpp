@@ -134,13 +134,17 @@ bool claDataSatBdg::SaveNeeded() { return changes_.SaveNeeded(); }
 void claDataSatBdg::SetSaveNeeded(bool) { changes_.Clear(); }
 
 int16_t claDataSatBdg::EnclosureIndex() {
+    if (!IsCommonRoof() && enclosureCheckBox_ == 1) return kOpenBuilding;
+    return OwnEnclosureIndex();
+}
+
+int16_t claDataSatBdg::OwnEnclosureIndex() {
     // The common roof covers the building's sections and has no enclosure of its own (no window sets
     // one): it always reads the main section's, whatever the roof was given when it was made, by a
     // setter that passed nothing on, or by a design file.
     if (IsCommonRoof())
         if (claCurrentStruct* current = DataContainer().CurrentStructData())
             if (claDataSatBdg* main = current->MainSection(); main && main != this) return main->EnclosureIndex();
-    if (enclosureCheckBox_ == 1) return kOpenBuilding;
     if (enclosureIndex_ == kEnclosureByOpenings) return kEnclosed;
     return enclosureIndex_;
 }

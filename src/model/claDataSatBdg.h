@@ -64,6 +64,9 @@ public:
     // 3 ("Determine Classification") reads 2, and the common roof reads its building's main section.
     int16_t EnclosureIndex();
     void SetEnclosureIndex(int16_t Value);
+    // The class under the open box: what EnclosureIndex reads once the box is cleared. A design file
+    // keeps it, so that a section saved with its box ticked gets its class back when the box is cleared.
+    int16_t OwnEnclosureIndex();
     int16_t ParapetEnclosureIndex();
     void SetParapetEnclosureIndex(int16_t Value);
     int16_t SatConnWallIndex();
