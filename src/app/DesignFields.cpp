@@ -488,9 +488,12 @@ Row<I> BuildingSections() {
             im.CommonRoof.EnclosureIndex = main;
         }
         // The common roof's ridge runs parallel to W1 and W3 (0) or to W2 and W4 (1), the two ways its
-        // window offers; 2 and 3 turn it the same ways as 0 and 1.
-        if (const int16_t ridge = im.CommonRoof.RidgeDirect; ridge > 1) {
-            im.CommonRoof.RidgeDirect = static_cast<int16_t>(ridge % 2);
+        // window offers; 2 and 3 turn it the same ways as 0 and 1, but name the high wall of a monoslope
+        // or sawtooth roof, W3 or W4, and stay (claDataSatBdg::CommonRoofRidge).
+        if (const int16_t ridge = im.CommonRoof.RidgeDirect,
+            held = claDataSatBdg::CommonRoofRidge(im.CommonRoof.RoofShapeIndex, ridge);
+            held != ridge) {
+            im.CommonRoof.RidgeDirect = held;
             r.Note("CommonRoof.RidgeDirect = " + r.Quoted("CommonRoof.RidgeDirect") +
                    ": the common roof's ridge runs parallel to W1 and W3 (0) or to W2 and W4 (1), and " +
                    Num(im.CommonRoof.RidgeDirect) + " is taken.");

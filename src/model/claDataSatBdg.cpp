@@ -169,9 +169,16 @@ void claDataSatBdg::SetMainConnWallIndex(int16_t Value) {
 int16_t claDataSatBdg::RidgeDirect() { return ridgeDirect_; }
 void claDataSatBdg::SetRidgeDirect(int16_t Value) { changes_.Set("RidgeDirect_Let", ridgeDirect_, Value); }
 
+int16_t claDataSatBdg::CommonRoofRidge(int16_t Shape, int16_t Code) {
+    if (Shape == kMonoslopeRoof || Shape == kSawtoothRoof || Code < 2) return Code;
+    return static_cast<int16_t>(Code % 2);
+}
+
 int16_t claDataSatBdg::RoofShapeIndex() { return roofShapeIndex_; }
 void claDataSatBdg::SetRoofShapeIndex(int16_t Value) {
     changes_.Set("RoofShapeIndex_Let", roofShapeIndex_, Value);
+    // A common roof that no longer has a high wall keeps the way its ridge runs.
+    if (IsCommonRoof()) ridgeDirect_ = CommonRoofRidge(roofShapeIndex_, ridgeDirect_);
     // Multispan and sawtooth roofs have no overhangs.
     if (IsMultiBay(roofShapeIndex_))
         for (auto& v : wallDimen_[1]) v = Variant(int16_t(0));
