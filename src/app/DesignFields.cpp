@@ -385,6 +385,17 @@ Row<I> CommonRoofSection() {
     return row;
 }
 
+// An attached section is open only through its "Enclosure is Open" box: the main section's class
+// passes to every section (claDataMainBdg::SetEnclosureIndex), and the box alone takes one out of it.
+// A section held open beside a building that is not is the box ticked over the building's class, so
+// that clearing the box gives the section the building's enclosure. (Earlier files kept a ticked
+// section as open, with its box or without it, and lost the class under it.)
+void OpenOnlyThroughItsBox(const DesignSectionImage& main, DesignSectionImage& section) {
+    if (section.EnclosureIndex != kOpenBuilding || main.EnclosureIndex == kOpenBuilding) return;
+    section.EnclosureCheckBoxValue = 1;
+    section.EnclosureIndex = main.EnclosureIndex;
+}
+
 // The building's sections, items 1 to SatCount at the end of the file. A section's parent is kept
 // by its position in the same numbering (CurrSectConnToIndex); the main section is item 1.
 Row<I> BuildingSections() {
@@ -398,6 +409,7 @@ Row<I> BuildingSections() {
             CaptureRows(DesignFields().Section, SectionPlace(int(n)), *s, si);
             if (auto parent = s->SectConnTo())
                 si.ConnToIndex = static_cast<int16_t>(b.SatCollection.IndexOf(parent.get()));
+            if (n > 1) OpenOnlyThroughItsBox(im.Sections.front(), si);
             im.Sections.push_back(std::move(si));
         }
     };
@@ -442,6 +454,7 @@ Row<I> BuildingSections() {
                        ": the main section has no \"Enclosure is Open\" box, and 0 is taken.");
                 s.EnclosureCheckBoxValue = 0;
             }
+            if (n > 1) OpenOnlyThroughItsBox(im.Sections.front(), s);
             if (s.ConnToIndex == n) Fault(parentKey(n) + "section " + Num(n) + " is its own parent");
             // Every other section stands on one: a section without a parent has no place on the plan
             // and would be left out of the results.
@@ -451,7 +464,7 @@ Row<I> BuildingSections() {
             // An open section has a monoslope roof, the only roof ASCE 7 Figure 6-18 gives an open
             // building (the section window sets it when the section is made open), or a flat one where a
             // common roof covered it: another roof would take the coefficients of an enclosed one.
-            if (s.EnclosureIndex == kOpenBuilding && s.RoofShapeIndex != kFlatRoof &&
+            if ((s.EnclosureIndex == kOpenBuilding || s.EnclosureCheckBoxValue != 0) && s.RoofShapeIndex != kFlatRoof &&
                 s.RoofShapeIndex != kMonoslopeRoof)
                 Fault(at.Prefix + ".RoofShapeIndex: roof shape " + Num(s.RoofShapeIndex) +
                       " is no roof of an open section, whose roof is monoslope (1) or flat (0)");
@@ -475,9 +488,12 @@ Row<I> BuildingSections() {
             im.CommonRoof.EnclosureIndex = main;
         }
         // The common roof's ridge runs parallel to W1 and W3 (0) or to W2 and W4 (1), the two ways its
-        // window offers; 2 and 3 turn it the same ways as 0 and 1.
-        if (const int16_t ridge = im.CommonRoof.RidgeDirect; ridge > 1) {
-            im.CommonRoof.RidgeDirect = static_cast<int16_t>(ridge % 2);
+        // window offers; 2 and 3 turn it the same ways as 0 and 1, but name the high wall of a monoslope
+        // or sawtooth roof, W3 or W4, and stay (claDataSatBdg::CommonRoofRidge).
+        if (const int16_t ridge = im.CommonRoof.RidgeDirect,
+            held = claDataSatBdg::CommonRoofRidge(im.CommonRoof.RoofShapeIndex, ridge);
+            held != ridge) {
+            im.CommonRoof.RidgeDirect = held;
             r.Note("CommonRoof.RidgeDirect = " + r.Quoted("CommonRoof.RidgeDirect") +
                    ": the common roof's ridge runs parallel to W1 and W3 (0) or to W2 and W4 (1), and " +
                    Num(im.CommonRoof.RidgeDirect) + " is taken.");
@@ -1136,7 +1152,7 @@ Rows<S> SectionRows() {
         Fixed<S, int16_t>(".EnclosureFormLoaded", 1).OnlyOn(On::BuildingSections),
         Int(
             ".EnclosureIndex", &S::EnclosureIndex, Code(kOpenBuilding, kEnclosed, "enclosure"),
-            [](claDataSatBdg& s) { return s.EnclosureIndex(); },
+            [](claDataSatBdg& s) { return s.OwnEnclosureIndex(); },
             [](claDataSatBdg& s, int16_t v) { s.SetEnclosureIndex(v); }),
         Flag(
             ".ISMainFlag", &S::ISMainFlag, [](claDataSatBdg& s) { return s.ISMainFlag; },

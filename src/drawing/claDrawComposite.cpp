@@ -432,7 +432,7 @@ void claDrawComposite::DrawCommonRoofLines() {
         }
         const float Wd = xmax - xmin, H = ymax - ymin, xc = (xmin + xmax) / 2, yc = (ymin + ymax) / 2;
         const int16_t shape = roof.RoofShapeIndex();
-        const bool ridge1 = roof.RidgeDirect() == 1;
+        const bool ridge1 = roof.RidgeDirect() % 2 == 1;  // 2 and 3 run as 0 and 1
         const float S1 = CSng(roof.RoofSlope(1, 1)), S2 = CSng(roof.RoofSlope(1, 2));
         auto line = [&](float x1, float y1, float x2, float y2) { t.Line(x1, y1, x2, y2, lineColor); };
         const bool rectangle = f.CommonRoofMethod() == 0;

@@ -134,13 +134,17 @@ bool claDataSatBdg::SaveNeeded() { return changes_.SaveNeeded(); }
 void claDataSatBdg::SetSaveNeeded(bool) { changes_.Clear(); }
 
 int16_t claDataSatBdg::EnclosureIndex() {
+    if (!IsCommonRoof() && enclosureCheckBox_ == 1) return kOpenBuilding;
+    return OwnEnclosureIndex();
+}
+
+int16_t claDataSatBdg::OwnEnclosureIndex() {
     // The common roof covers the building's sections and has no enclosure of its own (no window sets
     // one): it always reads the main section's, whatever the roof was given when it was made, by a
     // setter that passed nothing on, or by a design file.
     if (IsCommonRoof())
         if (claCurrentStruct* current = DataContainer().CurrentStructData())
             if (claDataSatBdg* main = current->MainSection(); main && main != this) return main->EnclosureIndex();
-    if (enclosureCheckBox_ == 1) return kOpenBuilding;
     if (enclosureIndex_ == kEnclosureByOpenings) return kEnclosed;
     return enclosureIndex_;
 }
@@ -165,9 +169,16 @@ void claDataSatBdg::SetMainConnWallIndex(int16_t Value) {
 int16_t claDataSatBdg::RidgeDirect() { return ridgeDirect_; }
 void claDataSatBdg::SetRidgeDirect(int16_t Value) { changes_.Set("RidgeDirect_Let", ridgeDirect_, Value); }
 
+int16_t claDataSatBdg::CommonRoofRidge(int16_t Shape, int16_t Code) {
+    if (Shape == kMonoslopeRoof || Shape == kSawtoothRoof || Code < 2) return Code;
+    return static_cast<int16_t>(Code % 2);
+}
+
 int16_t claDataSatBdg::RoofShapeIndex() { return roofShapeIndex_; }
 void claDataSatBdg::SetRoofShapeIndex(int16_t Value) {
     changes_.Set("RoofShapeIndex_Let", roofShapeIndex_, Value);
+    // A common roof that no longer has a high wall keeps the way its ridge runs.
+    if (IsCommonRoof()) ridgeDirect_ = CommonRoofRidge(roofShapeIndex_, ridgeDirect_);
     // Multispan and sawtooth roofs have no overhangs.
     if (IsMultiBay(roofShapeIndex_))
         for (auto& v : wallDimen_[1]) v = Variant(int16_t(0));

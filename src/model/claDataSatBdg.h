@@ -64,6 +64,9 @@ public:
     // 3 ("Determine Classification") reads 2, and the common roof reads its building's main section.
     int16_t EnclosureIndex();
     void SetEnclosureIndex(int16_t Value);
+    // The class under the open box: what EnclosureIndex reads once the box is cleared. A design file
+    // keeps it, so that a section saved with its box ticked gets its class back when the box is cleared.
+    int16_t OwnEnclosureIndex();
     int16_t ParapetEnclosureIndex();
     void SetParapetEnclosureIndex(int16_t Value);
     int16_t SatConnWallIndex();
@@ -72,6 +75,12 @@ public:
     void SetMainConnWallIndex(int16_t Value);
     int16_t RidgeDirect();
     void SetRidgeDirect(int16_t Value);
+    // The ridge code the common roof holds with a roof shape. Its ridge runs parallel to W1 and W3 (0)
+    // or to W2 and W4 (1), the two ways its window turns it, and 2 and 3 are the same ways; but on a
+    // monoslope or sawtooth roof the code names the high wall, W(code + 1), as on a section, and 2 (W3)
+    // and 3 (W4) are kept. The shape setter, the window's ridge choice (input::TurnCommonRidge) and the
+    // design file's reader hold the common roof to it.
+    static int16_t CommonRoofRidge(int16_t Shape, int16_t Code);
     int16_t RoofShapeIndex();
     void SetRoofShapeIndex(int16_t Value);
 

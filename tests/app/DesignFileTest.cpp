@@ -260,11 +260,44 @@ TEST_F(DesignFileTest, ReadingRestoresWhatTheFileHolds) {
     EXPECT_EQ(CStr(b.EnclosureTable(1, 0, 2)), "12");
 }
 
+// A section's own enclosure where no box is ticked (a wing partially enclosed beside an enclosed main
+// section; a wing of an open building, open as the building is) is saved and opened as it is, and the
+// file saves again unchanged.
+TEST_F(DesignFileTest, ASectionsEnclosureWithoutItsBoxSavesAsItIs) {
+    const struct {
+        const char* name;
+        std::function<void()> build;
+        int16_t wing;
+    } cases[] = {
+        {"partially enclosed wing", [] { PartlyEnclosedWing(); }, kPartiallyEnclosed},
+        {"open building", [] { OpenBuildingUnderACommonRoof(kFlatRoof); }, kOpenBuilding},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetServicesAndGlobals();
+        c.build();
+        const std::string first = Save("first.brv");
+        EXPECT_EQ(first.find("EnclosureCheckBoxValue"), std::string::npos);
+        ReleaseDataContainer();
+        ASSERT_TRUE(FileHandler().LoadData(&Host, Path("first.brv"))) << FileHandler().LastRefusal();
+        claDataSatBdg& wing = *Building().SatCollection.Item(2);
+        EXPECT_EQ(wing.EnclosureCheckBoxValue(), 0);
+        EXPECT_EQ(wing.EnclosureIndex(), c.wing);
+        EXPECT_EQ(FirstDifference(Save("second.brv"), first), "");
+    }
+}
+
 // The openings table's sums and labels follow the openings the file holds, as the openings window
 // computes them; the sections keep the classification stored with them.
 TEST_F(DesignFileTest, OpeningsReadGiveTheTableItsSumsAndLabels) {
-    ASSERT_TRUE(
-        FileHandler().LoadData(&Host, std::string(BREVANT_TEST_DATA_DIR) + "/fixtures/designs/ThreeSectionChain.brv"));
+    // The wing and the porch partially enclosed, no box ticked: every wall takes part in the test.
+    std::string chain = Bytes(std::string(BREVANT_TEST_DATA_DIR) + "/fixtures/designs/ThreeSectionChain.brv");
+    const std::string P = "CurrentStructData.SatCollection.Item";
+    for (const std::string n : {"2", "3"})
+        chain = DropLines(Edit(chain, P + n + ".EnclosureIndex", P + n + ".EnclosureIndex=1"),
+                          P + n + ".EnclosureCheckBoxValue");
+    Put(Path("chain.brv"), chain);
+    ASSERT_TRUE(FileHandler().LoadData(&Host, Path("chain.brv"))) << FileHandler().LastRefusal();
     claDataMainBdg& b = Building();
     // The file: wall rows 0-3 face direction 1 (Ag 2000 + 210 + 240 + 70 = 2520 sq ft, Ao 12 on
     // row 0), rows 5-8, 10-11 and 13-14 the other directions (Ag 1260, 2560 and 1440, no openings);
@@ -289,7 +322,7 @@ TEST_F(DesignFileTest, OpeningsReadGiveTheTableItsSumsAndLabels) {
     EXPECT_EQ(b.GetBuildingEnclosureClass(), 1);
     // The sections' own classification stays as stored.
     EXPECT_EQ(b.SatCollection.Item(1)->EnclosureIndex(), 2);
-    EXPECT_EQ(b.SatCollection.Item(2)->EnclosureIndex(), 0);
+    EXPECT_EQ(b.SatCollection.Item(2)->EnclosureIndex(), 1);
 }
 
 // A design file holds the gross areas nobody entered as the numbers they are when it is saved (a

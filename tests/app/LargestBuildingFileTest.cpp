@@ -31,6 +31,9 @@ protected:
 
 TEST_F(LargestBuildingFileTest, TheWholeOpeningsTableSurvivesASaveAndAnOpen) {
     claDataMainBdg& b = LargestBuilding();
+    // Every section enclosed, as the building passes its enclosure on: none is open, so every wall
+    // has its row.
+    b.SetEnclosureIndex(kEnclosed);
     b.DetermineEnclosureClass();
     ASSERT_EQ(b.EnclosureTableCount, 104);
     // The last wall row (102, before the last separator) and the first hold openings.

@@ -181,6 +181,62 @@ TEST_F(ResultsToolFacesTest, WallsUnderACommonRoofRiseToIt) {
     }
 }
 
+// A common monoslope's ridge code says which wall is high, W(code + 1), as on a section's own monoslope,
+// whatever the file holds: 2 and 3 (W3, W4) as well as 0 and 1, the ways its window offers.
+// The building of the test above: 120 ft (W2) by 40 ft (W1), eave 20 ft, 4 in 12 (18.4 deg).
+//   Codes 0 and 2: the span is the 120 ft, rise 40 ft, ridge 60 ft, h = 40 ft. The high wall takes rows
+//   up to 60 ft; with the wind on it the roof is leeward (Figure 6-6, h/L = 0.33: -0.5 at 15 deg, -0.6
+//   at 20 deg: -0.57), and the low wall stops at the eave. Code 2, wind direction 3 on the wing's W3
+//   (wall 4, B = 40 ft): q(60) = 20.0 psf, G = 0.88, qh = 18.4 psf: 20.0 x 0.88 x 0.8 = 14.1 psf.
+//   Codes 1 and 3: the span is the 40 ft, rise 13.3 ft, ridge 33.3 ft.
+TEST_F(ResultsToolFacesTest, ACommonMonoslopesRidgeCodeNamesItsHighWall) {
+    OneSectionBuilding(40, 60, 20, kFlatRoof, 0, 0, false);
+    Wing(1, 2, 0, 40, 60, 20);
+    CommonRoof(kMonoslopeRoof, 4, 0, 20, 1);
+    Building().DetermineEnclosureClass();
+    const std::string saved = Save("monoslope.brv");
+    // The highest windward wall row of a direction, and its roof's surface.
+    auto top = [](const Table& t) {
+        double z = 0;
+        for (const auto& row : t)
+            if (row.size() > 2 && row[1] == "Windward Wall") z = std::max(z, std::stod(row[2]));
+        return z;
+    };
+    auto roof = [](const Table& t) {
+        for (const auto& row : t)
+            if (row.size() > 1 && row[0] == "A") return row[1];
+        return std::string("(no roof row)");
+    };
+    const struct {
+        int16_t code;
+        int high, low;
+        double ridge;
+    } cases[] = {{0, 1, 3, 60}, {1, 2, 4, 33.3}, {2, 3, 1, 60}, {3, 4, 2, 33.3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const std::string name = "code" + std::to_string(c.code) + ".brv";
+        std::string text = saved;
+        const std::string key = "\r\nCommonRoof.RidgeDirect=";
+        const size_t at = text.find(key) + key.size();
+        ASSERT_EQ(text.substr(at, 3), "0\r\n");
+        Put(Path(name), text.replace(at, 1, std::to_string(c.code)));
+        ToolRun r = Tool({Path(name)});
+        ASSERT_EQ(r.Status, 0) << r.Err;
+        EXPECT_EQ(r.Err.find("RidgeDirect"), std::string::npos) << r.Err;
+        const auto t = Tables(r.Out);
+        EXPECT_NEAR(top(Direction(t, c.high)), c.ridge, 1e-9);
+        EXPECT_EQ(roof(Direction(t, c.high)), "Leeward Roof");
+        EXPECT_NEAR(top(Direction(t, c.low)), 20, 1e-9);
+        EXPECT_EQ(roof(Direction(t, c.low)), "Windward Roof");
+        if (c.code == 2) {
+            const Shown s;
+            EXPECT_EQ(Row(Direction(t, 3), {"4", "Windward Wall", "60.0"}),
+                      WallRow(s, "4", "Windward Wall", 60, q(60), G(40, 40), 0.8, q(40)));
+            EXPECT_EQ(Row(Direction(t, 3), {"A", "Leeward Roof"})[5], "-0.57");
+        }
+    }
+}
+
 // Three flat sections 20 by 40 ft in a row under a common gable laid as one rectangle (method 0),
 // ridge along W1 across the 40 ft, eave 20 ft. Wind direction 1 normal to the ridge, on the W1 of each
 // section (the main section's is wall 1): the overhang's top continues the windward roof (6.5.11.4.1,

@@ -553,6 +553,25 @@ TEST_F(CommonRoofTest, LabelsAreThoseOfTheSharedRoofList) {
     EXPECT_EQ(Count(page, vbWindowText, vbDash), 4);
 }
 
+// A sawtooth common roof of three bays, 4 in 12: its bays run along the ridge, parallel to W2 and W4
+// for ridge code 1 (high sides towards W2) and 3 (towards W4) alike, so the lines between them cross
+// the 3200 twips of W1 at thirds: y = 6100 + 1066.7 and + 2133.3, from x 1700 to 9700.
+TEST_F(CommonRoofTest, ASawtoothsBaysRunAlongItsRidgeWhicheverWallIsHigh) {
+    claDataMainBdg& b = test::NewBuilding(40, 100);
+    for (int16_t ridge : {1, 3}) {
+        SCOPED_TRACE(ridge);
+        Common(0, kSawtoothRoof, 4, 3, ridge);
+        Page(b);
+        for (const Seg& l : {Seg{1700, 6100 + 3200 / 3.0f, 9700, 6100 + 3200 / 3.0f},
+                             Seg{1700, 6100 + 6400 / 3.0f, 9700, 6100 + 6400 / 3.0f}}) {
+            bool found = false;
+            for (const SurfaceOp* op : page.Find(SurfaceOpKind::Line))
+                found = found || (test::SameSeg(*op, l, 1) && op->Style == vbDash);
+            EXPECT_TRUE(found) << l.y1 << "\n" << test::Describe(page);
+        }
+    }
+}
+
 // A hipped common roof whose ends would overlap with the ridge along W1 (ridge 0 over 40 by 100 ft,
 // 6:12 all round: the W1 and W3 planes meet 25 ft up, the W2 and W4 planes 10 ft up) is drawn as its
 // planes meet: the ridge along W2, A and B (W1, W3) the ends, 10 x 12 / 6 = 20 ft = 1600 twips deep;

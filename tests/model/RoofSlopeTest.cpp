@@ -181,6 +181,7 @@ TEST_F(RoofSlopeRecordTest, EveryRowOfEveryShapeFollowsOneRuleInTheSetterAndTheR
                     section.RoofShapeIndex = shape;
                     // The wing enclosed: an open section takes no roof but a monoslope or a flat one.
                     section.EnclosureIndex = kEnclosed;
+                    section.EnclosureCheckBoxValue = 0;
                     section.RoofSlope = {3, 3};
                     section.RoofSlope[size_t(row - 1)] = static_cast<float>(v.rise);
                     DesignImage read;

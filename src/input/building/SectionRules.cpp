@@ -181,6 +181,11 @@ void ChooseSectionEnclosure(claDataFactors& factors, claDataSatBdg& section) {
     FollowCommonRoof(factors, section);
 }
 
+void TurnCommonRidge(claDataSatBdg& roof, int16_t way) {
+    const int16_t code = roof.RidgeDirect() % 2 == way ? roof.RidgeDirect() : way;
+    roof.SetRidgeDirect(claDataSatBdg::CommonRoofRidge(roof.RoofShapeIndex(), code));
+}
+
 void FollowCommonRoof(claDataFactors& factors, claDataSatBdg& section) {
     if (factors.CommonRoofFlag() == 0) return;
     section.CopyHeightsFrom(factors.CommonRoof());

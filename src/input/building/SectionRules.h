@@ -116,6 +116,11 @@ void ChooseBuildingEnclosure(claDataMainBdg& building, claDataFactors& factors, 
 // (then it stays flat).
 void ChooseSectionEnclosure(claDataFactors& factors, claDataSatBdg& section);
 
+// The common roof window's ridge choice: parallel to W1 and W3 (way 0) or to W2 and W4 (way 1). A
+// monoslope or sawtooth roof already running that way keeps its code, and with it its high wall; the
+// roof holds the code claDataSatBdg::CommonRoofRidge gives.
+void TurnCommonRidge(claDataSatBdg& roof, int16_t way);
+
 // While the common roof is on, a section has its eave and parapet heights and a flat roof (a
 // section created after it was switched on takes them when its window opens). Stores only what
 // differs, so a section that already follows it is left untouched.

@@ -121,11 +121,11 @@ frmCommonRoof::frmCommonRoof() : QtForm("frmCommonRoof") {
         Refreshdata();
     });
     On(optComRoofDir13, &QRadioButton::clicked, "optComRoofDir13_Click", [this] {
-        Roof().SetRidgeDirect(1);
+        input::TurnCommonRidge(Roof(), 1);
         Refreshdata();
     });
     On(optComRoofDir24, &QRadioButton::clicked, "optComRoofDir24_Click", [this] {
-        Roof().SetRidgeDirect(0);
+        input::TurnCommonRidge(Roof(), 0);
         Refreshdata();
     });
     On(txtWallHeight, &QLineEdit::textEdited, "txtWallHeight_Change",
@@ -263,7 +263,7 @@ void frmCommonRoof::ShowData() {
     } else {
         chkCommonRoof->setChecked(factors.CommonRoofFlag() == 1);
     }
-    (roof.RidgeDirect() == 1 ? optComRoofDir13 : optComRoofDir24)->setChecked(true);
+    (roof.RidgeDirect() % 2 == 1 ? optComRoofDir13 : optComRoofDir24)->setChecked(true);
     // Dropping the common roof refreshes every window, as after the user clears the box (the
     // sections' windows unlock, the results go); this window's own refresh inside returns at once.
     if (dropped)

@@ -266,20 +266,35 @@ TEST_F(frmCommonRoofTest, RoofShapeGridAndRidge) {
     Choose(window_, "cboParapetEnclosure", 2);
     EXPECT_EQ(Roof().ParapetEnclosureIndex(), 2);
 
-    // Only a stored 1 selects "1 && 3".
+    // The options show the way the ridge runs: 1 and 3 parallel to W2 and W4 ("1 && 3"), 0 and 2
+    // parallel to W1 and W3 ("2 && 4").
     auto* dir13 = Find<QRadioButton>("optComRoofDir13");
     auto* dir24 = Find<QRadioButton>("optComRoofDir24");
     EXPECT_EQ(dir13->text(), "1 && 3");
     for (int16_t ridge : {0, 1, 2, 3}) {
         Roof().SetRidgeDirect(ridge);
         window_->Refreshdata();
-        EXPECT_EQ(dir13->isChecked(), ridge == 1) << ridge;
-        EXPECT_EQ(dir24->isChecked(), ridge != 1) << ridge;
+        EXPECT_EQ(dir13->isChecked(), ridge % 2 == 1) << ridge;
+        EXPECT_EQ(dir24->isChecked(), ridge % 2 == 0) << ridge;
     }
     QTest::mouseClick(dir13, Qt::LeftButton);
     EXPECT_EQ(Roof().RidgeDirect(), 1);
     QTest::mouseClick(dir24, Qt::LeftButton);
     EXPECT_EQ(Roof().RidgeDirect(), 0);
+    // A monoslope high on W3 (2, as a design file may hold it): the option of the way it already runs
+    // keeps its high wall; the other turns it, high on W2. A gabled roof has no high wall: a monoslope
+    // high on W4 (3) turned gabled runs as 1.
+    Choose(window_, "cboRoofShape", 1);
+    Roof().SetRidgeDirect(2);
+    window_->Refreshdata();
+    QTest::mouseClick(dir24, Qt::LeftButton);
+    EXPECT_EQ(Roof().RidgeDirect(), 2);
+    QTest::mouseClick(dir13, Qt::LeftButton);
+    EXPECT_EQ(Roof().RidgeDirect(), 1);
+    Roof().SetRidgeDirect(3);
+    Choose(window_, "cboRoofShape", 2);
+    EXPECT_EQ(Roof().RidgeDirect(), 1);
+    EXPECT_TRUE(dir13->isChecked());
 
     // Following the contour is a plain choice.
     DataContainer().MWFRSCalculationsFlag = true;

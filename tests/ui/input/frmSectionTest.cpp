@@ -10,11 +10,19 @@
 #include <QPushButton>
 #include <QTest>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "../../app/AppTestSupport.h"
 #include "../WindowFixture.h"
 #include "Designs.h"
 #include "TestHelpers.h"
+#include "app/claFileHandler.h"
+#include "app/modResultsCommands.h"
 #include "building/claDataMainBdg.h"
 #include "input/building/SectionRules.h"
 #include "input/building/frmSection.h"
@@ -319,6 +327,91 @@ TEST_F(frmSectionTest, OpeningATickedSectionLeavesItsOwnEnclosureAlone) {
     Child<QCheckBox>(wing, "chkEnclClass")->click();
     EXPECT_EQ(Sect(b, 2).EnclosureIndex(), 2);
     EXPECT_TRUE(List(wing, "cboRoofShape")->isEnabled());
+}
+
+// The wing's box ticked, the design saved and opened, the box cleared: the wing is partially enclosed
+// again, as the building is, and takes its walls' loads; so too from a file that kept the wing's class
+// as 0 (with its box, or, as earlier files did, without it). A wing is open only through its box.
+//
+// Main section 60 by 40 ft, eave 20 ft; a wing 30 by 30 ft, eave 15 ft, on its W2; flat roofs; 90 mph,
+// exposure C, category II; partially enclosed. Wind direction 1 (B = 90 ft, h = 20 ft): G = 0.87
+// (Eq. 6-4), q at 15 ft 15.0 psf, qh 15.9 psf (Table 6-3, Kz 0.85 and 0.90, Kd 0.85), GCpi +-0.55.
+//   The wing's windward wall (wall 3) at 15 ft: 15.0 x 0.87 x 0.8 + 15.9 x 0.55 = 19.2 psf.
+//   Its side wall (wall 4): 15.9 x 0.87 x (-0.7) - 15.9 x 0.55 = -18.4 psf.
+// (Left open the walls show "N/A".)
+TEST_F(frmSectionTest, TheOpenBoxClearedAfterOpenGivesTheSectionTheBuildingsEnclosure) {
+    claDataMainBdg& b = test::NewBuilding(60, 40, 20);
+    test::Site();
+    std::shared_ptr<claDataSatBdg> wing = input::NewSection(b);
+    test::Walls(*wing, 30.0f, 30.0f, 15);
+    test::Connect(b, *wing, 1, 1, 5);
+    wing->SetSatConnWallIndex(3);
+    b.SetEnclosureIndex(kPartiallyEnclosed);
+    Child<QCheckBox>(Open(*wing), "chkEnclClass")->click();
+    ASSERT_EQ(wing->EnclosureIndex(), kOpenBuilding);
+
+    const std::string path = ::testing::TempDir() + "brv-section-open-box.brv";
+    test::RecordingHost host;
+    ASSERT_TRUE(FileHandler().SaveData(&host, path));
+    std::ifstream in(path, std::ios::binary);
+    const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    // The wing's line of `key` ("key=value\r\n") replaced by `line`, which ends in CR LF unless empty.
+    auto replaced = [](std::string text, const std::string& key, const std::string& line) {
+        const std::string full = "\r\nCurrentStructData.SatCollection.Item2." + key + "=";
+        const size_t at = text.find(full);
+        EXPECT_NE(at, std::string::npos) << key;
+        if (at == std::string::npos) return text;
+        const size_t end = text.find("\r\n", at + 2) + 2;
+        return text.replace(at + 2, end - at - 2, line);
+    };
+    // The file as this version writes it, and as it may hold the wing otherwise.
+    const std::string asFaulty =
+        replaced(saved, "EnclosureIndex", "CurrentStructData.SatCollection.Item2.EnclosureIndex=0\r\n");
+    const std::string asEarlier = replaced(asFaulty, "EnclosureCheckBoxValue", "");
+    const struct {
+        const char* name;
+        std::string text;
+    } files[] = {{"saved", saved}, {"class 0 with the box", asFaulty}, {"class 0 without the box", asEarlier}};
+
+    // A row's cell of the MWFRS table of wind direction 1: the first row of wall `wall`, column `col`.
+    auto cell = [](const std::string& wall, int col) {
+        DataContainer().CurrWindDir = 0;
+        const std::string text = modResultsCommands::MWFRSTableText();
+        size_t at = text.find("\r\n" + wall + "\t");
+        if (at == std::string::npos) return std::string("(no row)");
+        at += 2;
+        for (int k = 0; k < col; ++k) at = text.find('\t', at) + 1;
+        return text.substr(at, text.find('\t', at) - at);
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        std::ofstream(path, std::ios::binary) << file.text;
+        Forms::UnloadAll();
+        DeletePending();
+        ReleaseDataContainer();
+        ASSERT_TRUE(FileHandler().LoadData(&host, path)) << FileHandler().LastRefusal();
+        claDataMainBdg& read = test::Building();
+        claDataSatBdg& opened = Sect(read, 2);
+        frmSection* window = Open(opened);
+        auto* box = Child<QCheckBox>(window, "chkEnclClass");
+        EXPECT_TRUE(box->isChecked());
+        EXPECT_EQ(opened.EnclosureIndex(), kOpenBuilding);
+        modResultsCommands::ResultsMWFRS();
+        EXPECT_EQ(cell("3", 2), "N/A");
+
+        box->click();
+        EXPECT_FALSE(box->isChecked());
+        EXPECT_EQ(opened.EnclosureIndex(), kPartiallyEnclosed);
+        modResultsCommands::ResultsMWFRS();
+        EXPECT_EQ(cell("3", 1), "Windward Wall");
+        EXPECT_EQ(cell("3", 2), "15.0");
+        EXPECT_EQ(cell("3", 9), "19.2");
+        EXPECT_EQ(cell("4", 1), "Side Wall");
+        EXPECT_EQ(cell("4", 8), "-18.4");
+    }
+    std::remove(path.c_str());
+    EXPECT_EQ(ErrorCount(), 0u);
 }
 
 TEST_F(frmSectionTest, DetermineClassificationNamesWhatIsMissing) {
