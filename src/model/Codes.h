@@ -376,8 +376,10 @@ enum CompCladCol : int16_t {
     kCCSpan = 19,      // sawtooth roofs: 0 the first span (A), 1 the others
     kCCSlopeRow = 19,  // hipped roofs: the roof-grid row whose slope is theta (1 planes A & B, 2 C & D)
     kCCFlatTop = 19,   // mansard roofs: 1 where GCp is that of the flat top (theta 0), not of the faces
-    kCCEnclosure = 20,  // the enclosure classification of the row's section (mwfrs::RowEnclosure)
-    kCCInternal = 21,   // whether internal pressure acts on the row (mwfrs::RowInternal)
+    // The enclosure classification of the row's section and whether internal pressure acts on the
+    // row (mwfrs::RowEnclosure, mwfrs::RowInternal).
+    kCCEnclosure = 20,
+    kCCInternal = 21,
     kCompCladCols = 22,
     kCCShownCols = 10,
 };

@@ -148,10 +148,11 @@ struct claMWFRS_LowSectCalc::Block {
     MWFRSUnits units;
     float h = 0;      // mean roof height, ft
     float qh = 0;     // velocity pressure at h, psf
-    int16_t enclosure = kEnclosed;  // the section's enclosure classification
-    float GCpi = 0;                 // magnitude of GCpi
-    float Ri = 1;                   // reduction of GCpi for a large volume
+    float GCpi = 0;   // magnitude of GCpi
+    float Ri = 1;     // reduction of GCpi for a large volume
     float theta = 0;  // roof angle, degrees
+    // The section's enclosure classification, carried by every row.
+    int16_t enclosure = kEnclosed;
     Variant slopeText;
     bool longitudinal = false;  // ASCE 7-02: the block being written
 };

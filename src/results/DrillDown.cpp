@@ -7,6 +7,7 @@
 #include "building/WallFaces.h"
 #include "building/claDataMainBdg.h"
 #include "calculators/compclad/claDetailCompClad.h"
+#include "cladding/CompCladNotes.h"
 #include "factors/FactorInputs.h"
 #include "factors/LoadRules.h"
 #include "factors/claMWFRS_Factors.h"
@@ -124,8 +125,7 @@ float InternalPressureInputs(const InternalOfRow& in, int16_t riEnclosure = -1) 
     CD().InternPres.GCpiEnclosureIndex = in.enclosure;
     CD().InternPres.NoInternalReason = in.internal;
     bool ok = true;
-    const float ri =
-        claMWFRS_Factors().LargeVolumeReductFactor(riEnclosure < 0 ? in.enclosure : riEnclosure, &ok);
+    const float ri = claMWFRS_Factors().LargeVolumeReductFactor(riEnclosure < 0 ? in.enclosure : riEnclosure, &ok);
     if (!ok) Raise(vbErrInvalidCall);
     return ri;
 }
@@ -558,7 +558,7 @@ bool CompCladRoofInputs(claDataSatBdg& S, const RowCells& r, float h, bool high)
         return true;
     }
     // A row of a mansard's flat top took theta 0, and no parapet runs along the top's edges.
-    if (shape == kMansardRoof && IsNumeric(r.Cell(kCCFlatTop)) && r.Code(kCCFlatTop) == 1) {
+    if (TakesFlatTop(S, r.Cell(kCCFlatTop))) {
         sloped(1, 0);
         cd.CompClad.SetGCpDimension(0, 0);
         cd.CompClad.GCpCheckBox2Value = 0;
@@ -687,6 +687,8 @@ std::string CompCladHandOff(int32_t row, int32_t col, const std::string& text) {
     claDataLocal& local = dc.LocalData();
     claDataFactors& f = dc.FactorData();
     claDataCalcDetails& cd = dc.CalcDetails();
+    // The rows under the table (its notes) hand nothing over.
+    if (row > cs->CompCladCurrOutputCount) return "";
     const RowCells r{*cs, -1, row - 1};
     cd.VelPres.VelStructureTypeIndex = 0;
     cd.VelPres.VelCase = 0;

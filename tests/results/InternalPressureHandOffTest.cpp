@@ -122,7 +122,6 @@ TEST_F(InternalPressureHandOffTest, EveryCompCladRowHandsOverTheInternalPressure
     }
 }
 
-
 // Rows on which no internal pressure acts show GCpi 0 beside rows of the same section that show its
 // GCpi: an overhang is outside the building and its coefficients hold both its faces (ASCE 7
 // 6.5.11.4), a parapet's MWFRS coefficient is the net of its front and back (ASCE 7-02 GCpn,
@@ -201,9 +200,7 @@ TEST_F(InternalPressureHandOffTest, ARowWithoutInternalPressureOpensOnItsSection
                 const std::string label = lowRise ? T(mwfrs::kLowZone) : T(mwfrs::SurfaceLabel);
                 const bool overhang = label.rfind("Overhang", 0) == 0 || label.rfind("OH ", 0) == 0;
                 const bool parapet = !lowRise && T(mwfrs::RowKind) == std::to_string(mwfrs::kKindParapet);
-                const int16_t why = overhang  ? kNoInternalOverhang
-                                    : parapet ? kNoInternalParapet
-                                              : kInternalActs;
+                const int16_t why = overhang ? kNoInternalOverhang : parapet ? kNoInternalParapet : kInternalActs;
                 SCOPED_TRACE("direction " + std::to_string(d + 1) + " row " + std::to_string(r) + " " + label);
                 EXPECT_EQ(MWFRSHandOff(d, r, gcpiCol, g.Cell(r, gcpiCol)), kInternPres);
                 EXPECT_EQ(CD().InternPres.GCpiEnclosureIndex, c.enclosure);

@@ -67,8 +67,8 @@ frmDetailsInternPres::frmDetailsInternPres()
         lblOutput[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     // Why no internal pressure acts on the row the details came from (a roof overhang, a parapet).
-    lblNoInternal = MakeControl<QLabel>(f, "lblNoInternal", L::NoteAt.Left, L::NoteAt.Top, L::NoteAt.Width,
-                                        L::NoteAt.Height);
+    lblNoInternal =
+        MakeControl<QLabel>(f, "lblNoInternal", L::NoteAt.Left, L::NoteAt.Top, L::NoteAt.Width, L::NoteAt.Height);
     lblNoInternal->setWordWrap(true);
     lblNoInternal->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblNoInternal->hide();
@@ -103,8 +103,8 @@ void frmDetailsInternPres::ShowResults() {
 
 void frmDetailsInternPres::RefreshInterface() {
     const bool details = DetailsMode();
-    const calculators::InternPresLayout l = calculators::InternPresLayoutOf(
-        CInt(rec_.EnclosureIndex(1)), details, rec_.NoInternalReason() != kInternalActs);
+    const calculators::InternPresLayout l = calculators::InternPresLayoutOf(CInt(rec_.EnclosureIndex(1)), details,
+                                                                            rec_.NoInternalReason() != kInternalActs);
     const bool in = l.Inputs;
     Place(this, lblEnteredData, in, l.HeadingLeft, l.EnteredTop);
     for (int i = 0; i < 2; ++i) {

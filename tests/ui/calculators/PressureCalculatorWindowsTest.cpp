@@ -1,7 +1,7 @@
 // The MWFRS pressure, internal pressure, C&C coefficient and C&C pressure calculator windows: what
 // tells their arrangements apart, the correcting messages, the drill-down chain and Esc.
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
