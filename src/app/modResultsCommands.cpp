@@ -8,6 +8,7 @@
 #include "app/GeometryMessage.h"
 #include "building/ResultHeadings.h"
 #include "building/claDataMainBdg.h"
+#include "cladding/CompCladNotes.h"
 #include "cladding/claCompClad_MultiSectCalc.h"
 #include "factors/FactorInputs.h"
 #include "factors/LoadRules.h"
@@ -465,8 +466,13 @@ std::string CompCladTableText() {
     if (!current) return "";
     const std::vector<std::string> titles =
         CompCladHeadings(c.StructureIndex() == kDomedStructure, HeadingUse::Clipboard, c.SysofUnits());
-    return TableText(titles, current->CompCladCurrOutputCount - 1,
-                     [&](int16_t col, int32_t row) { return current->CompCladTable(col, row); });
+    std::string text = TableText(titles, current->CompCladCurrOutputCount - 1,
+                                 [&](int16_t col, int32_t row) { return current->CompCladTable(col, row); });
+    // The notes under the table, after an empty line, as the window shows them.
+    const std::vector<std::string> notes = cladding::CompCladNotes(*current);
+    if (!notes.empty()) text += "\r\n";
+    for (const std::string& note : notes) text += note + "\r\n";
+    return text;
 }
 
 void ClipboardCopy() {

@@ -30,7 +30,6 @@ using namespace units;
 namespace {
 
 constexpr const char* kClass = "claDataMainBdg";
-constexpr int16_t kResultCols = 20;
 constexpr int16_t kCompListCols = kComponentDataCols;
 // What a cell of columns 1 to 6 holds in a component row the list grew to take.
 Variant GrownComponentCell() { return Variant(int16_t(0)); }

@@ -233,8 +233,12 @@ private:
     bool compCladInputFlag_ = false;
     // The last row of each table: the C&C results of the largest building pass row 32,767.
     std::array<int32_t, 6> tableBound_{-1, -1, -1, -1, -1, -1};
-    std::array<VariantTable, 6> tables_{VariantTable(20), VariantTable(20), VariantTable(20),
-                                        VariantTable(20), VariantTable(20), VariantTable(20)};
+    // The four MWFRS result tables and the C&C results are as wide as a result row; the component list
+    // keeps its 20.
+    static constexpr int16_t kResultCols = mwfrs::kMWFRSCols;
+    std::array<VariantTable, 6> tables_{VariantTable(kResultCols), VariantTable(kResultCols),
+                                        VariantTable(kResultCols), VariantTable(kResultCols),
+                                        VariantTable(20),          VariantTable(kResultCols)};
     std::array<int16_t, 4> pointCount_{};
     std::array<std::array<std::array<float, 11>, 101>, 3> points_{};
     std::array<int16_t, 4> wallCount_{};

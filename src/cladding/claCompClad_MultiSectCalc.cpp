@@ -392,8 +392,14 @@ claCompClad_MultiSectCalc::Zone claCompClad_MultiSectCalc::SetUpRoof(claDataSatB
     }
     const float Ri = Factors().LargeVolumeReductFactor(E, &ok);
     Check(ok);
-    c.in = mwfrs::MWFRSInternal(units_, static_cast<float>(factors::GCpiMagnitude(code)), Ri, pos.qi, pos.z, neg.qi,
-                                neg.z);
+    c.in = mwfrs::MWFRSInternal(units_, code, static_cast<float>(factors::GCpiMagnitude(code)), Ri, pos.qi, pos.z,
+                                neg.qi, neg.z);
+    // A solid parapet has no inside for internal pressure to act on (GCpi by the porosity of the
+    // parapet envelope, ASCE 7-02 6.5.12.4.4): its rows name the section's enclosure and say so.
+    if (c.parapet && code == kSolidParapet) {
+        c.in.Enclosure = E;
+        c.in.Internal = kNoInternalSolidParapet;
+    }
     c.zText = units_.CCHeight(c.z);
     c.qText = units_.Pressure(q);
     c.angle = static_cast<float>(GetAngle(sect, plane));
@@ -717,6 +723,7 @@ void claCompClad_MultiSectCalc::Calcs_GabledRoof(claDataSatBdg& sect, int16_t ro
             r.Set(kCCq, Variant(c.qText));
             r.Set(kCCGCp, Variant(g));
             r.Set(kCCGCpi, Int(0));
+            r.SetEnclosure(c.in.Enclosure, kNoInternalOverhang);
             r.Set(kCCExt, Variant(Format(Number(c.qText) * Number(g), units_.PressurePattern)));
             r.Set(kCCZoneIndex, Int(k));
             r.Set(kCCArea, c.area);

@@ -80,10 +80,18 @@ double GCpiMagnitude(int16_t enclosure) {
     return kGCpi[enclosure];
 }
 
-int16_t EnclosureOfGCpi(double magnitude) {
-    for (int16_t e = kOpenBuilding; e <= kEnclosed; ++e)
-        if (std::fabs(magnitude - GCpiMagnitude(e)) < 0.005) return e;
-    return -1;
+std::string NoInternalPressureReason(int16_t internal) {
+    static constexpr const char* kReasons[] = {
+        "",
+        // ASCE 7 6.5.11.4: an overhang's underside takes the external pressure of the wall below it,
+        // its top that of the roof; the C&C figures' overhang values hold both faces.
+        "No internal pressure acts on a roof overhang: it is outside the building (ASCE 7 6.5.11.4).",
+        // ASCE 7-02 GCpn (6.5.12.2.4), ASCE 7-98 Cf of a free-standing wall: one coefficient for both faces.
+        "No internal pressure acts on a parapet: its coefficient is the net of its front and back.",
+        "No internal pressure acts on a solid parapet: it has no inside (ASCE 7-02 6.5.12.4.4).",
+    };
+    CheckIndex(internal, kInternalActs, kNoInternalSolidParapet);
+    return kReasons[internal];
 }
 
 bool LowRiseHeight(double h) { return h <= kLowBuildingHeightFt; }

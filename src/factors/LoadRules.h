@@ -50,10 +50,9 @@ std::string TopographyNote(int16_t shape, double H, double Lh, const std::vector
 // building takes it with either sign, +GCpi and -GCpi. A code outside 0 to 2 is a subscript error (9).
 // A calculation that works in single precision takes static_cast<float> of it (0.55f, 0.18f).
 double GCpiMagnitude(int16_t enclosure);
-// The enclosure classification whose GCpi magnitude is `magnitude`, as a result row holds it (to two
-// decimals): each of the three has its own, so a row's GCpi names the enclosure it was taken for. -1
-// where the value is none of them.
-int16_t EnclosureOfGCpi(double magnitude);
+// Why no internal pressure acts on a result row of a building, by its InternalPressureOnRow code
+// (model/Codes.h), as a sentence; "" where it acts. A code outside the list is a subscript error (9).
+std::string NoInternalPressureReason(int16_t internal);
 
 // ---- net pressure ----
 

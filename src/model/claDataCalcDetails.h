@@ -61,9 +61,11 @@ private:
     std::array<float, 5> gcpDimension_{};
 };
 
-// Internal pressure coefficient.
+// Internal pressure coefficient: the enclosure classification of the row's section, and whether
+// internal pressure acts on the row (an InternalPressureOnRow code of model/Codes.h).
 struct InternPresContext {
     int16_t GCpiEnclosureIndex = 0;
+    int16_t NoInternalReason = 0;
     void SetGCpiDimension(int16_t Index, float Value);  // 0..2
     float GCpiDimension(int16_t Index) const;
 

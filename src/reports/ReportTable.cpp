@@ -50,6 +50,13 @@ void ReportTable::AddRow(const std::vector<std::string>& cells) {
     ++rows_;
 }
 
+void ReportTable::AddNote(const std::string& text) {
+    AddRow({text});
+    notes_.push_back(RowCount());
+}
+
+bool ReportTable::IsNote(int32_t row) const { return std::binary_search(notes_.begin(), notes_.end(), row); }
+
 void ReportTable::ReserveRows(int32_t rows) {
     if (rows <= 0) return;
     const size_t more = static_cast<size_t>(rows) + static_cast<size_t>(rows) / (kLinesPerPage - 1) + 1;
@@ -110,12 +117,18 @@ void ReportTable::AddHeadingCopies(Surface* s, const std::vector<int16_t>& blank
     PageRows page{headingRow_, headingRow_};
     auto kept = [&](int32_t row) { return std::binary_search(kept_.begin(), kept_.end(), row); };
     std::vector<Span> row(cols);
+    std::vector<int32_t> notes;  // the notes' rows as laid out
     for (int32_t r = firstData; r < rows_;) {
         // The row as the page shows it, and the lines it takes.
         int32_t n = 1;
+        const bool note = IsNote(r);
         for (size_t c = 0; c < cols; ++c) {
             row[c] = At(r, c);
             const std::string_view text = Text(row[c]);
+            if (note) {
+                if (s && c == 0 && row[c].Size > 0) n = static_cast<int32_t>(NoteLines(*s, text).size());
+                continue;
+            }
             if (blanked[c]) {
                 if (text == shown[c])
                     row[c].Size = 0;
@@ -136,6 +149,7 @@ void ReportTable::AddHeadingCopies(Surface* s, const std::vector<int16_t>& blank
                 from == r ? lines.size() : static_cast<size_t>(placedAt[static_cast<size_t>(from - firstData)]);
             out.resize(keep * cols);
             lines.resize(keep);
+            while (!notes.empty() && notes.back() >= static_cast<int32_t>(keep)) notes.pop_back();
             page.Last = static_cast<int32_t>(keep) - 1;
             pages.push_back(page);
             out.insert(out.end(), heading, heading + cols);
@@ -149,6 +163,7 @@ void ReportTable::AddHeadingCopies(Surface* s, const std::vector<int16_t>& blank
             continue;
         }
         placedAt[static_cast<size_t>(r - firstData)] = static_cast<int32_t>(lines.size());
+        if (note) notes.push_back(static_cast<int32_t>(lines.size()));
         out.insert(out.end(), row.begin(), row.end());
         lines.push_back(static_cast<uint16_t>(n));
         used += n;
@@ -165,6 +180,7 @@ void ReportTable::AddHeadingCopies(Surface* s, const std::vector<int16_t>& blank
     rows_ = static_cast<int32_t>(lines.size());
     lines_ = std::move(lines);
     pages_ = std::move(pages);
+    notes_ = std::move(notes);
     kept_.clear();
 }
 
@@ -175,6 +191,7 @@ void ReportTable::BlankRepeats(const std::vector<int16_t>& cols) {
         // The text last shown in the column; a blanked cell shows nothing new.
         std::string_view shown = Text(At(headingRow_, col));
         for (int32_t j = headingRow_ + 1; j < rows_; ++j) {
+            if (IsNote(j)) continue;
             Span& cell = At(j, col);
             const std::string_view text = Text(cell);
             if (text != shown)
@@ -220,9 +237,16 @@ void ReportTable::SetFreeText(int16_t col) {
 }
 
 std::vector<std::string> ReportTable::WrappedLines(Surface& s, size_t col, std::string_view text) const {
+    return LinesIn(s, text, widths_[col] - 2 * kGap);
+}
+
+std::vector<std::string> ReportTable::NoteLines(Surface& s, std::string_view text) const {
+    return LinesIn(s, text, FrameWidth() - 2 * kGap);
+}
+
+std::vector<std::string> ReportTable::LinesIn(Surface& s, std::string_view text, float room) const {
     const float held = s.FontSize();
     if (held != textSize_) s.SetFontSize(textSize_);
-    const float room = widths_[col] - 2 * kGap;
     std::vector<std::string> lines;
     if (s.TextWidth(std::string(text)) <= room)
         lines.emplace_back(text);
@@ -257,9 +281,11 @@ void ReportTable::FitColumns(Surface& s, float X0, const std::vector<int16_t>& b
     std::vector<std::string_view> widest(cols);
     std::vector<std::string> leastWidest(cols);  // the widest shortest whole form of a number
     for (int32_t r = headingRow_; r < rows_; ++r) {
+        // A note runs across the frame: it asks no column for room.
+        const bool note = r > headingRow_ && IsNote(r);
         for (size_t c = 0; c < cols; ++c) {
-            row[c] = Text(At(r, c));
-            if (r == headingRow_ || !blanked[c]) continue;
+            row[c] = note ? std::string_view() : Text(At(r, c));
+            if (r == headingRow_ || !blanked[c] || note) continue;
             if (row[c] == shown[c])
                 row[c] = std::string_view();
             else
@@ -382,6 +408,17 @@ void ReportTable::DrawSection(Surface& s, int32_t first, int32_t last, float X0,
     for (int32_t r = first; r <= last; ++r) {
         const int32_t rowLines = RowLines(r);
         float left = X0 + kGap;
+        if (IsNote(r)) {
+            // A note across the frame, in the lines the row was given.
+            const std::vector<std::string> wrapped = NoteLines(s, Cell(r, 0));
+            for (size_t i = 0; i < wrapped.size() && i < static_cast<size_t>(rowLines); ++i) {
+                s.SetCurrentX(left);
+                s.SetCurrentY(top + kLineHeight * static_cast<float>(i));
+                s.Print(wrapped[i]);
+            }
+            top += kLineHeight * static_cast<float>(rowLines);
+            continue;
+        }
         for (int16_t c = 0; c < Cols(); ++c) {
             const std::string_view text = Cell(r, c);
             if (!text.empty()) {

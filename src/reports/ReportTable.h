@@ -56,6 +56,11 @@ public:
     std::string_view Cell(int32_t row, int16_t col) const;
     void SetCell(int32_t row, int16_t col, std::string_view text);
 
+    // Appends a note under the table: its text from the first column's left across the whole frame,
+    // wrapped in the frame's width where it is longer (the row takes its lines, AddHeadingCopies). A
+    // note sets no column's width and takes no part in the repeats.
+    void AddNote(const std::string& text);
+    bool IsNote(int32_t row) const;
     // Marks a data row (after AddRow) that stays on the page of the row before it: a note under a
     // table never stands alone at the top of a page, away from the rows it explains.
     void KeepWithPrevious(int32_t row);
@@ -139,11 +144,16 @@ private:
     // Per row, once AddHeadingCopies has laid the rows out (else empty: one line a row).
     std::vector<uint16_t> lines_;
     std::vector<PageRows> pages_;
-    std::vector<int32_t> kept_;  // data rows kept with the row before them, in order
+    std::vector<int32_t> kept_;   // data rows kept with the row before them, in order
+    std::vector<int32_t> notes_;  // the rows of notes (AddNote), in order
 
     bool IsFree(size_t col) const { return col < free_.size() && free_[col]; }
     // The lines of a free column's text at the table's size (one when it fits its column).
     std::vector<std::string> WrappedLines(Surface& s, size_t col, std::string_view text) const;
+    // The lines of a text in `room` twips at the table's size.
+    std::vector<std::string> LinesIn(Surface& s, std::string_view text, float room) const;
+    // The lines of a note's text across the frame.
+    std::vector<std::string> NoteLines(Surface& s, std::string_view text) const;
 };
 
 }  // namespace brv

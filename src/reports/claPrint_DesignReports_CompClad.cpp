@@ -1,6 +1,7 @@
 // The components-and-cladding pages: the component list of a building, and the C&C results of a
 // building or of a domed structure, each a report table.
 #include "building/ResultHeadings.h"
+#include "cladding/CompCladNotes.h"
 #include "cladding/ComponentListTexts.h"
 #include "model/Codes.h"
 #include "model/Units.h"
@@ -115,6 +116,15 @@ void claPrint_DesignReports::LoadCCOutGrid() {
         for (int32_t r = 0; r < s->CompCladCurrOutputCount; ++r) {
             for (int16_t c = 0; c < cols; ++c) row[size_t(c)] = CStr(s->CompCladTable(c, r));
             CCOutGrid.AddRow(row);
+        }
+        // The notes under the table after an empty line, on the page of its last row.
+        const std::vector<std::string> notes = cladding::CompCladNotes(*s);
+        if (notes.empty()) return;
+        CCOutGrid.AddRow({});
+        CCOutGrid.KeepWithPrevious(CCOutGrid.RowCount());
+        for (const std::string& note : notes) {
+            CCOutGrid.AddNote(note);
+            CCOutGrid.KeepWithPrevious(CCOutGrid.RowCount());
         }
     });
     CCOutRowCount = CCOutGrid.RowCount();

@@ -7,6 +7,7 @@
 #include "building/WallFaces.h"
 #include "building/claDataMainBdg.h"
 #include "calculators/compclad/claDetailCompClad.h"
+#include "cladding/CompCladNotes.h"
 #include "factors/FactorInputs.h"
 #include "factors/LoadRules.h"
 #include "factors/claMWFRS_Factors.h"
@@ -93,30 +94,40 @@ float RowHeight(const std::string& shown) {
 }
 float RowHeight(const RowCells& r, int16_t col) { return RowHeight(CStr(r.Cell(col))); }
 
+// The internal pressure a row took, as the row carries it: the enclosure classification of its
+// section (whose GCpi it took; a parapet's rows that of the parapet) and whether internal pressure
+// acts on the row. Its GCpi cell cannot tell: an open section's rows show 0, and so do the surfaces
+// no internal pressure reaches (an overhang, a parapet) on a section of any enclosure. A row that
+// carries none is an invalid call (5): nothing opens.
+struct InternalOfRow {
+    int16_t enclosure;
+    int16_t internal;  // InternalPressureOnRow
+};
+InternalOfRow RowInternalPressure(const RowCells& r) {
+    if (!IsNumeric(r.Cell(RowEnclosure)) || !IsNumeric(r.Cell(RowInternal))) Raise(vbErrInvalidCall);
+    const InternalOfRow in{r.Code(RowEnclosure), r.Code(RowInternal)};
+    if (in.enclosure < kOpenBuilding || in.enclosure > kEnclosed) Raise(vbErrInvalidCall);
+    return in;
+}
+// A domed structure's rows all take the dome's own enclosure.
+InternalOfRow DomeInternalPressure(claDataStructure& s) {
+    return {EnclosureOfDomeClass(s.EnclosureClassIndex()), kInternalActs};
+}
+
 // Hands over the internal pressure inputs and gives the reduction factor Ri of the enclosure, by
 // which a row's GCpi magnitude enters its net pressures (ASCE 7 Eq. 6-16): the pressure calculators
 // receive GCpi reduced, so that they show the row's own net pressures.
 // A parapet's rows take GCpi of the parapet's own enclosure and Ri of its section's (riEnclosure).
-float InternalPressureInputs(int16_t enclosure, int16_t riEnclosure = -1) {
+float InternalPressureInputs(const InternalOfRow& in, int16_t riEnclosure = -1) {
     claDataFactors& f = DataContainer().FactorData();
     CD().InternPres.SetGCpiDimension(0, f.UnPartitionedVolume(0));
     CD().InternPres.SetGCpiDimension(1, f.TotalOpeningArea(0));
-    CD().InternPres.GCpiEnclosureIndex = enclosure;
+    CD().InternPres.GCpiEnclosureIndex = in.enclosure;
+    CD().InternPres.NoInternalReason = in.internal;
     bool ok = true;
-    const float ri = claMWFRS_Factors().LargeVolumeReductFactor(riEnclosure < 0 ? enclosure : riEnclosure, &ok);
+    const float ri = claMWFRS_Factors().LargeVolumeReductFactor(riEnclosure < 0 ? in.enclosure : riEnclosure, &ok);
     if (!ok) Raise(vbErrInvalidCall);
     return ri;
-}
-
-// The enclosure whose internal pressure a row took, read from the row's own GCpi cell (the unreduced
-// magnitude, which names its enclosure: 0 open, 0.55 partially enclosed, 0.18 enclosed). The sections
-// of a building each have their own enclosure, and a row takes the one of the section whose wall or
-// roof it is (a common roof the main section's): the calculators must receive that one, not the
-// main section's. A cell of no enclosure's GCpi is an invalid call (5): nothing opens.
-int16_t RowEnclosure(const RowCells& r, int16_t col) {
-    const int16_t enclosure = factors::EnclosureOfGCpi(r.Num(col));
-    if (enclosure < 0) Raise(vbErrInvalidCall);
-    return enclosure;
 }
 
 // Gust inputs of a structure other than a building: h, B and L, which the record keeps in ft, and
@@ -298,7 +309,7 @@ void BuildingAllHeights(claDataMainBdg& b, const RowCells& r, int16_t d) {
         default: break;
     }
 
-    const float ri = InternalPressureInputs(RowEnclosure(r, GCpiValue));
+    const float ri = InternalPressureInputs(RowInternalPressure(r));
     cd.MWFRSPres.SetWPDimension(0, r.Num(qText));
     cd.MWFRSPres.SetWPDimension(1, r.Num(GText));
     cd.MWFRSPres.SetWPDimension(2, r.Num(CpText));
@@ -348,12 +359,13 @@ void BuildingLowRise(claDataMainBdg& b, const RowCells& r, int16_t d) {
         }
     }
     if (!ok) Raise(vbErrInvalidCall);
-    const bool open = r.Num(kLowGCpiText) == 0;
-    const float ri = InternalPressureInputs(open ? int16_t(kOpenBuilding) : S.EnclosureIndex());
+    const InternalOfRow in = RowInternalPressure(r);
+    const float ri = InternalPressureInputs(in);
     cd.MWFRSPres.WPStructuretype = 2;
     cd.MWFRSPres.SetWPDimension(0, static_cast<float>(qh * units::DisplayUnits::InForce().PressureFactor));
     cd.MWFRSPres.SetWPDimension(1, GCpf);
-    cd.MWFRSPres.SetWPDimension(2, open ? 0.0f : ri * static_cast<float>(factors::GCpiMagnitude(S.EnclosureIndex())));
+    const bool acts = in.internal == kInternalActs;
+    cd.MWFRSPres.SetWPDimension(2, acts ? ri * static_cast<float>(factors::GCpiMagnitude(in.enclosure)) : 0.0f);
     cd.MWFRSPres.SetWPDimension(3, 0);
     cd.MWFRSPres.SetWPDimension(4, 0);
 }
@@ -451,7 +463,7 @@ void DomedRoof(claDataStructure& s, const RowCells& r, int16_t d) {
     cd.ExternPres.SetCpDimension(1, ExactLength(s.SupportHeight(1)));
     cd.ExternPres.SetCpDimension(2, r.Num(SurfaceRef));
     cd.ExternPres.SetCpDimension(3, ExactLength(s.StructureHeight(1)));
-    const float ri = InternalPressureInputs(RowEnclosure(r, GCpiValue));
+    const float ri = InternalPressureInputs(DomeInternalPressure(s));
     cd.MWFRSPres.WPPressureIndex = 0;
     cd.MWFRSPres.WPStructuretype = 0;
     cd.MWFRSPres.SetWPDimension(0, r.Num(qText));
@@ -550,7 +562,7 @@ bool CompCladRoofInputs(claDataSatBdg& S, const RowCells& r, float h, bool high)
         return true;
     }
     // A row of a mansard's flat top took theta 0, and no parapet runs along the top's edges.
-    if (shape == kMansardRoof && IsNumeric(r.Cell(kCCFlatTop)) && r.Code(kCCFlatTop) == 1) {
+    if (TakesFlatTop(S, r.Cell(kCCFlatTop))) {
         sloped(1, 0);
         cd.CompClad.SetGCpDimension(0, 0);
         cd.CompClad.GCpCheckBox2Value = 0;
@@ -679,6 +691,8 @@ std::string CompCladHandOff(int32_t row, int32_t col, const std::string& text) {
     claDataLocal& local = dc.LocalData();
     claDataFactors& f = dc.FactorData();
     claDataCalcDetails& cd = dc.CalcDetails();
+    // The rows under the table (its notes) hand nothing over.
+    if (row > cs->CompCladCurrOutputCount) return "";
     const RowCells r{*cs, -1, row - 1};
     cd.VelPres.VelStructureTypeIndex = 0;
     cd.VelPres.VelCase = 0;
@@ -696,7 +710,7 @@ std::string CompCladHandOff(int32_t row, int32_t col, const std::string& text) {
         cd.VelPres.VelCurrZ = ownHeight ? RowHeight(r, kCCz) : b.HighestBuildingMRH(1);
         if (!CompCladRoofInputs(S, r, b.HighestBuildingMRH(0), high)) return "";
         // A parapet's rows take Ri of the enclosure of the parapet's section, as the table does.
-        const float ri = InternalPressureInputs(RowEnclosure(r, kCCGCpi), parapet ? S.EnclosureIndex() : -1);
+        const float ri = InternalPressureInputs(RowInternalPressure(r), parapet ? S.EnclosureIndex() : -1);
         return CompCladColumn(r, col, kCCq, kCCqiPos, high, ri);
     }
     claDataStructure& s = *cs->AsStructure();
@@ -706,7 +720,7 @@ std::string CompCladHandOff(int32_t row, int32_t col, const std::string& text) {
     cd.CompClad.GCpRoofShapeIndex = 6;
     cd.CompClad.GCpHipFlag = 0;
     cd.CompClad.SetGCpDimension(0, r.Num(kDomeCCAngle));
-    const float ri = InternalPressureInputs(RowEnclosure(r, kDomeCCGCpi));
+    const float ri = InternalPressureInputs(DomeInternalPressure(s));
     return CompCladColumn(r, col, kDomeCCq, kDomeCCqiPos, high, ri);
 }
 

@@ -2,6 +2,7 @@
 
 #include "building/WallFaces.h"
 #include "building/claDataMainBdg.h"
+#include "cladding/CompCladNotes.h"
 #include "model/Codes.h"
 #include "model/Units.h"
 #include "model/claCurrentStruct.h"
@@ -188,10 +189,12 @@ ResultGrid CompCladResultGrid() {
     g.Columns = CompCladColumns(dc.StructureIndex(), dc.SysofUnits());
     claCurrentStruct* s = dc.CurrentStructData();
     const int32_t count = s ? s->CompCladCurrOutputCount : 0;
-    StartGrid(g, count + 2);
+    // The notes under the table, after the empty row that closes it, and an empty last row.
+    const std::vector<std::string> notes = s ? cladding::CompCladNotes(*s) : std::vector<std::string>();
+    StartGrid(g, count + 2 + (notes.empty() ? 0 : static_cast<int32_t>(notes.size()) + 1));
     if (!s) return g;
     const size_t cols = g.Columns.size();
-    for (int32_t r = 1; r <= g.Rows - 2; ++r) {
+    for (int32_t r = 1; r <= count; ++r) {
         for (size_t c = 0; c < cols; ++c)
             g.Cells[static_cast<size_t>(r) * cols + c] = CStr(s->CompCladTable(static_cast<int16_t>(c), r - 1));
         if (!CompCladReasonRow(r)) continue;
@@ -199,6 +202,7 @@ ResultGrid CompCladResultGrid() {
         for (size_t c = cladding::kCCZone; c < cols; ++c) g.Cells[static_cast<size_t>(r) * cols + c] = reason;
         g.MergeRows.push_back(r);
     }
+    for (size_t k = 0; k < notes.size(); ++k) SpreadRow(g, count + 2 + static_cast<int32_t>(k), notes[k]);
     return g;
 }
 
@@ -263,6 +267,9 @@ std::optional<std::string> CompCladToolTip(int32_t row, int32_t col, const std::
     // The columns up to the height of q name the row; the numbers after it open the calculators.
     if (col <= (kind == kBuilding ? int32_t{cladding::kCCz} : int32_t{cladding::kDomeCCz})) return "";
     if (CompCladReasonRow(row)) return "";
+    // The rows under the table and the empty row closing it (its notes) offer no details.
+    claCurrentStruct* s = DataContainer().CurrentStructData();
+    if (!s || row > s->CompCladCurrOutputCount + 1) return "";
     return t.empty() ? "" : kDetailsTip;
 }
 

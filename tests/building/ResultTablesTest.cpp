@@ -48,10 +48,10 @@ TEST_F(ResultTablesTest, AWriteGrowsOnlyItsOwnDirection) {
 
 TEST_F(ResultTablesTest, BadColumnsAndDirections) {
     claDataMainBdg b;
-    b.SetMWFRSTable(0, 20, 3, Variant(1.0));  // column 20 does not exist
+    b.SetMWFRSTable(0, mwfrs::kMWFRSCols, 3, Variant(1.0));  // one column past the row's last
     EXPECT_EQ(ErrorCount(), 1u);
     EXPECT_TRUE(Has(LastError(), "Source:   MWFRSTable_Let"));
-    EXPECT_TRUE(b.MWFRSTable(0, 19, 3).IsEmpty()) << "the table has grown all the same";
+    EXPECT_TRUE(b.MWFRSTable(0, mwfrs::kMWFRSCols - 1, 3).IsEmpty()) << "the table has grown all the same";
     b.SetCompCladTable(-1, 0, Variant(1.0));
     EXPECT_TRUE(Has(LastError(), "Source:   ComponentandCladding_CalcTable_Let"));
     EXPECT_EQ(ErrorCount(), 2u);

@@ -11,6 +11,7 @@
 #include "calculators/compcladpres/claDetailCompCladPres.h"
 #include "calculators/internpres/claDetailInternPresControl.h"
 #include "calculators/windpres/claDetailWindPres.h"
+#include "model/Codes.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
 #include "platform/RecordingSurface.h"
@@ -65,6 +66,24 @@ TEST_F(PressureReportsTest, InternalPressureByEnclosure) {
     EXPECT_EQ(Result({"R", "i", "G", "C", "pi"}),
               "\xC2\xB1"
               "0.55");
+}
+
+// The details of a row on which no internal pressure acts (here a roof overhang of a partially
+// enclosed building): its section's classification, GCpi 0 without the plus-minus sign of a GCpi that
+// acts either way, and why none acts; no Vi, Aog or Ri, which reduce a GCpi that is not there.
+TEST_F(PressureReportsTest, InternalPressureOfARowOnWhichNoneActs) {
+    claDetailInternPresControl c;
+    c.SetEnclosureIndex(1, 1);
+    c.SetDimension(1, 0, Variant(900000.0));
+    c.SetDimension(1, 1, Variant(400.0));
+    c.SetNoInternalReason(kNoInternalOverhang);
+    ASSERT_TRUE(report.InternPres(c));
+    EXPECT_TRUE(Printed("Enclosure Classification:  Partailly Enclosed"));
+    EXPECT_EQ(Result({"G", "C", "pi"}, 1000), "0");
+    EXPECT_TRUE(Printed("No internal pressure acts on a roof overhang: it is outside the building (ASCE 7 6.5.11.4)."));
+    EXPECT_FALSE(Printed("Entered Data"));
+    EXPECT_FALSE(Printed("22,800"));
+    EXPECT_EQ(ErrorCount(), 0u);
 }
 
 TEST_F(PressureReportsTest, InternalPressureReductionFactorFormula) {

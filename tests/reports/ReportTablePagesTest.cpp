@@ -431,6 +431,34 @@ TEST_F(ReportTablePagesTest, AComponentWithoutValuesPrintsItsReasonAcrossItsLine
         }
 }
 
+// The rows of a mansard's roof component that take its flat top's GCp are named under the table, as
+// under the result window's (ResultGridTest): the faces 7:12 take Figure 6-11D, the top Figure 6-11B,
+// whose zone 2 and 3 suction (-1.8, -2.8 at 10 sq ft) governs. The note runs across the frame from its
+// left, after an empty line, on the page of the last row.
+TEST_F(ReportTablePagesTest, AMansardsRowsThatTakeItsFlatTopAreNamedUnderTheTable) {
+    claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, kMansardRoof, 7, 5);
+    DataContainer().SetStandardType(kASCE7_02);
+    test::Component(b, "Deck", 1, 0, 3, 10, "A", "(All)");
+    ASSERT_TRUE(claCompClad_MultiSectCalc().GetMultiSectCompCladData(b));
+    Report().PrintCompCladOutputPage();
+    EXPECT_EQ(ErrorCount(), 0u);
+    const std::vector<std::vector<std::string>> rows = test::PrintedTableRows(Printed());
+    ASSERT_GE(rows.size(), 9u);
+    const size_t n = rows.size();
+    EXPECT_EQ(rows[n - 3], std::vector<std::string>(rows[n - 3].size()));  // the empty line
+    EXPECT_EQ(rows[n - 2][0],
+              "These rows take the GCp of the mansard's flat top (0 degrees), which governs over its faces':");
+    EXPECT_EQ(rows[n - 1][0], "\"Deck\" on A: zone 2 GCp -1.80, zone 3 GCp -2.80");
+    for (const size_t r : {n - 2, n - 1})
+        for (size_t c = 1; c < rows[r].size(); ++c) EXPECT_EQ(rows[r][c], "") << r << " " << c;
+    // Every note line inside the frame.
+    const std::vector<float> frame = Frame(1);
+    for (const SurfaceOp* op : Printed().Find(SurfaceOpKind::Text))
+        if (op->Text.find("GCp") != std::string::npos && op->Y1 > frame[1] + 300) {
+            EXPECT_LE(op->X1 + RecordingSurface::TextWidthIn(op->State, op->Text), frame[2] - 50) << op->Text;
+        }
+}
+
 TEST_F(ReportTablePagesTest, DomeResultsPrintTheirHeightsAndPressuresOnEveryLine) {
     claDataStructure& dome = test::Dome();
     ASSERT_TRUE(claCompClad_DomedCalc().GetDomedCompCladData(dome));

@@ -1,5 +1,6 @@
 // The report tables: heading copies, pages of 36 lines, blanked repeats and the ruled table
 // section, printed through the report object on a recording surface.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -384,6 +385,55 @@ TEST_F(ReportTablesTest, ANoteThatRunsOnAcrossItsLineLeavesItsColumnAsItIs) {
     t.FitColumns(s, 400);
     EXPECT_EQ(t.ColWidth(0), 500);
     EXPECT_EQ(t.TextSize(), 10);
+}
+
+// A note under a table whose first column holds the user's own words (which wrap in their column)
+// runs across the whole frame instead, wrapping only in the frame's width; it widens no column, takes
+// no part in the repeats, and goes to the next page with the row it is kept with.
+TEST_F(ReportTablesTest, ANoteRunsAcrossTheFrameAndWrapsInItsWidth) {
+    const std::string note =
+        "These rows take the GCp of the mansard's flat top (0 degrees), which governs over its faces': "
+        "\"Roof deck panel\" on A: zone 2 GCp -1.80, zone 3 GCp -2.80";
+    ReportTable t(0);
+    t.SetColumns({"Description", "Zone", "GCp"}, {2000, 1000, 1000});  // a frame 4000 wide
+    t.SetFreeText(0);
+    for (int i = 1; i <= 34; ++i) t.AddRow({"r", "1", "-1.80"});
+    t.AddRow({});
+    t.KeepWithPrevious(35);
+    t.AddNote(note);
+    t.KeepWithPrevious(36);
+    t.FitColumns(printer, 500, {0, 2});
+    EXPECT_EQ(t.ColWidth(0), 2000);
+    EXPECT_EQ(t.ColWidth(1), 1000);
+    t.AddHeadingCopies(&printer, {0, 2});
+    t.BlankRepeats({0, 2});
+    ASSERT_TRUE(t.IsNote(t.RowCount()));
+    EXPECT_EQ(t.Cell(t.RowCount(), 0), note);
+    const int32_t lines = t.RowLines(t.RowCount());
+    ASSERT_GE(lines, 2);
+    // The heading, 34 rows and the empty line leave one line on the first page: the note takes the
+    // empty line and the row before it along to the next.
+    EXPECT_EQ(t.Pages(), (std::vector<ReportTable::PageRows>{{0, 33}, {34, 37}}));
+    frame.TablePages(t, 500, 2500, "Title", "DrawTest");
+    ASSERT_EQ(printer.PageCount(), 2);
+    EXPECT_EQ(TableLines(printer, 2), 3 + lines);
+    // Its lines one under another from the frame's left, each within the frame and the first wider
+    // than the first column holds: the note is not wrapped in its column.
+    std::string joined;
+    int n = 0;
+    float widest = 0;
+    for (const SurfaceOp* op : printer.Find(SurfaceOpKind::Text, 2)) {
+        if (std::fabs(op->X1 - 550) > 0.5f || op->Y1 < 2500 + 3 * 300) continue;
+        EXPECT_FLOAT_EQ(op->Y1, 2525 + 300 * float(3 + n));
+        const float width = RecordingSurface::TextWidthIn(op->State, op->Text);
+        EXPECT_LE(op->X1 + width, 500 + 4000 - 50 + 0.01f) << op->Text;
+        widest = std::max(widest, width);
+        joined += (joined.empty() ? "" : " ") + op->Text;
+        ++n;
+    }
+    EXPECT_EQ(joined, note);
+    EXPECT_EQ(n, lines);
+    EXPECT_GT(widest, 2000 - 2 * 50);
 }
 
 }  // namespace

@@ -800,11 +800,11 @@ TEST_F(CompCladDrillDownTest, EveryArchHandsOverSpanRiseHeightAndAreaWithItsSpri
             std::vector<Variant> cells;
             const int16_t count = b.CompCladCurrOutputCount;
             for (int16_t row = 0; row <= count; ++row)
-                for (int16_t col = 0; col < 20; ++col) cells.push_back(b.CompCladTable(col, row));
+                for (int16_t col = 0; col < cladding::kCompCladCols; ++col) cells.push_back(b.CompCladTable(col, row));
             b.MainBuildSect->SetWallHeight(0, 0);
             size_t i = 0;
             for (int16_t row = 0; row <= count; ++row)
-                for (int16_t col = 0; col < 20; ++col) b.SetCompCladTable(col, row, cells[i++]);
+                for (int16_t col = 0; col < cladding::kCompCladCols; ++col) b.SetCompCladTable(col, row, cells[i++]);
             b.CompCladCurrOutputCount = count;
         }
         const int32_t r = RowOf("Purlin");

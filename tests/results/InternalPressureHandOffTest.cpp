@@ -131,5 +131,134 @@ TEST_F(InternalPressureHandOffTest, EveryCompCladRowHandsOverTheInternalPressure
     }
 }
 
+// Rows on which no internal pressure acts show GCpi 0 beside rows of the same section that show its
+// GCpi: an overhang is outside the building and its coefficients hold both its faces (ASCE 7
+// 6.5.11.4), a parapet's MWFRS coefficient is the net of its front and back (ASCE 7-02 GCpn,
+// 6.5.12.2.4; ASCE 7-98 Cf of a free-standing wall), and a solid parapet has no inside for the GCpi
+// of 6.5.12.4.4. Such a row opens the internal pressure calculator on its section's enclosure,
+// partially enclosed here, saying why none acts; only an open section's rows are "Open", GCpi 0.
+namespace nointernal {
+
+// A partially enclosed one-section building, 90 mph: 100 by 60 ft, eave 20 ft, gabled 6 in 12, with
+// 2 ft overhangs on every wall, or a 4 ft solid parapet.
+claDataMainBdg& PartlyEnclosed(bool parapet, int16_t standard, int16_t method) {
+    claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, kGabledRoof, 6, 0, false);
+    claDataSatBdg& s = *b.MainBuildSect;
+    s.SetEnclosureIndex(kPartiallyEnclosed);
+    if (parapet) {
+        s.SetParapetHeight(0, 4);
+        s.SetParapetEnclosureIndex(0);  // solid
+    } else {
+        for (int16_t wall = 1; wall <= 4; ++wall) s.SetWallDimen(0, 2, wall, Variant(2.0));
+    }
+    DataContainer().SetStandardType(standard);
+    DataContainer().MWFRSMethodIndex = method;
+    b.DetermineEnclosureClass();
+    return b;
+}
+
+// An open one-section building under a monoslope of 3 in 12 (14 degrees): its roof rows take Cf of
+// an open monoslope (Figure 6-18B) and the GCpi of an open building, 0.
+void OpenMonoslope() {
+    claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, kMonoslopeRoof, 3, 0, false);
+    b.MainBuildSect->SetEnclosureIndex(kOpenBuilding);
+    DataContainer().MWFRSMethodIndex = 1;
+    b.DetermineEnclosureClass();
+}
+
+}  // namespace nointernal
+
+TEST_F(InternalPressureHandOffTest, ARowWithoutInternalPressureOpensOnItsSectionsEnclosureAndSaysWhyNoneActs) {
+    using namespace nointernal;
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        int16_t enclosure;  // of every row with a GCpi
+        int16_t without;    // the rows without internal pressure the design has
+    } cases[] = {
+        {"overhangs, all heights, ASCE 7-02", [] { PartlyEnclosed(false, kASCE7_02, 1); }, kPartiallyEnclosed,
+         kNoInternalOverhang},
+        {"overhangs, low-rise, ASCE 7-98", [] { PartlyEnclosed(false, kASCE7_98, 0); }, kPartiallyEnclosed,
+         kNoInternalOverhang},
+        {"overhangs, low-rise, ASCE 7-02", [] { PartlyEnclosed(false, kASCE7_02, 0); }, kPartiallyEnclosed,
+         kNoInternalOverhang},
+        {"parapets, ASCE 7-02", [] { PartlyEnclosed(true, kASCE7_02, 1); }, kPartiallyEnclosed, kNoInternalParapet},
+        {"parapets, ASCE 7-98", [] { PartlyEnclosed(true, kASCE7_98, 1); }, kPartiallyEnclosed, kNoInternalParapet},
+        {"open monoslope, one section", [] { OpenMonoslope(); }, kOpenBuilding, kInternalActs},
+        {"open building under a common monoslope",
+         [] {
+             test::OpenBuildingUnderACommonRoof(kMonoslopeRoof);
+             DataContainer().MWFRSMethodIndex = 1;
+         },
+         kOpenBuilding, kInternalActs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        ASSERT_TRUE(RunBuildingMWFRS());
+        const bool lowRise = DataContainer().MWFRSMethodIndex == 0;
+        const int16_t gcpiCol = lowRise ? int16_t(mwfrs::kLowGCpiText) : int16_t(mwfrs::GCpiValue);
+        std::map<int, int> rows;  // by the reason expected
+        claDataMainBdg& b = test::Building();
+        for (int16_t d = 0; d < 4; ++d) {
+            const ResultGrid g = MWFRSResultGrid(d);
+            for (int32_t r = 1; r < g.Rows; ++r) {
+                if (!IsNumeric(Variant(g.Cell(r, gcpiCol)))) continue;
+                auto T = [&](int16_t col) { return CStr(b.MWFRSTable(d, col, int16_t(r - 1))); };
+                if (!lowRise && (T(mwfrs::RowKind) == "16" || !IsNumeric(Variant(T(mwfrs::RowKind))))) continue;
+                const std::string label = lowRise ? T(mwfrs::kLowZone) : T(mwfrs::SurfaceLabel);
+                const bool overhang = label.rfind("Overhang", 0) == 0 || label.rfind("OH ", 0) == 0;
+                const bool parapet = !lowRise && T(mwfrs::RowKind) == std::to_string(mwfrs::kKindParapet);
+                const int16_t why = overhang ? kNoInternalOverhang : parapet ? kNoInternalParapet : kInternalActs;
+                SCOPED_TRACE("direction " + std::to_string(d + 1) + " row " + std::to_string(r) + " " + label);
+                EXPECT_EQ(MWFRSHandOff(d, r, gcpiCol, g.Cell(r, gcpiCol)), kInternPres);
+                EXPECT_EQ(CD().InternPres.GCpiEnclosureIndex, c.enclosure);
+                EXPECT_EQ(CD().InternPres.NoInternalReason, why);
+                ++rows[why];
+            }
+        }
+        EXPECT_EQ(ErrorCount(), 0u);
+        EXPECT_GT(rows[kInternalActs], 0);
+        EXPECT_GT(rows[c.without], 0);
+    }
+}
+
+// The C&C rows of a partially enclosed building: a component of a solid parapet (ASCE 7-02) takes no
+// GCpi, nor does a roof overhang (Figure 6-11B's overhang coefficients hold both faces); the walls and
+// the roof beside them take 0.55.
+TEST_F(InternalPressureHandOffTest, ACompCladRowWithoutInternalPressureOpensOnItsSectionsEnclosure) {
+    using namespace nointernal;
+    for (bool parapet : {true, false}) {
+        SCOPED_TRACE(parapet ? "solid parapet" : "overhangs");
+        claDataMainBdg& b = PartlyEnclosed(parapet, kASCE7_02, 1);
+        const int16_t wall = test::WallLabelOf(b, 1);
+        ASSERT_GE(wall, 0);
+        if (parapet) test::Component(b, "Coping", kParapetComponent, wall, 2, 10, "1", "(All)");
+        test::Component(b, "Deck", kRoofComponent, 0, 3, 10, "A", "(All)");
+        test::Component(b, "Stud", kWallComponent, wall, 2, 10, "1", "(All)");
+        ASSERT_TRUE(RunCompClad());
+        std::map<int, int> rows;
+        const ResultGrid g = CompCladResultGrid();
+        std::string component;
+        for (int32_t r = 1; r < g.Rows; ++r) {
+            if (!g.Cell(r, cladding::kCCDescription).empty()) component = g.Cell(r, cladding::kCCDescription);
+            if (!IsNumeric(Variant(g.Cell(r, cladding::kCCGCpi)))) continue;
+            const std::string surface = CStr(b.CompCladTable(cladding::kCCSurface, r - 1));
+            const int16_t why = component == "Coping"   ? kNoInternalSolidParapet
+                                : surface == "Overhang" ? kNoInternalOverhang
+                                                        : kInternalActs;
+            SCOPED_TRACE(component + " " + surface + " row " + std::to_string(r));
+            EXPECT_EQ(g.Cell(r, cladding::kCCGCpi), why == kInternalActs ? "0.55" : "0");
+            EXPECT_EQ(CompCladHandOff(r, cladding::kCCGCpi, g.Cell(r, cladding::kCCGCpi)), kInternPres);
+            EXPECT_EQ(CD().InternPres.GCpiEnclosureIndex, kPartiallyEnclosed);
+            EXPECT_EQ(CD().InternPres.NoInternalReason, why);
+            ++rows[why];
+        }
+        EXPECT_EQ(ErrorCount(), 0u);
+        EXPECT_GT(rows[kInternalActs], 0);
+        EXPECT_GT(rows[parapet ? kNoInternalSolidParapet : kNoInternalOverhang], 0);
+    }
+}
+
 }  // namespace
 }  // namespace brv

@@ -256,6 +256,50 @@ TEST_F(ResultGridTest, CompCladGridShowsTheComponentsWithoutTheLastSeparator) {
     EXPECT_EQ(g.Cell(count + 1, 0), "");
 }
 
+// A mansard's roof component takes, row by row, the more severe of its faces' and its flat top's GCp
+// (a component on surface A may lie on either); the rows that take the top's are named under the
+// table, as the window, the clipboard and the printed page show it. 100 by 60 ft, eave 20 ft, faces
+// 7:12 (30.26 degrees) rising 5 ft (a flat top 60 - 2 x 8.6 = 42.9 ft wide), A = 10 sq ft, ASCE 7-02:
+// the faces take Figure 6-11D, +0.9 / -1.0, -1.2, -1.2; the top Figure 6-11B, +0.3 / -1.0, -1.8, -2.8.
+// The top governs the suction of zones 2 and 3; zone 1's -1.0 is the faces' as well, and a wall's rows
+// take no roof at all.
+TEST_F(ResultGridTest, TheRowsOfAMansardThatTakeItsFlatTopsGCpAreNamedUnderTheTable) {
+    claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, kMansardRoof, 7, 5);
+    DataContainer().SetStandardType(kASCE7_02);
+    test::Component(b, "Deck", 1, 0, 3, 10, "A", "(All)");
+    test::Component(b, "Stud", 0, 0, 2, 10, "1", "(All)");
+    ASSERT_TRUE(RunCompClad());
+    const ResultGrid g = CompCladResultGrid();
+    const int32_t count = b.CompCladCurrOutputCount;
+    const char* deck[6] = {"0.90", "-1.00", "0.90", "-1.80", "0.90", "-2.80"};
+    for (int32_t r = 1; r <= 6; ++r) EXPECT_EQ(g.Cell(r, 5), deck[r - 1]) << r;
+    const std::vector<std::string> notes = {
+        "These rows take the GCp of the mansard's flat top (0 degrees), which governs over its faces':",
+        "\"Deck\" on A: zone 2 GCp -1.80, zone 3 GCp -2.80"};
+    // The table's rows, the empty row that closed them, the notes and an empty last row.
+    ASSERT_EQ(g.Rows, count + 2 + int32_t(notes.size()) + 1);
+    EXPECT_EQ(g.Cell(count + 1, 0), "");
+    for (size_t k = 0; k < notes.size(); ++k) {
+        const int32_t r = count + 2 + int32_t(k);
+        for (int32_t c = 0; c < g.Cols(); ++c) EXPECT_EQ(g.Cell(r, c), notes[k]) << r << " " << c;
+        EXPECT_NE(std::find(g.MergeRows.begin(), g.MergeRows.end(), r), g.MergeRows.end()) << r;
+        EXPECT_EQ(CompCladToolTip(r, 5, g.Cell(r, 5)), "");
+        EXPECT_EQ(CompCladHandOff(r, 5, g.Cell(r, 5)), "");
+    }
+    EXPECT_EQ(g.Cell(g.Rows - 1, 0), "");
+    // The clipboard's table, its notes under it after an empty line.
+    const std::string text = modResultsCommands::CompCladTableText();
+    EXPECT_NE(text.find("\r\n\r\n" + notes[0] + "\r\n" + notes[1] + "\r\n"), std::string::npos) << text;
+    EXPECT_EQ(ErrorCount(), 0u);
+
+    // A gable of the same slope has no flat top and no note.
+    test::OneSectionBuilding(100, 60, 20, kGabledRoof, 7);
+    test::Component(test::Building(), "Deck", 1, 0, 3, 10, "A", "(All)");
+    ASSERT_TRUE(RunCompClad());
+    EXPECT_EQ(CompCladResultGrid().Rows, test::Building().CompCladCurrOutputCount + 2);
+    EXPECT_EQ(modResultsCommands::CompCladTableText().find("flat top"), std::string::npos);
+}
+
 // A part without values says why in a row of its own, which joins across the grid from the reason's
 // column on and offers no details; the rows around it keep their cells and their details. A dome
 // without a rise has no roof pressures, a sign face of no height no forces (their reasons in the

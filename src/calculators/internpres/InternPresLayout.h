@@ -32,11 +32,18 @@ struct InternPresLayout {
     bool Inputs = false;  // Vi, Aog, "Entered Data", "Calculated Data" and the Ri and Ri GCpi rows
     int32_t EnteredTop = 315, ViTop = 720, AogTop = 1080, CalculatedTop = 1665, RiTop = 2025;
     int32_t GCpiTop = 2340, RiGCpiTop = 2655;
+    // Why no internal pressure acts on the row the details came from, under GCpi across the frame,
+    // in lines of up to NoteLines.
+    bool Note = false;
+    static constexpr int32_t NoteLines = 4, NoteLineHeight = 240;
+    static constexpr Place NoteAt{HeadingLeft, 720, FrameWidth - 2 * HeadingLeft, NoteLines* NoteLineHeight};
     std::string GCpiEqual;  // "= " and the plus-minus sign in calculator mode, "=" in details mode
     int32_t FrameHeight = 3255;
     int32_t ButtonsTop = 3870;
     int32_t WindowHeight = 4665;
 };
-InternPresLayout InternPresLayoutOf(int16_t enclosure, bool details);
+// The layout of an enclosure classification in a mode; `noInternal` where no internal pressure acts
+// on the row the details came from (only GCpi and the note why).
+InternPresLayout InternPresLayoutOf(int16_t enclosure, bool details, bool noInternal = false);
 
 }  // namespace brv::calculators

@@ -4,6 +4,7 @@
 #include "calculators/PressureCalcSupport.h"
 #include "factors/LoadRules.h"
 #include "factors/claMWFRS_Factors.h"
+#include "model/Codes.h"
 #include "model/Units.h"
 #include "platform/ErrorReport.h"
 #include "platform/VbConvert.h"
@@ -14,6 +15,10 @@ namespace {
 constexpr const char* kClass = "claDetailInternPresControl";
 // Display factor of an input: Vi in cu m, any other in sq m.
 double Factor(int16_t Index) { return Index == 0 ? units::kCuFtToCuM : units::kSqFtToSqM; }
+// The magnitude of the classification's GCpi where internal pressure acts, else 0.
+double Magnitude(int16_t enclosure, int16_t internal) {
+    return internal == kInternalActs ? factors::GCpiMagnitude(enclosure) : 0.0;
+}
 }  // namespace
 
 void claDetailInternPresControl::SetEnclosureIndex(int16_t, const Variant& Value) {
@@ -58,13 +63,24 @@ Variant claDetailInternPresControl::Ri() const {
     });
 }
 
+void claDetailInternPresControl::SetNoInternalReason(int16_t internal) {
+    TrapClass(kClass, "NoInternalReason", [&] {
+        factors::NoInternalPressureReason(internal);  // a code of the list, or a subscript error
+        internal_ = internal;
+    });
+}
+
+std::string claDetailInternPresControl::NoInternalText() const {
+    return TrapClass(kClass, "NoInternalText", [&] { return factors::NoInternalPressureReason(internal_); });
+}
+
 float claDetailInternPresControl::GCpi() const {
-    return TrapClass(kClass, "GCpi", [&] { return static_cast<float>(factors::GCpiMagnitude(enclosure_)); });
+    return TrapClass(kClass, "GCpi", [&] { return static_cast<float>(Magnitude(enclosure_, internal_)); });
 }
 
 float claDetailInternPresControl::RiGCpi() const {
     return TrapClass(kClass, "RiGCpi", [&] {
-        const double gcpi = factors::GCpiMagnitude(enclosure_);
+        const double gcpi = Magnitude(enclosure_, internal_);
         const Variant ri = Ri();
         return units::Shown(gcpi * CDbl(ri), "0.00");
     });

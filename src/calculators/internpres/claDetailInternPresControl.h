@@ -27,8 +27,15 @@ public:
     void SetDimension(int16_t Convert, int16_t Index, const Variant& Value);
     // Convert not 0: the stored value (Single); 0: the display text "0.0".
     Variant Dimension(int16_t Convert, int16_t Index) const;
+    // Whether internal pressure acts (an InternalPressureOnRow code, model/Codes.h): a result row on
+    // which none acts (a roof overhang, a parapet) opens its details with its section's classification,
+    // GCpi 0 and the reason. The calculator itself always has it act.
+    void SetNoInternalReason(int16_t internal);
+    int16_t NoInternalReason() const { return internal_; }
+    // Why no internal pressure acts, as a sentence; "" where it acts.
+    std::string NoInternalText() const;
     // The magnitude of GCpi of the classification (ASCE 7 Figure 6-5), as the result tables of buildings
-    // of all heights and of C&C show it.
+    // of all heights and of C&C show it; 0 where no internal pressure acts.
     float GCpi() const;
     // The magnitude of Ri GCpi, rounded "0.00" (Ri entering with its two decimals), as the low-rise
     // table shows it and as the net pressures take GCpi.
@@ -40,6 +47,7 @@ public:
 
 private:
     int16_t enclosure_ = 0;
+    int16_t internal_ = 0;
     std::array<float, 3> dimension_{};
 };
 

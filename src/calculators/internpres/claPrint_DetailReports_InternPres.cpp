@@ -35,11 +35,13 @@ bool claPrint_DetailReports::InternPres(claDetailInternPresControl& CurrRec) {
         const std::string volume = c.VolumeUnitLabel();
         const std::string areaLabel = c.AreaUnitLabel();
         const std::string enclosure = CStr(c.EnclosureIndex(1));
+        // A result row on which no internal pressure acts: GCpi 0, and why.
+        const std::string none = c.NoInternalText();
 
         PageHead({"Internal Pressure Calculations"});
         FormulaBlock b = Block(1500);
         b.TextRow("Enclosure Classification:  " + CStr(c.EnclosureIndex(0)), 1000);
-        if (enclosure == "1") {
+        if (enclosure == "1" && none.empty()) {
             // Ri = 0.5 (1 + 1 / sqrt(1 + Vi / (22,800 Aog))) with Vi in cu ft and Aog in sq ft; with
             // cu m and sq m the constant is 22,800 ft in metres, 6,949 (ASCE 7 rounds it to 6,951).
             Figures f;
@@ -81,7 +83,8 @@ bool claPrint_DetailReports::InternPres(claDetailInternPresControl& CurrRec) {
             const std::string gcpi = CStr(c.RiGCpi());
             b.Down(150);
             FormulaBlock calc = Block(b.Y(), {1000, 1800}, 0);
-            calc.Equation(GC("pi"), Row({"=", enclosure == "0" ? gcpi : PlusMinus(gcpi)}));
+            calc.Equation(GC("pi"), Row({"=", enclosure == "0" || !none.empty() ? gcpi : PlusMinus(gcpi)}));
+            if (!none.empty()) calc.Line(none, 1000);
         }
         PageFooter(1, 1);
     });

@@ -9,6 +9,7 @@
 
 #include "calculators/frmPressureCalc.h"
 #include "calculators/internpres/InternPresLayout.h"
+#include "model/Codes.h"
 #include "model/claDataCalcDetails.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
@@ -65,12 +66,19 @@ frmDetailsInternPres::frmDetailsInternPres()
         lblOutput[i] = MakeControl<QLabel>(f, "lblOutput", i, L::ResultLeft, tops[i], L::ResultWidth, L::ResultHeight);
         lblOutput[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
+    // Why no internal pressure acts on the row the details came from (a roof overhang, a parapet).
+    lblNoInternal =
+        MakeControl<QLabel>(f, "lblNoInternal", L::NoteAt.Left, L::NoteAt.Top, L::NoteAt.Width, L::NoteAt.Height);
+    lblNoInternal->setWordWrap(true);
+    lblNoInternal->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblNoInternal->hide();
     Buttons(L::PrintLeft, L::DoneLeft, l.ButtonsTop);
 }
 
 void frmDetailsInternPres::LoadDetails() {
     const InternPresContext& h = DataContainer().CalcDetails().InternPres;
     rec_.SetEnclosureIndex(0, Variant(h.GCpiEnclosureIndex));
+    rec_.SetNoInternalReason(h.NoInternalReason);
     for (int16_t i = 0; i <= 1; ++i) rec_.SetDimension(0, i, Variant(h.GCpiDimension(i)));
 }
 
@@ -86,6 +94,7 @@ void frmDetailsInternPres::ShowResults() {
     for (int16_t i = 0; i <= 1; ++i) rows_[i].Twin->setText(QString::fromStdString(CStr(r.Dimension(0, i))));
     rows_[0].Unit->setText(QString::fromStdString(r.VolumeUnitLabel()).trimmed());
     rows_[1].Unit->setText(QString::fromStdString(r.AreaUnitLabel()).trimmed());
+    lblNoInternal->setText(QString::fromStdString(r.NoInternalText()));
     lblOutput[0]->setText(QString::fromStdString(CStr(r.Ri())));
     SetShown(lblOutput[1], r.GCpi());
     SetShown(lblOutput[2], r.RiGCpi());
@@ -94,7 +103,8 @@ void frmDetailsInternPres::ShowResults() {
 
 void frmDetailsInternPres::RefreshInterface() {
     const bool details = DetailsMode();
-    const calculators::InternPresLayout l = calculators::InternPresLayoutOf(CInt(rec_.EnclosureIndex(1)), details);
+    const calculators::InternPresLayout l = calculators::InternPresLayoutOf(CInt(rec_.EnclosureIndex(1)), details,
+                                                                            rec_.NoInternalReason() != kInternalActs);
     const bool in = l.Inputs;
     Place(this, lblEnteredData, in, l.HeadingLeft, l.EnteredTop);
     for (int i = 0; i < 2; ++i) {
@@ -116,6 +126,7 @@ void frmDetailsInternPres::RefreshInterface() {
     Place(this, lblOutputLabel[2], in, l.LabelLeft, l.RiGCpiTop);
     Place(this, lblOutputEqualSign[2], in, l.GCpiEqual, l.ResultEqualLeft, l.RiGCpiTop);
     Place(this, lblOutput[2], in, l.ResultLeft, l.RiGCpiTop);
+    Place(this, lblNoInternal, l.Note, l.NoteAt.Left, l.NoteAt.Top);
     Place(this, Frame1, true, l.FrameLeft, l.FrameTop, l.FrameWidth, l.FrameHeight);
     Place(this, findChild<QPushButton*>(QStringLiteral("cmdPrint")), true, l.PrintLeft, l.ButtonsTop);
     Place(this, findChild<QPushButton*>(QStringLiteral("cmdDone")), true, l.DoneLeft, l.ButtonsTop);

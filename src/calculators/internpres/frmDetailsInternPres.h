@@ -34,6 +34,7 @@ private:
     // Ri, GCpi and Ri GCpi.
     std::array<QLabel*, 3> lblOutputLabel{}, lblOutput{};
     std::array<QLabel*, 3> lblOutputEqualSign{};  // lblEqualSign_2 to _4
+    QLabel* lblNoInternal = nullptr;              // why no internal pressure acts on the row
     int32_t widen_ = 0;  // twips the window is wider than designed, for the list after its caption
 };
 

@@ -16,6 +16,7 @@
 
 #include "CalculatorWindowTestSupport.h"
 #include "Designs.h"
+#include "model/Codes.h"
 #include "model/claDataCalcDetails.h"
 #include "model/claDataContainer.h"
 #include "model/modGlobalVariables.h"
@@ -127,6 +128,13 @@ protected:
             cd.InternPres.GCpiEnclosureIndex = enclosure;
             details("frmDetailsInternPres", "frmDetailsInternPres enclosure " + std::to_string(enclosure));
         }
+        // A row on which no internal pressure acts, of a partially enclosed section.
+        cd.InternPres.GCpiEnclosureIndex = kPartiallyEnclosed;
+        for (int16_t none = kNoInternalOverhang; none <= kNoInternalSolidParapet; ++none) {
+            cd.InternPres.NoInternalReason = none;
+            details("frmDetailsInternPres", "frmDetailsInternPres no internal pressure " + std::to_string(none));
+        }
+        cd.InternPres.NoInternalReason = kInternalActs;
         for (int16_t type = 0; type < 4; ++type) {
             cd.MWFRSPres.WPStructuretype = type;
             details("frmDetailsMWFRS", "frmDetailsMWFRS type " + std::to_string(type));

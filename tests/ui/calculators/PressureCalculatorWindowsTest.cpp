@@ -1,7 +1,10 @@
 // The MWFRS pressure, internal pressure, C&C coefficient and C&C pressure calculator windows: what
 // tells their arrangements apart, the correcting messages, the drill-down chain and Esc.
+#include <QApplication>
 #include <QCheckBox>
+#include <QFont>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <cmath>
 #include <string>
@@ -485,6 +488,78 @@ TEST_F(PressureCalculatorWindowsTest, InternalPressureShowsRiAndRiGCpiOnlyForAPa
     aog->paste();
     EXPECT_FLOAT_EQ(CSng(w->ControlObject().Dimension(1, 1)), 500.0f);
     EXPECT_EQ(Shown(w, "lblOutput_0"), "0.98");
+}
+
+// A partially enclosed building (100 x 60 ft, eave 20 ft, gabled 6 in 12, 2 ft overhangs): its
+// overhang's GCpi of 0 opens the calculator on the section's classification, saying why no internal
+// pressure acts there, in full inside the window; its wall's GCpi opens on the same classification
+// with Vi, Aog and Ri, GCpi 0.55 (ASCE 7 Figure 6-5).
+TEST_F(PressureCalculatorWindowsTest, AnOverhangsGCpiOpensOnItsSectionsEnclosureAndSaysWhyNoneActs) {
+    claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, kGabledRoof, 6, 0, false);
+    b.MainBuildSect->SetEnclosureIndex(kPartiallyEnclosed);
+    for (int16_t wall = 1; wall <= 4; ++wall) b.MainBuildSect->SetWallDimen(0, 2, wall, Variant(2.0));
+    b.DetermineEnclosureClass();
+    ASSERT_TRUE(claMWFRS_SectCalc().GetSectMWFRSData(*b.MainBuildSect));
+    const results::ResultGrid g = results::MWFRSResultGrid(0);
+    auto rowOf = [&](const std::string& surface) {
+        int32_t r = 1;
+        while (r < g.Rows && g.Cell(r, mwfrs::SurfaceLabel) != surface) ++r;
+        return r;
+    };
+    struct Case {
+        const char* surface;
+        const char* gcpi;
+        bool inputs;
+    } cases[] = {{"Overhang Bot", "0", false}, {"Windward Wall", "0.55", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.surface);
+        const int32_t r = rowOf(c.surface);
+        ASSERT_LT(r, g.Rows);
+        results::MWFRSDoubleClick(0, r, mwfrs::GCpiValue, g.Cell(r, mwfrs::GCpiValue));
+        auto* w = dynamic_cast<frmDetailsInternPres*>(Forms::Find("frmDetailsInternPres"));
+        ASSERT_NE(w, nullptr);
+        Settle();
+        EXPECT_EQ(Shown(w, "lblEnclClass"), "Partailly Enclosed");
+        EXPECT_EQ(Shown(w, "lblOutput_1"), c.gcpi);
+        EXPECT_EQ(Visible(w, "lblInput_0"), c.inputs);
+        EXPECT_EQ(Visible(w, "lblOutput_0"), c.inputs);
+        auto* note = Child<QLabel>(w, "lblNoInternal");
+        EXPECT_EQ(note->isVisibleTo(w), !c.inputs);
+        if (!c.inputs) {
+            EXPECT_EQ(note->text().toStdString(),
+                      "No internal pressure acts on a roof overhang: it is outside the building (ASCE 7 6.5.11.4).");
+            // Every line of the note inside its place, and the place inside the frame above the buttons.
+            EXPECT_LE(note->heightForWidth(note->width()), note->height());
+            auto* frame = Child<QWidget>(w, "Frame1");
+            EXPECT_TRUE(frame->rect().contains(note->geometry()));
+            EXPECT_LT(frame->geometry().bottom(), Child<QWidget>(w, "cmdPrint")->geometry().top());
+            EXPECT_TRUE(w->rect().contains(Child<QWidget>(w, "cmdDone")->geometry()));
+        }
+        w->Unload();
+        DeletePending();
+    }
+    // Each reason's note shows whole in the face the program sets for the windows (main.cpp); the
+    // toolkit's face is put back for the tests after this one.
+    struct Face {
+        QFont held = QApplication::font();
+        Face() { QApplication::setFont(QFont(QStringLiteral("Arial"), 8)); }
+        ~Face() { QApplication::setFont(held); }
+    } face;
+    Settle();
+    CD().InternPres.GCpiEnclosureIndex = kPartiallyEnclosed;
+    for (int16_t none = kNoInternalOverhang; none <= kNoInternalSolidParapet; ++none) {
+        SCOPED_TRACE(none);
+        CD().InternPres.NoInternalReason = none;
+        auto* w = OpenCalc<frmDetailsInternPres>("frmDetailsInternPres", true);
+        ASSERT_NE(w, nullptr);
+        auto* note = Child<QLabel>(w, "lblNoInternal");
+        EXPECT_TRUE(note->isVisibleTo(w));
+        EXPECT_FALSE(note->text().isEmpty());
+        EXPECT_LE(note->heightForWidth(note->width()), note->height()) << note->text().toStdString();
+        w->Unload();
+        DeletePending();
+    }
+    EXPECT_EQ(ErrorCount(), 0u);
 }
 
 TEST_F(PressureCalculatorWindowsTest, ResultCellsOpenThePressureCalculatorsShowingTheirOwnPressure) {
