@@ -273,13 +273,14 @@ TEST_F(frmEnclosTypeTest, ANumberTooLargeForTheRecordStoresNothing) {
 //
 // The main section 40 ft (W1) by 60 ft (W2), eave 20 ft; a wing 20 by 30 ft, eave 15 ft, on its W3 at 5 ft;
 // flat roofs of 2400 + 600 = 3000 sq ft. Gross areas: main W1 800, W2 1200, W3 300 and 100 beside the wing,
-// W4 1200; the wing's W2 and W4 450, W3 300 sq ft. Openings: 300 sq ft on the main W4, 10 on the main W1 and
-// W2 and the wing's W2 and W4, 5 on the rest (355 in all).
-//   Every wall: direction 4 has Ao = 310 of Ag = 1650; Aoi = 355 - 310 = 45, Agi = 4800 + 3000 - 1650 =
-//   6150. 310 > 1.1 x 45 = 49.5, 310 > 4, 45 / 6150 = 0.007 <= 0.2: partially enclosed, GCpi 0.55.
-//   The wing open, its walls out: Ao = 300 of 1200; Aoi = 30, Agi = 3600 + 3000 - 1200 = 5400. 300 > 33,
-//   30 / 5400 <= 0.2: partially enclosed still. (Rows kept by number put 5 sq ft on the main W4 and
-//   erased the wing's openings: enclosed, GCpi 0.18.)
+// and 20 x 5 = 100 above the wing's roof, W4 1200; the wing's W2 and W4 450, W3 300 sq ft. Openings: 300 sq
+// ft on the main W4, 10 on the main W1 and W2 and the wing's W2 and W4, 5 on the rest (355 in all).
+//   Every wall: direction 4 has Ao = 310 of Ag = 1650; Aoi = 355 - 310 = 45, Agi = 4900 + 3000 - 1650 =
+//   6250. 310 > 1.1 x 45 = 49.5, 310 > 4, 45 / 6250 = 0.007 <= 0.2: partially enclosed, GCpi 0.55.
+//   The wing open, its walls and roof out, the main W3 under the wing's roof in (20 x 15 = 300): Ao = 300
+//   of 1200; Aoi = 30, Agi = 4000 + 2400 - 1200 = 5200. 300 > 33, 30 / 5200 <= 0.2: partially enclosed
+//   still. (Rows kept by number put 5 sq ft on the main W4 and erased the wing's openings: enclosed, GCpi
+//   0.18.)
 TEST_F(frmEnclosTypeTest, OpeningsStayWithTheirWallsThroughTheWingsBoxAndTheDesignFile) {
     claDataMainBdg& b = test::NewBuilding(40, 60, 20);
     test::Site();
