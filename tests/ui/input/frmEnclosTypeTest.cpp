@@ -209,6 +209,44 @@ TEST_F(frmEnclosTypeTest, KeysOnTheGrid) {
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
+// Openings typed beyond the gross area are cut back to it, with the record's message; the editor, still
+// open over the cell, shows from then on what the design holds, not the text typed, and the next key
+// edits that. W1's Ag is 40 x 10 = 400 sq ft, the roof's 2400 sq ft; in SI 400 sq ft is 37.2 sq m.
+TEST_F(frmEnclosTypeTest, OpeningsCutBackShowInTheOpenEditor) {
+    const struct {
+        int16_t units;
+        int row;
+        QString typed;
+        const char* held;
+        float storedSqFt;
+    } cases[] = {{0, 1, "500", "400.0", 400}, {0, 8, "3000", "2400.0", 2400}, {1, 1, "50", "37.2", 400}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        claDataMainBdg& b = Building();
+        DataContainer().SetSysofUnits(c.units);
+        Open();
+        Boxes().Boxes.clear();
+        TypeInCell(c.row, 2, c.typed, Qt::Key_unknown);
+        ASSERT_EQ(Boxes().Boxes.size(), 1u);
+        EXPECT_EQ(Boxes().Boxes[0].Prompt, kTooLarge);
+        EXPECT_FLOAT_EQ(c.row == 8 ? CSng(b.RoofAo(1)) : Stored(b, 0, 2), c.storedSqFt);
+        ASSERT_FALSE(edit_->isHidden());
+        EXPECT_EQ(edit_->text().toStdString(), c.held);
+        EXPECT_EQ(Cell(c.row, 2), c.held);
+        Press(Qt::Key_Escape);
+        Forms::UnloadAll();
+        DeletePending();
+    }
+    // Openings within the gross area stay as typed while the editor is open.
+    claDataMainBdg& b = Building();
+    DataContainer().SetSysofUnits(0);
+    Open();
+    TypeInCell(1, 2, "12.25", Qt::Key_unknown);
+    EXPECT_EQ(edit_->text(), "12.25");
+    EXPECT_FLOAT_EQ(Stored(b, 0, 2), 12.25f);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
 TEST_F(frmEnclosTypeTest, SIAreasAndUnitSwitchesStoreNothing) {
     claDataMainBdg& b = Building();
     b.SetEnclosureTable(1, 0, 2, Variant(100.0f));
