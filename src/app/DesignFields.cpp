@@ -890,7 +890,9 @@ std::optional<I> WithoutWallOfNoLength(const I& im) {
     while (separator < rows.size() && !(rows[separator][0].empty() && rows[separator][1].empty())) ++separator;
     if (separator == 0 || separator >= rows.size()) return std::nullopt;
     const auto& wall = rows[separator - 1];
-    auto zero = [](const std::string& cell) { return IsNumeric(Variant(cell)) && !cell.empty() && ParseNumber(cell) == 0; };
+    auto zero = [](const std::string& cell) {
+        return IsNumeric(Variant(cell)) && !cell.empty() && ParseNumber(cell) == 0;
+    };
     if (!zero(wall[1]) || !(wall[0].empty() || zero(wall[0]))) return std::nullopt;
     I without = im;
     without.EnclosureRows.erase(without.EnclosureRows.begin() + long(separator - 1));
@@ -958,10 +960,11 @@ Row<I> Openings() {
 
 // The areas entered for the walls where sections meet (the part of a wall above a lower section's roof,
 // the part under it, which bounds the enclosed part while that section is marked open), a row for each
-// such part in the order of enclosure::SharedWalls up to the last that holds an area: its openings Ao and gross area Ag as entered,
-// empty where none was. Written only where some wall holds one, so that a design without any is written
-// as before, and a file without the keys holds none. A wall's openings are read up to its gross area (the
-// one entered, else its default, which the sections' marks read after it do not change).
+// such part in the order of enclosure::SharedWalls up to the last that holds an area: its openings Ao
+// and gross area Ag as entered, empty where none was. Written only where some wall holds one, so that a
+// design without any is written as before, and a file without the keys holds none. A wall's openings are
+// read up to its gross area (the one entered, else its default, which the sections' marks read after it
+// do not change).
 const char* const kSharedWallCount = "CurrentStructData.SharedWallCount";
 
 Row<I> SharedWallCount() {

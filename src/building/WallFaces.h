@@ -43,9 +43,9 @@ struct WallFace {
 // part above that roof is a face (ListWallFaces); below it, or all of it where the neighbour stands as
 // high, the wall is inside the building, between the two.
 struct WallContact {
-    int16_t Section = 0;   // SatCollection index of the section whose wall it is
-    int16_t Wall = 0;      // W1..W4 of that section as 0..3
-    int16_t Against = 0;   // SatCollection index of the section standing against it
+    int16_t Section = 0;     // SatCollection index of the section whose wall it is
+    int16_t Wall = 0;        // W1..W4 of that section as 0..3
+    int16_t Against = 0;     // SatCollection index of the section standing against it
     float From = 0, To = 0;  // ft along the wall in plan coordinates, as WallFace's
 };
 

@@ -401,11 +401,11 @@ TEST_F(DesignFileTest, OpeningsOpenOnTheirWalls) {
     Put(Path("earlier.brv"), earlier);
     ReleaseDataContainer();
     ASSERT_TRUE(FileHandler().LoadData(&Host, Path("earlier.brv"))) << FileHandler().LastRefusal();
-    EXPECT_EQ(OpeningsByWall(Building()),
-              (std::vector<std::string>{"Main Section W1: 4 400", "Wing W1 above Main Section: 6 40", "-",
-                                        "Wing W2: 16 360", "-", "Main Section W3a: 12 150", "Wing W3: 20 240",
-                                        "Main Section W3b: 28 50", "-", "Wing W4: 24 360", "Main Section W4: 32 700",
-                                        "-"}));
+    EXPECT_EQ(
+        OpeningsByWall(Building()),
+        (std::vector<std::string>{"Main Section W1: 4 400", "Wing W1 above Main Section: 6 40", "-", "Wing W2: 16 360",
+                                  "-", "Main Section W3a: 12 150", "Wing W3: 20 240", "Main Section W3b: 28 50", "-",
+                                  "Wing W4: 24 360", "Main Section W4: 32 700", "-"}));
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
@@ -421,7 +421,7 @@ TEST_F(DesignFileTest, FilesOfThePreviousEnvelopeOpenOnTheirWalls) {
     AttachSection(b, 1, 3, 0, 30, 40, 12, "Wing");
     Site();
     b.DetermineEnclosureClass();
-    const std::pair<const char*, float> openings[] = {{"Main Section W1", 4}, {"Wing W1", 8}, {"Main Section W2", 12},
+    const std::pair<const char*, float> openings[] = {{"Main Section W1", 4},  {"Wing W1", 8},  {"Main Section W2", 12},
                                                       {"Main Section W3", 16}, {"Wing W3", 20}, {"Wing W4", 24}};
     for (const auto& [wall, ao] : openings) b.SetEnclosureTable(1, RowOfWall(b, wall), 2, Variant(ao));
     const std::vector<std::string> rows = OpeningsByWall(b);

@@ -243,11 +243,11 @@ TEST_F(EnclosureRecords, RowsAndLabelsOfATwoSectionBuilding) {
     // The wing (12 ft) rises above the main roof (10 ft) by its W1: 20 x 2 = 40 sq ft, numbered after
     // the 8 exterior walls. Ag per direction: 400 + 40; 600 + 360; 150 + 240 + 50; 360 + 600.
     // Direction 3: 100 > 1.1 x 0, limit min(4, 4.4), 0 / 5360 -> "1"; the others: 0 <= 1.1 x 100 -> "2".
-    EXPECT_EQ(Rows(t, b.EnclosureTableCount),
-              (std::vector<std::string>{"1 #1 0 400 100 5360 2", "1 #9 0 40 100 5360 2", "-", "2 #2 0 600 100 4840 2",
-                                        "2 #4 0 360 100 4840 2", "-", "3 #3 0 150 0 5360 1", "3 #5 100 240 0 5360 1",
-                                        "3 #7 0 50 0 5360 1", "-", "4 #6 0 360 100 4840 2", "4 #8 0 600 100 4840 2",
-                                        "-"}));
+    EXPECT_EQ(
+        Rows(t, b.EnclosureTableCount),
+        (std::vector<std::string>{"1 #1 0 400 100 5360 2", "1 #9 0 40 100 5360 2", "-", "2 #2 0 600 100 4840 2",
+                                  "2 #4 0 360 100 4840 2", "-", "3 #3 0 150 0 5360 1", "3 #5 100 240 0 5360 1",
+                                  "3 #7 0 50 0 5360 1", "-", "4 #6 0 360 100 4840 2", "4 #8 0 600 100 4840 2", "-"}));
     EXPECT_EQ(enclosure::BuildingEnclosureClass(t, b.EnclosureTableCount), 1);
     EXPECT_EQ(ErrorCount(), 0u);
 }
@@ -410,10 +410,10 @@ TEST_F(EnclosureRecords, LeftOutWallsAndOpenSectionsGetNoRows) {
     b.SatCollection.Item(2)->SetEnclosureCheckBoxValue(1);
     EnclosureCells fresh = NewTable();
     enclosure::DetermineEnclosureClass(b, fresh, 0, roofareas::SumSectRoofAreas(b));
-    EXPECT_EQ(Rows(fresh, b.EnclosureTableCount),
-              (std::vector<std::string>{"1 #1 0 400 0 4000 2", "-", "2 #2 0 600 0 3800 2", "-", "3 #3 0 150 0 4000 2",
-                                        "3 #7 0 50 0 4000 2", "3 #10 0 200 0 4000 2", "-", "4 #8 0 600 0 3800 2",
-                                        "-"}));
+    EXPECT_EQ(
+        Rows(fresh, b.EnclosureTableCount),
+        (std::vector<std::string>{"1 #1 0 400 0 4000 2", "-", "2 #2 0 600 0 3800 2", "-", "3 #3 0 150 0 4000 2",
+                                  "3 #7 0 50 0 4000 2", "3 #10 0 200 0 4000 2", "-", "4 #8 0 600 0 3800 2", "-"}));
 }
 
 // The envelope of the enclosed part takes in the walls where sections meet. Flat roofs; a main section
@@ -465,10 +465,19 @@ TEST_F(EnclosureRecords, TheWallBehindAnOpenWingBoundsTheEnclosedPart) {
     std::shared_ptr<claDataSatBdg> wing = test::AttachSection(b, 1, 1, 5, 30, 30, 15, "Wing");
     b.DetermineEnclosureClass();
     EXPECT_EQ(CSng(b.RoofAg(1)), 3300.0f);
-    const std::vector<std::string> enclosed = {
-        "Main Section W1: 0 1200", "Wing W1: 0 450", "-", "Main Section W2a: 0 100", "Wing W2: 0 450",
-        "Main Section W2b: 0 100", "Main Section W2 above Wing: 0 150", "-", "Wing W3: 0 450", "Main Section W3: 0 1200",
-        "-", "Main Section W4: 0 800", "-"};
+    const std::vector<std::string> enclosed = {"Main Section W1: 0 1200",
+                                               "Wing W1: 0 450",
+                                               "-",
+                                               "Main Section W2a: 0 100",
+                                               "Wing W2: 0 450",
+                                               "Main Section W2b: 0 100",
+                                               "Main Section W2 above Wing: 0 150",
+                                               "-",
+                                               "Wing W3: 0 450",
+                                               "Main Section W3: 0 1200",
+                                               "-",
+                                               "Main Section W4: 0 800",
+                                               "-"};
     EXPECT_EQ(test::OpeningsByWall(b), enclosed);
 
     wing->SetEnclosureCheckBoxValue(1);

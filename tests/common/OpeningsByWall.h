@@ -41,8 +41,8 @@ inline std::string RowWallName(claDataMainBdg& b, int16_t row, const std::vector
     if (key.Shared()) {
         const auto section = key.Section.lock();
         const auto against = key.Against.lock();
-        return section->SectionName() + " W" + std::to_string(key.Code + 1) + (key.Segment == 0 ? " above " : " behind ") +
-               against->SectionName();
+        return section->SectionName() + " W" + std::to_string(key.Code + 1) +
+               (key.Segment == 0 ? " above " : " behind ") + against->SectionName();
     }
     const int16_t wall = b.WallCheckListIndexConv(static_cast<int16_t>(CInt(b.EnclosureTable(1, row, 1)) - 1));
     return names.at(size_t(wall));
