@@ -84,7 +84,7 @@ void FillEnclosureTable(EnclosureCells& Table, int16_t& Count, const std::vector
         for (size_t i = 0; i < Walls.size(); ++i) {
             const EnclosureWall& w = Walls[i];
             if (!w.Included) {
-                if (w.Number == 0) ++leftOut;
+                ++leftOut;
                 continue;
             }
             if (w.Code != d - 1 || w.SectionOpen) continue;
