@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -894,6 +895,27 @@ Variant OpeningHeld(const std::string& key, const std::string& openings, const V
     return gross;
 }
 
+// The rows of a file an earlier version wrote for a building whose outline closed on a wall of no length
+// (a wing flush with the main section's corner 0 on its W4 ended the outline on that corner): the
+// wall, on the main W1, was the last of the first wind direction's rows, before the first separator (a
+// row with neither area), with a gross area of 0 and no openings. Without that row the rows after it
+// fall on their walls again; none when the file holds no such row.
+std::optional<I> WithoutWallOfNoLength(const I& im) {
+    const auto& rows = im.EnclosureRows;
+    size_t separator = 0;
+    while (separator < rows.size() && !(rows[separator][0].empty() && rows[separator][1].empty())) ++separator;
+    if (separator == 0 || separator >= rows.size()) return std::nullopt;
+    const auto& wall = rows[separator - 1];
+    auto zero = [](const std::string& cell) {
+        return IsNumeric(Variant(cell)) && !cell.empty() && ParseNumber(cell) == 0;
+    };
+    if (!zero(wall[1]) || !(wall[0].empty() || zero(wall[0]))) return std::nullopt;
+    I without = im;
+    without.EnclosureRows.erase(without.EnclosureRows.begin() + long(separator - 1));
+    --without.EnclosureTableCount;
+    return without;
+}
+
 // A row's openings (Ao) and gross area (Ag) as the openings window stores them: empty, or a number of
 // no sign. The file holds a row for every exterior wall, in the table's order, whether the table shows
 // it or not (enclosure::FileLayoutTable): the areas of a wall left out, or of a section marked open, are
@@ -925,19 +947,24 @@ Row<I> Openings() {
     // A file an earlier version wrote holds the rows its table showed, without the walls left out of the
     // selection: when its rows are as many as the walls the file's selection keeps give, they are read
     // onto those walls. (Which sections it showed marked open it did not write: such a file reads as it
-    // always did.)
+    // always did.) A file written for a wing flush with the main section's corner 0 on its W4 may hold a
+    // row for a closing wall of no length there (WithoutWallOfNoLength), which the building has not.
     row.Apply = [apply = row.Apply](R& r, const I& im) {
         claDataMainBdg& b = r.Building();
-        auto select = [&](bool fileSelection) {
-            for (size_t n = 0; n < im.WallCheckList.size(); ++n)
-                b.SetWallCheckList(int16_t(n), 1, Variant(fileSelection ? im.WallCheckList[n][0] : -1.0f));
-            b.DetermineEnclosureClass();
-        };
-        if (im.EnclosureTableCount != b.EnclosureTableCount) {
+        b.LayOutFileTable(false);
+        std::optional<I> kept;
+        const I* file = &im;
+        if (im.EnclosureTableCount == b.EnclosureTableCount + 1 && (kept = WithoutWallOfNoLength(im))) file = &*kept;
+        if (file->EnclosureTableCount != b.EnclosureTableCount) {
+            auto select = [&](bool fileSelection) {
+                for (size_t n = 0; n < im.WallCheckList.size(); ++n)
+                    b.SetWallCheckList(int16_t(n), 1, Variant(fileSelection ? im.WallCheckList[n][0] : -1.0f));
+                b.LayOutFileTable(fileSelection);
+            };
             select(true);
-            if (im.EnclosureTableCount != b.EnclosureTableCount) select(false);
+            if (file->EnclosureTableCount != b.EnclosureTableCount) select(false);
         }
-        apply(r, im);
+        apply(r, *file);
     };
     row.Capture = [](R& r, I& im) {
         const enclosure::EnclosureCells table = r.Building().EnclosureFileTable(im.EnclosureTableCount);
@@ -945,6 +972,65 @@ Row<I> Openings() {
             im.EnclosureRows.push_back({CStr(table[size_t(n)][2]), CStr(table[size_t(n)][3])});
     };
     return row;
+}
+
+// The areas entered for the walls where sections meet (the part of a wall above a lower section's roof,
+// the part under it, which bounds the enclosed part while that section is marked open), a row for each
+// such part in the order of enclosure::SharedWalls up to the last that holds an area: its openings Ao
+// and gross area Ag as entered, empty where none was. Written only where some wall holds one, so that a
+// design without any is written as before, and a file without the keys holds none. A wall's openings are
+// read up to its gross area (the one entered, else its default, which the sections' marks read after it
+// do not change).
+const char* const kSharedWallCount = "CurrentStructData.SharedWallCount";
+
+Row<I> SharedWallCount() {
+    Row<I> count = Int(kSharedWallCount, &I::SharedWallCount,
+                       Count(0, enclosure::kMaxSharedWalls, "rows of walls where sections meet"), nullptr, nullptr)
+                       .OlderFilesLackIt();
+    count.Write = [](Writer& w, const Place&, const I& im) {
+        if (im.SharedWallCount > 0) w.Put(kSharedWallCount, im.SharedWallCount);
+    };
+    return count;
+}
+
+Row<I> SharedWallAreas() {
+    auto key = [](int row, int col) {
+        return "CurrentStructData.SharedWall " + std::string(col ? "C3R" : "R") + Num(row);
+    };
+    Row<I> rows = List<std::string, 2>(
+        key, kSharedWallCount, &I::SharedWallCount, enclosure::kMaxSharedWalls, kRowsBelowCount, &I::SharedWalls,
+        [key](const Reader& r, int row, int col) {
+            r.Real(key(row, col), kNotNegative);
+            return r.Raw(key(row, col));
+        },
+        nullptr, nullptr);
+    rows.Capture = [](R& r, I& im) {
+        const std::vector<enclosure::EnclosureWall> walls = enclosure::SharedWalls(r.Building());
+        auto given = [](const Variant& v) { return claDataMainBdg::SizeGiven(v) && CDbl(v) != 0; };
+        size_t last = 0;
+        for (size_t k = 0; k < walls.size(); ++k)
+            if (given(walls[k].Entered.Ao) || given(walls[k].Entered.Ag)) last = k + 1;
+        im.SharedWallCount = int16_t(last);
+        for (size_t k = 0; k < last; ++k) {
+            const enclosure::EnteredAreas& e = walls[k].Entered;
+            im.SharedWalls.push_back({given(e.Ao) ? CStr(e.Ao) : "", given(e.Ag) ? CStr(e.Ag) : ""});
+        }
+    };
+    rows.Apply = [key](R& r, const I& im) {
+        if (im.SharedWalls.empty()) return;
+        claDataMainBdg& b = r.Building();
+        const std::vector<enclosure::EnclosureWall> walls = enclosure::SharedWalls(b);
+        for (size_t k = 0; k < im.SharedWalls.size(); ++k) {
+            const auto& [ao, ag] = im.SharedWalls[k];
+            const bool onWall = k < walls.size();
+            const bool grossGiven = !ag.empty() && !(IsNumeric(Variant(ag)) && ParseNumber(ag) == 0);
+            Variant gross;
+            if (onWall) gross = grossGiven ? Variant(ag) : Variant(enclosure::DefaultGross(walls[k]));
+            const Variant openings = OpeningHeld(key(int(k), 0), ao, gross);
+            if (onWall) b.EnterWallAreas(walls[k].Key, {openings, grossGiven ? Variant(ag) : Variant()});
+        }
+    };
+    return rows;
 }
 
 // The number of sections. A file of another structure kind holds none: a design whose StructureIndex
@@ -971,6 +1057,8 @@ Rows<I> BuildingRows() {
         Int("CurrentStructData.EnclosureTableCount", &I::EnclosureTableCount,
             Count(0, kMaxEnclosureRow, "enclosure table rows"), nullptr, nullptr),
         Openings(),
+        SharedWallCount(),
+        SharedWallAreas(),
         // A gross area below 0 is one no user typed (the openings window takes no minus sign): an earlier
         // version saved the area it had worked out for a hipped roof whose ends were too flat to meet. It
         // reads as not entered, and the roof's gross area is worked out from the roof again.

@@ -80,6 +80,10 @@ struct DesignImage {
     int16_t SatCount = 0;
     int16_t EnclosureTableCount = 0;
     std::vector<std::array<std::string, 2>> EnclosureRows;  // rows 0..k: openings Ao, gross area Ag
+    // The walls where sections meet (enclosure::SharedWalls) up to the last with an area entered: the
+    // openings Ao and gross area Ag as entered, "" where none was.
+    int16_t SharedWallCount = 0;
+    std::vector<std::array<std::string, 2>> SharedWalls;
     float RoofAg = 0, RoofAo = 0;
     int16_t CommonRoofMethod = 0, CommonRoofFlag = 0;
     DesignSectionImage CommonRoof;

@@ -28,7 +28,7 @@ namespace brv::modDesignFile {
 inline constexpr const char* kSection = "Brevant";
 // Limits of the model that a file must keep to.
 inline constexpr int16_t kMaxSections = 25;
-inline constexpr int16_t kMaxEnclosureRow = enclosure::kEnclosureRows - 1;
+inline constexpr int16_t kMaxEnclosureRow = enclosure::kFileTableRows - 1;
 inline constexpr int16_t kMaxWallCheckRows = 101;
 inline constexpr int16_t kMaxHeightRow = 800;
 inline constexpr int16_t kMaxComponentRows = 2000;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "building/WallFaces.h"
 #include "building/claDataMainBdg.h"
 #include "building/claDataPointList.h"
 #include "building/claDataWallList.h"
@@ -26,8 +27,6 @@ float Single(double v) { return static_cast<float>(v); }
 bool Given(const Variant& v) { return claDataMainBdg::SizeGiven(v); }
 bool GrossGiven(const Variant& v) { return Given(v) && CDbl(v) != 0; }
 
-float DefaultGross(const EnclosureWall& w) { return float(w.Length) * w.EaveHeight; }
-
 bool InTable(const EnclosureWall& w) { return w.Included && !w.SectionOpen && w.Code >= 0 && w.Code <= 3; }
 
 void InitializeEnclTableRow(std::array<Variant, 8>& row) {
@@ -37,8 +36,13 @@ void InitializeEnclTableRow(std::array<Variant, 8>& row) {
 }  // namespace
 
 bool WallKey::Same(const WallKey& other) const {
-    return OnSection(other.Section) && Code == other.Code && Segment == other.Segment;
+    return OnSection(other.Section) && Code == other.Code && Segment == other.Segment &&
+           SameRecord(Against, other.Against);
 }
+
+float DefaultGross(const EnclosureWall& w) { return w.Length * std::max(0.0f, w.EaveHeight - w.Bottom); }
+
+bool MarkedOpen(claDataSatBdg& Section) { return Section.EnclosureCheckBoxValue() != 0; }
 
 void InitializeEnclTable(EnclosureCells& Table) {
     for (auto& row : Table) InitializeEnclTableRow(row);
@@ -88,7 +92,7 @@ void FillEnclosureTable(EnclosureCells& Table, int16_t& Count, const std::vector
             auto& row = Table[size_t(Count)];
             rows[size_t(Count)] = int16_t(i);
             row[0] = Variant(d);
-            row[1] = Variant(int16_t(long(i) + 1 - leftOut));
+            row[1] = Variant(w.Number != 0 ? w.Number : int16_t(long(i) + 1 - leftOut));
             if (w.Length == 0) {
                 // A wall without length has no surface: no gross area and no opening.
                 row[3] = Variant(0.0f);
@@ -174,7 +178,7 @@ std::vector<EnclosureWall> ReadWalls(claDataMainBdg& Building) {
         // removed since): it only needs its section when there is one.
         if (w.Included || (owner >= 1 && owner <= Building.SatCollection.Count())) {
             const std::shared_ptr<claDataSatBdg> sect = Building.SatCollection.Item(owner);
-            w.SectionOpen = sect->EnclosureCheckBoxValue() != 0;
+            w.SectionOpen = MarkedOpen(*sect);
             w.EaveHeight = sect->WallHeight(1);
             w.Key.Section = sect;
             w.Key.Code = w.Code;
@@ -187,30 +191,87 @@ std::vector<EnclosureWall> ReadWalls(claDataMainBdg& Building) {
     return walls;
 }
 
+std::vector<EnclosureWall> ReadSharedWalls(claDataMainBdg& Building) {
+    std::vector<EnclosureWall> walls;
+    const std::vector<WallFace> faces = ListWallFaces(Building);
+    int16_t number = 0;
+    for (const WallFace& f : faces) number = std::max(number, f.Number);
+    for (const WallContact& c : ListWallContacts(Building)) {
+        const std::shared_ptr<claDataSatBdg> sect = Building.SatCollection.Item(c.Section);
+        const std::shared_ptr<claDataSatBdg> against = Building.SatCollection.Item(c.Against);
+        const auto face = std::find_if(faces.begin(), faces.end(), [&](const WallFace& f) {
+            return f.WallIndex < 0 && f.Section == c.Section && f.Wall == c.Wall && f.Below == c.Against;
+        });
+        const bool raised = face != faces.end();
+        const float eave = sect->WallHeight(1);
+        // Two parts of the wall: above the neighbour's roof (a face of the building, numbered as its rows
+        // are, where the wall rises above that roof), and below it (or all of it where the wall does not
+        // rise above), which bounds the enclosed part only while the neighbour is marked open.
+        for (int16_t part = 0; part <= 1; ++part) {
+            EnclosureWall w;
+            w.Code = c.Wall;
+            w.Length = c.To - c.From;
+            w.SectionOpen = MarkedOpen(*sect);
+            w.Key.Section = sect;
+            w.Key.Code = c.Wall;
+            w.Key.Segment = part;
+            w.Key.Against = against;
+            w.Entered = Building.EnteredWallAreas(w.Key);
+            if (part == 0) {
+                w.Included = raised;
+                w.EaveHeight = eave;
+                w.Bottom = raised ? face->Bottom : 0.0f;
+                w.Number = raised ? face->Number : int16_t(0);
+            } else {
+                w.Included = MarkedOpen(*against);
+                w.EaveHeight = raised ? std::min(eave, face->Bottom) : eave;
+                if (w.Included && !w.SectionOpen) w.Number = number = CheckedInt16(static_cast<double>(number) + 1);
+            }
+            walls.push_back(w);
+        }
+    }
+    return walls;
+}
+
 namespace {
-std::vector<EnclosureWall> BuildWalls(claDataMainBdg& Building) {
+void BuildPlan() {
     claDataPointList().BuildPointList(2, 0, 0, 0, 0);
     claDataWallList().BuildWallList(2);
-    return ReadWalls(Building);
 }
-}  // namespace
 
-void DetermineEnclosureClass(claDataMainBdg& Building, EnclosureCells& Table, float RoofAo, float RoofAg,
-                             std::array<WallKey, kEnclosureRows>* rowKeys) {
-    const std::vector<EnclosureWall> walls = BuildWalls(Building);
+// Fills the table from the walls, and `rowKeys` (optional) with the wall of each row.
+void FillWithKeys(EnclosureCells& Table, int16_t& Count, const std::vector<EnclosureWall>& walls, float RoofAo,
+                  float RoofAg, std::array<WallKey, kEnclosureRows>* rowKeys) {
     RowWalls rows;
-    FillEnclosureTable(Table, Building.EnclosureTableCount, walls, RoofAo, RoofAg, &rows);
+    FillEnclosureTable(Table, Count, walls, RoofAo, RoofAg, &rows);
     if (rowKeys)
         for (size_t r = 0; r < rows.size(); ++r) (*rowKeys)[r] = rows[r] >= 0 ? walls[size_t(rows[r])].Key : WallKey{};
 }
+}  // namespace
 
-void FileLayoutTable(claDataMainBdg& Building, EnclosureCells& Table, int16_t& Count, float RoofAo, float RoofAg) {
-    std::vector<EnclosureWall> walls = BuildWalls(Building);
+std::vector<EnclosureWall> SharedWalls(claDataMainBdg& Building) {
+    BuildPlan();
+    return ReadSharedWalls(Building);
+}
+
+void DetermineEnclosureClass(claDataMainBdg& Building, EnclosureCells& Table, float RoofAo, float RoofAg,
+                             std::array<WallKey, kEnclosureRows>* rowKeys) {
+    BuildPlan();
+    std::vector<EnclosureWall> walls = ReadWalls(Building);
+    for (EnclosureWall& w : ReadSharedWalls(Building))
+        if (w.Included) walls.push_back(std::move(w));
+    FillWithKeys(Table, Building.EnclosureTableCount, walls, RoofAo, RoofAg, rowKeys);
+}
+
+void FileLayoutTable(claDataMainBdg& Building, EnclosureCells& Table, int16_t& Count, float RoofAo, float RoofAg,
+                     bool bySelection, std::array<WallKey, kEnclosureRows>* rowKeys) {
+    BuildPlan();
+    std::vector<EnclosureWall> walls = ReadWalls(Building);
     for (EnclosureWall& w : walls) {
-        w.Included = true;
+        if (!bySelection) w.Included = true;
         w.SectionOpen = false;
     }
-    FillEnclosureTable(Table, Count, walls, RoofAo, RoofAg);
+    FillWithKeys(Table, Count, walls, RoofAo, RoofAg, rowKeys);
 }
 
 }  // namespace brv::enclosure

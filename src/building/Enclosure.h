@@ -2,12 +2,19 @@
 // Enclosure classification of a building by the definitions of ASCE 7-98/7-02 section 6.2, from the
 // areas of openings entered per exterior wall and for the roof.
 //
-// The openings table (EnclosureTable of the building, 105 rows by 8 columns): for wind directions 1..4
-// in turn one row per included exterior wall facing that direction whose section is not marked open,
-// then an empty separator row. Columns: 0 direction, 1 the wall's number among the included walls,
-// 2 Ao and 3 Ag as entered (Ag defaults to wall length × eave height), 4 Aoi and 5 Agi of the rest of
-// the envelope (the other directions' walls and the roof), 6 the direction's label: "0" open,
-// "1" partially enclosed, "2" enclosed.
+// The openings table (EnclosureTable of the building, 8 columns): for wind directions 1..4 in turn one
+// row per wall of the envelope of the enclosed part of the building (the sections not marked open)
+// facing that direction, then an empty separator row. The envelope's walls are the included exterior
+// walls of those sections, then the walls where they meet another section: the part of a section's wall
+// above a lower section's roof (a wall of the building, with wind rows of its own), and the part of a
+// wall against a section marked open, under that section's roof or all of it (air flows in through the
+// open section, so the wall behind it bounds the enclosed space as an outer wall does). Columns:
+// 0 direction, 1 the wall's number as its wind rows show it (ListWallFaces; a wall behind an open
+// section has no such rows and is numbered on after them), 2 Ao and 3 Ag as entered (Ag defaults to the
+// wall's length times its height: up to the eave of its section, from the lower roof it rises above, or
+// up to the roof of the open section it stands behind where it rises above that roof), 4 Aoi and 5 Agi
+// of the rest of the envelope (the other directions' walls and the roof), 6 the direction's label:
+// "0" open, "1" partially enclosed, "2" enclosed.
 //
 // The areas the user enters belong to walls, not to rows: the rows change whenever a section is marked
 // open or back, a wall is left out or taken in, or sections are added, and each entered area stays with
@@ -27,24 +34,38 @@ class claDataSatBdg;
 
 namespace brv::enclosure {
 
-// The table holds every exterior wall of the largest building (25 sections, up to 100 exterior walls),
-// the four separator rows and the row one past the last, which the design file writes too.
-constexpr int16_t kMaxEnclosureWalls = 100;
+// The table holds every wall of the largest building's envelope: its exterior walls (25 sections, up to
+// 100 on the outline) and the walls where its sections meet (at most two for each two sections that
+// stand against each other, and 25 rectangles side by side touch in at most 69 pairs), the four
+// separator rows and the row one past the last, which the design file writes too. The design file holds
+// a row for every exterior wall in the layout of FileLayoutTable, in at most kFileTableRows rows, and
+// apart from them the areas of the two parts of each wall where a section meets another (at most one
+// wall for each section and neighbour: kMaxSharedWalls, 2 x 25 x 24).
+constexpr int16_t kMaxOutlineWalls = 100;
+constexpr int16_t kMaxEnclosureWalls = 3 * kMaxOutlineWalls;
 constexpr int16_t kEnclosureRows = kMaxEnclosureWalls + 5;
+constexpr int16_t kFileTableRows = kMaxOutlineWalls + 5;
+constexpr int16_t kMaxSharedWalls = 2 * 25 * 24;
 using EnclosureCells = std::array<std::array<Variant, 8>, kEnclosureRows>;
 
-// Which exterior wall an entered area belongs to: the section that owns it, the side of that section it
-// lies on (Code 0..3, W1..W4) and which of that section's exterior walls on that side it is, counted in
-// the order of the wall list from 0 (a wall split by a section standing on it is two). The key stays the
-// wall's whatever rows the table gives it.
+// Which wall an entered area belongs to: the section that owns it, the side of that section it lies on
+// (Code 0..3, W1..W4), and for an exterior wall which of that section's exterior walls on that side it
+// is, counted in the order of the wall list from 0 (a wall split by a section standing on it is two);
+// for a wall where the section meets another, that other section (Against) and the part of the wall
+// (Segment 0 above the other's roof, 1 below it). The key stays the wall's whatever rows the table gives
+// it.
 struct WallKey {
     std::weak_ptr<claDataSatBdg> Section;
     int16_t Code = 0;
     int16_t Segment = 0;
+    std::weak_ptr<claDataSatBdg> Against;
     bool Same(const WallKey& other) const;
     // The wall is one of this section's (the very record, not one of equal values).
-    bool OnSection(const std::weak_ptr<claDataSatBdg>& section) const {
-        return !Section.owner_before(section) && !section.owner_before(Section);
+    bool OnSection(const std::weak_ptr<claDataSatBdg>& section) const { return SameRecord(Section, section); }
+    // A wall where the section meets another, not on the outline.
+    bool Shared() const { return !SameRecord(Against, {}); }
+    static bool SameRecord(const std::weak_ptr<claDataSatBdg>& a, const std::weak_ptr<claDataSatBdg>& b) {
+        return !a.owner_before(b) && !b.owner_before(a);
     }
 };
 
@@ -55,16 +76,30 @@ struct EnteredAreas {
     Variant Ag;
 };
 
-// One type-2 exterior wall as the openings table sees it.
+// One wall as the openings table sees it: a type-2 exterior wall, or a wall where its section meets
+// another.
 struct EnclosureWall {
-    int16_t Code = 0;          // faces wind direction Code + 1
-    int16_t Length = 0;        // ft
-    bool Included = true;      // WallCheckList column 1
+    int16_t Code = 0;  // faces wind direction Code + 1
+    float Length = 0;  // ft
+    // An exterior wall: WallCheckList column 1. A wall where sections meet: it bounds the enclosed part
+    // (it rises above the neighbour's roof, or stands below it against a section marked open).
+    bool Included = true;
     bool SectionOpen = false;  // its section's "Enclosure is Open" box is ticked
-    float EaveHeight = 0;      // its section's eave height, ft
-    EnteredAreas Entered;      // what the user entered for it
+    // The height it reaches, ft: its section's eave height; for the part of a wall under the roof of a
+    // neighbour that the wall rises above, that roof (the part above it is a wall of its own).
+    float EaveHeight = 0;
+    // A wall where sections meet: the number its rows show, and the height it stands from (ft: the
+    // lower roof it rises above, 0 from the ground). An exterior wall has Number 0 and is numbered
+    // among the exterior walls included.
+    int16_t Number = 0;
+    float Bottom = 0;
+    EnteredAreas Entered;  // what the user entered for it
     WallKey Key;
 };
+
+// The gross area of a wall nobody entered one for (sq ft): its length times its height, from where it
+// stands up to its section's eave.
+float DefaultGross(const EnclosureWall& w);
 
 // The wall of each row of a table (an index into the walls it was filled from), -1 for a separator row
 // and the rows past the last.
@@ -73,12 +108,12 @@ using RowWalls = std::array<int16_t, kEnclosureRows>;
 // Columns 0, 1, 4, 5 and 6 of every row become ""; the entered areas stay.
 void InitializeEnclTable(EnclosureCells& Table);
 
-// Rebuilds the rows from the walls (in wall-list order) and the roof's Ao and Ag: each wall row shows the
-// areas entered for its wall (Ao 0 and the default Ag, length × eave height, where none was entered).
-// A wall of length 0 (the closing wall a section flush with the main section's corner 0 leaves) keeps
-// its row but has no gross area and no opening. The rows past the last are as a new building has them
-// (Ao 0, Ag empty). Walls that need more than the table's rows (more than 100 walls) raise error 9
-// with a message saying so, before the table changes. `rowWalls` (optional) gets the wall of each row.
+// Rebuilds the rows from the walls (the exterior walls in wall-list order, then the walls where sections
+// meet) and the roof's Ao and Ag: each wall row shows the areas entered for its wall (Ao 0 and the
+// default Ag, DefaultGross, where none was entered). A wall of length 0 keeps its row but has no gross
+// area and no opening. The rows past the last are as a new building has them (Ao 0, Ag empty). Walls
+// that need more than the table's rows (more than kMaxEnclosureWalls walls) raise error 9 with a
+// message saying so, before the table changes. `rowWalls` (optional) gets the wall of each row.
 void FillEnclosureTable(EnclosureCells& Table, int16_t& Count, const std::vector<EnclosureWall>& Walls, float RoofAo,
                         float RoofAg, RowWalls* rowWalls = nullptr);
 
@@ -95,9 +130,24 @@ bool MeetsPartiallyEnclosed(float Ao, float Ag, float Aoi, float Agi);
 // labelled open; otherwise 2 enclosed.
 int16_t BuildingEnclosureClass(const EnclosureCells& Table, int16_t Count);
 
+// The section is marked open ("Enclosure is Open"): it is no part of the enclosed envelope, neither
+// its walls nor its roof.
+bool MarkedOpen(claDataSatBdg& Section);
+
 // The walls of the building's type-2 wall list (built beforehand) for the openings table, each with its
 // key and the areas the building holds entered for it.
 std::vector<EnclosureWall> ReadWalls(claDataMainBdg& Building);
+
+// The walls where the building's sections meet (ListWallContacts, the type-2 outline and walls built
+// beforehand), in that order, two parts of each: the part above the neighbour's roof, a face of the
+// building where the wall rises above it (ListWallFaces, which numbers it), and the part below that
+// roof, or the whole wall where it does not rise above, which bounds the enclosed part while the
+// neighbour is marked open (numbered on after the faces). Each with its key, the areas the building
+// holds entered for it, whether it bounds the enclosed part now (Included), its number and its height.
+std::vector<EnclosureWall> ReadSharedWalls(claDataMainBdg& Building);
+// The same after building the type-2 outline and walls of the current structure's building: the walls
+// whose areas the design file holds by their position in this list.
+std::vector<EnclosureWall> SharedWalls(claDataMainBdg& Building);
 
 // The building's DetermineEnclosureClass: builds the type-2 outline and walls of the current
 // structure's building, then rebuilds its table and EnclosureTableCount. RoofAo and RoofAg are the
@@ -108,8 +158,11 @@ void DetermineEnclosureClass(claDataMainBdg& Building, EnclosureCells& Table, fl
 
 // The table as a design file holds it: a row for every exterior wall, whether it takes part or not (left
 // out of the selection, or its section marked open), so that the areas of a wall out of the table are
-// kept too; the reader puts them back before the selection and the marks, in this same layout. Builds
-// the outline and walls as DetermineEnclosureClass does.
-void FileLayoutTable(claDataMainBdg& Building, EnclosureCells& Table, int16_t& Count, float RoofAo, float RoofAg);
+// kept too; the reader puts them back before the selection and the marks, in this same layout. The
+// walls where sections meet are held apart (SharedWalls). With `bySelection` the walls left out of the
+// selection have no row, as in the files an earlier version wrote. Builds the outline and walls as
+// DetermineEnclosureClass does; `rowKeys` (optional) gets the wall of each row.
+void FileLayoutTable(claDataMainBdg& Building, EnclosureCells& Table, int16_t& Count, float RoofAo, float RoofAg,
+                     bool bySelection = false, std::array<WallKey, kEnclosureRows>* rowKeys = nullptr);
 
 }  // namespace brv::enclosure

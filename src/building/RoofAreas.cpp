@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "building/BuildingPlan.h"
+#include "building/Enclosure.h"
 #include "building/claDataMainBdg.h"
 #include "model/Codes.h"
 #include "model/HipRidge.h"
@@ -151,12 +152,15 @@ float GetSectRoofArea(claDataSatBdg& Sect) {
     });
 }
 
-float SumSectRoofAreas(claDataMainBdg& Building) {
+float SumSectRoofAreas(claDataMainBdg& Building, bool OpenSectionsToo) {
     // A building too large for its plan is refused before any calculation (the results commands say
     // why); its roof is not summed, so the windows that show the area raise no box on every refresh.
     if (!buildingplan::FitsPlan(Building)) return 0;
     float sum = 0;
-    for (long k = 1; k <= Building.SatCollection.Count(); ++k) sum += GetSectRoofArea(*Building.SatCollection.Item(k));
+    for (long k = 1; k <= Building.SatCollection.Count(); ++k) {
+        claDataSatBdg& sect = *Building.SatCollection.Item(k);
+        if (OpenSectionsToo || !enclosure::MarkedOpen(sect)) sum += GetSectRoofArea(sect);
+    }
     // Areas that each fit a single may add up beyond it: an overflow, reported once, and no area.
     return TrapClass("claDataMainBdg", "GetSectRoofArea", [&]() -> float {
         if (!std::isfinite(sum)) Raise(vbErrOverflow);

@@ -1,6 +1,6 @@
 #pragma once
 // Roof areas of building sections, measured along the roof planes, in sq ft: the default gross roof
-// area of the enclosure classification is their sum over the building's sections.
+// area of the enclosure classification is their sum over the building's enclosed sections.
 #include <cstdint>
 
 namespace brv {
@@ -25,8 +25,9 @@ float SectRoofArea(int16_t RoofShape, int16_t RidgeDirect, bool IsMain, float W1
 // and the section gives 0.
 float GetSectRoofArea(claDataSatBdg& Sect);
 
-// The sum of GetSectRoofArea over the building's sections, in collection order: the gross roof area
-// while none is entered.
-float SumSectRoofAreas(claDataMainBdg& Building);
+// The sum of GetSectRoofArea over the building's sections, in collection order, but for the sections
+// marked open (the roof of an open section covers no part of the enclosed space): the gross roof area
+// of the enclosure classification while none is entered. With `OpenSectionsToo`, over every section.
+float SumSectRoofAreas(claDataMainBdg& Building, bool OpenSectionsToo = false);
 
 }  // namespace brv::roofareas

@@ -168,6 +168,47 @@ double ClearBottom(const PlanRoof& upper, const Stretch& w, const PlanRoof& lowe
     return bottom;
 }
 
+// The sections on the plan (those with corners in the outline), with their rectangles and roofs, by
+// SatCollection index.
+struct PlanRoofs {
+    std::vector<bool> placed;
+    std::vector<PlanRoof> roofs;
+
+    static PlanRoofs Read(claDataMainBdg& Building) {
+        PlanRoofs p;
+        const long count = Building.SatCollection.Count();
+        p.placed.assign(size_t(count) + 1, false);
+        p.roofs.resize(size_t(count) + 1);
+        for (int16_t k = 0, n = Building.PointCoordsListCount(2); k < n; ++k) {
+            const int16_t s = Building.PointCoordsList(2, k, 3);
+            if (s >= 1 && s <= count) p.placed[size_t(s)] = true;
+        }
+        for (long k = 1; k <= count; ++k)
+            if (p.placed[size_t(k)]) p.roofs[size_t(k)] = PlanRoof::Read(*Building.SatCollection.Item(k));
+        return p;
+    }
+
+    // Calls f(a, wall, b, lo, hi) for every stretch [lo, hi] where section b stands against the wall of
+    // section a by its opposite wall, on the same line: section by section, W1 to W4, then by b.
+    template <class F>
+    void ForEachContact(F&& f) const {
+        const long count = long(placed.size()) - 1;
+        for (long a = 1; a <= count; ++a) {
+            if (!placed[size_t(a)]) continue;
+            for (int16_t wall = 0; wall <= 3; ++wall) {
+                const Stretch w = WallStretch(roofs[size_t(a)], wall);
+                for (long b = 1; b <= count; ++b) {
+                    if (b == a || !placed[size_t(b)]) continue;
+                    const Stretch n = WallStretch(roofs[size_t(b)], OppositeWall(wall));
+                    const double lo = std::max(w.lo, n.lo), hi = std::min(w.hi, n.hi);
+                    if (!(std::fabs(w.at - n.at) < kOnLine) || !(hi - lo >= kOnLine)) continue;
+                    f(static_cast<int16_t>(a), wall, static_cast<int16_t>(b), lo, hi);
+                }
+            }
+        }
+    }
+};
+
 }  // namespace
 
 claDataSatBdg& RoofOverWalls(claDataSatBdg& Sect) {
@@ -223,43 +264,33 @@ std::vector<WallFace> ListWallFaces(claDataMainBdg& Building) {
     }
     if (DataContainer().FactorData().CommonRoofFlag() != 0) return faces;
 
-    // The sections on the plan: those with corners in the outline.
-    const long count = Building.SatCollection.Count();
-    std::vector<bool> placed(size_t(count) + 1, false);
-    for (int16_t p = 0, n = Building.PointCoordsListCount(2); p < n; ++p) {
-        const int16_t s = Building.PointCoordsList(2, p, 3);
-        if (s >= 1 && s <= count) placed[size_t(s)] = true;
-    }
-    std::vector<PlanRoof> roofs(size_t(count) + 1);
-    for (long k = 1; k <= count; ++k)
-        if (placed[size_t(k)]) roofs[size_t(k)] = PlanRoof::Read(*Building.SatCollection.Item(k));
-
+    const PlanRoofs plan = PlanRoofs::Read(Building);
     int16_t number = faces.empty() ? int16_t(0) : faces.back().Number;
-    for (long a = 1; a <= count; ++a) {
-        if (!placed[size_t(a)]) continue;
-        for (int16_t wall = 0; wall <= 3; ++wall) {
-            const Stretch w = WallStretch(roofs[size_t(a)], wall);
-            for (long b = 1; b <= count; ++b) {
-                if (b == a || !placed[size_t(b)]) continue;
-                // A neighbour stands against this wall by its opposite wall, on the same line.
-                const Stretch n = WallStretch(roofs[size_t(b)], OppositeWall(wall));
-                const double lo = std::max(w.lo, n.lo), hi = std::min(w.hi, n.hi);
-                if (!(std::fabs(w.at - n.at) < kOnLine) || !(hi - lo >= kOnLine)) continue;
-                const double bottom = ClearBottom(roofs[size_t(a)], w, roofs[size_t(b)], n.at, lo, hi);
-                if (bottom < 0) continue;
-                WallFace f;
-                f.Section = static_cast<int16_t>(a);
-                f.Wall = wall;
-                f.Number = number = CheckedInt16(static_cast<double>(number) + 1);
-                f.Bottom = static_cast<float>(bottom);
-                f.Below = static_cast<int16_t>(b);
-                f.From = static_cast<float>(lo);
-                f.To = static_cast<float>(hi);
-                faces.push_back(f);
-            }
-        }
-    }
+    plan.ForEachContact([&](int16_t a, int16_t wall, int16_t b, double lo, double hi) {
+        const PlanRoof& upper = plan.roofs[size_t(a)];
+        const PlanRoof& lower = plan.roofs[size_t(b)];
+        const double bottom =
+            ClearBottom(upper, WallStretch(upper, wall), lower, WallStretch(lower, OppositeWall(wall)).at, lo, hi);
+        if (bottom < 0) return;
+        WallFace f;
+        f.Section = a;
+        f.Wall = wall;
+        f.Number = number = CheckedInt16(static_cast<double>(number) + 1);
+        f.Bottom = static_cast<float>(bottom);
+        f.Below = b;
+        f.From = static_cast<float>(lo);
+        f.To = static_cast<float>(hi);
+        faces.push_back(f);
+    });
     return faces;
+}
+
+std::vector<WallContact> ListWallContacts(claDataMainBdg& Building) {
+    std::vector<WallContact> contacts;
+    PlanRoofs::Read(Building).ForEachContact([&](int16_t a, int16_t wall, int16_t b, double lo, double hi) {
+        contacts.push_back({a, wall, b, static_cast<float>(lo), static_cast<float>(hi)});
+    });
+    return contacts;
 }
 
 }  // namespace brv

@@ -38,6 +38,22 @@ struct WallFace {
     float From = 0, To = 0;
 };
 
+// A stretch where a section's wall stands against the opposite wall of another section on one line:
+// the wall between them, whatever their heights. Where the section clears its neighbour's roof, the
+// part above that roof is a face (ListWallFaces); below it, or all of it where the neighbour stands as
+// high, the wall is inside the building, between the two.
+struct WallContact {
+    int16_t Section = 0;     // SatCollection index of the section whose wall it is
+    int16_t Wall = 0;        // W1..W4 of that section as 0..3
+    int16_t Against = 0;     // SatCollection index of the section standing against it
+    float From = 0, To = 0;  // ft along the wall in plan coordinates, as WallFace's
+};
+
+// Every such stretch of the building's plan, section by section, W1 to W4, then by neighbour (the
+// order of the faces above lower roofs, which are among them). The caller has built the type-2
+// outline (claDataPointList) of the current building.
+std::vector<WallContact> ListWallContacts(claDataMainBdg& Building);
+
 // The faces that take part in the loads, in the order of their rows: the outline walls the user keeps
 // (WallCheckList), in WallList order and numbered as the plan numbers them, then the faces above lower
 // roofs, section by section and W1 to W4, numbered on from there. The caller has built the type-2

@@ -900,6 +900,25 @@ enclosure::EnclosureCells claDataMainBdg::EnclosureFileTable(int16_t& Count) {
 // Asked by the report whether it prints the openings table, and then the table it prints: both
 // are the design as it stands, so the table is first rebuilt from the walls, the roof and the areas
 // entered, as the openings window rebuilds it (the sections may have changed since it closed).
+void claDataMainBdg::LayOutFileTable(bool bySelection) {
+    TrapClass(kClass, "LayOutFileTable", [&] {
+        enclosure::EnclosureCells table = enclosure_;
+        int16_t count = 0;
+        std::array<enclosure::WallKey, enclosure::kEnclosureRows> keys;
+        enclosure::FileLayoutTable(*this, table, count, CSng(RoofAo(1)), CSng(RoofAg(1)), bySelection, &keys);
+        enclosure_ = table;
+        EnclosureTableCount = count;
+        rowKeys_ = keys;
+    });
+}
+
+void claDataMainBdg::EnterWallAreas(const enclosure::WallKey& wall, const enclosure::EnteredAreas& areas) {
+    TrapClass(kClass, "EnterWallAreas", [&] {
+        if (wall.Section.expired()) return;
+        EnteredFor(wall) = areas;
+    });
+}
+
 bool claDataMainBdg::EnclosureCalculationFlag() {
     return TrapClass(kClass, "EnclosureCalculationFlag", [&]() -> bool {
         DetermineEnclosureClass();
@@ -935,12 +954,16 @@ void claDataMainBdg::RebuildEnclosureTable() {
     enclosure::DetermineEnclosureClass(*this, table, ao, ag, &keys);
     enclosure_ = table;
     rowKeys_ = keys;
-    // The areas of a section removed from the building go with it; so does an entry that holds nothing.
+    // The areas of a section removed from the building go with it, and so do those of its walls where it
+    // met another removed since; so does an entry that holds nothing.
     std::erase_if(entered_, [&](const auto& entry) {
         const enclosure::WallKey& key = entry.first;
         const enclosure::EnteredAreas& areas = entry.second;
-        const bool held =
-            std::any_of(SatCollection.begin(), SatCollection.end(), [&](const auto& s) { return key.OnSection(s); });
+        auto inBuilding = [&](const std::weak_ptr<claDataSatBdg>& sect) {
+            return std::any_of(SatCollection.begin(), SatCollection.end(),
+                               [&](const auto& s) { return enclosure::WallKey::SameRecord(sect, s); });
+        };
+        const bool held = inBuilding(key.Section) && (!key.Shared() || inBuilding(key.Against));
         const auto given = [](const Variant& v) { return SizeGiven(v) && CDbl(v) != 0; };
         return !held || (!given(areas.Ao) && !given(areas.Ag));
     });
@@ -953,12 +976,17 @@ bool SameArea(double a, double b) { return std::fabs(a - b) <= 1e-6 * std::max(s
 
 void claDataMainBdg::AdoptDefaultAreas() {
     TrapClass(kClass, "AdoptDefaultAreas", [&] {
-        if (roofAg_ != 0 && SameArea(roofAg_, roofareas::SumSectRoofAreas(*this))) roofAg_ = 0;
+        // An earlier version summed the roofs of the sections marked open too: where a section is marked
+        // open, that sum is the default such a file holds.
+        if (roofAg_ != 0 && (SameArea(roofAg_, roofareas::SumSectRoofAreas(*this)) ||
+                             SameArea(roofAg_, roofareas::SumSectRoofAreas(*this, true))))
+            roofAg_ = 0;
         RebuildEnclosureTable();
-        // Every wall, in the table or out of it, whose gross area is its default (length x eave height).
+        // Every exterior wall, in the table or out of it, whose gross area is its default (length x eave
+        // height).
         for (const enclosure::EnclosureWall& w : enclosure::ReadWalls(*this)) {
             if (w.Length == 0 || !SizeGiven(w.Entered.Ag)) continue;
-            if (SameArea(CDbl(w.Entered.Ag), double(float(w.Length) * w.EaveHeight))) EnteredFor(w.Key).Ag = Variant();
+            if (SameArea(CDbl(w.Entered.Ag), double(enclosure::DefaultGross(w)))) EnteredFor(w.Key).Ag = Variant();
         }
         RebuildEnclosureTable();
     });

@@ -202,6 +202,12 @@ public:
     // The table as a design file holds it (enclosure::FileLayoutTable): every exterior wall, each with
     // its areas, whether or not the table shows it; `Count` its rows.
     enclosure::EnclosureCells EnclosureFileTable(int16_t& Count);
+    // The design file's reader puts the table in that layout (by the selection for a file an earlier
+    // version wrote) before it enters the areas of its rows; the next rebuild lays it out as usual.
+    void LayOutFileTable(bool bySelection);
+    // Enters the areas of a wall as a design file holds them (a wall where sections meet, which the
+    // file holds apart from the table's rows).
+    void EnterWallAreas(const enclosure::WallKey& wall, const enclosure::EnteredAreas& areas);
 
     void UnloadAllForms() override;
     // The first incomplete component of the list: its row, the grid column of the cell to fill in

@@ -75,21 +75,32 @@ void claDataWallList::BuildWallList(PlanData& plan, int16_t PointType) {
     plan_ = nullptr;
 }
 
-// Drops each point that repeats the point before it (the last point is not compared with point 0).
+// Drops each point that repeats the point before it. The outline is a closed chain: its last point
+// comes before point 0, and where it repeats point 0 (a wing flush with the main section's corner 0 on
+// its W4 ends the chain there) it is dropped too, or the closing wall would be a wall of no length,
+// numbered and loaded as if it stood on the plan.
 void claDataWallList::RemoveDupWalls(int16_t PointType) {
     TrapClass(kClass, "RemoveDupWalls", [&] {
         const float tol = Tolerance(PointType);
+        auto same = [&](int16_t i, int16_t k) {
+            const WorkPoint& a = points_[size_t(i)];
+            const WorkPoint& b = points_[size_t(k)];
+            return std::fabs(a.X - b.X) < tol && std::fabs(a.Y - b.Y) < tol;
+        };
         bool removed = true;
         while (removed) {
             removed = false;
             for (int16_t i = 1; i < int16_t(n_); ++i) {
-                const WorkPoint& a = points_[size_t(i - 1)];
-                const WorkPoint& b = points_[size_t(i)];
-                if (std::fabs(a.X - b.X) < tol && std::fabs(a.Y - b.Y) < tol) {
+                if (same(i - 1, i)) {
                     RemoveWallPoint(i);
                     removed = true;
                     break;
                 }
+            }
+            const int16_t last = int16_t(int16_t(n_) - 1);
+            if (!removed && last > 0 && same(last, 0)) {
+                RemoveWallPoint(last);
+                removed = true;
             }
         }
     });

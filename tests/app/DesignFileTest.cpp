@@ -350,12 +350,14 @@ TEST_F(DesignFileTest, GrossAreasNobodyEnteredFollowTheBuildingAfterOpening) {
 
 // The openings entered belong to walls. A design saved with its wing's "Enclosure is Open" box ticked
 // and a wall left out opens with the box, the selection and every opening on its wall, the wing's too,
-// which come back when the box is cleared: the file holds a row for every wall. A file an earlier version
-// wrote holds the rows its table showed, without the wall left out: its openings open on their walls too.
+// which come back when the box is cleared: the file holds a row for every wall, and apart from them the
+// walls where the sections meet. A file an earlier version wrote holds the rows its table showed, without
+// the wall left out: its openings open on their walls too.
 TEST_F(DesignFileTest, OpeningsOpenOnTheirWalls) {
     // Main section 40 by 60 ft, eave 10 ft; the wing 20 by 30 ft, eave 12 ft, on its W3 at 5 ft. Gross
     // areas: main W1 40 x 10, W2 and W4 60 x 10, W3 15 and 5 x 10 beside the wing; the wing's 30, 20 and
-    // 30 x 12.
+    // 30 x 12, and its W1 above the main roof 20 x (12 - 10); with the wing open, the main W3 behind it
+    // 20 x 10.
     claDataMainBdg& b = NewBuilding(40, 60, 10);
     NewSection(b, 20, 30, 12)->SetSectionName("Wing");
     Attach(b, 2, 1, 2, 5);
@@ -366,7 +368,9 @@ TEST_F(DesignFileTest, OpeningsOpenOnTheirWalls) {
         {"Wing W3", 20},        {"Main Section W3b", 28}, {"Wing W4", 24}, {"Main Section W4", 32}};
     for (const auto& [wall, ao] : openings) b.SetEnclosureTable(1, RowOfWall(b, wall), 2, Variant(ao));
     b.SetEnclosureTable(1, RowOfWall(b, "Main Section W4"), 3, Variant(700.0f));
+    b.SetEnclosureTable(1, RowOfWall(b, "Wing W1 above Main Section"), 2, Variant(6.0f));
     const std::vector<std::string> every = {"Main Section W1: 4 400",
+                                            "Wing W1 above Main Section: 6 40",
                                             "-",
                                             "Main Section W2: 8 600",
                                             "Wing W2: 16 360",
@@ -381,13 +385,28 @@ TEST_F(DesignFileTest, OpeningsOpenOnTheirWalls) {
     ASSERT_EQ(OpeningsByWall(b), every);
     b.SatCollection.Item(2)->SetEnclosureCheckBoxValue(1);
     b.SetWallCheckList(1, 1, Variant(false));  // the main W2
-    const std::vector<std::string> shown = {
-        "Main Section W1: 4 400",  "-", "-", "Main Section W3a: 12 150", "Main Section W3b: 28 50", "-",
-        "Main Section W4: 32 700", "-"};
+    b.DetermineEnclosureClass();
+    b.SetEnclosureTable(1, RowOfWall(b, "Main Section W3 behind Wing"), 2, Variant(30.0f));
+    const std::vector<std::string> shown = {"Main Section W1: 4 400",
+                                            "-",
+                                            "-",
+                                            "Main Section W3a: 12 150",
+                                            "Main Section W3b: 28 50",
+                                            "Main Section W3 behind Wing: 30 200",
+                                            "-",
+                                            "Main Section W4: 32 700",
+                                            "-"};
     ASSERT_EQ(OpeningsByWall(b), shown);
 
     const std::string saved = Save("openings.brv");
     EXPECT_NE(saved.find("\r\nCurrentStructData.EnclosureTableCount=12\r\n"), std::string::npos);  // 8 walls
+    // The walls where the sections meet: the main W3 against the wing, above its roof (none) and under it,
+    // then the wing's W1 against the main section, above its roof.
+    EXPECT_NE(saved.find("\r\nCurrentStructData.SharedWallCount=3\r\n"
+                         "CurrentStructData.SharedWall R0=\r\nCurrentStructData.SharedWall C3R0=\r\n"
+                         "CurrentStructData.SharedWall R1=30\r\nCurrentStructData.SharedWall C3R1=\r\n"
+                         "CurrentStructData.SharedWall R2=6\r\nCurrentStructData.SharedWall C3R2=\r\n"),
+              std::string::npos);
     EXPECT_NE(saved.find("\r\nCurrentStructData.SatCollection.Item2.EnclosureCheckBoxValue=1\r\n"), std::string::npos);
     EXPECT_EQ(saved.find("Item1.EnclosureCheckBoxValue"), std::string::npos);  // written where ticked only
     ReleaseDataContainer();
@@ -415,10 +434,104 @@ TEST_F(DesignFileTest, OpeningsOpenOnTheirWalls) {
     Put(Path("earlier.brv"), earlier);
     ReleaseDataContainer();
     ASSERT_TRUE(FileHandler().LoadData(&Host, Path("earlier.brv"))) << FileHandler().LastRefusal();
-    EXPECT_EQ(OpeningsByWall(Building()),
-              (std::vector<std::string>{"Main Section W1: 4 400", "-", "Wing W2: 16 360", "-",
-                                        "Main Section W3a: 12 150", "Wing W3: 20 240", "Main Section W3b: 28 50", "-",
-                                        "Wing W4: 24 360", "Main Section W4: 32 700", "-"}));
+    EXPECT_EQ(
+        OpeningsByWall(Building()),
+        (std::vector<std::string>{"Main Section W1: 4 400", "Wing W1 above Main Section: 6 40", "-", "Wing W2: 16 360",
+                                  "-", "Main Section W3a: 12 150", "Wing W3: 20 240", "Main Section W3b: 28 50", "-",
+                                  "Wing W4: 24 360", "Main Section W4: 32 700", "-"}));
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// Files the previous version wrote of the buildings whose envelope it took otherwise, opened: their
+// openings on their walls, the gross areas nobody entered following the building.
+TEST_F(DesignFileTest, FilesOfThePreviousEnvelopeOpenOnTheirWalls) {
+    // A wing 30 by 40 ft (eave 12 ft) on the W4 of a main section 60 by 40 ft (eave 30 ft) at 0 closes
+    // the outline on the main corner 0. The previous version took a closing wall of no length there, on
+    // the main W1 after every other wall: the file's rows are the main W1 and the wing's W1 (direction
+    // 1), that wall (Ao 0, Ag 0), then the main W2; the main W3 and the wing's W3; the wing's W4: 11
+    // rows, 7 walls in the selection. Its openings fall on their walls without it.
+    claDataMainBdg& b = NewBuilding(60, 40, 30);
+    AttachSection(b, 1, 3, 0, 30, 40, 12, "Wing");
+    Site();
+    b.DetermineEnclosureClass();
+    const std::pair<const char*, float> openings[] = {{"Main Section W1", 4},  {"Wing W1", 8},  {"Main Section W2", 12},
+                                                      {"Main Section W3", 16}, {"Wing W3", 20}, {"Wing W4", 24}};
+    for (const auto& [wall, ao] : openings) b.SetEnclosureTable(1, RowOfWall(b, wall), 2, Variant(ao));
+    const std::vector<std::string> rows = OpeningsByWall(b);
+    std::string previous = Save("corner.brv");
+    const std::string E = "CurrentStructData.EnclosureTable ";
+    for (int row = 10; row >= 2; --row)
+        for (const std::string col : {"R", "C3R"})
+            previous = Rename(previous, E + col + std::to_string(row), E + col + std::to_string(row + 1));
+    previous = Edit(previous, E + "C3R1", E + "C3R1=360\r\n" + E + "R2=0\r\n" + E + "C3R2=0");
+    previous = Edit(previous, "CurrentStructData.EnclosureTableCount", "CurrentStructData.EnclosureTableCount=11");
+    previous = Edit(previous, "CurrentStructData.CWallCheckList R5C1",
+                    "CurrentStructData.CWallCheckList R5C1=-1\r\nCurrentStructData.CWallCheckList R6C1=-1");
+    previous = Edit(previous, "CurrentStructData.WallCheckListCount", "CurrentStructData.WallCheckListCount=7");
+    Put(Path("previous-corner.brv"), previous);
+    ReleaseDataContainer();
+    ASSERT_TRUE(FileHandler().LoadData(&Host, Path("previous-corner.brv"))) << FileHandler().LastRefusal();
+    EXPECT_EQ(OpeningsByWall(Building()), rows);
+    EXPECT_EQ(Building().WallListCount(2), 6);
+
+    // A wing 30 by 30 ft (eave 15 ft) on the W2 of a main section 60 by 40 ft (eave 20 ft), marked open:
+    // the previous version wrote the roofs of both as the gross roof area nobody entered, 2400 + 900 =
+    // 3300 sq ft. It follows the building again: the main section's roof, 2400 sq ft.
+    claDataMainBdg& open = NewBuilding(60, 40, 20);
+    AttachSection(open, 1, 1, 5, 30, 30, 15, "Wing")->SetEnclosureCheckBoxValue(1);
+    Site();
+    const std::string wing = Save("open-wing.brv");
+    EXPECT_NE(wing.find("\r\nCurrentStructData.RoofAg=2400\r\n"), std::string::npos);
+    Put(Path("previous-wing.brv"), Edit(wing, "CurrentStructData.RoofAg", "CurrentStructData.RoofAg=3300"));
+    ReleaseDataContainer();
+    ASSERT_TRUE(FileHandler().LoadData(&Host, Path("previous-wing.brv"))) << FileHandler().LastRefusal();
+    EXPECT_EQ(CSng(Building().RoofAg(1)), 2400.0f);
+    Building().SatCollection.Item(2)->SetEnclosureCheckBoxValue(0);
+    EXPECT_EQ(CSng(Building().RoofAg(1)), 3300.0f);
+    // A gross roof area the user entered stays.
+    Put(Path("entered.brv"), Edit(wing, "CurrentStructData.RoofAg", "CurrentStructData.RoofAg=2900"));
+    ReleaseDataContainer();
+    ASSERT_TRUE(FileHandler().LoadData(&Host, Path("entered.brv"))) << FileHandler().LastRefusal();
+    EXPECT_EQ(CSng(Building().RoofAg(1)), 2900.0f);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// The areas of the walls where sections meet, as a file holds them apart from the table's rows, are
+// checked as the openings window checks them. A main section 60 by 40 ft (eave 20 ft) with a wing 30 by
+// 30 ft (eave 15 ft) on its W2 at 5 ft, marked open: the file's rows are the main W2 against the wing
+// above the wing's roof (30 x 5 = 150 sq ft) and under it (30 x 15 = 450), then the wing's W4 against
+// the main section, above (none) and under its roof.
+TEST_F(DesignFileTest, AreasOfWallsWhereSectionsMeetAreCheckedAsTheyAreRead) {
+    claDataMainBdg& b = NewBuilding(60, 40, 20);
+    AttachSection(b, 1, 1, 5, 30, 30, 15, "Wing")->SetEnclosureCheckBoxValue(1);
+    Site();
+    b.DetermineEnclosureClass();
+    b.SetEnclosureTable(1, RowOfWall(b, "Main Section W2 behind Wing"), 2, Variant(100.0f));
+    const std::string saved = Save("door.brv");
+    const std::string R = "CurrentStructData.SharedWall R";
+    ASSERT_NE(saved.find("\r\nCurrentStructData.SharedWallCount=2\r\n" + R + "0=\r\n"), std::string::npos);
+
+    // More openings than the wall's gross area: cut back to it, with a message naming the key.
+    Put(Path("cut.brv"), Edit(saved, R + "1", R + "1=500"));
+    ASSERT_TRUE(FileHandler().LoadData(&Host, Path("cut.brv"))) << FileHandler().LastRefusal();
+    ASSERT_EQ(Boxes().Boxes.size(), 1u);
+    EXPECT_EQ(Boxes().Boxes[0].Prompt, "Area of opening cannot be larger than the gross area of the surface.\r" + R +
+                                           "1 = 500 is cut back to 450 sq ft.");
+    EXPECT_EQ(CDbl(Building().EnclosureTable(1, RowOfWall(Building(), "Main Section W2 behind Wing"), 2)), 450.0);
+
+    // A row past the building's walls where sections meet: its openings lie on no wall.
+    Boxes().Reset();
+    std::string past = Edit(saved, "CurrentStructData.SharedWallCount", "CurrentStructData.SharedWallCount=5");
+    past = Edit(past, R + "1", R + "1=100\r\n" + R + "2=\r\n" + R + "3=\r\n" + R + "4=7");
+    Put(Path("past.brv"), past);
+    ASSERT_TRUE(FileHandler().LoadData(&Host, Path("past.brv"))) << FileHandler().LastRefusal();
+    ASSERT_EQ(Boxes().Boxes.size(), 1u);
+    EXPECT_EQ(Boxes().Boxes[0].Prompt, R + "4 = 7 lies on no surface of the openings table: it is not read.");
+
+    // No area is negative: the file is refused, naming the key.
+    Put(Path("negative.brv"), Edit(saved, R + "1", R + "1=-100"));
+    EXPECT_FALSE(FileHandler().LoadData(&Host, Path("negative.brv")));
+    EXPECT_NE(FileHandler().LastRefusal().find(R + "1"), std::string::npos) << FileHandler().LastRefusal();
     EXPECT_EQ(ErrorCount(), 0u);
 }
 

@@ -157,8 +157,8 @@ TEST(EnclosureTableRows, EachRowShowsTheAreasOfItsWall) {
 }
 
 TEST(EnclosureTableRows, AWallWithoutLengthKeepsItsRowButNoOpening) {
-    // The closing wall that a wing flush with the main corner 0 on W4 leaves: length 0, on the main W1,
-    // after the main W1 in the wall list. Areas entered for it count nowhere.
+    // A wall of length 0 on the main W1, after the main W1 in the wall list. Areas entered for it count
+    // nowhere.
     std::vector<EnclosureWall> walls = Box();
     walls.push_back(Wall(0, 0, Variant(50.0f), Variant(100.0f)));
     EnclosureCells t = NewTable();
@@ -171,22 +171,24 @@ TEST(EnclosureTableRows, AWallWithoutLengthKeepsItsRowButNoOpening) {
 }
 
 TEST(EnclosureTableRows, WallsBeyondTheTableAreRefusedWithTheTableWhole) {
-    // The table holds 100 walls and four separators. With 101 walls the rebuild is refused before
+    // The table holds its walls and four separators. With one wall more the rebuild is refused before
     // anything changes: the last table and its labels stay as they were.
+    const size_t most = size_t(enclosure::kMaxEnclosureWalls);
     const EnclosureWall wall = Wall(0, 10);
     EnclosureCells t = NewTable();
     int16_t count = 0;
-    enclosure::FillEnclosureTable(t, count, std::vector<EnclosureWall>(100, wall), 0, 100);
-    ASSERT_EQ(count, 104);
+    enclosure::FillEnclosureTable(t, count, std::vector<EnclosureWall>(most, wall), 0, 100);
+    ASSERT_EQ(count, int16_t(most + 4));
     const EnclosureCells before = t;
     try {
-        enclosure::FillEnclosureTable(t, count, std::vector<EnclosureWall>(101, wall), 0, 100);
-        ADD_FAILURE() << "101 walls fitted";
+        enclosure::FillEnclosureTable(t, count, std::vector<EnclosureWall>(most + 1, wall), 0, 100);
+        ADD_FAILURE() << "the walls fitted";
     } catch (const VbError& e) {
         EXPECT_EQ(e.Number, 9);
-        EXPECT_EQ(e.Description, "The openings table holds at most 100 walls; this building has 101.");
+        EXPECT_EQ(e.Description, "The openings table holds at most " + std::to_string(most) +
+                                     " walls; this building has " + std::to_string(most + 1) + ".");
     }
-    EXPECT_EQ(count, 104);
+    EXPECT_EQ(count, int16_t(most + 4));
     EXPECT_TRUE(t == before);
 }
 
@@ -235,15 +237,17 @@ TEST_F(EnclosureRecords, RowsAndLabelsOfATwoSectionBuilding) {
     const float roofAg = roofareas::SumSectRoofAreas(b);
     EXPECT_EQ(roofAg, 3000.0f);
     b.DetermineEnclosureClass();
-    b.SetEnclosureTable(1, 6, 2, Variant(100.0f));  // openings in the wing's W3 (direction 3, second row)
+    b.SetEnclosureTable(1, 7, 2, Variant(100.0f));  // openings in the wing's W3 (direction 3, second row)
     EnclosureCells t = NewTable();
     enclosure::DetermineEnclosureClass(b, t, 0, roofAg);
-    // Ag per direction: 400; 600 + 360; 150 + 240 + 50; 360 + 600. Direction 3: 100 > 1.1 x 0, limit
-    // min(4, 4.4), 0 / 5320 -> "1"; the others: 0 <= 1.1 x 100 -> "2".
-    EXPECT_EQ(Rows(t, b.EnclosureTableCount),
-              (std::vector<std::string>{"1 #1 0 400 100 5360 2", "-", "2 #2 0 600 100 4800 2", "2 #4 0 360 100 4800 2",
-                                        "-", "3 #3 0 150 0 5320 1", "3 #5 100 240 0 5320 1", "3 #7 0 50 0 5320 1", "-",
-                                        "4 #6 0 360 100 4800 2", "4 #8 0 600 100 4800 2", "-"}));
+    // The wing (12 ft) rises above the main roof (10 ft) by its W1: 20 x 2 = 40 sq ft, numbered after
+    // the 8 exterior walls. Ag per direction: 400 + 40; 600 + 360; 150 + 240 + 50; 360 + 600.
+    // Direction 3: 100 > 1.1 x 0, limit min(4, 4.4), 0 / 5360 -> "1"; the others: 0 <= 1.1 x 100 -> "2".
+    EXPECT_EQ(
+        Rows(t, b.EnclosureTableCount),
+        (std::vector<std::string>{"1 #1 0 400 100 5360 2", "1 #9 0 40 100 5360 2", "-", "2 #2 0 600 100 4840 2",
+                                  "2 #4 0 360 100 4840 2", "-", "3 #3 0 150 0 5360 1", "3 #5 100 240 0 5360 1",
+                                  "3 #7 0 50 0 5360 1", "-", "4 #6 0 360 100 4840 2", "4 #8 0 600 100 4840 2", "-"}));
     EXPECT_EQ(enclosure::BuildingEnclosureClass(t, b.EnclosureTableCount), 1);
     EXPECT_EQ(ErrorCount(), 0u);
 }
@@ -328,8 +332,10 @@ TEST_F(EnclosureRecords, EnteredAreasStayWithTheirWallsWhateverTheRows) {
         b.SetEnclosureTable(1, row, 2, Variant(ao));
     }
     b.SetEnclosureTable(1, test::RowOfWall(b, "Main Section W4"), 3, Variant(700.0f));
-    // Gross areas: main W1 40 x 10, W2 60 x 10, W3 15 and 5 x 10; the wing's (eave 12) 30, 20, 30 x 12.
+    // Gross areas: main W1 40 x 10, W2 60 x 10, W3 15 and 5 x 10; the wing's (eave 12) 30, 20, 30 x 12,
+    // and its W1 above the main roof 20 x (12 - 10).
     const std::vector<std::string> every = {"Main Section W1: 4 400",
+                                            "Wing W1 above Main Section: 0 40",
                                             "-",
                                             "Main Section W2: 8 600",
                                             "Wing W2: 16 360",
@@ -343,22 +349,23 @@ TEST_F(EnclosureRecords, EnteredAreasStayWithTheirWallsWhateverTheRows) {
                                             "-"};
     EXPECT_EQ(test::OpeningsByWall(b), every);
 
-    // The wing marked open: its walls leave the table, the main section's keep their areas.
+    // The wing marked open: its walls leave the table, the main section's keep their areas, and the main
+    // W3 behind the wing joins them, 20 x 10 sq ft.
     wing->SetEnclosureCheckBoxValue(1);
     EXPECT_EQ(test::OpeningsByWall(b),
               (std::vector<std::string>{"Main Section W1: 4 400", "-", "Main Section W2: 8 600", "-",
-                                        "Main Section W3a: 12 150", "Main Section W3b: 28 50", "-",
-                                        "Main Section W4: 32 700", "-"}));
+                                        "Main Section W3a: 12 150", "Main Section W3b: 28 50",
+                                        "Main Section W3 behind Wing: 0 200", "-", "Main Section W4: 32 700", "-"}));
     wing->SetEnclosureCheckBoxValue(0);
     EXPECT_EQ(test::OpeningsByWall(b), every);
 
     // Walls 1 (main W2) and 4 (the wing's W3) left out, then taken in again.
     b.SetWallCheckList(1, 1, Variant(false));
     b.SetWallCheckList(4, 1, Variant(false));
-    EXPECT_EQ(
-        test::OpeningsByWall(b),
-        (std::vector<std::string>{"Main Section W1: 4 400", "-", "Wing W2: 16 360", "-", "Main Section W3a: 12 150",
-                                  "Main Section W3b: 28 50", "-", "Wing W4: 24 360", "Main Section W4: 32 700", "-"}));
+    EXPECT_EQ(test::OpeningsByWall(b),
+              (std::vector<std::string>{"Main Section W1: 4 400", "Wing W1 above Main Section: 0 40", "-",
+                                        "Wing W2: 16 360", "-", "Main Section W3a: 12 150", "Main Section W3b: 28 50",
+                                        "-", "Wing W4: 24 360", "Main Section W4: 32 700", "-"}));
     b.SetWallCheckList(1, 1, Variant(true));
     b.SetWallCheckList(4, 1, Variant(true));
     EXPECT_EQ(test::OpeningsByWall(b), every);
@@ -387,20 +394,126 @@ TEST_F(EnclosureRecords, LeftOutWallsAndOpenSectionsGetNoRows) {
     // Walls 1 and 2 left out: the others are numbered 1, 2, ... among the included walls.
     b.SetWallCheckList(1, 1, Variant(false));
     b.SetWallCheckList(2, 1, Variant(false));
+    // The wing's W1 above the main roof, 20 x (12 - 10) = 40 sq ft, is numbered after the 6 walls kept.
+    // Ag: 400 + 40; 360; 240 + 50; 360 + 600; the roofs 3000.
     enclosure::DetermineEnclosureClass(b, t, 0, 3000);
     EXPECT_EQ(Rows(t, b.EnclosureTableCount),
-              (std::vector<std::string>{"1 #1 0 400 0 4610 2", "-", "2 #2 0 360 0 4650 2", "-", "3 #3 0 240 0 4720 2",
-                                        "3 #5 0 50 0 4720 2", "-", "4 #4 0 360 0 4050 2", "4 #6 0 600 0 4050 2", "-"}));
+              (std::vector<std::string>{"1 #1 0 400 0 4610 2", "1 #7 0 40 0 4610 2", "-", "2 #2 0 360 0 4690 2", "-",
+                                        "3 #3 0 240 0 4760 2", "3 #5 0 50 0 4760 2", "-", "4 #4 0 360 0 4090 2",
+                                        "4 #6 0 600 0 4090 2", "-"}));
 
-    // The wing's "Enclosure is Open" box: its walls get no row; the numbers stay those of the walls.
+    // The wing's "Enclosure is Open" box: its walls get no row; the numbers stay those of the walls, and
+    // the main W3 behind the wing (20 x 10 sq ft) is numbered after the wing's W1 above the main roof
+    // (#9), which the MWFRS rows still number. Ag: 400; 600; 150 + 50 + 200; 600; the main roof 2400.
     b.SetWallCheckList(1, 1, Variant(true));
     b.SetWallCheckList(2, 1, Variant(true));
     b.SatCollection.Item(2)->SetEnclosureCheckBoxValue(1);
     EnclosureCells fresh = NewTable();
-    enclosure::DetermineEnclosureClass(b, fresh, 0, 3000);
-    EXPECT_EQ(Rows(fresh, b.EnclosureTableCount),
-              (std::vector<std::string>{"1 #1 0 400 0 4400 2", "-", "2 #2 0 600 0 4200 2", "-", "3 #3 0 150 0 4600 2",
-                                        "3 #7 0 50 0 4600 2", "-", "4 #8 0 600 0 4200 2", "-"}));
+    enclosure::DetermineEnclosureClass(b, fresh, 0, roofareas::SumSectRoofAreas(b));
+    EXPECT_EQ(
+        Rows(fresh, b.EnclosureTableCount),
+        (std::vector<std::string>{"1 #1 0 400 0 4000 2", "-", "2 #2 0 600 0 3800 2", "-", "3 #3 0 150 0 4000 2",
+                                  "3 #7 0 50 0 4000 2", "3 #10 0 200 0 4000 2", "-", "4 #8 0 600 0 3800 2", "-"}));
+}
+
+// The envelope of the enclosed part takes in the walls where sections meet. Flat roofs; a main section
+// 60 ft (W1) by 40 ft (W2) with a wing on its W2. The main section's exterior walls are numbered 1.., as
+// the plan numbers them; the walls where sections meet after them, as the MWFRS rows number them.
+//
+// The main section's eave at 30 ft, the wing 30 by 40 ft, eave 12 ft, over the whole main W2 (at 0):
+// the outline is the main W1 (60 x 30 = 1800 sq ft), the wing's W1, W2, W3 (30 x 12 = 360, 40 x 12 =
+// 480, 360), the main W3 (1800) and W4 (40 x 30 = 1200); the main W2 rises above the wing's roof, a
+// wall of the building with wind rows of its own (#7): 40 x (30 - 12) = 720 sq ft. The roofs 2400 +
+// 1200 = 3600 sq ft.
+// With 100 sq ft of openings in it (a clerestory) and none elsewhere, direction 2 has Ao = 100 of
+// Ag = 480 + 720 = 1200, Aoi = 0: 100 > 1.1 x 0, 100 > min(4, 0.01 x 1200), Aoi / Agi = 0 <= 0.2:
+// partially enclosed (ASCE 7 6.2), where without that row no opening could be entered and the
+// building was enclosed. Agi of direction 2: 2160 + 2160 + 1200 + 3600 = 9120; of direction 1:
+// 1200 + 2160 + 1200 + 3600 = 8160.
+TEST_F(EnclosureRecords, AWallAboveALowerRoofHasItsRow) {
+    claDataMainBdg& b = test::NewBuilding(60, 40, 30);
+    test::AttachSection(b, 1, 1, 0, 30, 40, 12, "Wing");
+    b.DetermineEnclosureClass();
+    const int16_t face = test::RowOfWall(b, "Main Section W2 above Wing");
+    ASSERT_GE(face, 0);
+    b.SetEnclosureTable(1, face, 2, Variant(100.0f));
+    EXPECT_EQ(b.GetBuildingEnclosureClass(), 1);
+    EXPECT_EQ(CSng(b.RoofAg(1)), 3600.0f);
+    EnclosureCells t = NewTable();
+    enclosure::DetermineEnclosureClass(b, t, 0, CSng(b.RoofAg(1)));
+    EXPECT_EQ(Rows(t, b.EnclosureTableCount),
+              (std::vector<std::string>{"1 #1 0 1800 100 8160 2", "1 #2 0 360 100 8160 2", "-", "2 #3 0 480 0 9120 1",
+                                        "2 #7 100 720 0 9120 1", "-", "3 #4 0 360 100 8160 2", "3 #5 0 1800 100 8160 2",
+                                        "-", "4 #6 0 1200 100 9120 2", "-"}));
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// The main section's eave at 20 ft, a wing 30 by 30 ft, eave 15 ft, on the main W2 at 5 ft: the main W2
+// is 40 x 20 = 800 sq ft, of which 5 + 5 ft on the outline (#2 and #6, 100 sq ft each) and 30 ft
+// against the wing: above the wing's roof a wall of the building (#9, 30 x 5 = 150 sq ft), under it a
+// wall between the two sections. Outline: main W1 #1 (60 x 20 = 1200), the wing's W1 #3, W2 #4, W3 #5
+// (30 x 15 = 450 each), main W3 #7 (1200), W4 #8 (800). The roofs: 2400 + 900 = 3300 sq ft.
+// The wing marked open: its walls and its roof leave the envelope, and the main W2 under the wing's roof
+// bounds the enclosed part (#10, 30 x 15 = 450 sq ft; the main W2 whole again: 100 + 100 + 150 + 450 =
+// 800). The roof: the main section's 2400 sq ft.
+// A door of 100 sq ft there, no other openings: direction 2 Ao = 100 of Ag = 800, Aoi = 0, Agi = 1200 +
+// 1200 + 800 + 2400 = 5600: 100 > 0, 100 > min(4, 8), 0 / 5600 <= 0.2: partially enclosed; direction 1
+// Aoi = 100, Agi = 800 + 1200 + 800 + 2400 = 5200: 0 <= 110, enclosed. With the wing enclosed again the
+// door is inside the building: no row, enclosed; it comes back with the wing's mark.
+TEST_F(EnclosureRecords, TheWallBehindAnOpenWingBoundsTheEnclosedPart) {
+    claDataMainBdg& b = test::NewBuilding(60, 40, 20);
+    std::shared_ptr<claDataSatBdg> wing = test::AttachSection(b, 1, 1, 5, 30, 30, 15, "Wing");
+    b.DetermineEnclosureClass();
+    EXPECT_EQ(CSng(b.RoofAg(1)), 3300.0f);
+    const std::vector<std::string> enclosed = {"Main Section W1: 0 1200",
+                                               "Wing W1: 0 450",
+                                               "-",
+                                               "Main Section W2a: 0 100",
+                                               "Wing W2: 0 450",
+                                               "Main Section W2b: 0 100",
+                                               "Main Section W2 above Wing: 0 150",
+                                               "-",
+                                               "Wing W3: 0 450",
+                                               "Main Section W3: 0 1200",
+                                               "-",
+                                               "Main Section W4: 0 800",
+                                               "-"};
+    EXPECT_EQ(test::OpeningsByWall(b), enclosed);
+
+    wing->SetEnclosureCheckBoxValue(1);
+    b.DetermineEnclosureClass();
+    b.SetEnclosureTable(1, test::RowOfWall(b, "Main Section W2 behind Wing"), 2, Variant(100.0f));
+    EXPECT_EQ(b.GetBuildingEnclosureClass(), 1);
+    EXPECT_EQ(CSng(b.RoofAg(1)), 2400.0f);
+    EnclosureCells t = NewTable();
+    enclosure::DetermineEnclosureClass(b, t, 0, CSng(b.RoofAg(1)));
+    EXPECT_EQ(Rows(t, b.EnclosureTableCount),
+              (std::vector<std::string>{"1 #1 0 1200 100 5200 2", "-", "2 #2 0 100 0 5600 1", "2 #6 0 100 0 5600 1",
+                                        "2 #9 0 150 0 5600 1", "2 #10 100 450 0 5600 1", "-", "3 #7 0 1200 100 5200 2",
+                                        "-", "4 #8 0 800 100 5600 2", "-"}));
+
+    wing->SetEnclosureCheckBoxValue(0);
+    EXPECT_EQ(test::OpeningsByWall(b), enclosed);
+    EXPECT_EQ(b.GetBuildingEnclosureClass(), 2);
+    wing->SetEnclosureCheckBoxValue(1);
+    b.DetermineEnclosureClass();
+    EXPECT_EQ(CStr(b.EnclosureTable(1, test::RowOfWall(b, "Main Section W2 behind Wing"), 2)), "100");
+    EXPECT_EQ(b.GetBuildingEnclosureClass(), 1);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// Where the open wing covers the whole main W2 and stands as high (30 by 40 ft at 0, eave 20 ft), the
+// main W2 is on no outline and rises above no roof: behind the open wing it is one wall of 40 x 20 =
+// 800 sq ft, numbered after the six exterior walls (the main W1, W3 and W4, the wing's three).
+TEST_F(EnclosureRecords, AWallCoveredWholeByAnOpenWingHasItsRow) {
+    claDataMainBdg& b = test::NewBuilding(60, 40, 20);
+    test::AttachSection(b, 1, 1, 0, 30, 40, 20, "Wing")->SetEnclosureCheckBoxValue(1);
+    EXPECT_EQ(test::OpeningsByWall(b),
+              (std::vector<std::string>{"Main Section W1: 0 1200", "-", "Main Section W2 behind Wing: 0 800", "-",
+                                        "Main Section W3: 0 1200", "-", "Main Section W4: 0 800", "-"}));
+    EXPECT_EQ(CInt(b.EnclosureTable(1, test::RowOfWall(b, "Main Section W2 behind Wing"), 1)), 7);
+    EXPECT_EQ(CSng(b.RoofAg(1)), 2400.0f);
+    EXPECT_EQ(ErrorCount(), 0u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the small buildings of the plan outline table are checked there; these cases cover how a segment
 // finds its section.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "CoreFixture.h"
@@ -124,6 +125,53 @@ TEST_F(ExteriorWallsData, CornersOfSectionsNotPlacedInThisBuildClaimNothing) {
                   {0, 1, 40}, {1, 1, 60}, {2, 1, 25}, {1, 4, 30}, {2, 4, 20}, {3, 4, 30}, {0, 4, 5}, {3, 1, 60}}));
     EXPECT_EQ(plan.SectionIndexlistCount, 1);
     EXPECT_EQ(plan.SectionIndexList[1], 4);
+}
+
+// A wing flush with either end of each wall of the main section: the outline meets itself at the main
+// corner there, and no wall of no length may stand at the meeting, wherever it falls in the chain of
+// points (the closing segment back to point 0 included). Main 60 ft (W1) by 40 ft (W2); by hand:
+//   a 20 by 20 ft wing at an end: the main's four walls, the one it stands on shortened by 20 ft, and
+//   the wing's three free walls, two of them flush with the main walls beside it: 7 walls, 200 - 20 +
+//   3 x 20 = 240 ft of wall;
+//   a 30 by 40 ft wing over the whole of W2 or W4: the main's three other walls and the wing's three:
+//   6 walls, 60 + 40 + 60 + 30 + 40 + 30 = 260 ft.
+// The composite plan's outlines (types 1 and 0, no overhangs) have the same walls.
+TEST_F(ExteriorWallsData, AWingAtEitherEndOfAWallAddsNoWallOfNoLength) {
+    struct Case {
+        int16_t wall;  // the main wall the wing stands on
+        float W1, W2, P;
+        int walls, perimeter;
+    };
+    std::vector<Case> cases;
+    for (int16_t wall = 0; wall < 4; ++wall) {
+        const float along = wall % 2 == 0 ? 60.0f : 40.0f;  // the main wall's length
+        for (float P : {0.0f, along - 20.0f}) cases.push_back({wall, 20, 20, P, 7, 240});
+    }
+    cases.push_back({1, 30, 40, 0, 6, 260});
+    cases.push_back({3, 30, 40, 0, 6, 260});
+    for (const Case& c : cases) {
+        SCOPED_TRACE("main W" + std::to_string(c.wall + 1) + " at " + std::to_string(int(c.P)) + " ft");
+        PlanData plan;
+        plan.Sections.push_back(test::PlanSect(60, 40));
+        plan.Sections.push_back(test::PlanSect(c.W1, c.W2, 1, c.wall, c.P));
+        claDataPointList().BuildPointList(plan, 2, 0, 0, 0, 0);
+        claDataPointList().BuildPointList(plan, 1, 12000, 11400, 5000, 4000);
+        claDataWallList walls;
+        for (int type : {2, 1, 0}) {
+            walls.BuildWallList(plan, int16_t(type));
+            const std::vector<Wl> list = Walls(plan, type);
+            EXPECT_EQ(list.size(), size_t(c.walls)) << "type " << type;
+            int perimeter = 0;
+            for (const Wl& w : list) {
+                EXPECT_GT(w[2], 0) << "type " << type;
+                perimeter += w[2];
+            }
+            if (type == 2) {
+                EXPECT_EQ(perimeter, c.perimeter);
+            }
+        }
+    }
+    EXPECT_EQ(ErrorCount(), 0u);
 }
 
 TEST_F(ExteriorWallsData, ASegmentOnNoWallTakesCodeZeroAndTheLastSectionTried) {

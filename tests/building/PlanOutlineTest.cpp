@@ -134,8 +134,9 @@ const std::vector<PlanCase>& Cases() {
          {{0, 1, 40}, {1, 1, 60}, {2, 1, 20}, {1, 2, 30}, {2, 2, 20}, {3, 2, 30}, {3, 1, 60}},
          {40, 90, 90, 40},
          {1, 2}},
-        // On W4 at P = 0: the wing's corner 1 ends the outline on the main corner 0; the closing wall from it
-        // to point 0 has no length and is kept, on the main W1.
+        // On W4 at P = 0: the wing's corner 1 ends the outline on the main corner 0; the walls drop it as
+        // a repeat of point 0, so the closing wall runs from the wing's corner 0 to the main corner 0 (the
+        // wing's W1) and 8 points give 7 walls, none of them of no length.
         {"wing flush at offset 0 on W4",
          {{20, 30, 1, 3, 0}},
          {{0, 0, 0, 1},
@@ -146,7 +147,7 @@ const std::vector<PlanCase>& Cases() {
           {30, 20, 3, 2},
           {0, 20, 0, 2},
           {0, 0, 1, 2}},
-         {{0, 1, 40}, {1, 1, 60}, {2, 1, 40}, {3, 1, 30}, {2, 2, 20}, {3, 2, 30}, {0, 2, 20}, {0, 1, 0}},
+         {{0, 1, 40}, {1, 1, 60}, {2, 1, 40}, {3, 1, 30}, {2, 2, 20}, {3, 2, 30}, {0, 2, 20}},
          {60, 60, 60, 60},
          {1, 2}},
         // On W1 at P = 20: the wing's corner 3 repeats the main corner 0, so the first wall, (0, 0) to

@@ -1,6 +1,7 @@
 #pragma once
 // The openings table of a building read by its walls: which wall each row shows, named by its section
-// and side, so that a test sees an area stay with its wall when the rows move. Used by the building
+// and side (and the section it meets, for a wall off the outline), so that a test sees an area stay
+// with its wall when the rows move. Used by the building
 // record's, the design file's and the openings window's tests.
 #include <map>
 #include <string>
@@ -30,6 +31,23 @@ inline std::vector<std::string> WallNames(claDataMainBdg& b) {
     return names;
 }
 
+// The name of the wall of a wall row of the table as last rebuilt: an exterior wall by its number, as
+// WallNames names it; a wall where its section meets another by the two sections, "<section> W<side>
+// above <lower section>" for the part above the other's roof, "... behind <section>" for the part under
+// it (which only a section marked open leaves in the table).
+inline std::string RowWallName(claDataMainBdg& b, int16_t row, const std::vector<std::string>& names) {
+    const claDataMainBdg::Openings held = b.HeldOpenings();
+    const enclosure::WallKey& key = held.RowKeys.at(size_t(row));
+    if (key.Shared()) {
+        const auto section = key.Section.lock();
+        const auto against = key.Against.lock();
+        return section->SectionName() + " W" + std::to_string(key.Code + 1) +
+               (key.Segment == 0 ? " above " : " behind ") + against->SectionName();
+    }
+    const int16_t wall = b.WallCheckListIndexConv(static_cast<int16_t>(CInt(b.EnclosureTable(1, row, 1)) - 1));
+    return names.at(size_t(wall));
+}
+
 // The table rebuilt as the openings window rebuilds it, a line per row: "<wall>: <Ao> <Ag>" (sq ft),
 // "-" for a separator row.
 inline std::vector<std::string> OpeningsByWall(claDataMainBdg& b) {
@@ -41,22 +59,18 @@ inline std::vector<std::string> OpeningsByWall(claDataMainBdg& b) {
             rows.push_back("-");
             continue;
         }
-        const int16_t wall = b.WallCheckListIndexConv(static_cast<int16_t>(CInt(b.EnclosureTable(1, r, 1)) - 1));
-        rows.push_back(names.at(size_t(wall)) + ": " + CStr(b.EnclosureTable(1, r, 2)) + " " +
+        rows.push_back(RowWallName(b, r, names) + ": " + CStr(b.EnclosureTable(1, r, 2)) + " " +
                        CStr(b.EnclosureTable(1, r, 3)));
     }
     return rows;
 }
 
-// The table row of a wall named as WallNames names it, in the table as last rebuilt; -1 when it shows
-// none.
+// The table row of a wall named as OpeningsByWall names it, in the table as last rebuilt; -1 when it
+// shows none.
 inline int16_t RowOfWall(claDataMainBdg& b, const std::string& wall) {
     const std::vector<std::string> names = WallNames(b);
-    for (int16_t r = 0; r < b.EnclosureTableCount; ++r) {
-        if (!b.EnclosureTable(1, r, 0).IsNumber()) continue;
-        const int16_t index = b.WallCheckListIndexConv(static_cast<int16_t>(CInt(b.EnclosureTable(1, r, 1)) - 1));
-        if (names.at(size_t(index)) == wall) return r;
-    }
+    for (int16_t r = 0; r < b.EnclosureTableCount; ++r)
+        if (b.EnclosureTable(1, r, 0).IsNumber() && RowWallName(b, r, names) == wall) return r;
     return -1;
 }
 

@@ -224,6 +224,47 @@ TEST_F(ReportTablePagesTest, EnclosureTableFollowsTheDesignChangedAfterTheOpenin
         EXPECT_NE(row.Page, ReportPage::Enclosure) << row.Text;
 }
 
+// The page prints the rows of the openings window: every wall of the enclosed part's envelope. A main
+// section 60 by 40 ft (eave 20 ft) with a wing 30 by 30 ft (eave 15 ft) on its W2 at 5 ft, marked
+// open, and a door of 100 sq ft in the main W2 under the wing's roof. By hand: the main W1 (#1, 60 x 20
+// = 1200 sq ft), the main W2 on the outline (#2 and #6, 5 x 20 = 100 each), above the wing's roof (#9,
+// 30 x 5 = 150) and under it (#10, 30 x 15 = 450), the main W3 (#7, 1200) and W4 (#8, 40 x 20 = 800);
+// the roof of the main section alone, 2400 sq ft. Direction 2: Aoi 0, Agi 1200 + 1200 + 800 + 2400 =
+// 5600; direction 1: Aoi 100, Agi 800 + 1200 + 800 + 2400 = 5200.
+TEST_F(ReportTablePagesTest, EnclosureTableHoldsTheWallsWhereSectionsMeet) {
+    claDataMainBdg& b = test::NewBuilding(60, 40, 20);
+    test::AttachSection(b, 1, 1, 5, 30, 30, 15, "Wing")->SetEnclosureCheckBoxValue(1);
+    b.DetermineEnclosureClass();
+    ASSERT_EQ(CInt(b.EnclosureTable(1, 5, 1)), 10);
+    b.SetEnclosureTable(1, 5, 2, Variant(100));
+    b.DetermineEnclosureClass();  // as the openings window leaves it
+    Report().PrintPartialEnclosurePage();
+    EXPECT_EQ(ErrorCount(), 0u);
+    const float x[6] = {850, 1800, 2650, 3750, 4850, 5950};
+    // Line k + 1 shows table row k; the direction, Aoi and Agi only where they change; "-" a separator.
+    const std::vector<std::array<const char*, 6>> lines = {{"1", "1", "0.0", "1200.0", "100.0", "5200.0"},
+                                                           {"-"},
+                                                           {"2", "2", "0.0", "100.0", "0.0", "5600.0"},
+                                                           {"", "6", "0.0", "100.0", "", ""},
+                                                           {"", "9", "0.0", "150.0", "", ""},
+                                                           {"", "10", "100.0", "450.0", "", ""},
+                                                           {"-"},
+                                                           {"3", "7", "0.0", "1200.0", "100.0", "5200.0"},
+                                                           {"-"},
+                                                           {"4", "8", "0.0", "800.0", "100.0", "5600.0"},
+                                                           {"-"},
+                                                           {"Roof", "", "0.0", "2400.0", "", ""}};
+    for (size_t k = 0; k < lines.size(); ++k) {
+        SCOPED_TRACE(k);
+        const float y = 2825 + 300.0f * float(k);
+        for (size_t c = 0; c < 6; ++c) {
+            const std::vector<std::string> shown = TextsAt(Printed(), x[c], y);
+            const std::string want = std::string(lines[k][0]) == "-" || !lines[k][c] ? "" : lines[k][c];
+            EXPECT_EQ(shown.empty() ? std::string() : shown.front(), want) << c;
+        }
+    }
+}
+
 TEST_F(ReportTablePagesTest, EnclosureTableInSIAndWithoutOpeningsRows) {
     claDataMainBdg& b = test::OneSectionBuilding();
     b.SetRoofAo(0, Variant(5));

@@ -158,8 +158,17 @@ void frmEnclosType::StoreCell(const QString& text) {
         b->SetEnclosureTable(0, static_cast<int16_t>(row - 1), static_cast<int16_t>(col), value);
     }
     // The sums and the class follow each key; the editor stays open for the next one.
-    const QScopedValueRollback<bool> typing(typing_, true);
-    Refreshdata();
+    {
+        const QScopedValueRollback<bool> typing(typing_, true);
+        Refreshdata();
+    }
+    // Openings beyond the gross area are held cut back to it (the record has said so): the open editor
+    // shows what the design holds, as the cell under it does, and the next key edits that. Any other
+    // value is held as typed (as the cell shows it, rounded), and the editor keeps the keys as typed.
+    if (col == 2 && !txtEnclosGridEdit->isHidden()) {
+        const std::string held = grdAreaInput->TextMatrix(row, col);
+        if (held != Format(typed->Number, "##0.0")) txtEnclosGridEdit->setText(QString::fromStdString(held));
+    }
 }
 
 void frmEnclosType::Form_Load() { Refreshdata(); }

@@ -209,6 +209,44 @@ TEST_F(frmEnclosTypeTest, KeysOnTheGrid) {
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
+// Openings typed beyond the gross area are cut back to it, with the record's message; the editor, still
+// open over the cell, shows from then on what the design holds, not the text typed, and the next key
+// edits that. W1's Ag is 40 x 10 = 400 sq ft, the roof's 2400 sq ft; in SI 400 sq ft is 37.2 sq m.
+TEST_F(frmEnclosTypeTest, OpeningsCutBackShowInTheOpenEditor) {
+    const struct {
+        int16_t units;
+        int row;
+        QString typed;
+        const char* held;
+        float storedSqFt;
+    } cases[] = {{0, 1, "500", "400.0", 400}, {0, 8, "3000", "2400.0", 2400}, {1, 1, "50", "37.2", 400}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        claDataMainBdg& b = Building();
+        DataContainer().SetSysofUnits(c.units);
+        Open();
+        Boxes().Boxes.clear();
+        TypeInCell(c.row, 2, c.typed, Qt::Key_unknown);
+        ASSERT_EQ(Boxes().Boxes.size(), 1u);
+        EXPECT_EQ(Boxes().Boxes[0].Prompt, kTooLarge);
+        EXPECT_FLOAT_EQ(c.row == 8 ? CSng(b.RoofAo(1)) : Stored(b, 0, 2), c.storedSqFt);
+        ASSERT_FALSE(edit_->isHidden());
+        EXPECT_EQ(edit_->text().toStdString(), c.held);
+        EXPECT_EQ(Cell(c.row, 2), c.held);
+        Press(Qt::Key_Escape);
+        Forms::UnloadAll();
+        DeletePending();
+    }
+    // Openings within the gross area stay as typed while the editor is open.
+    claDataMainBdg& b = Building();
+    DataContainer().SetSysofUnits(0);
+    Open();
+    TypeInCell(1, 2, "12.25", Qt::Key_unknown);
+    EXPECT_EQ(edit_->text(), "12.25");
+    EXPECT_FLOAT_EQ(Stored(b, 0, 2), 12.25f);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
 TEST_F(frmEnclosTypeTest, SIAreasAndUnitSwitchesStoreNothing) {
     claDataMainBdg& b = Building();
     b.SetEnclosureTable(1, 0, 2, Variant(100.0f));
@@ -273,13 +311,14 @@ TEST_F(frmEnclosTypeTest, ANumberTooLargeForTheRecordStoresNothing) {
 //
 // The main section 40 ft (W1) by 60 ft (W2), eave 20 ft; a wing 20 by 30 ft, eave 15 ft, on its W3 at 5 ft;
 // flat roofs of 2400 + 600 = 3000 sq ft. Gross areas: main W1 800, W2 1200, W3 300 and 100 beside the wing,
-// W4 1200; the wing's W2 and W4 450, W3 300 sq ft. Openings: 300 sq ft on the main W4, 10 on the main W1 and
-// W2 and the wing's W2 and W4, 5 on the rest (355 in all).
-//   Every wall: direction 4 has Ao = 310 of Ag = 1650; Aoi = 355 - 310 = 45, Agi = 4800 + 3000 - 1650 =
-//   6150. 310 > 1.1 x 45 = 49.5, 310 > 4, 45 / 6150 = 0.007 <= 0.2: partially enclosed, GCpi 0.55.
-//   The wing open, its walls out: Ao = 300 of 1200; Aoi = 30, Agi = 3600 + 3000 - 1200 = 5400. 300 > 33,
-//   30 / 5400 <= 0.2: partially enclosed still. (Rows kept by number put 5 sq ft on the main W4 and
-//   erased the wing's openings: enclosed, GCpi 0.18.)
+// and 20 x 5 = 100 above the wing's roof, W4 1200; the wing's W2 and W4 450, W3 300 sq ft. Openings: 300 sq
+// ft on the main W4, 10 on the main W1 and W2 and the wing's W2 and W4, 5 on the rest (355 in all).
+//   Every wall: direction 4 has Ao = 310 of Ag = 1650; Aoi = 355 - 310 = 45, Agi = 4900 + 3000 - 1650 =
+//   6250. 310 > 1.1 x 45 = 49.5, 310 > 4, 45 / 6250 = 0.007 <= 0.2: partially enclosed, GCpi 0.55.
+//   The wing open, its walls and roof out, the main W3 under the wing's roof in (20 x 15 = 300): Ao = 300
+//   of 1200; Aoi = 30, Agi = 4000 + 2400 - 1200 = 5200. 300 > 33, 30 / 5200 <= 0.2: partially enclosed
+//   still. (Rows kept by number put 5 sq ft on the main W4 and erased the wing's openings: enclosed, GCpi
+//   0.18.)
 TEST_F(frmEnclosTypeTest, OpeningsStayWithTheirWallsThroughTheWingsBoxAndTheDesignFile) {
     claDataMainBdg& b = test::NewBuilding(40, 60, 20);
     test::Site();
