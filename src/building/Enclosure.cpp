@@ -42,7 +42,7 @@ bool WallKey::Same(const WallKey& other) const {
 
 float DefaultGross(const EnclosureWall& w) { return w.Length * std::max(0.0f, w.EaveHeight - w.Bottom); }
 
-bool MarkedOpen(claDataSatBdg& Section) { return Section.EnclosureCheckBoxValue() != 0; }
+bool MarkedOpen(claDataSatBdg& Section) { return Section.OpenThroughItsBox(); }
 
 void InitializeEnclTable(EnclosureCells& Table) {
     for (auto& row : Table) InitializeEnclTableRow(row);

@@ -12,8 +12,7 @@
 namespace brv::cladding {
 
 bool TakesFlatTop(claDataSatBdg& sect, const Variant& flatTopCell) {
-    return sect.RoofShapeIndex() == kMansardRoof && sect.ISMainFlag && IsNumeric(flatTopCell) &&
-           CDbl(flatTopCell) == 1;
+    return sect.RoofShapeIndex() == kMansardRoof && sect.ISMainFlag && IsNumeric(flatTopCell) && CDbl(flatTopCell) == 1;
 }
 
 std::vector<std::string> CompCladNotes(claCurrentStruct& s) {

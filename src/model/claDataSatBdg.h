@@ -67,6 +67,9 @@ public:
     // The class under the open box: what EnclosureIndex reads once the box is cleared. A design file
     // keeps it, so that a section saved with its box ticked gets its class back when the box is cleared.
     int16_t OwnEnclosureIndex();
+    // Whether the section stands open through its "Enclosure is Open" box: ticked, or an attached
+    // section held open beside a building that is not (the box ticked, as a design file reads it).
+    bool OpenThroughItsBox();
     int16_t ParapetEnclosureIndex();
     void SetParapetEnclosureIndex(int16_t Value);
     int16_t SatConnWallIndex();

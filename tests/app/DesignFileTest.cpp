@@ -296,6 +296,9 @@ TEST_F(DesignFileTest, OpeningsReadGiveTheTableItsSumsAndLabels) {
     for (const std::string n : {"2", "3"})
         chain = DropLines(Edit(chain, P + n + ".EnclosureIndex", P + n + ".EnclosureIndex=1"),
                           P + n + ".EnclosureCheckBoxValue");
+    // The roof's gross area as the roofs of all three sections give it (the fixture holds the main
+    // section's alone, the enclosed part's while the wing and the porch are open).
+    chain = Edit(chain, "CurrentStructData.RoofAg", "CurrentStructData.RoofAg=8050.761");
     Put(Path("chain.brv"), chain);
     ASSERT_TRUE(FileHandler().LoadData(&Host, Path("chain.brv"))) << FileHandler().LastRefusal();
     claDataMainBdg& b = Building();
@@ -977,9 +980,10 @@ TEST_F(DesignFileTest, FilesFromElsewhereOpenAsTheWindowsHoldThem) {
 TEST_F(DesignFileTest, CorrectionsAndRefusalsNameTheirKeys) {
     ThreeSectionChain();
     const std::string chain = Save("chain.brv");
-    // Wall row 0 has a gross area of 2000 sq ft, the roof 8050.761 sq ft.
+    // Wall row 0 has a gross area of 2000 sq ft; the roof 6434.208 sq ft, the main section's alone (the
+    // wing and the porch are open).
     const std::string E = "CurrentStructData.EnclosureTable R0", A = "CurrentStructData.RoofAo";
-    const struct { std::string key, value, kept; } cut[] = {{E, "5000", "2000"}, {A, "3.4e38", "8050.761"}};
+    const struct { std::string key, value, kept; } cut[] = {{E, "5000", "2000"}, {A, "3.4e38", "6434.208"}};
     for (const auto& c : cut) {
         SCOPED_TRACE(c.key);
         Boxes().Reset();
@@ -991,7 +995,7 @@ TEST_F(DesignFileTest, CorrectionsAndRefusalsNameTheirKeys) {
                                                c.key + " = " + held + " is cut back to " + c.kept + " sq ft.");
     }
     EXPECT_EQ(CStr(Building().EnclosureTable(1, 0, 2)), "12");  // the last file opened: row 0 as saved
-    EXPECT_EQ(CDbl(Building().RoofAo(1)), CDbl(Variant(8050.761f)));
+    EXPECT_EQ(CDbl(Building().RoofAo(1)), CDbl(Variant(6434.208f)));
 
     Chimney();
     const std::string chimney = Save("chimney.brv");

@@ -291,7 +291,7 @@ TEST_F(ResultsToolQRulesTest, AnOpenRoofTheFigureDoesNotCoverIsNamedWithItsReaso
          "Common Roof",
          {"Gabled" + others, "Gabled" + others, "Gabled" + others, "Gabled" + others}},
         {"open flat wing",
-         [] { AttachSection(OneSectionBuilding(), 1, 1, 10, 40, 30, 14, "Wing"); },  // open and flat
+         [] { AttachSection(OneSectionBuilding(), 1, 1, 10, 40, 30, 14, "Wing")->SetEnclosureCheckBoxValue(1); },
          "Section Wing roof",
          {"Flat" + others, "Flat" + others, "Flat" + others, "Flat" + others}},
         {"open monoslope of 5 degrees",

@@ -82,6 +82,7 @@ inline claDataMainBdg& NewBuilding(float W1, float W2, float eave = 10) {
 // A new section W1 by W2 ft appended to the building; attach it with Attach.
 inline std::shared_ptr<claDataSatBdg> NewSection(claDataMainBdg& b, float W1, float W2, float eave = 10) {
     auto s = std::make_shared<claDataSatBdg>();
+    s->SetEnclosureIndex(b.MainBuildSect->EnclosureIndex());  // as New Section makes it
     Walls(*s, W1, W2, eave);
     b.AddSection(s);
     return s;
@@ -119,6 +120,7 @@ inline claDataMainBdg& OneSectionBuilding(float w1 = 100, float w2 = 60, float e
 inline std::shared_ptr<claDataSatBdg> AttachSection(claDataMainBdg& b, long parent, int16_t wall, float pos, float w1,
                                                     float w2, float eave, const std::string& name) {
     auto s = std::make_shared<claDataSatBdg>();
+    s->SetEnclosureIndex(b.MainBuildSect->EnclosureIndex());  // as New Section makes it
     b.AddSection(s);
     s->SetSectionName(name);
     Walls(*s, w1, w2, eave);
@@ -130,6 +132,7 @@ inline std::shared_ptr<claDataSatBdg> AttachSection(claDataMainBdg& b, long pare
 // standing on the main section's W3 at 10 ft; named first when a name is given.
 inline std::shared_ptr<claDataSatBdg> ArchedWing(claDataMainBdg& b, const std::string& name = "") {
     auto wing = std::make_shared<claDataSatBdg>();
+    wing->SetEnclosureIndex(b.MainBuildSect->EnclosureIndex());  // as New Section makes it
     if (!name.empty()) wing->SetSectionName(name);
     Walls(*wing, 20.0, 30.0, 12);
     wing->SetRoofShapeIndex(4);
@@ -271,8 +274,9 @@ inline claDataMainBdg& ThreeSectionChain() {
     c.SetProjLocation(" Dock 7 ");
     c.SetProjDesigner("A. Müller");
     c.SetProjComments("First line\r\nSecond line");
-    AttachSection(b, 1, 1, 10, 40, 30, 14, "Wing");
-    AttachSection(b, 2, 0, 5, 20, 20, 12, "Porch");
+    // The wing and the porch are open, through their boxes.
+    AttachSection(b, 1, 1, 10, 40, 30, 14, "Wing")->SetEnclosureCheckBoxValue(1);
+    AttachSection(b, 2, 0, 5, 20, 20, 12, "Porch")->SetEnclosureCheckBoxValue(1);
     b.SatCollection.Item(2)->SetRoofShapeIndex(1);
     b.SatCollection.Item(2)->SetRoofSlope(0, 1, Variant(2));
     b.SatCollection.Item(2)->SetParapetHeight(0, 3);
