@@ -372,17 +372,21 @@ void CalculatorForm::TryInput(QLineEdit* box, QLabel* caption, const QString& ty
                               const std::string& reason) {
     BeginEdit(box);
     bool taken = false;
+    std::string why = reason;
     {
         calculators::HeldReports held;
         bool stored = false;
         taken = TrapSilent([&] { stored = store(); }) && stored;
-        if (taken) RefreshResults();
-        taken = taken && !held.Reported() && ShowsEveryNumber();
+        if (taken) {
+            TrapSilent([&] { why = ResultsRefusal(); });
+            RefreshResults();
+        }
+        taken = taken && why.empty() && !held.Reported() && ShowsEveryNumber();
     }
     if (taken)
         KeepBoxTexts();
     else
-        RefuseInput(box, caption, typed, reason);
+        RefuseInput(box, caption, typed, why);
 }
 
 void CalculatorForm::TryChoice(const std::string& choice, const std::function<void()>& store,
@@ -391,11 +395,15 @@ void CalculatorForm::TryChoice(const std::string& choice, const std::function<vo
     editing_ = kNoEdit;
     HoldEdit(kChoicePlace);
     bool taken = false;
+    std::string why;
     {
         calculators::HeldReports held;
         taken = TrapSilent(store);
-        if (taken) RefreshResults();
-        taken = taken && !held.Reported() && ShowsEveryNumber();
+        if (taken) {
+            TrapSilent([&] { why = ResultsRefusal(); });
+            RefreshResults();
+        }
+        taken = taken && why.empty() && !held.Reported() && ShowsEveryNumber();
         if (!taken) {
             // The inputs as they were, shown as they were, and the choice the control had.
             PutBackEdit(kChoicePlace);
@@ -404,7 +412,7 @@ void CalculatorForm::TryChoice(const std::string& choice, const std::function<vo
     }
     editing_ = kNoEdit;
     KeepBoxTexts();
-    if (!taken) MsgBox(calculators::RefusedChoiceMessage(choice), vbExclamation);
+    if (!taken) MsgBox(calculators::RefusedChoiceMessage(choice, why), vbExclamation);
 }
 
 void CalculatorForm::RefuseInput(QLineEdit* box, QLabel* caption, const QString& typed, const std::string& reason) {

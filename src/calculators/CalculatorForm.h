@@ -106,6 +106,12 @@ protected:
     // Why the control object refuses a number typed into a NumberBox by a rule of its own (a roof angle
     // of 90 degrees or more): the edit is refused with this reason. "" (the default): tried as typed.
     virtual std::string InputRefusal(const QLineEdit* /*box*/, float /*value*/) const { return {}; }
+    // Why the results of the values held now cannot be shown: the first result, in the order the window
+    // shows them, beyond the numbers its place shows (calculators::ShownRangeRefusal), or whose terms
+    // no single holds; "" (the default) when each can be shown. A typed value or a choice that leaves
+    // such a result is not taken, and its message names the result and its range. Asked on trial, while
+    // the error reports are held.
+    virtual std::string ResultsRefusal() { return {}; }
     // The control object as it stands when an edit begins at `place` (a box's first change, a choice),
     // and its return when the edit's value is not taken (model/HeldValues.h).
     virtual void KeepState(int32_t place) = 0;
@@ -121,10 +127,10 @@ protected:
     void RefreshResults();
     // A typed value on trial: `store` stores it in the control object (false: the object refused it)
     // and the results are shown. A value the object refuses, or whose results raise an error or leave a
-    // shown number that is not finite or does not fit its label, is not taken: the control object, the
-    // boxes and the results are put back as they stood when the edit of the box began, and one message
-    // names the input (its caption) and the value as typed, with `reason` (none: results too large to
-    // show).
+    // shown number that is not finite or does not fit its label (ResultsRefusal), is not taken: the
+    // control object, the boxes and the results are put back as they stood when the edit of the box
+    // began, and one message names the input (its caption) and the value as typed, with `reason`, or
+    // else the ResultsRefusal (neither: results too large to show).
     void TryInput(QLineEdit* box, QLabel* caption, const QString& typed, const std::function<bool()>& store,
                   const std::string& reason = {});
     // A typed value that is not taken without a trial (a number too large to hold): the window is put
@@ -146,9 +152,10 @@ protected:
     void EndEdit() { editing_ = kNoEdit; }
     // A change of a list or a check box on trial, as a typed value is tried (TryInput): `store` stores
     // the choice and the results are shown. A choice whose results raise an error or leave a shown
-    // number that is not finite or does not fit its label is not taken: the control object is as
-    // before, the window shows it again (`restore` puts the control back to its previous choice, the
-    // boxes keep their texts), and one message names the choice (`choice`, as the control shows it).
+    // number that is not finite or does not fit its label (ResultsRefusal) is not taken: the control
+    // object is as before, the window shows it again (`restore` puts the control back to its previous
+    // choice, the boxes keep their texts), and one message names the choice (`choice`, as the control
+    // shows it) with the ResultsRefusal.
     void TryChoice(const std::string& choice, const std::function<void()>& store, const std::function<void()>& restore);
     // Notes the text of every box and the choice of every list as the window shows them now (after a
     // refresh and after each edit's handler): an edit that begins keeps them, and a refused edit takes
@@ -267,6 +274,13 @@ public:
 protected:
     using Base::Base;
     void SetDesignFlag(int16_t flag) override { rec_.CalDesignFlag = flag; }
+    // A control object that names the results it cannot show (ShownRangeRefusal) refuses by it.
+    std::string ResultsRefusal() override {
+        if constexpr (requires(Control & c) { c.ShownRangeRefusal(); })
+            return rec_.ShownRangeRefusal();
+        else
+            return {};
+    }
     void KeepState(int32_t place) override {
         held_.Take(place, [&] { return rec_; });
     }

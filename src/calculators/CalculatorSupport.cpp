@@ -102,8 +102,36 @@ std::string UnheldNumberRefusal(double typed, double us, units::Quantity q) {
            " to " + limit + in + ")";
 }
 
-std::string RefusedChoiceMessage(const std::string& choice) {
-    return choice + " cannot be used: the results would be too large to show.\rThe previous choice is kept.";
+std::string ResultRangeRefusal(const char* symbol, units::Quantity quantity,
+                               const std::function<double(int16_t)>& resultIn) {
+    for (const int16_t system : {kUSUnits, kSIUnits}) {
+        const double result = resultIn(system);
+        if (FitsSingle(result)) continue;
+        const std::string number = SevenDigits(result);
+        const std::string unit = units::Name(quantity, system);
+        const std::string limit = CStr(std::numeric_limits<float>::max());
+        return std::string(symbol) + " would be " + number + " " + unit + " in " + (system == kSIUnits ? "SI" : "US") +
+               " units, outside the numbers the calculator holds (-" + limit + " to " + limit + " " + unit + ")";
+    }
+    return "";
+}
+
+std::string ShownRangeRefusal(const std::string& symbol, const std::string& unit, double result, ShownRange range) {
+    // Compared in units of the last decimal shown, so that the range's own largest number is shown.
+    const double scale = std::pow(10.0, range.Decimals);
+    const double shown = std::round(result * scale);
+    if (std::isfinite(shown) && std::fabs(shown) <= std::round(range.Largest * scale)) return "";
+    char largest[32];
+    std::snprintf(largest, sizeof largest, "%.*f", range.Decimals, range.Largest);
+    const std::string in = unit.empty() ? "" : " " + unit;
+    const std::string value = std::isfinite(shown) ? " " + SevenDigits(shown / scale) + in + "," : "";
+    return symbol + " would be" + value + " outside the numbers the calculator shows (-" + largest + " to " + largest +
+           in + ")";
+}
+
+std::string RefusedChoiceMessage(const std::string& choice, const std::string& reason) {
+    return choice + " cannot be used: " + (reason.empty() ? "the results would be too large to show" : reason) +
+           ".\rThe previous choice is kept.";
 }
 
 HeldReports::HeldReports() : previous_(GetMsgBoxService()) { SetMsgBoxService(this); }

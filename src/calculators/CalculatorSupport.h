@@ -3,6 +3,7 @@
 // force, the form a box shows an input in, the exposure list of the edition in force, and the number a
 // calculator box stores.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -95,9 +96,43 @@ std::string SevenDigits(double value);
 // "the number is outside the numbers the calculator holds (-3.402823E+38 to 3.402823E+38)", or "in US
 // units it would be 6.265664E+39 psf, outside ... psf)"; "" when it is held.
 std::string UnheldNumberRefusal(double typed, double us, units::Quantity q);
+// Why a calculator's result cannot stand: `symbol` ("p", "F", "Lh = 2 H"), which `resultIn` gives
+// unrounded in the unit of `quantity` of a unit system (kUSUnits or kSIUnits), lies beyond the
+// numbers a single holds in one of them. A switch of units cannot be refused, so an input or a
+// choice is taken only when its result fits in both: "p would be 2.088555E+39 psf in US units,
+// outside the numbers the calculator holds (-3.402823E+38 to 3.402823E+38 psf)". "" when it fits.
+std::string ResultRangeRefusal(const char* symbol, units::Quantity quantity,
+                               const std::function<double(int16_t system)>& resultIn);
+// The numbers a result's place shows, in the unit shown: up to Largest, with the decimals of the
+// result's pattern. A larger result would run past its place, so a typed value or a choice that leads
+// to one is refused, naming the range (ShownRangeRefusal).
+struct ShownRange {
+    double Largest;
+    int Decimals;
+};
+// Seven digits before the point: a single's shortest text has seven significant digits, and from
+// 1E+07 on it turns to E notation, wider than the place of a pressure or a force (p and F of the
+// pressure calculators, qz of the velocity pressure calculator).
+inline constexpr ShownRange kSevenDigits{9999999, 0};
+// `count` characters, the point among them, with `decimals` decimals: the number of largest
+// magnitude whose text fills a place of that many characters. In the windows' face a term of the gust
+// effect factor and eccentricity calculators shows seven (99999.9 with one decimal, 9999.99 with two),
+// a force coefficient of the external pressure calculator six (999.99).
+constexpr ShownRange Characters(int count, int decimals) {
+    double largest = 1;
+    for (int d = decimals > 0 ? decimals + 1 : 0; d < count; ++d) largest *= 10;
+    double step = 1;
+    for (int d = 0; d < decimals; ++d) step /= 10;
+    return {largest - step, decimals};
+}
+// Why a result cannot be shown in its place: `result`, in `unit` ("" for a number without one),
+// rounded to the range's decimals lies beyond it, or is no finite number. Names the result and the
+// range: "z\u0304 would be 100000 ft, outside the numbers the calculator shows (-99999.9 to 99999.9 ft)";
+// "qz would be outside the numbers ..." where the result is no number at all; "" when it can be shown.
+std::string ShownRangeRefusal(const std::string& symbol, const std::string& unit, double result, ShownRange range);
 // The message of a choice of a list or a check box that is not taken, by the choice as the control
-// shows it.
-std::string RefusedChoiceMessage(const std::string& choice);
+// shows it, with the reason; without a reason, results too large to show.
+std::string RefusedChoiceMessage(const std::string& choice, const std::string& reason = {});
 
 // While it lives, error reports are held back: their boxes are not shown, and Reported() tells
 // whether any came. A calculator tries a typed value under it before it takes the value, so that a

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <limits>
 
-#include "calculators/CalculatorSupport.h"
 #include "model/RecordChanges.h"
 #include "platform/VbConvert.h"
 
@@ -48,25 +47,7 @@ double InputTerm(float stored, double toShown) {
 }
 
 std::string ShownRangeRefusal(const char* symbol, units::Quantity quantity, double result) {
-    if (std::fabs(result) < kShownResultLimit) return "";
-    const std::string unit = units::Name(quantity);
-    const std::string limit = std::to_string(static_cast<int64_t>(kShownResultLimit) - 1);
-    return std::string(symbol) + " would be " + SevenDigits(result) + " " + unit +
-           ", outside the numbers the calculator shows (-" + limit + " to " + limit + " " + unit + ")";
-}
-
-std::string ResultRangeRefusal(const char* symbol, units::Quantity quantity,
-                               const std::function<double(int16_t)>& resultIn) {
-    for (const int16_t system : {kUSUnits, kSIUnits}) {
-        const double result = resultIn(system);
-        if (FitsSingle(result)) continue;
-        const std::string number = SevenDigits(result);
-        const std::string unit = units::Name(quantity, system);
-        const std::string limit = CStr(std::numeric_limits<float>::max());
-        return std::string(symbol) + " would be " + number + " " + unit + " in " + (system == kSIUnits ? "SI" : "US") +
-               " units, outside the numbers the calculator holds (-" + limit + " to " + limit + " " + unit + ")";
-    }
-    return "";
+    return ShownRangeRefusal(symbol, units::Name(quantity), result, kSevenDigits);
 }
 
 float ShownResult(double shown) {

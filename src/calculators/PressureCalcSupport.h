@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "calculators/CalculatorSupport.h"
 #include "model/Units.h"
 #include "platform/VbError.h"
 
@@ -45,19 +46,10 @@ double InputTerm(float stored, double toShown);
 // kN. A result beyond a single is an overflow (6).
 float ShownResult(double shown);
 
-// Why a pressure calculator's result cannot stand: `symbol` ("p" or "F"), which `resultIn` gives
-// unrounded in the unit of `quantity` of a unit system (kUSUnits or kSIUnits), lies beyond the
-// numbers a single holds in one of them. A switch of units cannot be refused, so an input or a
-// choice is taken only when its result fits in both: "p would be 2.088555E+39 psf in US units,
-// outside the numbers the calculator holds (-3.402823E+38 to 3.402823E+38 psf)". "" when it fits.
-std::string ResultRangeRefusal(const char* symbol, units::Quantity quantity,
-                               const std::function<double(int16_t system)>& resultIn);
-// A typed value's result the calculator shows: up to seven digits before the point in the unit shown
-// (a single's shortest text has seven significant digits, and from 1E+07 on it turns to E notation,
-// wider than the result's place). Why the result of a typed value cannot be shown: "p would be
-// 2.469136E+07 psf, outside the numbers the calculator shows (-9999999 to 9999999 psf)"; "" when it
+// A result the calculator shows: up to seven digits before the point in the unit shown
+// (calculators::kSevenDigits). Why the result of a typed value or a choice cannot be shown: "p would
+// be 2.469136E+07 psf, outside the numbers the calculator shows (-9999999 to 9999999 psf)"; "" when it
 // can. A result handed over or grown by a switch of units is shown in the digits that fit instead.
-inline constexpr double kShownResultLimit = 1e7;
 std::string ShownRangeRefusal(const char* symbol, units::Quantity quantity, double result);
 // Why a change of a pressure calculator's state (an input, a choice) cannot be made: the ResultRefusal
 // of a copy with the change made; "" when it can.

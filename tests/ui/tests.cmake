@@ -58,6 +58,7 @@ list(APPEND TEST_SOURCES
   ui/calculators/DetailsSweepTest.cpp
   ui/calculators/ExternPresWindowTest.cpp
   ui/calculators/PressureCalculatorWindowsTest.cpp
+  ui/calculators/ResultRangeRefusalsTest.cpp
   ui/calculators/RowLayoutWindowsTest.cpp
   ui/calculators/frmDetailsGustTest.cpp
   ui/calculators/frmDetailsVelPresTest.cpp

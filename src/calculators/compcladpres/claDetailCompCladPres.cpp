@@ -44,7 +44,12 @@ std::string claDetailCompCladPres::ShownResultRefusal(int16_t Index, double Valu
     if (!FitsSingle(Value) || !FitsSingle(stored)) return "";
     claDetailCompCladPres with = *this;
     with.dimension_[static_cast<size_t>(Index)] = static_cast<float>(stored);
-    return calculators::ShownRangeRefusal("p", units::Pressure, with.ResultIn(units::SystemInForce()));
+    return with.ShownRangeRefusal();
+}
+
+std::string claDetailCompCladPres::ShownRangeRefusal() const {
+    if (structureType_ != 0 && structureType_ != 1) return "";
+    return calculators::ShownRangeRefusal("p", units::Pressure, ResultIn(units::SystemInForce()));
 }
 
 std::string claDetailCompCladPres::ResultRefusal() const {

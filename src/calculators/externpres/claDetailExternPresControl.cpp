@@ -193,8 +193,18 @@ std::string claDetailExternPresControl::DimensionRefusal(int16_t Index, float Va
         if (!refusal.empty()) return refusal;
     }
     const double stored = std::isfinite(Value) ? StoredForm(kind, Value) : Value;
-    if (!FitsSingle(stored)) return "the number is too large";
-    return "";
+    const units::Quantity quantity = kind == Kind::Length ? units::Length
+                                     : kind == Kind::Area ? units::Area
+                                     : kind == Kind::Qz   ? units::Pressure
+                                                          : units::Plain;
+    return calculators::UnheldNumberRefusal(Value, stored, quantity);
+}
+
+std::string claDetailExternPresControl::ShownRangeRefusal() const {
+    // ASCE 7 Table 6-22: Cf = 4.0 e^2 - 5.9 e + 4.0 (square), 3.4 e^2 - 4.7 e + 3.4 (triangle) grows
+    // with the square of the solidity ratio typed.
+    if (structureType_ != 7) return "";
+    return calculators::ShownRangeRefusal("Cf", "", TrussedTowerCf(), calculators::Characters(6, 2));
 }
 
 bool claDetailExternPresControl::SetDimension(int16_t /*Convert*/, int16_t Index, float Value) {

@@ -50,9 +50,13 @@ public:
     // stored and the result is false.
     bool SetDimension(int16_t Convert, int16_t Index, float Value);
     // Why SetDimension would refuse Value for input Index (the roof-slope rule's "a roof angle must be
-    // at least 0 and less than 90 degrees", "the number is too large"); "" when it would take it or
-    // ignore it.
+    // at least 0 and less than 90 degrees", a stored form beyond a single named with the range a single
+    // holds: calculators::UnheldNumberRefusal); "" when it would take it or ignore it.
     std::string DimensionRefusal(int16_t Index, float Value) const;
+    // Why the result of the inputs held cannot be shown: a trussed tower's Cf beyond the six characters
+    // of its place (999.99: calculators::ShownRangeRefusal); "" when it can. The other results are read
+    // from the standard's figures and tables, whose coefficients end well within it.
+    std::string ShownRangeRefusal() const;
     // Convert non-zero: the stored value; 0: the display value rounded by its pattern ("#0.0",
     // "##0.0" for a roof angle in degrees). Unused inputs read 0.
     float Dimension(int16_t Convert, int16_t Index) const;

@@ -408,9 +408,10 @@ void frmDetailsExternPres::InputChanged(int index, const QString& text) {
     const auto value = calculators::InputNumber(text.toStdString());
     if (!value) {
         // Not a number yet ("", "."): the stored input and the result stay. A number beyond a single
-        // is said to be so.
-        if (calculators::IsNumberText(text.toStdString()))
-            RefuseInput(box, caption, text, "the number is too large");
+        // is refused naming the range a single holds.
+        if (const auto number = units::TypedNumber(text.toStdString());
+            number && calculators::IsNumberText(text.toStdString()))
+            RefuseInput(box, caption, text, calculators::UnheldNumberRefusal(*number, *number, units::Plain));
         else
             NoteTyping(box);
         return;

@@ -35,4 +35,12 @@ float claDetailEccenControl::Eccen(int16_t Convert) {
     });
 }
 
+std::string claDetailEccenControl::ShownRangeRefusal() {
+    if (std::string why = claDetailGustControl::ShownRangeRefusal(); !why.empty()) return why;
+    if (CheckNumbers() != 0) return "";
+    const double e = library_.Eccentricity(eQ_, eR_, Terms());
+    return calculators::ShownRangeRefusal("e", LengthUnitLabel(), e * (units::SIInForce() ? units::kFtToM : 1.0),
+                                          calculators::Characters(7, 1));
+}
+
 }  // namespace brv

@@ -17,6 +17,8 @@ public:
     float eQ(int16_t Convert);
     // e in ft; display: "0.0", in m under SI.
     float Eccen(int16_t Convert);
+    // The terms' refusal, then e's, shown in a place of seven characters as the terms are.
+    std::string ShownRangeRefusal() override;
 
 private:
     float eR_ = 0, eQ_ = 0;

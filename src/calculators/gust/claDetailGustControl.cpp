@@ -1,9 +1,12 @@
 #include "calculators/gust/claDetailGustControl.h"
 
+#include <limits>
+
 #include "calculators/CalculatorSupport.h"
 #include "factors/LoadRules.h"
 #include "model/Units.h"
 #include "platform/ErrorReport.h"
+#include "platform/VbConvert.h"
 #include "platform/VbError.h"
 
 namespace brv {
@@ -84,15 +87,19 @@ int16_t claDetailGustControl::CheckNumbers() const {
     return 3600.0 * n1_ <= 1.0 ? 1 : 0;
 }
 
-GustTerms claDetailGustControl::Terms() {
+const GustTerms& claDetailGustControl::Computed() {
     const Key key{calculators::EffectiveExposure(exposureIndex_), RigidFlexFlag, h_, b_, l_, n1_, beta_, v_};
     if (!lastKey_ || !(*lastKey_ == key)) {
         lastKey_ = key;
         lastTerms_ = Compute();
     }
+    return lastTerms_;
+}
+
+GustTerms claDetailGustControl::Terms() {
     // The window shows the terms and the report prints them with their formulas: a term that is no
     // finite number fails every getter, so the window refuses the input that led to it.
-    const GustTerms& t = lastTerms_;
+    const GustTerms& t = Computed();
     for (const float term : {t.c,  t.l,  t.EpsilonBar, t.Zmin, t.AlphaBar, t.bBar, t.Zbar, t.Lz, t.Q,  t.Iz, t.gR,
                              t.Vz, t.N1, t.Rn,         t.EtaH, t.EtaB,     t.EtaL, t.Rh,   t.RB, t.RL, t.R,  t.G})
         calculators::FiniteResult(term);
@@ -108,9 +115,9 @@ GustTerms claDetailGustControl::Compute() {
     in.n1 = n1_;
     in.Beta = beta_;
     in.V = v_;
-    if (RigidFlexFlag == 0 && CheckNumbers() == 0) return library_.FlexGustTerms(in);
+    if (RigidFlexFlag == 0 && CheckNumbers() == 0) return library_.FlexGustTerms(in, &lastComputed_);
     // The rigid set gives z-bar, Lz, Q and Iz of a flexible structure that lacks an input too.
-    GustTerms t = library_.RigidGustTerms(in);
+    GustTerms t = library_.RigidGustTerms(in, &lastComputed_);
     if (RigidFlexFlag == 0) t.G = 0;
     return t;
 }
@@ -160,5 +167,49 @@ float claDetailGustControl::RB(int16_t Convert) { return Term("RB", Convert, &Gu
 float claDetailGustControl::RL(int16_t Convert) { return Term("RL", Convert, &GustTerms::RL, 1.0, "0.00"); }
 float claDetailGustControl::R(int16_t Convert) { return Term("R", Convert, &GustTerms::R, 1.0, "0.00"); }
 float claDetailGustControl::G() { return Term("G", 0, &GustTerms::G, 1.0, "0.00"); }
+
+std::string claDetailGustControl::ShownRangeRefusal() {
+    const GustTerms& t = Computed();
+    // A term beyond a single (3600 n1 of gR, V-bar of an absurd speed) leaves the library no terms.
+    if (!lastComputed_) {
+        const std::string limit = CStr(std::numeric_limits<float>::max());
+        return "the terms of G would be outside the numbers the calculator holds (-" + limit + " to " + limit + ")";
+    }
+    const bool si = units::SIInForce();
+    const double length = si ? units::kFtToM : 1.0;
+    const std::string ft = LengthUnitLabel(), speed = VelocityUnitLabel(2);
+    // The calculated terms row by row, as the window shows them; a rigid structure has no flexible ones.
+    const struct Shown {
+        const char* Symbol;
+        std::string Unit;
+        double Value;
+        int Decimals;
+        bool Flexible;
+    } terms[] = {
+        {"z\u0304", ft, t.Zbar * length, 1, false},
+        {"Vz\u0304", speed, t.Vz * length, si ? 1 : 2, true},
+        {"Lz\u0304", ft, t.Lz * length, 1, false},
+        {"N1", "", t.N1, 2, true},
+        {"Rn", "", t.Rn, 2, true},
+        {"Q", "", t.Q, 2, false},
+        {"\u03b7h", "", t.EtaH, 2, true},
+        {"Rh", "", t.Rh, 2, true},
+        {"Iz\u0304", "", t.Iz, 2, false},
+        {"\u03b7B", "", t.EtaB, 2, true},
+        {"RB", "", t.RB, 2, true},
+        {"gR", "", t.gR, 2, true},
+        {"\u03b7L", "", t.EtaL, 2, true},
+        {"RL", "", t.RL, 2, true},
+        {"R", "", t.R, 2, true},
+        {"G", "", t.G, 2, false},
+    };
+    for (const Shown& s : terms) {
+        if (s.Flexible && RigidFlexFlag != 0) continue;
+        std::string why =
+            calculators::ShownRangeRefusal(s.Symbol, s.Unit, s.Value, calculators::Characters(7, s.Decimals));
+        if (!why.empty()) return why;
+    }
+    return "";
+}
 
 }  // namespace brv

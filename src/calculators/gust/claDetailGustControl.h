@@ -78,11 +78,20 @@ public:
     float R(int16_t Convert);
     float G();  // rounded to two decimals
 
+    // Why the terms of the inputs held cannot be shown: the first, in the order the window shows them,
+    // that is no finite number or lies beyond the seven characters of its place (99999.9 with one
+    // decimal, 9999.99 with two: calculators::ShownRangeRefusal), or the range a single holds where the
+    // library could form no finite term; "" when every term can be shown.
+    virtual std::string ShownRangeRefusal();
+
 protected:
     explicit claDetailGustControl(const char* className);
     // 1 when the flexible structure lacks one of L, h, B, V, n1 and the damping ratio.
     int16_t CheckNumbers() const;
     GustTerms Terms();
+    // The terms of the inputs held as the library gives them, a term that is no finite number among
+    // them (Terms checks them).
+    const GustTerms& Computed();
     GustTerms Compute();
     template <class F>
     auto Trap(const char* source, F&& body) {
@@ -99,6 +108,7 @@ protected:
     };
     std::optional<Key> lastKey_;
     GustTerms lastTerms_;
+    bool lastComputed_ = true;  // the library gave every term of the last inputs
 
     const char* className_;
     int16_t exposureIndex_ = 2;

@@ -136,7 +136,9 @@ float claDetailVelPres::V(int16_t Convert) {
 
 // ---- factors, all from the library ----
 
-VelocityPressureTerms claDetailVelPres::Terms() {
+VelocityPressureTerms claDetailVelPres::Terms() { return Checked(Computed()); }
+
+const VelocityPressureTerms& claDetailVelPres::Computed() {
     const Key key{structureTypeIndex_,
                   kdFlag_,
                   importanceFactorIndex_,
@@ -150,7 +152,7 @@ VelocityPressureTerms claDetailVelPres::Terms() {
                   x_,
                   v_,
                   units::SIInForce()};
-    if (lastKey_ && *lastKey_ == key) return Checked(lastTerms_);
+    if (lastKey_ && *lastKey_ == key) return lastTerms_;
     VelocityPressureInputs in;
     in.z = z_;
     in.ExposureIndex = calculators::EffectiveExposure(exposureIndex_);
@@ -167,7 +169,7 @@ VelocityPressureTerms claDetailVelPres::Terms() {
     in.MapIndex = alaskaMapFlag_ != 0 ? int16_t(1) : int16_t(0);
     lastTerms_ = library_.vp.Terms(in);
     lastKey_ = key;
-    return Checked(lastTerms_);
+    return lastTerms_;
 }
 
 // The window shows the factors and the report prints them with the Lh of K2 and K3: a term that is no
@@ -241,6 +243,20 @@ float claDetailVelPres::qz(int16_t Convert) {
         if (Convert != 0) return q;
         return static_cast<float>(ParseNumber(units::DisplayUnits::InForce().Pressure(q)));
     });
+}
+std::string claDetailVelPres::ShownRangeRefusal() {
+    const VelocityPressureTerms& t = Computed();
+    // The Lh of K2 and K3 is no finite number only where it is 2 H (H / Lh over 0.5).
+    if (topoShapeIndex_ != 0 && !std::isfinite(t.Lh)) {
+        const std::string why = calculators::ResultRangeRefusal("Lh = 2 H", units::Length, [&](int16_t system) {
+            return 2.0 * h_ * (system == kSIUnits ? units::kFtToM : 1.0);
+        });
+        if (!why.empty()) return why;
+    }
+    const float q = t.q;
+    return calculators::ShownRangeRefusal("qz", units::Name(units::Pressure),
+                                          double(q) * units::DisplayUnits::InForce().PressureFactor,
+                                          calculators::kSevenDigits);
 }
 std::string claDetailVelPres::PressureUnitLabel() { return " " + units::Name(units::Pressure); }
 std::string claDetailVelPres::LengthUnitLabel() { return units::Name(units::Length); }

@@ -71,6 +71,10 @@ public:
     float Kd();
     // qz in psf; the display form as the result tables show q (psf one decimal, kPa two).
     float qz(int16_t Convert);
+    // Why the factors of the inputs held cannot be shown: the Lh of K2 and K3 (2 H where H / Lh exceeds
+    // 0.5, ASCE 7 Figure 6-4) beyond the numbers a single holds in US units, or qz beyond the seven
+    // digits its place shows in the unit shown (calculators::ShownRangeRefusal); "" when they can.
+    std::string ShownRangeRefusal();
     std::string PressureUnitLabel();
     std::string LengthUnitLabel();
     std::string VelocityUnitLabel();
@@ -80,6 +84,9 @@ public:
 
 private:
     VelocityPressureTerms Terms();
+    // The factors of the inputs held as the library gives them, a term that is no finite number among
+    // them (Terms checks them).
+    const VelocityPressureTerms& Computed();
     const VelocityPressureTerms& Checked(const VelocityPressureTerms& t) const;
     template <class F>
     auto Trap(const char* source, F&& body);

@@ -88,9 +88,14 @@ std::string claDetailWindPres::ShownResultRefusal(int16_t Index, double Value) c
     if (!FitsSingle(Value) || !FitsSingle(stored)) return "";
     claDetailWindPres with = *this;
     with.dimension_[static_cast<size_t>(Index)] = static_cast<float>(stored);
+    return with.ShownRangeRefusal();
+}
+
+std::string claDetailWindPres::ShownRangeRefusal() const {
+    if (structureType_ < 0 || structureType_ > 3) return "";
     const bool force = structureType_ == 3;
     return calculators::ShownRangeRefusal(force ? "F" : "p", force ? units::Force : units::Pressure,
-                                          with.ResultIn(units::SystemInForce()));
+                                          ResultIn(units::SystemInForce()));
 }
 
 std::string claDetailWindPres::ResultRefusal() const {

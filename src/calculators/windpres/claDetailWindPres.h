@@ -53,6 +53,8 @@ public:
     // Why a value typed into input Index cannot be taken though the input holds it: its result lies
     // beyond the numbers the calculator shows (calculators::ShownRangeRefusal); "" when it can.
     std::string ShownResultRefusal(int16_t Index, double Value) const;
+    // The same of the values held (a choice of structure type or pressure kind on trial).
+    std::string ShownRangeRefusal() const;
     // Convert not 0: the stored value; 0: the value as its box shows it (calculators::InputShown): a
     // coefficient handed over from a result cell with the decimals of its cell, one typed as typed.
     float WPDimension(int16_t Convert, int16_t Index) const;
