@@ -204,7 +204,14 @@ std::string claDetailExternPresControl::ShownRangeRefusal() const {
     // ASCE 7 Table 6-22: Cf = 4.0 e^2 - 5.9 e + 4.0 (square), 3.4 e^2 - 4.7 e + 3.4 (triangle) grows
     // with the square of the solidity ratio typed.
     if (structureType_ != 7) return "";
-    return calculators::ShownRangeRefusal("Cf", "", TrussedTowerCf(), calculators::Characters(6, 2));
+    constexpr calculators::ShownRange kPlace = calculators::Characters(6, 2);
+    if (std::string why = calculators::ShownRangeRefusal("Cf", "", TrussedTowerCf(), kPlace); !why.empty()) return why;
+    // The window's choices (the cross section, the wind direction, round members) are taken without a
+    // trial, so none may carry the coefficient past its place: the solidity ratio is judged by the
+    // largest Cf they give, a square tower's with flat members and the wind diagonal to a face (the
+    // factor 1 + 0.75 e, at most 1.2; round members only lower it).
+    const float largest = Shown2(claMWFRS_Factors().TrussedTowerCf(0, DimensionValues[2], false, true));
+    return calculators::ShownRangeRefusal("Cf of a square tower with the wind diagonal to a face", "", largest, kPlace);
 }
 
 bool claDetailExternPresControl::SetDimension(int16_t /*Convert*/, int16_t Index, float Value) {

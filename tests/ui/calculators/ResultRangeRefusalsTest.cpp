@@ -89,7 +89,9 @@ const QString k3E38 = "3" + QString(38, '0');
 // times the denominator, so e = eQ: 100000.5 ft is past 99999.9, 99999.9 is shown whole. Trussed tower, square, wind
 // normal to a face, flat members (ASCE 7 Table 6-22): Cf = 4.0 e^2 - 5.9 e
 // + 4.0 with e = 1700.5 % = 17.005: 1156.6801 - 100.3295 + 4 = 1060.35, past the 999.99 of its place;
-// e = 1640 % = 16.4: 1075.84 - 96.76 + 4 = 983.08, shown whole.
+// e = 1640 % = 16.4: 1075.84 - 96.76 + 4 = 983.08 fits, but the wind diagonal to a face, a choice of the
+// same window, takes 1.2 of it (1 + 0.75 e, at most 1.2): 1179.7, past its place, so 1640 is refused;
+// e = 1500 % = 15: 900 - 88.5 + 4 = 815.50, and 978.60 diagonally, shown whole either way.
 // Chimney h typed in SI as 3E+38 m is 3E+38 / 0.3048 = 9.84252E+38 ft, beyond a single.
 TEST_F(ResultRangeRefusalsTest, AValueWhoseResultCannotBeShownIsRefusedNamingTheRange) {
     const std::string qz = "qz would be 4.37376E+07 psf, " + kShows + " (-9999999 to 9999999 psf)";
@@ -196,9 +198,25 @@ TEST_F(ResultRangeRefusalsTest, AValueWhoseResultCannotBeShownIsRefusedNamingThe
          kUSUnits,
          {{Chosen, "cboStructuretype", "Trussed Tower"}},
          {Typed, "txtInput_2", "1640"},
+         Kept("\u03b5", "1640",
+              "Cf of a square tower with the wind diagonal to a face would be 1179.7, " + kShows +
+                  " (-999.99 to 999.99)")},
+        {"frmDetailsExternPres",
+         false,
+         kUSUnits,
+         {{Chosen, "cboStructuretype", "Trussed Tower"}},
+         {Typed, "txtInput_2", "1500"},
          "",
          "lblOutput",
-         "983.08"},
+         "815.5"},
+        {"frmDetailsExternPres",
+         false,
+         kUSUnits,
+         {{Chosen, "cboStructuretype", "Trussed Tower"}, {Typed, "txtInput_2", "1500"}},
+         {Chosen, "cboCombo1", "Diagonal to face"},
+         "",
+         "lblOutput",
+         "978.6"},
         {"frmDetailsExternPres",
          false,
          kUSUnits,
