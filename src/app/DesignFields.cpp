@@ -386,13 +386,12 @@ Row<I> CommonRoofSection() {
     return row;
 }
 
-// An attached section is open only through its "Enclosure is Open" box: the main section's class
-// passes to every section (claDataMainBdg::SetEnclosureIndex), and the box alone takes one out of it.
-// A section held open beside a building that is not is the box ticked over the building's class, so
+// An attached section is open only through its "Enclosure is Open" box (claDataSatBdg::HeldOpenIsTheBox):
+// a section held open beside a building that is not is the box ticked over the building's class, so
 // that clearing the box gives the section the building's enclosure. (Earlier files kept a ticked
 // section as open, with its box or without it, and lost the class under it.)
 void OpenOnlyThroughItsBox(const DesignSectionImage& main, DesignSectionImage& section) {
-    if (section.EnclosureIndex != kOpenBuilding || main.EnclosureIndex == kOpenBuilding) return;
+    if (!claDataSatBdg::HeldOpenIsTheBox(section.EnclosureIndex, main.EnclosureIndex)) return;
     section.EnclosureCheckBoxValue = 1;
     section.EnclosureIndex = main.EnclosureIndex;
 }

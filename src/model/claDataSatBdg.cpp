@@ -149,14 +149,16 @@ int16_t claDataSatBdg::OwnEnclosureIndex() {
     return enclosureIndex_;
 }
 
+bool claDataSatBdg::HeldOpenIsTheBox(int16_t Own, int16_t Main) {
+    return Own == kOpenBuilding && Main != kOpenBuilding;
+}
+
 bool claDataSatBdg::OpenThroughItsBox() {
     if (enclosureCheckBox_ != 0) return true;
-    if (IsCommonRoof() || ISMainFlag || enclosureIndex_ != kOpenBuilding) return false;
-    // An attached section is open only through its box: one held open beside a building that is not is
-    // the box ticked over the building's class, as a design file holding it so opens.
+    if (IsCommonRoof() || ISMainFlag) return false;
     claCurrentStruct* current = DataContainer().CurrentStructData();
     claDataSatBdg* main = current ? current->MainSection() : nullptr;
-    return main && main != this && main->EnclosureIndex() != kOpenBuilding;
+    return main && main != this && HeldOpenIsTheBox(enclosureIndex_, main->EnclosureIndex());
 }
 
 void claDataSatBdg::SetEnclosureIndex(int16_t Value) { changes_.Set("EnclosureIndex_Let", enclosureIndex_, Value); }

@@ -70,6 +70,11 @@ public:
     // Whether the section stands open through its "Enclosure is Open" box: ticked, or an attached
     // section held open beside a building that is not (the box ticked, as a design file reads it).
     bool OpenThroughItsBox();
+    // An attached section is open only through its box: the main section's class passes to every
+    // section, and the box alone takes one out of it. So an attached section held open (Own 0) beside a
+    // building that is not (Main) is the box ticked over the building's class. The one rule of the
+    // record and of the design file's reader and writer.
+    static bool HeldOpenIsTheBox(int16_t Own, int16_t Main);
     int16_t ParapetEnclosureIndex();
     void SetParapetEnclosureIndex(int16_t Value);
     int16_t SatConnWallIndex();
