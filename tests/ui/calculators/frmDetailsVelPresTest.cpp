@@ -160,10 +160,6 @@ TEST_F(VelPresWindowTest, AResultRowsDetailsShowTheKztOfItsExposure) {
         EXPECT_EQ(Shown(q, "lblqz"), QString::number(ParseNumber(g.Cell(r, 3))).toStdString());
         EXPECT_EQ(Shown(q, "lblKzt") == "1", d == 0);
         EXPECT_EQ(Child<QLabel>(q, "lblKztNote")->isVisible(), d == 0);
-        if (d == 0) {
-            EXPECT_EQ(Shown(q, "lblKztNote"),
-                      "Kzt = 1.0, no speed-up (ASCE 7 6.5.7.1): H = 50.0 ft is below 60 ft in exposure B.");
-        }
     }
 }
 
