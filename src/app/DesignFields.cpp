@@ -634,6 +634,14 @@ Row<I> KdRow() {
     return row;
 }
 
+// A size of the hill as the file keeps it (ft): what its box shows, in the unit system of the design. In
+// US units the box shows tenths of a foot, as the getter gives them, and the file holds those, as it
+// always has. In SI units the box shows hundredths of a metre, which a tenth of a foot does not keep
+// (4.49 m is 14.731 ft, and 14.7 ft would open as 4.48 m; 4.80 m by 24.00 m, H/Lh 0.2, would open as
+// 4.79 m by 23.99 m and lose its speed-up): the file holds the size as stored, and opens showing the
+// same hundredths. A file of tenths of a foot keeps them either way.
+float TopoSizeKept(R& r, float stored, float tenths) { return r.Container.SysofUnits() == kSIUnits ? stored : tenths; }
+
 Rows<I> SiteRows() {
     return {
         Real(
@@ -701,13 +709,16 @@ Rows<I> SiteRows() {
             "LocalData.StructureIndex", &I::SiteStructureIndex, Code(kBuilding, kDomedStructure, "site structure kind"),
             [](R& r) { return r.Local.StructureIndex(); }, [](R& r, int16_t v) { r.Local.SetStructureIndex(v); }),
         Real(
-            "LocalData.TopoShape_H", &I::TopoShape_H, kNotNegative, [](R& r) { return r.Local.TopoShape_H(1); },
+            "LocalData.TopoShape_H", &I::TopoShape_H, kNotNegative,
+            [](R& r) { return TopoSizeKept(r, r.Local.TopoShape_HFt(), r.Local.TopoShape_H(1)); },
             [](R& r, float v) { r.Local.SetTopoShape_H(1, v); }),
         Real(
-            "LocalData.TopoShape_x", &I::TopoShape_x, kAnyNumber, [](R& r) { return r.Local.TopoShape_x(1); },
+            "LocalData.TopoShape_x", &I::TopoShape_x, kAnyNumber,
+            [](R& r) { return TopoSizeKept(r, r.Local.TopoShape_xFt(), r.Local.TopoShape_x(1)); },
             [](R& r, float v) { r.Local.SetTopoShape_x(1, v); }),
         Real(
-            "LocalData.TopoShape_Lh", &I::TopoShape_Lh, kNotNegative, [](R& r) { return r.Local.TopoShape_Lh(1); },
+            "LocalData.TopoShape_Lh", &I::TopoShape_Lh, kNotNegative,
+            [](R& r) { return TopoSizeKept(r, r.Local.TopoShape_LhFt(), r.Local.TopoShape_Lh(1)); },
             [](R& r, float v) { r.Local.SetTopoShape_Lh(1, v); }),
         Int(
             "LocalData.TopoShapeIndex", &I::TopoShapeIndex, Code(0, 3, "topography"),

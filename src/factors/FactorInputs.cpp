@@ -3,6 +3,7 @@
 #include "factors/LoadRules.h"
 
 #include "model/Codes.h"
+#include "model/Units.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
 #include "model/claDataLocal.h"
@@ -37,7 +38,7 @@ std::string SiteTopographyNote(const std::vector<int16_t>& exposures) {
     claDataLocal& local = DataContainer().LocalData();
     const int16_t shape = local.TopoShapeIndex();
     if (shape < 1 || shape > 3) return "";
-    return TopographyNote(shape, local.TopoShape_H(1), local.TopoShape_Lh(1), exposures);
+    return TopographyNote(shape, local.TopoShape_H(0), local.TopoShape_Lh(0), exposures);
 }
 
 VelocityPressureInputs VelocityPressureInForce(float z, int16_t LoadCase) {
@@ -52,6 +53,11 @@ VelocityPressureInputs VelocityPressureInForce(float z, int16_t LoadCase) {
     in.TopoH = topography ? local.TopoShape_H(1) : 0;
     in.TopoLh = topography ? local.TopoShape_Lh(1) : 0;
     in.TopoX = topography ? local.TopoShape_x(1) : 0;
+    // ASCE 7 6.5.7.1 is judged on the sizes as the location window shows them: in US units the tenths
+    // of a foot above, in SI units hundredths of a metre.
+    const bool si = topography && units::SIInForce();
+    in.TopoHShown = si ? local.TopoShape_H(0) : in.TopoH;
+    in.TopoLhShown = si ? local.TopoShape_Lh(0) : in.TopoLh;
     in.V = local.BasicWindSpeed(1);
     in.SpecificStructIndex = local.SpecificStructIndex;
     in.KdIsOne = dc.FactorData().KdFactorFlag() != 0;

@@ -16,12 +16,11 @@ namespace brv::factors {
 bool IsFlexible(float n1, float beta) { return n1 != 0 && n1 < 1 && beta != 0; }
 
 namespace {
-// The sizes compared are single-precision values of lengths entered to a tenth of a foot or a
-// hundredth of a metre: a ratio or a height that is the limit itself is taken as the limit.
+// The sizes compared are single-precision values of lengths shown to a few decimals: a ratio or a
+// height that is the limit itself is taken as the limit.
 constexpr double kSizeTolerance = 1e-6;
 
-// A length held in ft, in the unit system in force.
-double LengthInForce(double ft) { return units::SIInForce() ? ft * units::kFtToM : ft; }
+bool RatioBelowLeast(double H, double Lh) { return H < kTopographyLeastRatio * Lh * (1 - kSizeTolerance); }
 }  // namespace
 
 double TopographyLeastHeight(int16_t exposure) {
@@ -31,20 +30,19 @@ double TopographyLeastHeight(int16_t exposure) {
 
 bool TopographyCounts(int16_t exposure, double H, double Lh) {
     if (!(H > 0) || !(Lh > 0)) return true;
-    if (H < kTopographyLeastRatio * Lh * (1 - kSizeTolerance)) return false;
-    return LengthInForce(H) >= TopographyLeastHeight(exposure) * (1 - kSizeTolerance);
+    if (RatioBelowLeast(H, Lh)) return false;
+    return H >= TopographyLeastHeight(exposure) * (1 - kSizeTolerance);
 }
 
 std::string TopographyExclusion(int16_t exposure, double H, double Lh) {
     if (TopographyCounts(exposure, H, Lh)) return "";
-    if (H < kTopographyLeastRatio * Lh * (1 - kSizeTolerance))
-        return "H/Lh = " + ShownBelow(H / Lh, "0.00", kTopographyLeastRatio) + " is below 0.2";
+    if (RatioBelowLeast(H, Lh)) return "H/Lh = " + ShownBelow(H / Lh, "0.00", kTopographyLeastRatio) + " is below 0.2";
     const bool si = units::SIInForce();
     const double least = TopographyLeastHeight(exposure);
     const std::string unit = " " + units::Name(units::Length);
     const std::string letter(1, static_cast<char>('A' + std::clamp<int16_t>(exposure, 0, 3)));
-    return "H = " + ShownBelow(LengthInForce(H), si ? "0.00" : "0.0", least) + unit + " is below " + CStr(least) +
-           unit + " in exposure " + letter;
+    return "H = " + ShownBelow(H, si ? "0.00" : "0.0", least) + unit + " is below " + CStr(least) + unit +
+           " in exposure " + letter;
 }
 
 std::string TopographyNote(int16_t shape, double H, double Lh, const std::vector<int16_t>& exposures) {

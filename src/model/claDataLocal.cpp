@@ -114,6 +114,8 @@ float ShownIn(float stored, int16_t Convert, double factor, const char* usPatter
     if (Convert != 0 || !SIInForce()) return Shown(stored, usPattern);
     return Shown(static_cast<double>(stored) * factor, siPattern);
 }
+// The topographic sizes: metres keep two decimals, feet one.
+float TopoShapeIn(float stored, int16_t Convert) { return ShownIn(stored, Convert, kFtToM, "###.0", "###.00"); }
 }  // namespace
 
 float claDataLocal::BasicWindSpeed(int16_t ConvertFlag) const {
@@ -124,23 +126,21 @@ void claDataLocal::SetBasicWindSpeed(int16_t, float Value) {
     changes_.SetUS("BasicWindSpeed_Let", basicWindSpeed_, Value, kMphToMps);
 }
 void claDataLocal::SetBasicWindSpeedMph(float Value) { changes_.Set("BasicWindSpeed_Let", basicWindSpeed_, Value); }
+float claDataLocal::TopoShapeShown(float ft) { return TopoShapeIn(ft, 0); }
 float claDataLocal::TopoShape_Lh(int16_t ConvertFlag) const {
-    return changes_.Get("TopoShape_Lh_Get",
-                        [&] { return ShownIn(topoShapeLh_, ConvertFlag, kFtToM, "###.0", "###.00"); });
+    return changes_.Get("TopoShape_Lh_Get", [&] { return TopoShapeIn(topoShapeLh_, ConvertFlag); });
 }
 void claDataLocal::SetTopoShape_Lh(int16_t, float Value) {
     changes_.SetUS("TopoShape_Lh_Let", topoShapeLh_, Value, kFtToM);
 }
 float claDataLocal::TopoShape_x(int16_t ConvertFlag) const {
-    return changes_.Get("TopoShape_x_Get",
-                        [&] { return ShownIn(topoShapeX_, ConvertFlag, kFtToM, "###.0", "###.00"); });
+    return changes_.Get("TopoShape_x_Get", [&] { return TopoShapeIn(topoShapeX_, ConvertFlag); });
 }
 void claDataLocal::SetTopoShape_x(int16_t, float Value) {
     changes_.SetUS("TopoShape_x_Let", topoShapeX_, Value, kFtToM);
 }
 float claDataLocal::TopoShape_H(int16_t ConvertFlag) const {
-    return changes_.Get("TopoShape_H_Get",
-                        [&] { return ShownIn(topoShapeH_, ConvertFlag, kFtToM, "###.0", "###.00"); });
+    return changes_.Get("TopoShape_H_Get", [&] { return TopoShapeIn(topoShapeH_, ConvertFlag); });
 }
 void claDataLocal::SetTopoShape_H(int16_t, float Value) {
     changes_.SetUS("TopoShape_H_Let", topoShapeH_, Value, kFtToM);

@@ -62,6 +62,13 @@ public:
     void SetTopoShape_x(int16_t ConvertFlag, float Value);
     float TopoShape_H(int16_t ConvertFlag) const;
     void SetTopoShape_H(int16_t ConvertFlag, float Value);
+    // The topographic sizes as stored, ft, unrounded (what the setters put back with US units in force).
+    float TopoShape_LhFt() const { return topoShapeLh_; }
+    float TopoShape_xFt() const { return topoShapeX_; }
+    float TopoShape_HFt() const { return topoShapeH_; }
+    // A topographic size stored as `ft` as the location window shows it (the getters with ConvertFlag
+    // 0): ft to 0.1, or in SI units m to 0.01.
+    static float TopoShapeShown(float ft);
 
     float IncrementInterval(int16_t Convert) const;
     void SetIncrementInterval(int16_t Convert, float Value);

@@ -22,7 +22,9 @@ QFont FittedFont(const QFont& font, const QString& text, int room) {
 
 void FitNumberLabel(QLabel* label) {
     const QString text = label->text();
-    if (text.isEmpty() || Qt::mightBeRichText(text)) return;
+    // A sentence on as many lines as it takes (a word-wrapped label) is never cut at the label's edge:
+    // its numbers stay as written ("H/Lh = 0.1996 is below 0.2", not "2E-01").
+    if (text.isEmpty() || Qt::mightBeRichText(text) || label->wordWrap()) return;
     const QFontMetrics metrics = label->fontMetrics();
     const int room = label->contentsRect().width();
     const std::string fitted = FitNumbers(text.toStdString(), [&](const std::string& t) {

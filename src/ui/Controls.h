@@ -40,7 +40,7 @@ QFont FittedFont(const QFont& font, const QString& text, int room);
 
 // A label that shows a value read from elsewhere (a result, a details window's input) and is too
 // narrow for its number: the number shown whole with the digits that fit (FitNumbers), never cut at the
-// label's edge. Plain text only; a caption in rich text is left as it is.
+// label's edge. Plain text only; a caption in rich text and a sentence that wraps are left as they are.
 void FitNumberLabel(QLabel* label);
 
 // The objectName of element index of a control array.

@@ -16,6 +16,8 @@
 #include "OpeningsByWall.h"
 #include "app/modDesignFile.h"
 #include "building/RoofAreas.h"
+#include "factors/FactorInputs.h"
+#include "model/claDataLocal.h"
 #include "model/claDataStructure.h"
 #include "platform/ProfileDocument.h"
 #include "platform/VbConvert.h"
@@ -1113,6 +1115,79 @@ TEST_F(DesignFileTest, KeysMatchWithoutCaseAndNumbersTakeEitherDecimalPoint) {
     EXPECT_FLOAT_EQ(l.TopoShape_x(1), 12.3f);  // the getter shows one decimal
     // The whole value is read, however long.
     EXPECT_EQ(DataContainer().ProjComments(), comments + "\r\nend");
+}
+
+// The sizes of a hill open as their boxes showed them when the design was saved, in either unit
+// system. In SI units the boxes show hundredths of a metre, which a tenth of a foot does not keep:
+// 4.49 m is 14.731 ft, and 14.7 ft would open as 4.48 m; 24.00 m is 78.740 ft, and 78.7 ft would open
+// as 23.99 m. So a ridge 4.80 m by 24.00 m, whose H/Lh of 0.2 gives a speed-up in exposure C (ASCE 7
+// 6.5.7.1), keeps it after Open. In US units the file holds the tenths of a foot the boxes show, as it
+// always has (15.73 ft is shown and saved as 15.7 ft; 15.7 ft by 78.7 ft, 0.1995, gives no speed-up).
+// A file that holds tenths of a foot, as every earlier file does, opens and saves again unchanged in
+// either unit system (15.7 ft and 78.7 ft are shown as 4.79 m and 23.99 m).
+TEST_F(DesignFileTest, TheSizesOfAHillOpenAsTheirBoxesShowedThem) {
+    struct Case {
+        int16_t units;
+        float H, Lh, x;     // typed, in the unit system of the case
+        std::string shown;  // H, Lh and x as the boxes show them after Open
+        std::string saved;  // the keys' values the file holds, where they are given
+        bool speedUp;       // in exposure C after Open (H/Lh as shown, 6.5.7.1)
+    } cases[] = {
+        {kSIUnits, 4.49f, 24.00f, 3.05f, "4.49 24 3.05", "", false},
+        {kSIUnits, 4.80f, 24.00f, 0, "4.8 24 0", "", true},
+        {kUSUnits, 15.73f, 78.7f, -10.04f, "15.7 78.7 -10", "15.7 -10 78.7", false},
+    };
+    auto shown = [] {
+        claDataLocal& l = DataContainer().LocalData();
+        return CStr(l.TopoShape_H(0)) + " " + CStr(l.TopoShape_Lh(0)) + " " + CStr(l.TopoShape_x(0));
+    };
+    auto saved = [](const std::string& text) {
+        std::string values;
+        for (const char* key : {"LocalData.TopoShape_H=", "LocalData.TopoShape_x=", "LocalData.TopoShape_Lh="}) {
+            const size_t at = text.find(key) + std::string(key).size();
+            values += (values.empty() ? "" : " ") + text.substr(at, text.find('\r', at) - at);
+        }
+        return values;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        ResetServicesAndGlobals();
+        OneSectionBuilding();
+        DataContainer().SetSysofUnits(c.units);
+        claDataLocal& l = DataContainer().LocalData();
+        l.SetTopoShapeIndex(1);
+        l.SetTopoShape_H(0, c.H);
+        l.SetTopoShape_Lh(0, c.Lh);
+        l.SetTopoShape_x(0, c.x);
+        const std::string first = Save("hill.brv");
+        if (!c.saved.empty()) {
+            EXPECT_EQ(saved(first), c.saved);
+        }
+        ReleaseDataContainer();
+        ASSERT_TRUE(FileHandler().LoadData(&Host, Path("hill.brv"))) << FileHandler().LastRefusal();
+        EXPECT_EQ(DataContainer().SysofUnits(), c.units);
+        EXPECT_EQ(shown(), c.shown);
+        EXPECT_EQ(factors::SiteTopographyNote({kExposureC}).empty(), c.speedUp);
+        EXPECT_EQ(FirstDifference(Save("again.brv"), first), "");
+    }
+
+    // An earlier file: tenths of a foot.
+    for (int16_t units : {kUSUnits, kSIUnits}) {
+        SCOPED_TRACE(units);
+        ResetServicesAndGlobals();
+        OneSectionBuilding();
+        DataContainer().SetSysofUnits(units);
+        std::string text = Save("earlier.brv");
+        text = Edit(text, "LocalData.TopoShape_H", "LocalData.TopoShape_H=15.7");
+        text = Edit(text, "LocalData.TopoShape_x", "LocalData.TopoShape_x=10");
+        text = Edit(text, "LocalData.TopoShape_Lh", "LocalData.TopoShape_Lh=78.7");
+        text = Edit(text, "LocalData.TopoShapeIndex", "LocalData.TopoShapeIndex=1");
+        Put(Path("earlier.brv"), text);
+        ReleaseDataContainer();
+        ASSERT_TRUE(FileHandler().LoadData(&Host, Path("earlier.brv"))) << FileHandler().LastRefusal();
+        EXPECT_EQ(shown(), units == kSIUnits ? "4.79 23.99 3.05" : "15.7 78.7 10");
+        EXPECT_EQ(FirstDifference(Save("again.brv"), text), "");
+    }
 }
 
 TEST_F(DesignFileTest, DomedStructureUsesAsce702WhenNewOrOpened) {

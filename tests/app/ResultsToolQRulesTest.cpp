@@ -183,17 +183,27 @@ TEST_F(ResultsToolQRulesTest, TopographyCountsOnlyWhereTheConditionsOfTheStandar
 
 // In SI units ASCE 7 6.5.7.1 asks H >= 4.5 m in exposures C and D and H >= 18 m in exposures A and B
 // (not 15 ft = 4.572 m and 60 ft = 18.288 m). The flat section above at 110 mph, every direction in one
-// exposure, a 2-D ridge at the crest (x = 0) with Lh = 2 H; the design is saved in SI units and the
-// tool opens it. The calculations take H and Lh to a tenth of a foot, so H/Lh is just over 0.5 and
-// K2, K3 take Lh = 2 H (Figure 6-4 note 2):
+// exposure, a 2-D ridge at the crest (x = 0), first with Lh = 2 H; the design is saved in SI units and
+// the tool opens it. H is judged as the location window shows it, in metres to 0.01, also after Save
+// and Open. The calculations take H and Lh to a tenth of a foot, so H/Lh is just over 0.5 and K2, K3
+// take Lh = 2 H (Figure 6-4 note 2):
 //  - exposure C, H 4.50 m = 14.8 ft, Lh 9 m = 29.5 ft: K1 = 1.45 x 0.5 = 0.725, K2 = 1, at the
 //    windward wall's 15 ft (4.6 m) K3 = e^(-3 x 15/29.6) = 0.219, Kzt = (1 + 0.725 x 0.219)^2 = 1.342,
-//    q = 22.35 psf x 1.342 = 30.0 psf = 1.44 kPa (1.07 kPa without the speed-up); H 4.49 m = 14.7 ft
-//    (4.48 m) is below 4.5 m;
+//    q = 22.35 psf x 1.342 = 30.0 psf = 1.44 kPa (1.07 kPa without the speed-up); H 4.49 m is below
+//    4.5 m;
 //  - exposure B, H 18.0 m = 59.1 ft, Lh 36 m = 118.1 ft: K1 = 1.30 x 0.5 = 0.65, K3 = e^(-3 x 15/118.2)
 //    = 0.683, Kzt = 2.086, q = 15.13 psf x 2.086 = 31.56 psf = 1.51 kPa (0.72 kPa without); 17.99 m
-//    = 59.0 ft (17.98 m) is below 18 m;
+//    is below 18 m;
 //  - a design file that holds H = 59.0551 ft (17.99999 m, shown as 18.00 m) counts as 18 m.
+// H/Lh >= 0.2 is judged, as H is, on the sizes as the location window shows them:
+//  - exposure C, H 4.80 m, Lh 24.00 m: H/Lh = 0.2 counts, though the calculations take the sizes to a
+//    tenth of a foot, 15.7 ft and 78.7 ft (4.80 / 0.3048 = 15.748, 24 / 0.3048 = 78.740), whose ratio
+//    is 0.1995. K1 is formed from those: K1 = 1.45 x 15.7/78.7 = 0.2893, K2 = 1, at 15 ft
+//    K3 = e^(-3 x 15/78.7) = 0.5645, Kzt = (1 + 0.2893 x 0.5645)^2 = 1.353, q = 22.35 x 1.353 =
+//    30.25 psf = 1.45 kPa (1.07 kPa without the speed-up);
+//  - exposure C, H 9 m, Lh 45 m (29.5 ft, 147.6 ft: 0.19986): K1 = 1.45 x 29.5/147.6 = 0.2898,
+//    K3 = e^(-3 x 15/147.6) = 0.7372, Kzt = 1.473, q = 32.92 psf = 1.58 kPa;
+//  - H 4.80 m, Lh 24.05 m: H/Lh = 0.19958, below 0.2, and no speed-up.
 // The C&C row of the wall at h = 20 ft takes the same Kzt at z = 20 ft (K3 = e^(-3 x 20/Lh)).
 TEST_F(ResultsToolQRulesTest, InSIUnitsTopographyCountsFromTheStandardsMetres) {
     const std::string kNote = "Topography gives no speed-up (Kzt = 1.0, ASCE 7 6.5.7.1): ";
@@ -205,6 +215,8 @@ TEST_F(ResultsToolQRulesTest, InSIUnitsTopographyCountsFromTheStandardsMetres) {
     EXPECT_EQ(kPa(qz(2, 15, 2, 110)), "1.07");
     EXPECT_EQ(kPa(qz(1, 15, 2, 110, ridgeB15)), "1.51");
     EXPECT_EQ(kPa(qz(1, 15, 2, 110)), "0.72");
+    EXPECT_EQ(kPa(qz(2, 15, 2, 110, Kzt(1.45, 15.7, 78.7, 0, 1.5, 3, 15))), "1.45");
+    EXPECT_EQ(kPa(qz(2, 15, 2, 110, Kzt(1.45, 29.5, 147.6, 0, 1.5, 3, 15))), "1.58");
     struct Case {
         const char* name;
         int16_t exposure;
@@ -216,11 +228,15 @@ TEST_F(ResultsToolQRulesTest, InSIUnitsTopographyCountsFromTheStandardsMetres) {
     } cases[] = {
         {"C, 4.50 m", 2, 4.50f, 9, nullptr, 1.45, 14.8, 29.6, true, ""},
         {"C, 4.49 m", 2, 4.49f, 9, nullptr, 1.45, 14.7, 29.5, false,
-         kNote + "H = 4.48 m is below 4.5 m in exposure C."},
+         kNote + "H = 4.49 m is below 4.5 m in exposure C."},
         {"B, 18.0 m", 1, 18.0f, 36, nullptr, 1.30, 59.1, 118.2, true, ""},
         {"B, 17.99 m", 1, 17.99f, 36, nullptr, 1.30, 59.0, 118.1, false,
-         kNote + "H = 17.98 m is below 18 m in exposure B."},
+         kNote + "H = 17.99 m is below 18 m in exposure B."},
         {"B, a file's 59.0551 ft", 1, 18.0f, 36, "59.0551", 1.30, 59.1, 118.2, true, ""},
+        {"C, 4.80 by 24.00 m", 2, 4.80f, 24, nullptr, 1.45, 15.7, 78.7, true, ""},
+        {"C, 9 by 45 m", 2, 9, 45, nullptr, 1.45, 29.5, 147.6, true, ""},
+        {"C, 4.80 by 24.05 m", 2, 4.80f, 24.05f, nullptr, 1.45, 15.7, 78.9, false,
+         kNote + "H/Lh = 0.1996 is below 0.2."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

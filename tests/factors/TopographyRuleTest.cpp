@@ -65,9 +65,9 @@ TEST_F(TopographyRuleTest, TheTopographyNoteSaysWhichConditionFailsAndForWhichDi
 
 // ASCE 7 6.5.7.1 gives the least hill height in each unit system as a round figure of its own: 15 ft
 // or 4.5 m in exposures C and D, 60 ft or 18 m in exposures A and B. A design is judged in the units
-// it is entered in, on H as the calculations take it (to a tenth of a foot: 4.49 m is 14.7 ft, 4.48 m;
-// 4.50 m is 14.8 ft, 4.51 m; 17.99 m is 59.0 ft, 17.98 m; 18.0 m is 59.1 ft, 18.01 m), with Lh = 2 H
-// (H/Lh 0.5).
+// it is entered in, on H as the location window shows it (in metres to 0.01, though the calculations
+// take H to a tenth of a foot: 4.49 m as 14.7 ft, which is 4.48 m; 17.99 m as 59.0 ft, 17.98 m), with
+// Lh = 2 H (H/Lh 0.5).
 TEST_F(TopographyRuleTest, TheLeastHillHeightIsTheStandardsOwnInEachUnitSystem) {
     const std::string head = "Topography gives no speed-up (Kzt = 1.0, ASCE 7 6.5.7.1): ";
     struct Case {
@@ -76,12 +76,12 @@ TEST_F(TopographyRuleTest, TheLeastHillHeightIsTheStandardsOwnInEachUnitSystem) 
         float H;  // in the unit system of the case
         std::string note;
     } cases[] = {
-        {1, 2, 4.49f, head + "H = 4.48 m is below 4.5 m in exposure C."},
+        {1, 2, 4.49f, head + "H = 4.49 m is below 4.5 m in exposure C."},
         {1, 2, 4.50f, ""},
-        {1, 3, 4.49f, head + "H = 4.48 m is below 4.5 m in exposure D."},
-        {1, 1, 17.99f, head + "H = 17.98 m is below 18 m in exposure B."},
+        {1, 3, 4.49f, head + "H = 4.49 m is below 4.5 m in exposure D."},
+        {1, 1, 17.99f, head + "H = 17.99 m is below 18 m in exposure B."},
         {1, 1, 18.0f, ""},
-        {1, 0, 17.99f, head + "H = 17.98 m is below 18 m in exposure A."},
+        {1, 0, 17.99f, head + "H = 17.99 m is below 18 m in exposure A."},
         {0, 2, 14.9f, head + "H = 14.9 ft is below 15 ft in exposure C."},
         {0, 2, 15, ""},
         {0, 1, 59.9f, head + "H = 59.9 ft is below 60 ft in exposure B."},
@@ -94,6 +94,38 @@ TEST_F(TopographyRuleTest, TheLeastHillHeightIsTheStandardsOwnInEachUnitSystem) 
         Local().SetTopoShape_H(1, c.H);
         Local().SetTopoShape_Lh(1, 2 * c.H);
         EXPECT_EQ(factors::SiteTopographyNote({c.exposure}), c.note);
+    }
+}
+
+// H/Lh of at least 0.2 is judged on H and Lh as the location window shows them in the unit system in
+// force, as typed: in SI units to 0.01 m, not on the tenths of a foot the calculations take. A ridge
+// 4.80 m high with Lh 24.00 m has H/Lh = 0.2 and counts (the calculations' 15.7 ft / 78.7 ft is
+// 0.1995); so does 9 m by 45 m (29.5 ft / 147.6 ft, 0.19986); 4.80 m by 24.05 m is 0.19958 and does
+// not. In US units 15.7 ft by 78.7 ft is 0.1995 and does not count; 15.0 ft by 75.0 ft does. After a
+// switch of units the sizes are judged as the other system shows them (4.80 m by 24.00 m is shown as
+// 15.7 ft by 78.7 ft).
+TEST_F(TopographyRuleTest, TheRatioIsJudgedOnTheSizesAsTheyAreShown) {
+    const std::string head = "Topography gives no speed-up (Kzt = 1.0, ASCE 7 6.5.7.1): ";
+    struct Case {
+        int16_t typedIn, judgedIn;
+        float H, Lh;  // as typed, in the units of typedIn
+        std::string note;
+    } cases[] = {
+        {1, 1, 4.80f, 24, ""},
+        {1, 1, 9, 45, ""},
+        {1, 1, 4.80f, 24.05f, head + "H/Lh = 0.1996 is below 0.2."},
+        {0, 0, 15.7f, 78.7f, head + "H/Lh = 0.199 is below 0.2."},
+        {0, 0, 15, 75, ""},
+        {1, 0, 4.80f, 24, head + "H/Lh = 0.199 is below 0.2."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.typedIn) + " " + std::to_string(c.H) + " " + std::to_string(c.Lh));
+        DataContainer().SetSysofUnits(c.typedIn);
+        Local().SetTopoShapeIndex(1);
+        Local().SetTopoShape_H(0, c.H);
+        Local().SetTopoShape_Lh(0, c.Lh);
+        DataContainer().SetSysofUnits(c.judgedIn);
+        EXPECT_EQ(factors::SiteTopographyNote({2, 2, 2, 2}), c.note);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "factors/claVelocity_Pressure.h"
 #include "platform/Variant.h"
@@ -48,6 +49,11 @@ public:
     float x(int16_t Convert);
     void SetV(int16_t Convert, float Value);
     float V(int16_t Convert);
+    // Details mode: the site's H and Lh as stored (ft, unrounded), on which ASCE 7 6.5.7.1 is judged as
+    // the location window shows them, as it was for the result's q; H and Lh above stay the sizes the
+    // calculation took, which K1, K2 and K3 are formed from. Without them (calculator mode) the rule
+    // is judged on H and Lh as this calculator's boxes show them.
+    void SetSiteHill(float H, float Lh);
 
     float Alpha(int16_t Convert);
     float Zg(int16_t Convert);
@@ -91,6 +97,8 @@ private:
     template <class F>
     auto Trap(const char* source, F&& body);
     void StoreLength(const char* source, float& field, int16_t Convert, float Value);
+    // H and Lh as the engineer sees them, in the unit system in force (SetSiteHill).
+    std::pair<float, float> ShownHill() const;
 
     int16_t structureTypeIndex_ = 0;
     int16_t kdFlag_ = 0;
@@ -100,6 +108,7 @@ private:
     int16_t topoShapeIndex_ = 0;
     int16_t alaskaMapFlag_ = 0;
     float z_ = 0, h_ = 0, lh_ = 0, x_ = 0, v_ = 0;
+    std::optional<std::pair<float, float>> siteHill_;
     // The library is a working object: a copy of the calculator (kept while a typed value is tried)
     // works with a library of its own.
     struct Library {
@@ -114,6 +123,7 @@ private:
     struct Key {
         int16_t structureType, kdFlag, importance, exposure, caseIndex, topo, alaska;
         float z, h, lh, x, v;
+        std::optional<std::pair<float, float>> siteHill;
         bool si;
         bool operator==(const Key&) const = default;
     };

@@ -163,6 +163,60 @@ TEST_F(VelPresWindowTest, AResultRowsDetailsShowTheKztOfItsExposure) {
     }
 }
 
+// In SI units a result row's details judge the hill as the location window shows it. A ridge typed
+// 4.80 m high with Lh 24.00 m has H/Lh = 0.2 and counts in exposure C (ASCE 7 6.5.7.1), though the
+// calculations take its sizes to a tenth of a foot, 15.7 ft by 78.7 ft (0.1995): the window shows the
+// K1 the cell was computed with, 1.45 x 15.7/78.7 = 0.29, its q, and neither it nor its report says
+// there is no speed-up. With Lh 24.05 m (H/Lh 0.19958) there is none, and both say why.
+TEST_F(VelPresWindowTest, InSIUnitsAResultRowsDetailsJudgeTheHillAsTheLocationWindowShowsIt) {
+    claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, kFlatRoof, 0);
+    claDataLocal& l = DataContainer().LocalData();
+    for (int16_t d = 0; d < 4; ++d) l.SetExposureIndexList(d, 2);
+    l.SetBasicWindSpeed(1, 110);
+    DataContainer().SetSysofUnits(kSIUnits);
+    l.SetTopoShapeIndex(1);
+    l.SetTopoShape_H(0, 4.80f);
+    DataContainer().MWFRSMethodIndex = 1;
+    const std::string why = "no speed-up (ASCE 7 6.5.7.1): H/Lh = 0.1996 is below 0.2";
+    for (const float Lh : {24.0f, 24.05f}) {
+        SCOPED_TRACE(Lh);
+        const bool counts = Lh == 24.0f;
+        l.SetTopoShape_Lh(0, Lh);
+        ASSERT_TRUE(claMWFRS_SectCalc().GetSectMWFRSData(*b.MainBuildSect));
+        const results::ResultGrid g = results::MWFRSResultGrid(0);
+        int32_t r = 1;
+        while (r < g.Rows && g.Cell(r, 1) != "Windward Wall") ++r;
+        ASSERT_LT(r, g.Rows);
+        results::MWFRSDoubleClick(0, r, 3, g.Cell(r, 3));
+        auto* q = dynamic_cast<QWidget*>(Forms::All().back());
+        ASSERT_EQ(dynamic_cast<Form*>(q)->Name(), "frmDetailsVelPres");
+        EXPECT_EQ(Shown(q, "lblqz"), QString::number(ParseNumber(g.Cell(r, 3))).toStdString());
+        EXPECT_EQ(Shown(q, "lblK1"), counts ? "0.29" : "0");
+        EXPECT_EQ(Shown(q, "lblKzt") == "1", !counts);
+        auto* note = Child<QLabel>(q, "lblKztNote");
+        EXPECT_EQ(note->isVisible(), !counts);
+        if (!counts) {
+            EXPECT_EQ(note->text().toStdString(), "Kzt = 1.0, " + why + ".");
+        }
+        test::Services().Dialogs.Printed.clear();
+        test::Services().Dialogs.PrinterAnswers.push_back(PrinterChoice{});
+        Child<QPushButton>(q, "cmdPrint")->click();
+        bool printed = false, saidWhy = false;
+        for (const SurfaceOp& op : test::Services().Dialogs.Printed) {
+            printed = printed || op.Text == "Page 1 of 1";
+            saidWhy = saidWhy || op.Text.find("no speed-up") != std::string::npos;
+            if (op.Text.find("no speed-up") != std::string::npos) {
+                EXPECT_EQ(op.Text, why);
+            }
+        }
+        EXPECT_TRUE(printed);
+        EXPECT_EQ(saidWhy, !counts);
+        dynamic_cast<Form*>(q)->Unload();
+        DeletePending();
+    }
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
 TEST_F(VelPresWindowTest, EmptyingABoxStoresZeroAndShowsItsResultsAtOnce) {
     frmDetailsVelPres* w = Calc();
     ASSERT_NE(w, nullptr);

@@ -283,10 +283,12 @@ TEST_F(frmLocalInputTest, TopographyThatGivesNoSpeedUpIsSaidBelowThePicture) {
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
-// In SI units the hill is judged on the metres of ASCE 7 6.5.7.1: a ridge typed 4.50 m high counts in
-// exposure C (H >= 4.5 m, not 15 ft = 4.572 m), 4.49 m (14.7 ft as the calculations take it, 4.48 m)
-// does not, and in exposure B 18.0 m counts (H >= 18 m, not 60 ft = 18.288 m); the note quotes those
-// limits.
+// In SI units the hill is judged on the metres of ASCE 7 6.5.7.1, on the sizes as the boxes show them:
+// a ridge typed 4.50 m high counts in exposure C (H >= 4.5 m, not 15 ft = 4.572 m), 4.49 m does not
+// (though the calculations take it as 14.7 ft, which is 4.48 m, the note quotes the 4.49 m shown), and
+// in exposure B 18.0 m counts (H >= 18 m, not 60 ft = 18.288 m); the note quotes those limits. H/Lh is
+// judged on the boxes too: 4.80 m by 24.00 m is 0.2 and counts (the calculations' 15.7 ft by 78.7 ft
+// would be 0.1995), 4.80 m by 24.05 m is 0.19958 and does not.
 TEST_F(frmLocalInputTest, InSIUnitsTheHillIsJudgedOnTheStandardsMetres) {
     test::NewBuilding(100, 60);
     Open();
@@ -297,17 +299,27 @@ TEST_F(frmLocalInputTest, InSIUnitsTheHillIsJudgedOnTheStandardsMetres) {
     TypeAndLeave(w_, "txtH", "4.49");
     EXPECT_TRUE(note->isVisible());
     EXPECT_EQ(note->text().toStdString(),
-              "Topography gives no speed-up (Kzt = 1.0, ASCE 7 6.5.7.1): H = 4.48 m is below 4.5 m in exposure C.");
+              "Topography gives no speed-up (Kzt = 1.0, ASCE 7 6.5.7.1): H = 4.49 m is below 4.5 m in exposure C.");
     TypeAndLeave(w_, "txtH", "4.50");
     EXPECT_EQ(Shown(w_, "txtH"), "4.5");
     EXPECT_FALSE(note->isVisible());
     PickInCell(w_, "grdMultiExpose", 1, 1, Qt::Key_B);
     EXPECT_EQ(note->text().toStdString(),
-              "Topography gives no speed-up (Kzt = 1.0, ASCE 7 6.5.7.1): H = 4.51 m is below 18 m in exposure B.");
+              "Topography gives no speed-up (Kzt = 1.0, ASCE 7 6.5.7.1): H = 4.50 m is below 18 m in exposure B.");
     TypeAndLeave(w_, "txtLh", "36");
     TypeAndLeave(w_, "txtH", "18");
     EXPECT_EQ(Shown(w_, "txtH"), "18");
     EXPECT_FALSE(note->isVisible());
+    PickInCell(w_, "grdMultiExpose", 1, 1, Qt::Key_C);
+    TypeAndLeave(w_, "txtLh", "24.00");
+    TypeAndLeave(w_, "txtH", "4.80");
+    EXPECT_EQ(Shown(w_, "txtLh"), "24");
+    EXPECT_EQ(Shown(w_, "txtH"), "4.8");
+    EXPECT_FALSE(note->isVisible());
+    TypeAndLeave(w_, "txtLh", "24.05");
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text().toStdString(),
+              "Topography gives no speed-up (Kzt = 1.0, ASCE 7 6.5.7.1): H/Lh = 0.1996 is below 0.2.");
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
