@@ -50,6 +50,20 @@
 // 2.90 s and the texts of one font together 1.11 s. The resolution (72 to 1200 dpi) changes
 // nothing. What is left is Qt's: writing every glyph's move and index into the page and compressing
 // each page, about a third of the PDF run each.
+//
+// The longest texts (three sections in a chain, one text of 8,000,000 bytes: the project name, the
+// comments, the main section's name or the first component's description), before and after the
+// pages laid out only the beginning of a text that they show (brevant-results --report on a design
+// file holding the text, whole process, the file's reading included; this machine shared, load 2 to 8):
+//                          before       after     the same design without the report
+//   project name           241 s        2.65 s    1.99 s
+//   comments (8.38 MB)     140 s        3.85 s    3.28 s
+//   section name           over 420 s   2.87 s    1.93 s
+//   description            414 s        3.48 s    3.63 s
+//   description, 100,000   5.0 s        1.24 s
+// and here, after: BM_ReportRecording 3 ms (name), 3 ms (comments), 7 ms (section name), 0.89 s
+// (description: its table copies the text into each of its rows and sums Arial's widths over each
+// copy to find a column's widest text); BM_ReportPdf 91 ms, 36 ms, 65 ms, 1.08 s.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -58,6 +72,7 @@
 #include <string>
 #include <vector>
 
+#include "Designs.h"
 #include "LargestBuilding.h"
 #include "app/modResultsCommands.h"
 #include "platform/MsgBox.h"
@@ -103,7 +118,46 @@ void ComputeResults() {
     modResultsCommands::ResultsCompClad();
 }
 
-enum class Design { Largest, LargestCompClad };
+enum class Design {
+    Largest,
+    LargestCompClad,
+    // Three sections in a chain with one text as long as a design file may hold it (8 MB in all).
+    LongestName,
+    LongestComment,
+    LongestSectionName,
+    LongestDescription
+};
+
+// A text of words of `n` bytes; a comment's words broken into lines now and then.
+std::string LongText(size_t n, bool breaks = false) {
+    static const char* const kWords[] = {"wind",    "load", "design", "of",      "the", "warehouse", "roof",
+                                         "purlins", "café", "résumé", "checked", "per", "ASCE",      "7"};
+    std::string t;
+    t.reserve(n + 16);
+    for (size_t i = 0; t.size() < n; ++i)
+        t.append(kWords[i % std::size(kWords)]).append(breaks && i % 11 == 10 ? "\r\n" : " ");
+    t.resize(n);
+    while (!t.empty() && (static_cast<unsigned char>(t.back()) & 0xC0) == 0xC0) t.pop_back();
+    return t;
+}
+
+// The longest text of each kind: what an 8,388,608-byte design file holds beside the rest of a small
+// design (the comment a little more, as its line breaks are written as <CR><LF>).
+constexpr size_t kLongest = 8000000;
+
+void SetUpLongText(Design d) {
+    claDataMainBdg& b = test::ThreeSectionChain();
+    claDataContainer& c = DataContainer();
+    switch (d) {
+        case Design::LongestName: c.SetProjName(LongText(kLongest)); break;
+        case Design::LongestComment: c.SetProjComments(LongText(8380000, true)); break;
+        case Design::LongestSectionName: b.SatCollection.Item(1)->SetSectionName(LongText(kLongest)); break;
+        case Design::LongestDescription:
+            b.SetComponentandCladding_DataTable(0, 0, 1, Variant(LongText(kLongest)));
+            break;
+        default: break;
+    }
+}
 
 // Makes the design current with its results and every page ticked, when it is not already.
 void Use(Design d) {
@@ -122,8 +176,10 @@ void Use(Design d) {
     if (d == Design::Largest) {
         claDataMainBdg& b = bench::SetUpLargestBuilding();
         bench::AddLargestComponentList(b);
-    } else {
+    } else if (d == Design::LargestCompClad) {
         bench::SetUpLargestCompCladDesign();
+    } else {
+        SetUpLongText(d);
     }
     ComputeResults();
     claDataContainer& c = DataContainer();
@@ -194,6 +250,23 @@ BENCHMARK_CAPTURE(BM_ReportRecording, LargestCompClad, Design::LargestCompClad)
     ->Iterations(1);
 #ifdef BREVANT_BENCH_PDF
 BENCHMARK_CAPTURE(BM_ReportPdf, LargestCompClad, Design::LargestCompClad)->Unit(benchmark::kMillisecond)->Iterations(1);
+#endif
+
+// The longest texts: each report prints its text on the title page, in every page header, on the
+// section pages or in the component tables.
+BENCHMARK_CAPTURE(BM_ReportRecording, LongestName, Design::LongestName)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReportRecording, LongestComment, Design::LongestComment)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReportRecording, LongestSectionName, Design::LongestSectionName)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReportRecording, LongestDescription, Design::LongestDescription)->Unit(benchmark::kMillisecond);
+#ifdef BREVANT_BENCH_PDF
+BENCHMARK_CAPTURE(BM_ReportPdf, LongestName, Design::LongestName)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_ReportPdf, LongestComment, Design::LongestComment)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_ReportPdf, LongestSectionName, Design::LongestSectionName)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_ReportPdf, LongestDescription, Design::LongestDescription)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 #endif
 
 }  // namespace

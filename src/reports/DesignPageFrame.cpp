@@ -83,7 +83,8 @@ void DesignPageFrame::Title(const std::string& title) {
     PageSurface& p = printer_;
     constexpr float kX = 500, kY = 1200, kTitleGap = 50;
     p.SetFontSize(25);
-    if (kX + p.TextWidth(title) <= kEditionX - kGap) {
+    // Measured whole only where it may fit (a title may hold a name of millions of characters).
+    if (typeset::Fits(p, title, kEditionX - kGap - kX + 1) && kX + p.TextWidth(title) <= kEditionX - kGap) {
         typeset::Text(p, title, kX, kY);
         return;
     }

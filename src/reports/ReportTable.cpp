@@ -98,6 +98,8 @@ void ReportTable::AddHeadingCopies(Surface* s, const std::vector<int16_t>& blank
     std::vector<bool> blanked(cols, false);
     for (int16_t c : blank)
         if (c >= 0 && static_cast<size_t>(c) < cols) blanked[static_cast<size_t>(c)] = true;
+    // A row takes the lines of a page at most: no more of its texts are laid out.
+    constexpr auto kMostLines = static_cast<size_t>(kLinesPerPage - 1);
     const int32_t firstData = headingRow_ + 1;
     std::vector<Span> out;
     out.reserve(cells_.size() + (cells_.size() / (kLinesPerPage - 1)) + cols);
@@ -126,7 +128,7 @@ void ReportTable::AddHeadingCopies(Surface* s, const std::vector<int16_t>& blank
             row[c] = At(r, c);
             const std::string_view text = Text(row[c]);
             if (note) {
-                if (s && c == 0 && row[c].Size > 0) n = static_cast<int32_t>(NoteLines(*s, text).size());
+                if (s && c == 0 && row[c].Size > 0) n = static_cast<int32_t>(NoteLines(*s, text, kMostLines).size());
                 continue;
             }
             if (blanked[c]) {
@@ -136,7 +138,7 @@ void ReportTable::AddHeadingCopies(Surface* s, const std::vector<int16_t>& blank
                     shown[c] = text;
             }
             if (s && IsFree(c) && row[c].Size > 0)
-                n = std::max<int32_t>(n, static_cast<int32_t>(WrappedLines(*s, c, Text(row[c])).size()));
+                n = std::max<int32_t>(n, static_cast<int32_t>(WrappedLines(*s, c, Text(row[c]), kMostLines).size()));
         }
         n = std::min(n, kLinesPerPage - 1);
         if (used + n > capacity && r > pageFirst) {
@@ -222,10 +224,11 @@ namespace {
 // leave about 0.03 in of paper between the rule and the text, which reads as set apart from it.
 constexpr float kGap = 50;
 constexpr float kSmallest = 8;
+constexpr float kWidestMeasured = 100 * ReportTable::kRightEdge;
 // A text shortened to its column's room: a number whole in exponent form with the digits that fit
 // (a reader never sees part of a number), other words cut with "...".
 std::string Shortened(Surface& s, const std::string& text, float room) {
-    const std::string fitted = FitNumbers(text, [&](const std::string& t) { return s.TextWidth(t) <= room; });
+    const std::string fitted = FitNumbers(text, [&](const std::string& t) { return typeset::Fits(s, t, room); });
     return fitted != text || NumbersOnly(text) ? fitted : typeset::Shortened(s, text, room);
 }
 }  // namespace
@@ -236,23 +239,43 @@ void ReportTable::SetFreeText(int16_t col) {
     free_[static_cast<size_t>(col)] = true;
 }
 
-std::vector<std::string> ReportTable::WrappedLines(Surface& s, size_t col, std::string_view text) const {
-    return LinesIn(s, text, widths_[col] - 2 * kGap);
+std::vector<std::string> ReportTable::WrappedLines(Surface& s, size_t col, std::string_view text, size_t most) const {
+    return LinesIn(s, text, widths_[col] - 2 * kGap, most);
 }
 
-std::vector<std::string> ReportTable::NoteLines(Surface& s, std::string_view text) const {
-    return LinesIn(s, text, FrameWidth() - 2 * kGap);
+std::vector<std::string> ReportTable::NoteLines(Surface& s, std::string_view text, size_t most) const {
+    return LinesIn(s, text, FrameWidth() - 2 * kGap, most);
 }
 
-std::vector<std::string> ReportTable::LinesIn(Surface& s, std::string_view text, float room) const {
+std::vector<std::string> ReportTable::LinesIn(Surface& s, std::string_view text, float room, size_t most) const {
     const float held = s.FontSize();
     if (held != textSize_) s.SetFontSize(textSize_);
     std::vector<std::string> lines;
-    if (s.TextWidth(std::string(text)) <= room)
+    if (typeset::Fits(s, text, room)) {
         lines.emplace_back(text);
-    else
-        lines = typeset::Lines(s, std::string(text), room);
+    } else {
+        typeset::LineBreaker breaker(s, text, room);
+        for (std::string line; lines.size() < most && breaker.Next(line);) lines.push_back(line);
+    }
     if (s.FontSize() != held) s.SetFontSize(held);
+    return lines;
+}
+
+std::vector<std::string> ReportTable::PrintedLines(Surface& s, size_t col, std::string_view text,
+                                                   size_t rowLines) const {
+    const float room = ColWidth(static_cast<int16_t>(col)) - 2 * kGap;
+    if (typeset::Fits(s, text, room)) return {std::string(text)};
+    typeset::LineBreaker breaker(s, text, room);
+    std::vector<std::string> lines;
+    for (std::string line; lines.size() <= rowLines && breaker.Next(line);) lines.push_back(line);
+    if (lines.size() <= rowLines) return lines;
+    // The rest in the last line: the lines after it as far as the shortened line can reach, to where
+    // they are too wide for it.
+    std::string rest;
+    for (size_t i = rowLines - 1; i < lines.size(); ++i) rest += (rest.empty() ? "" : " ") + lines[i];
+    for (std::string line; s.TextWidth(rest) <= room && breaker.Next(line);) rest += (rest.empty() ? "" : " ") + line;
+    lines.resize(rowLines);
+    lines.back() = typeset::Shortened(s, rest, room);
     return lines;
 }
 
@@ -315,7 +338,12 @@ void ReportTable::FitColumns(Surface& s, float X0, const std::vector<int16_t>& b
     std::vector<float> text(cols, 0), leastText(cols, 0), firmText(cols, 0);
     bool fits = true;
     for (size_t c = 0; c < cols; ++c) {
-        if (!widest[c].empty()) text[c] = typeset::Width(s, std::string(widest[c]), kTextSize);
+        // A text wider than a hundred pages (millions of characters: a component's description) is
+        // taken at its width by Arial's widths: it stands in no column whole, and laying it out on the
+        // surface to measure it would take seconds.
+        if (!widest[c].empty())
+            text[c] =
+                estimate[c] > kWidestMeasured ? estimate[c] : typeset::Width(s, std::string(widest[c]), kTextSize);
         if (!leastWidest[c].empty()) leastText[c] = typeset::Width(s, leastWidest[c], kTextSize);
         // What the column must hold whole: all its texts, or of the user's own words the heading
         // (and any number).
@@ -410,7 +438,7 @@ void ReportTable::DrawSection(Surface& s, int32_t first, int32_t last, float X0,
         float left = X0 + kGap;
         if (IsNote(r)) {
             // A note across the frame, in the lines the row was given.
-            const std::vector<std::string> wrapped = NoteLines(s, Cell(r, 0));
+            const std::vector<std::string> wrapped = NoteLines(s, Cell(r, 0), static_cast<size_t>(rowLines));
             for (size_t i = 0; i < wrapped.size() && i < static_cast<size_t>(rowLines); ++i) {
                 s.SetCurrentX(left);
                 s.SetCurrentY(top + kLineHeight * static_cast<float>(i));
@@ -428,14 +456,8 @@ void ReportTable::DrawSection(Surface& s, int32_t first, int32_t last, float X0,
                 if (IsFree(static_cast<size_t>(c))) {
                     // The user's own words wrap in their column, in the lines the row was given;
                     // a text longer than a page's lines ends shortened in the last.
-                    std::vector<std::string> wrapped = WrappedLines(s, static_cast<size_t>(c), text);
-                    if (wrapped.size() > static_cast<size_t>(rowLines)) {
-                        std::string rest;
-                        for (size_t i = static_cast<size_t>(rowLines) - 1; i < wrapped.size(); ++i)
-                            rest += (rest.empty() ? "" : " ") + wrapped[i];
-                        wrapped.resize(static_cast<size_t>(rowLines));
-                        wrapped.back() = typeset::Shortened(s, rest, room);
-                    }
+                    const std::vector<std::string> wrapped =
+                        PrintedLines(s, static_cast<size_t>(c), text, static_cast<size_t>(rowLines));
                     for (size_t i = 0; i < wrapped.size(); ++i) {
                         s.SetCurrentX(left);
                         s.SetCurrentY(top + kLineHeight * static_cast<float>(i));

@@ -148,12 +148,16 @@ private:
     std::vector<int32_t> notes_;  // the rows of notes (AddNote), in order
 
     bool IsFree(size_t col) const { return col < free_.size() && free_[col]; }
-    // The lines of a free column's text at the table's size (one when it fits its column).
-    std::vector<std::string> WrappedLines(Surface& s, size_t col, std::string_view text) const;
-    // The lines of a text in `room` twips at the table's size.
-    std::vector<std::string> LinesIn(Surface& s, std::string_view text, float room) const;
-    // The lines of a note's text across the frame.
-    std::vector<std::string> NoteLines(Surface& s, std::string_view text) const;
+    // The first `most` lines of a free column's text at the table's size (one when it fits its
+    // column): only those are laid out.
+    std::vector<std::string> WrappedLines(Surface& s, size_t col, std::string_view text, size_t most) const;
+    // The first `most` lines of a text in `room` twips at the table's size.
+    std::vector<std::string> LinesIn(Surface& s, std::string_view text, float room, size_t most) const;
+    // The first `most` lines of a note's text across the frame.
+    std::vector<std::string> NoteLines(Surface& s, std::string_view text, size_t most) const;
+    // A free column's text as a row of `rowLines` lines prints it (the table's size in force): wrapped
+    // in its column, a text longer than the lines ending shortened in the last.
+    std::vector<std::string> PrintedLines(Surface& s, size_t col, std::string_view text, size_t rowLines) const;
 };
 
 }  // namespace brv

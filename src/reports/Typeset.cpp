@@ -515,14 +515,22 @@ void SquareRootSign(Surface& s, float XLeft, float YTop, float XRight, float YBo
     s.Line(XLeft - 100, YBottom - h / 5, XLeft - 50, YBottom);
 }
 
-WrappedText WrapLines(Surface& TargetObj, std::string SrcText, int32_t Length, int16_t MaxLines, float MaxWidth) {
+WrappedText WrapLines(Surface& TargetObj, std::string FullText, int32_t Length, int16_t MaxLines, float MaxWidth) {
     WrappedText out;
+    const size_t len = Length > 0 ? static_cast<size_t>(Length) : 0;
+    // A carriage return alone marks a forced break: line feeds are dropped. Only the beginning that
+    // decides what prints is laid out (a comment may be millions of characters): a line takes at most
+    // Length + 1 characters, so MaxLines lines take MaxLines (Length + 1); the remainder's line needs
+    // to know whether more than Length characters follow, and its first ten characters, which the
+    // lines starting in them decide within Length + 1 characters each.
+    const size_t shown = (static_cast<size_t>(std::max<int16_t>(MaxLines, 0)) + 2) * (len + 1) + 10;
+    std::string SrcText;
+    SrcText.reserve(std::min(FullText.size(), shown));
+    for (size_t i = 0; i < FullText.size() && SrcText.size() < shown; ++i)
+        if (FullText[i] != '\n') SrcText += FullText[i];
     // Lines that do not touch: a 15-point line is 345 twips high.
     out.Spacing = std::max<int32_t>(240, static_cast<int32_t>(std::ceil(TargetObj.TextHeight(SrcText))));
-    if (SrcText.empty()) return out;
-    // A carriage return alone marks a forced break: line feeds are dropped.
-    std::erase(SrcText, '\n');
-    const size_t len = Length > 0 ? static_cast<size_t>(Length) : 0;
+    if (FullText.empty()) return out;
 
     // Break into lines, each ended by a carriage return except the last.
     std::string broken;

@@ -46,11 +46,12 @@ LabelledText LayOut(Surface& p, const std::string& label, const std::string& val
     LabelledText t{label, value, {}, 0};
     t.Fit.Size = size;
     p.SetFontSize(size);
-    if (p.TextWidth(label + value) > kRuleRight - x)
+    if (!typeset::Fits(p, value, kRuleRight - x, label))
         t.Fit = typeset::FitLinesInRoom(p, value, kRuleRight - x, size, kFloor,
                                         std::min(kLinesBeforeSmaller, roomLines), roomLines, label);
     p.SetFontSize(t.Fit.Size);
-    t.LineHeight = p.TextHeight(label + value);
+    // A line of the font: whatever its text (the value may be millions of characters).
+    t.LineHeight = p.TextHeight(label);
     p.SetFontSize(held);
     return t;
 }
@@ -75,8 +76,9 @@ void Print(Surface& p, const LabelledText& t, float x, float y) {
 void PrintProjectName(Surface& p, const std::string& name) {
     constexpr float kX = 1250, kY = 2000, kTop = 300, kRuleY = 2700, kGap = 60;
     p.SetFontSize(kFloor);
-    const auto room = static_cast<size_t>((kRuleY - kGap - kTop) / p.TextHeight(name));
-    const LabelledText t = LayOut(p, "Project Name:    ", name, kX, 20, room);
+    constexpr const char* kLabel = "Project Name:    ";
+    const auto room = static_cast<size_t>((kRuleY - kGap - kTop) / p.TextHeight(kLabel));
+    const LabelledText t = LayOut(p, kLabel, name, kX, 20, room);
     Print(p, t, kX, std::min(kY, kRuleY - kGap - t.Height()));
     p.SetFontSize(20);
 }
