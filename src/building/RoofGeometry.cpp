@@ -9,6 +9,17 @@
 
 namespace brv::roofgeometry {
 
+namespace {
+void ReadShape(PlanRoof& r, claDataSatBdg& s) {
+    r.e = s.WallHeight(1);
+    r.s1 = CDbl(s.RoofSlope(1, 1));
+    r.s2 = CDbl(s.RoofSlope(1, 2));
+    r.shape = s.RoofShapeIndex();
+    r.ridge = s.RidgeDirect();
+    r.main = s.ISMainFlag;
+}
+}  // namespace
+
 PlanRoof PlanRoof::Read(claDataSatBdg& s) {
     PlanRoof r;
     r.x0 = s.PointCoords(2, 1, 0);
@@ -17,12 +28,15 @@ PlanRoof PlanRoof::Read(claDataSatBdg& s) {
     r.y1 = s.PointCoords(2, 3, 1);
     if (r.x1 < r.x0) std::swap(r.x0, r.x1);
     if (r.y1 < r.y0) std::swap(r.y0, r.y1);
-    r.e = s.WallHeight(1);
-    r.s1 = CDbl(s.RoofSlope(1, 1));
-    r.s2 = CDbl(s.RoofSlope(1, 2));
-    r.shape = s.RoofShapeIndex();
-    r.ridge = s.RidgeDirect();
-    r.main = s.ISMainFlag;
+    ReadShape(r, s);
+    return r;
+}
+
+PlanRoof PlanRoof::Standing(claDataSatBdg& s) {
+    PlanRoof r;
+    r.x1 = std::max(0.0f, CSng(Variant(s.WallDimen(1, 1, 2))));
+    r.y1 = std::max(0.0f, CSng(Variant(s.WallDimen(1, 1, 1))));
+    ReadShape(r, s);
     return r;
 }
 
@@ -88,6 +102,17 @@ void PlanRoof::Turns(bool alongX, std::vector<double>& out) const {
         out.push_back(start + s2 * 12 / s1);
         out.push_back(start + span - s2 * 12 / s1);
     }
+}
+
+double PlanRoof::TopAlong(const Stretch& line) const {
+    std::vector<double> at{line.lo, line.hi};
+    Turns(line.alongX, at);
+    double top = e;
+    for (double p : at) {
+        if (p < line.lo || p > line.hi) continue;
+        top = std::max(top, line.alongX ? At(p, line.at) : At(line.at, p));
+    }
+    return top;
 }
 
 // A wall W(wall+1) of a rectangle as a stretch of a line: the fixed coordinate and the interval along
@@ -181,6 +206,17 @@ namespace brv {
 
 float RoofHeightAt(claDataSatBdg& Sect, double x, double y) {
     return static_cast<float>(roofgeometry::PlanRoof::Read(Sect).At(x, y));
+}
+
+float WallTopHeight(claDataSatBdg& Sect, int16_t Wall) {
+    const roofgeometry::PlanRoof r = roofgeometry::PlanRoof::Standing(Sect);
+    return static_cast<float>(r.TopAlong(roofgeometry::WallStretch(r, Wall)));
+}
+
+float HighestWallTop(claDataSatBdg& Sect) {
+    float top = 0;
+    for (int16_t wall = 0; wall <= 3; ++wall) top = std::max(top, WallTopHeight(Sect, wall));
+    return top;
 }
 
 }  // namespace brv

@@ -22,6 +22,8 @@ constexpr double kClear = 0.01;
 // a roof's profile turns.
 constexpr int kSamples = 64;
 
+struct Stretch;
+
 // A section's rectangle on the plan (type-2 corners: C0 (x0, y1), C1 (x0, y0), C2 (x1, y0), C3
 // (x1, y1)) and its roof as stored, in ft and rise per 12.
 struct PlanRoof {
@@ -31,6 +33,9 @@ struct PlanRoof {
     bool main = false;
 
     static PlanRoof Read(claDataSatBdg& s);
+    // The section's roof over a rectangle of its own wall lengths, W1 along y from 0, W2 along x from 0:
+    // the section standing on its own (a one-section building, or the common roof over the plan's extent).
+    static PlanRoof Standing(claDataSatBdg& s);
 
     // The ridge runs along W1 and W3 (y) for an even ridge code: the span lies across x.
     bool SpanAcrossX() const { return ridge % 2 == 0; }
@@ -43,6 +48,10 @@ struct PlanRoof {
     // Where the roof's profile turns along a line of constant x (alongX false) or y: its ridges and
     // valleys, and the ends of a mansard's flat top.
     void Turns(bool alongX, std::vector<double>& out) const;
+
+    // The highest point of the roof over a stretch of a line of the plan (ft): the top of a wall standing
+    // there. The roof is straight between the points where it turns, an arch's crown among them.
+    double TopAlong(const Stretch& line) const;
 };
 
 // A wall W(wall+1) of a rectangle as a stretch of a line: the fixed coordinate and the interval along
@@ -84,5 +93,13 @@ namespace brv {
 // to the section's rectangle: the eave where a roof plane starts, rising at the plane's slope to the
 // ridge; an arch by its circular arc. On a wall it is the top of that wall.
 float RoofHeightAt(claDataSatBdg& Sect, double x, double y);
+
+// Height (ft) of the highest point of the top of wall W(Wall+1) (Wall 0..3) of a section standing on its
+// own, under its own roof: a wall stands up to the roof over it, so an eave wall stays at the eave, a
+// gable end reaches the ridge, an arch's end wall its crown, the high wall of a monoslope and its sloped
+// side walls the high eave. A parapet stands on that top.
+float WallTopHeight(claDataSatBdg& Sect, int16_t Wall);
+// The highest of the four.
+float HighestWallTop(claDataSatBdg& Sect);
 
 }  // namespace brv

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "building/PlanLines.h"
@@ -44,6 +45,22 @@ struct PlanRoofs {
         return p;
     }
 
+    // The common roof over the plan's extent, the rectangle of the sections on the plan.
+    PlanRoof Common(claDataSatBdg& roof) const {
+        PlanRoof r = PlanRoof::Standing(roof);
+        bool first = true;
+        for (size_t k = 1; k < placed.size(); ++k) {
+            if (!placed[k]) continue;
+            const PlanRoof& s = roofs[k];
+            r.x0 = first ? s.x0 : std::min(r.x0, s.x0);
+            r.x1 = first ? s.x1 : std::max(r.x1, s.x1);
+            r.y0 = first ? s.y0 : std::min(r.y0, s.y0);
+            r.y1 = first ? s.y1 : std::max(r.y1, s.y1);
+            first = false;
+        }
+        return r;
+    }
+
     // Calls f(a, wall, b, lo, hi) for every stretch [lo, hi] where section b stands against the wall of
     // section a by its opposite wall, on the same line: section by section, W1 to W4, then by b. The two
     // walls stand on one line, and share a stretch of at least a foot, as the outline has them in whole
@@ -68,6 +85,40 @@ struct PlanRoofs {
         }
     }
 };
+
+// Faces that carry a top under one roof (the common roof, or one section's own), facing the same way on
+// one line, one joining the next, are one wall with one parapet along its top: each takes the highest
+// point of the whole wall's top, as the wall of a section standing on its own does. `lines` are the
+// stretches of the faces that carry a top, in their order.
+void JoinTops(std::vector<WallFace>& faces, const std::vector<Stretch>& lines, bool common) {
+    std::vector<WallFace*> tops;
+    for (WallFace& f : faces)
+        if (f.CarriesTop) tops.push_back(&f);
+    const size_t n = tops.size();
+    std::vector<size_t> group(n);
+    for (size_t k = 0; k < n; ++k) group[k] = k;
+    auto joined = [&](size_t a, size_t b) {
+        const WallFace &fa = *tops[a], &fb = *tops[b];
+        const Stretch &la = lines[a], &lb = lines[b];
+        return fa.Wall == fb.Wall && (common || fa.Section == fb.Section) && planlines::OnOneLine(la.at, lb.at) &&
+               planlines::SharedOnOutline(la.lo, la.hi, lb.lo, lb.hi) >= 0;
+    };
+    // Each face takes the lowest index of the faces it is joined to, through any chain of them.
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (size_t a = 0; a < n; ++a)
+            for (size_t b = a + 1; b < n; ++b)
+                if (group[a] != group[b] && joined(a, b)) {
+                    const size_t g = std::min(group[a], group[b]), old = std::max(group[a], group[b]);
+                    for (size_t& k : group)
+                        if (k == old) k = g;
+                    changed = true;
+                }
+    }
+    std::vector<float> highest(n, 0);
+    for (size_t k = 0; k < n; ++k) highest[group[k]] = std::max(highest[group[k]], tops[k]->TopHeight);
+    for (size_t k = 0; k < n; ++k) tops[k]->TopHeight = highest[group[k]];
+}
 
 }  // namespace
 
@@ -139,13 +190,32 @@ std::vector<WallFace> ListWallFaces(claDataMainBdg& Building) {
         }
         add(f, a, wall, b, lo, hi);
     });
+    const std::optional<PlanRoof> commonRoof =
+        common ? std::optional<PlanRoof>(plan.Common(factors.CommonRoof())) : std::nullopt;
+    std::vector<Stretch> lines;  // of the faces that carry a top, in their order
+    lines.reserve(faces.size());
     for (WallFace& f : faces) {
         if (!f.CarriesTop) continue;
         claDataSatBdg& sect = *Building.SatCollection.Item(f.Section);
+        // The wall's top along the face: the roof over it, along the stretch of the outline's wall (whole
+        // feet), or of the wall against its neighbour.
+        Stretch line = WallStretch(plan.roofs[size_t(f.Section)], f.Wall);
+        if (f.WallIndex >= 0) {
+            const double a = Building.WallList(2, f.WallIndex, line.alongX ? 3 : 4);
+            const double b = Building.WallList(2, f.WallIndex, line.alongX ? 5 : 6);
+            line.lo = std::min(a, b);
+            line.hi = std::max(a, b);
+        } else {
+            line.lo = f.From;
+            line.hi = f.To;
+        }
+        f.TopHeight = static_cast<float>((commonRoof ? *commonRoof : plan.roofs[size_t(f.Section)]).TopAlong(line));
+        lines.push_back(line);
         f.Overhang = RoofOverhangsWall(sect, f.Wall);
         f.EdgeRows = f.Overhang || (commonOverAll && f.WallIndex >= 0);
         f.Reach = static_cast<float>(CommonRoofOverhang(sect, f.Wall));
     }
+    JoinTops(faces, lines, common);
     return faces;
 }
 

@@ -56,6 +56,12 @@ struct WallFace {
     // where it reaches the wall's top (no part of the wall rises above the open section's roof), but not
     // under a common roof, which runs on over the open section to its edge.
     bool CarriesTop = false;
+    // ft: the highest point of the top of the wall the face belongs to, on a face that carries the top; 0
+    // elsewhere. The wall stands up to the roof over it (RoofOverWalls), so the high wall of a monoslope and
+    // its sloped side walls reach the high eave, a gable end the ridge, an arch's end wall its crown, and an
+    // eave wall the eave. Faces under one roof that join on one line are one wall, as a section's wall
+    // standing on its own is. The wall's parapet stands on it (mwfrs::ParapetTop).
+    float TopHeight = 0;
     // It carries an overhang: the roof over it reaches beyond the wall (RoofOverhangsWall). Only a face
     // that carries the top.
     bool Overhang = false;

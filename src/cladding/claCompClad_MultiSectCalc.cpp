@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "building/BuildingPlan.h"
+#include "building/RoofGeometry.h"
 #include "building/WallFaces.h"
 #include "building/claDataMainBdg.h"
 #include "building/claDataPointList.h"
@@ -395,9 +396,12 @@ claCompClad_MultiSectCalc::Zone claCompClad_MultiSectCalc::SetUpRoof(claDataSatB
     c.parapetFlag = sect.ParapetHeight(1) >= 3.0f ? 1 : 0;
     c.hipFlag = sect.RoofShapeIndex() == kHippedRoof ? 1 : 0;
 
-    // Roofs and walls take q at h; the back of a parapet at the top of the parapet, with the GCpi
-    // of the parapet's own enclosure.
-    c.z = c.parapet ? sect.WallHeight(1) + sect.ParapetHeight(1) : HighestMRH;
+    // Roofs and walls take q at h; the back of a parapet at the top of the parapet (6.5.12.4.4), with
+    // the GCpi of the parapet's own enclosure. A parapet component may stand anywhere along its section's
+    // parapet, which crowns the section's walls: its top over the highest of them (HighestWallTop), a
+    // mansard's along the eaves of its faces.
+    const bool mansard = sect.ISMainFlag && sect.RoofShapeIndex() == kMansardRoof;
+    c.z = c.parapet ? (mansard ? sect.WallHeight(1) : HighestWallTop(sect)) + sect.ParapetHeight(1) : HighestMRH;
     const int16_t E = enclosure < 0 ? sect.EnclosureIndex() : enclosure;
     const int16_t code = c.parapet ? sect.ParapetEnclosureIndex() : E;
     CheckIndex(code, 0, 2);

@@ -275,13 +275,15 @@ enum LowRiseCol : int16_t {
     kLowExt = 7,
     kLowNetPos = 8,
     kLowNetNeg = 9,
-    kLowCode = 10,   // zone code (case B zones + kLowCaseBOffset; kLowOverhangBottom the underside of an overhang)
+    kLowCode = 10,   // zone code (case B zones + kLowCaseBOffset; kLowOverhangBottom, kLowParapet: below)
     kLowAngle = 11,  // roof slope as shown, where the coefficients used it; else 0
     kLowCase = 12,   // ASCE 7-02 load case: kLowTransverse or kLowLongitudinal
 };
 // Zone codes of column kLowCode beyond the zone indexes.
 inline constexpr int16_t kLowCaseBOffset = 10;
 inline constexpr int16_t kLowOverhangBottom = 200;
+// A parapet's row: kLowParapet on the windward wall, kLowParapet + 1 on the leeward wall.
+inline constexpr int16_t kLowParapet = 210;
 // Load cases of column kLowCase (ASCE 7-02 Figure 6-10).
 enum LowRiseCase : int16_t {
     kLowTransverse = 0,

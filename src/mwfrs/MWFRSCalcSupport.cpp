@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "building/RoofGeometry.h"
 #include "building/claDataMainBdg.h"
 #include "factors/LoadRules.h"
 #include "factors/claMWFRS_Factors.h"
@@ -115,10 +116,12 @@ void WriteNotes(MWFRSTableWriter& writer, bool asce02, float h, bool openRoofOve
     if (distances) writer.Note(kDistanceNote);
 }
 
-float ParapetTop(claDataSatBdg& sect) {
-    return (sect.ISMainFlag && sect.RoofShapeIndex() == kMansardRoof) ? sect.RidgeHeight()
-                                                                      : sect.WallHeight(1) + sect.ParapetHeight(1);
+float ParapetTop(claDataSatBdg& roof, float wallTop) {
+    return (roof.ISMainFlag && roof.RoofShapeIndex() == kMansardRoof) ? roof.RidgeHeight()
+                                                                      : wallTop + roof.ParapetHeight(1);
 }
+
+float ParapetTopOnWall(claDataSatBdg& sect, int16_t wall) { return ParapetTop(sect, WallTopHeight(sect, wall)); }
 
 float ParapetCoefficient(claMWFRS_Factors& factors, bool asce02, int16_t side, float B, float parapetHeight, float& G,
                          bool& ok) {
@@ -133,6 +136,21 @@ float ParapetCoefficient(claMWFRS_Factors& factors, bool asce02, int16_t side, f
     }
     ok = ok && good;
     return coef;
+}
+
+LowRiseParapet LowRiseParapetTerms(claMWFRS_Factors& factors, claDataSatBdg& sect, bool asce02, int16_t wall,
+                                   int16_t side, float h, bool& ok) {
+    LowRiseParapet p;
+    const int16_t windDir = side == 0 ? wall : OppositeWall(wall);  // the direction that strikes the windward wall
+    p.B = sect.B(1, windDir);
+    p.z = ParapetTopOnWall(sect, wall);
+    bool good = true;
+    p.q = factors.Getq(p.z, 1, &good);
+    float G = asce02 ? 1.0f : GustFactor(factors, windDir, h, p.B, sect.L(1, windDir), good);
+    const float coef = ParapetCoefficient(factors, asce02, side, p.B, sect.ParapetHeight(1), G, good);
+    p.coef = G * coef;
+    ok = ok && good;
+    return p;
 }
 
 MWFRSRow ReasonRow(const std::string& reason) {

@@ -106,14 +106,34 @@ bool OverhangUnderOpenRoof(claDataSatBdg& roof);
 // such an overhang, and what the distances are measured from where roof rows give them.
 void WriteNotes(MWFRSTableWriter& writer, bool asce02, float h, bool openRoofOverhang, bool distances);
 
-// Top of a section's parapet (ft); a mansard's parapet is a recess in its flat top.
-float ParapetTop(claDataSatBdg& sect);
+// Top of a wall's parapet (ft), where ASCE 7 takes its qp (6.5.12.2.4, 6.5.12.4.4): the parapet crowns
+// its wall, so it stands on the highest point of the wall's top, `wallTop` (ft: a face's TopHeight, or
+// WallTopHeight of a section on its own), to its own height above it. A mansard's parapet is a recess in
+// its flat top: at the ridge. `roof` is the roof over the wall (RoofOverWalls).
+float ParapetTop(claDataSatBdg& roof, float wallTop);
+// The top of the parapet on wall W(wall+1) (0..3) of a section standing on its own.
+float ParapetTopOnWall(claDataSatBdg& sect, int16_t wall);
 // Coefficient of the parapet row of a windward (side 0) or leeward (side 1) wall. ASCE 7-02: GCpn of
 // Eq. 6-20, which holds the gust effect factor, so G is set to 1.00 for the row still to multiply
 // out. ASCE 7-98: Cf of a solid free-standing wall by the ratio of B to the parapet's height (at
 // least 1), negative on the leeward wall. `ok` turns false when the coefficient could not be formed.
 float ParapetCoefficient(claMWFRS_Factors& factors, bool asce02, int16_t side, float B, float parapetHeight, float& G,
                          bool& ok);
+
+// The parapet of wall W(wall+1) (0..3) of a building whose MWFRS is computed by the low-rise method,
+// windward (side 0) or leeward (side 1): 6.5.12.2.4 loads it whichever method gives the building's
+// pressures, so it takes the coefficient the all-heights rows take (ParapetCoefficient), with the gust
+// effect factor of the wind that strikes the windward wall under ASCE 7-98 multiplied in (the low-rise
+// table shows one coefficient), q at the parapet's top by Table 6-3 case 1 (the velocity pressure of
+// the low-rise method's MWFRS), h the mean roof height (ft).
+struct LowRiseParapet {
+    float z = 0;     // the parapet's top, ft (ParapetTopOnWall)
+    float q = 0;     // psf
+    float coef = 0;  // GCpn (ASCE 7-02) or G Cf (ASCE 7-98)
+    float B = 0;     // the windward wall's length, ft, by which Cf is read
+};
+LowRiseParapet LowRiseParapetTerms(claMWFRS_Factors& factors, claDataSatBdg& sect, bool asce02, int16_t wall,
+                                   int16_t side, float h, bool& ok);
 
 // A roof part the standard gives no values for (an arch beyond Figure 6-8, an open monoslope roof
 // steeper than its table): one row naming the reason in place of the part's rows, the reason in

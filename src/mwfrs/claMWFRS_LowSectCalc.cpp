@@ -137,6 +137,14 @@ const Entry kLong[4][12] = {
 int16_t TableWall(const char* surface) {
     return (surface[0] >= '1' && surface[0] <= '4' && surface[1] == '\0') ? int16_t(surface[0] - '0') : int16_t(0);
 }
+
+// The wall of the zone tables that carries a zone in a block's list: the windward wall carries zone 1
+// (zone 5 in load case B of ASCE 7-98), the leeward wall zone 4 (6).
+int16_t WallOfZone(const Entry* list, int16_t count, const char* zone) {
+    for (int16_t k = 0; k < count; ++k)
+        if (list[k].zone && std::string(list[k].zone) == zone) return TableWall(list[k].surface);
+    Raise(vbErrSubscript);
+}
 }  // namespace
 
 // What every row of one load-case block shares.
@@ -147,6 +155,7 @@ struct claMWFRS_LowSectCalc::Block {
     claDataSatBdg* sect = nullptr;
     MWFRSTableWriter* writer = nullptr;
     MWFRSUnits units;
+    bool asce02 = false;
     float h = 0;      // mean roof height, ft
     float qh = 0;     // velocity pressure at h, psf
     float GCpi = 0;   // magnitude of GCpi
@@ -203,6 +212,7 @@ bool claMWFRS_LowSectCalc::GetLowRiseSectMWFRSData(claDataSatBdg& Currsect) {
         Block b;
         b.sect = &s;
         b.units = MWFRSUnits::ForSystem(dc.SysofUnits());
+        b.asce02 = asce02;
         b.turn = s.RidgeDirect() % 2 != 0;
         b.h = s.MeanRoofHeight(0);
         const int16_t enclosure = s.EnclosureIndex();
@@ -254,6 +264,37 @@ bool claMWFRS_LowSectCalc::GetLowRiseSectMWFRSData(claDataSatBdg& Currsect) {
 }
 
 // ------------------------------------------------------------------------------------------ rows
+
+// The parapet rows as the all-heights rows write them: q at the parapet's top, its coefficient, and
+// their product as shown; no internal pressure (the coefficient is the net of the parapet's front and
+// back).
+void claMWFRS_LowSectCalc::Calcs_Parapets(Block& b, int16_t windward, int16_t leeward) {
+    Trap("Calcs_Parapets", [&] {
+        claDataSatBdg& s = *b.sect;
+        if (!(s.ParapetHeight(1) > 0)) return;
+        for (int16_t side = 0; side <= 1; ++side) {
+            const int16_t wall = RealWall(b, side == 0 ? windward : leeward);
+            bool ok = true;
+            const LowRiseParapet p =
+                LowRiseParapetTerms(Factors(), s, b.asce02, static_cast<int16_t>(wall - 1), side, b.h, ok);
+            Check(ok);
+            const std::string qt = b.units.Pressure(p.q);
+            const std::string ct = Format(p.coef, "###0.00");
+            MWFRSRow row;
+            row.Set(kLowSurface, Variant(std::to_string(wall)));
+            row.Set(kLowZone, Variant("Parapet"));
+            row.Set(kLowHeight, Variant(b.units.Height(p.z)));
+            row.Set(kLowq, Variant(qt));
+            row.Set(kLowGCpf, Variant(ct));
+            row.Set(kLowGCpiText, Variant("0.00"));
+            row.Set(kLowExt, Variant(Format(ParseNumber(qt) * ParseNumber(ct), b.units.PressurePattern)));
+            row.Set(kLowCode, Variant(static_cast<int16_t>(kLowParapet + side)));
+            row.Set(kLowAngle, Variant(int16_t(0)));
+            if (b.asce02) row.Set(kLowCase, Variant(int16_t(b.longitudinal ? kLowLongitudinal : kLowTransverse)));
+            b.writer->Write(row);
+        }
+    });
+}
 
 namespace {
 // Columns 1 to 9 of a zone row: p = qh GCpf and qh (GCpf -/+ Ri GCpi), from the unrounded qh and
@@ -327,6 +368,7 @@ void claMWFRS_LowSectCalc::Rows98(Block& b, bool caseB) {
         for (const OverhangAt& o : (caseB ? kCaseBOverhangs : kCaseAOverhangs)[t])
             if (o.after == k && HasOverhang(b, o.wall)) Overhangs98(b, o.wall, o.zone1, o.zone2, caseB);
     }
+    Calcs_Parapets(b, WallOfZone(list, count, caseB ? "5" : "1"), WallOfZone(list, count, caseB ? "6" : "4"));
 }
 
 void claMWFRS_LowSectCalc::Calcs_CaseA(Block& b) {
@@ -378,6 +420,7 @@ void claMWFRS_LowSectCalc::Rows02(Block& b) {
         const int16_t wall = TableWall(e.surface);
         if (wall && HasOverhang(b, wall)) Calcs_Overhangs_02(b, z, wall);
     }
+    Calcs_Parapets(b, WallOfZone(list, count, "1"), WallOfZone(list, count, "4"));
 }
 
 void claMWFRS_LowSectCalc::Calcs_Trans(Block& b) {

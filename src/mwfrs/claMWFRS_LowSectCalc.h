@@ -9,7 +9,9 @@
 // and W4 is computed with its walls relabelled by a quarter turn, and the rows carry the real wall
 // numbers, so the roof-angle coefficients fall on the eave walls and the gable ends get those of
 // 0 degrees. Every block takes qh of one exposure: of the four wind directions', the one that gives
-// the highest loads (ASCE 7 6.5.6).
+// the highest loads (ASCE 7 6.5.6). A section with a parapet closes every block with the parapet rows
+// of the walls the block's wind strikes and leaves (6.5.12.2.4 holds whichever method gives the
+// building's pressures).
 //
 // The Results command creates one object per run and calls GetLowRiseSectMWFRSData with the
 // building's main section, after it has blanked the table. The result tells whether every row was
@@ -57,6 +59,10 @@ private:
     // ASCE 7-02 overhang rows after a zone row of a wall with an overhang.
     void Calcs_Overhangs_02(Block& b, int16_t zone, int16_t wall);
     void Calcs_Overhangs_02Pair(Block& b, int16_t roofZone, int16_t wall);
+
+    // The parapet rows of a block: the wall its wind strikes, then the wall it leaves (walls of the zone
+    // tables, 1..4), each at the top of its own parapet (LowRiseParapetTerms).
+    void Calcs_Parapets(Block& b, int16_t windward, int16_t leeward);
 
     // The real wall number (1..4) of a wall of the zone tables (1..4).
     int16_t RealWall(const Block& b, int16_t tableWall) const;

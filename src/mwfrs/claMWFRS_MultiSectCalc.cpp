@@ -71,6 +71,7 @@ struct claMWFRS_MultiSectCalc::Wall {
     int16_t surface = 0;            // 0 windward, 1 leeward, 2 side wall
     float bottom = 0;               // ft: 0 from the ground, else the lower roof it rises from
     float top = 0;                  // ft: the top of a face behind an open section, 0 the wall's own
+    float parapetBase = 0;          // ft: the wall's top along the face, where its parapet stands (TopHeight)
 };
 
 claMWFRS_MultiSectCalc::claMWFRS_MultiSectCalc() = default;
@@ -177,6 +178,7 @@ bool claMWFRS_MultiSectCalc::GetMultiSectMWFRSData(claDataMainBdg& Rec) {
                 wall.surface = CurrSurface(windDir, wall.index);
                 wall.bottom = f.Bottom;
                 wall.top = f.Top;
+                wall.parapetBase = f.TopHeight;
                 if (wall.surface == 0)
                     Calcs_WindwardWall(d, wall);
                 else
@@ -327,13 +329,13 @@ void claMWFRS_MultiSectCalc::Calcs_OtherWall(Direction& d, const Wall& w) {
     });
 }
 
-// Parapet of a windward or leeward wall, at the parapet top: ASCE 7-98 as a solid free-standing wall
-// (Cf by B / height, Figure 6-18 / Table 6-9), ASCE 7-02 Eq. 6-20 with GCpn, whose G the row shows
+// Parapet of a windward or leeward wall, at the parapet's top on the wall's top along the face: ASCE 7-98 as a solid
+// free-standing wall (Cf by B / height, Figure 6-18 / Table 6-9), ASCE 7-02 Eq. 6-20 with GCpn, whose G the row shows
 // as 1.00 so that it multiplies out.
 void claMWFRS_MultiSectCalc::Calcs_Parapet(Direction& d, const Wall& w) {
     Trap("Calcs_Parapet", [&] {
         claDataSatBdg& s = *w.roof;
-        const float z = ParapetTop(s);
+        const float z = ParapetTop(s, w.parapetBase);
         bool ok = true;
         const float q = Factors().Getq(z, 2, &ok);
         Check(ok);

@@ -297,7 +297,7 @@ void claMWFRS_SectCalc::Calcs_OtherWall(Direction& d, int16_t wall) {
 void claMWFRS_SectCalc::Calcs_Parapet(Direction& d, int16_t wall) {
     Trap("Calcs_Parapet", [&] {
         claDataSatBdg& s = *d.sect;
-        const float z = ParapetTop(s);
+        const float z = ParapetTopOnWall(s, wall);
         bool ok = true;
         const float q = Factors().Getq(z, 2, &ok);
         Check(ok);

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "app/modCalculators.h"
+#include "building/RoofEdges.h"
+#include "building/RoofGeometry.h"
 #include "building/WallFaces.h"
 #include "building/claDataMainBdg.h"
 #include "calculators/compclad/claDetailCompClad.h"
@@ -72,13 +75,23 @@ float RowHeight(const std::string& shown) {
                 candidates.push_back(S.MeanRoofHeight(0));
                 candidates.push_back(S.RidgeHeight());
                 candidates.push_back(S.WallHeight(1));
-                candidates.push_back(mwfrs::ParapetTop(S));
-                candidates.push_back(S.WallHeight(1) + S.ParapetHeight(1));  // a C&C parapet's top
+                // A parapet's top on each wall of a section on its own (one section, low-rise), and a C&C
+                // parapet's over the section's highest wall.
+                for (int16_t w = 0; w < 4; ++w) candidates.push_back(mwfrs::ParapetTopOnWall(S, w));
+                candidates.push_back(HighestWallTop(S) + S.ParapetHeight(1));
+                candidates.push_back(S.WallHeight(1) + S.ParapetHeight(1));
                 for (int16_t d = 0; d < 4; ++d) candidates.push_back(mwfrs::WindwardWallTop(S, d));
             };
             for (const auto& S : b->SatCollection) add(*S);
             // Under a common roof the walls rise to it, and its overhangs and parapet stand at its heights.
             if (dc.FactorData().CommonRoofFlag() != 0) add(dc.FactorData().CommonRoof());
+            // The parapets of a building of several sections, each on its face's top (the outline the
+            // rows were computed on).
+            if (b->SatCollection.Count() > 1)
+                for (const WallFace& f : ListWallFaces(*b))
+                    if (f.CarriesTop)
+                        candidates.push_back(
+                            mwfrs::ParapetTop(RoofOverWalls(*b->SatCollection.Item(f.Section)), f.TopHeight));
             candidates.push_back(b->HighestBuildingMRH(1));
         } else if (claDataStructure* st = cs->AsStructure()) {
             candidates.push_back(st->RidgeHeight());
@@ -124,10 +137,14 @@ InternalOfRow AllHeightsInternal(claDataMainBdg& b, const RowCells& r) {
                                                              : kInternalActs});
 }
 // A low-rise row takes the main section's enclosure; none acts on an overhang's rows ("OH Top " and a
-// roof zone's code, or the underside's code).
+// roof zone's code, or the underside's code), nor on a parapet's.
 InternalOfRow LowRiseInternal(claDataMainBdg& b, const RowCells& r) {
-    const bool overhang = r.Code(kLowCode) == kLowOverhangBottom || CStr(r.Cell(kLowZone)).rfind("OH Top ", 0) == 0;
-    return Checked({b.MainBuildSect->EnclosureIndex(), overhang ? kNoInternalOverhang : kInternalActs});
+    const int16_t code = r.Code(kLowCode);
+    const bool overhang = code == kLowOverhangBottom || CStr(r.Cell(kLowZone)).rfind("OH Top ", 0) == 0;
+    const bool parapet = code == kLowParapet || code == kLowParapet + 1;
+    return Checked({b.MainBuildSect->EnclosureIndex(), parapet    ? kNoInternalParapet
+                                                       : overhang ? kNoInternalOverhang
+                                                                  : kInternalActs});
 }
 // A C&C row takes the enclosure of the section it names: a wall's own section, a roof's (the common
 // roof's the main section's). A parapet's rows take the parapet's own enclosure, and none where it is
@@ -366,13 +383,30 @@ void BuildingLowRise(claDataMainBdg& b, const RowCells& r, int16_t d) {
     cd.VelPres.VelKdFlag = dc.FactorData().KdFactorFlag();
     claMWFRS_Factors f;
     bool ok = true;
+    const int16_t code = r.Code(kLowCode);
+    // A parapet's row: q at its top, its coefficient as the table took it (LowRiseParapetTerms).
+    const bool parapet = code == kLowParapet || code == kLowParapet + 1;
+    std::optional<mwfrs::LowRiseParapet> p;
+    if (parapet) {
+        const int16_t side = static_cast<int16_t>(code - kLowParapet);
+        const int16_t wall = static_cast<int16_t>(r.Code(kLowSurface) - 1);
+        CheckIndex(wall, 0, 3);
+        p = mwfrs::LowRiseParapetTerms(f, S, asce02, wall, side, S.MeanRoofHeight(0), ok);
+        cd.VelPres.VelCurrZ = p->z;
+        cd.ExternPres.CpStructureIndex = 3;
+        cd.ExternPres.CpStructureTypeIndex = 0;
+        cd.ExternPres.CpCombo1Index = side;
+        cd.ExternPres.SetCpDimension(0, DisplayLength(S.ParapetHeight(1)));
+        cd.ExternPres.SetCpDimension(1, DisplayLength(p->B));
+    }
     const float qh = f.Getq(cd.VelPres.VelCurrZ, 1, &ok);
     // The roof angle where the row's coefficient used it (its angle cell is not 0), as the table took it.
     const bool angled = r.Num(kLowAngle) != 0;
     const float theta = angled ? AngleOf(S, 1) : 0.0f;
-    const int16_t code = r.Code(kLowCode);
     float GCpf = 0.8f;  // the underside of an overhang
-    if (code == kLowOverhangBottom) {
+    if (parapet) {
+        GCpf = p->coef;
+    } else if (code == kLowOverhangBottom) {
         cd.ExternPres.CpStructureIndex = 4;
         cd.ExternPres.CpStructureTypeIndex = 0;
     } else {
