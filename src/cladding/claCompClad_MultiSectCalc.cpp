@@ -509,7 +509,11 @@ bool claCompClad_MultiSectCalc::HasFlatTop(claDataSatBdg& sect) {
     const int16_t ridge = sect.RidgeDirect();
     const double across = Number(sect.WallDimen(1, 1, ridge == 1 || ridge == 3 ? 1 : 2));
     const double slope = CDbl(sect.RoofSlope(1, 1)), rise = CDbl(sect.RoofSlope(1, 2));
-    return slope > 0 && across - 2 * (12 * rise / slope) > 0;
+    // Faces that meet at mid-span leave only the remainder of single precision (1.6:12 rising 4 ft
+    // over 60 ft: 1.8E-6 ft): no flat top. A top counts from half the hundredth of a foot that
+    // lengths are kept to.
+    constexpr double kLeastFlatTopFt = 0.005;
+    return slope > 0 && across - 2 * (12 * rise / slope) > kLeastFlatTopFt;
 }
 
 MWFRSRow claCompClad_MultiSectCalc::PressureRow(const Zone& c, const Variant& zoneLabel, float GCp, int16_t zoneIndex,

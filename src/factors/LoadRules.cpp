@@ -134,6 +134,8 @@ bool MonoslopeFiveZones(float angleDeg) { return angleDeg > 3 && angleDeg <= 10;
 CCFigure CCWallFigure(bool high) { return high ? CCFigure::HighWalls : CCFigure::LowWalls; }
 
 CCFigure CCRoofFigure(CCRoofKind roof, bool high) {
+    // Figure 6-8 gives arched roofs their components' coefficients at every height (its note 4).
+    if (roof == CCRoofKind::Arched) return CCFigure::ArchedRoof;
     if (high) return CCFigure::HighRoof;
     switch (roof) {
         case CCRoofKind::Gable: return CCFigure::GableRoof;

@@ -181,7 +181,9 @@ enum class CCFigure : int16_t {
 };
 
 // The figure of the wall zones 4 and 5, and of the roof zones of a roof of kind `roof`, of a building
-// that is `high` (CCHighBuilding): over 60 ft every roof takes Figure 6-17 whatever its kind.
+// that is `high` (CCHighBuilding): over 60 ft every roof but an arch takes Figure 6-17 whatever its
+// kind; an arch takes Figure 6-8 at every height (its note 4: the perimeter by the gable values at the
+// springing slope, over 60 ft those of Figure 6-17, the rest 0.87 Cp).
 CCFigure CCWallFigure(bool high);
 CCFigure CCRoofFigure(CCRoofKind roof, bool high);
 

@@ -447,9 +447,21 @@ float claCompClad_Factors::GCpSteppedRoof(int16_t ZoneIndex, float angle, float 
                                 Area, &sub);
                 break;
             case 3:
-            case 4: v = GCpLowGabledRoofs(0, 0, PosNegFlag, Area, 0, 0, 0, &sub); break;  // zone 2 as zone 1
-            case 5: v = GCpLowGabledRoofs(1, 0, PosNegFlag, Area, 0, 0, 0, &sub); break;  // zone 3 as zone 2
-            case 6: v = GCpLowWalls(4, 0, angle, Area, &sub); break;                      // face of the step
+            case 4:
+            case 5:
+                if (high) {
+                    // Stepped roofs are a figure of buildings up to 60 ft (6.5.12.4.1): over 60 ft the
+                    // flat lower roof is a roof of Figure 6-17 as the upper one, zone for zone.
+                    v = GCpByFigure(factors::CCFigure::HighRoof, {static_cast<int16_t>(ZoneIndex - 3), 0, PosNegFlag},
+                                    Area, &sub);
+                } else {
+                    // Figure 6-12: at the step zone 2 is treated as zone 1 and zone 3 as zone 2.
+                    v = GCpLowGabledRoofs(ZoneIndex == 5 ? 1 : 0, 0, PosNegFlag, Area, 0, 0, 0, &sub);
+                }
+                break;
+            case 6:  // the face of the step: the positive value of wall zone 5 (Figure 6-17 over 60 ft)
+                v = GCpByFigure(factors::CCWallFigure(high), {4, angle, 0}, Area, &sub);
+                break;
             case 7:
             case 8:
                 v = GCpByFigure(factors::CCWallFigure(high), {static_cast<int16_t>(ZoneIndex - 4), angle, PosNegFlag},

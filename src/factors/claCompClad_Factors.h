@@ -112,7 +112,9 @@ public:
                         int16_t GroundSpringFlag, bool* ok = nullptr);
     // Flat stepped roofs: ZoneIndex 0..2 upper roof zones 1..3, 3..5 lower roof zones 1..3, 6 the face
     // of the step, 7 and 8 wall zones 4 and 5. Outside the figure's limits (SteppedRoofReason) the
-    // result is 0 and `ok` false.
+    // result is 0 and `ok` false. Up to 60 ft Figure 6-12 (the lower roof's zones 2 and 3 at the step
+    // as zones 1 and 2); over 60 ft (h1 + h2) every roof zone, the lower roof's too, and wall takes
+    // Figure 6-17.
     float GCpSteppedRoof(int16_t ZoneIndex, float angle, float W1, float W2, float W3, float H1, float H2,
                          int16_t PosNegFlag, float& Area, bool* ok = nullptr);
     // Domed roofs: 0.9 up to 60 degrees and 0.5 above (positive), -0.9 (negative).

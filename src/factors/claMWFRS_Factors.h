@@ -122,6 +122,11 @@ public:
     static std::vector<DistanceBand> ParallelBands(float H, float L, float W = 0);
     // The coefficient of a band of ParallelBands(H, L, W), by its zone and area.
     float ParallelBandCp(const DistanceBand& band, float H, float L, bool* ok = nullptr);
+    // The second coefficient of a roof with the wind along the ridge (or flatter than 10 degrees):
+    // ASCE 7-02 Figure 6-6 lists -0.18 beside every distance band, the case of least uplift, which
+    // holds over the whole roof; ASCE 7-98 gives none. The rows, the drill-down and the calculator
+    // take it from here.
+    std::optional<float> ParallelToRidgeSecondCp() const;
     // Arched roof (Figure 6-8), rise-to-span ratio R; Section 0 windward quarter, 1 centre half,
     // 2 leeward quarter; Alternate non-zero asks for 6r - 2.1 (0.2 <= r <= 0.3). Beyond the figure
     // (ArchedRoofBeyondFigure) the result is 0 and `ok` false.
@@ -166,6 +171,10 @@ public:
                                      bool* ok = nullptr);
 
     // ---- low-rise buildings (Figure 6-10), Surface a 0-based position in the table row ----
+    // The roof angle the figure reads GCpf at: the roof's own angle for the wind normal to the ridge,
+    // 0 for the wind along it (Figure 6-10: "for the longitudinal direction, theta = 0"), in both
+    // editions.
+    static float LowRiseAngle(float angle, bool windAlongRidge) { return windAlongRidge ? 0.0f : angle; }
     float LowRiseCp(int16_t DesignCase, int16_t Surface, float angle = 0, bool* ok = nullptr);  // ASCE 7-98
     float LowRiseCp_02(int16_t Surface, float angle, bool* ok = nullptr);                       // ASCE 7-02
 

@@ -234,6 +234,11 @@ float claMWFRS_Factors::ParallelBandCp(const DistanceBand& band, float H, float 
     return ParallelToRidgeCp(band.End, H, L, band.Area, ok);
 }
 
+std::optional<float> claMWFRS_Factors::ParallelToRidgeSecondCp() const {
+    if (Standard() == kASCE7_98) return std::nullopt;
+    return -0.18f;
+}
+
 namespace {
 // Figure 6-8's last rise-to-span ratio, 0.6, as the inputs take it: a rise and a span typed in
 // metres and kept in feet give 0.6 a few units of a single's last place above it.

@@ -213,12 +213,14 @@ void claVelocity_Pressure::CheckH_L() {
         effectiveLh_ = 0;
         return;
     }
-    float r = VbDiv(topoH_, topoLh_);
-    if (r > 0.5f) {
+    // The ratio in double: a hill of Lh a speck of a foot (1E-38 ft) has an H / Lh far beyond a single,
+    // yet it is simply over 0.5 and takes Lh = 2 H; the ratio kept is at most 0.5 and fits a single.
+    const double r = double(topoH_) / double(topoLh_);
+    if (r > 0.5) {
         ratioHL_ = 0.5f;
         effectiveLh_ = 2 * topoH_;
     } else {
-        ratioHL_ = r;
+        ratioHL_ = static_cast<float>(r);
         effectiveLh_ = topoLh_;
     }
 }

@@ -31,6 +31,7 @@ SectRoof SectRoof::Read(claDataSatBdg& sect, int16_t windDir) {
     r.L = sect.L(1, windDir);
     r.Row1 = CDbl(sect.RoofSlope(1, 1));
     r.Row2 = CDbl(sect.RoofSlope(1, 2));
+    r.WindDir = windDir;
     return r;
 }
 
@@ -91,8 +92,19 @@ float WindwardRoofArea(const SectRoof& roof, float angle) {
     auto plane = [&](double run) { return B * std::sqrt((run * t) * (run * t) + run * run); };
     switch (roof.Shape) {
         case kMonoslopeRoof: return F(plane(L));
-        case kGabledRoof:
-        case kHippedRoof: return F(plane(L / 2));
+        case kGabledRoof: return F(plane(L / 2));
+        case kHippedRoof: {
+            // The side planes rise from the side walls at the slope of the other grid row: at x ft in
+            // from a side wall they stand as high as the windward plane does m x ft in from its eave,
+            // m = side gradient / windward gradient. The windward plane reaches at most L / 2 in.
+            const double side = (WindNormalToRidge(roof.WindDir, roof.RidgeDirect) ? roof.Row2 : roof.Row1) / 12;
+            if (!(side > 0)) return F(plane(L / 2));
+            const double m = side / t, halfB = B / 2, halfL = L / 2;
+            // Plan area 2 x (integral over x from 0 to B/2 of min(L/2, m x)): a triangle m (B/2)^2
+            // where the side planes meet before the ridge is reached, else a trapezoid with a ridge.
+            const double planArea = halfB * m <= halfL ? m * halfB * halfB : halfL * B - halfL * halfL / m;
+            return F(planArea * std::sqrt(1 + t * t));
+        }
         case kMansardRoof:
             if (!roof.MainFlag) return 0;
             {

@@ -26,6 +26,7 @@ struct SectRoof {
     float L = 0;              // plan dimension along the wind
     double Row1 = 0;          // roof grid rows: slope, rise or number of spans by shape
     double Row2 = 0;
+    int16_t WindDir = 0;  // the wind direction B and L are read for
 
     static SectRoof Read(claDataSatBdg& sect, int16_t windDir);
 };
@@ -45,9 +46,13 @@ enum class WidthRule { OneSection, MultiSection };
 float EquivRoofWidth(const SectRoof& roof, int16_t windDir, WidthRule rule);
 
 // Area (sq ft) of the windward plane of a sloped roof at `angle` degrees for a wind normal to the
-// ridge: the whole plane of a monoslope, one of the two planes of a gabled or hipped roof, the steep
-// face of a mansard, one plane of one span of a multispan or sawtooth roof; 0 for flat and arched
-// roofs. An angle under 10 degrees is taken as 10, as the roof coefficients take it.
+// ridge: the whole plane of a monoslope, one of the two planes of a gabled roof, the steep face of a
+// mansard, one plane of one span of a multispan or sawtooth roof; 0 for flat and arched roofs. A
+// hipped roof's plane facing the wind (a main plane A or B across the ridge, a hip end C or D along
+// it, at `angle`) rises from its eave until it meets the planes that rise from the side walls at the
+// other grid row's slope: a trapezoid, or the triangle of a hip end, never the rectangle of the plan's
+// half (without side planes, a slope of 0, it is that rectangle). An angle under 10 degrees is taken
+// as 10, as the roof coefficients take it.
 float WindwardRoofArea(const SectRoof& roof, float angle);
 
 }  // namespace brv::mwfrs

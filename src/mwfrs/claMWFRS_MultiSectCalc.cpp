@@ -701,7 +701,8 @@ void claMWFRS_MultiSectCalc::Calcs_ParallelToRidge(Direction& d, claDataSatBdg& 
             Check(ok);
             write(bands[k].Name + " *", cp, kKindRoofByDistance, static_cast<int16_t>(k));
         }
-        if (d.asce02) write("0 to " + u.Height(L) + " *", -0.18f, kKindRoofWhole02, 0);
+        if (const std::optional<float> second = Factors().ParallelToRidgeSecondCp())
+            write("0 to " + u.Height(L) + " *", *second, kKindRoofWhole02, 0);
         const int16_t shape = s.RoofShapeIndex();
         if (shape == kGabledRoof || shape == kHippedRoof || shape == kMultispanRoof ||
             (shape == kMansardRoof && s.ISMainFlag))

@@ -624,8 +624,8 @@ void claMWFRS_SectCalc::Calcs_ParallelToRidge(Direction& d) {
             Check(ok);
             write(bands[k].Name, cp, kKindRoofByDistance, static_cast<int16_t>(k));
         }
-        if (DataContainer().StandardType() != kASCE7_98)
-            write("0 to " + u.Height(L), -0.18f, static_cast<int16_t>(kKindRoofWhole02), 0);
+        if (const std::optional<float> second = Factors().ParallelToRidgeSecondCp())
+            write("0 to " + u.Height(L), *second, static_cast<int16_t>(kKindRoofWhole02), 0);
     });
 }
 

@@ -76,6 +76,11 @@ const Case kCases[] = {
      "cboCombo1,txtInput_0,txtInput_1,cboCombo2,txtInput_3,cmdPrint,cmdDone"},
     {"arched roof parallel to the ridge", S(1, 1, 1), "L[ft] h[ft] A[sq ft]", "Cp", 5880,
      "cboCombo1,txtInput_0,txtInput_1,cboCombo2,txtInput_3,cmdPrint,cmdDone"},
+    // ASCE 7-02 lists a second value (-0.18) beside every band: a row for it, the window 360 taller.
+    {"roof parallel to the ridge, ASCE 7-02", S(1, 0, 1, 0, 0, -1, 0, 1, 1), "L[ft] h[ft] A[sq ft]", "Cp", 6240,
+     "cboCombo1,txtInput_0,txtInput_1,cboCombo2,txtInput_3,cmdPrint,cmdDone"},
+    {"arched roof parallel to the ridge, ASCE 7-02", S(1, 1, 1, 0, 0, -1, 0, 1, 1), "L[ft] h[ft] A[sq ft]", "Cp", 6240,
+     "cboCombo1,txtInput_0,txtInput_1,cboCombo2,txtInput_3,cmdPrint,cmdDone"},
     {"low-rise, ASCE 7-98", S(2), "q[:12]", "GCpf", 4755, "cboCombo1,cboCombo2,cboCombo3,txtInput_2,cmdPrint,cmdDone"},
     {"low-rise, ASCE 7-02, degrees", S(2, 0, 0, 0, 0, -1, 0, 0, 1), "q[Deg]", "GCpf", 4755,
      "cboCombo1,cboCombo3,txtInput_2,cmdPrint,cmdDone"},
@@ -162,6 +167,12 @@ TEST(ExternPresLayoutsTest, CaptionsThatDependOnTheState) {
     // A sign's D and qz rows are greyed while its members are flat.
     EXPECT_FALSE(Laid(S(6))["txtInput_4"].Enabled);
     EXPECT_TRUE(Laid(S(6, 0, 0, 0, 1))["txtInput_4"].Enabled);
+    // Along the ridge the second value's row stands under the first under ASCE 7-02 only.
+    const ControlsLayout along02 = Laid(S(1, 0, 1, 0, 0, -1, 0, 1, 1));
+    EXPECT_TRUE(along02["lblAlterOutput"].Visible);
+    EXPECT_EQ(along02["lblAlterOutputLabel"].Caption, "Cp*");
+    EXPECT_EQ(along02["lblAlterOutput"].At.Top, along02["lblOutput"].At.Top + 360);
+    EXPECT_FALSE(Laid(S(1, 0, 1))["lblAlterOutput"].Visible);
     // ASCE 7-02 low-rise: no load case row, the other rows stay where they are.
     const ControlsLayout lr02 = Laid(S(2, 0, 0, 0, 0, -1, 0, 1, 1));
     const ControlsLayout lr98 = Laid(S(2));

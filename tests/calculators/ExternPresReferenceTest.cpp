@@ -79,6 +79,12 @@ const std::map<std::string, Fn>& Dispatch() {
         {"CheckBoxList1", [](X& x, const ReferenceCase&) { return Txt(x.CheckBoxList1()); }},
         {"CheckBoxList2", [](X& x, const ReferenceCase&) { return Txt(x.CheckBoxList2()); }},
         {"Output", [](X& x, const ReferenceCase&) { return Txt(calculators::Results(x).Output); }},
+        // The second result row where the result shows it, else "".
+        {"AlterOutput",
+         [](X& x, const ReferenceCase&) {
+             const calculators::ExternPresResult r = calculators::Results(x);
+             return Txt(r.AlterRow == calculators::ExternPresResult::Alter::Show ? r.AlterOutput : "");
+         }},
     };
     return table;
 }

@@ -139,6 +139,14 @@ TEST(PressureCalcLayoutsTest, CompCladLayoutsByRoofShape) {
     EXPECT_EQ(arched->Rows[0].Caption, "Span:");
     EXPECT_EQ(arched->Check1.Top, 3195);
     EXPECT_EQ(arched->ResultEqual0, 4);
+    // Over 60 ft an arch keeps Figure 6-8, which takes no parapet: no parapet row, its size as below
+    // 60 ft; a sawtooth roof shows Figure 6-17's parapet choice a row lower.
+    const auto archedHigh = CompCladLayoutOf(5, false, false, false, true);
+    EXPECT_FALSE(archedHigh->Check2.Visible);
+    EXPECT_EQ(archedHigh->WindowHeight, arched->WindowHeight);
+    const auto sawHigh = CompCladLayoutOf(3, false, false, false, true);
+    EXPECT_TRUE(sawHigh->Check1.Visible);
+    EXPECT_EQ(sawHigh->WindowHeight, CompCladLayoutOf(3, false, false, false)->WindowHeight + 405);
     EXPECT_FALSE(CompCladLayoutOf(7, false, false, false));
 }
 

@@ -2,4 +2,5 @@ list(APPEND TEST_SOURCES
   ${dir}/CompCladRowsTest.cpp
   ${dir}/CompCladDriverTest.cpp
   ${dir}/CompCladParapetTopTest.cpp
+  ${dir}/CompCladRoofFiguresTest.cpp
 )

@@ -3,4 +3,5 @@ list(APPEND TEST_SOURCES
   ${dir}/FactorsTest.cpp
   ${dir}/StructureCalcTest.cpp
   ${dir}/TopographyRuleTest.cpp
+  ${dir}/TinyHillTest.cpp
 )

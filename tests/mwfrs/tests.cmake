@@ -2,6 +2,7 @@ list(APPEND TEST_SOURCES
   ${dir}/SectCalcTableTest.cpp
   ${dir}/SectCalcRowsTest.cpp
   ${dir}/SectRoofGeometryTest.cpp
+  ${dir}/HipWindwardPlaneTest.cpp
   ${dir}/LowSectCalcTest.cpp
   ${dir}/MultiSectCalcTest.cpp
   ${dir}/MultiSectHeightsTest.cpp

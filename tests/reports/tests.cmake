@@ -3,6 +3,7 @@ list(APPEND TEST_SOURCES
   ${dir}/DetailReportsTest.cpp
   ${dir}/PressureReportsTest.cpp
   ${dir}/ExternPresReportTest.cpp
+  ${dir}/ExternPresSecondValueReportTest.cpp
   ${dir}/DetailReportLayoutTest.cpp
   ${dir}/DetailReportFiguresTest.cpp
   ${dir}/TopographyReportsTest.cpp

@@ -102,10 +102,10 @@ std::optional<CompCladLayout> CompCladLayoutOf(int16_t shape, bool /*details*/, 
         l.Check2 = Choice("Check for Overhang", 0, 360, 3150, 2490, 6);
     }
     if (shape == 3) l.Span = Choice("Span:", 2790, 1035, 2790, 600, 5);
-    // Over 60 ft: the parapet choice one row below the last (the sawtooth's span, the arch's springing).
-    const bool parapetRow = high && (shape == 0 || shape == 2 || shape == 3 || shape == 5);
-    if (parapetRow && shape == 5) l.Check2 = Choice(parapetCaption, 0, 360, 3555, 3255, 7);
-    if (parapetRow && shape != 5) l.Check1 = Choice(parapetCaption, 0, 360, shape == 3 ? 3195 : 2790, 2490, 6);
+    // Over 60 ft: the parapet choice of Figure 6-17 one row below the last (the sawtooth's span). An
+    // arch keeps the zones of Figure 6-8, which take no parapet.
+    const bool parapetRow = high && (shape == 0 || shape == 2 || shape == 3);
+    if (parapetRow) l.Check1 = Choice(parapetCaption, 0, 360, shape == 3 ? 3195 : 2790, 2490, 6);
     struct Block {
         int32_t heading, r0, r1;
         int16_t eq0, eq1;
@@ -119,7 +119,7 @@ std::optional<CompCladLayout> CompCladLayoutOf(int16_t shape, bool /*details*/, 
     };
     const Block& b = kBlocks[shape];
     // The parapet row moves the lower part down by a row.
-    const int32_t down = !parapetRow ? 0 : shape == 5 ? 360 : 405;
+    const int32_t down = !parapetRow ? 0 : 405;
     l.HeadingTop = b.heading + down;
     l.Result0Top = b.r0 + down;
     l.Result1Top = b.r1 + down;

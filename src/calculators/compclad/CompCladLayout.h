@@ -52,8 +52,8 @@ struct CompCladLayout {
     int32_t HeadingTop = 0, Result0Top = 0, Result1Top = 0, FrameHeight = 0, ButtonsTop = 0, WindowHeight = 0;
     int32_t PrintLeft = 1800, PrintTab = 0, DoneTab = 0;
 };
-// None for a roof shape outside 0 to 6. Over 60 ft (high) the monosloped, multispan, sawtoothed and
-// arched roofs show the parapet choice of Figure 6-17 below their other rows.
+// None for a roof shape outside 0 to 6. Over 60 ft (high) the monosloped, multispan and sawtoothed
+// roofs show the parapet choice of Figure 6-17 below their other rows.
 std::optional<CompCladLayout> CompCladLayoutOf(int16_t roofShape, bool details, bool si, bool slopeInDegrees,
                                                bool high = false);
 

@@ -125,11 +125,7 @@ Variant claDetailCompClad::ComboBox1(int16_t Convert) const {
             case Multispan: CheckIndex(zone_, 0, 4); return Variant(static_cast<int16_t>(zone_ + 1));
             case Sawtoothed: CheckIndex(zone_, 0, 4); return Variant(kSaw[zone_]);
             case Stepped: CheckIndex(zone_, 0, 8); return Variant(kStepped[zone_]);
-            case Arched:
-                if (High()) {  // the zones of Figure 6-17
-                    CheckIndex(zone_, 0, 4);
-                    return Variant(static_cast<int16_t>(zone_ + 1));
-                }
+            case Arched:  // the zones of Figure 6-8 at every height
                 CheckIndex(zone_, 0, 6);
                 return Variant(kArched[zone_]);
             default: return Variant();
@@ -235,9 +231,8 @@ bool claDetailCompClad::ParapetApplies() const {
         case GabledHipped: return true;
         case Monosloped:
         case Multispan:
-        case Sawtoothed:
-        case Arched: return High();
-        default: return false;
+        case Sawtoothed: return High();
+        default: return false;  // an arch's zones (Figure 6-8) take no parapet at any height
     }
 }
 
@@ -273,7 +268,7 @@ std::string claDetailCompClad::NoCoefficientReason(int16_t PosNegFlag) const {
                     return "Span is 0: ASCE 7 Figure 6-8 gives an arched roof's coefficients by r = rise / span";
                 ratio = static_cast<float>(static_cast<double>(dimension_[1]) / dimension_[0]);
                 angle = static_cast<float>(factors::ArchedRoofAngle(ratio));
-                roof(CCRoofKind::Arched, high ? 3 : 5);
+                roof(CCRoofKind::Arched, 5);
                 break;
             default: break;
         }
@@ -316,11 +311,11 @@ float claDetailCompClad::Coefficient(int16_t PosNegFlag) const {
             const float span = D[0], rise = D[1], h = D[2];
             float A = D[3];
             if (span == 0) return 0.0f;
-            // Up to 60 ft the arch's own zones 1 to 3 (Figure 6-8 note 4); walls, and every zone over
-            // 60 ft, by the arch's angle at its springing line.
-            if (!high && zone >= 0 && zone <= 4) return f.GCpArchedRoof(zone, rise, span, PosNegFlag, A, h, check1_);
+            // The arch's own zones 1 to 3 at every height (Figure 6-8 note 4); the walls, zones 4 and 5
+            // after them in the list, by the arch's angle at its springing line.
+            if (zone >= 0 && zone <= 4) return f.GCpArchedRoof(zone, rise, span, PosNegFlag, A, h, check1_);
             const auto angle = static_cast<float>(factors::ArchedRoofAngle(static_cast<double>(rise) / span));
-            return byFigure(CCRoofKind::Arched, high ? 3 : 5, angle, A);
+            return f.GCpByFigure(factors::CCWallFigure(high), {static_cast<int16_t>(zone - 2), angle, PosNegFlag}, A);
         }
         case Domed: return f.GCpDomedRoof(D[0], PosNegFlag);
         default: return 0.0f;

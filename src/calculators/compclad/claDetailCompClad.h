@@ -11,13 +11,14 @@
 //   arched:     span, rise, h (ft), A (sq ft)          domed: theta (degrees)
 // CheckBox1Value: arched the roof springs from the ground; the other roofs a parapet of 3 ft or more
 // (the gable figure's and, over 60 ft, Figure 6-17's parapet rule). CheckBox2Value: gabled/hipped an
-// overhang; arched a parapet of 3 ft or more. ComboBox1: the position in the roof shape's zone list
+// overhang (an arch's zones take no parapet rule at any height). ComboBox1: the position in the roof shape's zone list
 // (ZoneList); ComboBox2: the sawtooth span, 0 span A, others B to D. Every member traps its own
 // errors (class "claDetailCompClad").
 //
 // The figures are those the C&C results take (factors::CCRoofFigure, CCWallFigure): over 60 ft
-// (factors::CCHighBuilding of h) every roof, arched, multispan and sawtooth roofs included, takes
-// Figure 6-17; a gable's or hip's overhang keeps Figures 6-11B to D (6.5.11.4.2).
+// (factors::CCHighBuilding of h) every roof, multispan and sawtooth roofs and the lower level of a
+// stepped roof included, takes Figure 6-17; an arch keeps Figure 6-8 at every height; a gable's or
+// hip's overhang keeps Figures 6-11B to D (6.5.11.4.2).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -124,7 +125,7 @@ inline constexpr float kLowRoofLimitFt = factors::kMultiBayHeightLimitFt;
 
 // The position of a C&C result row's zone in the zone list of the calculator's roof shape: the rows
 // number the wall zones 4 and 5 as 3 and 4 (5 and 6 after a low monoslope's five roof zones), an arch
-// up to 60 ft lists them after its five roof zones.
+// lists them after its five roof zones at every height.
 int16_t ZonePosition(int16_t shape, bool high, int16_t rowZone, bool wall);
 
 // The zone list a monosloped roof offers: the seven zones of ASCE 7 Figure 6-14A for
@@ -141,7 +142,7 @@ bool WallZoneChosen(const claDetailCompClad& c);
 // The overhang choice applies to a gabled/hipped roof of any height: over 60 ft too its overhangs
 // take Figures 6-11B to D (6.5.11.4.2), as the C&C rows of the overhangs do.
 bool OverhangApplies(const claDetailCompClad& c);
-// Box 2 can be ticked: the overhang where it applies, an arch's parapet.
+// Box 2 can be ticked: the overhang where it applies.
 bool CheckBox2Enabled(const claDetailCompClad& c);
 // The control object of the details mode, as the hand-off record holds it.
 void LoadDetails(claDetailCompClad& c, const CompCladContext& h);

@@ -47,13 +47,13 @@ int16_t ZoneListOf(const claDetailCompClad& c) {
         case Shape::Multispan:
         case Shape::Sawtoothed: return kZones;
         case Shape::Stepped: return kSteppedZones;
-        case Shape::Arched: return c.High() ? kZones : kArchedZones;  // over 60 ft the zones of Figure 6-17
+        case Shape::Arched: return kArchedZones;  // Figure 6-8's zones at every height
         default: return -1;
     }
 }
 
-int16_t ZonePosition(int16_t shape, bool high, int16_t rowZone, bool wall) {
-    return shape == Shape::Arched && !high && wall ? static_cast<int16_t>(rowZone + 2) : rowZone;
+int16_t ZonePosition(int16_t shape, bool /*high*/, int16_t rowZone, bool wall) {
+    return shape == Shape::Arched && wall ? static_cast<int16_t>(rowZone + 2) : rowZone;
 }
 
 int16_t ZoneAfterListChange(int16_t position, int16_t newList) {
@@ -68,14 +68,14 @@ bool WallZoneChosen(const claDetailCompClad& c) {
         case Shape::GabledHipped:
         case Shape::Multispan:
         case Shape::Sawtoothed: return zone >= 3;
-        case Shape::Arched: return zone >= (c.High() ? 3 : 5);
+        case Shape::Arched: return zone >= 5;
         default: return false;
     }
 }
 
 bool OverhangApplies(const claDetailCompClad& c) { return c.Shape() == Shape::GabledHipped; }
 
-bool CheckBox2Enabled(const claDetailCompClad& c) { return c.Shape() == Shape::Arched || OverhangApplies(c); }
+bool CheckBox2Enabled(const claDetailCompClad& c) { return OverhangApplies(c); }
 
 void LoadDetails(claDetailCompClad& c, const CompCladContext& h) {
     c.SetRoofShapeIndex(0, Variant(h.GCpRoofShapeIndex));

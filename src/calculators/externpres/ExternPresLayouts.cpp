@@ -316,13 +316,23 @@ void Roof(Builder& b) {
         b.Value(3, 810, 2610, 6, 750);
         b.Place("lblCalculatedData", true, "", 180, 3240);
         b.Output("Cp", 3645);
-        b.Place("lblAlterOutputLabel", false, "Cp*");
-        b.Hide("lblAlterOutputEqual");
-        b.Hide("lblAlterOutput");
         b.Hide("lblAlterOutputUnit");
-        b.Frame(855, 4110);
-        b.Buttons(5085, 7, 8);
-        b.Window(5880);
+        if (s.StandardType != kASCE7_98) {
+            // ASCE 7-02 lists a second coefficient beside every band (-0.18): a row below the first.
+            b.Place("lblAlterOutputLabel", true, "Cp*", 240, 4005, 375, 240);
+            b.Place("lblAlterOutputEqual", true, "", 630, 4005, 105, 195);
+            b.Place("lblAlterOutput", true, "", 855, 4005, 510, 240);
+            b.Frame(855, 4470);
+            b.Buttons(5445, 7, 8);
+            b.Window(6240);
+        } else {
+            b.Place("lblAlterOutputLabel", false, "Cp*");
+            b.Hide("lblAlterOutputEqual");
+            b.Hide("lblAlterOutput");
+            b.Frame(855, 4110);
+            b.Buttons(5085, 7, 8);
+            b.Window(5880);
+        }
     }
 }
 

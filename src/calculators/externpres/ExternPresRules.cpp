@@ -50,12 +50,22 @@ bool NoValue(const claDetailExternPresControl& c, Result& r) {
     return r.Reason;
 }
 
+// A roof with the wind along the ridge: the band's coefficient, and beside it the second one the
+// edition lists for every band (ASCE 7-02: -0.18).
+void ParallelResults(const claDetailExternPresControl& c, Result& r) {
+    if (NoValue(c, r)) return;
+    r.Output = calculators::ShownNumber(c.ParallelToRidgeCp());
+    const std::optional<float> second = c.ParallelToRidgeSecondCp();
+    r.AlterRow = second ? Result::Alter::Show : Result::Alter::Hide;
+    if (second) r.AlterOutput = calculators::ShownNumber(*second);
+}
+
 void RoofResults(claDetailExternPresControl& c, Result& r) {
     if (c.StructureTypeDetailIndex == 1) {  // arched
         r.AreaRow = Result::Area::Disable;
         if (c.Combo1Index != 0) {
             if (c.RoofAreaNeeded()) r.AreaRow = Result::Area::Enable;
-            if (!NoValue(c, r)) r.Output = calculators::ShownNumber(c.ParallelToRidgeCp());
+            ParallelResults(c, r);
             return;
         }
         if (NoValue(c, r)) return;
@@ -72,7 +82,7 @@ void RoofResults(claDetailExternPresControl& c, Result& r) {
     r.AreaRow = Result::Area::Hide;  // shown again below where the area enters the result
     if (c.Combo1Index != 0) {
         if (c.RoofAreaNeeded()) r.AreaRow = Result::Area::Show;
-        if (!NoValue(c, r)) r.Output = calculators::ShownNumber(c.ParallelToRidgeCp());
+        ParallelResults(c, r);
         return;
     }
     if (RoofAngleRefused(c)) {

@@ -385,6 +385,14 @@ float claDetailExternPresControl::ParallelToRidgeCp() const {
     });
 }
 
+std::optional<float> claDetailExternPresControl::ParallelToRidgeSecondCp() const {
+    return TrapClass(kClass, "ParallelToRidgeSecondCp", [&]() -> std::optional<float> {
+        const std::optional<float> second = claMWFRS_Factors().ParallelToRidgeSecondCp();
+        if (!second) return std::nullopt;
+        return Shown2(*second);
+    });
+}
+
 bool claDetailExternPresControl::RoofAreaNeeded() const {
     return TrapClass(kClass, "RoofAreaNeeded", [&]() -> bool {
         const float L = DimensionValues[0], h = DimensionValues[1];
@@ -421,12 +429,14 @@ std::string claDetailExternPresControl::LowRiseCp() const {
         claMWFRS_Factors f;
         bool ok = true;
         float value = 0;
+        // The wind along the ridge reads the figure at 0 degrees, as the low-rise rows do.
+        const float theta = claMWFRS_Factors::LowRiseAngle(RoofAngle(), Combo1Index == 1);
         if (!ASCE98())
-            value = f.LowRiseCp_02(Combo3Index, RoofAngle(), &ok);
+            value = f.LowRiseCp_02(Combo3Index, theta, &ok);
         else if (Combo2Index != 0)
             value = f.LowRiseCp(1, Combo3Index, 0, &ok);  // load case B: one row for every angle
         else
-            value = f.LowRiseCp(0, Combo3Index, Combo1Index == 1 ? 0.0f : RoofAngle(), &ok);  // along the ridge: 0 deg
+            value = f.LowRiseCp(0, Combo3Index, theta, &ok);
         return ok ? Format(value, "#0.00") : std::string();
     });
 }

@@ -11,6 +11,7 @@
 // Structure types: 0 walls, 1 roofs, 2 low-rise buildings, 3 parapets, 4 overhangs, 5 chimneys and
 // tanks, 6 signs, 7 trussed towers, 8 domed structures.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,10 @@ public:
     float WindwardRoofCp(int16_t PosNegFlag) const;  // 0 the positive value, else the negative one
     float LeewardRoofCp() const;
     float ParallelToRidgeCp() const;  // zone Combo2Index: 0 to h/2, h/2 to h, h to 2h, beyond 2h
-    bool RoofAreaNeeded() const;      // the roof area enters the current roof result
+    // The second coefficient of every band with the wind along the ridge, as the rows write it
+    // (claMWFRS_Factors::ParallelToRidgeSecondCp: -0.18 under ASCE 7-02, none under ASCE 7-98).
+    std::optional<float> ParallelToRidgeSecondCp() const;
+    bool RoofAreaNeeded() const;  // the roof area enters the current roof result
     // Arched roofs (Figure 6-8), wind normal to the ridge, part Combo2Index.
     float ArchedRoofCp(int16_t Alternate) const;
     bool ArchedRoofCpAlterCheck() const;  // the alternate 6r - 2.1 applies (0.2 <= r <= 0.3)

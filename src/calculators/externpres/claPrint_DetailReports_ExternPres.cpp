@@ -2,6 +2,7 @@
 // Fig. 6-6, 6-8), GCpf of low-rise buildings (Fig. 6-10), parapets (7-98 Cf, 7-02 GCpn, 6.5.12.2.4),
 // domes (7-02 Fig. 6-7), and Cf of chimneys and tanks, signs and trussed towers (Fig. 6-19 to 6-22).
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "calculators/externpres/claDetailExternPresControl.h"
@@ -129,10 +130,16 @@ void Roofs(FormulaBlock& b, const Coefficients& k) {
         b.TextRow("Horizontal Distance to Windward Edge:  " + band + (band.empty() ? "" : k.length));
         if (c.RoofAreaNeeded()) b.Row(Sym("A"), k.Dim(3, k.area));
         b.Section("Calculated Data");
-        if (const std::string reason = c.NoValueReason(); !reason.empty())
+        if (const std::string reason = c.NoValueReason(); !reason.empty()) {
             b.TextRow(reason);
-        else
+        } else {
             b.Row(Cp, CStr(c.ParallelToRidgeCp()));
+            // ASCE 7-02 Fig. 6-6 lists a second value beside every band: the roof is designed for both.
+            if (const std::optional<float> second = c.ParallelToRidgeSecondCp()) {
+                b.Row(Cp, Starred(*second));
+                b.TextRow("* The roof is designed for both values of Cp.");
+            }
+        }
     }
 }
 
@@ -144,6 +151,8 @@ void LowRise(FormulaBlock& b, const Coefficients& k) {
     b.TextRow("Surface:  " + c.ComboList3());
     b.Row(Theta(), k.Dim(2, k.slope));
     b.Section("Calculated Data");
+    // Fig. 6-10 reads the wind along the ridge at theta = 0, whatever the roof's slope.
+    if (c.Combo1Index == 1) b.TextRow("Wind along the ridge: GCpf at theta = 0 (Fig. 6-10)");
     // ASCE 7 gives the low-rise coefficient as the combined GCpf (Fig. 6-10).
     b.Row(GC("pf"), c.LowRiseCp());
 }
