@@ -348,7 +348,7 @@ void claMWFRS_LowSectCalc::Rows98(Block& b, bool caseB) {
     // Case A blows on W(d), normal to the ridge on the eave walls W1 and W3 (directions 2 and 4);
     // case B blows on W(d+1), with one value per zone.
     const bool normal = !caseB && (t == 1 || t == 3);
-    const float theta = normal ? b.theta : 0.0f;
+    const float theta = claMWFRS_Factors::LowRiseAngle(b.theta, !normal);
     const Variant angleCell = normal ? b.slopeText : Variant(int16_t(0));
     const int16_t codeOffset = caseB ? kLowCaseBOffset : 0;
     for (int16_t k = 0; k < count; ++k) {
@@ -388,7 +388,7 @@ void claMWFRS_LowSectCalc::Overhangs98(Block& b, int16_t wall, const char* zone1
         for (const char* zone : {zone1, zone2}) {
             const int16_t z = caseB ? ZoneIndex(kCaseBZones, zone) : ZoneIndex(kCaseAZones, zone);
             bool ok = true;
-            const float GCpf = Factors().LowRiseCp(caseB ? 1 : 0, z, normal ? b.theta : 0.0f, &ok);
+            const float GCpf = Factors().LowRiseCp(caseB ? 1 : 0, z, claMWFRS_Factors::LowRiseAngle(b.theta, !normal), &ok);
             Check(ok);
             MWFRSRow row = OverhangRow(b.units, label, std::string("OH Top ") + zone, b.h, b.qh, GCpf);
             row.Set(kLowCode, Variant(static_cast<int16_t>(z + (caseB ? kLowCaseBOffset : 0))));
@@ -410,7 +410,7 @@ void claMWFRS_LowSectCalc::Rows02(Block& b) {
         const Entry& e = list[k];
         const int16_t z = ZoneIndex(kZones02, e.zone);
         bool ok = true;
-        const float GCpf = Factors().LowRiseCp_02(z, along ? 0.0f : b.theta, &ok);
+        const float GCpf = Factors().LowRiseCp_02(z, claMWFRS_Factors::LowRiseAngle(b.theta, along), &ok);
         Check(ok);
         MWFRSRow row = ZoneRow(b.units, SurfaceText(b, e.surface), e.zone, b.h, b.qh, GCpf, b.GCpi, b.Ri);
         row.Set(kLowCode, Variant(z));
@@ -458,7 +458,7 @@ void claMWFRS_LowSectCalc::Calcs_Overhangs_02(Block& b, int16_t zone, int16_t wa
 void claMWFRS_LowSectCalc::Calcs_Overhangs_02Pair(Block& b, int16_t roofZone, int16_t wall) {
     Trap(b.longitudinal ? "Calcs_Overhangs_02Long" : "Calcs_Overhangs_02Trans", [&] {
         bool ok = true;
-        const float GCpf = Factors().LowRiseCp_02(roofZone, b.longitudinal ? 0.0f : b.theta, &ok);
+        const float GCpf = Factors().LowRiseCp_02(roofZone, claMWFRS_Factors::LowRiseAngle(b.theta, b.longitudinal), &ok);
         Check(ok);
         const std::string label = std::to_string(RealWall(b, wall));
         MWFRSRow top = OverhangRow(b.units, label, std::string("OH Top ") + kZones02[roofZone], b.h, b.qh, GCpf);
