@@ -7,4 +7,5 @@ list(APPEND TEST_SOURCES
   ${dir}/MultiSectHeightsTest.cpp
   ${dir}/MultiSectFacesTest.cpp
   ${dir}/OverflowingInputTest.cpp
+  ${dir}/MinimumLoadTest.cpp
 )
