@@ -29,16 +29,15 @@ double MinimumPressure(int16_t sysofUnits) { return sysofUnits == kSIUnits ? 0.4
 
 std::string MinimumPressureText(int16_t sysofUnits) { return sysofUnits == kSIUnits ? "0.48 kPa" : "10 psf"; }
 
-std::string StructureMinimumNote(double force, double area, int16_t sysofUnits) {
+std::vector<std::string> StructureMinimumNote(double force, double area, int16_t sysofUnits) {
     const units::DisplayUnits& u = units::DisplayUnits::ForSystem(sysofUnits);
     const double least = MinimumPressure(sysofUnits) * area;
-    if (!(force < least)) return "";
+    if (!(force < least)) return {};
     const bool si = sysofUnits == kSIUnits;
-    const std::string F = si ? " kN" : " lbf", A = si ? " sq m" : " sq ft";
-    return std::string(kMinimumLoadNote) + "the forces above total " + u.Force(force) + F + ", less than " +
-           MinimumPressureText(sysofUnits) + " x Af = " + MinimumPressureText(sysofUnits) + " x " +
-           Format(area, u.AreaPattern) + A + " = " + u.Force(least) + F + ": design for " +
-           MinimumPressureText(sysofUnits) + " on the Af of every band.";
+    const std::string F = si ? " kN" : " lbf", A = si ? " sq m" : " sq ft", p = MinimumPressureText(sysofUnits);
+    return {std::string(kMinimumLoadNote) + "the forces total " + u.Force(force) + F + ",",
+            "under " + p + " x Af = " + p + " x " + Format(area, u.AreaPattern) + A + " = " + u.Force(least) + F + ":",
+            "design also for " + p + " on the Af of every band."};
 }
 
 bool UnderMinimum(double pressure, bool inward, int16_t sysofUnits) {

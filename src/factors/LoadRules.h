@@ -40,8 +40,8 @@ inline constexpr const char* kMinimumLoadNote = "Minimum load (ASCE 7 6.1.4.1): 
 // times the sum of the bands' areas Af (the area the forces act on, projected normal to the wind), the
 // minimum governs as a load case of its own, the minimum pressure on every band's Af. The note that
 // says so, from the forces and areas as the table shows them (display units: lbf and sq ft, or kN and
-// sq m); "" where the forces reach the minimum.
-std::string StructureMinimumNote(double force, double area, int16_t sysofUnits);
+// sq m), in lines short enough for the narrowest table; none where the forces reach the minimum.
+std::vector<std::string> StructureMinimumNote(double force, double area, int16_t sysofUnits);
 
 // ---- topography ----
 

@@ -193,12 +193,14 @@ void claMWFRS_StructureCalc::WriteForceRow(claDataStructure& s, int16_t dir, con
 // standard's coefficients give, and a note under them asks for the minimum where their sum is less.
 // The note is spread across the table as a reason row is, and offers no details.
 void claMWFRS_StructureCalc::MinimumLoadRow(claDataStructure& s, int16_t dir, bool spaced) {
-    const std::string note = factors::StructureMinimumNote(forceSum_, areaSum_, units::SystemInForce());
+    const std::vector<std::string> note = factors::StructureMinimumNote(forceSum_, areaSum_, units::SystemInForce());
     if (note.empty()) return;
     if (spaced) NextRow();
-    s.SetMWFRSTable(dir, kForceLabel, CurrRowIndex, Variant(note));
-    s.SetMWFRSTable(dir, kForceRowKind, CurrRowIndex, Variant(kReasonRow));
-    NextRow();
+    for (const std::string& line : note) {
+        s.SetMWFRSTable(dir, kForceLabel, CurrRowIndex, Variant(line));
+        s.SetMWFRSTable(dir, kForceRowKind, CurrRowIndex, Variant(kReasonRow));
+        NextRow();
+    }
 }
 
 // ---------------------------------------------------------------- chimneys and tanks

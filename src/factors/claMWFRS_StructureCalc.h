@@ -78,7 +78,7 @@ private:
                        float G, float Cf, float Af, bool markArea, int16_t rowKind);
     bool Calcs_Tower(claDataStructure& s, int16_t dir, bool diagonal, factors::Need& need);
     // Where the forces of the direction's bands fall short of the minimum load (ASCE 7 6.1.4.1,
-    // factors::StructureMinimumNote), the row that says so at CurrRowIndex (after an empty row where
+    // factors::StructureMinimumNote), the rows that say so from CurrRowIndex (after an empty row where
     // `spaced`), spread across the table as a reason row is; CurrRowIndex then follows it.
     void MinimumLoadRow(claDataStructure& s, int16_t dir, bool spaced = true);
     // The row naming why `part` has no results, at CurrRowIndex (not advanced); the row's kind

@@ -100,17 +100,20 @@ void WriteMinimumLoad(MWFRSTableWriter& writer, claCurrentStruct& table, int16_t
         if (height > 0 && leewardRows > 0) sums.push_back({"", windward / height, leeward / leewardRows});
     }
     const double least = factors::MinimumPressure(sysofUnits);
+    bool governs = false;
     for (const Sum& s : sums) {
         // The sum as the note writes it: the two pressures shown, and their sum.
         const std::string w = Format(s.Windward, u.PressurePattern), l = Format(s.Leeward, u.PressurePattern);
         const double total = ParseNumber(w) + ParseNumber(l);
         if (!(total < least)) continue;
-        writer.Note(std::string(factors::kMinimumLoadNote) + s.Case + "windward " + w + " + leeward " + l + " = " +
-                    Format(total, u.PressurePattern) + unit + " on the walls, less than " +
-                    factors::MinimumPressureText(sysofUnits) + ": design also for " +
-                    factors::MinimumPressureText(sysofUnits) +
-                    " on the area projected on a vertical plane normal to the wind, as a load case of its own.");
+        writer.Note(std::string(factors::kMinimumLoadNote) + s.Case + "walls windward " + w + " + leeward " + l +
+                    " = " + Format(total, u.PressurePattern) + unit + ", under " +
+                    factors::MinimumPressureText(sysofUnits) + ".");
+        governs = true;
     }
+    if (governs)
+        writer.Note(std::string(factors::kMinimumLoadNote) + "design also for " +
+                    factors::MinimumPressureText(sysofUnits) + " on the projected area, a load case of its own.");
 }
 
 }  // namespace brv::mwfrs

@@ -382,15 +382,17 @@ TEST_F(StructureCalcTest, TowerBelowOneHertzWithDampingTakesTheFlexibleGustFacto
 TEST_F(StructureCalcTest, ForcesUnderTheMinimumLoadAreNoted) {
     struct Case {
         int16_t Units;
-        const char* Note;
+        std::vector<std::string> Note;
     };
     const Case cases[] = {
         {0,
-         "Minimum load (ASCE 7 6.1.4.1): the forces above total 7840.0 lbf, less than 10 psf x Af = 10 psf x "
-         "960.00 sq ft = 9600.0 lbf: design for 10 psf on the Af of every band."},
+         {"Minimum load (ASCE 7 6.1.4.1): the forces total 7840.0 lbf,",
+          "under 10 psf x Af = 10 psf x 960.00 sq ft = 9600.0 lbf:",
+          "design also for 10 psf on the Af of every band."}},
         {1,
-         "Minimum load (ASCE 7 6.1.4.1): the forces above total 34.8 kN, less than 0.48 kPa x Af = 0.48 kPa x "
-         "89.18 sq m = 42.8 kN: design for 0.48 kPa on the Af of every band."},
+         {"Minimum load (ASCE 7 6.1.4.1): the forces total 34.8 kN,",
+          "under 0.48 kPa x Af = 0.48 kPa x 89.18 sq m = 42.8 kN:",
+          "design also for 0.48 kPa on the Af of every band."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Units);
@@ -405,11 +407,13 @@ TEST_F(StructureCalcTest, ForcesUnderTheMinimumLoadAreNoted) {
         // The bands stand as the coefficients give them: 0 - 15 ft first, 100 - 120 ft last (row 11).
         EXPECT_EQ(CStr(s.MWFRSTable(0, 6, 0)), c.Units == 0 ? "667.1" : "2.9");
         EXPECT_EQ(CStr(s.MWFRSTable(0, 6, 11)), c.Units == 0 ? "1611.6" : "7.2");
-        // An empty row, the note (spread as a reason row is), and the empty last row.
+        // An empty row, the note's lines (spread as a reason row is), and the empty last row.
         EXPECT_EQ(CStr(s.MWFRSTable(0, 0, 12)) + CStr(s.MWFRSTable(0, 6, 12)), "");
-        EXPECT_EQ(CStr(s.MWFRSTable(0, 0, 13)), c.Note);
-        EXPECT_EQ(CDbl(s.MWFRSTable(0, 8, 13)), 20);
-        EXPECT_EQ(s.Wind1CurrCount, 14);
+        for (int16_t k = 0; k < 3; ++k) {
+            EXPECT_EQ(CStr(s.MWFRSTable(0, 0, int16_t(13 + k))), c.Note[size_t(k)]);
+            EXPECT_EQ(CDbl(s.MWFRSTable(0, 8, int16_t(13 + k))), 20);
+        }
+        EXPECT_EQ(s.Wind1CurrCount, 16);
     }
     // A chimney whose forces reach the minimum has no note: 90 mph, exposure C, 35 ft by 4 ft square.
     DataContainer().SetSysofUnits(0);
@@ -430,14 +434,14 @@ TEST_F(StructureCalcTest, DomeDrumAndRoofCases) {
     EXPECT_EQ(ErrorCount(), 0u);
     EXPECT_EQ(Local().SpecificStructIndex, 0);
 
-    // Drum: force rows to the eave, an empty row, the minimum load's note (q G Cf 18.6 x 0.86 x 0.5 =
-    // 8.0 psf at most, under 10 psf), an empty row, the last row shown.
+    // Drum: force rows to the eave, an empty row, the three lines of the minimum load's note (q G Cf 18.6 x 0.86 x 0.5
+    // = 8.0 psf at most, under 10 psf), an empty row, the last row shown.
     EXPECT_EQ(Bands(s, 1, 0, 2), (std::vector<std::string>{"0.0 - 15.0", "15.0 - 20.0", "20.0 - 25.0"}));
     EXPECT_EQ(s.MWFRSTable(1, 8, 0), Variant(int16_t{1}));
     EXPECT_EQ(T(s, 1, 0, 4).substr(0, 30), "Minimum load (ASCE 7 6.1.4.1):");
-    EXPECT_EQ(s.Wind2CurrCount, 6);
+    EXPECT_EQ(s.Wind2CurrCount, 8);
     EXPECT_TRUE(Blank(s, 1, 3));
-    EXPECT_TRUE(Blank(s, 1, 5));
+    EXPECT_TRUE(Blank(s, 1, 7));
     // The drum takes the round-structure Kd 0.95: q(15) = 16.72 (with the buildings' 0.85 it would be 14.96).
     EXPECT_EQ(T(s, 1, 2, 0), "16.7");
     EXPECT_EQ(T(s, 1, 2, 2), "18.6");  // q(25): Kz 0.945, 0.00256 x 0.945 x 0.95 x 8100 = 18.62
@@ -657,7 +661,7 @@ TEST_F(StructureCalcTest, ADomeRoofOutsideFigure67IsNamedInPlaceOfItsRows) {
         EXPECT_EQ(ErrorCount(), 0u);
         EXPECT_FALSE(HoldsOldCell(s, 0));
         EXPECT_FALSE(HoldsOldCell(s, 1));
-        EXPECT_EQ(s.Wind2CurrCount, 6);  // the drum's rows close with the minimum load's note
+        EXPECT_EQ(s.Wind2CurrCount, 8);  // the drum's rows close with the minimum load's note
         EXPECT_EQ(T(s, 1, 1, 2), "20.0 - 25.0");
         EXPECT_TRUE(Blank(s, 0, 0));
         EXPECT_EQ(T(s, 0, 0, 1), c.reason);

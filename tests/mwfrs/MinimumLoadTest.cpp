@@ -36,9 +36,9 @@ protected:
             if (mwfrs::IsMinimumLoadNote(T(d, 0, r))) out.push_back(T(d, 0, r));
         return out;
     }
-    static std::string Note(const std::string& sum, const char* unit = "10 psf") {
-        return "Minimum load (ASCE 7 6.1.4.1): " + sum + " on the walls, less than " + unit + ": design also for " +
-               unit + " on the area projected on a vertical plane normal to the wind, as a load case of its own.";
+    static std::string Note(const std::string& sum) { return "Minimum load (ASCE 7 6.1.4.1): " + sum; }
+    static std::string Demand(const char* unit = "10 psf") {
+        return Note(std::string("design also for ") + unit + " on the projected area, a load case of its own.");
     }
 };
 
@@ -55,21 +55,27 @@ TEST_F(MinimumLoad, AllHeightsTablesSayWhereTheMinimumGoverns) {
     EXPECT_TRUE(windward);
     for (int16_t d : {0, 2}) {
         SCOPED_TRACE(d);
-        EXPECT_EQ(Notes(d), std::vector<std::string>{Note("windward 6.3 + leeward 1.6 = 7.9 psf")});
+        EXPECT_EQ(Notes(d), (std::vector<std::string>{Note("walls windward 6.3 + leeward 1.6 = 7.9 psf, under 10 psf."),
+                                                      Demand()}));
     }
     for (int16_t d : {1, 3}) {
         SCOPED_TRACE(d);
-        EXPECT_EQ(Notes(d), std::vector<std::string>{Note("windward 5.9 + leeward 3.7 = 9.6 psf")});
+        EXPECT_EQ(Notes(d), (std::vector<std::string>{Note("walls windward 5.9 + leeward 3.7 = 9.6 psf, under 10 psf."),
+                                                      Demand()}));
     }
     // The note opens the notes under the table, each with an empty row under it.
     const int16_t last = Count(0);
-    EXPECT_EQ(T(0, 0, last - 5), Note("windward 6.3 + leeward 1.6 = 7.9 psf"));
+    EXPECT_EQ(T(0, 0, last - 7), Note("walls windward 6.3 + leeward 1.6 = 7.9 psf, under 10 psf."));
+    EXPECT_TRUE(EmptyRow(0, last - 6));
+    EXPECT_EQ(T(0, 0, last - 5), Demand());
     EXPECT_TRUE(EmptyRow(0, last - 4));
     EXPECT_EQ(T(0, 0, last - 3), "This is load case 1 in ASCE 7-02 Figure 6-9.  See Figure 6-9 for other cases.");
 
     DataContainer().SetSysofUnits(1);
     ASSERT_TRUE(Run());
-    EXPECT_EQ(Notes(0), std::vector<std::string>{Note("windward 0.30 + leeward 0.07 = 0.37 kPa", "0.48 kPa")});
+    EXPECT_EQ(Notes(0),
+              (std::vector<std::string>{Note("walls windward 0.30 + leeward 0.07 = 0.37 kPa, under 0.48 kPa."),
+                                        Demand("0.48 kPa")}));
 
     // 120 mph: q(15) 17.9 psf, windward 17.9 x 0.87 x 0.8 = 12.5 alone reaches the minimum.
     DataContainer().SetSysofUnits(0);
@@ -83,8 +89,10 @@ TEST_F(MinimumLoad, LowRiseTablesSayItForEachLoadCase) {
     ASSERT_TRUE(claMWFRS_LowSectCalc().GetLowRiseSectMWFRSData(Sect()));
     for (int16_t d = 0; d < 4; ++d) {
         SCOPED_TRACE(d);
-        EXPECT_EQ(Notes(d), (std::vector<std::string>{Note("Transverse: windward 4.4 + leeward 3.2 = 7.6 psf"),
-                                                      Note("Longitudinal: windward 4.4 + leeward 3.2 = 7.6 psf")}));
+        EXPECT_EQ(Notes(d),
+                  (std::vector<std::string>{
+                      Note("Transverse: walls windward 4.4 + leeward 3.2 = 7.6 psf, under 10 psf."),
+                      Note("Longitudinal: walls windward 4.4 + leeward 3.2 = 7.6 psf, under 10 psf."), Demand()}));
         EXPECT_TRUE(EmptyRow(d, Count(d)));
     }
 }
