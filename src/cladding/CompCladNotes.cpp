@@ -57,13 +57,15 @@ std::vector<std::string> MinimumPressureNotes(claCurrentStruct& s, int16_t sysof
     std::vector<Group> groups;
     std::string desc;
     auto close = [&] {
-        std::string line;
+        // A parapet's rows name its faces, not the wall it stands on.
+        const std::string on = groups.empty() || !groups.front().face.empty() ? "" : " on " + groups.front().surface;
         // A zone whose rows give q at one height needs no height in its words.
         auto heights = [&](const Group& g) {
             return std::count_if(groups.begin(), groups.end(),
                                  [&](const Group& o) { return o.inward && o.face == g.face && o.zone == g.zone; });
         };
-        std::string lastLabel;
+        // One line a zone, short enough for the printed table: its two directions read as one.
+        std::string line, lastLabel;
         for (const Group& g : groups) {
             if (g.largest && !factors::UnderMinimum(*g.largest, g.inward, sysofUnits)) continue;
             std::string label = (g.face.empty() ? "" : g.face + " ") + "zone " + g.zone;
@@ -72,13 +74,15 @@ std::vector<std::string> MinimumPressureNotes(claCurrentStruct& s, int16_t sysof
             part += g.largest && (g.inward ? *g.largest > 0 : *g.largest < 0)
                         ? " for " + signedText(*g.largest)
                         : std::string(" (no row gives a pressure that way)");
-            // The two directions of one zone read as one.
-            line += label == lastLabel ? ", " + part : (line.empty() ? "" : "; ") + label + ": " + part;
+            if (label == lastLabel) {
+                line += ", " + part;
+                continue;
+            }
+            if (!line.empty()) lines.push_back(line);
+            line = "\"" + desc + "\"" + on + ", " + label + ": " + part;
             lastLabel = label;
         }
-        // A parapet's rows name its faces, not the wall it stands on.
-        const std::string on = groups.empty() || !groups.front().face.empty() ? "" : " on " + groups.front().surface;
-        if (!line.empty()) lines.push_back("\"" + desc + "\"" + on + ", " + line);
+        if (!line.empty()) lines.push_back(line);
         groups.clear();
     };
     for (int32_t r = 0; r < s.CompCladCurrOutputCount; ++r) {
@@ -115,9 +119,8 @@ std::vector<std::string> MinimumPressureNotes(claCurrentStruct& s, int16_t sysof
     close();
     if (lines.empty()) return {};
     const std::string minimum = Format(least, u.PressurePattern) + unit;
-    lines.insert(lines.begin(), "ASCE 7 6.1.4.2: no component is designed for less than a net " + minimum +
-                                    " in either direction. The minimum governs here over the largest net "
-                                    "pressure of the rows:");
+    lines.insert(lines.begin(), "ASCE 7 6.1.4.2: every component takes at least a net " + minimum +
+                                    " each way; the minimum governs here:");
     return lines;
 }
 

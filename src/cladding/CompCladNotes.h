@@ -31,7 +31,7 @@ std::vector<std::string> FlatTopNotes(claCurrentStruct& s);
 // and those of their overhang; a parapet's front and its back apart) are its design pressures: the
 // largest toward the surface at each height q is taken at, the largest away from it over them all.
 // Where either falls short of the minimum, or no row gives a pressure that way at all (a zone of
-// suction only), the minimum governs: one line per component names the zone, the direction, the
+// suction only), the minimum governs: one line per zone of a component names it, the direction, the
 // minimum and the largest net pressure of its rows, in the units of the table (`sysofUnits`, the
 // pattern of its pressures). No line where the rows reach the minimum both ways.
 std::vector<std::string> MinimumPressureNotes(claCurrentStruct& s, int16_t sysofUnits);

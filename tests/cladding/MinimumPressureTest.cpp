@@ -35,8 +35,7 @@ protected:
     }
     std::vector<std::string> Notes() { return cladding::MinimumPressureNotes(Bdg(), DataContainer().SysofUnits()); }
     const std::string heading =
-        "ASCE 7 6.1.4.2: no component is designed for less than a net 10.0 psf in either direction. The minimum "
-        "governs here over the largest net pressure of the rows:";
+        "ASCE 7 6.1.4.2: every component takes at least a net 10.0 psf each way; the minimum governs here:";
 };
 
 TEST_F(MinimumPressure, ComponentsUnderTenPoundsInEitherDirectionAreNamed) {
@@ -154,8 +153,8 @@ TEST_F(MinimumPressure, SIUnitsTakeFourPointEightTenthsOfAKilopascal) {
     ASSERT_TRUE(RunCC());
     EXPECT_EQ(Row(0), "A|1|4.57|0.53|0.22|0.18|0.12|0.02|0.21");
     EXPECT_EQ(Notes(), (std::vector<std::string>{
-                           "ASCE 7 6.1.4.2: no component is designed for less than a net 0.48 kPa in either "
-                           "direction. The minimum governs here over the largest net pressure of the rows:",
+                           "ASCE 7 6.1.4.2: every component takes at least a net 0.48 kPa each way; the minimum "
+                           "governs here:",
                            "\"Purlin\" on A, zone 1: +0.48 kPa inward for +0.21"}));
 }
 
@@ -166,13 +165,15 @@ TEST_F(MinimumPressure, ZonesWithoutAPressureTowardTheSurfaceTakeTheMinimum) {
     Section(100, 60, 20, 7, 10);  // an arch of rise 10 ft over 60 ft
     Component("Sheet", 1, 0, 0, 100, "A");
     ASSERT_TRUE(RunCC());
-    const std::vector<std::string> notes = Notes();
-    ASSERT_EQ(notes.size(), 2u);
-    EXPECT_NE(notes[1].find("zone 1 (Cen): +10.0 psf inward (no row gives a pressure that way)"), std::string::npos)
-        << notes[1];
-    EXPECT_NE(notes[1].find("zone 1 (Lee): +10.0 psf inward (no row gives a pressure that way)"), std::string::npos)
-        << notes[1];
-    EXPECT_EQ(notes[1].find("outward"), std::string::npos) << notes[1];
+    std::string notes;
+    for (const std::string& n : Notes()) notes += n + "\n";
+    EXPECT_NE(notes.find("\"Sheet\" on A, zone 1 (Cen): +10.0 psf inward (no row gives a pressure that way)\n"),
+              std::string::npos)
+        << notes;
+    EXPECT_NE(notes.find("\"Sheet\" on A, zone 1 (Lee): +10.0 psf inward (no row gives a pressure that way)\n"),
+              std::string::npos)
+        << notes;
+    EXPECT_EQ(notes.find("outward"), std::string::npos) << notes;
 }
 
 }  // namespace
