@@ -123,11 +123,20 @@ void TopographyNotice(const std::vector<int16_t>& exposures) {
     if (!note.empty()) MsgBox(note, vbOKOnly + vbInformation);
 }
 
-// A damping ratio or a natural frequency a flexible structure's gust effect factor cannot take (a
-// damping ratio given, so the frequency is used): said once, with the factors window in front, rather
-// than reported by every row's gust factor.
-bool FlexibleGustInputsUnusable() {
+// A natural frequency under 1 Hz without a damping ratio, or a damping ratio or a natural frequency a
+// flexible structure's gust effect factor cannot take (a damping ratio given, so the frequency is used):
+// said once, with the factors window in front, rather than reported by every row's gust factor.
+bool FlexibleGustInputsUnusable(bool building) {
     claDataFactors& f = DataContainer().FactorData();
+    // A frequency under 1 Hz without a damping ratio: the flexible Gf cannot be formed, and the rigid G
+    // would understate the loads. A building takes one frequency for wind directions 1 and 3, another
+    // for 2 and 4; the other structures the first for both.
+    for (int16_t i = 0; i < (building ? 2 : 1); ++i) {
+        if (!factors::NeedsDampingRatio(f.NaturalFreq(i), f.Beta(), f.GustFactor())) continue;
+        MsgBox(factors::DampingRatioMissing(f.NaturalFreq(i), building), vbOKOnly);
+        Restore("frmBldgFactors");
+        return true;
+    }
     if (f.Beta() == 0) return false;
     // The damping ratio of a structure the frequencies make flexible, which the factor divides by.
     for (int16_t i = 0; i < 2; ++i) {
@@ -234,7 +243,7 @@ void MarkResults(bool& flag) {
 
 void BuildingMWFRS(claDataMainBdg& b, const std::string& loadCaseNote) {
     claDataContainer& c = DataContainer();
-    if (SiteMissing() || FlexibleGustInputsUnusable()) return;
+    if (SiteMissing() || FlexibleGustInputsUnusable(true)) return;
     std::string geometry = GeometryMessage(b);
     if (!geometry.empty()) {
         MsgBox(geometry, vbOKOnly);
@@ -290,7 +299,7 @@ void BuildingMWFRS(claDataMainBdg& b, const std::string& loadCaseNote) {
 
 void StructureMWFRS(claDataStructure& s, int16_t kind) {
     claDataContainer& c = DataContainer();
-    if (SiteMissing() || StructureSizeMissing(s, kind) || FlexibleGustInputsUnusable()) return;
+    if (SiteMissing() || StructureSizeMissing(s, kind) || FlexibleGustInputsUnusable(false)) return;
     if (s.MeanRoofHeight() > 500) ShowModal(HeightWarning(), "frmWarningHeight");
     if (AskFlexible(false, kind == kChimneyTank)) return;
     claMWFRS_StructureCalc calc;

@@ -16,6 +16,35 @@ namespace brv::factors {
 
 bool IsFlexible(float n1, float beta) { return n1 != 0 && n1 < 1 && beta != 0; }
 
+bool NeedsDampingRatio(float n1, float beta, float userG) { return n1 > 0 && n1 < 1 && beta == 0 && userG == 0; }
+
+std::string DampingRatioMissing(float n1, bool building) {
+    const std::string what = building ? "building" : "structure";
+    return "The Natural Frequency of " + CStr(n1) + " Hz is under 1 Hz: the " + what +
+           " is flexible (ASCE 7 6.5.8.2) and its gust effect factor Gf (Eq. 6-8) needs the Damping Ratio.\r"
+           "Enter the Damping Ratio (or a Gust Effect Factor) before the design calculations can be done.";
+}
+
+double MinimumPressure(int16_t sysofUnits) { return sysofUnits == kSIUnits ? 0.48 : 10.0; }
+
+std::string MinimumPressureText(int16_t sysofUnits) { return sysofUnits == kSIUnits ? "0.48 kPa" : "10 psf"; }
+
+std::vector<std::string> StructureMinimumNote(double force, double area, int16_t sysofUnits) {
+    const units::DisplayUnits& u = units::DisplayUnits::ForSystem(sysofUnits);
+    const double least = MinimumPressure(sysofUnits) * area;
+    if (!(force < least)) return {};
+    const bool si = sysofUnits == kSIUnits;
+    const std::string F = si ? " kN" : " lbf", A = si ? " sq m" : " sq ft", p = MinimumPressureText(sysofUnits);
+    return {std::string(kMinimumLoadNote) + "the forces total " + u.Force(force) + F + ",",
+            "under " + p + " x Af = " + p + " x " + Format(area, u.AreaPattern) + A + " = " + u.Force(least) + F + ":",
+            "design also for " + p + " on the Af of every band."};
+}
+
+bool UnderMinimum(double pressure, bool inward, int16_t sysofUnits) {
+    const double least = MinimumPressure(sysofUnits);
+    return inward ? pressure < least : pressure > -least;
+}
+
 namespace {
 // A value meets a limit it equals within the six significant digits every single keeps (FLT_DIG): the
 // sizes are singles, typed in either unit system and converted, and a file holds them to six or seven

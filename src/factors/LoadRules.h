@@ -14,6 +14,34 @@ namespace brv::factors {
 // then takes Gf (Eq. 6-8), which needs the damping ratio beta as well. A frequency of 0 is none
 // given; without it, or without a damping ratio, the structure is taken as rigid (G, Eq. 6-4).
 bool IsFlexible(float n1, float beta);
+// A natural frequency under 1 Hz makes the structure flexible (6.5.8.2) whatever else is given, so its
+// Gf needs a damping ratio: without one (beta 0) no gust effect factor can be formed, and taking the
+// rigid G in its place would understate every MWFRS pressure. A user's own gust effect factor
+// (userG not 0) stands for both and needs none.
+bool NeedsDampingRatio(float n1, float beta, float userG);
+// Why a design is refused for it: names the natural frequency (Hz, as held) and the damping ratio.
+std::string DampingRatioMissing(float n1, bool building);
+
+// ---- minimum design loads ----
+
+// ASCE 7 6.1.4: the design wind pressure is not less than 10 psf (0.48 kPa, the standard's own SI
+// figure) on components and cladding, net, in either direction normal to the surface (6.1.4.2), and
+// the MWFRS load not less than 10 psf times the area projected on a vertical plane normal to the wind
+// (6.1.4.1). In the unit system `sysofUnits` (0 US, psf; 1 SI, kPa).
+double MinimumPressure(int16_t sysofUnits);
+// The minimum as a table writes it: "10 psf", "0.48 kPa".
+std::string MinimumPressureText(int16_t sysofUnits);
+// Whether a pressure as a table shows it (display units) falls short of the minimum in its own
+// direction: positive (toward the surface) under +min, negative (away from it) above -min.
+bool UnderMinimum(double pressure, bool inward, int16_t sysofUnits);
+// Every note of the MWFRS minimum begins so; a result table knows such a note by it.
+inline constexpr const char* kMinimumLoadNote = "Minimum load (ASCE 7 6.1.4.1): ";
+// A structure's MWFRS load is the sum of its bands' forces: where it is less than the minimum pressure
+// times the sum of the bands' areas Af (the area the forces act on, projected normal to the wind), the
+// minimum governs as a load case of its own, the minimum pressure on every band's Af. The note that
+// says so, from the forces and areas as the table shows them (display units: lbf and sq ft, or kN and
+// sq m), in lines short enough for the narrowest table; none where the forces reach the minimum.
+std::vector<std::string> StructureMinimumNote(double force, double area, int16_t sysofUnits);
 
 // ---- topography ----
 

@@ -89,6 +89,7 @@ void claMWFRS_StructureCalc::ClearDirection(claDataStructure& s, int16_t dir) {
 template <class F>
 bool claMWFRS_StructureCalc::Direction(claDataStructure& s, int16_t dir, const char* source, F&& rows) {
     CurrRowIndex = 0;
+    forceSum_ = areaSum_ = 0;
     std::optional<ForceTooLarge> tooLarge;
     bool complete = TrapClass(kClass, source, [&] {
         Need need;
@@ -173,16 +174,33 @@ void claMWFRS_StructureCalc::WriteForceRow(claDataStructure& s, int16_t dir, con
         throw ForceTooLarge{band, "Force Af Cf G q = " + afText + " x " + cfText + " x " + gText + " x " + qText +
                                       " is too large to compute"};
     }
+    const std::string forceText = u.Force(force);
+    forceSum_ += Shown(forceText);
+    areaSum_ += Shown(afText);
     int16_t r = CurrRowIndex;
     s.SetMWFRSTable(dir, kForceBand, r, Variant(u.Band(zb, zt)));
     s.SetMWFRSTable(dir, kForceq, r, Variant(qText));
     s.SetMWFRSTable(dir, kForceG, r, Variant(gText));
     s.SetMWFRSTable(dir, kForceCf, r, Variant(cfText));
     s.SetMWFRSTable(dir, kForceAf, r, Variant(markArea ? afText + " *" : afText));
-    s.SetMWFRSTable(dir, kForceForce, r, Variant(u.Force(force)));
+    s.SetMWFRSTable(dir, kForceForce, r, Variant(forceText));
     s.SetMWFRSTable(dir, kForceHeight, r, Variant(u.Height(zt)));
     if (rowKind != 0) s.SetMWFRSTable(dir, kForceRowKind, r, Variant(rowKind));
     s.SetMWFRSTable(dir, kForceAfValue, r, Variant(afText));
+}
+
+// The minimum load of ASCE 7 6.1.4.1 is a load case of its own: the bands keep the forces the
+// standard's coefficients give, and a note under them asks for the minimum where their sum is less.
+// The note is spread across the table as a reason row is, and offers no details.
+void claMWFRS_StructureCalc::MinimumLoadRow(claDataStructure& s, int16_t dir, bool spaced) {
+    const std::vector<std::string> note = factors::StructureMinimumNote(forceSum_, areaSum_, units::SystemInForce());
+    if (note.empty()) return;
+    if (spaced) NextRow();
+    for (const std::string& line : note) {
+        s.SetMWFRSTable(dir, kForceLabel, CurrRowIndex, Variant(line));
+        s.SetMWFRSTable(dir, kForceRowKind, CurrRowIndex, Variant(kReasonRow));
+        NextRow();
+    }
 }
 
 // ---------------------------------------------------------------- chimneys and tanks
@@ -229,6 +247,7 @@ bool claMWFRS_StructureCalc::GetChimTankMWFRSData(claDataStructure& CurrChimTank
                     WriteForceRow(s, d, u, zb, zt, q, G, Cf, Af, false, 0);
                     NextRow();
                 }
+                MinimumLoadRow(s, d);
                 s.SetMWFRSTable(d, kForceLabel, CurrRowIndex, Variant(""));
                 Count(s, d) = CurrRowIndex;
                 return true;
@@ -340,6 +359,7 @@ bool claMWFRS_StructureCalc::GetSignMWFRSData(claDataStructure& CurrSign) {
                 for (int16_t c = kForceLabel; c <= kForceq; ++c)
                     s.SetMWFRSTable(kNormalToFace, c, CurrRowIndex, Variant("* total area of supports"));
             NextRow();
+            MinimumLoadRow(s, kNormalToFace, false);
             s.Wind1CurrCount = CurrRowIndex;
             s.SetMWFRSTable(kNormalToFace, kForceHeight, CurrRowIndex, Variant(""));
             return true;
@@ -400,6 +420,7 @@ bool claMWFRS_StructureCalc::Calcs_Tower(claDataStructure& s, int16_t dir, bool 
         WriteForceRow(s, dir, u, zb, zt, q, *G, *Cf, factors::SolidArea(epsilon, B, zt - zb), false, 0);
         NextRow();
     }
+    MinimumLoadRow(s, dir);
     NextRow();
     s.SetMWFRSTable(dir, kForceLabel, CurrRowIndex, Variant(""));
     Count(s, dir) = static_cast<int16_t>(CurrRowIndex - 1);
@@ -457,7 +478,9 @@ bool claMWFRS_StructureCalc::GetDomedMWFRSData(claDataStructure& CurrDome) {
                 ++k;
             }
             if (!drumRow(Z(k - 1), hD)) return false;
-            NextRow(3);  // the last drum row, then two empty rows
+            NextRow(2);  // the last drum row, then an empty row
+            MinimumLoadRow(s, kDomeDrumRows, false);
+            NextRow();  // and one more
             s.Wind2CurrCount = CurrRowIndex;
             s.SetMWFRSTable(kDomeDrumRows, kForceHeight, CurrRowIndex, Variant(""));
             return true;

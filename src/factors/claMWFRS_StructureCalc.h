@@ -77,6 +77,10 @@ private:
     void WriteForceRow(claDataStructure& s, int16_t dir, const units::DisplayUnits& u, float zb, float zt, float q,
                        float G, float Cf, float Af, bool markArea, int16_t rowKind);
     bool Calcs_Tower(claDataStructure& s, int16_t dir, bool diagonal, factors::Need& need);
+    // Where the forces of the direction's bands fall short of the minimum load (ASCE 7 6.1.4.1,
+    // factors::StructureMinimumNote), the rows that say so from CurrRowIndex (after an empty row where
+    // `spaced`), spread across the table as a reason row is; CurrRowIndex then follows it.
+    void MinimumLoadRow(claDataStructure& s, int16_t dir, bool spaced = true);
     // The row naming why `part` has no results, at CurrRowIndex (not advanced); the row's kind
     // column is `kindCol`.
     void ReasonRow(claDataStructure& s, int16_t dir, int16_t kindCol, const std::string& part,
@@ -88,6 +92,7 @@ private:
     std::vector<float> CurrentZList;  // band boundaries, ft: 0, the list heights below the top, the top
     int16_t CurrentZCount = 0;        // index of the last entry (the top)
     int16_t CurrRowIndex = 0;
+    double forceSum_ = 0, areaSum_ = 0;     // the direction's band forces and areas as shown
     std::vector<std::string> notComputed_;  // "part: reason" of each part without values
 };
 

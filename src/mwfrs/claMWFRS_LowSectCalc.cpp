@@ -17,6 +17,7 @@
 #include "model/modGlobalVariables.h"
 #include "mwfrs/MWFRSCalcSupport.h"
 #include "mwfrs/MWFRSRowWriter.h"
+#include "mwfrs/MinimumLoad.h"
 #include "platform/ErrorReport.h"
 #include "platform/StatusText.h"
 #include "platform/VbConvert.h"
@@ -249,6 +250,7 @@ bool claMWFRS_LowSectCalc::GetLowRiseSectMWFRSData(claDataSatBdg& Currsect) {
             else
                 Calcs_CaseB(b);
             writer->Blank();  // the closing row
+            WriteMinimumLoad(*writer, *building, dir, true, dc.SysofUnits());
             SetCounter(*building, dir, writer->LastShownRow());
             finished = static_cast<int16_t>(dir + 1);
             writer.reset();

@@ -26,6 +26,7 @@
 #include "model/modGlobalVariables.h"
 #include "mwfrs/MWFRSCalcSupport.h"
 #include "mwfrs/MWFRSRowWriter.h"
+#include "mwfrs/MinimumLoad.h"
 #include "mwfrs/SectRoofGeometry.h"
 #include "platform/ErrorReport.h"
 #include "platform/MessageText.h"
@@ -199,6 +200,7 @@ bool claMWFRS_MultiSectCalc::GetMultiSectMWFRSData(claDataMainBdg& Rec) {
                 }
             }
 
+            WriteMinimumLoad(*writer, building, windDir, false, dc.SysofUnits());
             WriteNotes(*writer, d.asce02, h, d.openRoofOverhang, DistanceNoteFlag == -1);
             SetCounter(building, windDir, writer->LastShownRow());
             finished = static_cast<int16_t>(windDir + 1);

@@ -22,6 +22,7 @@
 #include "model/modGlobalVariables.h"
 #include "mwfrs/MWFRSCalcSupport.h"
 #include "mwfrs/MWFRSRowWriter.h"
+#include "mwfrs/MinimumLoad.h"
 #include "mwfrs/SectRoofGeometry.h"
 #include "platform/ErrorReport.h"
 #include "platform/StatusText.h"
@@ -135,6 +136,7 @@ bool claMWFRS_SectCalc::GetSectMWFRSData(claDataSatBdg& Currsect) {
             Calcs_Roof(d);
             writer->Blank();
 
+            WriteMinimumLoad(*writer, *building, windDir, false, dc.SysofUnits());
             WriteNotes(*writer, d.asce02, s.MeanRoofHeight(0), d.openRoofOverhang, DistanceNoteFlag == -1);
             SetCounter(*building, windDir, writer->LastShownRow());
             finished = static_cast<int16_t>(windDir + 1);

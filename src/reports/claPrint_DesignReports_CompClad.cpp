@@ -120,11 +120,13 @@ void claPrint_DesignReports::LoadCCOutGrid() {
         // The notes under the table after an empty line, on the page of its last row.
         const std::vector<std::string> notes = cladding::CompCladNotes(*s);
         if (notes.empty()) return;
+        // The empty line, the first note and the line under it never stand apart from the rows; a
+        // list of notes longer than a page (a line for each of hundreds of components) runs on.
         CCOutGrid.AddRow({});
         CCOutGrid.KeepWithPrevious(CCOutGrid.RowCount());
-        for (const std::string& note : notes) {
-            CCOutGrid.AddNote(note);
-            CCOutGrid.KeepWithPrevious(CCOutGrid.RowCount());
+        for (size_t k = 0; k < notes.size(); ++k) {
+            CCOutGrid.AddNote(notes[k]);
+            if (k < 2) CCOutGrid.KeepWithPrevious(CCOutGrid.RowCount());
         }
     });
     CCOutRowCount = CCOutGrid.RowCount();

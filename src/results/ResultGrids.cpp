@@ -10,6 +10,7 @@
 #include "model/claDataSatBdg.h"
 #include "model/modGlobalVariables.h"
 #include "mwfrs/MWFRSCalcSupport.h"
+#include "mwfrs/MinimumLoad.h"
 #include "platform/VbConvert.h"
 #include "platform/modObectControls.h"
 
@@ -146,10 +147,12 @@ bool MWFRSNoteRow(int16_t d, int32_t row) {
     claDataContainer& dc = DataContainer();
     claCurrentStruct* s = dc.CurrentStructData();
     if (!s || dc.StructureIndex() != kBuilding || row < 1 || row > LastRowOf(*s, d) + 1) return false;
-    if (MWFRSLayoutOf(kBuilding, dc.MWFRSMethodIndex, d) != MWFRSLayout::AllHeights) return false;
     const Variant text = s->MWFRSTable(d, mwfrs::WallNumber, static_cast<int16_t>(row - 1));
     if (!text.IsString()) return false;
     const std::string t = CStr(text);
+    // The minimum load's note closes the tables of every method.
+    if (mwfrs::IsMinimumLoadNote(t)) return true;
+    if (MWFRSLayoutOf(kBuilding, dc.MWFRSMethodIndex, d) != MWFRSLayout::AllHeights) return false;
     return t == LoadCaseNote(dc.StandardType()) || t == kDistanceNote || t == mwfrs::kOpenRoofOverhangNote;
 }
 

@@ -10,6 +10,7 @@
 #include "Designs.h"
 #include "TestHelpers.h"
 #include "app/modResultsCommands.h"
+#include "cladding/CompCladNotes.h"
 #include "platform/Clipboard.h"
 #include "platform/MsgBox.h"
 #include "platform/VbConvert.h"
@@ -276,6 +277,64 @@ TEST_F(ResultsCommandsTest, FlexibleQuestionDecidesBetweenFactorsAndResults) {
     EXPECT_NE(Boxes().Boxes[0].Prompt.find(CR + CR + CR + "If No is selected then the building"), std::string::npos);
 }
 
+// A natural frequency under 1 Hz makes a building or structure flexible (ASCE 7 6.5.8.2): without a
+// damping ratio its Gf cannot be formed, and the rigid G (0.85 here) would understate every pressure,
+// so the run is refused naming the missing ratio, whatever else is or is not entered.
+// Hand values, Eq. 6-8, exposure C, 100 x 100 ft, h 300 ft, V 100 mph, n1 0.5 Hz: z-bar 180 ft,
+// Iz 0.1421, Lz 702.6 ft, Q 0.8173, Vz 158.4 ft/s, N1 2.218, Rn 0.0871, Rh 0.1574 (eta 4.356),
+// RB 0.4181, RL 0.2125 (eta 4.861), gR 4.044: beta 1 % gives R 0.6071, Gf 0.943; beta 2 % R 0.4293, Gf 0.901.
+TEST_F(ResultsCommandsTest, NaturalFrequencyUnderOneHertzNeedsTheDampingRatio) {
+    const std::string refusal =
+        "The Natural Frequency of 0.5 Hz is under 1 Hz: the building is flexible (ASCE 7 6.5.8.2) and its gust "
+        "effect factor Gf (Eq. 6-8) needs the Damping Ratio." +
+        CR + "Enter the Damping Ratio (or a Gust Effect Factor) before the design calculations can be done.";
+    struct Case {
+        const char* Name;
+        int16_t Index;  // the frequency entered: wind directions 1 and 3, or 2 and 4
+        float Beta;
+        const char* G;  // the gust effect factor of the first windward row; "" refused
+    };
+    const Case cases[] = {
+        {"directions 1 and 3, no damping", 0, 0, ""},
+        {"directions 2 and 4, no damping", 1, 0, ""},
+        {"1 % damping", 0, 1, "0.94"},
+        {"2 % damping", 0, 2, "0.90"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        OneSectionBuilding(100, 100, 300, 0);
+        Site(100);
+        DataContainer().FactorData().SetNaturalFreq(c.Index, 0.5f);
+        DataContainer().FactorData().SetBeta(c.Beta);
+        Clear();
+        Boxes().Answer(vbNo);
+        modResultsCommands::ResultsMWFRS();
+        if (std::string(c.G).empty()) {
+            EXPECT_EQ(Prompts(), std::vector<std::string>{refusal});
+            EXPECT_EQ(std::count(opened_.begin(), opened_.end(), "frmWindPres0"), 0);
+            EXPECT_FALSE(DataContainer().MWFRSCalculationsFlag);
+        } else {
+            ASSERT_TRUE(DataContainer().MWFRSCalculationsFlag);
+            EXPECT_EQ(CStr(Building().MWFRSTable(c.Index, 4, 0)), c.G);
+        }
+    }
+    // The other structures the same, on their one frequency; a user's gust factor needs no ratio.
+    Chimney();
+    DataContainer().FactorData().SetNaturalFreq(0, 0.5f);
+    Clear();
+    modResultsCommands::ResultsMWFRS();
+    ASSERT_EQ(Prompts().size(), 1u);
+    EXPECT_EQ(Prompts()[0].substr(0, 78),
+              "The Natural Frequency of 0.5 Hz is under 1 Hz: the structure is flexible (ASCE");
+    EXPECT_FALSE(DataContainer().MWFRSCalculationsFlag);
+    DataContainer().FactorData().SetGustFactor(0.9f);
+    Clear();
+    Boxes().Answer(vbNo);  // the question of a frequency without a damping ratio, which G makes moot
+    modResultsCommands::ResultsMWFRS();
+    for (const std::string& p : Prompts()) EXPECT_EQ(p.find("is under 1 Hz"), std::string::npos) << p;
+    EXPECT_EQ(CStr(Structure().MWFRSTable(0, 3, 0)), "0.90");
+}
+
 TEST_F(ResultsCommandsTest, OtherStructuresOpenTheirDirections) {
     struct Case {
         const char* Name;
@@ -469,7 +528,12 @@ TEST_F(ResultsCommandsTest, ClipboardTextOfEveryTable) {
     c.MWFRS_CCFlag = 1;
     modResultsCommands::ClipboardCopy();
     lines = Lines(ClipboardGetText());
-    ASSERT_EQ(lines.size(), size_t(Building().CompCladCurrOutputCount) + 1);
+    // The table, then an empty line and the notes under it: the purlin's zone 2 of 50 sq ft falls short
+    // of the minimum toward the roof (ASCE 7 6.1.4.2).
+    const std::vector<std::string> notes = cladding::CompCladNotes(Building());
+    ASSERT_EQ(notes.size(), 2u);
+    ASSERT_EQ(lines.size(), size_t(Building().CompCladCurrOutputCount) + 2 + notes.size());
+    EXPECT_EQ(lines.back(), notes.back());
     EXPECT_EQ(
         lines[0],
         "Component Description\tLocation\tZone\tz  (m)\tq (kPa)\tGCp\tGCpi\tExt Pres (kPa)\tPos Net (kPa)\tNeg Net "

@@ -40,7 +40,11 @@ TEST_F(ResultsToolTest, AllHeightsBuilding) {
     ToolRun r = Tool({Fixture("OneSectionComponents")});
     ASSERT_EQ(r.Status, 0);
     auto t = Tables(r.Out);
-    ASSERT_EQ(t.size(), 5u);
+    // The four directions, the C&C table and the two lines of its note (read as titles here): the
+    // purlin's zone 1 of 60 sq ft takes 17.0 x (0.34 + 0.18) = 8.8 psf toward the roof, under the
+    // 10 psf of ASCE 7 6.1.4.2.
+    ASSERT_EQ(t.size(), 7u);
+    EXPECT_EQ(t.count("\"Purlin\" on Roof A, zone 1: +10.0 psf inward for +8.8"), 1u);
     const Table& d1 = t["MWFRS, wind direction 1"];
     const Table& d2 = t["MWFRS, wind direction 2"];
     EXPECT_EQ(d1[0], (std::vector<std::string>{"#", "Surface", "z  (ft)", "q (psf)", "G", "Cp", "GCpi",

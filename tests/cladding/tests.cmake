@@ -3,4 +3,5 @@ list(APPEND TEST_SOURCES
   ${dir}/CompCladDriverTest.cpp
   ${dir}/CompCladParapetTopTest.cpp
   ${dir}/CompCladRoofFiguresTest.cpp
+  ${dir}/MinimumPressureTest.cpp
 )

@@ -369,6 +369,63 @@ TEST_F(StructureCalcTest, TowerBelowOneHertzWithDampingTakesTheFlexibleGustFacto
 // hD/D = 0.25: CpA = 0.8; CpB = -1.2 - (1.5 - 1.2) x 0.25/0.5 = -1.35; CpC = -0.25. On a hemisphere
 // the arc from the windward edge grows in proportion to the angle, so Cp runs linearly in the angle
 // from A (0) to B (90) and from B to C (180); Case B holds CpA up to 25 degrees and then runs to B.
+// ASCE 7 6.1.4.1: the MWFRS load of a structure is not less than 10 psf (0.48 kPa) times its area
+// projected normal to the wind (the bands' Af). The bands keep their forces; where their sum is less,
+// a note under them asks for the minimum as a load case of its own.
+// Chimney 120 ft by 8 ft, round, moderately smooth, 85 mph, exposure B: Kd 0.95, Kz = 2.01 (z /
+// 1200)^(2/7), z >= 15 ft; G (Eq. 6-4, z-bar 72 ft, Iz 0.2634, Lz 414.9 ft, Q 0.877) 0.86; Cf (Figure
+// 6-21, h/D 15 between 7 and 25) 0.6 + 8 / 18 x 0.1 = 0.64. q G Cf from 10.1 x 0.86 x 0.64 = 5.6 psf
+// (0 - 15 ft) to 18.3 x 0.86 x 0.64 = 10.1 psf (100 - 120 ft). Forces of the twelve bands of the
+// standard list from the shown q: 667.1, 242.2, 257.6, 270.8, 590.0, 625.3, 660.5, 691.3, 717.7,
+// 739.7, 766.2, 1611.6: 7840.0 lbf on 960.00 sq ft, where 10 x 960 = 9600.0 lbf. In SI (q in kPa to
+// two decimals, Af in sq m to two): 34.8 kN on 89.18 sq m, where 0.48 x 89.18 = 42.8 kN.
+TEST_F(StructureCalcTest, ForcesUnderTheMinimumLoadAreNoted) {
+    struct Case {
+        int16_t Units;
+        std::vector<std::string> Note;
+    };
+    const Case cases[] = {
+        {0,
+         {"Minimum load (ASCE 7 6.1.4.1): the forces total 7840.0 lbf,",
+          "under 10 psf x Af = 10 psf x 960.00 sq ft = 9600.0 lbf:",
+          "design also for 10 psf on the Af of every band."}},
+        {1,
+         {"Minimum load (ASCE 7 6.1.4.1): the forces total 34.8 kN,",
+          "under 0.48 kPa x Af = 0.48 kPa x 89.18 sq m = 42.8 kN:",
+          "design also for 0.48 kPa on the Af of every band."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Units);
+        claDataStructure& s = Design(1, 85);
+        for (int16_t d = 0; d < 4; ++d) DataContainer().LocalData().SetExposureIndexList(d, 1);
+        s.SetStructureHeight(0, Variant(120));
+        s.SetStructureWidth(0, Variant(8));
+        s.SetStructureShapeIndex(2);
+        s.SetSurfaceRoughnessIndex(0);
+        DataContainer().SetSysofUnits(c.Units);
+        ASSERT_TRUE(claMWFRS_StructureCalc().GetChimTankMWFRSData(s));
+        // The bands stand as the coefficients give them: 0 - 15 ft first, 100 - 120 ft last (row 11).
+        EXPECT_EQ(CStr(s.MWFRSTable(0, 6, 0)), c.Units == 0 ? "667.1" : "2.9");
+        EXPECT_EQ(CStr(s.MWFRSTable(0, 6, 11)), c.Units == 0 ? "1611.6" : "7.2");
+        // An empty row, the note's lines (spread as a reason row is), and the empty last row.
+        EXPECT_EQ(CStr(s.MWFRSTable(0, 0, 12)) + CStr(s.MWFRSTable(0, 6, 12)), "");
+        for (int16_t k = 0; k < 3; ++k) {
+            EXPECT_EQ(CStr(s.MWFRSTable(0, 0, int16_t(13 + k))), c.Note[size_t(k)]);
+            EXPECT_EQ(CDbl(s.MWFRSTable(0, 8, int16_t(13 + k))), 20);
+        }
+        EXPECT_EQ(s.Wind1CurrCount, 16);
+    }
+    // A chimney whose forces reach the minimum has no note: 90 mph, exposure C, 35 ft by 4 ft square.
+    DataContainer().SetSysofUnits(0);
+    claDataStructure& s = Design(1);
+    for (int16_t d = 0; d < 4; ++d) DataContainer().LocalData().SetExposureIndexList(d, 2);
+    s.SetStructureHeight(0, Variant(35));
+    s.SetStructureWidth(0, Variant(4));
+    s.SetStructureShapeIndex(0);
+    ASSERT_TRUE(claMWFRS_StructureCalc().GetChimTankMWFRSData(s));
+    EXPECT_EQ(s.Wind1CurrCount, 5);
+}
+
 TEST_F(StructureCalcTest, DomeDrumAndRoofCases) {
     claDataStructure& s = Dome(100, 50, 25);
     Local().SpecificStructIndex = 5;
@@ -377,12 +434,14 @@ TEST_F(StructureCalcTest, DomeDrumAndRoofCases) {
     EXPECT_EQ(ErrorCount(), 0u);
     EXPECT_EQ(Local().SpecificStructIndex, 0);
 
-    // Drum: force rows to the eave, two empty rows, the last row shown.
+    // Drum: force rows to the eave, an empty row, the three lines of the minimum load's note (q G Cf 18.6 x 0.86 x 0.5
+    // = 8.0 psf at most, under 10 psf), an empty row, the last row shown.
     EXPECT_EQ(Bands(s, 1, 0, 2), (std::vector<std::string>{"0.0 - 15.0", "15.0 - 20.0", "20.0 - 25.0"}));
     EXPECT_EQ(s.MWFRSTable(1, 8, 0), Variant(int16_t{1}));
-    EXPECT_EQ(s.Wind2CurrCount, 5);
+    EXPECT_EQ(T(s, 1, 0, 4).substr(0, 30), "Minimum load (ASCE 7 6.1.4.1):");
+    EXPECT_EQ(s.Wind2CurrCount, 8);
     EXPECT_TRUE(Blank(s, 1, 3));
-    EXPECT_TRUE(Blank(s, 1, 5));
+    EXPECT_TRUE(Blank(s, 1, 7));
     // The drum takes the round-structure Kd 0.95: q(15) = 16.72 (with the buildings' 0.85 it would be 14.96).
     EXPECT_EQ(T(s, 1, 2, 0), "16.7");
     EXPECT_EQ(T(s, 1, 2, 2), "18.6");  // q(25): Kz 0.945, 0.00256 x 0.945 x 0.95 x 8100 = 18.62
@@ -602,7 +661,7 @@ TEST_F(StructureCalcTest, ADomeRoofOutsideFigure67IsNamedInPlaceOfItsRows) {
         EXPECT_EQ(ErrorCount(), 0u);
         EXPECT_FALSE(HoldsOldCell(s, 0));
         EXPECT_FALSE(HoldsOldCell(s, 1));
-        EXPECT_EQ(s.Wind2CurrCount, 5);
+        EXPECT_EQ(s.Wind2CurrCount, 8);  // the drum's rows close with the minimum load's note
         EXPECT_EQ(T(s, 1, 1, 2), "20.0 - 25.0");
         EXPECT_TRUE(Blank(s, 0, 0));
         EXPECT_EQ(T(s, 0, 0, 1), c.reason);

@@ -9,4 +9,5 @@ list(APPEND TEST_SOURCES
   ${dir}/MultiSectFacesTest.cpp
   ${dir}/OverflowingInputTest.cpp
   ${dir}/ParapetTopTest.cpp
+  ${dir}/MinimumLoadTest.cpp
 )

@@ -21,6 +21,7 @@
 #include "TestHelpers.h"
 #include "app/modResultsCommands.h"
 #include "building/ResultHeadings.h"
+#include "cladding/CompCladNotes.h"
 #include "cladding/claCompClad_MultiSectCalc.h"
 #include "factors/claCompClad_DomedCalc.h"
 #include "factors/claMWFRS_StructureCalc.h"
@@ -348,8 +349,10 @@ TEST_F(ReportTablePagesTest, BuildingResultsBlankRepeatedLabelsAndCoefficients) 
     b.CompCladCurrOutputCount = 3;
     Report().PrintCompCladOutputPage();
     EXPECT_EQ(ErrorCount(), 0u);
-    // Widths 2200, 825, 575, 725, 700, 600, 575, 1200, 1800, 1750 from X 500: 10950 wide.
-    EXPECT_EQ(Frame(1), (std::vector<float>{500, 2500, 11450, 3700}));
+    // Widths 2200, 825, 575, 725, 700, 600, 575, 1200, 1800, 1750 from X 500: 10950 wide. The rows give
+    // the stud suction only: the notes under them (an empty line, the heading and one line a zone) ask
+    // for the 10 psf of ASCE 7 6.1.4.2 toward the wall, and the frame closes under them.
+    EXPECT_EQ(Frame(1), (std::vector<float>{500, 2500, 11450, 5200}));
     const float x[10] = {550, 2750, 3575, 4150, 4875, 5575, 6175, 6750, 7950, 9750};
     const char* headings[10] = {
         "Component Description", "Surface",           "Zone", "z(ft)", "q(psf)", "GCp", "GCpi", "ExtPres(psf)",
@@ -1187,7 +1190,10 @@ TEST_F(ReportTablePagesTest, TallestBuildingWithFiveHundredComponentsPrintsEvery
 
     NewJob();
     Report().PrintCompCladOutputPage();
-    EXPECT_EQ(DataLines(), b.CompCladCurrOutputCount);
+    // The rows, then an empty line and the notes: the components whose net pressures fall short of the
+    // 10 psf of ASCE 7 6.1.4.2 somewhere (the walls' low heights), a line for each zone.
+    const size_t notes = cladding::CompCladNotes(b).size();
+    EXPECT_EQ(DataLines(), b.CompCladCurrOutputCount + (notes ? 1 + int32_t(notes) : 0));
     EXPECT_EQ(Printed().PageCount(),
               1 + claPrint_DesignReports::ExtraTablePages(Report().TableRowCount(ReportPage::CompCladOutput)));
     // Order of magnitude only: the tables are copied once, never moved row by row. About a second of

@@ -172,7 +172,8 @@ protected:
                 SCOPED_TRACE("row " + std::to_string(r) + " col " + std::to_string(c));
                 const std::string window = CompCladHandOff(r, c, g.Cell(r, c));
                 ASSERT_EQ(ErrorCount(), 0u);
-                if (g.Cell(r, c).empty()) {
+                // An empty cell, and the notes under the table, hand nothing over.
+                if (g.Cell(r, c).empty() || r > s.CompCladCurrOutputCount) {
                     EXPECT_EQ(window, "");
                     continue;
                 }

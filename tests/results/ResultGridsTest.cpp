@@ -2,6 +2,8 @@
 // widths and captions are the windows' published layouts; grid cells must equal the result table.
 #include <gtest/gtest.h>
 
+#include "cladding/CompCladNotes.h"
+
 #include <algorithm>
 #include <functional>
 
@@ -249,7 +251,13 @@ TEST_F(ResultGridTest, CompCladGridShowsTheComponentsWithoutTheLastSeparator) {
     EXPECT_EQ(g.Caption, "Components and Cladding Net Pressures");
     EXPECT_EQ(g.MergeMode, kMergeRestrictColumns);
     const int16_t count = b.CompCladCurrOutputCount;
-    ASSERT_EQ(g.Rows, count + 2);
+    // The purlin's zones 1 to 3 of 50 sq ft take 17.0 x (0.36 + 0.18) = 9.2 psf toward the roof, under the
+    // 10 psf of ASCE 7 6.1.4.2: the heading and a line a zone, after an empty row, close the grid, then its
+    // empty last row.
+    const std::vector<std::string> notes = cladding::CompCladNotes(b);
+    ASSERT_EQ(notes.size(), 4u);
+    ASSERT_EQ(g.Rows, count + 2 + 5);
+    EXPECT_EQ(g.Cell(count + 5, 0), notes[3]);
     for (int32_t r = 1; r <= count; ++r)
         for (int32_t c = 0; c < 10; ++c) ASSERT_EQ(g.Cell(r, c), CStr(b.CompCladTable(int16_t(c), int16_t(r - 1))));
     EXPECT_EQ(g.Cell(1, 0), "Stud");
