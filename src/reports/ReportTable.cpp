@@ -50,7 +50,8 @@ void ReportTable::SetColumns(const std::vector<std::string>& headings, const std
     for (size_t c = 0; c < now; ++c) At(headingRow_, c) = Store(c < headings.size() ? headings[c] : std::string());
 }
 
-void ReportTable::AddRow(const std::vector<std::string>& cells) {
+template <typename T>
+void ReportTable::AddCells(const std::vector<T>& cells) {
     // A text equal to the one above it in its column shares its place: a component's description
     // stands on each of its rows, and a description of millions of characters is kept once.
     const size_t cols = widths_.size();
@@ -60,11 +61,16 @@ void ReportTable::AddRow(const std::vector<std::string>& cells) {
             cells_.push_back(Span());
             continue;
         }
+        const std::string_view text = cells[c];
         const Span up = above ? cells_[cells_.size() - cols] : Span();
-        cells_.push_back(above && up.Size > 0 && Text(up) == cells[c] ? up : Store(cells[c]));
+        cells_.push_back(above && up.Size > 0 && Text(up) == text ? up : Store(text));
     }
     ++rows_;
 }
+
+void ReportTable::AddRow(const std::vector<std::string>& cells) { AddCells(cells); }
+
+void ReportTable::AddRowOfViews(const std::vector<std::string_view>& cells) { AddCells(cells); }
 
 void ReportTable::AddNote(const std::string& text) {
     AddRow({text});
