@@ -64,6 +64,13 @@
 // and here, after: BM_ReportRecording 3 ms (name), 3 ms (comments), 7 ms (section name), 0.89 s
 // (description: its table copies the text into each of its rows and sums Arial's widths over each
 // copy to find a column's widest text); BM_ReportPdf 91 ms, 36 ms, 65 ms, 1.08 s.
+// Then the component tables: a column's width claimed by what it can show of a text (a page of lines
+// of a description, a line of a label), only that much measured, and a description kept once for all
+// its rows, read in place from the results. The description, before -> after (load 17 to 21):
+//   BM_ReportRecording alone in its process         0.91 s, 1.32 s -> 0.17 s, 0.22 s
+//   BM_ReportRecording after the other designs      74 ms -> 15 ms
+//   BM_ReportPdf after the other designs            222 ms -> 84 ms
+// What is left is the copies the results themselves hold and hand out, one a row.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

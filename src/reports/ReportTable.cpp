@@ -12,6 +12,11 @@
 
 namespace brv {
 
+namespace {
+// Whether two cells' texts are equal; a text shared by cells (AddRow) is equal without being read.
+bool Same(std::string_view a, std::string_view b) { return a.size() == b.size() && (a.data() == b.data() || a == b); }
+}  // namespace
+
 ReportTable::ReportTable(int16_t headingRow)
     : headingRow_(headingRow < 0 ? int16_t(0) : headingRow), rows_(headingRow_ + 1) {}
 
@@ -45,10 +50,27 @@ void ReportTable::SetColumns(const std::vector<std::string>& headings, const std
     for (size_t c = 0; c < now; ++c) At(headingRow_, c) = Store(c < headings.size() ? headings[c] : std::string());
 }
 
-void ReportTable::AddRow(const std::vector<std::string>& cells) {
-    for (size_t c = 0; c < widths_.size(); ++c) cells_.push_back(c < cells.size() ? Store(cells[c]) : Span());
+template <typename T>
+void ReportTable::AddCells(const std::vector<T>& cells) {
+    // A text equal to the one above it in its column shares its place: a component's description
+    // stands on each of its rows, and a description of millions of characters is kept once.
+    const size_t cols = widths_.size();
+    const bool above = rows_ > headingRow_ + 1;
+    for (size_t c = 0; c < cols; ++c) {
+        if (c >= cells.size()) {
+            cells_.push_back(Span());
+            continue;
+        }
+        const std::string_view text = cells[c];
+        const Span up = above ? cells_[cells_.size() - cols] : Span();
+        cells_.push_back(above && up.Size > 0 && Text(up) == text ? up : Store(text));
+    }
     ++rows_;
 }
+
+void ReportTable::AddRow(const std::vector<std::string>& cells) { AddCells(cells); }
+
+void ReportTable::AddRowOfViews(const std::vector<std::string_view>& cells) { AddCells(cells); }
 
 void ReportTable::AddNote(const std::string& text) {
     AddRow({text});
@@ -120,6 +142,8 @@ void ReportTable::AddHeadingCopies(Surface* s, const std::vector<int16_t>& blank
     auto kept = [&](int32_t row) { return std::binary_search(kept_.begin(), kept_.end(), row); };
     std::vector<Span> row(cols);
     std::vector<int32_t> notes;  // the notes' rows as laid out
+    // Per column, the text last wrapped and its lines: a text shared by rows is laid out once.
+    std::vector<std::pair<Span, int32_t>> wrapped(cols, {Span(), 1});
     for (int32_t r = firstData; r < rows_;) {
         // The row as the page shows it, and the lines it takes.
         int32_t n = 1;
@@ -132,13 +156,19 @@ void ReportTable::AddHeadingCopies(Surface* s, const std::vector<int16_t>& blank
                 continue;
             }
             if (blanked[c]) {
-                if (text == shown[c])
+                if (Same(text, shown[c]))
                     row[c].Size = 0;
                 else
                     shown[c] = text;
             }
-            if (s && IsFree(c) && row[c].Size > 0)
-                n = std::max<int32_t>(n, static_cast<int32_t>(WrappedLines(*s, c, Text(row[c]), kMostLines).size()));
+            if (s && IsFree(c) && row[c].Size > 0) {
+                auto& [last, count] = wrapped[c];
+                if (last.At != row[c].At || last.Size != row[c].Size) {
+                    last = row[c];
+                    count = static_cast<int32_t>(WrappedLines(*s, c, Text(row[c]), kMostLines).size());
+                }
+                n = std::max(n, count);
+            }
         }
         n = std::min(n, kLinesPerPage - 1);
         if (used + n > capacity && r > pageFirst) {
@@ -196,7 +226,7 @@ void ReportTable::BlankRepeats(const std::vector<int16_t>& cols) {
             if (IsNote(j)) continue;
             Span& cell = At(j, col);
             const std::string_view text = Text(cell);
-            if (text != shown)
+            if (!Same(text, shown))
                 shown = text;
             else
                 cell.Size = 0;
@@ -224,7 +254,19 @@ namespace {
 // leave about 0.03 in of paper between the rule and the text, which reads as set apart from it.
 constexpr float kGap = 50;
 constexpr float kSmallest = 8;
-constexpr float kWidestMeasured = 100 * ReportTable::kRightEdge;
+// Arial's width of a text, or `most` twips when it is wider: sums the widths of beginnings of the
+// text, each twice as long as the one before, up to the first wider than `most` (the first as long
+// as `most` holds of Arial's narrowest characters, a fifth of an em), so that a text of millions of
+// characters costs what twice `most` holds of it.
+float ArialWidthUpTo(const SurfaceState& arial, std::string_view text, float most) {
+    size_t end = static_cast<size_t>(most / (arial.FontSize * 20 / 5)) + 16;
+    for (;; end *= 2) {
+        if (end >= text.size()) return std::min(most, RecordingSurface::TextWidthIn(arial, text));
+        // Whole characters: the beginning ends before a UTF-8 continuation byte.
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+        if (RecordingSurface::TextWidthIn(arial, text.substr(0, end)) > most) return most;
+    }
+}
 // A text shortened to its column's room: a number whole in exponent form with the digits that fit
 // (a reader never sees part of a number), other words cut with "...".
 std::string Shortened(Surface& s, const std::string& text, float room) {
@@ -292,6 +334,14 @@ void ReportTable::FitColumns(Surface& s, float X0, const std::vector<int16_t>& b
         if (c >= 0 && static_cast<size_t>(c) < cols) blanked[static_cast<size_t>(c)] = true;
     std::vector<std::string_view> shown(cols), row(cols);
     for (size_t c = 0; c < cols; ++c) shown[c] = Text(At(headingRow_, c));
+    // The room a table may take: its frame, or up to the right edge when that is wider.
+    const float room = std::max(FrameWidth(), kRightEdge - X0);
+    // A column's width is claimed by what it can show of a text, never by more: a line across the
+    // whole room at the smallest size (a longer text shows shortened), and for the user's own words,
+    // which wrap, the lines a row may take (a page's). A text longer than that sets the table as the
+    // text cut to what shows: the length of a description changes no other column.
+    const float line = (room - 2 * kGap) * kTextSize / kSmallest;
+    auto most = [&](size_t c) { return isFree(c) ? line * static_cast<float>(kLinesPerPage - 1) : line; };
     auto isCopy = [](int32_t index) { return index > kLinesPerPage && index % kLinesPerPage == 1; };
     int32_t slot = headingRow_ + 1;
     // The widest text of each column: found by Arial's widths (the printed face's), a few table
@@ -309,7 +359,7 @@ void ReportTable::FitColumns(Surface& s, float X0, const std::vector<int16_t>& b
         for (size_t c = 0; c < cols; ++c) {
             row[c] = note ? std::string_view() : Text(At(r, c));
             if (r == headingRow_ || !blanked[c] || note) continue;
-            if (row[c] == shown[c])
+            if (Same(row[c], shown[c]))
                 row[c] = std::string_view();
             else
                 shown[c] = row[c];
@@ -326,7 +376,7 @@ void ReportTable::FitColumns(Surface& s, float X0, const std::vector<int16_t>& b
             // do the user's own words, which wrap in it.
             const bool number = NumbersOnly(text);
             if (!number && !isFree(c) && c + 1 < cols && row[c + 1].empty()) continue;
-            const float w = RecordingSurface::TextWidthIn(arial, text);
+            const float w = ArialWidthUpTo(arial, text, most(c));
             if (w > estimate[c]) estimate[c] = w, widest[c] = text;
             // A number is never cut: its column keeps room for its shortest whole form ("2E+19").
             if (!number) continue;
@@ -338,12 +388,12 @@ void ReportTable::FitColumns(Surface& s, float X0, const std::vector<int16_t>& b
     std::vector<float> text(cols, 0), leastText(cols, 0), firmText(cols, 0);
     bool fits = true;
     for (size_t c = 0; c < cols; ++c) {
-        // A text wider than a hundred pages (millions of characters: a component's description) is
-        // taken at its width by Arial's widths: it stands in no column whole, and laying it out on the
-        // surface to measure it would take seconds.
-        if (!widest[c].empty())
-            text[c] =
-                estimate[c] > kWidestMeasured ? estimate[c] : typeset::Width(s, std::string(widest[c]), kTextSize);
+        if (!widest[c].empty()) {
+            const float held = s.FontSize();
+            if (held != kTextSize) s.SetFontSize(kTextSize);
+            text[c] = typeset::WidthUpTo(s, widest[c], most(c));
+            if (s.FontSize() != held) s.SetFontSize(held);
+        }
         if (!leastWidest[c].empty()) leastText[c] = typeset::Width(s, leastWidest[c], kTextSize);
         // What the column must hold whole: all its texts, or of the user's own words the heading
         // (and any number).
@@ -359,7 +409,6 @@ void ReportTable::FitColumns(Surface& s, float X0, const std::vector<int16_t>& b
 
     auto need = [&](size_t c, float size) { return kGap + text[c] * size / kTextSize + kGap; };
     auto firm = [&](size_t c, float size) { return kGap + firmText[c] * size / kTextSize + kGap; };
-    const float room = std::max(FrameWidth(), kRightEdge - X0);
     // The size at which what must stand whole fits; the user's own words do not make the type smaller.
     float size = kTextSize;
     for (;; size -= 0.5f) {
@@ -386,21 +435,33 @@ void ReportTable::FitColumns(Surface& s, float X0, const std::vector<int16_t>& b
             total += w[c];
         }
     }
+    bool filled = false;
     if (total > room) {
         // The user's own words give way first, down to the room their headings need.
-        float give = 0;
-        for (size_t c = 0; c < cols; ++c)
+        float give = 0, rest = 0;
+        for (size_t c = 0; c < cols; ++c) {
             if (isFree(c)) give += std::max(0.0f, w[c] - firm(c, size));
+            rest += isFree(c) ? std::min(w[c], firm(c, size)) : w[c];
+        }
         if (give > 0) {
             const float take = std::min(1.0f, (total - room) / give);
+            // When they can give all that is too much, they share the room the other columns leave
+            // in proportion to what each could give, and the frame fills the room: reckoned from
+            // that room rather than by taking the excess off their own widths, which a text of
+            // millions of characters makes too large to leave the remainder exact.
+            filled = take < 1;
+            const float left = room - rest;
             total = 0;
             for (size_t c = 0; c < cols; ++c) {
-                if (isFree(c)) w[c] -= std::max(0.0f, w[c] - firm(c, size)) * take;
+                if (isFree(c)) {
+                    const float over = std::max(0.0f, w[c] - firm(c, size));
+                    w[c] = filled ? std::min(w[c], firm(c, size)) + left * (over / give) : w[c] - over * take;
+                }
                 total += w[c];
             }
         }
     }
-    if (total > room + 0.01f) {
+    if (!filled && total > room + 0.01f) {
         // Texts too wide even at the smallest size: every column gives up its share of the excess
         // in proportion to what it can give, keeping room for its numbers' shortest whole forms,
         // and the texts of the columns left narrower than they need are shortened.

@@ -49,6 +49,8 @@ public:
     void SetColumns(const std::vector<std::string>& headings, const std::vector<float>& widths);
     // Appends a data row; missing cells are empty, cells beyond the printed columns are dropped.
     void AddRow(const std::vector<std::string>& cells);
+    // The same from views of texts held elsewhere (a loader that reads its cells in place).
+    void AddRowOfViews(const std::vector<std::string_view>& cells);
     // Makes room at once for this many more rows and their heading copies (a loader that knows its
     // count), rather than growing the table step by step.
     void ReserveRows(int32_t rows);
@@ -147,6 +149,8 @@ private:
     std::vector<int32_t> kept_;   // data rows kept with the row before them, in order
     std::vector<int32_t> notes_;  // the rows of notes (AddNote), in order
 
+    template <typename T>
+    void AddCells(const std::vector<T>& cells);
     bool IsFree(size_t col) const { return col < free_.size() && free_[col]; }
     // The first `most` lines of a free column's text at the table's size (one when it fits its
     // column): only those are laid out.

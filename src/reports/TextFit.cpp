@@ -53,6 +53,10 @@ bool Fits(Surface& s, std::string_view text, float width, std::string_view label
     return TooWideAt(s, text, width, label) == std::string::npos;
 }
 
+float WidthUpTo(Surface& s, std::string_view text, float most) {
+    return TooWideAt(s, text, most, {}) != std::string::npos ? most : std::min(most, s.TextWidth(std::string(text)));
+}
+
 float FitSize(Surface& s, const std::string& text, float width, float size, float floor) {
     const float held = s.FontSize();
     float z = size;

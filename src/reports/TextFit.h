@@ -36,6 +36,9 @@ std::vector<std::string> Lines(Surface& s, const std::string& text, float width)
 // Whether `label` and the text after it are at most `width` twips wide. Measures beginnings of the
 // text, each twice as long as the one before, up to the first that is too wide.
 bool Fits(Surface& s, std::string_view text, float width, std::string_view label = {});
+// The text's width, or `most` twips when it is wider: measures beginnings of the text as Fits does, so
+// a text far wider than `most` costs what twice `most` holds of it.
+float WidthUpTo(Surface& s, std::string_view text, float most);
 
 // The lines of Lines, one at a time, laid out as they are asked for: the first lines of a long text
 // cost what they show. The text must outlive the breaker.

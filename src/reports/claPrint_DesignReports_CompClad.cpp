@@ -111,11 +111,23 @@ void claPrint_DesignReports::LoadCCOutGrid() {
         if (!s) Raise(vbErrObjectNotSet);
         const int16_t cols = CCOutGrid.Cols();
         // The table's rows are 32-bit: a tall building's list passes row 32,767 many times over.
-        std::vector<std::string> row(static_cast<size_t>(cols));
+        // A text cell is read in place, a number written as text: a description of millions of
+        // characters is not copied again for the table, which keeps it once for all its rows.
+        std::vector<Variant> cells(static_cast<size_t>(cols));
+        std::vector<std::string> written(static_cast<size_t>(cols));
+        std::vector<std::string_view> row(static_cast<size_t>(cols));
         CCOutGrid.ReserveRows(s->CompCladCurrOutputCount);
         for (int32_t r = 0; r < s->CompCladCurrOutputCount; ++r) {
-            for (int16_t c = 0; c < cols; ++c) row[size_t(c)] = CStr(s->CompCladTable(c, r));
-            CCOutGrid.AddRow(row);
+            for (size_t c = 0; c < row.size(); ++c) {
+                cells[c] = s->CompCladTable(static_cast<int16_t>(c), r);
+                if (cells[c].IsString()) {
+                    row[c] = cells[c].Str();
+                } else {
+                    written[c] = CStr(cells[c]);
+                    row[c] = written[c];
+                }
+            }
+            CCOutGrid.AddRowOfViews(row);
         }
         // The notes under the table after an empty line, on the page of its last row.
         const std::vector<std::string> notes = cladding::CompCladNotes(*s);

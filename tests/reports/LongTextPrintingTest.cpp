@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -293,15 +294,8 @@ protected:
         EXPECT_TRUE(report.PrintDesignReports());
         for (const auto& e : Boxes().Errors()) ADD_FAILURE() << e.Prompt;
         Printed p;
-        // The component tables' pages apart: their columns share the page's room in proportion to
-        // the widths of their widest texts, a description's whole width among them (see below).
-        std::vector<int> tables;
-        for (const SurfaceOp* op : printer.Find(SurfaceOpKind::Text))
-            if (op->Text.starts_with("Components and Cladding")) tables.push_back(op->Page);
-        EXPECT_FALSE(tables.empty());
         for (const SurfaceOp* op : printer.Find(SurfaceOpKind::Text)) {
             p.LongestPrinted = std::max(p.LongestPrinted, op->Text.size());
-            if (std::find(tables.begin(), tables.end(), op->Page) != tables.end()) continue;
             p.Texts.push_back(std::to_string(op->Page) + " " + std::to_string(op->X1) + " " + std::to_string(op->Y1) +
                               " " + std::to_string(op->State.FontSize) + " " + op->Text);
         }
@@ -312,15 +306,19 @@ protected:
 };
 
 // The pages of a design whose texts run to 8,000,000 bytes are those of the same texts cut at 20,000
-// (each text is far longer than its room at 20,000): the same texts printed in the same places, and
-// no text measured longer than a few lines of a page.
+// (each text is far longer than its room at 20,000): the same texts printed in the same places, the
+// component tables' headings and columns among them, and no text measured longer than a page shows.
 TEST_F(LongTextReportTest, PagesShowTheLongestTextsAsTheyShowTheirBeginnings) {
     const Printed shorter = Print(20000);
     ResetServicesAndGlobals();
     const Printed longest = Print(8000000);
     ASSERT_EQ(longest.Texts.size(), shorter.Texts.size());
     for (size_t i = 0; i < longest.Texts.size(); ++i) EXPECT_EQ(longest.Texts[i], shorter.Texts[i]) << i;
-    EXPECT_LE(longest.Longest, 3000u);
+    // The longest text measured: the description's claim on its column's width, what a page of the
+    // column can show at most (35 lines of the whole room, 10,250 twips, at 8 points), measured once
+    // as the 11,226 characters of it that are surely wider (Arial's narrowest, a fifth of an em, 40
+    // twips at 10 points) and so about 12,300 bytes.
+    EXPECT_LE(longest.Longest, 15000u);
     EXPECT_LE(longest.LongestPrinted, 1000u);
     // The project name shortened in the header of a numbered page, and the title page's comments
     // (six lines of 50 characters at most, then ten characters and " ...").
@@ -373,6 +371,81 @@ TEST(LongTextTableTest, ADescriptionPrintsItsFirstLinesAsTheWholeTextLaidOutGive
         EXPECT_LE(s.Longest, 3000u);
         EXPECT_LE(s.Measured, 400000u);
     }
+}
+
+// The component list's table (its columns and widths, 9,000 twips from 800: the room up to the
+// report's right edge is 11,150 - 800 = 10,350 twips). A column's width is claimed by the text the
+// column can show: a description wraps in at most the 35 lines of a page and a surface label shows
+// one line, cut. A text longer than that gives the table of the text cut to what shows: the same
+// widths and size, every heading whole. By hand: a description wider than the room narrows every
+// other column to its widest text and 50 twips each side, "Zone" 100 + 200 x (0.611 + 3 x 0.556) =
+// 555.8 twips (Arial at 10 points, an em 200 twips), and takes the rest of the room: the frame 10,350
+// twips wide at 10 points.
+struct FittedTable {
+    std::vector<float> Widths;
+    float Size = 0;
+    std::vector<std::string> Headings;  // as printed
+    bool operator==(const FittedTable&) const = default;
+    friend std::ostream& operator<<(std::ostream& o, const FittedTable& f) {
+        o << f.Size << " points;";
+        for (size_t c = 0; c < f.Widths.size(); ++c)
+            o << " " << f.Widths[c] << (c < f.Headings.size() ? " \"" + f.Headings[c] + "\"" : "");
+        return o;
+    }
+};
+
+FittedTable ComponentTable(const std::string& description, const std::string& label) {
+    ReportTable t(0);
+    t.SetColumns({"Component Description", "Wall/Roof", "Surface Label", "Zone", "Span(ft)", "Width(ft)", "Area(sqft)"},
+                 {3250, 1000, 1350, 550, 850, 1000, 1000});
+    t.SetFreeText(0);
+    t.AddRow({description, "Wall", label, "(All)", "10.0", "2.0", "20.0"});
+    t.AddRow({"Stud", "Wall", "1", "4", "12.0", "1.3", "48.0"});
+    RecordingSurface s;
+    s.SetFontName("Arial");
+    t.FitColumns(s, 800);
+    t.AddHeadingCopies(&s);
+    t.DrawSection(s, 0, t.RowCount(), 800, 2500);
+    FittedTable f;
+    for (int16_t c = 0; c < t.Cols(); ++c) f.Widths.push_back(t.ColWidth(c));
+    f.Size = t.TextSize();
+    for (const SurfaceOp* op : s.Find(SurfaceOpKind::Text))
+        if (op->Y1 == 2525) f.Headings.push_back(op->Text);
+    return f;
+}
+
+// What a description shows in its column: the beginning of the text its printed lines hold.
+std::string DescriptionShown(const std::string& description, float columnWidth) {
+    RecordingSurface s;
+    s.SetFontName("Arial");
+    s.SetFontSize(10);
+    typeset::LineBreaker lines(s, description, columnWidth - 100);
+    size_t chars = 0;
+    std::string line;
+    for (int n = 0; n < 35 && lines.Next(line); ++n) chars += line.size() + 1;
+    return description.substr(0, chars);
+}
+
+TEST(LongTextTableTest, AColumnIsClaimedByTheTextItCanShow) {
+    const std::vector<std::string> headings = {
+        "Component Description", "Wall/Roof", "Surface Label", "Zone", "Span(ft)", "Width(ft)", "Area(sqft)"};
+    const std::string longest = UserText(8000000);
+    const FittedTable described = ComponentTable(longest, "Windward wall");
+    EXPECT_EQ(described.Headings, headings);
+    EXPECT_EQ(described.Size, 10);
+    float frame = 0;
+    for (const float w : described.Widths) frame += w;
+    EXPECT_NEAR(frame, 10350, 0.01);
+    EXPECT_NEAR(described.Widths[3], 555.8, 0.01);
+    // The same table for every description longer than what shows, and for the one cut to it.
+    EXPECT_EQ(ComponentTable(UserText(20000), "Windward wall"), described);
+    EXPECT_EQ(ComponentTable(DescriptionShown(longest, described.Widths[0]), "Windward wall"), described);
+
+    // A label wider than the whole room: the text set smaller and the columns shared, the same for
+    // a label of 400 characters and one of 8,000,000.
+    const FittedTable labelled = ComponentTable("Stud", UserText(8000000));
+    EXPECT_EQ(ComponentTable("Stud", UserText(400)), labelled);
+    EXPECT_EQ(ComponentTable(longest, UserText(400)), ComponentTable(UserText(20000), UserText(8000000)));
 }
 
 }  // namespace
