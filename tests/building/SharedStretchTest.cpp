@@ -1,0 +1,77 @@
+// Where two sections' walls on one line share a stretch, judged as the outline lies: in whole feet,
+// halves to the even foot. The stretch is then no wall of the outline, and the part of the taller wall
+// above the lower roof is a face of its own; where the outline has no shared stretch, there is no face.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "CoreFixture.h"
+#include "Designs.h"
+#include "building/WallFaces.h"
+#include "building/claDataPointList.h"
+#include "building/claDataWallList.h"
+
+namespace brv {
+namespace {
+
+using test::CoreFixture;
+
+class SharedStretchTest : public CoreFixture {};
+
+// A flat main section 40 ft (W1) by `mainW2` ft (W2), eave 30 ft, on the plan from x 0 to mainW2 and y
+// -40 to 0; a flat wing 20 by 20 ft, eave 12 ft, on its W2 at P = mainW2 - from - 20 (measured from
+// the main W3 end), so from x `from` to from + 20, y -60 to -40. The main W2 and the wing's W4 lie on
+// y = -40 and share x from `from` to mainW2.
+//   Main W2 10.2 ft, wing from 9.4 ft: 0.8 ft shared as typed, but on whole feet the main reaches 10 and
+//   the wing starts at 9: a foot. The outline leaves [9, 10] out (main W2 0 to 9, the wing's W4 10 to 29);
+//   the main W2 above the wing's roof (from 12 ft) is face 9, on the stretch [9.4, 10.2].
+//   Main W2 10.5 ft, wing from 9.5 ft: a foot shared as typed, but on whole feet the main reaches 10
+//   and the wing starts at 10: none. The outline keeps the main W2 (0 to 10) and the wing's W4 (10 to
+//   30) whole; no face.
+TEST_F(SharedStretchTest, TwoWallsShareAStretchWhereTheirWholeFeetDo) {
+    struct Case {
+        const char* what;
+        float mainW2, from;
+        std::vector<std::string> contacts;  // section|wall|against|from|to
+        std::vector<std::string> raised;    // number|section|wall
+        std::vector<int16_t> mainW2AndWingW4;
+    };
+    const std::vector<Case> cases = {
+        {"0.8 ft as typed, a foot on whole feet", 10.2f, 9.4f, {"1|1|2|9.4|10.2", "2|3|1|9.4|10.2"}, {"9|1|1"}, {9, 19}},
+        {"a foot as typed from 9.5 to 10.5, none on whole feet", 10.5f, 9.5f, {}, {}, {10, 20}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        claDataMainBdg& b = test::NewBuilding(40, c.mainW2, 30);
+        test::NewSection(b, 20, 20, 12);
+        test::Attach(b, 2, 1, 1, c.mainW2 - c.from - 20);
+        claDataPointList().BuildPointList(2, 0, 0, 0, 0);
+        claDataWallList().BuildWallList(2);
+
+        std::vector<std::string> contacts;
+        for (const WallContact& k : ListWallContacts(b)) {
+            char text[80];
+            std::snprintf(text, sizeof text, "%d|%d|%d|%.1f|%.1f", k.Section, k.Wall, k.Against, k.From, k.To);
+            contacts.push_back(text);
+        }
+        EXPECT_EQ(contacts, c.contacts);
+
+        std::vector<std::string> raised;
+        for (const WallFace& f : ListWallFaces(b))
+            if (f.WallIndex < 0)
+                raised.push_back(std::to_string(f.Number) + "|" + std::to_string(f.Section) + "|" +
+                                 std::to_string(f.Wall));
+        EXPECT_EQ(raised, c.raised);
+
+        // Eight walls on the outline: the main W1, W2, the wing's W1, W2, W3, W4, the main W3, W4.
+        ASSERT_EQ(b.WallListCount(2), 8);
+        std::vector<int16_t> lengths;
+        for (int16_t w = 0; w < 8; ++w)
+            if (b.WallList(2, w, 0) == (b.WallList(2, w, 1) == 1 ? 1 : 3)) lengths.push_back(b.WallList(2, w, 2));
+        EXPECT_EQ(lengths, c.mainW2AndWingW4);
+        EXPECT_EQ(ErrorCount(), 0u);
+    }
+}
+
+}  // namespace
+}  // namespace brv
