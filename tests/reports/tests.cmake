@@ -18,6 +18,7 @@ list(APPEND TEST_SOURCES
   ${dir}/PageHeaderNameTest.cpp
   ${dir}/ReportPrintingStatusTest.cpp
   ${dir}/ReportLayoutTest.cpp
+  ${dir}/CompositePageOutlineTest.cpp
 )
 if(TARGET brevant_ui)
   list(APPEND TEST_SOURCES ${dir}/ReportPdfSmokeTest.cpp)
