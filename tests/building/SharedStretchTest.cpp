@@ -37,7 +37,12 @@ TEST_F(SharedStretchTest, TwoWallsShareAStretchWhereTheirWholeFeetDo) {
         std::vector<int16_t> mainW2AndWingW4;
     };
     const std::vector<Case> cases = {
-        {"0.8 ft as typed, a foot on whole feet", 10.2f, 9.4f, {"1|1|2|9.4|10.2", "2|3|1|9.4|10.2"}, {"9|1|1"}, {9, 19}},
+        {"0.8 ft as typed, a foot on whole feet",
+         10.2f,
+         9.4f,
+         {"1|1|2|9.4|10.2", "2|3|1|9.4|10.2"},
+         {"9|1|1"},
+         {9, 19}},
         {"a foot as typed from 9.5 to 10.5, none on whole feet", 10.5f, 9.5f, {}, {}, {10, 20}},
     };
     for (const Case& c : cases) {
