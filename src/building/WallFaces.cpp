@@ -121,7 +121,8 @@ std::vector<WallFace> ListWallFaces(claDataMainBdg& Building) {
         });
     }
     plan.ForEachContact([&](int16_t a, int16_t wall, int16_t b, double lo, double hi) {
-        if (!Building.SatCollection.Item(b)->OpenThroughItsBox() || Building.SatCollection.Item(a)->OpenThroughItsBox())
+        if (!Building.SatCollection.Item(b)->OpenThroughItsBox(Building) ||
+            Building.SatCollection.Item(a)->OpenThroughItsBox(Building))
             return;
         WallFace f;
         f.Behind = true;
@@ -142,9 +143,9 @@ std::vector<WallFace> ListWallFaces(claDataMainBdg& Building) {
     for (WallFace& f : faces) {
         if (!f.CarriesTop) continue;
         claDataSatBdg& sect = *Building.SatCollection.Item(f.Section);
-        f.Overhang = RoofOverhangsWall(sect, f.Wall);
+        f.Overhang = RoofOverhangsWall(Building, sect, f.Wall);
         f.EdgeRows = f.Overhang || (commonOverAll && f.WallIndex >= 0);
-        f.Reach = static_cast<float>(CommonRoofOverhang(sect, f.Wall));
+        f.Reach = static_cast<float>(CommonRoofOverhang(Building, sect, f.Wall));
     }
     return faces;
 }

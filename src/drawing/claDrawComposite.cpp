@@ -163,9 +163,9 @@ void claDrawComposite::AddLabel(const std::string& text, float x, float y, float
     (std::isfinite(anchorX) ? numbers_ : letters_).push_back(std::move(l));
 }
 
-// The drawing's twips of a point of the plan in whole feet.
-float claDrawComposite::DrawingX(float ft) const { return originX_ + VbDiv(ft, scalefactor_); }
-float claDrawComposite::DrawingY(float ft) const { return originY_ + VbDiv(ft, scalefactor_); }
+// The drawing's twips of a point of the plan in whole feet, whole as the drawing's outlines hold theirs.
+float claDrawComposite::DrawingX(float ft) const { return CheckedInt16(originX_ + VbDiv(ft, scalefactor_)); }
+float claDrawComposite::DrawingY(float ft) const { return CheckedInt16(originY_ + VbDiv(ft, scalefactor_)); }
 
 claDrawComposite::Segment claDrawComposite::WallOnDrawing(int16_t WallIndex) const {
     claDataMainBdg& b = *BldgData;
