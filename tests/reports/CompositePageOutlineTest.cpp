@@ -13,6 +13,8 @@
 #include "building/WallFaces.h"
 #include "building/claDataPointList.h"
 #include "building/claDataWallList.h"
+#include "drawing/CompositeWallList.h"
+#include "drawing/claDrawComposite.h"
 #include "platform/RecordingSurface.h"
 #include "reports/claPrint_DesignReports.h"
 
@@ -53,10 +55,20 @@ float Distance(const SurfaceOp& l, float x, float y) {
 //   on both sides, 20 - d ft beyond the wing's W3, and d ft beyond the wing's W1 where that is 1 ft or
 //   more (1.0, to x 0; not 0.6).
 // On the page the roof's 40 by 90 ft fill 8000 twips of height (10000 less 2000), centred on (5700,
-// 7700): x = 5700 + (x ft - 20) * 8000 / 90, y = 7700 + (y ft + 45) * 8000 / 90.
+// 7700): x = 5700 + (x ft - 20) * 8000 / 90, y = 7700 + (y ft + 45) * 8000 / 90; the sketch window the
+// same in its own box.
 TEST_F(CompositePageOutlineTest, AWingAFractionOfAFootFromACornerIsDrawnAsTheRowsLoadIt) {
-    auto X = [](float ft) { return 5700 + (ft - 20) * 8000 / 90; };
-    auto Y = [](float ft) { return 7700 + (ft + 45) * 8000 / 90; };
+    // The sketch window at the size it opens with: a box 6375 by 5690 twips (1050 narrower and 700 lower),
+    // centred on half its size; its usable height 3690 (5690 less 2000).
+    const compositewalls::Layout window =
+        compositewalls::WindowLayout(compositewalls::kDefaultWidth, compositewalls::kDefaultHeight, 675);
+    const struct Target {
+        const char* what;
+        bool page;
+        float boxW, boxH;
+        float X(float ft) const { return (page ? 5700 : boxW / 2) + (ft - 20) * (boxH - 2000) / 90; }
+        float Y(float ft) const { return (page ? 7700 : boxH / 2) + (ft + 45) * (boxH - 2000) / 90; }
+    } targets[] = {{"page", true, 10000, 10000}, {"window", false, float(window.BoxWidth), float(window.BoxHeight)}};
     const std::vector<Wall> atZero = {{1, 0, 0, 0, -60, false, 0},      {2, 0, -60, 0, -90, false, 0},
                                       {3, 0, -90, 20, -90, false, 0},   {4, 20, -90, 20, -60, true, 40},
                                       {5, 20, -60, 40, -60, true, -90}, {6, 40, -60, 40, 0, false, 0},
@@ -82,85 +94,103 @@ TEST_F(CompositePageOutlineTest, AWingAFractionOfAFootFromACornerIsDrawnAsTheRow
         f.CommonRoof().SetRoofShapeIndex(kFlatRoof);
         b.DetermineEnclosureClass();
 
-        s.ClearOps();
-        report.PrintCompositeDrawing();
-        ASSERT_EQ(ErrorCount(), 0u);
-        std::vector<const SurfaceOp*> dotted, solid;
-        for (const SurfaceOp* l : s.Find(SurfaceOpKind::Line)) {
-            if (l->Color == vbBlue && l->Style == vbDot) dotted.push_back(l);
-            if (l->Color == vbWindowText && l->Style == vbSolid) solid.push_back(l);
-        }
-        // How much of the line (x1, y1)-(x2, y2), twips, the solid lines on it cover.
-        auto covered = [&](float x1, float y1, float x2, float y2) {
-            float sum = 0;
-            for (const SurfaceOp* l : solid) {
-                if (x1 == x2 && std::fabs(l->X1 - x1) <= 1 && std::fabs(l->X2 - x1) <= 1)
-                    sum += std::max(0.0f, std::min(std::max(y1, y2), std::max(l->Y1, l->Y2)) -
-                                              std::max(std::min(y1, y2), std::min(l->Y1, l->Y2)));
-                if (y1 == y2 && std::fabs(l->Y1 - y1) <= 1 && std::fabs(l->Y2 - y1) <= 1)
-                    sum += std::max(0.0f, std::min(std::max(x1, x2), std::max(l->X1, l->X2)) -
-                                              std::max(std::min(x1, x2), std::min(l->X1, l->X2)));
+        for (const Target& t : targets) {
+            SCOPED_TRACE(t.what);
+            auto X = [&](float ft) { return t.X(ft); };
+            auto Y = [&](float ft) { return t.Y(ft); };
+            s.ClearOps();
+            if (t.page)
+                report.PrintCompositeDrawing();
+            else
+                claDrawComposite().DrawComposite(s, "frmCompDraw", b, t.boxW, t.boxH, t.boxW / 2, t.boxH / 2);
+            ASSERT_EQ(ErrorCount(), 0u);
+            std::vector<const SurfaceOp*> dotted, solid;
+            for (const SurfaceOp* l : s.Find(SurfaceOpKind::Line)) {
+                if (l->Color == vbBlue && l->Style == vbDot) dotted.push_back(l);
+                if (l->Color == vbWindowText && l->Style == vbSolid) solid.push_back(l);
             }
-            return sum;
-        };
+            // How much of the line (x1, y1)-(x2, y2), twips, the solid lines on it cover.
+            auto covered = [&](float x1, float y1, float x2, float y2) {
+                float sum = 0;
+                for (const SurfaceOp* l : solid) {
+                    if (x1 == x2 && std::fabs(l->X1 - x1) <= 1 && std::fabs(l->X2 - x1) <= 1)
+                        sum += std::max(0.0f, std::min(std::max(y1, y2), std::max(l->Y1, l->Y2)) -
+                                                  std::max(std::min(y1, y2), std::min(l->Y1, l->Y2)));
+                    if (y1 == y2 && std::fabs(l->Y1 - y1) <= 1 && std::fabs(l->Y2 - y1) <= 1)
+                        sum += std::max(0.0f, std::min(std::max(x1, x2), std::max(l->X1, l->X2)) -
+                                                  std::max(std::min(x1, x2), std::min(l->X1, l->X2)));
+                }
+                return sum;
+            };
 
-        ASSERT_EQ(dotted.size(), c.walls.size());
-        for (const Wall& w : c.walls) {
-            SCOPED_TRACE(w.number);
-            const float x1 = X(w.x1), y1 = Y(w.y1), x2 = X(w.x2), y2 = Y(w.y2);
-            const SurfaceOp* own = nullptr;
-            for (const SurfaceOp* l : dotted)
-                if (Distance(*l, x1, y1) < 1 && Distance(*l, x2, y2) < 1) own = l;
-            ASSERT_NE(own, nullptr);
-            // Its number: across from its stretch (its box overlaps it along the wall), within two of its
-            // heights, or on a leader from it.
-            const SurfaceOp* number = nullptr;
-            for (const SurfaceOp* t : s.Find(SurfaceOpKind::Text))
-                if (t->Text == std::to_string(w.number) && t->State.FontSize == 8) number = t;
-            ASSERT_NE(number, nullptr);
-            const SurfaceOp& before = *(number - 1);
-            if (before.Kind == SurfaceOpKind::Line && before.Style == vbSolid && before.Color != vbBlue) {
-                EXPECT_LT(Distance(*own, before.X1, before.Y1), 1);
-            } else {
-                const float bx0 = number->X1, by0 = number->Y1;
-                const float bx1 = bx0 + RecordingSurface::TextWidthIn(number->State, number->Text);
-                const float h = 8 * 20 * RecordingSurface::kLineSpacingEm, by1 = by0 + h;
-                const bool alongY = w.x1 == w.x2;
-                const float from = alongY ? by0 : bx0, to = alongY ? by1 : bx1;
-                const float lo = alongY ? std::min(y1, y2) : std::min(x1, x2);
-                const float hi = alongY ? std::max(y1, y2) : std::max(x1, x2);
-                const float gap = alongY ? std::max(bx0 - x1, x1 - bx1) : std::max(by0 - y1, y1 - by1);
-                EXPECT_TRUE(from < hi && to > lo && gap >= 0 && gap <= 2 * h)
-                    << "'" << number->Text << "' at (" << bx0 << ", " << by0 << ")";
+            ASSERT_EQ(dotted.size(), c.walls.size());
+            for (const Wall& w : c.walls) {
+                SCOPED_TRACE(w.number);
+                const float x1 = X(w.x1), y1 = Y(w.y1), x2 = X(w.x2), y2 = Y(w.y2);
+                const SurfaceOp* own = nullptr;
+                for (const SurfaceOp* l : dotted)
+                    if (Distance(*l, x1, y1) < 1 && Distance(*l, x2, y2) < 1) own = l;
+                ASSERT_NE(own, nullptr);
+                // Its number: across from its stretch (its box overlaps it along the wall), within two of its
+                // heights, or on a leader from it.
+                const SurfaceOp* number = nullptr;
+                for (const SurfaceOp* t : s.Find(SurfaceOpKind::Text))
+                    if (t->Text == std::to_string(w.number) && t->State.FontSize == 8) number = t;
+                ASSERT_NE(number, nullptr);
+                const SurfaceOp& before = *(number - 1);
+                if (before.Kind == SurfaceOpKind::Line && before.Style == vbSolid && before.Color != vbBlue) {
+                    EXPECT_LT(Distance(*own, before.X1, before.Y1), 1);
+                } else {
+                    const float bx0 = number->X1, by0 = number->Y1;
+                    const float bx1 = bx0 + RecordingSurface::TextWidthIn(number->State, number->Text);
+                    const float h = 8 * 20 * RecordingSurface::kLineSpacingEm, by1 = by0 + h;
+                    const bool alongY = w.x1 == w.x2;
+                    const float from = alongY ? by0 : bx0, to = alongY ? by1 : bx1;
+                    const float lo = alongY ? std::min(y1, y2) : std::min(x1, x2);
+                    const float hi = alongY ? std::max(y1, y2) : std::max(x1, x2);
+                    const float gap = alongY ? std::max(bx0 - x1, x1 - bx1) : std::max(by0 - y1, y1 - by1);
+                    EXPECT_TRUE(from < hi && to > lo && gap >= 0 && gap <= 2 * h)
+                        << "'" << number->Text << "' at (" << bx0 << ", " << by0 << ")";
+                }
+                // Its roof edge: on the rectangle's edge across from it where the roof reaches beyond it,
+                // else on the wall.
+                const float length = std::fabs(x2 - x1) + std::fabs(y2 - y1);
+                if (w.reach) {
+                    const bool alongY = w.x1 == w.x2;
+                    const float ex = alongY ? X(w.edge) : 0, ey = alongY ? 0 : Y(w.edge);
+                    EXPECT_NEAR(alongY ? covered(ex, y1, ex, y2) : covered(x1, ey, x2, ey), length, 1);
+                    EXPECT_NEAR(covered(x1, y1, x2, y2), 0, 1);
+                } else {
+                    EXPECT_NEAR(covered(x1, y1, x2, y2), length, 1);
+                }
             }
-            // Its roof edge: on the rectangle's edge across from it where the roof reaches beyond it,
-            // else on the wall.
-            const float length = std::fabs(x2 - x1) + std::fabs(y2 - y1);
-            if (w.reach) {
-                const bool alongY = w.x1 == w.x2;
-                const float ex = alongY ? X(w.edge) : 0, ey = alongY ? 0 : Y(w.edge);
-                EXPECT_NEAR(alongY ? covered(ex, y1, ex, y2) : covered(x1, ey, x2, ey), length, 1);
-                EXPECT_NEAR(covered(x1, y1, x2, y2), 0, 1);
-            } else {
-                EXPECT_NEAR(covered(x1, y1, x2, y2), length, 1);
+            // On the page no roof edge beyond the rectangle, none across the title (its text 25 points high
+            // at y 1200); the wind directions' triangles (drawn 3 wide) stand outside the plan.
+            if (!t.page) continue;
+            const float titleBottom = 1200 + 25 * 20 * RecordingSurface::kLineSpacingEm;
+            for (const SurfaceOp* l : s.Find(SurfaceOpKind::Line)) {
+                EXPECT_GT(std::min(l->Y1, l->Y2), titleBottom);
+                if (l->Style != vbSolid || l->State.DrawWidth != 1) continue;
+                EXPECT_GE(std::min(l->X1, l->X2), X(0) - 1);
+                EXPECT_LE(std::max(l->X1, l->X2), X(40) + 1);
+                EXPECT_GE(std::min(l->Y1, l->Y2), Y(-90) - 1);
+                EXPECT_LE(std::max(l->Y1, l->Y2), Y(0) + 1);
             }
         }
-        // No roof edge beyond the rectangle, none across the title (its text 25 points high at y 1200);
-        // the wind directions' triangles stand outside the plan.
-        const float titleBottom = 1200 + 25 * 20 * RecordingSurface::kLineSpacingEm;
-        for (const SurfaceOp* l : s.Find(SurfaceOpKind::Line)) {
-            EXPECT_GT(std::min(l->Y1, l->Y2), titleBottom);
-            if (l->Style != vbSolid || l->State.DrawWidth != 1) continue;
-            EXPECT_GE(std::min(l->X1, l->X2), X(0) - 1);
-            EXPECT_LE(std::max(l->X1, l->X2), X(40) + 1);
-            EXPECT_GE(std::min(l->Y1, l->Y2), Y(-90) - 1);
-            EXPECT_LE(std::max(l->Y1, l->Y2), Y(0) + 1);
+        // The result tables give the same walls the same numbers.
+        std::vector<std::string> tables, drawn;
+        for (const WallFace& face : ListWallFaces(b)) {
+            const int16_t w = face.WallIndex;
+            ASSERT_GE(w, 0);
+            tables.push_back(std::to_string(face.Number) + ": " + std::to_string(b.WallList(2, w, 3)) + " " +
+                             std::to_string(b.WallList(2, w, 4)) + " " + std::to_string(b.WallList(2, w, 5)) + " " +
+                             std::to_string(b.WallList(2, w, 6)));
         }
-
-        // The result tables number the same walls so.
-        std::vector<int> tables;
-        for (const WallFace& face : ListWallFaces(b)) tables.push_back(face.Number);
-        EXPECT_EQ(tables.size(), c.walls.size());
+        for (const Wall& w : c.walls)
+            drawn.push_back(std::to_string(w.number) + ": " + std::to_string(int(w.x1)) + " " +
+                            std::to_string(int(w.y1)) + " " + std::to_string(int(w.x2)) + " " +
+                            std::to_string(int(w.y2)));
+        EXPECT_EQ(tables, drawn);
     }
 }
 
