@@ -2,6 +2,7 @@
 // halves to the even foot. The stretch is then no wall of the outline, and the part of the taller wall
 // above the lower roof is a face of its own; where the outline has no shared stretch, there is no face.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "building/WallFaces.h"
 #include "building/claDataPointList.h"
 #include "building/claDataWallList.h"
+#include "input/building/SectionRules.h"
+#include "model/claDataFactors.h"
 
 namespace brv {
 namespace {
@@ -76,6 +79,51 @@ TEST_F(SharedStretchTest, TwoWallsShareAStretchWhereTheirWholeFeetDo) {
         EXPECT_EQ(lengths, c.mainW2AndWingW4);
         EXPECT_EQ(ErrorCount(), 0u);
     }
+}
+
+// The faces are a function of the building they are given, whichever design is current: a T plan (a
+// main section 60 ft (W1) by 40 ft (W2), x 0 to 40, y -60 to 0; a wing 30 by 30 ft on its W2 at 5 ft,
+// x 5 to 35, y -90 to -60) under a common flat roof laid as one rectangle (x 0 to 40, y -90 to 0), the
+// main section open by its class and the wing enclosed. The rectangle reaches 5 ft beyond the wing's W1
+// and W3 and 30 ft beyond the main W2 on either side of the wing; the open main section stands apart
+// from the enclosed wing, so the wing's W4 behind it is a face of its own. Asked again while another
+// building, of one enclosed section, is the current structure of the design, the T plan's faces are the same.
+TEST_F(SharedStretchTest, TheFacesAreThoseOfTheBuildingGiven) {
+    auto t = std::make_shared<claDataMainBdg>();
+    DataContainer().SetCurrentStructData(t);
+    test::Walls(*t->MainBuildSect, 60.0f, 40.0f, 20);
+    t->MainBuildSect->SetEnclosureIndex(kOpenBuilding);
+    t->AddSection(t->MainBuildSect);
+    test::NewSection(*t, 30, 30, 20)->SetEnclosureIndex(kEnclosed);
+    test::Attach(*t, 2, 1, 1, 5);
+    claDataFactors& f = DataContainer().FactorData();
+    f.CommonRoof().SetWallHeight(0, 20);
+    f.SetCommonRoofMethod(0);
+    input::SwitchCommonRoof(f, *t, true);
+    claDataPointList().BuildPointList(2, 0, 0, 0, 0);
+    claDataWallList().BuildWallList(2);
+    auto describe = [](const std::vector<WallFace>& faces) {
+        std::vector<std::string> out;
+        for (const WallFace& face : faces) {
+            char text[80];
+            std::snprintf(text, sizeof text, "%d|%d|%d|%s|%.0f", face.Number, face.Section, face.Wall,
+                          face.Behind ? "behind" : "", face.Reach);
+            out.push_back(text);
+        }
+        return out;
+    };
+    // The outline: the main W1 (1), the main W2 west of the wing (2), the wing's W1 (3), W2 (4), W3 (5),
+    // the main W2 east of it (6), the main W3 (7), W4 (8); then the wing's W4 behind the open main (9).
+    const std::vector<std::string> expected = {"1|1|0||0",  "2|1|1||30", "3|2|0||5", "4|2|1||0",      "5|2|2||5",
+                                               "6|1|1||30", "7|1|2||0",  "8|1|3||0", "9|2|3|behind|0"};
+    EXPECT_EQ(describe(ListWallFaces(*t)), expected);
+
+    auto other = std::make_shared<claDataMainBdg>();
+    test::Walls(*other->MainBuildSect, 20.0f, 20.0f, 20);
+    other->AddSection(other->MainBuildSect);
+    DataContainer().SetCurrentStructData(other);
+    EXPECT_EQ(describe(ListWallFaces(*t)), expected);
+    EXPECT_EQ(ErrorCount(), 0u);
 }
 
 }  // namespace
