@@ -87,7 +87,7 @@ TEST_F(SharedStretchTest, TwoWallsShareAStretchWhereTheirWholeFeetDo) {
 // main section open by its class and the wing enclosed. The rectangle reaches 5 ft beyond the wing's W1
 // and W3 and 30 ft beyond the main W2 on either side of the wing; the open main section stands apart
 // from the enclosed wing, so the wing's W4 behind it is a face of its own. Asked again while another
-// building, of one enclosed section, is the current structure of the design, the T plan's faces are the same.
+// building, of one open section, is the current structure of the design, the T plan's faces are the same.
 TEST_F(SharedStretchTest, TheFacesAreThoseOfTheBuildingGiven) {
     auto t = std::make_shared<claDataMainBdg>();
     DataContainer().SetCurrentStructData(t);
@@ -120,6 +120,7 @@ TEST_F(SharedStretchTest, TheFacesAreThoseOfTheBuildingGiven) {
 
     auto other = std::make_shared<claDataMainBdg>();
     test::Walls(*other->MainBuildSect, 20.0f, 20.0f, 20);
+    other->MainBuildSect->SetEnclosureIndex(kOpenBuilding);
     other->AddSection(other->MainBuildSect);
     DataContainer().SetCurrentStructData(other);
     EXPECT_EQ(describe(ListWallFaces(*t)), expected);
