@@ -1,6 +1,8 @@
 #pragma once
 // Where two walls of the plan lie on one line: the one rule the outline, the wall faces, the openings
-// table, the design file's reader and the plan's drawing take.
+// table, the design file's reader and the plan's drawing take. The outline's builders compare its points
+// through it (claDataWallList: repeated points, the stretch two sections share, the section wall a
+// segment lies on), and so does the drawing, whose outlines are the whole-feet outline scaled.
 //
 // The plan's outline (claDataPointList, type 2) lies in whole feet, halves to the even foot; its drawings
 // (types 0 and 1) in twips. Two points of an outline are one where they are closer than the outline's
@@ -20,6 +22,15 @@ inline float Tolerance(int16_t PointType) {
     if (PointType == 2) return 1;
     return 0;
 }
+
+// Two coordinates of an outline of this point type are one: closer than its tolerance (the difference
+// taken in single precision, as the outlines hold their points).
+inline bool SamePoint(int16_t PointType, float a, float b) { return std::fabs(a - b) < Tolerance(PointType); }
+// a lies at or before b, and at or after it, on a line of the outline.
+inline bool AtMost(int16_t PointType, float a, float b) { return a < b || SamePoint(PointType, a, b); }
+inline bool AtLeast(int16_t PointType, float a, float b) { return a > b || SamePoint(PointType, a, b); }
+// A stretch of this length (in the outline's units) is a wall of the outline: one point of it is not.
+inline bool IsAWall(int16_t PointType, float length) { return length >= Tolerance(PointType); }
 
 // A coordinate of the plan (ft) as the outline holds it.
 inline double WholeFeet(double ft) { return std::nearbyint(ft); }

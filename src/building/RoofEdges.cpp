@@ -34,17 +34,33 @@ bool EnteredOverhang(claDataSatBdg& Sect, int16_t Wall) {
 }
 }  // namespace
 
+namespace {
+claDataMainBdg* CurrentBuilding() {
+    claCurrentStruct* current = DataContainer().CurrentStructData();
+    return current ? current->AsBuilding() : nullptr;
+}
+}  // namespace
+
 bool RoofOverhangsWall(claDataSatBdg& Sect, int16_t Wall) {
-    return EnteredOverhang(Sect, Wall) || CommonRoofOverhang(Sect, Wall) > 0;
+    claDataMainBdg* building = CurrentBuilding();
+    return building ? RoofOverhangsWall(*building, Sect, Wall) : EnteredOverhang(Sect, Wall);
 }
 
 double CommonRoofOverhang(claDataSatBdg& Sect, int16_t Wall) {
+    claDataMainBdg* building = CurrentBuilding();
+    return building ? CommonRoofOverhang(*building, Sect, Wall) : 0;
+}
+
+bool RoofOverhangsWall(claDataMainBdg& Building, claDataSatBdg& Sect, int16_t Wall) {
+    return EnteredOverhang(Sect, Wall) || CommonRoofOverhang(Building, Sect, Wall) > 0;
+}
+
+double CommonRoofOverhang(claDataMainBdg& Building, claDataSatBdg& Sect, int16_t Wall) {
     if (EnteredOverhang(Sect, Wall)) return 0;
     claDataFactors& f = DataContainer().FactorData();
     if (f.CommonRoofFlag() != 1 || f.CommonRoofMethod() != 0) return 0;
-    claCurrentStruct* current = DataContainer().CurrentStructData();
-    claDataMainBdg* building = current ? current->AsBuilding() : nullptr;
-    if (!building || building->SatCollection.Count() < 2) return 0;
+    claDataMainBdg* building = &Building;
+    if (building->SatCollection.Count() < 2) return 0;
     const int16_t points = building->PointCoordsListCount(2);
     if (points <= 0) return 0;
     // The rectangle: the extent of the sections on the plan (those with corners in the outline), as

@@ -7,6 +7,7 @@
 
 namespace brv {
 
+class claDataMainBdg;
 class claDataSatBdg;
 
 // The roof over a section's walls: the common roof while one is in use, else the section's own.
@@ -20,12 +21,16 @@ claDataSatBdg& RoofOverWalls(claDataSatBdg& Sect);
 // the rectangle's roof runs on to its edge. The one rule every calculation asks, through the faces of a
 // building of several sections (WallFace::Overhang): the MWFRS rows of either method and the C&C roof
 // overhang rows. The caller has built the type-2 outline.
-bool RoofOverhangsWall(claDataSatBdg& Sect, int16_t Wall);
+bool RoofOverhangsWall(claDataMainBdg& Building, claDataSatBdg& Sect, int16_t Wall);
 // The overhang RoofOverhangsWall finds on a wall the user entered none on, ft: how far the common
 // roof laid as one rectangle over the plan reaches beyond the wall, where that is 1 ft or more; 0
 // elsewhere (an entered overhang, a wall at or within 1 ft of the rectangle's edge, any other roof).
 // The plan draws the roof edge that far out and the section page prints it, so that both show the
 // overhang the rows take. The caller has built the type-2 outline.
+double CommonRoofOverhang(claDataMainBdg& Building, claDataSatBdg& Sect, int16_t Wall);
+
+// The same on a section of the current structure's building: the calculations of one section ask so.
+bool RoofOverhangsWall(claDataSatBdg& Sect, int16_t Wall);
 double CommonRoofOverhang(claDataSatBdg& Sect, int16_t Wall);
 
 }  // namespace brv

@@ -172,7 +172,8 @@ std::vector<WallFace> ListWallFaces(claDataMainBdg& Building) {
         });
     }
     plan.ForEachContact([&](int16_t a, int16_t wall, int16_t b, double lo, double hi) {
-        if (!Building.SatCollection.Item(b)->OpenThroughItsBox() || Building.SatCollection.Item(a)->OpenThroughItsBox())
+        if (!Building.SatCollection.Item(b)->OpenThroughItsBox(Building) ||
+            Building.SatCollection.Item(a)->OpenThroughItsBox(Building))
             return;
         WallFace f;
         f.Behind = true;
@@ -211,9 +212,9 @@ std::vector<WallFace> ListWallFaces(claDataMainBdg& Building) {
         }
         f.TopHeight = static_cast<float>((commonRoof ? *commonRoof : plan.roofs[size_t(f.Section)]).TopAlong(line));
         lines.push_back(line);
-        f.Overhang = RoofOverhangsWall(sect, f.Wall);
+        f.Overhang = RoofOverhangsWall(Building, sect, f.Wall);
         f.EdgeRows = f.Overhang || (commonOverAll && f.WallIndex >= 0);
-        f.Reach = static_cast<float>(CommonRoofOverhang(sect, f.Wall));
+        f.Reach = static_cast<float>(CommonRoofOverhang(Building, sect, f.Wall));
     }
     JoinTops(faces, lines, common);
     return faces;

@@ -1,6 +1,7 @@
 #include "building/claDataPointList.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "building/BuildingPlan.h"
 #include "building/PlanData.h"
@@ -58,6 +59,10 @@ float claDataPointList::BuildPointList(PlanData& plan, int16_t PointType, float 
         } else {
             return;
         }
+        // The drawing's outlines are the plan's outline in whole feet, scaled: every section is drawn with
+        // the corners the type-2 outline gives it, so the drawing shows the walls the rows load, no
+        // more and no fewer.
+        if (PointType == 1) StandOnWholeFeet(plan);
         maxX_ = Max_X;
         maxY_ = Max_Y;
         cenX_ = CenX;
@@ -96,6 +101,41 @@ float claDataPointList::BuildPointList(PlanData& plan, int16_t PointType, float 
     });
     plan_ = nullptr;
     return result;
+}
+
+// Gives each section on the plan the sides and the position along its parent's wall that its corners
+// take on the outline in whole feet (each corner rounded as AddPnttoPntList rounds it), so that a build
+// of any point type from these places every corner on a whole foot of that outline. The overhangs stay as
+// typed: they move the roof's edge, not the walls.
+void claDataPointList::StandOnWholeFeet(PlanData& plan) {
+    PlanData feet = plan;
+    claDataPointList().BuildPointList(feet, 2, 0, 0, 0, 0);
+    const int16_t count = feet.SectionCount();
+    std::vector<bool> placed(size_t(count) + 1, false);
+    for (int16_t i = 0; i < feet.OutlineCount[2]; ++i) {
+        const int16_t k = feet.OutlinePoint(2, i).Sect;
+        if (k >= 1 && k <= count) placed[size_t(k)] = true;
+    }
+    auto whole = [&](int16_t k, int corner, int axis) {
+        return float(CheckedInt16(feet.Sect(k).Corners[2][size_t(corner)][size_t(axis)]));
+    };
+    for (int16_t k = 1; k <= count; ++k) {
+        if (!placed[size_t(k)]) continue;
+        PlanData::Section& s = plan.Sect(k);
+        const float x0 = whole(k, 0, 0), y0 = whole(k, 0, 1), y1 = whole(k, 1, 1), x2 = whole(k, 2, 0);
+        const float L1 = y0 - y1, L2 = x2 - x0;
+        s.Length = {L1, L2, L1, L2};
+        if (s.IsMain || s.Parent < 1 || s.Parent > count || !placed[size_t(s.Parent)]) continue;
+        // The placement of PlotPoints solved for the position.
+        const int16_t p = s.Parent;
+        switch (s.ConnWall) {
+            case 0: s.Position = y0 - whole(p, 1, 1) - L1; break;
+            case 1: s.Position = whole(p, 2, 0) - x0 - L2; break;
+            case 2: s.Position = whole(p, 3, 1) - y0; break;
+            case 3: s.Position = x0 - whole(p, 0, 0); break;
+            default: break;
+        }
+    }
 }
 
 bool claDataPointList::InOutline(int16_t PointType, int16_t SectIndex) {

@@ -2,7 +2,9 @@
 // The plan outline builder: places the main section and every attached section on the plan, each on
 // its parent's wall, and merges their corners into the building's closed outline. Point type 2 gives
 // plan coordinates in whole feet; point type 1 the roof outline of the composite plan drawing, fitted
-// into a drawing box and centred, together with point type 0, the wall outline of that drawing.
+// into a drawing box and centred, together with point type 0, the wall outline of that drawing. The
+// drawing's outlines are the whole-feet outline scaled: the sections stand in them as their corners
+// stand on the type-2 outline, with the overhangs as typed.
 //
 // Users create an instance when needed and drop it after use:
 //   claDataPointList().BuildPointList(2, 0, 0, 0, 0);
@@ -31,6 +33,7 @@ private:
         int16_t Pending = 0;  // 1 while the section is not placed
     };
 
+    static void StandOnWholeFeet(PlanData& plan);
     int16_t UpdateSectList(int16_t PointType);
     void PlotPoints(int16_t PointType, int16_t SectIndex);
     void PlotRoofPoints(int16_t SectIndex);

@@ -16,9 +16,6 @@ namespace {
 
 constexpr const char* kClass = "claDataWallList";
 
-// Points closer than this (in the units of the point type) are one point.
-float Tolerance(int16_t PointType) { return planlines::Tolerance(PointType); }
-
 }  // namespace
 
 void claDataWallList::BuildWallList(int16_t PointType) {
@@ -75,7 +72,7 @@ void claDataWallList::BuildWallList(PlanData& plan, int16_t PointType) {
             const WorkPoint& b = points_[size_t(k + 1 < n ? k + 1 : 0)];
             pieces.push_back({a.X, a.Y, b.X, b.Y, a.Sect == b.Sect ? a.Sect : int16_t(0)});
         }
-        if (!keepShared_) RemoveSharedStretches(pieces, Tolerance(PointType));
+        if (!keepShared_) RemoveSharedStretches(pieces, PointType);
         for (size_t k = 0; k < pieces.size(); ++k) {
             const Piece& w = pieces[k];
             WallAssignment(PointType, int16_t(k), w.X1, w.Y1, w.X2, w.Y2, w.StartSect);
@@ -91,11 +88,10 @@ void claDataWallList::BuildWallList(PlanData& plan, int16_t PointType) {
 // numbered and loaded as if it stood on the plan.
 void claDataWallList::RemoveDupWalls(int16_t PointType) {
     TrapClass(kClass, "RemoveDupWalls", [&] {
-        const float tol = Tolerance(PointType);
         auto same = [&](int16_t i, int16_t k) {
             const WorkPoint& a = points_[size_t(i)];
             const WorkPoint& b = points_[size_t(k)];
-            return std::fabs(a.X - b.X) < tol && std::fabs(a.Y - b.Y) < tol;
+            return planlines::SamePoint(PointType, a.X, b.X) && planlines::SamePoint(PointType, a.Y, b.Y);
         };
         bool removed = true;
         while (removed) {
@@ -122,7 +118,7 @@ void claDataWallList::RemoveDupWalls(int16_t PointType) {
 // one each way. That wall is inside the building, between the two sections (the faces above a lower
 // roof and the wall behind an open section are found from the sections themselves), so the stretch they
 // share leaves both; what is left of each is an exterior wall. The chain order of what is left is kept.
-void claDataWallList::RemoveSharedStretches(std::vector<Piece>& pieces, float tol) {
+void claDataWallList::RemoveSharedStretches(std::vector<Piece>& pieces, int16_t PointType) {
     TrapClass(kClass, "RemoveSharedStretches", [&] {
         // A piece along y (alongY) or x: its fixed coordinate and its interval, and which way it runs.
         struct Line {
@@ -132,9 +128,9 @@ void claDataWallList::RemoveSharedStretches(std::vector<Piece>& pieces, float to
         };
         auto lineOf = [&](const Piece& p) {
             Line l;
-            if (std::fabs(p.X2 - p.X1) < tol) {
+            if (planlines::SamePoint(PointType, p.X2, p.X1)) {
                 l = {true, true, p.X1, std::min(p.Y1, p.Y2), std::max(p.Y1, p.Y2), p.Y2 > p.Y1};
-            } else if (std::fabs(p.Y2 - p.Y1) < tol) {
+            } else if (planlines::SamePoint(PointType, p.Y2, p.Y1)) {
                 l = {true, false, p.Y1, std::min(p.X1, p.X2), std::max(p.X1, p.X2), p.X2 > p.X1};
             }
             return l;
@@ -143,7 +139,7 @@ void claDataWallList::RemoveSharedStretches(std::vector<Piece>& pieces, float to
         auto without = [&](const Piece& p, const Line& l, float lo, float hi) {
             std::vector<Piece> left;
             auto add = [&](float from, float to) {
-                if (!(std::fabs(to - from) >= tol)) return;
+                if (!planlines::IsAWall(PointType, std::fabs(to - from))) return;
                 Piece q = p;
                 if (l.alongY)
                     q.Y1 = from, q.Y2 = to;
@@ -167,10 +163,11 @@ void claDataWallList::RemoveSharedStretches(std::vector<Piece>& pieces, float to
                 if (!a.valid) continue;
                 for (size_t j = i + 1; j < pieces.size() && !cut; ++j) {
                     const Line b = lineOf(pieces[j]);
-                    if (!b.valid || b.alongY != a.alongY || b.rising == a.rising || !(std::fabs(a.at - b.at) < tol))
+                    if (!b.valid || b.alongY != a.alongY || b.rising == a.rising ||
+                        !planlines::SamePoint(PointType, a.at, b.at))
                         continue;
                     const float lo = std::max(a.lo, b.lo), hi = std::min(a.hi, b.hi);
-                    if (!(hi - lo >= tol)) continue;
+                    if (!planlines::IsAWall(PointType, hi - lo)) continue;
                     const std::vector<Piece> restA = without(pieces[i], a, lo, hi);
                     const std::vector<Piece> restB = without(pieces[j], b, lo, hi);
                     pieces.erase(pieces.begin() + std::ptrdiff_t(j));
@@ -200,10 +197,9 @@ void claDataWallList::RemoveWallPoint(int16_t PointIndex) {
 void claDataWallList::WallAssignment(int16_t PointType, int16_t WallIndex, float x1, float y1, float x2, float y2,
                                      int16_t StartSect) {
     TrapClass(kClass, "WallAssignment", [&] {
-        const float tol = Tolerance(PointType);
-        auto nearTo = [&](float a, float b) { return std::fabs(a - b) < tol; };
-        auto atMost = [&](float a, float b) { return a < b || nearTo(a, b); };
-        auto atLeast = [&](float a, float b) { return a > b || nearTo(a, b); };
+        auto nearTo = [&](float a, float b) { return planlines::SamePoint(PointType, a, b); };
+        auto atMost = [&](float a, float b) { return planlines::AtMost(PointType, a, b); };
+        auto atLeast = [&](float a, float b) { return planlines::AtLeast(PointType, a, b); };
         const float xMin = std::min(x1, x2);
         const float xMax = std::max(x1, x2);
         const float yMin = std::min(y1, y2);
@@ -229,11 +225,9 @@ void claDataWallList::WallAssignment(int16_t PointType, int16_t WallIndex, float
                 code = 0, found = true;
             } else if (alongX && atLeast(xMin, cx(1)) && atMost(xMax, cx(2)) && nearTo(y1, cy(1)) && nearTo(y2, y1)) {
                 code = 1, found = true;
-            } else if (alongY && nearTo(x1, cx(2)) && std::fabs(x2 - x1) < 2 && atLeast(yMin, cy(2)) &&
-                       atMost(yMax, cy(3))) {
+            } else if (alongY && nearTo(x1, cx(2)) && nearTo(x2, x1) && atLeast(yMin, cy(2)) && atMost(yMax, cy(3))) {
                 code = 2, found = true;
-            } else if (alongX && atMost(xMax, cx(3)) && atLeast(xMin, cx(0)) && nearTo(y1, cy(0)) &&
-                       std::fabs(y2 - y1) < 2) {
+            } else if (alongX && atMost(xMax, cx(3)) && atLeast(xMin, cx(0)) && nearTo(y1, cy(0)) && nearTo(y2, y1)) {
                 code = 3, found = true;
             }
         }

@@ -44,7 +44,7 @@ private:
     };
 
     void RemoveDupWalls(int16_t PointType);
-    void RemoveSharedStretches(std::vector<Piece>& pieces, float tol);
+    void RemoveSharedStretches(std::vector<Piece>& pieces, int16_t PointType);
     void RemoveWallPoint(int16_t PointIndex);
     void WallAssignment(int16_t PointType, int16_t WallIndex, float x1, float y1, float x2, float y2,
                         int16_t StartSect);

@@ -91,27 +91,30 @@ void claDrawComposite::DrawComposite(Surface& frm, const std::string& dstName, c
 
         claDataPointList().BuildPointList(2, 0, 0, 0, 0);
         walls.BuildWallList(2);
+        // The plan's feet on the drawing: the main section's corner 0 stands at the origin of the
+        // outline in whole feet and at its corner 0 of the drawing's wall outline, which is that outline
+        // scaled.
+        claDataSatBdg& main = *Rec.SatCollection.Item(1);
+        originX_ = main.PointCoords(0, 0, 0);
+        originY_ = main.PointCoords(0, 0, 1);
 
-        // Walls left out of the loads disappear with their roof edge; the others are numbered without
-        // gaps. Overhangs can give the roof edge more segments than the walls have: each outline is
-        // drawn over its own count, so no wall is numbered that does not exist. A wall whose roof
-        // edge the loads take beyond the roof outline has it drawn there.
-        int16_t excluded = 0;
-        const int16_t wallCount = Rec.WallListCount(0);
+        // The walls drawn and numbered are the faces of the outline, the walls the rows load, under
+        // the rows' numbers; a wall left out of the loads disappears with its roof edge. Overhangs can
+        // give the roof edge more segments than the walls have: it is drawn over its own count. A face
+        // the common roof reaches beyond has its roof edge drawn at the roof's edge.
+        const int16_t wallCount = Rec.WallListCount(2);
         const int16_t edgeCount = Rec.WallListCount(1);
         const std::vector<WallFace> faces = ListWallFaces(Rec);
-        const std::vector<float> beyond = RoofEdgesBeyond(faces, wallCount);
+        std::vector<const WallFace*> faceOfWall(size_t(std::max<int16_t>(wallCount, 0)), nullptr);
+        for (const WallFace& f : faces)
+            if (f.WallIndex >= 0 && f.WallIndex < wallCount) faceOfWall[size_t(f.WallIndex)] = &f;
+        const std::vector<ReachEdge> reach = ReachEdges(faces);
         for (int16_t i = 0; i < std::max(wallCount, edgeCount); ++i) {
-            const bool included = CBool(Rec.WallCheckList(i, 1));
-            if (i < wallCount) {
-                if (included)
-                    DrawWall(0, i, CStr(int32_t(i - excluded + 1)));
-                else
-                    ++excluded;
-            }
-            if (i < edgeCount && (included || i >= wallCount)) DrawRoofEdge(i, beyond);
-            if (i < wallCount && beyond[size_t(i)] > 0) DrawRoofEdgeBeyond(i, beyond[size_t(i)]);
+            const WallFace* face = i < wallCount ? faceOfWall[size_t(i)] : nullptr;
+            if (face) DrawWall(*face);
+            if (i < edgeCount && (face || i >= wallCount)) DrawRoofEdge(i, reach);
         }
+        for (const ReachEdge& e : reach) DrawReachEdge(e);
 
         if (dc.PrintTitlePageFlag) return;
         // The walls above lower roofs carry rows of their own in the MWFRS tables, numbered on after
@@ -160,62 +163,86 @@ void claDrawComposite::AddLabel(const std::string& text, float x, float y, float
     (std::isfinite(anchorX) ? numbers_ : letters_).push_back(std::move(l));
 }
 
-void claDrawComposite::DrawWall(int16_t PointType, int16_t WallIndex, const std::string& label) {
-    Surface& s = *DrawTarget;
+// The drawing's twips of a point of the plan in whole feet, whole as the drawing's outlines hold theirs.
+float claDrawComposite::DrawingX(float ft) const { return CheckedInt16(originX_ + VbDiv(ft, scalefactor_)); }
+float claDrawComposite::DrawingY(float ft) const { return CheckedInt16(originY_ + VbDiv(ft, scalefactor_)); }
+
+claDrawComposite::Segment claDrawComposite::WallOnDrawing(int16_t WallIndex) const {
     claDataMainBdg& b = *BldgData;
-    const float x1 = b.WallList(PointType, WallIndex, 3), y1 = b.WallList(PointType, WallIndex, 4);
-    const float x2 = b.WallList(PointType, WallIndex, 5), y2 = b.WallList(PointType, WallIndex, 6);
+    return {DrawingX(b.WallList(2, WallIndex, 3)), DrawingY(b.WallList(2, WallIndex, 4)),
+            DrawingX(b.WallList(2, WallIndex, 5)), DrawingY(b.WallList(2, WallIndex, 6))};
+}
+
+// A wall of the outline that takes part in the loads: dotted blue, with its face's number.
+void claDrawComposite::DrawWall(const WallFace& face) {
+    Surface& s = *DrawTarget;
+    const Segment w = WallOnDrawing(face.WallIndex);
     s.SetDrawWidth(1);
-    if (PointType == 0) {
-        s.SetDrawStyle(vbDot);
-        s.Line(x1, y1, x2, y2, vbBlue);
-        if (DataContainer().PrintTitlePageFlag) return;
-        // Where there is no room inside, the number moves out across its wall first: W1 faces left,
-        // W2 up, W3 right and W4 down on the plan.
-        const int16_t side = b.WallList(0, WallIndex, 0);
-        const float outward = side >= 0 && side <= 3 ? drawing::kHalfPi * static_cast<float>(side + 2) : kNoAnchor;
-        AddWallNumber(label, side, x1, y1, x2, y2, outward);
-    } else if (PointType == 1) {
-        s.SetDrawStyle(vbSolid);
-        s.Line(x1, y1, x2, y2, vbWindowText);
+    s.SetDrawStyle(vbDot);
+    s.Line(w.x1, w.y1, w.x2, w.y2, vbBlue);
+    if (DataContainer().PrintTitlePageFlag) return;
+    // Where there is no room inside, the number moves out across its wall first: W1 faces left, W2
+    // up, W3 right and W4 down on the plan.
+    const int16_t side = face.Wall;
+    const float outward = side >= 0 && side <= 3 ? drawing::kHalfPi * static_cast<float>(side + 2) : kNoAnchor;
+    AddWallNumber(CStr(int32_t{face.Number}), side, w.x1, w.y1, w.x2, w.y2, outward);
+}
+
+// Under a common roof laid as one rectangle over the plan, a face standing 1 ft or more inside the
+// rectangle's edge carries the overhang the rectangle gives it (its Reach): the loads take an overhang
+// there, so the plan draws that face's roof edge out on the rectangle's edge, across from the face, not
+// on the wall as the roof outline (the sections' entered overhangs) has it. The rectangle is the one the
+// plan draws, the extent of the roof outline.
+std::vector<claDrawComposite::ReachEdge> claDrawComposite::ReachEdges(const std::vector<WallFace>& faces) const {
+    std::vector<ReachEdge> edges;
+    claDataMainBdg& b = *BldgData;
+    const int16_t count = b.PointCoordsListCount(1);
+    if (count <= 0) return edges;
+    float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    for (int16_t i = 0; i < count; ++i) {
+        const float x = b.PointCoordsList(1, i, 0), y = b.PointCoordsList(1, i, 1);
+        xmin = i == 0 ? x : std::min(xmin, x);
+        xmax = i == 0 ? x : std::max(xmax, x);
+        ymin = i == 0 ? y : std::min(ymin, y);
+        ymax = i == 0 ? y : std::max(ymax, y);
     }
+    for (const WallFace& f : faces) {
+        if (f.WallIndex < 0 || !(f.Reach > 0)) continue;
+        const Segment w = WallOnDrawing(f.WallIndex);
+        Segment edge = w;
+        switch (f.Wall) {
+            case 0: edge.x1 = edge.x2 = xmin; break;
+            case 1: edge.y1 = edge.y2 = ymin; break;
+            case 2: edge.x1 = edge.x2 = xmax; break;
+            case 3: edge.y1 = edge.y2 = ymax; break;
+            default: continue;
+        }
+        edges.push_back({w, edge});
+    }
+    return edges;
 }
 
-// Under a common roof laid as one rectangle over the plan, a wall standing 1 ft or more inside the
-// rectangle's edge carries the overhang the rectangle gives it (the face's Reach): the loads take an
-// overhang there, so the plan draws that wall's roof edge as far out, not on the wall as the roof
-// outline (the sections' entered overhangs) has it. Twips beyond each wall of the wall outline that
-// takes part in the loads; 0 where the roof outline's edge stands.
-std::vector<float> claDrawComposite::RoofEdgesBeyond(const std::vector<WallFace>& faces, int16_t wallCount) {
-    std::vector<float> beyond(size_t(std::max<int16_t>(wallCount, 0)), 0.0f);
-    for (const WallFace& f : faces)
-        if (f.WallIndex >= 0 && f.WallIndex < wallCount && f.Reach > 0)
-            beyond[size_t(f.WallIndex)] = static_cast<float>(f.Reach / scalefactor_);
-    return beyond;
-}
-
-// Edge EdgeIndex of the roof outline, solid, but for the stretches of it that lie on a wall whose roof
-// edge stands beyond it (RoofEdgesBeyond).
-void claDrawComposite::DrawRoofEdge(int16_t EdgeIndex, const std::vector<float>& beyond) {
+// Edge EdgeIndex of the roof outline, solid, but for the stretches of it that lie on a face whose roof
+// edge stands beyond it (ReachEdges).
+void claDrawComposite::DrawRoofEdge(int16_t EdgeIndex, const std::vector<ReachEdge>& reach) {
     claDataMainBdg& b = *BldgData;
     const float x1 = b.WallList(1, EdgeIndex, 3), y1 = b.WallList(1, EdgeIndex, 4);
     const float x2 = b.WallList(1, EdgeIndex, 5), y2 = b.WallList(1, EdgeIndex, 6);
     const bool alongY = x1 == x2;  // the edges run along x or y
-    // The stretches of the edge's line that such walls stand on, along it; the outlines place their
-    // points to the twip, and a wall without an overhang of its own lies on its edge as the outline's
-    // points are one.
-    const float kSameLine = planlines::Tolerance(0);
+    // The stretches of the edge's line that such faces stand on, along it: a wall without an overhang of
+    // its own lies on its edge where the drawing's outlines have one point.
+    auto near = [](float a, float c) { return planlines::SamePoint(0, a, c); };
     std::vector<std::pair<float, float>> cut;
-    for (size_t i = 0; i < beyond.size(); ++i) {
-        if (!(beyond[i] > 0)) continue;
-        const auto w = static_cast<int16_t>(i);
-        const float wx1 = b.WallList(0, w, 3), wy1 = b.WallList(0, w, 4);
-        const float wx2 = b.WallList(0, w, 5), wy2 = b.WallList(0, w, 6);
-        if (alongY && wx1 == wx2 && std::fabs(wx1 - x1) <= kSameLine) cut.push_back(std::minmax(wy1, wy2));
-        if (!alongY && wy1 == wy2 && std::fabs(wy1 - y1) <= kSameLine) cut.push_back(std::minmax(wx1, wx2));
+    for (const ReachEdge& e : reach) {
+        const Segment& w = e.wall;
+        if (alongY && near(w.x1, w.x2) && near(w.x1, x1)) cut.push_back(std::minmax(w.y1, w.y2));
+        if (!alongY && near(w.y1, w.y2) && near(w.y1, y1)) cut.push_back(std::minmax(w.x1, w.x2));
     }
+    Surface& s = *DrawTarget;
+    s.SetDrawWidth(1);
+    s.SetDrawStyle(vbSolid);
     if (cut.empty()) {
-        DrawWall(1, EdgeIndex, "");
+        s.Line(x1, y1, x2, y2, vbWindowText);
         return;
     }
     // What is left of the edge, from its start to its end: t runs along it from 0 to its length.
@@ -228,9 +255,6 @@ void claDrawComposite::DrawRoofEdge(int16_t EdgeIndex, const std::vector<float>&
         if (c > a) gone.emplace_back(a, c);  // a wall further along the line leaves the edge as it is
     }
     std::sort(gone.begin(), gone.end());
-    Surface& s = *DrawTarget;
-    s.SetDrawWidth(1);
-    s.SetDrawStyle(vbSolid);
     auto stretch = [&](float ta, float tb) {
         if (!(tb > ta)) return;
         const float a = from + sign * ta, c = from + sign * tb;
@@ -247,23 +271,11 @@ void claDrawComposite::DrawRoofEdge(int16_t EdgeIndex, const std::vector<float>&
     stretch(t, length);
 }
 
-// The roof edge of wall WallIndex of the wall outline, `beyond` twips outward from the wall: W1 faces
-// left on the plan, W2 up, W3 right and W4 down.
-void claDrawComposite::DrawRoofEdgeBeyond(int16_t WallIndex, float beyond) {
+void claDrawComposite::DrawReachEdge(const ReachEdge& e) {
     Surface& s = *DrawTarget;
-    claDataMainBdg& b = *BldgData;
-    float x1 = b.WallList(0, WallIndex, 3), y1 = b.WallList(0, WallIndex, 4);
-    float x2 = b.WallList(0, WallIndex, 5), y2 = b.WallList(0, WallIndex, 6);
-    switch (b.WallList(0, WallIndex, 0)) {
-        case 0: x1 -= beyond, x2 -= beyond; break;
-        case 1: y1 -= beyond, y2 -= beyond; break;
-        case 2: x1 += beyond, x2 += beyond; break;
-        case 3: y1 += beyond, y2 += beyond; break;
-        default: return;
-    }
     s.SetDrawWidth(1);
     s.SetDrawStyle(vbSolid);
-    s.Line(x1, y1, x2, y2, vbWindowText);
+    s.Line(e.edge.x1, e.edge.y1, e.edge.x2, e.edge.y2, vbWindowText);
 }
 
 // A wall above a lower section's roof: the stretch of its section's wall that stands against the
@@ -275,26 +287,18 @@ void claDrawComposite::DrawRoofEdgeBeyond(int16_t WallIndex, float beyond) {
 void claDrawComposite::DrawFace(const WallFace& face) {
     Surface& s = *DrawTarget;
     claDataSatBdg& sect = *BldgData->SatCollection.Item(face.Section);
-    // The section's extent along one axis (0 x, 1 y) in one point type: corners 1 and 3 are opposite.
-    auto extent = [&](int16_t type, int16_t axis) {
-        const float a = sect.PointCoords(type, 1, axis), b = sect.PointCoords(type, 3, axis);
-        return std::pair{std::min(a, b), std::max(a, b)};
+    // The section's wall line and the face's stretch along it, on the outline's whole feet.
+    auto ft = [&](int16_t corner, int16_t axis) {
+        return static_cast<float>(planlines::WholeFeet(sect.PointCoords(2, corner, axis)));
     };
-    auto toDrawing = [&](int16_t axis, float ft) {
-        const auto [f0, f1] = extent(2, axis);
-        const auto [d0, d1] = extent(0, axis);
-        return f1 > f0 ? d0 + (ft - f0) / (f1 - f0) * (d1 - d0) : d0;
-    };
-    const auto [dx0, dx1] = extent(0, 0);
-    const auto [dy0, dy1] = extent(0, 1);
-    const bool alongX = face.Wall == 1 || face.Wall == 3;
-    const float from = toDrawing(alongX ? 0 : 1, face.From), to = toDrawing(alongX ? 0 : 1, face.To);
-    float x1 = from, y1 = from, x2 = to, y2 = to;
+    const float from = static_cast<float>(planlines::WholeFeet(face.From));
+    const float to = static_cast<float>(planlines::WholeFeet(face.To));
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     switch (face.Wall) {
-        case 0: x1 = x2 = dx0; break;
-        case 1: y1 = y2 = dy0; break;
-        case 2: x1 = x2 = dx1; break;
-        case 3: y1 = y2 = dy1; break;
+        case 0: x1 = x2 = DrawingX(std::min(ft(1, 0), ft(3, 0))), y1 = DrawingY(from), y2 = DrawingY(to); break;
+        case 1: y1 = y2 = DrawingY(std::min(ft(1, 1), ft(3, 1))), x1 = DrawingX(from), x2 = DrawingX(to); break;
+        case 2: x1 = x2 = DrawingX(std::max(ft(1, 0), ft(3, 0))), y1 = DrawingY(from), y2 = DrawingY(to); break;
+        case 3: y1 = y2 = DrawingY(std::max(ft(1, 1), ft(3, 1))), x1 = DrawingX(from), x2 = DrawingX(to); break;
         default: return;
     }
     s.SetDrawWidth(1);

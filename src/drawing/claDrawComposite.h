@@ -46,10 +46,21 @@ public:
 
 private:
     bool Window() const { return DestKind == "frmCompDraw"; }
-    void DrawWall(int16_t PointType, int16_t WallIndex, const std::string& label);
-    std::vector<float> RoofEdgesBeyond(const std::vector<WallFace>& faces, int16_t wallCount);
-    void DrawRoofEdge(int16_t EdgeIndex, const std::vector<float>& beyond);
-    void DrawRoofEdgeBeyond(int16_t WallIndex, float beyond);
+    // A line of the drawing, twips.
+    struct Segment {
+        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    };
+    // A face of the outline the common roof reaches beyond, and its roof edge.
+    struct ReachEdge {
+        Segment wall, edge;
+    };
+    float DrawingX(float ft) const;
+    float DrawingY(float ft) const;
+    Segment WallOnDrawing(int16_t WallIndex) const;
+    void DrawWall(const WallFace& face);
+    std::vector<ReachEdge> ReachEdges(const std::vector<WallFace>& faces) const;
+    void DrawRoofEdge(int16_t EdgeIndex, const std::vector<ReachEdge>& reach);
+    void DrawReachEdge(const ReachEdge& e);
     void DrawFace(const WallFace& face);
     void AddWallNumber(const std::string& label, int16_t side, float x1, float y1, float x2, float y2, float outward);
     float ReSizeLabel(const std::string& label);
@@ -71,6 +82,7 @@ private:
     claDataMainBdg* BldgData = nullptr;
     std::string DestKind;
     float scalefactor_ = 0;
+    float originX_ = 0, originY_ = 0;  // twips of the plan's origin (the main section's corner 0)
     int16_t RoofLetterIndex = 0;
     std::vector<RoofSurface> surfaces_;
     std::vector<drawing::Label> letters_, numbers_;  // roof letters (no anchor), wall numbers

@@ -157,12 +157,16 @@ bool claDataSatBdg::HeldOpenIsTheBox(int16_t Own, int16_t Main) { return IsOpen(
 
 bool claDataSatBdg::OpenThroughItsBox() {
     if (enclosureCheckBox_ != 0) return true;
+    claCurrentStruct* current = DataContainer().CurrentStructData();
+    return current && OpenThroughItsBox(*current);
+}
+
+bool claDataSatBdg::OpenThroughItsBox(claCurrentStruct& Building) {
+    if (enclosureCheckBox_ != 0) return true;
     if (IsCommonRoof() || !IsOpen()) return false;
     // Open by its class, it stands apart where another section of its building is not open, whichever
     // of them is the main section: the enclosed part is then the other's.
-    claCurrentStruct* current = DataContainer().CurrentStructData();
-    if (!current) return false;
-    for (const std::shared_ptr<claDataSatBdg>& s : current->Sections())
+    for (const std::shared_ptr<claDataSatBdg>& s : Building.Sections())
         if (s && s.get() != this && !s->IsOpen()) return true;
     return false;
 }

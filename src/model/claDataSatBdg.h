@@ -13,6 +13,8 @@
 
 namespace brv {
 
+class claCurrentStruct;
+
 class Form;
 
 // The title cells, row count and column widths of a section's roof grid for its roof shape. The
@@ -77,6 +79,8 @@ public:
     // wind): a section with its box ticked, or open beside a section of its building that is not (an
     // open main section beside an enclosed wing, as a design file may hold, as much as the reverse).
     bool OpenThroughItsBox();
+    // The same among the sections of the building given (the current structure's for the call above).
+    bool OpenThroughItsBox(claCurrentStruct& Building);
     // An attached section is open only through its box: the main section's class passes to every
     // section, and the box alone takes one out of it. So an attached section held open (Own 0) beside a
     // building that is not (Main) is the box ticked over the building's class. The rule of the design

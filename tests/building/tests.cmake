@@ -9,4 +9,5 @@ list(APPEND TEST_SOURCES
   ${dir}/RoofSurfacesTest.cpp
   ${dir}/SectionSizesTest.cpp
   ${dir}/WallFacesTest.cpp
+  ${dir}/SharedStretchTest.cpp
 )

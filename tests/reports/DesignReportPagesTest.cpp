@@ -796,8 +796,9 @@ TEST_F(DesignReportPagesTest, AWallTheCommonRoofOverhangsShowsItOnItsPageAndOnTh
         ASSERT_EQ(left.size(), 2u);
         const SurfaceOp& wall = *left[1];
         const float lo = std::min(wall.Y1, wall.Y2), hi = std::max(wall.Y1, wall.Y2);
-        // 0.9 ft and 1 ft at 90 ft over 8000 twips: 80 and 88.9 twips.
-        EXPECT_NEAR(wall.X1 - left[0]->X1, c.s * 8000 / 90, 1);
+        // The plan draws the outline in whole feet, as the rows take it: 0.9 ft and 1 ft are both 1 ft,
+        // at 90 ft over 8000 twips 88.9 twips; 5 ft 444.4.
+        EXPECT_NEAR(wall.X1 - left[0]->X1, std::nearbyint(c.s) * 8000 / 90, 1);
         auto edgeAt = [&](float x) {
             float covered = 0;
             for (const SurfaceOp* l : s.Find(SurfaceOpKind::Line))

@@ -20,6 +20,7 @@ list(APPEND TEST_SOURCES
   ${dir}/ReportPrintingStatusTest.cpp
   ${dir}/ReportLayoutTest.cpp
   ${dir}/LongTextPrintingTest.cpp
+  ${dir}/CompositePageOutlineTest.cpp
 )
 if(TARGET brevant_ui)
   list(APPEND TEST_SOURCES ${dir}/ReportPdfSmokeTest.cpp)
