@@ -157,6 +157,27 @@ protected:
             event->accept();
             return;
         }
+        // Between two pieces of a line there is no character: Backspace and Delete take the character
+        // on the other side of the edge, as they do where the box wraps a line.
+        if ((event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) &&
+            event->modifiers() == Qt::NoModifier && !isReadOnly()) {
+            QTextCursor cursor = textCursor();
+            const bool back = event->key() == Qt::Key_Backspace;
+            const QTextBlock block = cursor.block();
+            const QTextBlock across = back ? block.previous() : block.next();
+            const QTextBlock later = back ? block : across;  // the block after the edge
+            if (!cursor.hasSelection() && (back ? cursor.atBlockStart() : cursor.atBlockEnd()) && across.isValid() &&
+                across.length() > 1 && EndBefore(later) == kSameLine) {
+                cursor.movePosition(back ? QTextCursor::PreviousCharacter : QTextCursor::NextCharacter);
+                if (back)
+                    cursor.deletePreviousChar();
+                else
+                    cursor.deleteChar();
+                setTextCursor(cursor);
+                event->accept();
+                return;
+            }
+        }
         QPlainTextEdit::keyPressEvent(event);
     }
 

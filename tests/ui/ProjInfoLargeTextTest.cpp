@@ -222,6 +222,24 @@ TEST_F(CommentsBoxTest, TypedTextAndTypedLineEndsGoWhereTheCaretStands) {
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
+// Backspace at the start of a piece and Delete at the end of one each erase a character of the line,
+// the one on the other side of the edge, as where the box wraps a line; the pieces stay as they were.
+TEST_F(CommentsBoxTest, BackspaceAndDeleteAtAPiecesEdgeEraseACharacterOfTheLine) {
+    const int blocks = box_->document()->blockCount();
+    const size_t at = comments_.find(long_) + static_cast<size_t>(box_->document()->findBlockByNumber(3).length() - 1);
+    Caret(SecondPiece());
+    Key(Qt::Key_Backspace);
+    std::string expected = comments_;
+    expected.erase(at - 1, 1);
+    Caret(SecondPiece() - 1);  // the end of the first piece
+    Key(Qt::Key_Delete);
+    expected.erase(at - 1, 1);
+    LeaveBox();
+    EXPECT_TRUE(Stored() == expected);
+    EXPECT_EQ(box_->document()->blockCount(), blocks);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
 // A copy of the text on both sides of a piece's edge is the text of the line, without a line break; a
 // copy across the file's lines carries their breaks. Pasted into the box, a long line is stored as one
 // line and the pasted breaks as CR LF.
