@@ -31,7 +31,9 @@ frmAboutInfo::frmAboutInfo(QWidget* parent) : QtDialogForm("frmAboutInfo", paren
     image->setPixmap(DrawPicture(kPicBuilding, 160));
     MakeCaption(this, "Label1", 1920, 90, 2415, 255, QStringLiteral("Marrowby, Inc."));
     MakeCaption(this, "Label2", 1920, 360, 2895, 255, QStringLiteral("Brevant 2002"));
-    MakeCaption(this, "Label7", 4560, 600, 975, 255, VersionText());
+    // The version ends at the box's right margin, in line with the dividing line and the OK button.
+    auto* version = MakeCaption(this, "Label7", 4560, 600, 975, 255, VersionText());
+    version->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* line = MakeControl<QFrame>(this, "Frame1", 120, 2640, 5415, 135);
     line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     auto* ok = MakeCaption<QPushButton>(this, "Command1", 4080, 3000, 1455, 375, QStringLiteral("OK"));

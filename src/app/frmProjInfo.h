@@ -5,6 +5,8 @@
 
 namespace brv {
 
+class ProjCommentsBox;
+
 class frmProjInfo : public QtForm {
     Q_OBJECT
 public:
@@ -23,7 +25,7 @@ private:
     QLineEdit* txtProjLocation_;
     QLineEdit* txtProjDesigner_;
     QLineEdit* txtProjDate_;
-    QPlainTextEdit* txtProjComments_;
+    ProjCommentsBox* txtProjComments_;
 };
 
 }  // namespace brv

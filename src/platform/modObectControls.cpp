@@ -148,6 +148,10 @@ namespace {
 
 constexpr int16_t kTab = 9, kEnter = 13, kEsc = 27, kUp = 38, kDown = 40;
 
+bool PassedOver(const GridCursor& g, int32_t row) {
+    return row >= 0 && static_cast<size_t>(row) < g.PassedRows.size() && g.PassedRows[static_cast<size_t>(row)];
+}
+
 EditKeyAction EditKey(const GridCursor& g, int16_t key, int16_t mode, bool listEditor) {
     EditKeyAction a;
     a.Row = g.Row;
@@ -164,11 +168,7 @@ EditKeyAction EditKey(const GridCursor& g, int16_t key, int16_t mode, bool listE
     a.Acts = a.FocusGrid = true;
     a.ProcessEvents = arrow;
     if (mode == kKeyModeColumn) {
-        if (key == kUp) {
-            if (g.Row > g.FixedRows) a.Row = g.Row - 1;
-        } else if (g.Row < g.Rows - 1) {
-            a.Row = g.Row + 1;
-        }
+        a.Row = StepRow(g, key == kUp ? -1 : 1);
     } else if (key == kUp) {
         if (g.Col > g.FixedCols) a.Col = g.Col - 1;
     } else if (key == kDown) {
@@ -178,12 +178,19 @@ EditKeyAction EditKey(const GridCursor& g, int16_t key, int16_t mode, bool listE
     } else if (g.Col == g.Cols - 1) {
         // On to the first editable cell of the next row; on the last row, back to its first one.
         a.Col = g.FixedCols;
-        if (g.Row < g.Rows - 1) a.Row = g.Row + 1;
+        a.Row = StepRow(g, 1);
     }
     return a;
 }
 
 }  // namespace
+
+int32_t StepRow(const GridCursor& grid, int32_t step) {
+    if (step == 0) return grid.Row;
+    for (int32_t row = grid.Row + step; row >= grid.FixedRows && row < grid.Rows; row += step)
+        if (!PassedOver(grid, row)) return row;
+    return grid.Row;
+}
 
 EditKeyAction EditKeyCode(const GridCursor& grid, int16_t KeyCode, int16_t /*Shift*/, int16_t KeyMode) {
     return TrapForm(kModule, "EditKeyCode", [&]() -> EditKeyAction { return EditKey(grid, KeyCode, KeyMode, false); });

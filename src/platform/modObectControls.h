@@ -5,6 +5,7 @@
 // errors under the module name "modObectControls".
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/Variant.h"
 
@@ -75,7 +76,16 @@ struct GridCursor {
     int32_t Cols = 0;
     int32_t FixedRows = 0;
     int32_t FixedCols = 0;
+    // The rows the cursor passes over, by row: a spacer between groups of rows (the openings table's
+    // blank row after each wind direction) that belongs to no record and takes no key. Rows beyond
+    // the list are not passed over.
+    std::vector<bool> PassedRows;
 };
+
+// The row `step` rows on from the current one (+1 down, -1 up) among the body rows the cursor does not
+// pass over; the current row when there is none. Every move of the cursor by rows, the editor's keys
+// and the grid's own arrows, takes its row from here.
+int32_t StepRow(const GridCursor& grid, int32_t step);
 
 // What the window does with a key typed into the editor, in this order: hide the editor without
 // copying its text into the cell (Esc); give the grid the focus, which copies the editor's text into
@@ -95,8 +105,8 @@ struct EditKeyAction {
 enum GridKeyMode : int16_t { kKeyModeColumn = 0, kKeyModeRow = 1 };
 
 // The text editor: Tab and Enter move on, Esc cancels, Up and Down move back and on (within the
-// column in mode 0, within the row in mode 1). Shift is not looked at. Errors are reported with the
-// source "EditKeyCode" and then nothing acts.
+// column in mode 0, within the row in mode 1); a row moved to is never one the cursor passes over. Shift is not looked
+// at. Errors are reported with the source "EditKeyCode" and then nothing acts.
 EditKeyAction EditKeyCode(const GridCursor& grid, int16_t KeyCode, int16_t Shift, int16_t KeyMode);
 // The list editor: as EditKeyCode, but in mode 1 the arrow keys are left to the list box.
 EditKeyAction cboEditKeyCode(const GridCursor& grid, int16_t KeyCode, int16_t Shift, int16_t KeyMode);

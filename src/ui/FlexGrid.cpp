@@ -354,9 +354,23 @@ void FlexGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
 QModelIndex FlexGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
     const QModelIndex next = QTableView::moveCursor(action, modifiers);
     if (!next.isValid()) return next;
-    const int r = std::max(next.row(), fixedRows_), c = std::max(next.column(), fixedCols_);
+    int r = std::max(next.row(), fixedRows_), c = std::max(next.column(), fixedCols_);
     if (r >= rows_ || c >= cols_) return currentIndex();
+    // Up and Down go on past a row the cursor passes over, in the column they leave.
+    if ((action == MoveUp || action == MoveDown) && PassesOverRow && PassesOverRow(r)) {
+        r = modObectControls::StepRow(Cursor(), action == MoveUp ? -1 : 1);
+        c = col_;
+    }
     return model_->index(r, c);
+}
+
+modObectControls::GridCursor FlexGrid::Cursor() const {
+    modObectControls::GridCursor g{row_, col_, rows_, cols_, fixedRows_, fixedCols_, {}};
+    if (PassesOverRow) {
+        g.PassedRows.resize(static_cast<size_t>(rows_));
+        for (int32_t r = fixedRows_; r < rows_; ++r) g.PassedRows[static_cast<size_t>(r)] = PassesOverRow(r);
+    }
+    return g;
 }
 
 // ---- texts ----

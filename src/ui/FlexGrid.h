@@ -11,8 +11,11 @@
 #include <QString>
 #include <QTableView>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/modObectControls.h"
 
 namespace brv {
 
@@ -110,6 +113,13 @@ public:
     void SetMergeCol(int32_t col, bool merge);
     // The merged block that holds the cell (a block of one cell when it is not merged).
     CellRange MergedRange(int32_t row, int32_t col);
+
+    // Body rows the cursor passes over (a spacer row between groups that takes no key): the arrow keys
+    // and the in-place editor's keys move on to the next row beyond them. None when unset.
+    std::function<bool(int32_t row)> PassesOverRow;
+    // The current cell, the grid's size and the rows passed over, as the rules of the cursor's moves
+    // take them.
+    modObectControls::GridCursor Cursor() const;
 
     // The current cell's box in twips, relative to the grid's top-left corner.
     int32_t CellLeft() const;

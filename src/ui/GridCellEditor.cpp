@@ -119,8 +119,7 @@ void GridCellEditor::Commit() {
 
 bool GridCellEditor::HandleKey(int16_t keyCode, int16_t shift) {
     if (!grid_ || !editor_) return false;
-    modObectControls::GridCursor g{grid_->Row(),  grid_->Col(),       grid_->Rows(),
-                                   grid_->Cols(), grid_->FixedRows(), grid_->FixedCols()};
+    const modObectControls::GridCursor g = grid_->Cursor();
     const auto a = list_ ? modObectControls::cboEditKeyCode(g, keyCode, shift, keyMode_)
                          : modObectControls::EditKeyCode(g, keyCode, shift, keyMode_);
     if (!a.Acts) return false;

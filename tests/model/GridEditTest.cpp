@@ -21,9 +21,10 @@ class GridEditTest : public CoreFixture {};
 
 TEST_F(GridEditTest, EditorKeysMoveTheCurrentCell) {
     // Mode 0: a height list of one fixed row and rows 1..5, one fixed column and column 1.
-    const GridCursor column{.Row = 0, .Col = 1, .Rows = 6, .Cols = 2, .FixedRows = 1, .FixedCols = 1};
+    const GridCursor column{.Row = 0, .Col = 1, .Rows = 6, .Cols = 2, .FixedRows = 1, .FixedCols = 1, .PassedRows = {}};
     // Mode 1: the component list, fixed row 0 and column 0, body columns 1..7, rows 1..4.
-    const GridCursor rowWise{.Row = 0, .Col = 0, .Rows = 5, .Cols = 8, .FixedRows = 1, .FixedCols = 1};
+    const GridCursor rowWise{
+        .Row = 0, .Col = 0, .Rows = 5, .Cols = 8, .FixedRows = 1, .FixedCols = 1, .PassedRows = {}};
     struct Case {
         const char* why;
         GridCursor grid;
@@ -71,8 +72,54 @@ TEST_F(GridEditTest, EditorKeysMoveTheCurrentCell) {
         EXPECT_EQ(a.Col, c.toCol) << c.why;
     }
     // Shift changes nothing.
-    const GridCursor g{.Row = 2, .Col = 3, .Rows = 5, .Cols = 8, .FixedRows = 1, .FixedCols = 1};
+    const GridCursor g{.Row = 2, .Col = 3, .Rows = 5, .Cols = 8, .FixedRows = 1, .FixedCols = 1, .PassedRows = {}};
     EXPECT_EQ(EditKeyCode(g, kTab, 1, 1).Col, 4);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// The openings table: one fixed row, wall rows 1, 3, 5, 7 with blank spacer rows 2, 4, 6 between the
+// wind directions, the roof row 8. Every key that moves by rows goes on over a spacer to the next
+// wall's row; where only spacers lie beyond, the cursor stays.
+TEST_F(GridEditTest, KeysMoveOverTheRowsTheCursorPassesOver) {
+    const GridCursor g{.Row = 1,
+                       .Col = 2,
+                       .Rows = 9,
+                       .Cols = 6,
+                       .FixedRows = 1,
+                       .FixedCols = 2,
+                       .PassedRows = {false, false, true, false, true, false, true, false, false}};
+    const struct {
+        int32_t row;
+        int16_t key, mode;
+        int32_t toRow, toCol;
+    } cases[] = {
+        {1, kEnter, 0, 3, 2},
+        {1, kTab, 0, 3, 2},
+        {1, kDown, 0, 3, 2},
+        {3, kUp, 0, 1, 2},
+        {7, kEnter, 0, 8, 2},
+        {8, kEnter, 0, 8, 2},
+        {1, kUp, 0, 1, 2},
+        {5, kDown, 0, 7, 2},
+        // Along the rows: from the last column on to the next row's first editable cell.
+        {3, kTab, 1, 5, 2},
+    };
+    for (const auto& c : cases) {
+        GridCursor at = g;
+        at.Row = c.row;
+        at.Col = c.mode == 1 ? 5 : 2;
+        const EditKeyAction a = EditKeyCode(at, c.key, 0, c.mode);
+        EXPECT_EQ(a.Row, c.toRow) << c.row << " key " << c.key << " mode " << c.mode;
+        EXPECT_EQ(a.Col, c.toCol) << c.row << " key " << c.key << " mode " << c.mode;
+    }
+    // Spacers only below: Down stays. StepRow is the one rule of every move by rows.
+    GridCursor last = g;
+    last.PassedRows = {false, false, true, true};
+    last.Rows = 4;
+    last.Row = 1;
+    EXPECT_EQ(EditKeyCode(last, kDown, 0, 0).Row, 1);
+    EXPECT_EQ(StepRow(g, 1), 3);
+    EXPECT_EQ(StepRow(g, -1), 1);
     EXPECT_EQ(ErrorCount(), 0u);
 }
 

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFocusEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -22,6 +23,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <deque>
 #include <iostream>
 #include <map>
@@ -450,6 +452,37 @@ TEST_F(MainUiTest, HelpShowsTheGuideAndAboutNamesTheVersion) {
     });
     Item("mnuHelpAbout")->trigger();
     EXPECT_EQ(Forms::Find("frmAboutInfo"), nullptr);
+}
+
+// The about box's version stands where its label is laid out, at 4560, 600 (975 x 255 twips), and ends
+// at the label's right edge (5535 twips), in line with the dividing line and the OK button under it.
+// Before, it stood at the label's left edge, alone in the middle of the box's right side.
+TEST_F(MainUiTest, TheAboutBoxsVersionEndsAtTheBoxsRightMargin) {
+    frmAboutInfo about;
+    about.show();
+    auto* version = about.findChild<QLabel*>(QStringLiteral("Label7"));
+    ASSERT_NE(version, nullptr);
+    const QRect place = version->geometry();
+    EXPECT_EQ(PixelsToTwips(place.left()), 4560);
+    EXPECT_EQ(PixelsToTwips(place.top()), 600);
+    EXPECT_EQ(PixelsToTwips(place.right() + 1), 4560 + 975);
+    for (const char* edge : {"Frame1", "Command1"}) {
+        const QWidget* below = about.findChild<QWidget*>(QString::fromLatin1(edge));
+        ASSERT_NE(below, nullptr);
+        EXPECT_EQ(below->geometry().right(), place.right()) << edge;
+    }
+    // The columns of the label that hold the version's ink (pixels well darker than the label's face).
+    const QImage image = version->grab().toImage();
+    int first = image.width(), last = -1;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (qGray(image.pixel(x, y)) < 128) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    ASSERT_GE(last, 0) << "no version drawn";
+    EXPECT_GE(last, image.width() - 4);
+    EXPECT_GT(first, image.width() / 2);
 }
 
 TEST_F(MainUiTest, AWindowOfALaterPartIsAPlainMessage) {

@@ -69,6 +69,9 @@ frmEnclosType::frmEnclosType() : QtForm("frmEnclosType") {
     grdAreaInput->SetFixedRows(1);
     grdAreaInput->SetFixedCols(2);
     grdAreaInput->SetMergeCells(FlexGrid::flexMergeFree);
+    // Enter, Tab and the arrows go from one wall's row to the next, over the blank row between two wind
+    // directions.
+    grdAreaInput->PassesOverRow = [this](int32_t row) { return SeparatorRow(row); };
     txtEnclosGridEdit = MakeControl<QLineEdit>(this, "txtEnclosGridEdit", 1800, 585, 615, 285);
     // Digits and one point, typed or pasted; the editor's own navigation keys see the keys first.
     NumericFilter::Install(txtEnclosGridEdit, false, true);
@@ -137,9 +140,15 @@ bool frmEnclosType::EditableCell() const {
     const int32_t row = grdAreaInput->Row(), col = grdAreaInput->Col();
     claDataMainBdg* b = Building();
     if (!b || row < 1 || row >= grdAreaInput->Rows() || (col != 2 && col != 3)) return false;
-    // A separator row belongs to no wall: the next rebuild would blank what it took. (The last grid row
-    // is the roof's.)
-    return row == grdAreaInput->Rows() - 1 || !CStr(b->EnclosureTable(0, static_cast<int16_t>(row - 1), 0)).empty();
+    // A separator row belongs to no wall: the next rebuild would blank what it took.
+    return !SeparatorRow(row);
+}
+
+bool frmEnclosType::SeparatorRow(int32_t row) const {
+    claDataMainBdg* b = Building();
+    // The last grid row is the roof's.
+    if (!b || row < 1 || row >= grdAreaInput->Rows() - 1) return false;
+    return CStr(b->EnclosureTable(0, static_cast<int16_t>(row - 1), 0)).empty();
 }
 
 void frmEnclosType::StoreCell(const QString& text) {

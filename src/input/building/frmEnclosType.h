@@ -31,6 +31,9 @@ private:
     void ShowEveryRow();
     // Columns 2 (Ao) and 3 (Ag) of a wall row or the roof row take areas; a separator row takes none.
     bool EditableCell() const;
+    // A grid row that shows the table's blank row after a wind direction's walls: it belongs to no wall
+    // and takes no key, and the cursor passes over it.
+    bool SeparatorRow(int32_t row) const;
     // Stores the text as the current cell's area (text that is no number stores 0), then shows the
     // table again, so the sums and the class follow every keystroke.
     void StoreCell(const QString& text);

@@ -211,6 +211,41 @@ TEST_F(frmEnclosTypeTest, KeysOnTheGrid) {
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
+// Enter, Tab and the arrows, in the editor and on the grid, go from one wall's row to the next over the
+// blank row between two wind directions (grid rows 2, 4, 6), and from the last wall (row 7) to the roof
+// (row 8). Before, Enter put the cursor on the blank row, where no key edits anything.
+TEST_F(frmEnclosTypeTest, TheCursorPassesOverTheBlankRowsBetweenTheWindDirections) {
+    Building();
+    Open();
+    const struct {
+        int row;
+        Qt::Key key;
+        int toRow;
+    } editorKeys[] = {{1, Qt::Key_Return, 3}, {3, Qt::Key_Tab, 5},    {5, Qt::Key_Down, 7},
+                      {7, Qt::Key_Up, 5},     {7, Qt::Key_Return, 8}, {8, Qt::Key_Up, 7}};
+    for (const auto& c : editorKeys) {
+        TypeInCell(c.row, 2, "5", Qt::Key_unknown);
+        ASSERT_FALSE(edit_->isHidden()) << c.row;
+        QTest::keyClick(edit_, c.key);
+        Settle();
+        EXPECT_EQ(grid_->Row(), c.toRow) << "editor, row " << c.row << " key " << c.key;
+        EXPECT_EQ(grid_->Col(), 2);
+    }
+    const struct {
+        int row;
+        Qt::Key key;
+        int toRow;
+    } gridKeys[] = {{1, Qt::Key_Down, 3}, {5, Qt::Key_Up, 3}, {7, Qt::Key_Down, 8}};
+    for (const auto& c : gridKeys) {
+        GoToCell(window_, "grdAreaInput", c.row, 3);
+        QTest::keyClick(grid_, c.key);
+        Settle();
+        EXPECT_EQ(grid_->Row(), c.toRow) << "grid, row " << c.row << " key " << c.key;
+        EXPECT_EQ(grid_->Col(), 3);
+    }
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
 // Openings typed beyond the gross area are cut back to it, with the record's message; the editor, still
 // open over the cell, shows from then on what the design holds, not the text typed, and the next key
 // edits that. W1's Ag is 40 x 10 = 400 sq ft, the roof's 2400 sq ft; in SI 400 sq ft is 37.2 sq m.

@@ -6,10 +6,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOption>
 #include <QTest>
 #include <cmath>
 #include <cstdio>
@@ -142,6 +146,51 @@ TEST_F(frmSectionTest, TheLongestNameADesignFileMayHoldOpensAtOnceAndIsKept) {
     EXPECT_LT(static_cast<double>(clock.elapsed()) / 1000.0, 20.0);
     EXPECT_TRUE(Sect(b, 1).SectionName() == name);
     EXPECT_TRUE(Sect(b, 2).SectionName() == name + "2");
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// The "Connected to" box shows its section's name in the window's face, as the boxes beside it, and a
+// name too long for the box ends in an ellipsis within it, as the section list and the captions cut
+// one. Before, the box shrank its face for the longest name and cut that name at its edge.
+TEST_F(frmSectionTest, TheConnectedToBoxShowsALongNameWithAnEllipsis) {
+    // The style the box is painted with, which keeps the text the box hands it to paint.
+    struct RecordingStyle : QProxyStyle {
+        void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                         const QWidget* widget) const override {
+            if (element == CE_ComboBoxLabel)
+                if (const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option))
+                    painted = box->currentText;
+            QProxyStyle::drawControl(element, option, painter, widget);
+        }
+        mutable QString painted;
+    };
+    claDataMainBdg& b = TwoSections();
+    const std::string longName = "Main Section of the North Warehouse, Phase Two Extension";
+    for (const std::string& name : {longName, std::string("Main")}) {
+        SCOPED_TRACE(name);
+        Sect(b, 1).SetSectionName(name);
+        frmSection* w = Open(Sect(b, 2));
+        QComboBox* box = List(w, "cboCurrSectList");
+        ASSERT_EQ(box->currentText().toStdString(), name);
+        RecordingStyle style;
+        box->setStyle(&style);
+        box->repaint();
+        EXPECT_EQ(QFontInfo(box->font()).pixelSize(), QFontInfo(List(w, "cboMainConnWall")->font()).pixelSize());
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        const int room = style.subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(style.painted), room);
+        if (name == longName) {
+            ASSERT_TRUE(style.painted.endsWith(QChar(0x2026))) << style.painted.toStdString();
+            EXPECT_TRUE(QString::fromStdString(name).startsWith(style.painted.chopped(1)));
+            EXPECT_GT(style.painted.size(), 6);
+        } else {
+            EXPECT_EQ(style.painted.toStdString(), name);
+        }
+        box->setStyle(nullptr);
+        w->Unload();
+        Settle();
+    }
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
