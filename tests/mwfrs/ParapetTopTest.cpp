@@ -253,7 +253,7 @@ TEST_F(ParapetTopTest, AParapetStandsOnTheHighestPointOfItsWallsTop) {
     }
 }
 
-// The hand values of the monoslope, shown as the rows show them: ASCE 7-02, direction 2 strikes
+// The hand values of a monoslope's high wall, shown as the rows show them: ASCE 7-02, direction 2 strikes
 // the high wall W2, +1.8 x q(36) 18.0 = 32.4 psf; direction 4 leaves it, -1.1 x 18.0 = -19.8 psf.
 TEST_F(ParapetTopTest, TheHighWallOfAMonoslopeCarriesItsParapetToItsTop) {
     DataContainer().SetStandardType(1);
