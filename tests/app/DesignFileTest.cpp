@@ -1328,7 +1328,7 @@ TEST_F(DesignFileTest, TheSizesOfAHillOpenAsTheyWereTyped) {
 TEST_F(DesignFileTest, ASizeOfMoreDigitsThanCStrGivesOpensAsTyped) {
     struct Case {
         int16_t typedIn, savedIn;
-        float H, Lh, x;     // typed, 8 significant digits each
+        float H, Lh, x;     // typed, 8 or 9 significant digits each
         std::string Htext;  // H as written
     } cases[] = {
         {kSIUnits, kSIUnits, 12345.678f, 24691.357f, -1234.5678f, "12345.678"},
@@ -1338,6 +1338,11 @@ TEST_F(DesignFileTest, ASizeOfMoreDigitsThanCStrGivesOpensAsTyped) {
         // Beyond CStr's decimal form: 1.234568E+07 and 1.234568E-05.
         {kSIUnits, kUSUnits, 12345678, 24691357.0f, -1.2345678e-5f, "12345678"},
         {kUSUnits, kSIUnits, 12345678, 24691357.0f, -1.2345678e-5f, "12345678"},
+        // Nine digits: the singles near 10000 lie 1/1024 apart, and the eight digits 10000.062 open as
+        // 10000.0615 (10000 + 63/1024), not 10000.0625 (10000 + 1/16).
+        {kSIUnits, kSIUnits, 10000.0625f, 24691.357f, -1234.5678f, "10000.0625"},
+        {kSIUnits, kUSUnits, 10000.0625f, 24691.357f, -1234.5678f, "10000.0625"},
+        {kUSUnits, kUSUnits, 10000.0625f, 24691.357f, -1234.5678f, "10000.0625"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.typedIn) + " " + std::to_string(c.savedIn) + " " + c.Htext);
