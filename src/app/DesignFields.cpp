@@ -1025,11 +1025,11 @@ bool ReadOntoEarlierWalls(R& r, const I& im) {
         for (const enclosure::EnclosureWall& w : inside)
             if (!to && !e.Inside.Section.expired() && w.Key.Same(e.Inside)) to = &w;
         const bool opening = claDataMainBdg::SizeGiven(Variant(aoText)) && ParseNumber(aoText) != 0;
-        const double byDefault = enclosure::DefaultGross(e.Wall);
         const bool agGiven = claDataMainBdg::SizeGiven(Variant(agText)) && ParseNumber(agText) != 0;
-        const double ag = agGiven ? ParseNumber(agText) : byDefault;
-        // A gross area other than the wall's length times its eave height was entered.
-        const bool agEntered = agGiven && std::fabs(ag - byDefault) > 1e-6 * std::max(std::fabs(ag), byDefault);
+        // A gross area other than the wall's default (that version's, its length times its eave height,
+        // or today's) was entered.
+        const bool agEntered = agGiven && !enclosure::IsDefaultGross(e.Wall, ParseNumber(agText));
+        const double ag = agEntered ? ParseNumber(agText) : enclosure::DefaultGross(e.Wall);
         if (!to) {
             const std::string lost = " lies on no wall of the building: it is not read.";
             if (opening) NoteCorrection(rowKey + " = " + QuotedValue(aoText) + lost);
