@@ -578,6 +578,74 @@ TEST_F(DesignFileTest, FilesOfThePreviousOutlineOfSectionsThatTouchOpenOnTheirWa
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
+// Every value of such a file is read onto the wall it lies on by the plan, or named. The same two wings
+// (B's eave 15 ft, A's 12 ft), B at 30 ft or half a foot further, 30.5 ft: on the plan, in whole feet,
+// B's W3 stands against A's W1 either way. The previous version's rows: direction 1 the main W1, B's W1
+// and A's W1 (R0-R2); direction 2 the main W2, B's W2 and A's W2 (R4-R6); direction 3 B's W3, A's W3
+// and the main W3 (R8-R10); direction 4 the main W4 (R12); separators R3, R7, R11, R13, and R14 past
+// the last. The file holds openings of 3 on A's W1 and 11 on B's W3, 400 sq ft entered as B's W3's gross
+// area (its whole wall then, 30 x 15 = 450), 999 on the separator R3 and 500 as the gross area of R14.
+// The openings go to the parts of those walls under the other wing's roof, each with a sentence saying
+// so; that part of B's W3 keeps its own gross area, 30 x 12 = 360, and the 400 of the whole wall is
+// named; the areas of rows of no wall are named, as in a file of today's layout.
+TEST_F(DesignFileTest, EveryValueOfAFileOfThePreviousOutlineIsReadOrNamed) {
+    const std::string E = "CurrentStructData.EnclosureTable ";
+    for (float at : {30.0f, 30.5f}) {
+        SCOPED_TRACE(at);
+        ResetServicesAndGlobals();
+        claDataMainBdg& b = NewBuilding(60, 80, 25);
+        AttachSection(b, 1, 1, 0, 30, 30, 12, "A");
+        AttachSection(b, 1, 1, at, 30, 30, 15, "B");
+        Site();
+        b.DetermineEnclosureClass();
+        std::string previous = Save("touching.brv");
+        previous = DropLines(DropLines(DropLines(previous, E), "CurrentStructData.CWallCheckList "),
+                             "CurrentStructData.SharedWall");
+        std::string rows = "CurrentStructData.EnclosureTableCount=14";
+        const char* const table[][2] = {{"", "1500"}, {"", "450"}, {"3", "360"}, {"999", ""},   {"", "500"},
+                                        {"", "450"},  {"", "360"}, {"", ""},     {"11", "400"}, {"", "360"},
+                                        {"", "1500"}, {"", ""},    {"", "2000"}, {"", ""},      {"", "500"}};
+        for (int r = 0; r <= 14; ++r)
+            rows += "\r\n" + E + "R" + std::to_string(r) + "=" + table[r][0] + "\r\n" + E + "C3R" + std::to_string(r) +
+                    "=" + table[r][1];
+        previous = Edit(previous, "CurrentStructData.EnclosureTableCount", rows);
+        std::string selection = "CurrentStructData.WallCheckListCount=10";
+        for (int r = 0; r < 10; ++r)
+            selection += "\r\nCurrentStructData.CWallCheckList R" + std::to_string(r) + "C1=-1";
+        previous = Edit(previous, "CurrentStructData.WallCheckListCount", selection);
+        Put(Path("previous-touching.brv"), previous);
+        ReleaseDataContainer();
+        Boxes().Reset();
+        ASSERT_TRUE(FileHandler().LoadData(&Host, Path("previous-touching.brv"))) << FileHandler().LastRefusal();
+        ASSERT_EQ(Boxes().Boxes.size(), 1u);
+        const std::string& notes = Boxes().Boxes[0].Prompt;
+        for (const std::string& note :
+             {E + "R3 = 999 lies on no surface of the openings table: it is not read.",
+              E + "C3R14 = 500 lies on no surface of the openings table: it is not read.",
+              E + "R2 = 3 lies on A W1 where it stands against B, inside the building: it is read as the "
+                  "openings of A W1 under the roof of B, which the openings table shows while that section "
+                  "is marked open.",
+              E + "R8 = 11 lies on B W3 where it stands against A, inside the building: it is read as the "
+                  "openings of B W3 under the roof of A, which the openings table shows while that section "
+                  "is marked open.",
+              E + "C3R8 = 400 lies on B W3 where it stands against A, inside the building: it is the gross "
+                  "area of the whole wall and is not read; the part under the other's roof takes its own."})
+            EXPECT_NE(notes.find(note), std::string::npos) << note << "\n" << notes;
+        claDataMainBdg& read = Building();
+        read.SatCollection.Item(2)->SetEnclosureCheckBoxValue(1);
+        read.DetermineEnclosureClass();
+        const int16_t row = RowOfWall(read, "B W3 behind A");
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(CStr(read.EnclosureTable(1, row, 2)), "11");
+        EXPECT_EQ(CDbl(read.EnclosureTable(1, row, 3)), 360.0);
+        read.SatCollection.Item(2)->SetEnclosureCheckBoxValue(0);
+        read.SatCollection.Item(3)->SetEnclosureCheckBoxValue(1);
+        read.DetermineEnclosureClass();
+        EXPECT_EQ(CStr(read.EnclosureTable(1, RowOfWall(read, "A W1 behind B"), 2)), "3");
+        EXPECT_EQ(ErrorCount(), 0u);
+    }
+}
+
 TEST_F(DesignFileTest, FilesOfThePreviousEnvelopeOpenOnTheirWalls) {
     // A wing 30 by 40 ft (eave 12 ft) on the W4 of a main section 60 by 40 ft (eave 30 ft) at 0 closes
     // the outline on the main corner 0. The previous version took a closing wall of no length there, on
