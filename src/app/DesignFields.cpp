@@ -995,11 +995,13 @@ std::optional<EarlierLayout> EarlierOutline(claDataMainBdg& b) {
     return l;
 }
 
-// The openings table of such a file read onto the walls of the building now: each row's areas go to the
-// wall that holds its wall's now (the exterior wall over it, or the part of the wall under the other
-// section's roof for a stretch between two sections), the openings of rows on one wall added up, and a
-// gross area entered for any of them (one other than its wall's length times its eave height) kept as
-// the sum of theirs. False when the file's rows are not that version's.
+// The openings table of such a file read onto the walls of the building now, each value read or named:
+// each row's areas go to the wall that holds its wall's now by the plan (the exterior wall over it, or
+// the part of the wall under the other section's roof for a stretch between two sections, with a
+// sentence saying where), the openings of rows on one wall added up, and a gross area entered for any of
+// them (one other than its wall's default) kept as the sum of theirs; a gross area entered for a whole
+// stretch now between two sections is named and not read, and so is a value on a row of no wall.
+// False when the file's rows are not that version's.
 bool ReadOntoEarlierWalls(R& r, const I& im) {
     claDataMainBdg& b = r.Building();
     const std::optional<EarlierLayout> l = EarlierOutline(b);
@@ -1014,34 +1016,58 @@ bool ReadOntoEarlierWalls(R& r, const I& im) {
         bool AgEntered = false;
     };
     std::vector<Sum> sums;
-    for (int16_t row = 0; row < l->Count && size_t(row) < im.EnclosureRows.size(); ++row) {
-        const int16_t k = l->Rows[size_t(row)];
-        if (k < 0) continue;
-        const enclosure::EarlierWall& e = l->Walls[size_t(k)];
+    for (int16_t row = 0; size_t(row) < im.EnclosureRows.size(); ++row) {
         const auto& [aoText, agText] = im.EnclosureRows[size_t(row)];
         const std::string rowKey = "CurrentStructData.EnclosureTable R" + Num(row);
+        const std::string grossKey = "CurrentStructData.EnclosureTable C3R" + Num(row);
+        const int16_t k = row < l->Count ? l->Rows[size_t(row)] : int16_t(-1);
+        // A row of no wall (between two wind directions, or past the last) is no surface, as in a file
+        // of today's layout.
+        if (k < 0) {
+            NoteAreaOnNoSurface(rowKey, aoText);
+            NoteAreaOnNoSurface(grossKey, agText);
+            continue;
+        }
+        const enclosure::EarlierWall& e = l->Walls[size_t(k)];
         const enclosure::EnclosureWall* to = nullptr;
         if (e.Now >= 0) to = &now[size_t(e.Now)];
         for (const enclosure::EnclosureWall& w : inside)
             if (!to && !e.Inside.Section.expired() && w.Key.Same(e.Inside)) to = &w;
         const bool opening = claDataMainBdg::SizeGiven(Variant(aoText)) && ParseNumber(aoText) != 0;
-        const double byDefault = enclosure::DefaultGross(e.Wall);
         const bool agGiven = claDataMainBdg::SizeGiven(Variant(agText)) && ParseNumber(agText) != 0;
-        const double ag = agGiven ? ParseNumber(agText) : byDefault;
-        // A gross area other than the wall's length times its eave height was entered.
-        const bool agEntered = agGiven && std::fabs(ag - byDefault) > 1e-6 * std::max(std::fabs(ag), byDefault);
+        // A gross area other than the wall's default (that version's, its length times its eave height,
+        // or today's) was entered.
+        bool agEntered = agGiven && !enclosure::IsDefaultGross(e.Wall, ParseNumber(agText));
         if (!to) {
             const std::string lost = " lies on no wall of the building: it is not read.";
             if (opening) NoteCorrection(rowKey + " = " + QuotedValue(aoText) + lost);
-            if (agEntered)
-                NoteCorrection("CurrentStructData.EnclosureTable C3R" + Num(row) + " = " + QuotedValue(agText) + lost);
+            if (agEntered) NoteCorrection(grossKey + " = " + QuotedValue(agText) + lost);
             continue;
+        }
+        // A stretch where its section stands against another is inside the building now: its openings go
+        // to the part under the other's roof, which the openings table shows while that section is marked
+        // open, and the sentence says where. A gross area entered for the whole wall is no area of that
+        // part, which keeps its own.
+        if (to->Key.Shared() && (opening || agEntered)) {
+            const std::shared_ptr<claDataSatBdg> sect = to->Key.Section.lock(), against = to->Key.Against.lock();
+            const std::string wall = QuotedValue(sect->SectionName()) + " W" + Num(to->Code + 1);
+            const std::string where = " lies on " + wall + " where it stands against " +
+                                      QuotedValue(against->SectionName()) + ", inside the building";
+            if (opening)
+                NoteCorrection(rowKey + " = " + QuotedValue(aoText) + where + ": it is read as the openings of " +
+                               wall + " under the roof of " + QuotedValue(against->SectionName()) +
+                               ", which the openings table shows while that section is marked open.");
+            if (agEntered)
+                NoteCorrection(grossKey + " = " + QuotedValue(agText) + where +
+                               ": it is the gross area of the whole wall and is not read; the part under the "
+                               "other's roof takes its own.");
+            agEntered = false;
         }
         auto sum = std::find_if(sums.begin(), sums.end(), [&](const Sum& x) { return x.Key.Same(to->Key); });
         if (sum == sums.end()) sum = sums.insert(sums.end(), Sum{to->Key, enclosure::DefaultGross(*to), rowKey});
         if (opening) sum->Ao += ParseNumber(aoText);
         if (agEntered) sum->AgEntered = true;
-        sum->Ag += ag;
+        sum->Ag += agEntered ? ParseNumber(agText) : enclosure::DefaultGross(e.Wall);
     }
     for (const Sum& x : sums) {
         const Variant gross = x.AgEntered ? Variant(static_cast<float>(x.Ag)) : Variant(x.Default);

@@ -16,12 +16,14 @@ std::vector<EarlierWall> EarlierWalls(claDataMainBdg& Building) {
     claDataWallList().BuildWallList(2);
     const std::vector<EnclosureWall> now = ReadWalls(Building);
     const std::vector<EnclosureWall> inside = ReadSharedWalls(Building);
-    // How far a wall of now lies over an earlier one: on the same section's side and line, ft.
+    // How far a wall of now lies over an earlier one: on the same section's side and line, ft, as the
+    // plan has them, in whole feet (the earlier walls are the outline's, a wall where two sections meet
+    // is taken from the sections themselves, which may stand at a fraction of a foot).
     auto over = [](const EnclosureWall& e, const EnclosureWall& n) {
         if (!n.Key.OnSection(e.Key.Section) || n.Code != e.Code || n.AlongX != e.AlongX ||
             !planlines::OnOneLine(n.At, e.At))
             return 0.0f;
-        return std::max(0.0f, std::min(n.To, e.To) - std::max(n.From, e.From));
+        return static_cast<float>(std::max(0.0, planlines::SharedOnOutline(n.From, n.To, e.From, e.To)));
     };
     for (EarlierWall& e : earlier) {
         if (e.Wall.Key.Section.expired()) continue;

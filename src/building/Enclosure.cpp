@@ -4,13 +4,17 @@
 #include <cmath>
 
 #include "building/PlanLines.h"
+#include "building/RoofGeometry.h"
 #include "building/WallFaces.h"
 #include "building/claDataMainBdg.h"
 #include "building/claDataPointList.h"
 #include "building/claDataWallList.h"
 #include "model/Codes.h"
 #include "model/RecordChanges.h"
+#include "model/claDataContainer.h"
+#include "model/claDataFactors.h"
 #include "model/claDataSatBdg.h"
+#include "model/modGlobalVariables.h"
 #include "platform/VbConvert.h"
 #include "platform/VbError.h"
 
@@ -34,6 +38,46 @@ void InitializeEnclTableRow(std::array<Variant, 8>& row) {
     for (size_t c : {0, 1, 4, 5, 6}) row[c] = Variant("");
 }
 
+// The roofs the walls of a building rise to, on the type-2 plan: each section's own, or while a common
+// roof is in use, that roof laid over the plan's extent (the outline's, whose lengths the common roof
+// takes), which every wall stands under.
+class WallTops {
+public:
+    explicit WallTops(claDataMainBdg& Building) {
+        claDataFactors& f = DataContainer().FactorData();
+        common_ = f.CommonRoofFlag() != 0;
+        if (!common_) return;
+        roof_ = roofgeometry::PlanRoof::Read(f.CommonRoof());
+        for (int16_t p = 0, n = Building.PointCoordsListCount(2); p < n; ++p) {
+            const double x = Building.PointCoordsList(2, p, 0), y = Building.PointCoordsList(2, p, 1);
+            roof_.x0 = p == 0 ? x : std::min(roof_.x0, x);
+            roof_.x1 = p == 0 ? x : std::max(roof_.x1, x);
+            roof_.y0 = p == 0 ? y : std::min(roof_.y0, y);
+            roof_.y1 = p == 0 ? y : std::max(roof_.y1, y);
+        }
+    }
+    bool Common() const { return common_; }
+
+    // The area of a section's wall above `eave` up to its top along [lo, hi] of its line (x = at for a
+    // wall along y, y = at along x), sq ft: the roof's height over the line, taken at the points where
+    // its profile turns and between them.
+    double AboveEave(claDataSatBdg& sect, bool alongX, double at, double lo, double hi, double eave) const {
+        if (!(hi > lo)) return 0;
+        const roofgeometry::PlanRoof roof = common_ ? roof_ : roofgeometry::PlanRoof::Read(sect);
+        const std::vector<roofgeometry::ProfilePoint> profile =
+            roofgeometry::Profile(roof, {alongX, at, lo, hi}, roof, at, lo, hi);
+        double area = 0;
+        for (size_t k = 1; k < profile.size(); ++k)
+            area += (std::max(0.0, profile[k - 1].top - eave) + std::max(0.0, profile[k].top - eave)) / 2 *
+                    (profile[k].p - profile[k - 1].p);
+        return area;
+    }
+
+private:
+    bool common_ = false;
+    roofgeometry::PlanRoof roof_;
+};
+
 }  // namespace
 
 bool WallKey::Same(const WallKey& other) const {
@@ -41,8 +85,21 @@ bool WallKey::Same(const WallKey& other) const {
            SameRecord(Against, other.Against);
 }
 
-float DefaultGross(const EnclosureWall& w) {
+namespace {
+// The gross area of a wall only up to its section's eave, as earlier versions took every wall.
+float UpToTheEave(const EnclosureWall& w) {
     return w.Gross >= 0 ? w.Gross : w.Length * std::max(0.0f, w.EaveHeight - w.Bottom);
+}
+bool SameArea(double a, double b) { return std::fabs(a - b) <= 1e-6 * std::max(std::fabs(a), std::fabs(b)); }
+}  // namespace
+
+float DefaultGross(const EnclosureWall& w) {
+    // A wall whose top is the eave all along keeps the product as it always was.
+    return w.AboveEave > 0 ? UpToTheEave(w) + w.AboveEave : UpToTheEave(w);
+}
+
+bool IsDefaultGross(const EnclosureWall& w, double area) {
+    return SameArea(area, DefaultGross(w)) || SameArea(area, UpToTheEave(w));
 }
 
 void InitializeEnclTable(EnclosureCells& Table) {
@@ -168,6 +225,7 @@ int16_t BuildingEnclosureClass(const EnclosureCells& Table, int16_t Count) {
 
 std::vector<EnclosureWall> ReadWalls(claDataMainBdg& Building) {
     std::vector<EnclosureWall> walls;
+    const WallTops tops(Building);
     const int16_t count = Building.WallListCount(2);
     for (int16_t i = 0; i < count; ++i) {
         EnclosureWall w;
@@ -193,6 +251,8 @@ std::vector<EnclosureWall> ReadWalls(claDataMainBdg& Building) {
         w.At = w.AlongX ? y1 : x1;
         w.From = w.AlongX ? std::min(x1, x2) : std::min(y1, y2);
         w.To = w.AlongX ? std::max(x1, x2) : std::max(y1, y2);
+        if (const std::shared_ptr<claDataSatBdg> sect = w.Key.Section.lock())
+            w.AboveEave = static_cast<float>(tops.AboveEave(*sect, w.AlongX, w.At, w.From, w.To, w.EaveHeight));
         walls.push_back(w);
     }
     return walls;
@@ -200,6 +260,7 @@ std::vector<EnclosureWall> ReadWalls(claDataMainBdg& Building) {
 
 std::vector<EnclosureWall> ReadSharedWalls(claDataMainBdg& Building) {
     std::vector<EnclosureWall> walls;
+    const WallTops tops(Building);
     const std::vector<WallFace> faces = ListWallFaces(Building);
     for (const WallContact& c : ListWallContacts(Building)) {
         const std::shared_ptr<claDataSatBdg> sect = Building.SatCollection.Item(c.Section);
@@ -241,6 +302,9 @@ std::vector<EnclosureWall> ReadSharedWalls(claDataMainBdg& Building) {
                 w.Included = against->OpenThroughItsBox();
                 if (behind != faces.end()) w.Number = behind->Number;
                 w.Gross = c.AreaBelow;
+                // Under a common roof the wall rises to that roof, above the eave where it does.
+                if (tops.Common())
+                    w.AboveEave = static_cast<float>(tops.AboveEave(*sect, w.AlongX, w.At, w.From, w.To, w.EaveHeight));
             }
             walls.push_back(w);
         }

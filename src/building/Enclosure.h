@@ -11,10 +11,11 @@
 // open section, so the wall behind it bounds the enclosed space as an outer wall does). Columns:
 // 0 direction, 1 the wall's number as its wind rows show it (ListWallFaces; a wall behind an open
 // section has no such rows and is numbered on after them), 2 Ao and 3 Ag as entered (Ag defaults to the
-// wall's length times its height: up to the eave of its section, from the lower roof it rises above, or
-// up to the roof of the open section it stands behind where it rises above that roof), 4 Aoi and 5 Agi
-// of the rest of the envelope (the other directions' walls and the roof), 6 the direction's label:
-// "0" open, "1" partially enclosed, "2" enclosed.
+// wall's area up to its own top as the roof over it draws it, a gable's end triangle and a monoslope's
+// high wall included: from the ground, from the lower roof it rises above, or up to the roof of the open
+// section it stands behind where it rises above that roof), 4 Aoi and 5 Agi of the rest of the envelope
+// (the other directions' walls and the roof, roofareas::DefaultRoofArea while none is entered), 6 the
+// direction's label: "0" open, "1" partially enclosed, "2" enclosed.
 //
 // The areas the user enters belong to walls, not to rows: the rows change whenever a section is marked
 // open or back, a wall is left out or taken in, or sections are added, and each entered area stays with
@@ -95,6 +96,11 @@ struct EnclosureWall {
     // A wall where sections meet: its area (sq ft) as the neighbour's roof divides the wall, above or
     // below the roof's outline; -1 for an exterior wall, whose area is its length times its height.
     float Gross = -1;
+    // Its area above its section's eave, up to its top as the roof over it draws it (sq ft): a gable's
+    // end triangle, a monoslope's high wall and sloped sides, an arch's end wall, the end of a
+    // multispan; under a common roof the roof laid over the plan, whose height over the wall's line the
+    // wall rises to. 0 for a wall whose top is the eave all along.
+    float AboveEave = 0;
     EnteredAreas Entered;  // what the user entered for it
     WallKey Key;
     // Where it stands on the plan (type-2 coordinates, ft): along x (W2, W4) or y, on the line At, from
@@ -103,9 +109,15 @@ struct EnclosureWall {
     float At = 0, From = 0, To = 0;
 };
 
-// The gross area of a wall nobody entered one for (sq ft): its length times its height, from where it
-// stands up to its section's eave; a wall where sections meet, the part of the wall it is.
+// The gross area of a wall nobody entered one for (sq ft): the wall from where it stands up to its own
+// top as the roof over it draws it, its length times its height up to its section's eave and the part
+// above the eave (AboveEave); a wall where sections meet, the part of the wall it is.
 float DefaultGross(const EnclosureWall& w);
+// Whether a gross area a design file holds for a wall is the wall's default: the file holds a number for
+// every wall, the default where nobody entered one, and an earlier version took every wall only up to
+// its section's eave (its length times its eave height), which such a file holds for a wall that rises
+// above the eave. Equal but for the seven digits a file keeps.
+bool IsDefaultGross(const EnclosureWall& w, double area);
 
 // The wall of each row of a table (an index into the walls it was filled from), -1 for a separator row
 // and the rows past the last.

@@ -1,5 +1,6 @@
 #include "building/RoofAreas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "building/BuildingPlan.h"
@@ -8,8 +9,11 @@
 #include "model/Codes.h"
 #include "model/HipRidge.h"
 #include "model/RecordChanges.h"
+#include "model/claDataContainer.h"
+#include "model/claDataFactors.h"
 #include "model/claDataSatBdg.h"
 #include "model/claMathFunctions.h"
+#include "model/modGlobalVariables.h"
 #include "platform/ErrorReport.h"
 #include "platform/MessageText.h"
 #include "platform/VbConvert.h"
@@ -135,13 +139,22 @@ float SectRoofArea(int16_t RoofShape, int16_t RidgeDirect, bool IsMain, float W1
     return static_cast<float>(area);
 }
 
-float GetSectRoofArea(claDataSatBdg& Sect) {
+namespace {
+// The roof area of a section from its record (US units), worked in single precision as the standard's
+// formulas are, or `inDouble` in double and rounded to a single once.
+float RecordRoofArea(claDataSatBdg& Sect, bool inDouble) {
     return TrapClass("claDataMainBdg", "GetSectRoofArea", [&]() -> float {
         const float W1 = CSng(Variant(Sect.WallDimen(1, 1, 1)));
         const float W2 = CSng(Variant(Sect.WallDimen(1, 1, 2)));
         const float s1 = CSng(Sect.RoofSlope(1, 1));
         const float s2 = CSng(Sect.RoofSlope(1, 2));
         try {
+            if (inDouble) {
+                const double area =
+                    ShapeArea<double>(Sect.RoofShapeIndex(), Sect.RidgeDirect(), Sect.ISMainFlag, W1, W2, s1, s2);
+                RecordChanges::RequireUsable(area);
+                return static_cast<float>(area);
+            }
             return SectRoofArea(Sect.RoofShapeIndex(), Sect.RidgeDirect(), Sect.ISMainFlag, W1, W2, s1, s2);
         } catch (const VbError& e) {
             // The report says whose roof it is.
@@ -151,6 +164,9 @@ float GetSectRoofArea(claDataSatBdg& Sect) {
         }
     });
 }
+}  // namespace
+
+float GetSectRoofArea(claDataSatBdg& Sect) { return RecordRoofArea(Sect, false); }
 
 float SumSectRoofAreas(claDataMainBdg& Building, bool OpenSectionsToo) {
     // A building too large for its plan is refused before any calculation (the results commands say
@@ -166,6 +182,35 @@ float SumSectRoofAreas(claDataMainBdg& Building, bool OpenSectionsToo) {
         if (!std::isfinite(sum)) Raise(vbErrOverflow);
         return sum;
     });
+}
+
+float DefaultRoofArea(claDataMainBdg& Building) {
+    claDataFactors& f = DataContainer().FactorData();
+    if (f.CommonRoofFlag() == 0) return SumSectRoofAreas(Building);
+    if (!buildingplan::FitsPlan(Building)) return 0;
+    claDataSatBdg& roof = f.CommonRoof();
+    // In double: the same roof gives the same area whichever way its ridge runs.
+    const double area = RecordRoofArea(roof, true);
+    // The plan the roof spans (its lengths are the plan's extents), and what of it the roof covers.
+    const double span = CDbl(Variant(roof.WallDimen(1, 1, 1))) * CDbl(Variant(roof.WallDimen(1, 1, 2)));
+    if (!(span > 0)) return static_cast<float>(area);
+    const bool overAll = f.CommonRoofMethod() == 0;
+    double covered = overAll ? span : 0;
+    for (long k = 1; k <= Building.SatCollection.Count(); ++k) {
+        claDataSatBdg& sect = *Building.SatCollection.Item(k);
+        const bool open = sect.OpenThroughItsBox();
+        if (overAll != open) continue;
+        const double plan = CDbl(Variant(sect.WallDimen(1, 1, 1))) * CDbl(Variant(sect.WallDimen(1, 1, 2)));
+        covered += open ? -plan : plan;
+    }
+    covered = std::clamp(covered, 0.0, span);
+    return static_cast<float>(area * covered / span);
+}
+
+bool IsDefaultRoofArea(claDataMainBdg& Building, double area) {
+    auto same = [area](double a) { return std::fabs(area - a) <= 1e-6 * std::max(std::fabs(area), std::fabs(a)); };
+    return same(DefaultRoofArea(Building)) || same(SumSectRoofAreas(Building)) ||
+           same(SumSectRoofAreas(Building, true));
 }
 
 }  // namespace brv::roofareas

@@ -27,7 +27,23 @@ float GetSectRoofArea(claDataSatBdg& Sect);
 
 // The sum of GetSectRoofArea over the building's sections, in collection order, but for the sections
 // marked open (the roof of an open section covers no part of the enclosed space): the gross roof area
-// of the enclosure classification while none is entered. With `OpenSectionsToo`, over every section.
+// of the enclosure classification while none is entered and no common roof is in use. With
+// `OpenSectionsToo`, over every section.
 float SumSectRoofAreas(claDataMainBdg& Building, bool OpenSectionsToo = false);
+
+// The gross roof area of the enclosure classification while none is entered (sq ft): the roof over the
+// enclosed part as the user laid it. Without a common roof, SumSectRoofAreas. Under a common roof (the
+// sections' own flat roofs are no roof of the building) the common roof's own area, measured along its
+// planes over its rectangle (GetSectRoofArea, the plan's extents): all of it where it is laid as one
+// rectangle over the plan, else its part over the sections; less its part over sections marked open.
+// That part is the roof's area in the share of its plan it covers, which is its own area over that
+// plan for a roof of one slope throughout (flat, monoslope, gabled, multispan, hipped of one slope) and
+// by the roof's mean slope for the others.
+float DefaultRoofArea(claDataMainBdg& Building);
+
+// Whether a gross roof area a design file holds is the default: DefaultRoofArea, or what earlier versions
+// took (the sum of the sections' own roofs, under a common roof too, with or without the sections marked
+// open). Equal but for the seven digits a file keeps.
+bool IsDefaultRoofArea(claDataMainBdg& Building, double area);
 
 }  // namespace brv::roofareas

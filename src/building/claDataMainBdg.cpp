@@ -819,8 +819,8 @@ void claDataMainBdg::SetRoofAo(int16_t, const Variant& Value) {
 }
 
 Variant claDataMainBdg::RoofAg(int16_t Convert) {
-    return changes_.Get(
-        "RoofAg_Get", [&] { return ShownArea(Convert, roofAg_ != 0 ? roofAg_ : roofareas::SumSectRoofAreas(*this)); });
+    return changes_.Get("RoofAg_Get",
+                        [&] { return ShownArea(Convert, roofAg_ != 0 ? roofAg_ : roofareas::DefaultRoofArea(*this)); });
 }
 
 void claDataMainBdg::SetRoofAg(int16_t, const Variant& Value) {
@@ -987,24 +987,16 @@ void claDataMainBdg::RebuildEnclosureTable() {
     });
 }
 
-namespace {
-// Two areas the same but for the digits a design file keeps (a single written with 7 digits).
-bool SameArea(double a, double b) { return std::fabs(a - b) <= 1e-6 * std::max(std::fabs(a), std::fabs(b)); }
-}  // namespace
-
 void claDataMainBdg::AdoptDefaultAreas() {
     TrapClass(kClass, "AdoptDefaultAreas", [&] {
-        // An earlier version summed the roofs of the sections marked open too: where a section is marked
-        // open, that sum is the default such a file holds.
-        if (roofAg_ != 0 && (SameArea(roofAg_, roofareas::SumSectRoofAreas(*this)) ||
-                             SameArea(roofAg_, roofareas::SumSectRoofAreas(*this, true))))
-            roofAg_ = 0;
+        // The roof's default, or one an earlier version took (IsDefaultRoofArea).
+        if (roofAg_ != 0 && roofareas::IsDefaultRoofArea(*this, roofAg_)) roofAg_ = 0;
         RebuildEnclosureTable();
-        // Every exterior wall, in the table or out of it, whose gross area is its default (length x eave
-        // height).
+        // Every exterior wall, in the table or out of it, whose gross area is its default, or the one an
+        // earlier version took (IsDefaultGross).
         for (const enclosure::EnclosureWall& w : enclosure::ReadWalls(*this)) {
             if (w.Length == 0 || !SizeGiven(w.Entered.Ag)) continue;
-            if (SameArea(CDbl(w.Entered.Ag), double(enclosure::DefaultGross(w)))) EnteredFor(w.Key).Ag = Variant();
+            if (enclosure::IsDefaultGross(w, CDbl(w.Entered.Ag))) EnteredFor(w.Key).Ag = Variant();
         }
         RebuildEnclosureTable();
     });

@@ -317,27 +317,35 @@ TEST_F(DesignFileTest, OpeningsReadGiveTheTableItsSumsAndLabels) {
     for (const std::string n : {"2", "3"})
         chain = DropLines(Edit(chain, P + n + ".EnclosureIndex", P + n + ".EnclosureIndex=1"),
                           P + n + ".EnclosureCheckBoxValue");
-    // The roof's gross area as the roofs of all three sections give it (the fixture holds the main
-    // section's alone, the enclosed part's while the wing and the porch are open).
+    // The roof's gross area as an earlier version gave it, the roofs of all three sections (the fixture
+    // holds the enclosed part's while the wing and the porch are open): a default, which follows the
+    // common roof over the three sections now.
     chain = Edit(chain, "CurrentStructData.RoofAg", "CurrentStructData.RoofAg=8050.761");
     Put(Path("chain.brv"), chain);
     ASSERT_TRUE(FileHandler().LoadData(&Host, Path("chain.brv"))) << FileHandler().LastRefusal();
     claDataMainBdg& b = Building();
-    // The file: wall rows 0-3 face direction 1 (Ag 2000 + 210 + 240 + 70 = 2520 sq ft, Ao 12 on
-    // row 0), rows 5-8, 10-11 and 13-14 the other directions (Ag 1260, 2560 and 1440, no openings);
-    // the roof has Ao 5 and Ag 8050.761.
-    // Direction 1: Aoi = 0 + 5 = 5, Agi = 1260 + 2560 + 1440 + 8050.761 = 13310.761. Ao 12 is
-    // below 0.8 Ag, above 1.1 Aoi = 5.5 and above min(4, 0.01 Ag) = 4, and Aoi / Agi <= 0.2:
-    // partially enclosed (ASCE 7-98 6.2). Directions 2 to 4: Aoi = 12 + 5 = 17 and Ao 0 <= 1.1 Aoi:
-    // enclosed.
+    // Every wall rises to the common gable, 3 in 12 across x = 0..60 (eave 24 ft, ridge 31.5 ft at x =
+    // 30), whatever its section's eave: the main section x 0..60, y -100..0; the wing x 20..50, y
+    // -140..-100; the porch x 0..20, y -135..-115. The file: wall rows 0-3 face direction 1 (the main
+    // W1 100 x 24, the wing's W1 at x = 20 (top 29 ft) 15 x 29 and 5 x 29, the porch W1 20 x 24: 2400 +
+    // 435 + 480 + 145 = 3460 sq ft, Ao 12 on row 0); rows 5-8 direction 2 (y = -100 and -135 from x 0
+    // to 20, 20 x 26.5 = 530 each; the wing's W2 10 x 30.25 + 20 x 29 = 882.5; the main W2 from 50 to
+    // 60, 10 x 25.25 = 252.5: 2195); rows 10-11 direction 3 (the wing's W3 at x = 50, 40 x 26.5 = 1060,
+    // the main W3 2400: 3460); rows 13-14 direction 4 (the porch W4 530, the main W4 60 x 24 + 60 x 7.5
+    // / 2 = 1665: 2195). The roof: Ao 5, Ag the gable over the sections' 7600 sq ft, 7600 x sqrt(1 +
+    // (3/12)^2) = 7833.90.
+    // Direction 1: Aoi = 0 + 5 = 5, Agi = 2195 + 3460 + 2195 + 7833.90 = 15683.90. Ao 12 is below 0.8
+    // Ag, above 1.1 Aoi = 5.5 and above min(4, 0.01 Ag) = 4, and Aoi / Agi <= 0.2: partially enclosed
+    // (ASCE 7-98 6.2). Directions 2 to 4: Aoi = 12 + 5 = 17 and Ao 0 <= 1.1 Aoi: enclosed.
     struct Row {
         int16_t Row;
         float Aoi, Agi;
         const char* Label;
     };
-    for (const Row& r :
-         {Row{0, 5, 13310.761f, "1"}, Row{3, 5, 13310.761f, "1"}, Row{5, 17, 2520 + 2560 + 1440 + 8050.761f, "2"},
-          Row{10, 17, 2520 + 1260 + 1440 + 8050.761f, "2"}, Row{14, 17, 2520 + 1260 + 2560 + 8050.761f, "2"}}) {
+    constexpr float roof = 7833.90f;
+    for (const Row& r : {Row{0, 5, 2195 + 3460 + 2195 + roof, "1"}, Row{3, 5, 2195 + 3460 + 2195 + roof, "1"},
+                         Row{5, 17, 3460 + 3460 + 2195 + roof, "2"}, Row{10, 17, 3460 + 2195 + 2195 + roof, "2"},
+                         Row{14, 17, 3460 + 2195 + 3460 + roof, "2"}}) {
         SCOPED_TRACE(r.Row);
         EXPECT_NEAR(CDbl(b.EnclosureTable(1, r.Row, 4)), r.Aoi, 1e-3);
         EXPECT_NEAR(CDbl(b.EnclosureTable(1, r.Row, 5)), r.Agi, 0.01);
@@ -369,6 +377,51 @@ TEST_F(DesignFileTest, GrossAreasNobodyEnteredFollowTheBuildingAfterOpening) {
     EXPECT_EQ(CDbl(b.EnclosureTable(1, 2, 3)), 555.0);
     EXPECT_EQ(CDbl(b.EnclosureTable(1, 4, 3)), 700.0);
     EXPECT_EQ(CDbl(b.RoofAg(1)), 4200.0);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// A file written before the walls reached their own tops, and the roof under a common roof was the
+// common roof, holds the defaults of then: each wall's length times its eave height, the sum of the
+// sections' own roofs. They are defaults still, and open as today's; an area the user entered stays.
+// One section 100 ft (W1) by 60 ft (W2), eave 20 ft, monoslope 6:12 high on W1: the file holds W1
+// 2000 (100 x 20; today 100 x 50 = 5000), W2 1200 (today 60 x 20 + 60 x 30 / 2 = 2100), W3 2000 (the
+// same then and now) and W4 4321, entered. The T plan under a common gable of 3:12 laid as one
+// rectangle (TPlanUnderARectangle): the file holds the roof 3300, the sections' flat roofs (today the
+// gable over the rectangle's 3600 sq ft, 3600 x sqrt(1 + (3/12)^2) = 3710.795), or 3500, entered.
+TEST_F(DesignFileTest, GrossAreasOfEarlierDefaultsFollowTheWallsTopsAndEnteredOnesStay) {
+    OneSectionBuilding(100, 60, 20, kMonoslopeRoof, 6);
+    const std::string E = "CurrentStructData.EnclosureTable C3R";
+    std::string earlier = Save("monoslope.brv");
+    EXPECT_NE(earlier.find("\r\n" + E + "0=5000\r\n"), std::string::npos);
+    for (const auto& [row, area] : {std::pair{"0", "2000"}, {"2", "1200"}, {"6", "4321"}})
+        earlier = Edit(earlier, E + row, E + row + "=" + area);
+    Put(Path("earlier.brv"), earlier);
+    ReleaseDataContainer();
+    ASSERT_TRUE(FileHandler().LoadData(&Host, Path("earlier.brv"))) << FileHandler().LastRefusal();
+    claDataMainBdg& b = Building();
+    b.GetBuildingEnclosureClass();
+    EXPECT_EQ(CDbl(b.EnclosureTable(1, 0, 3)), 5000.0);
+    EXPECT_EQ(CDbl(b.EnclosureTable(1, 2, 3)), 2100.0);
+    EXPECT_EQ(CDbl(b.EnclosureTable(1, 4, 3)), 2000.0);
+    EXPECT_EQ(CDbl(b.EnclosureTable(1, 6, 3)), 4321.0);
+    // The entered area stays the wall's own when the roof changes; the others follow it (flat: 2000
+    // and 1200).
+    b.MainBuildSect->SetRoofShapeIndex(kFlatRoof);
+    b.GetBuildingEnclosureClass();
+    EXPECT_EQ(CDbl(b.EnclosureTable(1, 0, 3)), 2000.0);
+    EXPECT_EQ(CDbl(b.EnclosureTable(1, 2, 3)), 1200.0);
+    EXPECT_EQ(CDbl(b.EnclosureTable(1, 6, 3)), 4321.0);
+
+    TPlanUnderARectangle(5, false);
+    const std::string common = Save("common.brv");
+    for (const auto& [held, opened] : {std::pair{"3300", 3710.795}, {"3500", 3500.0}}) {
+        SCOPED_TRACE(held);
+        Put(Path("roof.brv"),
+            Edit(common, "CurrentStructData.RoofAg", std::string("CurrentStructData.RoofAg=") + held));
+        ReleaseDataContainer();
+        ASSERT_TRUE(FileHandler().LoadData(&Host, Path("roof.brv"))) << FileHandler().LastRefusal();
+        EXPECT_NEAR(CDbl(Building().RoofAg(1)), opened, 0.005);
+    }
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
@@ -523,6 +576,74 @@ TEST_F(DesignFileTest, FilesOfThePreviousOutlineOfSectionsThatTouchOpenOnTheirWa
     read.DetermineEnclosureClass();
     EXPECT_EQ(CStr(read.EnclosureTable(1, RowOfWall(read, "B W3 behind A"), 2)), "11");
     EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// Every value of such a file is read onto the wall it lies on by the plan, or named. The same two wings
+// (B's eave 15 ft, A's 12 ft), B at 30 ft or half a foot further, 30.5 ft: on the plan, in whole feet,
+// B's W3 stands against A's W1 either way. The previous version's rows: direction 1 the main W1, B's W1
+// and A's W1 (R0-R2); direction 2 the main W2, B's W2 and A's W2 (R4-R6); direction 3 B's W3, A's W3
+// and the main W3 (R8-R10); direction 4 the main W4 (R12); separators R3, R7, R11, R13, and R14 past
+// the last. The file holds openings of 3 on A's W1 and 11 on B's W3, 400 sq ft entered as B's W3's gross
+// area (its whole wall then, 30 x 15 = 450), 999 on the separator R3 and 500 as the gross area of R14.
+// The openings go to the parts of those walls under the other wing's roof, each with a sentence saying
+// so; that part of B's W3 keeps its own gross area, 30 x 12 = 360, and the 400 of the whole wall is
+// named; the areas of rows of no wall are named, as in a file of today's layout.
+TEST_F(DesignFileTest, EveryValueOfAFileOfThePreviousOutlineIsReadOrNamed) {
+    const std::string E = "CurrentStructData.EnclosureTable ";
+    for (float at : {30.0f, 30.5f}) {
+        SCOPED_TRACE(at);
+        ResetServicesAndGlobals();
+        claDataMainBdg& b = NewBuilding(60, 80, 25);
+        AttachSection(b, 1, 1, 0, 30, 30, 12, "A");
+        AttachSection(b, 1, 1, at, 30, 30, 15, "B");
+        Site();
+        b.DetermineEnclosureClass();
+        std::string previous = Save("touching.brv");
+        previous = DropLines(DropLines(DropLines(previous, E), "CurrentStructData.CWallCheckList "),
+                             "CurrentStructData.SharedWall");
+        std::string rows = "CurrentStructData.EnclosureTableCount=14";
+        const char* const table[][2] = {{"", "1500"}, {"", "450"}, {"3", "360"}, {"999", ""},   {"", "500"},
+                                        {"", "450"},  {"", "360"}, {"", ""},     {"11", "400"}, {"", "360"},
+                                        {"", "1500"}, {"", ""},    {"", "2000"}, {"", ""},      {"", "500"}};
+        for (int r = 0; r <= 14; ++r)
+            rows += "\r\n" + E + "R" + std::to_string(r) + "=" + table[r][0] + "\r\n" + E + "C3R" + std::to_string(r) +
+                    "=" + table[r][1];
+        previous = Edit(previous, "CurrentStructData.EnclosureTableCount", rows);
+        std::string selection = "CurrentStructData.WallCheckListCount=10";
+        for (int r = 0; r < 10; ++r)
+            selection += "\r\nCurrentStructData.CWallCheckList R" + std::to_string(r) + "C1=-1";
+        previous = Edit(previous, "CurrentStructData.WallCheckListCount", selection);
+        Put(Path("previous-touching.brv"), previous);
+        ReleaseDataContainer();
+        Boxes().Reset();
+        ASSERT_TRUE(FileHandler().LoadData(&Host, Path("previous-touching.brv"))) << FileHandler().LastRefusal();
+        ASSERT_EQ(Boxes().Boxes.size(), 1u);
+        const std::string& notes = Boxes().Boxes[0].Prompt;
+        for (const std::string& note :
+             {E + "R3 = 999 lies on no surface of the openings table: it is not read.",
+              E + "C3R14 = 500 lies on no surface of the openings table: it is not read.",
+              E + "R2 = 3 lies on A W1 where it stands against B, inside the building: it is read as the "
+                  "openings of A W1 under the roof of B, which the openings table shows while that section "
+                  "is marked open.",
+              E + "R8 = 11 lies on B W3 where it stands against A, inside the building: it is read as the "
+                  "openings of B W3 under the roof of A, which the openings table shows while that section "
+                  "is marked open.",
+              E + "C3R8 = 400 lies on B W3 where it stands against A, inside the building: it is the gross "
+                  "area of the whole wall and is not read; the part under the other's roof takes its own."})
+            EXPECT_NE(notes.find(note), std::string::npos) << note << "\n" << notes;
+        claDataMainBdg& read = Building();
+        read.SatCollection.Item(2)->SetEnclosureCheckBoxValue(1);
+        read.DetermineEnclosureClass();
+        const int16_t row = RowOfWall(read, "B W3 behind A");
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(CStr(read.EnclosureTable(1, row, 2)), "11");
+        EXPECT_EQ(CDbl(read.EnclosureTable(1, row, 3)), 360.0);
+        read.SatCollection.Item(2)->SetEnclosureCheckBoxValue(0);
+        read.SatCollection.Item(3)->SetEnclosureCheckBoxValue(1);
+        read.DetermineEnclosureClass();
+        EXPECT_EQ(CStr(read.EnclosureTable(1, RowOfWall(read, "A W1 behind B"), 2)), "3");
+        EXPECT_EQ(ErrorCount(), 0u);
+    }
 }
 
 TEST_F(DesignFileTest, FilesOfThePreviousEnvelopeOpenOnTheirWalls) {
@@ -1075,10 +1196,11 @@ TEST_F(DesignFileTest, FilesFromElsewhereOpenAsTheWindowsHoldThem) {
 TEST_F(DesignFileTest, CorrectionsAndRefusalsNameTheirKeys) {
     ThreeSectionChain();
     const std::string chain = Save("chain.brv");
-    // Wall row 0 has a gross area of 2000 sq ft; the roof 6434.208 sq ft, the main section's alone (the
-    // wing and the porch are open).
+    // Wall row 0, the main W1 100 ft long at the eave of the common gable (24 ft), has a gross area of
+    // 2400 sq ft; the roof the common gable of 3 in 12 over the main section's 100 x 60 ft alone (the
+    // wing and the porch are open), 6000 x sqrt(1 + (3/12)^2) = 6184.658 sq ft.
     const std::string E = "CurrentStructData.EnclosureTable R0", A = "CurrentStructData.RoofAo";
-    const struct { std::string key, value, kept; } cut[] = {{E, "5000", "2000"}, {A, "3.4e38", "6434.208"}};
+    const struct { std::string key, value, kept; } cut[] = {{E, "5000", "2400"}, {A, "3.4e38", "6184.658"}};
     for (const auto& c : cut) {
         SCOPED_TRACE(c.key);
         Boxes().Reset();
@@ -1090,7 +1212,7 @@ TEST_F(DesignFileTest, CorrectionsAndRefusalsNameTheirKeys) {
                                                c.key + " = " + held + " is cut back to " + c.kept + " sq ft.");
     }
     EXPECT_EQ(CStr(Building().EnclosureTable(1, 0, 2)), "12");  // the last file opened: row 0 as saved
-    EXPECT_EQ(CDbl(Building().RoofAo(1)), CDbl(Variant(6434.208f)));
+    EXPECT_EQ(CDbl(Building().RoofAo(1)), CDbl(Variant(6184.658f)));
 
     Chimney();
     const std::string chimney = Save("chimney.brv");
@@ -1328,7 +1450,7 @@ TEST_F(DesignFileTest, TheSizesOfAHillOpenAsTheyWereTyped) {
 TEST_F(DesignFileTest, ASizeOfMoreDigitsThanCStrGivesOpensAsTyped) {
     struct Case {
         int16_t typedIn, savedIn;
-        float H, Lh, x;     // typed, 8 significant digits each
+        float H, Lh, x;     // typed, 8 or 9 significant digits each
         std::string Htext;  // H as written
     } cases[] = {
         {kSIUnits, kSIUnits, 12345.678f, 24691.357f, -1234.5678f, "12345.678"},
@@ -1338,6 +1460,11 @@ TEST_F(DesignFileTest, ASizeOfMoreDigitsThanCStrGivesOpensAsTyped) {
         // Beyond CStr's decimal form: 1.234568E+07 and 1.234568E-05.
         {kSIUnits, kUSUnits, 12345678, 24691357.0f, -1.2345678e-5f, "12345678"},
         {kUSUnits, kSIUnits, 12345678, 24691357.0f, -1.2345678e-5f, "12345678"},
+        // Nine digits: the singles near 10000 lie 1/1024 apart, and the eight digits 10000.062 open as
+        // 10000.0615 (10000 + 63/1024), not 10000.0625 (10000 + 1/16).
+        {kSIUnits, kSIUnits, 10000.0625f, 24691.357f, -1234.5678f, "10000.0625"},
+        {kSIUnits, kUSUnits, 10000.0625f, 24691.357f, -1234.5678f, "10000.0625"},
+        {kUSUnits, kUSUnits, 10000.0625f, 24691.357f, -1234.5678f, "10000.0625"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.typedIn) + " " + std::to_string(c.savedIn) + " " + c.Htext);

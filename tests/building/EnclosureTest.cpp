@@ -16,6 +16,9 @@
 #include "OpeningsByWall.h"
 #include "building/Enclosure.h"
 #include "building/RoofAreas.h"
+#include "model/Codes.h"
+#include "model/claDataFactors.h"
+#include "model/modGlobalVariables.h"
 #include "platform/VbConvert.h"
 #include "platform/VbError.h"
 
@@ -653,6 +656,118 @@ TEST_F(EnclosureRecords, AnEnclosedWingBesideAnOpenMainIsTheEnclosedPart) {
               (std::vector<std::string>{"Wing W1: 0 360", "-", "Wing W2: 0 360", "-", "Wing W3: 0 360", "-",
                                         "Wing W4 behind Main Section: 0 360", "-"}));
     EXPECT_EQ(CSng(b.RoofAg(1)), 900.0f);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// Every wall's gross area nobody entered is the wall from the ground up to its own top as the roof draws
+// it, not only up to the eave. One section 100 ft (W1) by 60 ft (W2), eave 20 ft, the ridge (or the
+// monoslope's high side) along W1, so the roof spans the 60 ft across W2 and W4; rows 0, 2, 4, 6 hold
+// W1..W4:
+//   flat: 100 x 20 = 2000 and 60 x 20 = 1200;
+//   monoslope 6:12, high on W1: W1 100 x (20 + 60 x 6 / 12) = 5000, W3 2000, W2 and W4 the sloped
+//     sides 60 x 20 + 60 x 30 / 2 = 2100;
+//   gable 6:12: W2 and W4 the gable ends 60 x 20 + 60 x 15 / 2 = 1650;
+//   hip 6:12 and 6:12: every wall ends at the eave;
+//   mansard 12:12 rising 6 ft (faces 6 ft deep, a flat top 48 ft wide): W2 and W4 60 x 20 + (60 + 48) x
+//     6 / 2 = 1524;
+//   arch rising 10 ft over the 60 ft: radius (30^2 + 10^2) / 20 = 50 ft, the end walls 60 x 20 and the
+//     segment 50^2 acos(40 / 50) - 40 x 30 = 408.75: 1608.75.
+TEST_F(EnclosureRecords, EveryWallReachesItsOwnTop) {
+    struct Case {
+        const char* name;
+        int16_t shape;
+        double row1, row2;
+        double W1, W2, W3, W4;
+    } cases[] = {
+        {"flat", kFlatRoof, 0, 0, 2000, 1200, 2000, 1200},
+        {"monoslope", kMonoslopeRoof, 6, 0, 5000, 2100, 2000, 2100},
+        {"gable", kGabledRoof, 6, 0, 2000, 1650, 2000, 1650},
+        {"hip", kHippedRoof, 6, 6, 2000, 1200, 2000, 1200},
+        {"mansard", kMansardRoof, 12, 6, 2000, 1524, 2000, 1524},
+        {"arch", kArchedRoof, 10, 0, 2000, 1608.75, 2000, 1608.75},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, c.shape, c.row1, c.row2);
+        b.GetBuildingEnclosureClass();
+        const double tolerance = c.shape == kArchedRoof ? 0.5 : 1e-3;  // the arc is followed in 64 chords
+        EXPECT_NEAR(CDbl(b.EnclosureTable(1, 0, 3)), c.W1, tolerance);
+        EXPECT_NEAR(CDbl(b.EnclosureTable(1, 2, 3)), c.W2, tolerance);
+        EXPECT_NEAR(CDbl(b.EnclosureTable(1, 4, 3)), c.W3, tolerance);
+        EXPECT_NEAR(CDbl(b.EnclosureTable(1, 6, 3)), c.W4, tolerance);
+    }
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// The class the whole walls give (ASCE 7 6.2: open where every wall is at least 80 % open). The
+// monoslope above (walls 5000, 2100, 2000, 2100 sq ft) with openings of 2000, 1200, 2000 and 1200:
+// W1 40 % and W2, W4 57 % open, only W3 100 %. Direction 1: Ao 2000 < 0.8 x 5000, and 2000 <= 1.1 x Aoi
+// (1200 + 2000 + 1200 = 4400): enclosed; direction 3 open, the sides enclosed; no direction meets the
+// partially enclosed test (Ao <= 1.1 Aoi in each): enclosed, where walls up to the eave alone (2000,
+// 1200, 2000, 1200) are every one 100 % open. A pole barn, the gable above with its long sides open (2000
+// of 2000 sq ft each) and clad gable ends with 1200 of their 1650 sq ft open (73 %): enclosed the same
+// way, not open.
+TEST_F(EnclosureRecords, WallsAboveTheEaveClassifyByTheirWholeArea) {
+    struct Case {
+        const char* name;
+        int16_t shape;
+        std::vector<std::string> labels;
+    } cases[] = {
+        {"monoslope", kMonoslopeRoof, {"2", "2", "0", "2"}},
+        {"pole barn", kGabledRoof, {"0", "2", "0", "2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, c.shape, 6);
+        b.GetBuildingEnclosureClass();
+        const float openings[] = {2000, 1200, 2000, 1200};
+        for (int16_t k = 0; k < 4; ++k) b.SetEnclosureTable(1, int16_t(2 * k), 2, Variant(openings[k]));
+        EXPECT_EQ(b.GetBuildingEnclosureClass(), kEnclosed);
+        for (int16_t k = 0; k < 4; ++k) EXPECT_EQ(CStr(b.EnclosureTable(1, int16_t(2 * k), 6)), c.labels[size_t(k)]);
+    }
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// Under a common roof the roof of the building is the one the user laid over the sections, and every
+// wall rises to it. Three flat sections, eave 20 ft, filling 30 by 90 ft: the main section 60 ft (W1) by
+// 30 ft (W2), and two wings 30 ft deep and 15 ft wide side by side over its W2. A common gable of 6 in
+// 12 over them, its ridge along W1 (span 30 ft across, rise 7.5 ft), laid as one rectangle or following
+// the outline (the same roof here):
+//   the roof 30 x 90 x sqrt(1 + (6/12)^2) = 3018.69 sq ft (the sections' own roofs: 2700);
+//   direction 1 the main W1 60 x 20 and a wing's W1 30 x 20: 1800; direction 3 the same;
+//   direction 2 the wings' W2, each 15 x 20 + 15 x 7.5 / 2 = 356.25: 712.5; direction 4 the main W4,
+//     30 x 20 + 30 x 7.5 / 2 = 712.5 (each 600 up to the eave).
+// Openings of 1000 and 400 sq ft in direction 1 (Ao 1400 < 0.8 x 1800) and 1200 in the roof: Ao >
+// 1.1 Aoi = 1320 and Aoi / Agi = 1200 / (1800 + 712.5 + 712.5 + 3018.69) = 0.192 <= 0.2: partially
+// enclosed, where the sections' own roofs and walls up to the eave give 1200 / (1800 + 600 + 600 + 2700)
+// = 0.211: enclosed.
+TEST_F(EnclosureRecords, UnderACommonRoofTheRoofAndTheWallsAreTheCommonRoofs) {
+    for (int16_t method : {0, 1}) {
+        SCOPED_TRACE(method);
+        claDataMainBdg& b = test::NewBuilding(60, 30, 20);
+        test::AttachSection(b, 1, 1, 0, 30, 15, 20, "A");
+        test::AttachSection(b, 1, 1, 15, 30, 15, 20, "B");
+        claDataFactors& f = DataContainer().FactorData();
+        f.SetCommonRoofFlag(1);
+        f.SetCommonRoofMethod(method);
+        claDataSatBdg& roof = f.CommonRoof();
+        roof.SetWallHeight(0, 20);
+        roof.SetRoofShapeIndex(kGabledRoof);
+        roof.SetRoofSlope(0, 1, Variant(6.0));
+        EXPECT_NEAR(CDbl(b.RoofAg(1)), 3018.69, 0.01);
+        const std::vector<std::string> rows = test::OpeningsByWall(b);
+        ASSERT_EQ(rows.size(), 11u);
+        EXPECT_EQ(rows[0], "Main Section W1: 0 1200");
+        EXPECT_EQ(rows[1].substr(rows[1].find(':')), ": 0 600");                             // a wing's W1
+        for (size_t r : {3, 4}) EXPECT_EQ(rows[r].substr(rows[r].find(':')), ": 0 356.25");  // the wings' W2
+        EXPECT_EQ(rows[9], "Main Section W4: 0 712.5");
+        b.SetEnclosureTable(1, 0, 2, Variant(1000.0f));
+        b.SetEnclosureTable(1, 1, 2, Variant(400.0f));
+        b.SetRoofAo(1, Variant(1200.0f));
+        EXPECT_EQ(b.GetBuildingEnclosureClass(), kPartiallyEnclosed);
+        EXPECT_NEAR(CDbl(b.EnclosureTable(1, 0, 5)), 1800 + 712.5 + 712.5 + 3018.69, 0.01);
+        EXPECT_EQ(CStr(b.EnclosureTable(1, 0, 6)), "1");
+    }
     EXPECT_EQ(ErrorCount(), 0u);
 }
 

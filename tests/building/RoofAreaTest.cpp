@@ -1,10 +1,14 @@
 // Roof areas of sections along the roof planes, sq ft.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "CoreFixture.h"
 #include "Designs.h"
 #include "building/RoofAreas.h"
+#include "model/claDataFactors.h"
+#include "model/claDataSatBdg.h"
+#include "model/modGlobalVariables.h"
 
 namespace brv {
 namespace {
@@ -170,6 +174,40 @@ TEST_F(RoofAreaRecords, AnAreaBeyondTheRangeOfASingleIsAnOverflow) {
 TEST_F(RoofAreaRecords, ABuildingTooLargeForItsPlanSumsNoRoof) {
     claDataMainBdg& b = test::NewBuilding(1e30f, 1e30f);
     EXPECT_EQ(roofareas::SumSectRoofAreas(b), 0.0f);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// The gross roof area nobody entered under a common roof is the common roof's own, not the sum of the
+// sections' flat roofs under it. A T plan (TPlanUnderARectangle with a set-back of 5 ft): the main
+// section 40 by 60 ft and a wing 30 by 30 ft, 3300 sq ft of plan, in a rectangle 40 by 90 ft (3600 sq
+// ft) under a common gable of 3 in 12, which lies sqrt(1 + (3/12)^2) = 1.0307764 times its plan along
+// its slopes:
+//   laid as one rectangle (method 0): 3600 x 1.0307764 = 3710.795; with the wing open, less its 900:
+//     2700 x 1.0307764 = 2783.096;
+//   following the outline (method 1): over the plan, 3300 x 1.0307764 = 3401.562; without the open
+//     wing, 2400 x 1.0307764 = 2473.863;
+//   no common roof: the sections' flat roofs, 3300, or 2400 without the open wing.
+TEST_F(RoofAreaRecords, UnderACommonRoofTheRoofIsTheCommonRoof) {
+    const struct {
+        int16_t flag, method;
+        bool wingOpen;
+        double area;
+    } cases[] = {{1, 0, false, 3710.795}, {1, 0, true, 2783.096}, {1, 1, false, 3401.562},
+                 {1, 1, true, 2473.863},  {0, 0, false, 3300.0},  {0, 0, true, 2400.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.flag) + " " + std::to_string(c.method) + (c.wingOpen ? " open" : ""));
+        claDataMainBdg& b = test::TPlanUnderARectangle(5, false);
+        DataContainer().FactorData().SetCommonRoofFlag(c.flag);
+        DataContainer().FactorData().SetCommonRoofMethod(c.method);
+        b.SatCollection.Item(2)->SetEnclosureCheckBoxValue(c.wingOpen ? 1 : 0);
+        EXPECT_NEAR(roofareas::DefaultRoofArea(b), c.area, 0.005);
+        EXPECT_NEAR(CDbl(b.RoofAg(1)), c.area, 0.005);
+        // What this and earlier versions held for a roof nobody entered an area for is the default;
+        // another area is the user's.
+        EXPECT_TRUE(roofareas::IsDefaultRoofArea(b, c.area));
+        EXPECT_TRUE(roofareas::IsDefaultRoofArea(b, c.wingOpen ? 2400 : 3300));
+        EXPECT_FALSE(roofareas::IsDefaultRoofArea(b, 3500));
+    }
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
