@@ -122,8 +122,7 @@ bool claCompClad_MultiSectCalc::GetMultiSectCompCladData(claDataMainBdg& Rec) {
     componentLeftOut_ = false;
     notComputed_.clear();
     bdg_ = &Rec;
-    commonRoofOverhangs_.reset();
-    topWalls_.reset();
+    roofOverhangs_.reset();
     RowCounter = 0;
     lastBlank_ = false;
     bool valid = false;
@@ -258,39 +257,34 @@ claDataSatBdg& claCompClad_MultiSectCalc::WallOwner(int16_t wall, int16_t& index
     return owner;
 }
 
-// A roof overhangs where it reaches beyond a wall (RoofOverhangsWall, the rule the MWFRS rows take):
-// a section's roof past one of its walls that carries its top (a wall of the outline, or a face above a
-// lower roof or behind an open section: TopWalls), the common roof past one of the walls of the plan's
-// outline. A wall inside the building, against a neighbour that covers it, has no roof edge.
+// A roof overhangs where it reaches beyond a wall that carries its top, as the faces answer it
+// (WallFace::Overhang, the answer the MWFRS rows take): a section's roof past one of its walls (a wall of
+// the outline, or a face above a lower roof or behind an open section), the common roof past any wall of
+// the plan's outline. A wall inside the building, against a neighbour that covers it, has no roof edge.
+// A wall of the outline the user left out of the loads keeps its roof edge: the roof still reaches
+// beyond it, so its overhang is asked of the faces' own rule (RoofOverhangsWall).
 bool claCompClad_MultiSectCalc::HasOverhang(claDataSatBdg& sect) {
-    if (!sect.IsCommonRoof()) {
-        claDataMainBdg& b = *bdg_;
-        if (!topWalls_) {
-            topWalls_.emplace(size_t(b.SatCollection.Count()) + 1, std::array<bool, 4>{});
-            for (int16_t w = 0; w < b.WallListCount(2); ++w) {
-                const int16_t owner = b.WallList(2, w, 1), code = b.WallList(2, w, 0);
-                if (owner >= 1 && size_t(owner) < topWalls_->size() && code >= 0 && code <= 3)
-                    (*topWalls_)[size_t(owner)][size_t(code)] = true;
-            }
-            for (const WallFace& f : ListWallFaces(b))
-                if (f.CarriesTop) (*topWalls_)[size_t(f.Section)][size_t(f.Wall)] = true;
+    claDataMainBdg& b = *bdg_;
+    // The outline is the run's: the answers hold for every component of the run.
+    if (!roofOverhangs_) {
+        roofOverhangs_.emplace(size_t(b.SatCollection.Count()) + 1, false);
+        auto mark = [&](int16_t owner) {
+            if (owner >= 1 && size_t(owner) < roofOverhangs_->size()) (*roofOverhangs_)[size_t(owner)] = true;
+        };
+        for (const WallFace& f : ListWallFaces(b))
+            if (f.Overhang) mark(f.Section);
+        for (int16_t w = 0; w < b.WallListCount(2); ++w) {
+            const int16_t owner = b.WallList(2, w, 1), code = b.WallList(2, w, 0);
+            if (CBool(b.WallCheckList(w, 1)) || owner < 1 || owner > b.SatCollection.Count() || code < 0 || code > 3)
+                continue;
+            if (RoofOverhangsWall(b, *b.SatCollection.Item(owner), code)) mark(owner);
         }
-        for (size_t k = 1; k < topWalls_->size(); ++k) {
-            if (b.SatCollection.Item(long(k)).get() != &sect) continue;
-            for (int16_t w = 0; w <= 3; ++w)
-                if ((*topWalls_)[k][size_t(w)] && RoofOverhangsWall(sect, w)) return true;
-            return false;
-        }
-        return false;
     }
-    // The outline is the run's: the answer holds for every component of the run.
-    if (!commonRoofOverhangs_) {
-        claDataMainBdg& b = *bdg_;
-        commonRoofOverhangs_ = false;
-        for (int16_t w = 0; w < b.WallListCount(2) && !*commonRoofOverhangs_; ++w)
-            commonRoofOverhangs_ = RoofOverhangsWall(*b.SatCollection.Item(b.WallList(2, w, 1)), b.WallList(2, w, 0));
-    }
-    return *commonRoofOverhangs_;
+    if (sect.IsCommonRoof())
+        return std::find(roofOverhangs_->begin(), roofOverhangs_->end(), true) != roofOverhangs_->end();
+    for (size_t k = 1; k < roofOverhangs_->size(); ++k)
+        if (b.SatCollection.Item(long(k)).get() == &sect) return (*roofOverhangs_)[k];
+    return false;
 }
 
 std::optional<double> claCompClad_MultiSectCalc::ArchRiseOverSpan(claDataSatBdg& sect) {

@@ -23,7 +23,6 @@
 // theta of the roof figures is the angle of the plane of the roof the component lies on: each plane
 // of a hipped roof takes its own slope, and every row of a hipped section names the roof-grid row of
 // its slope in column 19, for the calculators of a double-clicked cell.
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -161,9 +160,9 @@ private:
     claCompClad_Factors& CCFactors();
 
     claDataMainBdg* bdg_ = nullptr;
-    std::optional<bool> commonRoofOverhangs_;  // HasOverhang of the common roof, once a run
-    // By SatCollection index, the walls W1..W4 of each section that carry its top, once a run.
-    std::optional<std::vector<std::array<bool, 4>>> topWalls_;
+    // By SatCollection index, whether the section's roof overhangs a wall that carries its top (HasOverhang),
+    // once a run.
+    std::optional<std::vector<bool>> roofOverhangs_;
     std::unique_ptr<claMWFRS_Factors> factors_;
     std::unique_ptr<claCompClad_Factors> ccFactors_;
     units::DisplayUnits units_;
