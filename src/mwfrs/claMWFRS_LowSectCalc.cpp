@@ -390,7 +390,8 @@ void claMWFRS_LowSectCalc::Overhangs98(Block& b, int16_t wall, const char* zone1
         for (const char* zone : {zone1, zone2}) {
             const int16_t z = caseB ? ZoneIndex(kCaseBZones, zone) : ZoneIndex(kCaseAZones, zone);
             bool ok = true;
-            const float GCpf = Factors().LowRiseCp(caseB ? 1 : 0, z, claMWFRS_Factors::LowRiseAngle(b.theta, !normal), &ok);
+            const float GCpf =
+                Factors().LowRiseCp(caseB ? 1 : 0, z, claMWFRS_Factors::LowRiseAngle(b.theta, !normal), &ok);
             Check(ok);
             MWFRSRow row = OverhangRow(b.units, label, std::string("OH Top ") + zone, b.h, b.qh, GCpf);
             row.Set(kLowCode, Variant(static_cast<int16_t>(z + (caseB ? kLowCaseBOffset : 0))));
@@ -460,7 +461,8 @@ void claMWFRS_LowSectCalc::Calcs_Overhangs_02(Block& b, int16_t zone, int16_t wa
 void claMWFRS_LowSectCalc::Calcs_Overhangs_02Pair(Block& b, int16_t roofZone, int16_t wall) {
     Trap(b.longitudinal ? "Calcs_Overhangs_02Long" : "Calcs_Overhangs_02Trans", [&] {
         bool ok = true;
-        const float GCpf = Factors().LowRiseCp_02(roofZone, claMWFRS_Factors::LowRiseAngle(b.theta, b.longitudinal), &ok);
+        const float GCpf =
+            Factors().LowRiseCp_02(roofZone, claMWFRS_Factors::LowRiseAngle(b.theta, b.longitudinal), &ok);
         Check(ok);
         const std::string label = std::to_string(RealWall(b, wall));
         MWFRSRow top = OverhangRow(b.units, label, std::string("OH Top ") + kZones02[roofZone], b.h, b.qh, GCpf);
