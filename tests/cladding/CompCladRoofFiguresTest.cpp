@@ -50,7 +50,10 @@ TEST_F(CompCladRoofFigures, AMansardWhoseFacesMeetAtMidSpanHasNoFlatTop) {
         Component("Deck", 1, 0, 2, 10);
         ASSERT_TRUE(RunCC());
         EXPECT_EQ(GCpOf("3", 1), c.zone3);
-        EXPECT_EQ(cladding::CompCladNotes(Bdg()).empty(), !c.flatTop);
+        bool flatTopNote = false;
+        for (const std::string& note : cladding::CompCladNotes(Bdg()))
+            flatTopNote = flatTopNote || note.find("mansard's flat top") != std::string::npos;
+        EXPECT_EQ(flatTopNote, c.flatTop);
     }
 }
 

@@ -211,12 +211,14 @@ TEST_F(ReportTablePagesTest, EnclosureTableFollowsTheDesignChangedAfterTheOpenin
     b.MainBuildSect->SetRoofSlope(0, 1, Variant(12));
     PrintOnly(ReportPage::Enclosure);
     EXPECT_EQ(ErrorCount(), 0u);
-    // Direction 1: Agi = the other walls 60 x 20 + 100 x 20 + 60 x 20 = 4400 sq ft plus the roof,
-    // 2 x 100 x sqrt(30^2 + 30^2) = 8485.3 sq ft (rise 12/12 x 30 ft over the half span of 30 ft).
-    EXPECT_NE(TextAt(Printed(), "12885.3", 5950, 2825), nullptr);
-    // Direction 2: Aoi = the 100 sq ft of direction 1; Agi = 2000 + 2000 + 1200 + 8485.3.
+    // Direction 1: Agi = the other walls, each up to its own top: the gable ends 60 x 20 + 60 x 30 / 2
+    // = 2100 sq ft each (the ridge 30 ft over the eave), the eave wall 100 x 20 = 2000, so 6200 sq ft,
+    // plus the roof, 2 x 100 x sqrt(30^2 + 30^2) = 8485.3 sq ft (rise 12/12 x 30 ft over the half span
+    // of 30 ft): 14685.3.
+    EXPECT_NE(TextAt(Printed(), "14685.3", 5950, 2825), nullptr);
+    // Direction 2: Aoi = the 100 sq ft of direction 1; Agi = 2000 + 2000 + 2100 + 8485.3.
     EXPECT_NE(TextAt(Printed(), "100.0", 4850, 3425), nullptr);
-    EXPECT_NE(TextAt(Printed(), "13685.3", 5950, 3425), nullptr);
+    EXPECT_NE(TextAt(Printed(), "14585.3", 5950, 3425), nullptr);
 
     // Then the section marked open: none of its walls takes openings, and the page is no longer
     // offered.
