@@ -34,6 +34,23 @@ struct Triangle {
     float x, y, angle;
 };
 
+// The extent of the drawing's roof outline (type-1 points, twips); all 0 when it has no point.
+struct Extent {
+    float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+};
+Extent RoofOutlineExtent(claDataMainBdg& b) {
+    Extent e;
+    const int16_t count = b.PointCoordsListCount(1);
+    for (int16_t i = 0; i < count; ++i) {
+        const float x = b.PointCoordsList(1, i, 0), y = b.PointCoordsList(1, i, 1);
+        e.xmin = i == 0 ? x : std::min(e.xmin, x);
+        e.xmax = i == 0 ? x : std::max(e.xmax, x);
+        e.ymin = i == 0 ? y : std::min(e.ymin, y);
+        e.ymax = i == 0 ? y : std::max(e.ymax, y);
+    }
+    return e;
+}
+
 }  // namespace
 
 void claDrawComposite::DrawComposite(Surface& frm, const std::string& dstName, claDataMainBdg& Rec, float Max_X,
@@ -196,16 +213,9 @@ void claDrawComposite::DrawWall(const WallFace& face) {
 std::vector<claDrawComposite::ReachEdge> claDrawComposite::ReachEdges(const std::vector<WallFace>& faces) const {
     std::vector<ReachEdge> edges;
     claDataMainBdg& b = *BldgData;
-    const int16_t count = b.PointCoordsListCount(1);
-    if (count <= 0) return edges;
-    float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
-    for (int16_t i = 0; i < count; ++i) {
-        const float x = b.PointCoordsList(1, i, 0), y = b.PointCoordsList(1, i, 1);
-        xmin = i == 0 ? x : std::min(xmin, x);
-        xmax = i == 0 ? x : std::max(xmax, x);
-        ymin = i == 0 ? y : std::min(ymin, y);
-        ymax = i == 0 ? y : std::max(ymax, y);
-    }
+    if (b.PointCoordsListCount(1) <= 0) return edges;
+    const Extent extent = RoofOutlineExtent(b);
+    const float xmin = extent.xmin, xmax = extent.xmax, ymin = extent.ymin, ymax = extent.ymax;
     for (const WallFace& f : faces) {
         if (f.WallIndex < 0 || !(f.Reach > 0)) continue;
         const Segment w = WallOnDrawing(f.WallIndex);
@@ -514,16 +524,8 @@ void claDrawComposite::DrawCommonRoofLines() {
             t.SetForeColor(vb3DHighlight);
         }
 
-        claDataMainBdg& b = *BldgData;
-        const int16_t count = b.PointCoordsListCount(1);
-        float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
-        for (int16_t i = 0; i < count; ++i) {
-            const float x = b.PointCoordsList(1, i, 0), y = b.PointCoordsList(1, i, 1);
-            xmin = i == 0 ? x : std::min(xmin, x);
-            xmax = i == 0 ? x : std::max(xmax, x);
-            ymin = i == 0 ? y : std::min(ymin, y);
-            ymax = i == 0 ? y : std::max(ymax, y);
-        }
+        const Extent extent = RoofOutlineExtent(*BldgData);
+        const float xmin = extent.xmin, xmax = extent.xmax, ymin = extent.ymin, ymax = extent.ymax;
         const float Wd = xmax - xmin, H = ymax - ymin, xc = (xmin + xmax) / 2, yc = (ymin + ymax) / 2;
         const int16_t shape = roof.RoofShapeIndex();
         const bool ridge1 = roof.RidgeDirect() % 2 == 1;  // 2 and 3 run as 0 and 1
