@@ -416,9 +416,15 @@ float claCompClad_Factors::GCpArchedRoof(int16_t ZoneIndex, float Rise, float Sp
                 v = gable(1, theta);
                 break;
             }
-            case 4: {  // chord slope from springing to crown
-                const auto theta = static_cast<float>(roofslope::DegreesOfGradient(VbDiv(Rise, Span / 2)));
-                v = gable(2, theta);
+            case 4: {
+                // Figure 6-8's note 4 takes the perimeter at the slope of the springing line; zone 3 also
+                // keeps its value at the chord slope from springing to crown, which the rows took before.
+                // Each sign takes the more severe of the two, so that neither falls below the figure: the
+                // springing slope gives the larger positive value, the chord slope the larger suction.
+                const auto chord = static_cast<float>(roofslope::DegreesOfGradient(VbDiv(Rise, Span / 2)));
+                const auto springing = static_cast<float>(factors::ArchedRoofAngle(r));
+                const double a = gable(2, chord), b = gable(2, springing);
+                v = PosNegFlag == 0 ? std::max(a, b) : std::min(a, b);
                 break;
             }
             default: good = false; return 0;

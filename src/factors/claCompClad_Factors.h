@@ -106,8 +106,9 @@ public:
                         int16_t ParapetFlag, int16_t HipFlag, bool* ok = nullptr);
     // Arched roofs: ZoneIndex 0, 1, 2 = zone 1 in the windward quarter, centre half, leeward quarter
     // (0.87 times the MWFRS Cp; where the windward quarter has two, the positive case takes the greater
-    // and the negative case the lesser); 3 = zone 2, 4 = zone 3 (the gable values at the arch's slope, at
-    // most 45 degrees). GroundSpringFlag 1: the arch springs from ground level.
+    // and the negative case the lesser); 3 = zone 2, 4 = zone 3 (the gable values at the springing
+    // slope, zone 3 the more severe of those at the springing and the chord slope, at most 45 degrees).
+    // GroundSpringFlag 1: the arch springs from ground level.
     float GCpArchedRoof(int16_t ZoneIndex, float Rise, float Span, int16_t PosNegFlag, float& Area, float H,
                         int16_t GroundSpringFlag, bool* ok = nullptr);
     // Flat stepped roofs: ZoneIndex 0..2 upper roof zones 1..3, 3..5 lower roof zones 1..3, 6 the face
