@@ -72,17 +72,26 @@ void WriteMinimumLoad(MWFRSTableWriter& writer, claCurrentStruct& table, int16_t
         }
         close();
     } else {
-        double windward = 0, height = 0, leeward = 0;
-        int leewardRows = 0;
-        double below = 0;  // the top of the band under the next windward row of the same wall
+        // Each windward face's pressure averaged over its height (a run of windward rows), and each
+        // leeward row. A building of one section has one of each. Of several faces the least windward
+        // mean and the least leeward suction are summed: the load over the whole projected area is a mean
+        // of the faces' loads, never under that sum, so the note is never missed where it governs.
+        std::vector<double> windwardMeans, leewards;
+        double windward = 0, height = 0;
+        double below = 0;  // the top of the band under the next windward row of the same face
         bool inWall = false;
+        auto closeFace = [&] {
+            if (height > 0) windwardMeans.push_back(windward / height);
+            windward = height = 0;
+            below = 0;
+            inWall = false;
+        };
         for (int16_t r = 0; r < writer.Index(); ++r) {
             const Variant kind = cell(RowKind, r);
             const double k = IsNumeric(kind) ? CDbl(kind) : 0;
             const std::optional<double> p = Shown(cell(ExtPresText, r));
             const std::optional<double> z = Shown(cell(HeightText, r));
             if (k == double{kKindWindwardWall} && p && z) {
-                if (!inWall) below = 0;
                 if (*z > below) {
                     windward += *p * (*z - below);
                     height += *z - below;
@@ -91,13 +100,13 @@ void WriteMinimumLoad(MWFRSTableWriter& writer, claCurrentStruct& table, int16_t
                 inWall = true;
                 continue;
             }
-            inWall = false;
-            if (k == double{kKindLeewardWall} && p) {
-                leeward += -*p;
-                ++leewardRows;
-            }
+            if (inWall) closeFace();
+            if (k == double{kKindLeewardWall} && p) leewards.push_back(-*p);
         }
-        if (height > 0 && leewardRows > 0) sums.push_back({"", windward / height, leeward / leewardRows});
+        closeFace();
+        if (!windwardMeans.empty() && !leewards.empty())
+            sums.push_back({"", *std::min_element(windwardMeans.begin(), windwardMeans.end()),
+                            *std::min_element(leewards.begin(), leewards.end())});
     }
     const double least = factors::MinimumPressure(sysofUnits);
     bool governs = false;

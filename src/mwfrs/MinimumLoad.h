@@ -23,9 +23,10 @@ bool IsMinimumLoadNote(const std::string& text);
 // the minimum governs, writes its note (MWFRSTableWriter::Note). The horizontal pressure is taken from
 // the external pressures of the rows, as shown (display units; the minimum in the units of
 // `sysofUnits`):
-// - all heights (one or several sections): the windward walls' pressures averaged over their heights
-//   (each row stands for the band from the height of the row before it, or the ground, up to its own)
-//   plus the mean magnitude of the leeward walls' pressures;
+// - all heights: each windward face's pressures averaged over its height (each row stands for the band
+//   from the height of the row before it, or the ground, up to its own), the least of these plus the
+//   least magnitude of the leeward rows' pressures (of one section, its windward and its leeward wall;
+//   of several, never more than the mean over the projected area, so no governing minimum is missed);
 // - low-rise (`lowRise`): for each load case of the table (transverse and longitudinal, or ASCE 7-98
 //   cases A and B), the wall of the positive GCpf (zone 1, or zone 5 of ASCE 7-98 case B) less the wall
 //   opposite it, in the zones away from the corners, each as the figure gives them.
