@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "factors/LoadRules.h"
+#include "model/Heights.h"
 
 namespace brv::mwfrs {
 
@@ -51,8 +52,6 @@ void HorizontalLoad::Face(const FaceOutline& outline) {
     FaceRows f;
     f.Outline = Simplified(outline);
     HeightRange(f.Outline, f.Low, f.High);
-    f.Eave = f.High;
-    for (const ProfilePoint& p : f.Outline) f.Eave = std::min(f.Eave, p.top);
     faces_.push_back(std::move(f));
 }
 
@@ -220,8 +219,11 @@ bool HorizontalLoad::WallsAcross(CaseLoads& c) const {
     return true;
 }
 
-// The heights where a row, a face, a parapet or a roof that rises or falls along the wind begins or ends.
-std::vector<double> HorizontalLoad::BandHeights(const std::vector<Taken>& taken) const {
+// The heights where a row, a face, a parapet or a roof that rises or falls along the wind begins or ends,
+// and the building's levels within them. Heights that are one (SameHeight: a height held in single
+// precision beside the same computed in double) are one band edge, a level's own where one is a level.
+std::vector<double> HorizontalLoad::BandHeights(const std::vector<Taken>& taken,
+                                                const std::vector<double>& levels) const {
     std::vector<double> heights;
     for (const FaceRows& f : faces_) {
         heights.push_back(f.Low);
@@ -240,9 +242,25 @@ std::vector<double> HorizontalLoad::BandHeights(const std::vector<Taken>& taken)
     }
     heights.erase(std::remove_if(heights.begin(), heights.end(), [](double z) { return !std::isfinite(z); }),
                   heights.end());
-    std::sort(heights.begin(), heights.end());
-    heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
-    return heights;
+    if (heights.empty()) return heights;
+    const auto [low, high] = std::minmax_element(heights.begin(), heights.end());
+    std::vector<std::pair<double, bool>> edges;  // a height, and whether it is a level
+    for (double z : heights) edges.emplace_back(z, false);
+    for (double z : levels)
+        if (z >= *low && z <= *high) edges.emplace_back(z, true);
+    std::sort(edges.begin(), edges.end());
+    std::vector<double> out;
+    bool level = false;
+    for (const auto& [z, isLevel] : edges) {
+        if (!out.empty() && SameHeight(out.back(), z)) {
+            if (isLevel && !level) out.back() = z;
+            level = level || isLevel;
+            continue;
+        }
+        out.push_back(z);
+        level = isLevel;
+    }
+    return out;
 }
 
 // Each face's rows and each parapet on the bands they reach: a windward row from the row before it (the
@@ -258,6 +276,7 @@ void HorizontalLoad::LoadWallsAndParapets(const std::vector<double>& heights, do
             (windward ? bands[k].Windward : bands[k].Leeward) += psf * m.Area;
             bands[k].Moment += psf * m.Height;
             bands[k].Across += psf * (m.Across - centre * m.Area);
+            bands[k].AcrossMoment += psf * (m.Mixed - centre * m.Height);
         }
     };
     for (const FaceRows& f : faces_) {
@@ -292,6 +311,7 @@ void HorizontalLoad::LoadRoofs(const std::vector<double>& heights, const std::ve
                 b.Leeward += psf * s.Fall.Area;
                 b.Moment += psf * (s.Rise.Height + s.Fall.Height);
                 b.Across += psf * (s.Rise.Across + s.Fall.Across - centre * (s.Rise.Area + s.Fall.Area));
+                b.AcrossMoment += psf * (s.Rise.Mixed + s.Fall.Mixed - centre * (s.Rise.Height + s.Fall.Height));
             }
     }
 }
@@ -310,12 +330,12 @@ void HorizontalLoad::ProjectedAreas(const std::vector<double>& heights, std::vec
     }
 }
 
-CaseLoads HorizontalLoad::Cases() const {
+CaseLoads HorizontalLoad::Cases(const std::vector<double>& levels) const {
     CaseLoads c;
     if (!WallsAcross(c)) return c;
     std::vector<Taken> taken;
     for (const RoofRows& roof : roofs_) taken.push_back(Take(roof, true, &c.Choices));
-    const std::vector<double> heights = BandHeights(taken);
+    const std::vector<double> heights = BandHeights(taken, levels);
     if (heights.size() < 2) return c;
 
     // bands[k] lies between heights[k - 1] and heights[k].
@@ -329,14 +349,6 @@ CaseLoads HorizontalLoad::Cases() const {
     ProjectedAreas(heights, bands);
     for (size_t k = 1; k < bands.size(); ++k)
         if (bands[k].Area > 0 || bands[k].Force() != 0) c.Bands.push_back(bands[k]);
-
-    // The levels: the heights of the windward rows within their face up to its eave (where bands divide).
-    for (const FaceRows& f : faces_)
-        for (const RowPressure& r : f.Windward)
-            if (std::isfinite(r.Z) && r.Z > f.Low && r.Z <= std::min(f.High, f.Eave) && r.Z > 0)
-                c.Levels.push_back(r.Z);
-    std::sort(c.Levels.begin(), c.Levels.end());
-    c.Levels.erase(std::unique(c.Levels.begin(), c.Levels.end()), c.Levels.end());
     return c;
 }
 

@@ -37,12 +37,14 @@ namespace brv::mwfrs {
 // the projected area (sq ft) and, under the full pressures, the downwind forces (lbf) of the surfaces
 // facing the wind (windward walls and parapets, roof rises) and of those facing away (leeward walls and
 // parapets, roof falls), their moment about the ground (ft-lbf) and about the line across the wind at
-// the building's centre (ft-lbf, positive where the force stands toward larger plan coordinates).
+// the building's centre (ft-lbf, positive where the force stands toward larger plan coordinates), and the
+// moment about the ground of that moment (ft ft-lbf: the sum of F d z over the surfaces), so that the
+// torsion of each surface can be shared between two heights by its own centroid.
 struct CaseBand {
     double Bottom = 0, Top = 0;
     double Area = 0;
     double Windward = 0, Leeward = 0;
-    double Moment = 0, Across = 0;
+    double Moment = 0, Across = 0, AcrossMoment = 0;
     double Force() const { return Windward + Leeward; }
 };
 // Where the figure gives a roof two values, the one the load cases take: of a part's two coefficients
@@ -56,11 +58,8 @@ struct RoofChoice {
 };
 struct CaseLoads {
     std::vector<CaseBand> Bands;  // from the ground up
-    // ft: the heights the windward faces' rows stand at up to each face's eave (the lowest of its top), from
-    // the lowest up: the levels a frame model takes the wind at.
-    std::vector<double> Levels;
-    double B = 0;       // ft: the walls' extent across the wind
-    double Centre = 0;  // ft: its centre (plan coordinate across the wind)
+    double B = 0;                 // ft: the walls' extent across the wind
+    double Centre = 0;            // ft: its centre (plan coordinate across the wind)
     std::vector<RoofChoice> Choices;
 };
 
@@ -107,8 +106,9 @@ public:
     Verdict Decide() const;
 
     // The load cases' account of the direction: its bands between the heights where a row, a face, a
-    // parapet or a roof begins or ends, with the roof's readings of largest load.
-    CaseLoads Cases() const;
+    // parapet or a roof begins or ends, or a level of the building stands (ft: `levels`, so that no band
+    // reaches across a level), with the roof's readings of largest load.
+    CaseLoads Cases(const std::vector<double>& levels) const;
 
 private:
     struct RowPressure {
@@ -119,7 +119,6 @@ private:
     struct FaceRows {
         FaceOutline Outline;
         double Low = 0, High = 0;
-        double Eave = 0;  // ft: the lowest of its top, where a gable end or a side wall under a slope begins
         std::vector<RowPressure> Windward, Leeward;
     };
     struct ParapetRow {
@@ -148,7 +147,7 @@ private:
     // The steps of Cases(): the walls' extent across the wind; the heights the bands lie between; the
     // loads of the faces and parapets, and of the roofs, on the bands; the projected area of each band.
     bool WallsAcross(CaseLoads& c) const;
-    std::vector<double> BandHeights(const std::vector<Taken>& taken) const;
+    std::vector<double> BandHeights(const std::vector<Taken>& taken, const std::vector<double>& levels) const;
     void LoadWallsAndParapets(const std::vector<double>& heights, double centre, std::vector<CaseBand>& bands) const;
     void LoadRoofs(const std::vector<double>& heights, const std::vector<Taken>& taken, double centre,
                    std::vector<CaseBand>& bands) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -64,14 +65,15 @@ std::string BNote(const Results& r, int16_t first, const units::DisplayUnits& u)
     if (d.Bands.empty()) return "";
     const std::string ft = u.Metric ? " m" : " ft";
     std::string note;
-    if (std::fabs(d.B - d.GustB) > 1e-3) {
+    const std::string B = Format(d.B * u.LengthFactor, u.HeightPattern),
+                      gustB = Format(d.GustB * u.LengthFactor, u.HeightPattern);
+    if (B != gustB) {
         const bool eq621 = d.Rule == EccentricityRule::Eq621 || d.Rule == EccentricityRule::Eq621NotBelowRigid;
-        note = AxisDirections(first) + ": e" + (eq621 ? " and Eq. 6-21's eQ take" : " takes") +
-               " B = " + Format(d.B * u.LengthFactor, u.HeightPattern) + ft +
+        note = AxisDirections(first) + ": e" + (eq621 ? " and Eq. 6-21's eQ take" : " takes") + " B = " + B + ft +
                ", the extent of the enclosed walls across the wind; the gust factor's Q" +
                (d.Rule == EccentricityRule::Rigid ? "" : " and R") + " take" +
-               (d.Rule == EccentricityRule::Rigid ? "s" : "") +
-               " B = " + Format(d.GustB * u.LengthFactor, u.HeightPattern) + ft + ", the plan's outline in whole feet.";
+               (d.Rule == EccentricityRule::Rigid ? "s" : "") + " B = " + gustB + ft +
+               ", the plan's outline in whole feet.";
     }
     if (d.MainOpen) {
         if (!note.empty())
@@ -115,14 +117,17 @@ std::vector<std::string> Notes(const Results& r, const units::DisplayUnits& u) {
         if (std::string note = BNote(r, first, u); !note.empty()) notes.push_back(std::move(note));
     notes.push_back(
         "MT about the building's centre: case 1 F d; case 2 0.75 F (d +/- e), shown as the part of d (+ turning "
-        "wall 3 toward wall 4) +/- the part of e, e + or -, whichever is more severe; case 3 0.75 F d of both axes "
-        "together; case 4 0.563 F (d +/- e) of both axes together. Cases 2 and 3 take 0.75 F, case 4 0.563 F.");
+        "wall 3 toward wall 4) +/- the part of e, e + or -, whichever is more severe (-/+ where the force acts "
+        "against the wind: its part of e turns the other way); case 3 0.75 F d of both axes together; case 4 "
+        "0.563 F (d +/- e) of both axes together. Cases 2 and 3 take 0.75 F, case 4 0.563 F.");
     notes.push_back(
-        "Levels: the ground and the heights of the direction's windward rows. Each band's force goes to the two "
-        "levels that bound it, shared by the lever rule about its z of F, and its torsions with it, so that the "
-        "base shear and overturning moment are kept; what stands above the highest level goes to that level "
-        "whole, its arm above it named. At a level, case 3 takes 0.75 F of each axis with 0.75 F d of each (the "
-        "part of d of case 2's MT).");
+        "Levels: the building's, the same in every direction: the ground, each wall's top (the eaves, a "
+        "monoslope's high wall) and the heights of the height list up to the highest wall top. Enter the floors "
+        "in the height list to get the forces at the floors. Each band's force goes to the two levels that bound "
+        "it, shared by the lever rule about its z of F, and its torsions with it, each surface's about its own "
+        "centroid, so that the base shear, overturning moment and torsion are kept; what stands above the "
+        "highest level goes to that level whole, its arm above it named. At a level, case 3 takes 0.75 F of each "
+        "axis with 0.75 F d of each (the part of d of case 2's MT).");
     // Where the figure gives a roof two values, the one taken, direction by direction.
     for (int16_t k = 0; k < 4; ++k)
         for (const RoofValue& v : r.Directions[size_t(k)].RoofValues) {
@@ -156,8 +161,9 @@ std::vector<std::string> Notes(const Results& r, const units::DisplayUnits& u) {
 // A torsion about the building's centre as its part from forces standing off the centre and its part of
 // F e: "a +/- b", or "+/- b" where the forces stand at the centre.
 std::string Torsion(const Shown& s, double offset, double eccentric) {
-    // e is + or -: its part is a magnitude, whichever way the force acts.
-    const std::string e = "+/- " + s.Moment(std::fabs(eccentric));
+    // e is + or -, the same for the whole building: the part of a force that acts against the wind turns
+    // the other way ("-/+"), so that the parts of the levels and bands add up to the total's.
+    const std::string e = (eccentric < 0 ? "-/+ " : "+/- ") + s.Moment(std::fabs(eccentric));
     if (std::fabs(offset) <= 1e-9 * std::max(1.0, std::fabs(eccentric))) return e;
     return s.Moment(offset) + " " + e;
 }
@@ -185,6 +191,63 @@ std::vector<Band> ShownBands(const Direction& d, const units::DisplayUnits& u) {
 std::string LengthUnit(const units::DisplayUnits& u) { return u.Metric ? " m" : " ft"; }
 std::string ForceUnit(const units::DisplayUnits& u) { return u.Metric ? " kN" : " kip"; }
 std::string MomentUnit(const units::DisplayUnits& u) { return u.Metric ? " kN-m" : " kip-ft"; }
+
+// A direction's levels as the table shows them (LevelsOf): a level whose height reads as its neighbour's
+// below in the digits of the unit in force joins it, as bands do, so that no two rows show one height.
+std::vector<Level> ShownLevels(const Levels& at, const units::DisplayUnits& u) {
+    std::vector<Level> shown;
+    for (const Level& l : at.At) {
+        if (!shown.empty() && u.Height(static_cast<float>(shown.back().z)) == u.Height(static_cast<float>(l.z))) {
+            shown.back().Force += l.Force;
+            shown.back().Offset += l.Offset;
+            continue;
+        }
+        shown.push_back(l);
+    }
+    return shown;
+}
+
+// Whether a band's z of F and d are shown: they are where its force stands within the band and within the
+// building's width; a band that carries no force, or whose parts cancel so that their resultant would
+// stand outside, shows neither.
+bool ShowsCentroid(const Band& b) {
+    if (BandForce(b) == 0) return false;
+    const double z = Centroid(b), tol = 1e-6 * std::max(1.0, b.Top);
+    return z >= b.Bottom - tol && z <= b.Top + tol;
+}
+bool ShowsOffset(const Direction& d, const Band& b) {
+    return BandForce(b) != 0 && std::fabs(Offset(b)) <= d.B / 2 * (1 + 1e-6) + 1e-9;
+}
+
+// The value a text of the table reads (a number as Format writes it).
+double ReadBack(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+
+// The row naming what stands above the highest level: its force and its arm over the level, written with
+// the digits that make the force shown times the arm shown the moment shown (the force in more digits than
+// the table's where its own would not), and the overturning moment as the levels' F z and that moment.
+std::string AboveRow(const Shown& s, const Levels& at, const std::string& top, bool axisX, double overturning) {
+    const units::DisplayUnits& u = s.u;
+    const std::string M = s.Moment(at.AboveMoment);
+    std::string text = "Above " + top + ": case 1 F ";
+    if (ReadBack(s.Force(at.Above)) != 0) {
+        const std::string forcePattern = u.LoadForcePattern;
+        const double F = u.LoadCaseForce(at.Above), arm = at.Arm * u.LengthFactor;
+        std::string shownF = s.Force(at.Above), shownArm = Format(arm, "###0.0");
+        bool found = false;
+        for (int armDigits = 1; armDigits <= 3 && !found; ++armDigits)
+            for (int more = 0; more <= 2 && !found; ++more) {
+                const std::string a = Format(arm, "###0." + std::string(size_t(armDigits), '0'));
+                const std::string f = Format(F, forcePattern + std::string(size_t(more), '0'));
+                if (Format(ReadBack(f) * ReadBack(a), u.LoadMomentPattern) == M) shownF = f, shownArm = a, found = true;
+            }
+        text += shownF + ForceUnit(u) + " acting " + shownArm + LengthUnit(u) + " above it";
+    } else {
+        text += s.Force(at.Above) + ForceUnit(u) + " with a moment of " + M + MomentUnit(u) + " about it";
+    }
+    return text + ", taken at " + top + " whole; " + (axisX ? "MX" : "MY") + " = sum F z " +
+           (ReadBack(M) < 0 ? "- " + s.Moment(-at.AboveMoment) : "+ " + M) + " = " + s.Moment(overturning) +
+           MomentUnit(u) + ".";
+}
 
 // The cells of the cases' forces and torsions of a force F (lbf) with its torsions of d and of e (ft-lbf)
 // under the full pressures: case 1 F and F d, cases 2 and 3 0.75 F with case 2's 0.75 F (d +/- e), case 4
@@ -230,9 +293,12 @@ Table LoadCaseTable(const Results& r, HeadingUse use, int16_t sysofUnits) {
                              LengthUnit(u) + ", e = " + s.Length(d.e) + LengthUnit(u));
         for (const Band& b : ShownBands(d, u)) {
             const double F = BandForce(b);
-            std::vector<std::string> row = {u.Band(b.Bottom, b.Top), s.Pressure(b.PW),
-                                            s.Pressure(b.PL),        s.Length(b.Area / (b.Top - b.Bottom)),
-                                            s.Length(b.Offset),      s.Length(b.Centroid)};
+            std::vector<std::string> row = {u.Band(static_cast<float>(b.Bottom), static_cast<float>(b.Top)),
+                                            s.Pressure(b.PW),
+                                            s.Pressure(b.PL),
+                                            s.Length(b.Area / (b.Top - b.Bottom)),
+                                            ShowsOffset(d, b) ? s.Length(Offset(b)) : "",
+                                            ShowsCentroid(b) ? s.Length(Centroid(b)) : ""};
             AddForces(s, row, F, OffsetTorsion(d, b), F * d.e);
             AddRow(bands, std::move(row));
         }
@@ -253,20 +319,19 @@ Table LoadCaseTable(const Results& r, HeadingUse use, int16_t sysofUnits) {
         AddSpread(levels, DirectionTitle(k) + (AxisX(k) ? " (X axis)" : " (Y axis)") +
                               (d.Bands.empty() ? ": no load cases." : ": e = " + s.Length(d.e) + LengthUnit(u)));
         if (d.Bands.empty()) continue;
-        const Levels at = LevelsOf(d);
-        for (const Level& l : at.At) {
-            std::vector<std::string> row = {l.z > 0 ? s.Length(l.z) : "Ground"};
+        const Levels at = LevelsOf(d, r.Levels);
+        const std::vector<Level> shown = ShownLevels(at, u);
+        for (const Level& l : shown) {
+            std::vector<std::string> row = {&l == &shown.front() ? "Ground" : u.Height(static_cast<float>(l.z))};
             AddForces(s, row, l.Force, l.Offset, l.Force * d.e);
             AddRow(levels, std::move(row));
         }
-        if (at.Above != 0) {
-            const Totals& tt = totals[size_t(k)];
-            // No windward row: all of it stands on the ground.
-            const std::string top = at.At.size() > 1 ? s.Length(at.At.back().z) + LengthUnit(u) : "the ground";
-            AddSpread(levels, "Above " + top + ": case 1 F " + s.Force(at.Above) + ForceUnit(u) + " acting " +
-                                  s.Length(at.Arm) + LengthUnit(u) + " above it, taken at " + top + " whole; " +
-                                  (AxisX(k) ? "MX" : "MY") + " = sum F z + " + s.Moment(at.Above * at.Arm) + " = " +
-                                  s.Moment(tt.Overturning) + MomentUnit(u) + ".");
+        // What stands above the highest level, where it reads as anything.
+        if (at.HasAbove && (ReadBack(s.Force(at.Above)) != 0 || ReadBack(s.Moment(at.AboveMoment)) != 0)) {
+            // No level above the ground: all of it stands on the ground.
+            const std::string top =
+                shown.size() > 1 ? u.Height(static_cast<float>(shown.back().z)) + LengthUnit(u) : "the ground";
+            AddSpread(levels, AboveRow(s, at, top, AxisX(k), totals[size_t(k)].Overturning));
         }
         const Totals& tt = totals[size_t(k)];
         std::vector<std::string> total = {"Total"};

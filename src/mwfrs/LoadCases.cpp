@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <string>
 
 #include "factors/FactorInputs.h"
 #include "factors/LoadRules.h"
 #include "model/Codes.h"
+#include "model/Heights.h"
 #include "model/Units.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
@@ -38,7 +41,6 @@ Direction ComputeDirection(const DirectionInput& in, int16_t windDir, int32_t ed
     d.eR = in.eR;
     d.B = in.Loads.B;
     d.GustB = in.Gust.B;
-    d.Levels = in.Loads.Levels;
     d.MainOpen = in.MainOpen;
     if (in.MainOpen) d.Centre = in.Loads.Centre - in.MainCentre;
     for (const mwfrs::RoofChoice& c : in.Loads.Choices)
@@ -78,19 +80,53 @@ Direction ComputeDirection(const DirectionInput& in, int16_t windDir, int32_t ed
         b.Area = c.Area;
         b.PW = c.Windward / c.Area;
         b.PL = -c.Leeward / c.Area;
-        const double F = c.Force();
-        b.Centroid = F != 0 ? c.Moment / F : (c.Bottom + c.Top) / 2;
-        b.Offset = F != 0 ? c.Across / F : 0;
+        b.Moment = c.Moment;
+        b.Across = c.Across;
+        b.AcrossMoment = c.AcrossMoment;
         d.Bands.push_back(b);
     }
     return d;
 }
 
-Results ComputeCases(const std::array<DirectionInput, 4>& cases, float h, int32_t edition, claMWFRS_Factors& factors,
-                     bool& ok) {
+std::vector<double> LevelsOfBuilding(const std::vector<float>& listed, const std::vector<FaceOutline>& walls) {
+    std::vector<double> levels;
+    for (const FaceOutline& o : walls) {
+        // A wall's top: the lowest point of the roof's line over it, where the wall stands at all.
+        double top = std::numeric_limits<double>::infinity();
+        bool stands = false;
+        for (const roofgeometry::ProfilePoint& p : o) {
+            top = std::min(top, p.top);
+            stands = stands || p.top > p.roof;
+        }
+        if (o.size() > 1 && stands && std::isfinite(top) && top > 0) levels.push_back(top);
+    }
+    if (levels.empty()) return levels;
+    // The heights of the list as the windward rows take them (MWFRSCalcSupport's WallHeights): below the
+    // whole feet of the highest wall top, which is a level itself. The list holds the roofs' heights to a
+    // tenth of a foot: one that reads as a wall top in those digits is that wall top.
+    const double highest = *std::max_element(levels.begin(), levels.end());
+    const double whole = std::floor(highest + 1e-6 * std::max(1.0, highest));
+    const size_t tops = levels.size();
+    for (float z : listed) {
+        if (!(z > 0 && z < whole)) continue;
+        const std::string shown = Format(z, "###0.0");
+        if (std::none_of(levels.begin(), levels.begin() + std::ptrdiff_t(tops),
+                         [&](double top) { return Format(top, "###0.0") == shown; }))
+            levels.push_back(z);
+    }
+    std::sort(levels.begin(), levels.end());
+    std::vector<double> out;
+    for (double z : levels)
+        if (out.empty() || !SameHeight(out.back(), z)) out.push_back(z);
+    return out;
+}
+
+Results ComputeCases(const std::array<DirectionInput, 4>& cases, const std::vector<double>& levels, float h,
+                     int32_t edition, claMWFRS_Factors& factors, bool& ok) {
     Results r;
     r.Edition = edition;
     r.h = h;
+    r.Levels = levels;
     for (size_t k = 0; k < 4; ++k) {
         r.Directions[k] = ComputeDirection(cases[k], static_cast<int16_t>(k), edition, factors, ok);
         if (!ok) return r;
@@ -101,47 +137,67 @@ Results ComputeCases(const std::array<DirectionInput, 4>& cases, float h, int32_
 
 double BandForce(const Band& b) { return (b.PW - b.PL) * b.Area; }
 
-double OffsetTorsion(const Direction& d, const Band& b) {
-    // The wind along +x, +y, -x, -y: a force F standing at d across it turns the building by -F d, F d,
-    // F d, -F d about the vertical (x toward y counterclockwise).
-    const double sign = d.WindDir == 0 || d.WindDir == 3 ? -1.0 : 1.0;
-    return sign * BandForce(b) * b.Offset;
+double Centroid(const Band& b) {
+    const double F = BandForce(b);
+    return F != 0 ? b.Moment / F : (b.Bottom + b.Top) / 2;
 }
 
-Levels LevelsOf(const Direction& d) {
+double Offset(const Band& b) {
+    const double F = BandForce(b);
+    return F != 0 ? b.Across / F : 0;
+}
+
+namespace {
+// The wind along +x, +y, -x, -y: a force F standing at d across it turns the building by -F d, F d, F d,
+// -F d about the vertical (x toward y counterclockwise).
+double TorsionSign(const Direction& d) { return d.WindDir == 0 || d.WindDir == 3 ? -1.0 : 1.0; }
+}  // namespace
+
+double OffsetTorsion(const Direction& d, const Band& b) { return TorsionSign(d) * b.Across; }
+
+Levels LevelsOf(const Direction& d, const std::vector<double>& levels) {
     Levels out;
     out.At.push_back({0, 0, 0});
-    for (double z : d.Levels)
-        if (z > 0) out.At.push_back({z, 0, 0});
+    for (double z : levels)
+        if (z > 0 && !SameHeight(z, out.At.back().z)) out.At.push_back({z, 0, 0});
     const double top = out.At.back().z;
-    double aboveMoment = 0;
+    auto atOrBelow = [](double a, double b) { return a < b || SameHeight(a, b); };
     for (const Band& b : d.Bands) {
-        const double F = BandForce(b), T = OffsetTorsion(d, b);
+        const double F = BandForce(b), T = OffsetTorsion(d, b), TM = TorsionSign(d) * b.AcrossMoment;
         // Above the highest level: to it whole, its moment about the level kept apart.
-        if (b.Bottom >= top) {
+        if (out.At.size() == 1 || atOrBelow(top, b.Bottom)) {
             out.At.back().Force += F;
             out.At.back().Offset += T;
+            out.HasAbove = true;
             out.Above += F;
-            aboveMoment += F * (b.Centroid - top);
+            out.AboveMoment += b.Moment - F * top;
             continue;
         }
         // The levels that bound the band: the highest at or below its bottom, the lowest at or above its top
-        // (the highest where it reaches above them all).
-        auto z = [](const Level& l, double v) { return l.z < v; };
-        const size_t hi = std::min<size_t>(
-            std::max<size_t>(std::lower_bound(out.At.begin(), out.At.end(), double(b.Top), z) - out.At.begin(), 1),
-            out.At.size() - 1);
-        const size_t lo = std::min<size_t>(std::upper_bound(out.At.begin(), out.At.end(), double(b.Bottom),
-                                                            [](double v, const Level& l) { return v < l.z; }) -
-                                               out.At.begin() - 1,
-                                           hi - 1);
-        const double w = (b.Centroid - out.At[lo].z) / (out.At[hi].z - out.At[lo].z);
-        out.At[lo].Force += (1 - w) * F;
-        out.At[lo].Offset += (1 - w) * T;
-        out.At[hi].Force += w * F;
-        out.At[hi].Offset += w * T;
+        // (the highest where it reaches above them all). No band reaches across a level (the bands divide at
+        // the levels), so these are neighbours.
+        auto at = [&](double v) {
+            return static_cast<size_t>(
+                std::lower_bound(out.At.begin(), out.At.end(), v,
+                                 [&](const Level& l, double x) { return l.z < x && !SameHeight(l.z, x); }) -
+                out.At.begin());
+        };
+        const size_t hi = std::clamp<size_t>(at(b.Top), 1, out.At.size() - 1);
+        size_t lo = at(b.Bottom);
+        if (lo >= out.At.size() || !atOrBelow(out.At[lo].z, b.Bottom)) --lo;
+        lo = std::min(lo, hi - 1);
+        // The lever rule, each surface about its own centroid: of a force F acting at z (its moment M = F z
+        // about the ground), the level above takes (M - F z_lo) / (z_hi - z_lo) and the one below the rest,
+        // so that the two keep its force and its moment about the ground; the torsion F d likewise by its
+        // moment F d z.
+        const double span = out.At[hi].z - out.At[lo].z;
+        const double up = (b.Moment - F * out.At[lo].z) / span, turnUp = (TM - T * out.At[lo].z) / span;
+        out.At[lo].Force += F - up;
+        out.At[lo].Offset += T - turnUp;
+        out.At[hi].Force += up;
+        out.At[hi].Offset += turnUp;
     }
-    if (out.Above != 0) out.Arm = aboveMoment / out.Above;
+    if (out.Above != 0) out.Arm = out.AboveMoment / out.Above;
     return out;
 }
 
@@ -149,14 +205,12 @@ Band Joined(const Band& lower, const Band& upper) {
     Band b = lower;
     b.Top = upper.Top;
     b.Area = lower.Area + upper.Area;
+    b.Moment = lower.Moment + upper.Moment;
+    b.Across = lower.Across + upper.Across;
+    b.AcrossMoment = lower.AcrossMoment + upper.AcrossMoment;
     if (!(b.Area > 0)) return b;
     b.PW = (lower.PW * lower.Area + upper.PW * upper.Area) / b.Area;
     b.PL = (lower.PL * lower.Area + upper.PL * upper.Area) / b.Area;
-    const double F1 = BandForce(lower), F2 = BandForce(upper), F = F1 + F2;
-    if (F != 0) {
-        b.Centroid = (F1 * lower.Centroid + F2 * upper.Centroid) / F;
-        b.Offset = (F1 * lower.Offset + F2 * upper.Offset) / F;
-    }
     return b;
 }
 
@@ -165,7 +219,7 @@ Totals TotalsOf(const Direction& d) {
     for (const Band& b : d.Bands) {
         const double F = BandForce(b);
         t.Shear += F;
-        t.Overturning += F * b.Centroid;
+        t.Overturning += b.Moment;
         t.Offset += OffsetTorsion(d, b);
         t.Torsion += F * d.e;
     }

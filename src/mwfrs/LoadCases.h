@@ -61,11 +61,21 @@ DirectionInput DirectionInputFor(int16_t windDir, float h, float B, float L);
 Direction ComputeDirection(const DirectionInput& in, int16_t windDir, int32_t edition, claMWFRS_Factors& factors,
                            bool& ok);
 
-// The load cases of the four wind directions of a building of mean roof height h (ft), as both
-// all-heights calculations keep them: each direction by ComputeDirection; at the first whose e could
-// not be formed `ok` turns false and the rest are left uncomputed (Computed stays false).
-Results ComputeCases(const std::array<DirectionInput, 4>& cases, float h, int32_t edition, claMWFRS_Factors& factors,
-                     bool& ok);
+// The levels of a building, the heights a frame model takes the wind at, one set for the four wind
+// directions (cases 3 and 4 combine two directions level by level): each wall's top (the lowest point of
+// its top line: the eave of a gable or a hip, the high wall of a monoslope, the common roof's eave, a wall
+// that stands above its section's eave under a common roof), and every height of the height list
+// (`listed`, ft) up to the highest of those tops. `walls`: the outline of every wall of every section
+// (WallFaces), in any order. From the lowest up, the ground not among them; heights that are one
+// (SameHeight) taken once.
+std::vector<double> LevelsOfBuilding(const std::vector<float>& listed, const std::vector<FaceOutline>& walls);
+
+// The load cases of the four wind directions of a building of mean roof height h (ft) and of the levels
+// given (LevelsOfBuilding), as both all-heights calculations keep them: each direction by ComputeDirection;
+// at the first whose e could not be formed `ok` turns false and the rest are left uncomputed (Computed
+// stays false).
+Results ComputeCases(const std::array<DirectionInput, 4>& cases, const std::vector<double>& levels, float h,
+                     int32_t edition, claMWFRS_Factors& factors, bool& ok);
 
 // A direction's resultants of the full pressures (case 1), US units: the base shear (lbf), the
 // overturning moment at the base (ft-lbf), and the torsion at the base about the building's centre
@@ -76,30 +86,37 @@ struct Totals {
 };
 // The force of a band under the full pressures (lbf): (PW - PL) times its area.
 double BandForce(const Band& b);
+// The height of a band's force (ft), its moment over its force; the band's middle where it has none.
+double Centroid(const Band& b);
+// Where across the wind a band's force stands from the building's centre (ft, plan coordinates); 0 where
+// it has none.
+double Offset(const Band& b);
 // The torsion of a band's force standing off the building's centre, F d (ft-lbf, counterclockwise on the
 // type-2 plan positive), in its direction.
 double OffsetTorsion(const Direction& d, const Band& b);
 Totals TotalsOf(const Direction& d);
-// The forces of a direction at its levels, as a frame model takes them: the ground, then each level of
-// the direction's windward rows. Each band's force (lbf, full pressures) goes to the two levels that bound
-// it, shared by the lever rule about the band's centroid, so that the base shear and the overturning
-// moment stay as they are; the torsion of its standing off the centre (F d, as OffsetTorsion) is shared
-// as its force is. What stands above the highest level (a roof's rise, parapets) goes to that level
-// whole: Above is its force and Arm the height of that force over the level (ft), the overturning moment
-// being the levels' F z plus Above times Arm.
+// The forces of a direction at the building's levels (Results::Levels), as a frame model takes them: the
+// ground, then each level. Each band's force (lbf, full pressures) goes to the two levels that bound it,
+// shared by the lever rule about its centroid, so that the base shear and the overturning moment stay as
+// they are; the torsion of its surfaces standing off the centre (F d, as OffsetTorsion) is shared surface
+// by surface about each surface's own centroid, so that the torsions at the levels add up to the base
+// torsion and their moments about the ground to the surfaces' own. What stands above the highest level (a
+// roof's rise, parapets) goes to that level whole: Above is its force, AboveMoment the moment of its force
+// about that level (ft-lbf) and Arm the height of that force over the level (ft; 0 where it has no
+// force), the overturning moment being the levels' F z plus AboveMoment.
 struct Level {
     double z = 0;
     double Force = 0, Offset = 0;
 };
 struct Levels {
     std::vector<Level> At;  // from the ground up, the ground first
-    double Above = 0, Arm = 0;
+    bool HasAbove = false;  // a band stands above the highest level
+    double Above = 0, AboveMoment = 0, Arm = 0;
 };
-Levels LevelsOf(const Direction& d);
+Levels LevelsOf(const Direction& d, const std::vector<double>& levels);
 
-// Two neighbouring bands as one, from the lower's bottom to the upper's top: their areas and forces added,
-// the pressures over the whole area, the force's height and place across the wind where the two forces
-// stand together.
+// Two neighbouring bands as one, from the lower's bottom to the upper's top: their areas, forces and
+// moments added, the pressures over the whole area.
 Band Joined(const Band& lower, const Band& upper);
 
 }  // namespace brv::loadcases

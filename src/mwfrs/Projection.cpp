@@ -43,14 +43,15 @@ void SimpsonPieces(const double* s, size_t n, double w, F&& f) {
 // The strip of a shape between heights z0 and z1 over a stretch from p0 to p1, its top straight from t0
 // to t1 and its bottom from b0 to b1. The height within the band is straight between the places where
 // the top or the bottom crosses a band's end or each other: Simpson's rule on each such piece gives the
-// area and both moments exactly.
+// area and its moments exactly (each at most cubic across the piece).
 Moments StripIn(double p0, double p1, double t0, double t1, double b0, double b1, double z0, double z1) {
     Moments m;
     const double w = p1 - p0;
     if (!(w > 0)) return m;
     if (t0 == t1 && b0 == b1) {  // a rectangle: its part in the band is one
         const double top = std::min(t0, z1), bottom = std::max(b0, z0), h = top - bottom;
-        if (h > 0) m = {w * h, w * h * (top + bottom) / 2, w * h * (p0 + p1) / 2};
+        if (h > 0)
+            m = {w * h, w * h * (top + bottom) / 2, w * h * (p0 + p1) / 2, w * h * (p0 + p1) / 2 * (top + bottom) / 2};
         return m;
     }
     std::array<double, 8> s{0.0, 1.0};
@@ -72,6 +73,7 @@ Moments StripIn(double p0, double p1, double t0, double t1, double b0, double b1
         m.Area += weight * h;
         m.Height += weight * (top + bottom) / 2 * h;
         m.Across += weight * (p0 + w * x) * h;
+        m.Mixed += weight * (p0 + w * x) * (top + bottom) / 2 * h;
     };
     SimpsonPieces(s.data(), n, w, add);
     return m;
@@ -383,6 +385,7 @@ RoofView::Split RoofView::PartIn(const RoofPart& part, double z0, double z1) con
             m.Area += sign * c;
             m.Height += sign * (top + bottom) / 2 * c;
             m.Across += sign * a * c;
+            m.Mixed += sign * a * (top + bottom) / 2 * c;
         }
     };
     std::vector<double> h0, h1, h;

@@ -22,13 +22,17 @@ namespace brv::mwfrs {
 
 // The integrals of a shape, or of the part of it within a band of heights: its area (sq ft), the first
 // moment of that area about the ground (ft sq ft: over the area, the height of its centroid) and about
-// the line across the wind at 0 (ft sq ft: over the area, where across the wind its centroid stands).
+// the line across the wind at 0 (ft sq ft: over the area, where across the wind its centroid stands), and
+// the moment of the area about both (cu ft ft: the integral of x z dA, x across the wind, z the height),
+// with which a force's moment about a line across the wind is shared between two heights by the lever
+// rule, part by part.
 struct Moments {
-    double Area = 0, Height = 0, Across = 0;
+    double Area = 0, Height = 0, Across = 0, Mixed = 0;
     void Add(const Moments& m, double k = 1) {
         Area += k * m.Area;
         Height += k * m.Height;
         Across += k * m.Across;
+        Mixed += k * m.Mixed;
     }
 };
 

@@ -120,11 +120,12 @@ std::string claMWFRS_MultiSectCalc::PartName(claDataSatBdg& sect, int16_t sectNo
                                         : "Section " + QuotedValue(sect.SectionName()) + " " + part;
 }
 
-loadcases::Results claMWFRS_MultiSectCalc::LoadCasesOf(const std::array<loadcases::DirectionInput, 4>& cases, float h) {
+loadcases::Results claMWFRS_MultiSectCalc::LoadCasesOf(const std::array<loadcases::DirectionInput, 4>& cases,
+                                                       const std::vector<double>& levels, float h) {
     loadcases::Results r;
     Trap("LoadCases", [&] {
         bool ok = true;
-        r = loadcases::ComputeCases(cases, h, DataContainer().StandardType(), Factors(), ok);
+        r = loadcases::ComputeCases(cases, levels, h, DataContainer().StandardType(), Factors(), ok);
         Check(ok);
     });
     return r;
@@ -171,6 +172,7 @@ bool claMWFRS_MultiSectCalc::GetMultiSectMWFRSData(claDataMainBdg& Rec) {
         // C&C calculations have it, but read without storing it, so the design stays as it was and
         // the rows do not depend on whether anything sorted the list before.
         heights_ = ListedHeights(local);
+        const std::vector<double> levels = loadcases::LevelsOfBuilding(heights_, outlines);
 
         roofSurfaces_ = ListRoofSurfaces(building);
         const bool common = factorData.CommonRoofFlag() != 0;
@@ -276,7 +278,7 @@ bool claMWFRS_MultiSectCalc::GetMultiSectMWFRSData(claDataMainBdg& Rec) {
             WriteNotes(*writer, d.asce02, d.openRoofOverhang, DistanceNoteFlag == -1, enclosed);
             loadcases::DirectionInput& in = cases[size_t(windDir)];
             in = loadcases::DirectionInputFor(windDir, d.h, d.B, d.L);
-            in.Loads = load.Cases();
+            in.Loads = load.Cases(levels);
             // An open main section beside enclosed wings: the cases stand about the wings' walls.
             const std::optional<roofgeometry::PlanRoof>& main =
                 roofs.Sections.size() > 1 ? roofs.Sections[1] : std::nullopt;
@@ -288,7 +290,7 @@ bool claMWFRS_MultiSectCalc::GetMultiSectMWFRSData(claDataMainBdg& Rec) {
             finished = static_cast<int16_t>(windDir + 1);
             writer.reset();
         }
-        if (enclosed) building.LoadCases = LoadCasesOf(cases, h);
+        if (enclosed) building.LoadCases = LoadCasesOf(cases, levels, h);
     });
     if (!ran) {
         complete_ = false;

@@ -94,7 +94,8 @@ private:
                                  const char* plane);
 
     // The design wind load cases (Figure 6-9) of the run's wall pressures, the building's h.
-    loadcases::Results LoadCasesOf(const std::array<loadcases::DirectionInput, 4>& cases, float h);
+    loadcases::Results LoadCasesOf(const std::array<loadcases::DirectionInput, 4>& cases,
+                                   const std::vector<double>& levels, float h);
 
     template <class F>
     auto Trap(const char* source, F&& body);

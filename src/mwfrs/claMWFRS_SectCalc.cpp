@@ -107,6 +107,9 @@ bool claMWFRS_SectCalc::GetSectMWFRSData(claDataSatBdg& Currsect) {
         heights_ = ListedHeights(local);
         building->LoadCases = loadcases::Results();
         std::array<loadcases::DirectionInput, 4> cases;
+        std::vector<FaceOutline> walls;
+        for (int16_t wall = 0; wall <= 3; ++wall) walls.push_back(StandingWallOutline(s, wall));
+        const std::vector<double> levels = loadcases::LevelsOfBuilding(heights_, walls);
 
         for (int16_t windDir = 0; windDir <= 3; ++windDir) {
             writer.emplace(*building, windDir);
@@ -158,14 +161,14 @@ bool claMWFRS_SectCalc::GetSectMWFRSData(claDataSatBdg& Currsect) {
                              open ? d.openRoof : std::vector<MinimumCase>{{"", load.Decide()}}, dc.SysofUnits());
             WriteNotes(*writer, d.asce02, d.openRoofOverhang, DistanceNoteFlag == -1, !open);
             cases[size_t(windDir)] = loadcases::DirectionInputFor(windDir, d.h, d.B, d.L);
-            if (!open) cases[size_t(windDir)].Loads = load.Cases();
+            if (!open) cases[size_t(windDir)].Loads = load.Cases(levels);
             SetCounter(*building, windDir, writer->LastShownRow());
             finished = static_cast<int16_t>(windDir + 1);
             writer.reset();
         }
         // An open building's MWFRS is its roof's force coefficient: Figure 6-9's cases are those of enclosed
         // and partially enclosed buildings.
-        if (s.EnclosureIndex() != kOpenBuilding) building->LoadCases = LoadCasesOf(cases, s.MeanRoofHeight(0));
+        if (s.EnclosureIndex() != kOpenBuilding) building->LoadCases = LoadCasesOf(cases, levels, s.MeanRoofHeight(0));
     });
     if (!ran) {
         complete_ = false;
@@ -182,11 +185,12 @@ bool claMWFRS_SectCalc::GetSectMWFRSData(claDataSatBdg& Currsect) {
 // ------------------------------------------------------------------------------------------ helpers
 
 // The load cases of Figure 6-9 from the wall pressures of the four directions (h: the mean roof height).
-loadcases::Results claMWFRS_SectCalc::LoadCasesOf(const std::array<loadcases::DirectionInput, 4>& cases, float h) {
+loadcases::Results claMWFRS_SectCalc::LoadCasesOf(const std::array<loadcases::DirectionInput, 4>& cases,
+                                                  const std::vector<double>& levels, float h) {
     loadcases::Results r;
     Trap("LoadCases", [&] {
         bool ok = true;
-        r = loadcases::ComputeCases(cases, h, DataContainer().StandardType(), Factors(), ok);
+        r = loadcases::ComputeCases(cases, levels, h, DataContainer().StandardType(), Factors(), ok);
         Check(ok);
     });
     return r;

@@ -80,7 +80,8 @@ private:
     void WriteOverhangFirstBand(Direction& d, int16_t wall);
     void Calcs_Roof(Direction& d);
     // The design wind load cases (Figure 6-9) of the run's wall pressures, section's mean roof height h.
-    loadcases::Results LoadCasesOf(const std::array<loadcases::DirectionInput, 4>& cases, float h);
+    loadcases::Results LoadCasesOf(const std::array<loadcases::DirectionInput, 4>& cases,
+                                   const std::vector<double>& levels, float h);
     void Calcs_WindwardRoof(Direction& d, float angle);
     void Calcs_LeewardRoof(Direction& d, float angle);
     void Calcs_ParallelToRidge(Direction& d);

@@ -82,8 +82,8 @@ protected:
             EXPECT_NEAR(b.PW, h.PW[k], 1e-4 * h.PW[k]);
             EXPECT_NEAR(b.PL, h.PL, 1e-4 * -h.PL);
             EXPECT_NEAR(b.Area / (b.Top - b.Bottom), B, 1e-6 * B);
-            EXPECT_NEAR(b.Centroid, (h.tops[k] + below) / 2, 1e-6 * h.tops[k]);
-            EXPECT_NEAR(b.Offset, 0, 1e-9);
+            EXPECT_NEAR(loadcases::Centroid(b), (h.tops[k] + below) / 2, 1e-6 * h.tops[k]);
+            EXPECT_NEAR(loadcases::Offset(b), 0, 1e-9);
             below = h.tops[k];
         }
         EXPECT_NEAR(dir.e, e, 1e-6 * e);
@@ -119,7 +119,7 @@ protected:
                 b.PW = PW[i];
                 b.PL = -5;
                 b.Area = 100.0 * (edges[i + 1] - edges[i]);
-                b.Centroid = (edges[i] + edges[i + 1]) / 2.0;
+                b.Moment = loadcases::BandForce(b) * (edges[i] + edges[i + 1]) / 2.0;
                 d.Bands.push_back(b);
             }
         }
@@ -306,10 +306,10 @@ TEST_F(LoadCasesTest, AGableEndNarrowsItsBandsAboveTheEave) {
         const loadcases::Band& b = d.Bands[k];
         EXPECT_NEAR(b.Area / (b.Top - b.Bottom), B[k], 1e-6) << k;
         EXPECT_NEAR(b.PW, q(b.Top) * G(27.5, 60) * 0.8, 1e-4) << k;
-        EXPECT_NEAR(b.Offset, 0, 1e-9) << k;
+        EXPECT_NEAR(loadcases::Offset(b), 0, 1e-9) << k;
     }
     EXPECT_FLOAT_EQ(d.Bands[5].Bottom, 30);
-    EXPECT_NEAR(d.Bands[5].Centroid, 30 + 5.0 / 3, 1e-6);
+    EXPECT_NEAR(loadcases::Centroid(d.Bands[5]), 30 + 5.0 / 3, 1e-6);
     // Across the ridge the wind meets the eave walls up to the eave, and the roof's rise above them.
     EXPECT_FLOAT_EQ(D(0).Bands.back().Top, 35);
 }
@@ -432,7 +432,7 @@ TEST_F(LoadCasesTest, ThreeSectionsOfDifferentHeightsTakeTheirWidthByHeight) {
         EXPECT_NEAR(b.PW, PW, 1e-4);
         EXPECT_NEAR(b.PL, PL, 1e-4);
         EXPECT_NEAR(b.Area, widths[k] * (tops[k] - below), 1e-6 * b.Area);
-        EXPECT_NEAR(b.Offset, offsets[k], 1e-6);
+        EXPECT_NEAR(loadcases::Offset(b), offsets[k], 1e-6);
         const double F = (PW - PL) * widths[k] * (tops[k] - below);
         // The wind along +x: a force standing at +d across it (toward larger y) turns the building
         // clockwise, -F d.
@@ -569,7 +569,7 @@ TEST_F(LoadCasesTest, CaseOneTakesTheWholeProjectedArea) {
         EXPECT_NEAR(top.PW, c.PW, 1e-4 * std::fabs(c.PW));
         EXPECT_NEAR(top.PL, c.PL, 1e-4 * std::fabs(c.PL));
         EXPECT_NEAR(top.Area, c.W1 * (c.to - c.from), 1e-6);
-        EXPECT_NEAR(top.Centroid, c.centroid, 1e-6);
+        EXPECT_NEAR(loadcases::Centroid(top), c.centroid, 1e-6);
         const double Froof = (c.PW - c.PL) * c.W1 * (c.to - c.from);
         V += Froof, M += Froof * c.centroid;
         const loadcases::Totals t = loadcases::TotalsOf(d);
@@ -658,7 +658,7 @@ TEST_F(LoadCasesTest, TheEccentricityTakesTheBuildingsBAndABandActsAtItsFacesCen
         SCOPED_TRACE(tops[k]);
         const double width = tops[k] <= 20 ? 160 : 20, d = tops[k] <= 20 ? 0 : -70;
         const double F = (q(tops[k]) * g * 0.8 - PL) * width * (tops[k] - below);
-        EXPECT_NEAR(x.Bands[k].Offset, d, 1e-6);
+        EXPECT_NEAR(loadcases::Offset(x.Bands[k]), d, 1e-6);
         EXPECT_NEAR(loadcases::BandForce(x.Bands[k]), F, 1e-4 * F);
         V += F, T += -F * d, below = tops[k];
     }
@@ -709,7 +709,7 @@ TEST_F(LoadCasesTest, TheLevelsTakeEachBandsForceByTheLeverRule) {
         const std::vector<double> z = {0, 15, 20, 25, 30, 40};
         const std::vector<double> at = {F[0] / 2,          (F[0] + F[1]) / 2, (F[1] + F[2]) / 2,
                                         (F[2] + F[3]) / 2, (F[3] + F[4]) / 2, F[4] / 2};
-        const loadcases::Levels l = loadcases::LevelsOf(D(0));
+        const loadcases::Levels l = loadcases::LevelsOf(D(0), R().Levels);
         ASSERT_EQ(l.At.size(), z.size());
         double V = 0, M = 0;
         for (size_t k = 0; k < z.size(); ++k) {
@@ -764,7 +764,7 @@ TEST_F(LoadCasesTest, TheLevelsTakeEachBandsForceByTheLeverRule) {
         }
         const double roof = (0.35 - -0.6) * q(45) * g * 100 * 30;  // 46.5 kip at 45 ft
         V += roof, M += roof * 45;
-        const loadcases::Levels l = loadcases::LevelsOf(D(0));
+        const loadcases::Levels l = loadcases::LevelsOf(D(0), R().Levels);
         ASSERT_EQ(l.At.size(), 5u);
         EXPECT_DOUBLE_EQ(l.At.back().z, 30);
         EXPECT_NEAR(l.At.back().Force, F[3] / 2 + roof, 1e-4 * roof);
@@ -781,7 +781,7 @@ TEST_F(LoadCasesTest, TheLevelsTakeEachBandsForceByTheLeverRule) {
         EXPECT_EQ(t.Levels.Rows[7][0], "Total");
         // The gable end (the wind on W2): its rows run on up the triangle to the ridge, its levels stop at the
         // eave, the triangle above going to 30 ft whole.
-        const loadcases::Levels end = loadcases::LevelsOf(D(1));
+        const loadcases::Levels end = loadcases::LevelsOf(D(1), R().Levels);
         ASSERT_EQ(end.At.size(), 5u);
         EXPECT_DOUBLE_EQ(end.At.back().z, 30);
         EXPECT_GT(end.Above, 0);
@@ -798,7 +798,7 @@ TEST_F(LoadCasesTest, TheLevelsTakeEachBandsForceByTheLeverRule) {
         const double g = G(60, 160), PL = q(60) * g * -0.5;
         auto force = [&](double width, double z0, double z1) { return (q(z1) * g * 0.8 - PL) * width * (z1 - z0); };
         const double F2 = force(160, 15, 20), F3 = force(20, 20, 25), F4 = force(20, 25, 30);
-        const loadcases::Levels l = loadcases::LevelsOf(D(0));
+        const loadcases::Levels l = loadcases::LevelsOf(D(0), R().Levels);
         ASSERT_EQ(l.At.size(), 8u);  // the ground, 15, 20, 25, 30, 40, 50, 60
         EXPECT_DOUBLE_EQ(l.At[2].z, 20);
         EXPECT_NEAR(l.At[2].Force, (F2 + F3) / 2, 1e-4 * F2);
@@ -962,21 +962,21 @@ TEST_F(LoadCasesTest, ABandOfNoShownHeightJoinsItsNeighbour) {
     EXPECT_EQ(t.Bands.Rows[3][6], Fixed((15 * 100 * 13.30f + 25 * A1 + 17 * A2) / 1000, 2));
 
     // A band whose force acts upwind (a roof's suction facing the wind): F = (-10 - (-5)) x 100 x 13.3 =
-    // -6,650 lbf; its torsion of e is + or -, a magnitude: 0.75 x 6,650 x 15 = 74.8 kip-ft.
+    // -6,650 lbf; its torsion of e turns against the building's e: -/+ 0.75 x 6,650 x 15 = 74.8 kip-ft.
     for (loadcases::Direction& d : r.Directions) {
         d.Bands.resize(1);
         d.Bands[0].PW = -10;
     }
     const loadcases::Table up = loadcases::LoadCaseTable(r, HeadingUse::Grid, kUSUnits);
     EXPECT_EQ(up.Bands.Rows[1][6], "-6.65");
-    EXPECT_EQ(up.Bands.Rows[1][9], "+/- " + Fixed(0.75 * 6650 * 15 / 1000, 1));
+    EXPECT_EQ(up.Bands.Rows[1][9], "-/+ " + Fixed(0.75 * 6650 * 15 / 1000, 1));
 }
 
 // A direction whose windward wall carries no rows (left out of the loads) has no level but the ground: a
 // band 0 - 10 ft, 100 ft wide, PW 10, PL -5 psf, F = 15 kip at 5 ft goes to the ground whole, its arm named.
 TEST_F(LoadCasesTest, WithoutWindwardRowsTheGroundTakesAll) {
     const loadcases::Results r = ByHand({0, 10}, {10});
-    const loadcases::Levels l = loadcases::LevelsOf(r.Directions[0]);
+    const loadcases::Levels l = loadcases::LevelsOf(r.Directions[0], r.Levels);
     ASSERT_EQ(l.At.size(), 1u);
     EXPECT_DOUBLE_EQ(l.At[0].Force, 15000);
     EXPECT_DOUBLE_EQ(l.Above, 15000);

@@ -11,4 +11,5 @@ list(APPEND TEST_SOURCES
   ${dir}/ParapetTopTest.cpp
   ${dir}/MinimumLoadTest.cpp
   ${dir}/LoadCasesTest.cpp
+  ${dir}/LoadCaseLevelsTest.cpp
 )

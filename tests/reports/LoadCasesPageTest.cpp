@@ -284,7 +284,7 @@ TEST_F(LoadCasesPageTest, ADirectionContinuedOnANewPageKeepsItsTitleAndItsTotalK
             b.PW = 10;
             b.PL = -5;
             b.Area = 1000;
-            b.Centroid = 10 * i + 5;
+            b.Moment = loadcases::BandForce(b) * (10 * i + 5);
             d.Bands.push_back(b);
         }
     }

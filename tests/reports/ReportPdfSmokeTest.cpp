@@ -88,11 +88,12 @@ TEST_F(ReportPdfSmokeTest, ATwoSectionBuildingWithComponentsAndBothResults) {
     const std::string design = (dir_ / "two.brv").string();
     std::ofstream(design, std::ios::binary) << modDesignFile::DesignText(modDesignFile::CaptureDesign());
     // Location, two sections, composite drawing, C&C input and output, four MWFRS directions and the
-    // load cases: 15 pages. The main section's W3 above the enclosed wing's roof (14 to 20 ft) is a wall
+    // load cases: 16 pages. The main section's W3 above the enclosed wing's roof (14 to 20 ft) is a wall
     // of its own, wall 9, windward in direction 3; directions 2 and 4 run over to a second page with
-    // their notes, and the load cases of Figure 6-9 take three: the bands, the forces at the levels and
-    // the cases at the base, each on a page of its own.
-    CheckReport(design, 15);
+    // their notes, and the load cases of Figure 6-9 take four: the bands, the forces at the levels (two
+    // pages: the levels of the building, 14 and 20 ft among them, in each direction) and the cases at the
+    // base.
+    CheckReport(design, 16);
 }
 
 // The words of a PDF file with their boxes (points, from the page's top-left corner), as
