@@ -176,9 +176,8 @@ TEST_F(LoadCaseLevelsTest, AGableOrHipEndOrMonoslopeEndWallTakesLevelsAtItsEave)
     ASSERT_TRUE(Run());
     {
         const double h = 19.5, g = G(h, 60), PL = q(h) * g * (-0.5 + (100.0 / 60 - 1) * 0.2);
-        const HandFace walls{[](double) { return 60.0; },
-                             [=](double z) { return z < 12 ? q(15) * g * 0.8 - PL : 0.0; },
-                             {12}};
+        const HandFace walls{
+            [](double) { return 60.0; }, [=](double z) { return z < 12 ? q(15) * g * 0.8 - PL : 0.0; }, {12}};
         const HandFace roof{[](double z) { return z <= 12 ? 60.0 : 60.0 * (27 - z) / 15; },
                             [=](double z) { return z > 12 ? (0.3 + 0.6) * q(h) * g : 0.0; },
                             {12}};
@@ -253,8 +252,8 @@ TEST_F(LoadCaseLevelsTest, EveryDirectionTakesTheSameLevels) {
         ASSERT_EQ(l.At.size(), 6u);
         EXPECT_NEAR(l.At[4].Force, below / 2 + band / 2, 1e-5 * band);
         // The gable end's triangle above the eave: 60 ft wide at 32, to the ridge at 62, by its rows.
-        const HandFace gable{[](double z) { return 60.0 * (62 - z) / 30; }, Rows({40, 47, 50, 60, 62}, g),
-                             {40, 47, 50, 60}};
+        const HandFace gable{
+            [](double z) { return 60.0 * (62 - z) / 30; }, Rows({40, 47, 50, 60, 62}, g), {40, 47, 50, 60}};
         const HandFace lee{[](double z) { return 60.0 * (62 - z) / 30; }, [=](double) { return -PL; }, {}};
         const double above = gable.Between(32, 62).F + lee.Between(32, 62).F;
         EXPECT_NEAR(l.Above, above, 1e-5 * above);
@@ -293,15 +292,18 @@ TEST_F(LoadCaseLevelsTest, ATowerBehindAGableWingTakesItsFloors) {
     const HandFace gable{[](double z) { return z <= 15 ? 100.0 : std::max(0.0, 100.0 * (40 - z) / 25); },
                          Rows({15, 20, 25, 27.5, 30, 40}, g),
                          {15, 20, 25, 27.5, 30}};
-    const HandFace tower{[](double z) { return z <= 35 ? 0.0 : z <= 40 ? 20 - 4 * (40 - z) : 20.0; },
+    const HandFace tower{[](double z) { return z <= 35   ? 0.0
+                                               : z <= 40 ? 20 - 4 * (40 - z)
+                                                         : 20.0; },
                          Rows({40, 50, 60}, g),
                          {35, 40, 50}};
-    const HandFace wingLee{[](double z) { return z <= 15 ? 80.0 : z <= 35 ? 80 - 4 * (z - 15) : 0.0; },
+    const HandFace wingLee{[](double z) { return z <= 15   ? 80.0
+                                                 : z <= 35 ? 80 - 4 * (z - 15)
+                                                           : 0.0; },
                            [=](double) { return -PL; },
                            {15, 35}};
     const HandFace towerLee{[](double) { return 20.0; }, [=](double) { return -PL; }, {}};
-    const HandLevels hand =
-        Share({0, 15, 20, 25, 27.5, 30, 40, 50, 60}, {&gable, &tower, &wingLee, &towerLee}, 60);
+    const HandLevels hand = Share({0, 15, 20, 25, 27.5, 30, 40, 50, 60}, {&gable, &tower, &wingLee, &towerLee}, 60);
     Expect(0, hand);
     double V = 0;
     for (double F : hand.F) V += F;
@@ -505,6 +507,24 @@ TEST_F(LoadCaseLevelsTest, ABandWithoutAForceOfItsOwnShowsNoCentroid) {
         EXPECT_EQ(t.Bands.Rows[row][4], "") << row;
         EXPECT_EQ(t.Bands.Rows[row][5], "") << row;
     }
+}
+
+// The note on the two B's stands where they read apart in the unit shown: the walls' 120.2 ft beside the
+// outline's whole 120 ft read apart in feet, but alike in metres (36.6 m both: 36.64 and 36.58).
+TEST_F(LoadCaseLevelsTest, TheNoteOnTwoBsStandsWhereTheyReadApart) {
+    loadcases::Results r = ByHand({0, 10}, {10}, {10});
+    for (loadcases::Direction& d : r.Directions) {
+        d.B = 120.2;
+        d.GustB = 120;
+    }
+    auto notes = [&](int16_t units) {
+        size_t n = 0;
+        for (const std::string& note : loadcases::LoadCaseTable(r, HeadingUse::Grid, units).Notes)
+            if (note.find("the extent of the enclosed walls across the wind") != std::string::npos) ++n;
+        return n;
+    };
+    EXPECT_EQ(notes(kUSUnits), 2u);
+    EXPECT_EQ(notes(kSIUnits), 0u);
 }
 
 }  // namespace
