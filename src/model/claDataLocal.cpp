@@ -282,13 +282,17 @@ std::vector<double> claDataLocal::GetSectMRHList() {
         if (claDataStructure* s = current->AsStructure()) {
             ListRoofHeight(heights, s->MeanRoofHeight());
         } else if (current->AsBuilding()) {
-            for (const auto& section : current->Sections()) ListRoofHeight(heights, section->MeanRoofHeight(0));
+            // Under a common roof the sections' own roofs (a flat roof at the common eave, kept only for
+            // the section windows) are no roofs of the building: the common roof's heights are listed, as
+            // those of the one section it equals would be.
             claDataFactors& factors = c.FactorData();
             if (factors.CommonRoofFlag() == 1) {
                 claDataSatBdg& roof = factors.CommonRoof();
                 // Reading the wall lengths refreshes them from the building's plan extents.
                 for (int16_t wall = 1; wall <= 4; ++wall) roof.WallDimen(1, 1, wall);
                 ListRoofHeight(heights, roof.MeanRoofHeight(0));
+            } else {
+                for (const auto& section : current->Sections()) ListRoofHeight(heights, section->MeanRoofHeight(0));
             }
         }
     });
@@ -305,7 +309,11 @@ std::vector<double> claDataLocal::GetSectRHList() {
         if (claDataStructure* s = current->AsStructure()) {
             ListRoofHeight(heights, s->RidgeHeight());
         } else if (current->AsBuilding()) {
-            for (const auto& section : current->Sections()) ListRoofHeight(heights, section->RidgeHeight());
+            claDataFactors& factors = c.FactorData();
+            if (factors.CommonRoofFlag() == 1)
+                ListRoofHeight(heights, factors.CommonRoof().RidgeHeight());
+            else
+                for (const auto& section : current->Sections()) ListRoofHeight(heights, section->RidgeHeight());
         }
     });
     return heights;

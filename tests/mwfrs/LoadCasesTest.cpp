@@ -1023,16 +1023,21 @@ TEST_F(LoadCasesTest, Eq621TakesEachDirectionsBAndL) {
 // outline; and as two flat sections so under a common 6:12 gable. Every direction's shear, overturning
 // moment and torsions alike.
 TEST_F(LoadCasesTest, ABuildingOfSectionsGivesTheCasesOfTheOneSectionItEquals) {
-    Section(100, 60, 10, kGabledRoof, 6);
+    Section(100, 60, 18, kGabledRoof, 6);
     for (int16_t wall = 1; wall <= 4; ++wall) Sect().SetWallDimen(0, 2, wall, Variant(2));
     ASSERT_TRUE(Run());
     std::array<loadcases::Totals, 4> one;
-    for (int16_t d = 0; d < 4; ++d) one[size_t(d)] = loadcases::TotalsOf(D(d));
+    std::array<loadcases::Levels, 4> oneLevels;
+    for (int16_t d = 0; d < 4; ++d) {
+        one[size_t(d)] = loadcases::TotalsOf(D(d));
+        oneLevels[size_t(d)] = loadcases::LevelsOf(D(d), R().Levels);
+    }
+    ASSERT_EQ(R().Levels, (std::vector<double>{15, 18}));
 
     test::ResetServicesAndGlobals();
     SetUp();
-    Section(50, 60, 10, kGabledRoof, 6);
-    claDataSatBdg& wing = Wing(50, 60, 10, 1, 3, 0, kGabledRoof, 6);
+    Section(50, 60, 18, kGabledRoof, 6);
+    claDataSatBdg& wing = Wing(50, 60, 18, 1, 3, 0, kGabledRoof, 6);
     wing.SetSatConnWallIndex(1);
     for (int16_t wall : {1, 2, 3}) Sect().SetWallDimen(0, 2, wall, Variant(2));
     for (int16_t wall : {1, 3, 4}) wing.SetWallDimen(0, 2, wall, Variant(2));
@@ -1046,18 +1051,29 @@ TEST_F(LoadCasesTest, ABuildingOfSectionsGivesTheCasesOfTheOneSectionItEquals) {
             EXPECT_NEAR(t.Overturning, o.Overturning, 1e-6 * o.Overturning);
             EXPECT_NEAR(t.Torsion, o.Torsion, 1e-6 * o.Torsion);
             EXPECT_NEAR(t.Offset, o.Offset, 1e-6 * o.Shear);
+            // The same levels, each with the same forces and torsions.
+            const loadcases::Levels l = loadcases::LevelsOf(D(d), R().Levels);
+            const loadcases::Levels& ol = oneLevels[size_t(d)];
+            ASSERT_EQ(l.At.size(), ol.At.size());
+            for (size_t k = 0; k < l.At.size(); ++k) {
+                EXPECT_NEAR(l.At[k].z, ol.At[k].z, 1e-9);
+                EXPECT_NEAR(l.At[k].Force, ol.At[k].Force, 1e-6 * o.Shear);
+                EXPECT_NEAR(l.At[k].Offset, ol.At[k].Offset, 1e-6 * o.Shear);
+            }
+            EXPECT_NEAR(l.Above, ol.Above, 1e-6 * o.Shear);
+            EXPECT_NEAR(l.AboveMoment, ol.AboveMoment, 1e-6 * o.Overturning);
         }
     };
     same("two sections");
 
     test::ResetServicesAndGlobals();
     SetUp();
-    Section(50, 60, 10);
-    claDataSatBdg& under = Wing(50, 60, 10, 1, 3, 0);
+    Section(50, 60, 18);
+    claDataSatBdg& under = Wing(50, 60, 18, 1, 3, 0);
     under.SetSatConnWallIndex(1);
     for (int16_t wall : {1, 2, 3}) Sect().SetWallDimen(0, 2, wall, Variant(2));
     for (int16_t wall : {1, 3, 4}) under.SetWallDimen(0, 2, wall, Variant(2));
-    CommonGable(6.0, 10, 1);
+    CommonGable(6.0, 18, 1);
     ASSERT_TRUE(RunMulti());
     same("a common roof");
 }

@@ -210,14 +210,16 @@ TEST_F(MultiSectCalcTest, ABuildingUnderACommonRoof) {
     EXPECT_EQ(T(0, 2, Count(0) - 4), "52.0 to 90.0 *");  // no empty row after the roof
     EXPECT_EQ(T(0, 0, Count(0) - 1), "* Distance from windward edge.");
     // The windward wall (main W1, wall 1) rises to the common roof's eave, 26 ft, whatever eave the
-    // section holds, and ends with the overhang rows of the flat roof: the first band's coefficient
-    // (h/L <= 0.5: -0.9) and the underside at the roof's eave, h, 0.80.
+    // section holds, its rows at 15, 20, 25 and 26 ft (the sections' own roofs at 12 and 20 ft, under
+    // the common roof, are none of the building's heights), and ends with the overhang rows of the flat
+    // roof: the first band's coefficient (h/L <= 0.5: -0.9) and the underside at the roof's eave, h, 0.80.
     std::vector<std::string> walls = WallRows(0);
-    ASSERT_GE(walls.size(), 7u);
-    EXPECT_EQ(walls[4], "1|Windward Wall|0.80|1");
-    EXPECT_EQ(T(0, 2, 4), "26.0");
-    EXPECT_EQ(walls[5], "1|Overhang Top|-0.90|6");
-    EXPECT_EQ(walls[6], "1|Overhang Bot|0.80|13");
+    ASSERT_GE(walls.size(), 6u);
+    EXPECT_EQ(T(0, 2, 0), "15.0");
+    EXPECT_EQ(walls[3], "1|Windward Wall|0.80|1");
+    EXPECT_EQ(T(0, 2, 3), "26.0");
+    EXPECT_EQ(walls[4], "1|Overhang Top|-0.90|6");
+    EXPECT_EQ(walls[5], "1|Overhang Bot|0.80|13");
     // The top takes the first band of the roof it continues, the common roof's: direction 2 on the
     // wing's W2 (wall 4), the common roof 40 ft along the wind, h/L = 0.65 (the wing's own 20 ft
     // would give 1.3), 90 ft across it: the band 0 to 13 ft holds 1170 sq ft, R = 0.8 (1000 sq ft
