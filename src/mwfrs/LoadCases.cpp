@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <set>
 #include <string>
 
 #include "factors/FactorInputs.h"
@@ -106,14 +107,10 @@ std::vector<double> LevelsOfBuilding(const std::vector<float>& listed, const std
     // tenth of a foot: one that reads as a wall top in those digits is that wall top.
     const double highest = *std::max_element(levels.begin(), levels.end());
     const double whole = std::floor(highest + 1e-6 * std::max(1.0, highest));
-    const size_t tops = levels.size();
-    for (float z : listed) {
-        if (!(z > 0 && z < whole)) continue;
-        const std::string shown = Format(z, "###0.0");
-        if (std::none_of(levels.begin(), levels.begin() + std::ptrdiff_t(tops),
-                         [&](double top) { return Format(top, "###0.0") == shown; }))
-            levels.push_back(z);
-    }
+    std::set<std::string> tops;
+    for (double top : levels) tops.insert(Format(top, "###0.0"));
+    for (float z : listed)
+        if (z > 0 && z < whole && tops.count(Format(z, "###0.0")) == 0) levels.push_back(z);
     std::sort(levels.begin(), levels.end());
     std::vector<double> out;
     for (double z : levels)
