@@ -322,6 +322,26 @@ void RoofView::AlongTurns(double across, std::vector<double>& at) const {
         for (int k = 1; k < kArcSamples; ++k) at.push_back(rlo_ + (rhi_ - rlo_) * k / kArcSamples);
 }
 
+void RoofView::HipLinesAt(double along, std::vector<double>& across) const {
+    const PlanRoof& r = roof_;
+    const std::optional<PlanRoof::HipLines> hip = r.Hip();
+    if (!hip || !std::isfinite(along)) return;
+    const bool spanX = r.SpanAcrossX();
+    const double u0 = spanX ? r.x0 : r.y0, u1 = spanX ? r.x1 : r.y1;
+    const double v0 = spanX ? r.y0 : r.x0, v1 = spanX ? r.y1 : r.x1;
+    // The inverse of AlongTurns: a line's run in from the walls it rises between, and the places across at
+    // that run in from either wall across the wind.
+    const bool alongSpan = alongX_ == spanX;
+    const double lo = alongSpan ? u0 : v0, hi = alongSpan ? u1 : v1;
+    const double start = alongSpan ? v0 : u0, end = alongSpan ? v1 : u1;
+    const double ratio = alongSpan ? r.s1 / r.s2 : r.s2 / r.s1;
+    for (double run : {along - lo, hi - along}) {
+        if (!(run < (alongSpan ? hip->Across : hip->Along))) continue;  // beyond the lines' ends at the ridge
+        across.push_back(start + run * ratio);
+        across.push_back(end - run * ratio);
+    }
+}
+
 void RoofView::Profile(double across, double from, double to, std::vector<double>& heights) const {
     heights.clear();
     std::vector<double> at;
@@ -390,10 +410,22 @@ RoofView::Split RoofView::PartIn(const RoofPart& part, double z0, double z1) con
             m.Across += sign * a * c;
         }
     };
+    // Where a hip line crosses the stretch's ends, a point of the profile leaves it and the plane that
+    // bounds it there changes: the places across the wind are split there too.
+    std::vector<double> across = across_;
+    if ((std::isfinite(from) || std::isfinite(to)) && !across_.empty()) {
+        HipLinesAt(from, across);
+        HipLinesAt(to, across);
+        std::sort(across.begin(), across.end());
+        across.erase(std::remove_if(across.begin(), across.end(),
+                                    [&](double a) { return a < across_.front() || a > across_.back(); }),
+                     across.end());
+        across.erase(std::unique(across.begin(), across.end()), across.end());
+    }
     std::vector<double> h0, h1, h;
     std::vector<double> s;
-    for (size_t k = 1; k < across_.size(); ++k) {
-        const double a0 = across_[k - 1], a1 = across_[k], w = a1 - a0;
+    for (size_t k = 1; k < across.size(); ++k) {
+        const double a0 = across[k - 1], a1 = across[k], w = a1 - a0;
         if (!(w > 0)) continue;
         const double eps = w * 1e-9;
         Profile(a0 + eps, from, to, h0);

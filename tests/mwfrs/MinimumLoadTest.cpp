@@ -843,5 +843,69 @@ TEST_F(MinimumLoad, AHipIsProjectedAsItsPlanesMeet) {
     }
 }
 
+// A hip under 10 degrees is loaded by distance from its windward edge, and the lines where its planes meet cross
+// the distance bands' limits: the load is exact there too. 400 x 400 ft, eave 12, exposure C, the wind on W1
+// normal to the ridge; the sides 2:12 (9.46 degrees: Figure 6-6 by distance, -0.9 up to h, -0.5 up to 2h, -0.3
+// beyond; ASCE 7-02's -0.18 over the whole roof loads it more where it is a reading, less for the load cases),
+// the ends 2:12 (a pyramid) or 12:12. At d ft along the wall from a corner the windward plane rises 1/6 ft a foot
+// up to min(d, 200) x s / 12 ft, the end's height, so the rise in the band a to b ft from the windward wall is
+// 2 [(b - a)^2 / 2 + (b - a)(200 - b)] / 6 for the pyramid and 2 [(b - a)^2 / 72 + (b - a) / 6 (200 - b / 6)]
+// with 12:12 ends (b up to 200 ft); the fall, all beyond 2h, is the whole rise at -0.3. Walls 0.8 q(15) and
+// -0.5 q(h) (L/B 1) on 400 x 12.
+//   The pyramid, 92 mph, ASCE 7-98, category III (I 1.15): h = 12 (under 10 degrees), q(15) = 0.00256 x 0.849
+//     x 0.85 x 92^2 x 1.15 = 17.98 psf, G(12, 400) 0.8128; the rises 776 sq ft to h, 728 to 2h and 5,162.67
+//     beyond, 6,666.67 in all: F = G q(15) (6,240 - 698.4 - 364 - 1,548.8 + 2,000) = 82,256.9 lbf.
+//   12:12 ends, 85 mph, ASCE 7-02: h = 12 + 33.33 / 2 = 28.67 (the ends are steep), q(h) 15.30 psf, G(h, 400)
+//     0.8133; the rises 1,888.3 sq ft to h, 1,842.7 to 2h and 8,491.2 beyond, 12,222.2 in all: the bands
+//     give the roof -1,501.5 q(h), the -0.18 nothing, so F = 52,856.2 lbf for the minimum and, without the
+//     roof, 71,534.2 lbf for the load cases.
+TEST_F(MinimumLoad, AWideLowHipIsLoadedExactlyByDistance) {
+    struct Case {
+        const char* Name;
+        int16_t Edition, Importance;
+        double V, Ends, Least, Largest;  // lbf
+    };
+    auto q = [](double z, double V, double I) {
+        return 0.00256 * 2.01 * std::pow(std::max(z, 15.0) / 900, 2 / 9.5) * 0.85 * V * V * I;
+    };
+    auto band = [](double a, double b, bool pyramid) {
+        b = std::min(b, 200.0);
+        return pyramid ? 2 * ((b - a) * (b - a) / 2 + (b - a) * (200 - b)) / 6
+                       : 2 * ((b - a) * (b - a) / 72 + (b - a) / 6 * (200 - b / 6));
+    };
+    auto F = [&](double V, double I, bool pyramid, bool roof) {
+        const double h = pyramid ? 12 : 12 + 200.0 / 6 / 2, rise = band(0, 200, pyramid);
+        const double bands =
+            -0.9 * band(0, h, pyramid) - 0.5 * band(h, 2 * h, pyramid) - 0.3 * band(2 * h, 200, pyramid) + 0.3 * rise;
+        return test::hand::G(h, 400) *
+               (0.8 * q(15, V, I) * 4800 + 0.5 * q(h, V, I) * 4800 + (roof ? bands * q(h, V, I) : 0));
+    };
+    const Case cases[] = {
+        {"pyramid", kASCE7_98, 2, 92, 2, F(92, 1.15, true, true), F(92, 1.15, true, true)},
+        {"12:12 ends", kASCE7_02, 1, 85, 12, F(85, 1, false, true), F(85, 1, false, false)},
+    };
+    EXPECT_NEAR(cases[0].Least, 82256.9, 0.05);
+    EXPECT_NEAR(cases[1].Least, 52856.2, 0.05);
+    EXPECT_NEAR(cases[1].Largest, 71534.2, 0.05);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        test::ResetServicesAndGlobals();
+        SetUp();
+        DataContainer().SetStandardType(c.Edition);
+        for (int16_t d = 0; d < 4; ++d) DataContainer().LocalData().SetExposureIndexList(d, 2);
+        test::Site(float(c.V));
+        DataContainer().LocalData().SetImportanceFactorIndex(c.Importance);
+        Section(400, 400, 12, kHippedRoof, 2, c.Ends);
+        ASSERT_TRUE(Run());
+        for (int16_t d : {0, 2}) {
+            SCOPED_TRACE(d);
+            const Named n = NamedIn(d);
+            ASSERT_TRUE(n.Governs);
+            EXPECT_NEAR(n.Load, c.Least, 0.1);
+            EXPECT_NEAR(loadcases::TotalsOf(Bdg().LoadCases.Directions[size_t(d)]).Shear, c.Largest, 0.1);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace brv
