@@ -907,5 +907,69 @@ TEST_F(MinimumLoad, AWideLowHipIsLoadedExactlyByDistance) {
     }
 }
 
+// "The Cf of an open roof covers its overhangs." says why an overhang under an open roof has no rows of its own:
+// the roof's row is judged on an Af that takes the overhang. It stands where and only where that Af takes one:
+// not where nothing overhangs (a common roof laid as one rectangle over the plan runs on beyond the walls inside
+// its edge, but that is its own rectangle, in its Af as a roof, not an overhang), not where the roof has no Cf
+// (a flat or gabled open roof, or the wind along a monoslope's ridge: no row on an Af), and not over an overhang
+// the Af does not take (one typed on a wall inside the common roof's edge, under the rectangle anyway). One
+// section: an open 180 x 60 ft monoslope 4:12 (ridge along W1: a Cf in directions 1 and 3) or gable, eave 20,
+// 4 ft overhangs all round. The open building of a 60 x 60 ft main section and a 30 x 30 ft wing on its W2 at 5
+// ft under a common roof (3:12 where it slopes, ridge along W1), laid as one rectangle (method 0) or along the
+// outline (1), with 2 ft on the main W1 (the roof's edge) or on the wing's W1 (5 ft inside the edge).
+TEST_F(MinimumLoad, TheOpenRoofsOverhangNoteStandsWhereItsAfTakesAnOverhang) {
+    struct Case {
+        std::string Name;
+        std::function<bool()> Run;
+        bool Cf;  // the note in the directions that strike the monoslope's high or low wall; none elsewhere
+    };
+    auto single = [&](int16_t shape, float overhang) {
+        return [=, this] {
+            Section(180, 60, 20, shape, 4);
+            Sect().SetEnclosureIndex(kOpenBuilding);
+            if (overhang > 0)
+                for (int16_t wall = 1; wall <= 4; ++wall) Sect().SetWallDimen(0, 2, wall, Variant(overhang));
+            return Run();
+        };
+    };
+    std::vector<Case> cases = {
+        {"one section, monoslope", single(kMonoslopeRoof, 0), false},
+        {"one section, monoslope, overhangs", single(kMonoslopeRoof, 4), true},
+        {"one section, gable, overhangs", single(kGabledRoof, 4), false},
+    };
+    const char* shapes[] = {"flat", "monoslope", "gable"};
+    const char* overhangs[] = {"no overhang", "2 ft on the main W1", "2 ft on the wing's W1"};
+    for (int16_t method : {0, 1})
+        for (int16_t shape : {kFlatRoof, kMonoslopeRoof, kGabledRoof})
+            for (long section : {0L, 1L, 2L}) {
+                auto run = [=] {
+                    test::OpenBuildingUnderACommonRoof(shape);
+                    claDataMainBdg& b = test::Building();
+                    DataContainer().FactorData().SetCommonRoofMethod(method);
+                    if (section > 0) b.SatCollection.Item(section)->SetWallDimen(0, 2, 1, Variant(2.0));
+                    b.InitializeMWFRSTables();
+                    return claMWFRS_MultiSectCalc().GetMultiSectMWFRSData(b);
+                };
+                cases.push_back(
+                    {"common roof, method " + std::to_string(method) + ", " + shapes[shape] + ", " + overhangs[section],
+                     run, shape == kMonoslopeRoof && section == 1});
+            }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        test::ResetServicesAndGlobals();
+        SetUp();
+        test::Site(85);
+        ASSERT_TRUE(c.Run());
+        claDataMainBdg& b = test::Building();
+        const int16_t counts[4] = {b.Wind1CurrCount, b.Wind2CurrCount, b.Wind3CurrCount, b.Wind4CurrCount};
+        for (int16_t d = 0; d < 4; ++d) {
+            bool note = false;
+            for (int16_t r = 0; r <= counts[d]; ++r)
+                note = note || CStr(b.MWFRSTable(d, 0, r)) == mwfrs::kOpenRoofOverhangNote;
+            EXPECT_EQ(note, c.Cf && d % 2 == 0) << "direction " << d + 1;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace brv
