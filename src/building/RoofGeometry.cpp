@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/Codes.h"
+#include "model/HipRidge.h"
 #include "model/claDataSatBdg.h"
 #include "platform/VbConvert.h"
 
@@ -118,6 +119,14 @@ void PlanRoof::Turns(bool alongX, std::vector<double>& out) const {
         out.push_back(start + s2 * 12 / s1);
         out.push_back(start + span - s2 * 12 / s1);
     }
+}
+
+std::optional<PlanRoof::HipLines> PlanRoof::Hip() const {
+    if (shape != kHippedRoof || !(s1 > 0) || !(s2 > 0)) return std::nullopt;
+    const double span = SpanAcrossX() ? x1 - x0 : y1 - y0, length = SpanAcrossX() ? y1 - y0 : x1 - x0;
+    const HipRidge<double> ridge = HippedRidge(span, length, s1, s2);
+    // Each plane rises from its eave at its own slope: the line stands where both have risen to the ridge.
+    return HipLines{ridge.Rise * 12 / s1, ridge.Rise * 12 / s2};
 }
 
 double PlanRoof::TopAlong(const Stretch& line) const {

@@ -9,6 +9,7 @@
 // Every length is in ft on the type-2 plan (claDataPointList), every slope in rise per 12.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace brv {
@@ -63,6 +64,19 @@ struct PlanRoof {
     // Where the roof's profile turns along a line of constant x (alongX false) or y: its ridges and
     // valleys, and the ends of a mansard's flat top.
     void Turns(bool alongX, std::vector<double>& out) const;
+
+    // Where the planes of a hip meet: from each corner of the rectangle a hip line rises to the ridge,
+    // running Across ft across the span (in from the walls along the ridge as typed) and Along ft along
+    // it (in from the hip ends' walls). The pair of planes that meets lower holds the ridge (HippedRidge,
+    // the rule of the roof's rise and area): the typed ridge's planes at half the span, the lines ending
+    // at the ridge's ends; or, where the ends meet first (the ridge typed along the shorter wall, or ends
+    // much shallower than the sides), the ends at half the length, the ridge running across the span
+    // between the lines' ends. The roof is the lowest of its planes (At), so these are the lines where its
+    // profile turns, and the wind sees the roof they outline. None but on a hip with both slopes given.
+    struct HipLines {
+        double Across = 0, Along = 0;
+    };
+    std::optional<HipLines> Hip() const;
 
     // The highest point of the roof over a stretch of a line of the plan (ft): the top of a wall standing
     // there. The roof is straight between the points where it turns, an arch's crown among them.

@@ -104,16 +104,16 @@ MWFRSInternal InternalTerms(claMWFRS_Factors& factors, const MWFRSUnits& units, 
 // a common roof over an open building) is loaded by the net force coefficient Cf of open monoslope
 // roofs, which acts on the whole roof, its overhangs included; the top surface's Cp of Figure 6-6 and
 // the soffit's +0.8 of 6.5.11.4.1 are external pressure coefficients of enclosed and partially enclosed
-// buildings. So an overhang under an open roof has no rows of its own, and its table says why in a note
-// (kOpenRoofOverhangNote). `roof` is the roof over the overhang's wall (RoofOverWalls).
+// buildings. So an overhang under an open roof has no rows of its own, and where the roof's Af takes it its
+// table says why in a note (kOpenRoofOverhangNote). `roof` is the roof over the overhang's wall (RoofOverWalls).
 bool OverhangUnderOpenRoof(claDataSatBdg& roof);
 
 // The notes under a direction's table: the load case of Figure 6-9 where the building has load cases
 // (`loadCases`: both editions ask the cases of every enclosed or partially enclosed building whose MWFRS
 // is computed by the all-heights method, 6.5.12.3; an open building's roof takes its force coefficient
-// alone), that an open roof's Cf covers its overhangs where the direction strikes such an overhang or the
-// roof's row is judged on an Af that takes them, and what the distances are measured from where roof rows
-// give them.
+// alone), that an open roof's Cf covers its overhangs where the roof's row is judged on an Af that takes
+// them (nowhere else: a roof with no Cf, or a common roof's rectangle running on beyond walls inside its
+// edge, has no overhang in an Af), and what the distances are measured from where roof rows give them.
 void WriteNotes(MWFRSTableWriter& writer, bool asce02, bool openRoofOverhang, bool distances, bool loadCases);
 
 // The area Af of an open roof (sq ft) that its force coefficient is given for: the roof's own surface, its

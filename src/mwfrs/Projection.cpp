@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "model/Codes.h"
 
@@ -238,23 +239,26 @@ RoofView::RoofView(const PlanRoof& roof, int16_t windDir) : roof_(roof) {
     across_ = {alo, ahi, clo, chi};
     // The ridges and valleys of a roof whose span lies across the wind.
     roof_.Turns(!alongX_, across_);
-    // A hip: the places where the wind's line meets the hip's corner lines at the ridge's ends and at the
-    // overhangs' edges (each plane rises from its own eave at its own slope).
-    if (roof.shape == kHippedRoof && roof.s1 > 0 && roof.s2 > 0) {
+    // A hip: the places where the wind's line meets the ends of its hip lines (the ridge's ends, or where
+    // the ridge runs across the wind, its line) and, carried on beyond the corners, the overhangs' edges
+    // (each plane rises from its own eave at its own slope).
+    if (const std::optional<PlanRoof::HipLines> hip = roof.Hip()) {
         const bool spanX = roof.SpanAcrossX();
-        // Across the wind runs along the ridge (wind normal to it) or across the span.
+        // Across the wind runs along the ridge as typed (wind normal to it) or across the span.
         const bool acrossRidge = alongX_ == spanX;
         const double ratio = acrossRidge ? roof.s1 / roof.s2 : roof.s2 / roof.s1;
         double u0 = spanX ? roof.x0 : roof.y0, u1 = spanX ? roof.x1 : roof.y1;
         double v0 = spanX ? roof.y0 : roof.x0, v1 = spanX ? roof.y1 : roof.x1;
         double olo, ohi;
         roof_.OverRange(spanX, olo, ohi);  // along the span
-        const double spanHalf = (u1 - u0) / 2, lengthHalf = (v1 - v0) / 2;
         double plo, phi;
         roof_.OverRange(!spanX, plo, phi);  // along the ridge
-        const std::array<double, 3> reach = acrossRidge ? std::array<double, 3>{spanHalf, olo - u0, u1 - ohi}
-                                                        : std::array<double, 3>{lengthHalf, plo - v0, v1 - phi};
         const double start = acrossRidge ? v0 : u0, end = acrossRidge ? v1 : u1;
+        const double run = acrossRidge ? hip->Along : hip->Across;
+        across_.push_back(start + run);
+        across_.push_back(end - run);
+        const std::array<double, 2> reach =
+            acrossRidge ? std::array<double, 2>{olo - u0, u1 - ohi} : std::array<double, 2>{plo - v0, v1 - phi};
         for (double d : reach) {
             across_.push_back(start + d * ratio);
             across_.push_back(end - d * ratio);
@@ -301,22 +305,43 @@ void RoofView::AlongTurns(double across, std::vector<double>& at) const {
     at.push_back(rhi_);
     roof_.Turns(alongX_, at);
     const PlanRoof& r = roof_;
-    if (r.shape == kHippedRoof && r.s1 > 0 && r.s2 > 0) {
+    if (const std::optional<PlanRoof::HipLines> hip = r.Hip()) {
+        // The line meets the hip lines, up to where they end at the ridge.
         const bool spanX = r.SpanAcrossX();
         const double u0 = spanX ? r.x0 : r.y0, u1 = spanX ? r.x1 : r.y1;
         const double v0 = spanX ? r.y0 : r.x0, v1 = spanX ? r.y1 : r.x1;
-        if (alongX_ == spanX) {  // along the span: the line meets the hip ends' corner lines
-            const double du = std::min(across - v0, v1 - across) * r.s2 / r.s1;
+        if (alongX_ == spanX) {  // along the span: the hip lines that part the ends from the planes beside them
+            const double du = std::min(std::min(across - v0, v1 - across) * r.s2 / r.s1, hip->Across);
             at.push_back(u0 + du);
             at.push_back(u1 - du);
-        } else {  // along the ridge: the side planes' corner lines
-            const double dv = std::min(across - u0, u1 - across) * r.s1 / r.s2;
+        } else {  // along the ridge as typed
+            const double dv = std::min(std::min(across - u0, u1 - across) * r.s1 / r.s2, hip->Along);
             at.push_back(v0 + dv);
             at.push_back(v1 - dv);
         }
     }
     if (IsArch(r) && alongX_ == r.SpanAcrossX())
         for (int k = 1; k < kArcSamples; ++k) at.push_back(rlo_ + (rhi_ - rlo_) * k / kArcSamples);
+}
+
+void RoofView::HipLinesAt(double along, std::vector<double>& across) const {
+    const PlanRoof& r = roof_;
+    const std::optional<PlanRoof::HipLines> hip = r.Hip();
+    if (!hip || !std::isfinite(along)) return;
+    const bool spanX = r.SpanAcrossX();
+    const double u0 = spanX ? r.x0 : r.y0, u1 = spanX ? r.x1 : r.y1;
+    const double v0 = spanX ? r.y0 : r.x0, v1 = spanX ? r.y1 : r.x1;
+    // The inverse of AlongTurns: a line's run in from the walls it rises between, and the places across at
+    // that run in from either wall across the wind.
+    const bool alongSpan = alongX_ == spanX;
+    const double lo = alongSpan ? u0 : v0, hi = alongSpan ? u1 : v1;
+    const double start = alongSpan ? v0 : u0, end = alongSpan ? v1 : u1;
+    const double ratio = alongSpan ? r.s1 / r.s2 : r.s2 / r.s1;
+    for (double run : {along - lo, hi - along}) {
+        if (!(run < (alongSpan ? hip->Across : hip->Along))) continue;  // beyond the lines' ends at the ridge
+        across.push_back(start + run * ratio);
+        across.push_back(end - run * ratio);
+    }
 }
 
 void RoofView::Profile(double across, double from, double to, std::vector<double>& heights) const {
@@ -388,10 +413,22 @@ RoofView::Split RoofView::PartIn(const RoofPart& part, double z0, double z1) con
             m.Mixed += sign * a * (top + bottom) / 2 * c;
         }
     };
+    // Where a hip line crosses the stretch's ends, a point of the profile leaves it and the plane that
+    // bounds it there changes: the places across the wind are split there too.
+    std::vector<double> across = across_;
+    if ((std::isfinite(from) || std::isfinite(to)) && !across_.empty()) {
+        HipLinesAt(from, across);
+        HipLinesAt(to, across);
+        std::sort(across.begin(), across.end());
+        across.erase(std::remove_if(across.begin(), across.end(),
+                                    [&](double a) { return a < across_.front() || a > across_.back(); }),
+                     across.end());
+        across.erase(std::unique(across.begin(), across.end()), across.end());
+    }
     std::vector<double> h0, h1, h;
     std::vector<double> s;
-    for (size_t k = 1; k < across_.size(); ++k) {
-        const double a0 = across_[k - 1], a1 = across_[k], w = a1 - a0;
+    for (size_t k = 1; k < across.size(); ++k) {
+        const double a0 = across[k - 1], a1 = across[k], w = a1 - a0;
         if (!(w > 0)) continue;
         const double eps = w * 1e-9;
         Profile(a0 + eps, from, to, h0);

@@ -108,6 +108,9 @@ private:
     // the stretch that far from the roof's windward edge.
     void Profile(double across, double from, double to, std::vector<double>& heights) const;
     void AlongTurns(double across, std::vector<double>& at) const;
+    // The places across the wind where a hip line of the roof stands `along` along it (where AlongTurns
+    // gives a turn there).
+    void HipLinesAt(double along, std::vector<double>& across) const;
 
     roofgeometry::PlanRoof roof_;
     bool alongX_ = true, down_ = true;

@@ -71,7 +71,7 @@ struct claMWFRS_MultiSectCalc::Direction {
     float G = 0;                    // gust effect factor of the building for this direction
     float qh = 0;                   // q at h, psf
     MWFRSInternal internal[3];      // by EnclosureIndex
-    bool openRoofOverhang = false;  // an overhang that an open roof's Cf covers: struck, or in its Af
+    bool openRoofOverhang = false;  // an open roof's row judged on an Af that takes an overhang
     // Windward-wall rows by height and enclosure (the wall's own cells left blank).
     std::unordered_map<uint64_t, MWFRSRow> windwardRows;
     // The horizontal load of the direction's rows (the minimum load and the load cases), the roofs on the
@@ -488,10 +488,9 @@ void claMWFRS_MultiSectCalc::Calcs_Overhang(Direction& d, const Wall& w) {
     Trap("Calcs_Overhang", [&] {
         if (w.surface != 0) return;
         claDataSatBdg& s = *w.roof;
-        if (OverhangUnderOpenRoof(s)) {  // the open roof's row covers it
-            d.openRoofOverhang = true;
-            return;
-        }
+        // The open roof's row covers it, where its Af takes it (Calcs_OpenMonoslopeRoof); a roof that has
+        // no Cf leaves it without rows as well.
+        if (OverhangUnderOpenRoof(s)) return;
         const bool normal = WindNormalToRidge(d.windDir, s.RidgeDirect());
         auto angle = [&](int16_t row) { return SlopeAngle(CDbl(s.RoofSlope(1, row))); };
         switch (s.RoofShapeIndex()) {

@@ -63,7 +63,7 @@ struct claMWFRS_SectCalc::Direction {
     float G = 0;
     float qh = 0;
     MWFRSInternal internal;
-    bool openRoofOverhang = false;  // an overhang that the open roof's Cf covers: struck, or in its Af
+    bool openRoofOverhang = false;  // an open roof's row judged on an Af that takes an overhang
     // The horizontal load of the direction's rows (the minimum load and the load cases), and the section
     // on the plan with its overhangs.
     HorizontalLoad* load = nullptr;
@@ -408,10 +408,9 @@ void claMWFRS_SectCalc::Calcs_Overhang(Direction& d, int16_t wall) {
     Trap("Calcs_Overhang", [&] {
         if (CurrSurface(d.windDir, wall) != 0) return;  // only the windward wall's overhang
         claDataSatBdg& s = *d.sect;
-        if (OverhangUnderOpenRoof(s)) {  // the open roof's row covers it
-            d.openRoofOverhang = true;
-            return;
-        }
+        // The open roof's row covers it, where its Af takes it (Calcs_OpenMonoslopeRoof); a roof that has
+        // no Cf leaves it without rows as well.
+        if (OverhangUnderOpenRoof(s)) return;
         switch (s.RoofShapeIndex()) {
             case kFlatRoof: Calcs_OverHangParallel(d, wall); break;
             case kMonoslopeRoof: {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "MwfrsTestSupport.h"
+#include "mwfrs/LoadCases.h"
 #include "mwfrs/MWFRSCalcSupport.h"
 #include "mwfrs/claMWFRS_LowSectCalc.h"
 
@@ -754,6 +755,220 @@ TEST_F(MinimumLoad, AWingAtAFractionOfAFootCountsItsWholeWidth) {
     ASSERT_TRUE(n.Governs);
     EXPECT_EQ(n.AreaText, "1205.00");
     EXPECT_NEAR(Bdg().LoadCases.Directions[0].B, 120.5, 1e-6);
+}
+
+// A hip is the lowest of its four planes, whichever pair its ridge was typed along: where the typed ridge's
+// planes would meet higher than the other pair (the ridge typed along the shorter wall, or ends much shallower
+// than the sides), the other pair meets first and the ridge runs the other way (HippedRidge), and the wind sees
+// that roof. ASCE 7-02, exposure B, 85 mph but where said.
+// 2:12 both ways (9.46 degrees: h is the eave, 12 ft; the roof by distance from its windward edge, Figure 6-6:
+// -0.9 up to h, -0.5 up to 2h, -0.3 beyond; the -0.18 over the whole roof loads it more), wind on the long wall
+// of a W x D plan: the planes rise D/2 x 2/12 over D/2 to a ridge W - D long, so A = 12 W + (2W - D) / 2 x D/12.
+// At d ft along the wall from a corner the roof rises min(d, D/2) / 6 from the eave, so the rise within the band
+// a to b ft from the windward wall (b up to D/2) is 2 [(b - a)^2 / 2 + (b - a)(W/2 - b)] / 6; the fall, all of it
+// beyond 2h, as much as the whole rise, at -0.3. Walls 0.8 q(15) and -0.5 q(15) (L/B under 1) on 12 W.
+//   150 x 80: A = 1,800 + (150 + 70) / 2 x 6.667 = 2,533.33 sq ft; the rises 276, 228 and 229.33 sq ft: the
+//     roof -0.9 x 276 - 0.5 x 228 - 0.3 x 229.33 + 0.3 x 733.33 = -211.2, F = G(12, 150) q(15) (1.3 x 1,800 -
+//     211.2) = 15,971.7 lbf. At 105 mph 24,372 lbf, 9.62 psf: under 10 (the nominal hip's outline, its corners
+//     outside the plan, gave 2,329.17 sq ft, 10.46 psf and no note);
+//   300 x 75: A = 3,600 + (300 + 225) / 2 x 6.25 = 5,240.63 sq ft; the roof -451.2, F = G(12, 300) q(15)
+//     (1.3 x 3,600 - 451.2) = 30,443.1 lbf.
+// Typed either way, the same roof, the same load. And 100 x 60 ft, eave 10, 12:12 with 3:12 ends, the ridge
+// typed along the 100 ft wall: the ends meet 12.5 ft up at the middle of the 100 ft, lower than the 12:12 sides'
+// 30 ft, so the ridge runs across the span, 60 - 2 x 12.5 = 35 ft long. The wind on the hip end (the 60 ft wall)
+// sees A = 600 + (60 + 35) / 2 x 12.5 = 1,193.75 sq ft; h = 10 + 12.5 / 2 = 16.25, L 100: the 3:12 plane
+// (14.04 degrees, h/L 0.1625) windward -0.539 or -0.035, the -0.539 of least load, leeward -0.461, on the rise
+// and fall of 593.75 sq ft; walls 0.8 q(15) and -0.367 q(h) (L/B 1.67) on 600: F = 5,118.1 lbf.
+// With 2 ft overhangs all round the 150 x 80 ft hip is one of 154 x 84 ft, its eave 2 x 2/12 ft lower, at 11.67:
+// above the walls' 12 ft it rises 6.67 ft from 150 ft wide to the ridge's 70, and beside the walls each rake
+// adds a triangle 2 ft by 1/3 ft: A = 1,800 + 733.33 + 2 x 0.33 = 2,534.00 sq ft, typed either way.
+TEST_F(MinimumLoad, AHipIsProjectedAsItsPlanesMeet) {
+    using handB::G;
+    using handB::q;
+    struct Case {
+        const char* Name;
+        float W1, W2, Eave;
+        double Sides, Ends;
+        int16_t Ridge;
+        int16_t Dir;  // and the one opposite
+        double V, Area;
+        std::function<double(double V)> Load;  // by hand where given
+        float Overhang = 0;                    // ft, all round
+    };
+    const auto low = [](double W) {
+        return [W](double V) { return G(12, W) * q(12, V) * (1.3 * 12 * W + (W == 150 ? -211.2 : -451.2)); };
+    };
+    const double theta = std::atan(3.0 / 12) * 180 / 3.14159265358979, t = (theta - 10) / 5;
+    const double windward = -0.7 + 0.2 * t, leeward = -0.3 - 0.2 * t;
+    const Case cases[] = {
+        {"150 x 80, ridge along the 150 ft wall", 150, 80, 12, 2, 2, 0, 0, 105, 2533.333, low(150)},
+        {"150 x 80, ridge along the 80 ft wall", 150, 80, 12, 2, 2, 1, 0, 105, 2533.333, low(150)},
+        {"150 x 80, overhangs, ridge along the 150 ft wall", 150, 80, 12, 2, 2, 0, 0, 85, 2534, nullptr, 2},
+        {"150 x 80, overhangs, ridge along the 80 ft wall", 150, 80, 12, 2, 2, 1, 0, 85, 2534, nullptr, 2},
+        {"300 x 75, ridge along the 300 ft wall", 300, 75, 12, 2, 2, 0, 0, 85, 5240.625, low(300)},
+        {"300 x 75, ridge along the 75 ft wall", 300, 75, 12, 2, 2, 1, 0, 85, 5240.625, low(300)},
+        {"100 x 60, 12:12 with 3:12 ends", 100, 60, 10, 12, 3, 0, 1, 85, 1193.75,
+         [&](double V) {
+             const double h = 16.25;
+             return G(h, 60) * (0.8 * q(10, V) * 600 + (0.5 - 0.2 * (100.0 / 60 - 1)) * q(h, V) * 600 +
+                                (windward - leeward) * q(h, V) * 593.75);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        test::ResetServicesAndGlobals();
+        SetUp();
+        test::Site(float(c.V));
+        Section(c.W1, c.W2, c.Eave, kHippedRoof, c.Sides, c.Ends, c.Ridge);
+        if (c.Overhang > 0)
+            for (int16_t wall = 1; wall <= 4; ++wall) Sect().SetWallDimen(0, 2, wall, Variant(c.Overhang));
+        ASSERT_TRUE(Run());
+        const double F = c.Load ? c.Load(c.V) : 0;
+        ASSERT_LT(F / c.Area, 10);
+        for (int16_t d : {c.Dir, int16_t(c.Dir + 2)}) {
+            SCOPED_TRACE(d);
+            const Named n = NamedIn(d);
+            EXPECT_TRUE(n.Governs);
+            if (!n.Governs) continue;
+            EXPECT_EQ(n.AreaText, test::hand::Fixed(c.Area, 2));
+            if (c.Load) {
+                EXPECT_NEAR(n.Load, F, F * 0.002);
+                EXPECT_NEAR(n.Mean, F / c.Area, 0.051);
+            }
+            // The load cases' bands take the same outline.
+            double bands = 0;
+            for (const loadcases::Band& b : Bdg().LoadCases.Directions[size_t(d)].Bands) bands += b.Area;
+            EXPECT_NEAR(bands, c.Area, 0.01);
+        }
+    }
+}
+
+// A hip under 10 degrees is loaded by distance from its windward edge, and the lines where its planes meet cross
+// the distance bands' limits: the load is exact there too. 400 x 400 ft, eave 12, exposure C, the wind on W1
+// normal to the ridge; the sides 2:12 (9.46 degrees: Figure 6-6 by distance, -0.9 up to h, -0.5 up to 2h, -0.3
+// beyond; ASCE 7-02's -0.18 over the whole roof loads it more where it is a reading, less for the load cases),
+// the ends 2:12 (a pyramid) or 12:12. At d ft along the wall from a corner the windward plane rises 1/6 ft a foot
+// up to min(d, 200) x s / 12 ft, the end's height, so the rise in the band a to b ft from the windward wall is
+// 2 [(b - a)^2 / 2 + (b - a)(200 - b)] / 6 for the pyramid and 2 [(b - a)^2 / 72 + (b - a) / 6 (200 - b / 6)]
+// with 12:12 ends (b up to 200 ft); the fall, all beyond 2h, is the whole rise at -0.3. Walls 0.8 q(15) and
+// -0.5 q(h) (L/B 1) on 400 x 12.
+//   The pyramid, 92 mph, ASCE 7-98, category III (I 1.15): h = 12 (under 10 degrees), q(15) = 0.00256 x 0.849
+//     x 0.85 x 92^2 x 1.15 = 17.98 psf, G(12, 400) 0.8128; the rises 776 sq ft to h, 728 to 2h and 5,162.67
+//     beyond, 6,666.67 in all: F = G q(15) (6,240 - 698.4 - 364 - 1,548.8 + 2,000) = 82,256.9 lbf.
+//   12:12 ends, 85 mph, ASCE 7-02: h = 12 + 33.33 / 2 = 28.67 (the ends are steep), q(h) 15.30 psf, G(h, 400)
+//     0.8133; the rises 1,888.3 sq ft to h, 1,842.7 to 2h and 8,491.2 beyond, 12,222.2 in all: the bands
+//     give the roof -1,501.5 q(h), the -0.18 nothing, so F = 52,856.2 lbf for the minimum and, without the
+//     roof, 71,534.2 lbf for the load cases.
+TEST_F(MinimumLoad, AWideLowHipIsLoadedExactlyByDistance) {
+    struct Case {
+        const char* Name;
+        int16_t Edition, Importance;
+        double V, Ends, Least, Largest;  // lbf
+    };
+    auto q = [](double z, double V, double I) {
+        return 0.00256 * 2.01 * std::pow(std::max(z, 15.0) / 900, 2 / 9.5) * 0.85 * V * V * I;
+    };
+    auto band = [](double a, double b, bool pyramid) {
+        b = std::min(b, 200.0);
+        return pyramid ? 2 * ((b - a) * (b - a) / 2 + (b - a) * (200 - b)) / 6
+                       : 2 * ((b - a) * (b - a) / 72 + (b - a) / 6 * (200 - b / 6));
+    };
+    auto F = [&](double V, double I, bool pyramid, bool roof) {
+        const double h = pyramid ? 12 : 12 + 200.0 / 6 / 2, rise = band(0, 200, pyramid);
+        const double bands =
+            -0.9 * band(0, h, pyramid) - 0.5 * band(h, 2 * h, pyramid) - 0.3 * band(2 * h, 200, pyramid) + 0.3 * rise;
+        return test::hand::G(h, 400) *
+               (0.8 * q(15, V, I) * 4800 + 0.5 * q(h, V, I) * 4800 + (roof ? bands * q(h, V, I) : 0));
+    };
+    const Case cases[] = {
+        {"pyramid", kASCE7_98, 2, 92, 2, F(92, 1.15, true, true), F(92, 1.15, true, true)},
+        {"12:12 ends", kASCE7_02, 1, 85, 12, F(85, 1, false, true), F(85, 1, false, false)},
+    };
+    EXPECT_NEAR(cases[0].Least, 82256.9, 0.05);
+    EXPECT_NEAR(cases[1].Least, 52856.2, 0.05);
+    EXPECT_NEAR(cases[1].Largest, 71534.2, 0.05);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        test::ResetServicesAndGlobals();
+        SetUp();
+        DataContainer().SetStandardType(c.Edition);
+        for (int16_t d = 0; d < 4; ++d) DataContainer().LocalData().SetExposureIndexList(d, 2);
+        test::Site(float(c.V));
+        DataContainer().LocalData().SetImportanceFactorIndex(c.Importance);
+        Section(400, 400, 12, kHippedRoof, 2, c.Ends);
+        ASSERT_TRUE(Run());
+        for (int16_t d : {0, 2}) {
+            SCOPED_TRACE(d);
+            const Named n = NamedIn(d);
+            ASSERT_TRUE(n.Governs);
+            EXPECT_NEAR(n.Load, c.Least, 0.1);
+            EXPECT_NEAR(loadcases::TotalsOf(Bdg().LoadCases.Directions[size_t(d)]).Shear, c.Largest, 0.1);
+        }
+    }
+}
+
+// "The Cf of an open roof covers its overhangs." says why an overhang under an open roof has no rows of its own:
+// the roof's row is judged on an Af that takes the overhang. It stands where and only where that Af takes one:
+// not where nothing overhangs (a common roof laid as one rectangle over the plan runs on beyond the walls inside
+// its edge, but that is its own rectangle, in its Af as a roof, not an overhang), not where the roof has no Cf
+// (a flat or gabled open roof, or the wind along a monoslope's ridge: no row on an Af), and not over an overhang
+// the Af does not take (one typed on a wall inside the common roof's edge, under the rectangle anyway). One
+// section: an open 180 x 60 ft monoslope 4:12 (ridge along W1: a Cf in directions 1 and 3) or gable, eave 20,
+// 4 ft overhangs all round. The open building of a 60 x 60 ft main section and a 30 x 30 ft wing on its W2 at 5
+// ft under a common roof (3:12 where it slopes, ridge along W1), laid as one rectangle (method 0) or along the
+// outline (1), with 2 ft on the main W1 (the roof's edge) or on the wing's W1 (5 ft inside the edge).
+TEST_F(MinimumLoad, TheOpenRoofsOverhangNoteStandsWhereItsAfTakesAnOverhang) {
+    struct Case {
+        std::string Name;
+        std::function<bool()> Run;
+        bool Cf;  // the note in the directions that strike the monoslope's high or low wall; none elsewhere
+    };
+    auto single = [&](int16_t shape, float overhang) {
+        return [=, this] {
+            Section(180, 60, 20, shape, 4);
+            Sect().SetEnclosureIndex(kOpenBuilding);
+            if (overhang > 0)
+                for (int16_t wall = 1; wall <= 4; ++wall) Sect().SetWallDimen(0, 2, wall, Variant(overhang));
+            return Run();
+        };
+    };
+    std::vector<Case> cases = {
+        {"one section, monoslope", single(kMonoslopeRoof, 0), false},
+        {"one section, monoslope, overhangs", single(kMonoslopeRoof, 4), true},
+        {"one section, gable, overhangs", single(kGabledRoof, 4), false},
+    };
+    const char* shapes[] = {"flat", "monoslope", "gable"};
+    const char* overhangs[] = {"no overhang", "2 ft on the main W1", "2 ft on the wing's W1"};
+    for (int16_t method : {0, 1})
+        for (int16_t shape : {kFlatRoof, kMonoslopeRoof, kGabledRoof})
+            for (long section : {0L, 1L, 2L}) {
+                auto run = [=] {
+                    test::OpenBuildingUnderACommonRoof(shape);
+                    claDataMainBdg& b = test::Building();
+                    DataContainer().FactorData().SetCommonRoofMethod(method);
+                    if (section > 0) b.SatCollection.Item(section)->SetWallDimen(0, 2, 1, Variant(2.0));
+                    b.InitializeMWFRSTables();
+                    return claMWFRS_MultiSectCalc().GetMultiSectMWFRSData(b);
+                };
+                cases.push_back(
+                    {"common roof, method " + std::to_string(method) + ", " + shapes[shape] + ", " + overhangs[section],
+                     run, shape == kMonoslopeRoof && section == 1});
+            }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        test::ResetServicesAndGlobals();
+        SetUp();
+        test::Site(85);
+        ASSERT_TRUE(c.Run());
+        claDataMainBdg& b = test::Building();
+        const int16_t counts[4] = {b.Wind1CurrCount, b.Wind2CurrCount, b.Wind3CurrCount, b.Wind4CurrCount};
+        for (int16_t d = 0; d < 4; ++d) {
+            bool note = false;
+            for (int16_t r = 0; r <= counts[d]; ++r)
+                note = note || CStr(b.MWFRSTable(d, 0, r)) == mwfrs::kOpenRoofOverhangNote;
+            EXPECT_EQ(note, c.Cf && d % 2 == 0) << "direction " << d + 1;
+        }
+    }
 }
 
 }  // namespace
