@@ -478,7 +478,7 @@ Row<I> BuildingSections() {
                 const std::string key = at.Prefix + ".WallDimen C1 R" + Num(wall);
                 if (length != facing)
                     Fault(key + " " + r.Quoted(key) + " differs from the length of the facing wall W" + Num(wall - 2) +
-                          ", " + CStr(facing) + ": facing walls have one length");
+                          ", " + FileQuantityText(facing, units::Length, r.Units()) + ": facing walls have one length");
             }
             im.Sections.push_back(std::move(s));
         }
@@ -557,7 +557,7 @@ Row<I> AfterOpenings() {
             for (int16_t r = 0; sameRows && r < laid.Rows && row < 0; ++r)
                 if (!laid.RowKeys[size_t(r)].Section.expired() && laid.RowKeys[size_t(r)].Same(*a.Wall)) row = r;
             const std::shared_ptr<claDataSatBdg> sect = a.Wall->Section.lock();
-            const std::string wall = QuotedValue(sect ? sect->SectionName() : "") + " W" + Num(a.Wall->Code + 1);
+            const std::string wall = InQuotes(sect ? sect->SectionName() : "") + " W" + Num(a.Wall->Code + 1);
             NoteCorrection((row >= 0 ? "CurrentStructData.EnclosureTable C3R" + Num(row) + " = " : "The gross area ") +
                            CStr(static_cast<float>(a.Held)) + " of " + wall +
                            " is the gross area an earlier version took (up to the eave)" + now +
@@ -1113,12 +1113,12 @@ bool ReadOntoEarlierWalls(R& r, const I& im) {
         // part, which keeps its own.
         if (to->Key.Shared() && (opening || agEntered)) {
             const std::shared_ptr<claDataSatBdg> sect = to->Key.Section.lock(), against = to->Key.Against.lock();
-            const std::string wall = QuotedValue(sect->SectionName()) + " W" + Num(to->Code + 1);
+            const std::string wall = InQuotes(sect->SectionName()) + " W" + Num(to->Code + 1);
             const std::string where = " lies on " + wall + " where it stands against " +
-                                      QuotedValue(against->SectionName()) + ", inside the building";
+                                      InQuotes(against->SectionName()) + ", inside the building";
             if (opening)
                 NoteCorrection(rowKey + " = " + QuotedValue(aoText) + where + ": it is read as the openings of " +
-                               wall + " under the roof of " + QuotedValue(against->SectionName()) +
+                               wall + " under the roof of " + InQuotes(against->SectionName()) +
                                ", which the openings table shows as a wall inside the building (Wall # \"" +
                                enclosure::kInsideWall + "\") while that section is not marked open.");
             if (agEntered)
@@ -1465,11 +1465,16 @@ Row<S> WallRows() {
         });
     row.Read = [read = row.Read](const Reader& r, const Place& at, S& s) {
         read(r, at, s);
-        // An overhang no larger than a height may be (the walls' lengths are the plan's to check).
+        // A wall no longer than a plan reaches, an overhang no larger than a height may be: the bound the
+        // section window and the record's setter hold them to (bounds::LengthHeld). Walls that make the
+        // plan too large together are the plan's own check to name.
         for (int wall = 1; wall <= 4; ++wall)
-            if (const float overhang = s.WallDimen[size_t(2 * wall - 1)]; !kHeight.Holds(overhang)) {
-                const std::string key = at.Prefix + ".WallDimen C2 R" + Num(wall);
-                Fault(key + " " + r.Quoted(key) + " is " + kHeight.Refusal(overhang));
+            for (int kind = 1; kind <= 2; ++kind) {
+                const FieldRange& range = kind == 1 ? kWallLength : kHeight;
+                if (const float v = s.WallDimen[size_t(2 * wall + kind - 3)]; !range.Holds(v)) {
+                    const std::string key = at.Prefix + ".WallDimen C" + Num(kind) + " R" + Num(wall);
+                    Fault(key + " " + r.Quoted(key) + " is " + r.Refusal(range, v));
+                }
             }
         // The common roof's window sets no overhang: the sections carry them, and the results take
         // theirs on the walls of the plan.

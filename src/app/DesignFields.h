@@ -42,9 +42,6 @@ int16_t DesignUnits();
 // An area (sq ft) in such a sentence: "400.5 sq ft", and in a design of SI units "400.5 sq ft (37.21 sq
 // m)", with the digits CStr gives a single in sq ft and to the hundredth in sq m.
 std::string FileAreaText(double sqft);
-// A text of the file in such a sentence, in quotes: only its start when it is long (QuotedValue; the
-// key names the rest).
-std::string InQuotes(std::string_view text);
 // A value as a message shows it: a NUL in it as "U+0000", which the file cannot show otherwise.
 std::string NulShown(std::string_view text);
 
@@ -62,6 +59,12 @@ public:
 
     int16_t Layout() const { return layout_; }
     void SetLayout(int16_t version) { layout_ = version; }
+    // The unit system of the design read (its SysofUnits, once the header is read): a refusal names a
+    // number of the file in US units, and in SI units beside them in a design of SI units.
+    int16_t Units() const { return units_; }
+    void SetUnits(int16_t SysofUnits) { units_ = SysofUnits; }
+    // Why a value outside its range is refused ("above 16000 ft (4876.8 m)"), in the design's units.
+    std::string Refusal(const FieldRange& range, double v) const { return range.Refusal(v, units_); }
 
     bool Has(const std::string& key) const;
     // The first row after `after`, up to `most`, of which the file holds a key `key(row, col)` for a
@@ -105,6 +108,7 @@ private:
 
     const ProfileDocument& doc_;
     int16_t layout_ = kCurrentLayout;
+    int16_t units_ = kUSUnits;
     std::vector<std::string>* notes_ = nullptr;
 };
 

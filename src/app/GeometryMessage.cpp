@@ -11,6 +11,7 @@
 #include "building/SectionSizes.h"
 #include "building/claDataMainBdg.h"
 #include "model/Codes.h"
+#include "model/LengthBound.h"
 #include "model/RecordChanges.h"
 #include "model/Units.h"
 #include "model/claDataContainer.h"
@@ -137,7 +138,7 @@ std::string SizesMessage(claDataMainBdg& Building) {
     std::vector<std::pair<claDataSatBdg*, std::string>> places;
     for (long n = 1; n <= Building.SatCollection.Count(); ++n) {
         claDataSatBdg& s = *Building.SatCollection.Item(n);
-        places.emplace_back(&s, "section " + QuotedValue(s.SectionName()));
+        places.emplace_back(&s, "section " + InQuotes(s.SectionName()));
     }
     claDataFactors& factors = DataContainer().FactorData();
     if (factors.CommonRoofFlag() != 0) places.emplace_back(&factors.CommonRoof(), "the Common Roof");
@@ -169,16 +170,16 @@ std::string GeometryMessage(claDataMainBdg& Building) {
             // The bounds as the section's window shows the walls, in the units in force.
             const int16_t wall = apart->MainConnWallIndex();
             claDataSatBdg& parent = *apart->SectConnTo();
-            return "Section " + QuotedValue(apart->SectionName()) + " does not touch section " +
-                   QuotedValue(parent.SectionName()) + ": its position on W" + std::to_string(wall + 1) +
+            return "Section " + InQuotes(apart->SectionName()) + " does not touch section " +
+                   InQuotes(parent.SectionName()) + ": its position on W" + std::to_string(wall + 1) +
                    " must lie between -" + apart->WallDimen(0, 1, int16_t(OppositeWall(wall) + 1)) + " and " +
                    parent.WallDimen(0, 1, int16_t(wall + 1)) + " " + units::Name(units::Length) +
                    ",\rbefore the design calculations can be performed.";
         }
         if (buildingplan::FitsPlan(Building)) return SizesMessage(Building);
         return "The sections of this building are too large to be placed together: from the main section "
-               "out, their sides, overhangs and offsets must add up to no more than 16,000 ft (4,876 m),\r"
-               "before the design calculations can be performed.";
+               "out, their sides, overhangs and offsets must add up to no more than " +
+               bounds::ReachInBothSystems() + ",\rbefore the design calculations can be performed.";
     }
     const char code = info.empty() ? ' ' : info.back();
     claDataSatBdg* sect = nullptr;
@@ -190,7 +191,7 @@ std::string GeometryMessage(claDataMainBdg& Building) {
     } else if (info.size() > 1) {
         const long n = static_cast<long>(Val(info.substr(0, info.size() - 1)));
         sect = Building.SatCollection.Item(n).get();
-        place = "section " + QuotedValue(sect->SectionName());
+        place = "section " + InQuotes(sect->SectionName());
         attached = n != 1;
     }
     std::string label;

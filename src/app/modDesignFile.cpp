@@ -119,8 +119,6 @@ std::array<const Rows<DesignImage>*, 4> Groups(int16_t kind) {
 
 void SetKeyWriteHook(std::function<void(const std::string&)> hook) { KeyWriteHook() = std::move(hook); }
 
-std::string InQuotes(std::string_view text) { return "\"" + QuotedValue(text) + "\""; }
-
 std::string NulShown(std::string_view text) {
     std::string shown;
     for (char c : text) shown += c == '\0' ? std::string("U+0000") : std::string(1, c);
@@ -327,7 +325,7 @@ float Reader::Real(const std::string& key, const FieldRange& range) const {
     } catch (const VbError&) {
         Beyond(key, "a single");
     }
-    if (!range.Holds(f)) throw VbError(vbErrInvalidCall, key + " " + Quoted(key) + " is " + range.Refusal(f));
+    if (!range.Holds(f)) throw VbError(vbErrInvalidCall, key + " " + Quoted(key) + " is " + Refusal(range, f));
     return f;
 }
 
@@ -402,6 +400,7 @@ bool ReadDesign(const ProfileDocument& doc, DesignImage& im, std::string& fault)
         r.SetNotes(&im.Notes);
         // The header first: its kind decides the groups that follow.
         ReadRows(DesignFields().Header, Place{}, r, im);
+        r.SetUnits(im.SysofUnits);
         for (const Rows<DesignImage>* rows : Groups(im.StructureIndex))
             if (rows != &DesignFields().Header) ReadRows(*rows, Place{}, r, im);
         return true;

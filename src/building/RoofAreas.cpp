@@ -160,7 +160,7 @@ float RecordRoofArea(claDataSatBdg& Sect, bool inDouble) {
             // The report says whose roof it is.
             if (e.Number != vbErrOverflow) throw;
             throw VbError(vbErrOverflow, VbErrorText(vbErrOverflow) + ": the roof of section " +
-                                             QuotedValue(Sect.SectionName()) + " is too large to compute");
+                                             InQuotes(Sect.SectionName()) + " is too large to compute");
         }
     });
 }

@@ -1015,9 +1015,9 @@ void claDataMainBdg::RememberWalls(const std::vector<enclosure::EnclosureWall>& 
 
 std::string claDataMainBdg::WallInWords(const enclosure::WallKey& key) {
     const std::shared_ptr<claDataSatBdg> sect = key.Section.lock();
-    std::string wall = QuotedValue(sect ? sect->SectionName() : "") + " W" + CStr(static_cast<int16_t>(key.Code + 1));
+    std::string wall = InQuotes(sect ? sect->SectionName() : "") + " W" + CStr(static_cast<int16_t>(key.Code + 1));
     if (const std::shared_ptr<claDataSatBdg> against = key.Against.lock())
-        wall += (key.Segment == 0 ? " above " : " behind ") + QuotedValue(against->SectionName());
+        wall += (key.Segment == 0 ? " above " : " behind ") + InQuotes(against->SectionName());
     return wall;
 }
 
@@ -1034,7 +1034,7 @@ std::string claDataMainBdg::MovedMessage(const std::vector<enclosure::ResharedWa
         const std::string are = openings ? " are" : " is";
         if (s.Split)
             text += (text.empty() ? "" : "\r\r") + WallInWords(s.Wall) +
-                    (by ? " is split by " + QuotedValue(by->SectionName()) : " is split") + ": its " + what + are +
+                    (by ? " is split by " + InQuotes(by->SectionName()) : " is split") + ": its " + what + are +
                     " shared out over its parts by their lengths:";
         else
             text += (text.empty() ? "" : "\r\r") + std::string("The parts of ") + WallInWords(s.Wall) +
@@ -1056,7 +1056,7 @@ std::string claDataMainBdg::MovedMessage(const std::vector<enclosure::ResharedWa
             } else if (enclosure::InsideRow(enclosure_[size_t(row)])) {
                 const std::shared_ptr<claDataSatBdg> against = key.Against.lock();
                 where = WallInWords(key) + ", inside the building (the row of Wall # \"" + enclosure::kInsideWall +
-                        "\"): not counted while " + QuotedValue(against ? against->SectionName() : "") +
+                        "\"): not counted while " + InQuotes(against ? against->SectionName() : "") +
                         " is not marked open";
             } else {
                 where = "wall #" + CStr(enclosure_[size_t(row)][1]) + ", " + WallInWords(key);

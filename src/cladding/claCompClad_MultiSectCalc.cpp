@@ -355,7 +355,7 @@ void claCompClad_MultiSectCalc::OpenSectionMessage(int16_t row, claDataSatBdg& s
     componentLeftOut_ = true;
     MsgBox("Compenent and Cladding Calculations could not be performed for " +
                QuotedValue(CStr(bdg_->ComponentandCladding_DataTable(1, kCompDescription, row))) + "\r" +
-               "  becuase Section " + QuotedValue(sect.SectionName()) + reason,
+               "  becuase Section " + InQuotes(sect.SectionName()) + reason,
            vbOKOnly);
 }
 

@@ -343,6 +343,7 @@ void claDataSatBdg::SetWallDimen(int16_t, int16_t kind, int16_t wall, const Vari
         RequireNumber(Value);
         Variant& cell = wallDimen_[kind - 1][wall - 1];
         Variant v = IsEmptyText(Value) ? Variant(int16_t(0)) : Value;
+        if (kind == 1) bounds::RequireLengthHeld("Length of W" + CStr(wall), Num(v), bounds::LengthKind::Wall);
         if (kind == 2) bounds::RequireLengthHeld("Overhang of W" + CStr(wall), Num(v));
         Variant toStore = SIInForce() ? Variant(Num(v) / kFtToM) : v;
         RecordChanges::RequireUsable(toStore);

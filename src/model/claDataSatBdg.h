@@ -124,8 +124,8 @@ public:
     std::string WallDimen(int16_t Convert, int16_t kind, int16_t wall);
     void SetWallDimen(int16_t Convert, int16_t kind, int16_t wall, const Variant& Value);
 
-    // The eave and parapet heights, and (WallDimen kind 2) the overhangs, are no larger than such a
-    // length may be (model/LengthBound.h): a larger one is refused with error 5 and not stored.
+    // The eave and parapet heights, and (WallDimen) the overhangs and the walls' lengths, are no larger
+    // than such a length may be (model/LengthBound.h): a larger one is refused with error 5 and not stored.
     float WallHeight(int16_t Convert);
     void SetWallHeight(int16_t Convert, float Value);
     float ParapetHeight(int16_t Convert);

@@ -117,7 +117,7 @@ void claMWFRS_MultiSectCalc::NotComputed(Direction& d, const std::string& part, 
 
 std::string claMWFRS_MultiSectCalc::PartName(claDataSatBdg& sect, int16_t sectNo, const char* part) {
     return sectNo == kCommonRoofSection ? std::string("Common Roof")
-                                        : "Section " + QuotedValue(sect.SectionName()) + " " + part;
+                                        : "Section " + InQuotes(sect.SectionName()) + " " + part;
 }
 
 loadcases::Results claMWFRS_MultiSectCalc::LoadCasesOf(const std::array<loadcases::DirectionInput, 4>& cases,

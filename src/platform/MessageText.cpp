@@ -13,4 +13,6 @@ std::string QuotedValue(std::string_view value) {
     return std::string(value);
 }
 
+std::string InQuotes(std::string_view value) { return "\"" + QuotedValue(value) + "\""; }
+
 }  // namespace brv

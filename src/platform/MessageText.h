@@ -17,4 +17,8 @@ inline constexpr size_t kQuotedChars = 60;
 // paste holds (a wind speed of a million digits is no megabyte of message).
 std::string QuotedValue(std::string_view value);
 
+// The same in double quotes: a name the user gives (a section's), or a text of a file, set apart from
+// the words around it whatever it is ("W1 is split by \"1\"", "behind \"East wing\"").
+std::string InQuotes(std::string_view value);
+
 }  // namespace brv

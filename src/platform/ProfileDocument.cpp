@@ -139,6 +139,7 @@ void ProfileDocument::IndexLine(Section& s, size_t line) {
 }
 
 ProfileDocument ProfileDocument::Parse(std::string_view text) {
+    ++Parses;
     ProfileDocument doc;
     size_t pos = 0;
     while (pos < text.size()) {
@@ -156,6 +157,7 @@ ProfileDocument ProfileDocument::Parse(std::string_view text) {
 
 template <class Decode>
 ProfileDocument ProfileDocument::ScanSection(std::string_view text, std::string_view section, Decode&& decode) {
+    ++Parses;
     ProfileDocument doc;
     const std::string wanted = Fold(section);
     Section* kept = nullptr;

@@ -47,6 +47,9 @@ public:
     // The lines Parse and the section readers have read so far, in every document: tests count the
     // work of reading a file by it (each line once, however many lines or keys the file holds).
     static inline int64_t LinesRead = 0;
+    // The documents Parse and the section readers have made so far: tests count by it that a file is
+    // parsed once where it is read (a design opened is one document, whatever reads its values).
+    static inline int64_t Parses = 0;
 
     // The value of the key; false when the section or the key is missing.
     bool Get(std::string_view section, std::string_view key, std::string& value) const;

@@ -637,14 +637,14 @@ TEST_F(DesignFileTest, EveryValueOfAFileOfThePreviousOutlineIsReadOrNamed) {
         for (const std::string& note :
              {E + "R3 = 999 lies on no surface of the openings table: it is not read.",
               E + "C3R14 = 500 lies on no surface of the openings table: it is not read.",
-              E + "R2 = 3 lies on A W1 where it stands against B, inside the building: it is read as the "
-                  "openings of A W1 under the roof of B, which the openings table shows as a wall inside "
-                  "the building (Wall # \"inside\") while that section is not marked open.",
-              E + "R8 = 11 lies on B W3 where it stands against A, inside the building: it is read as the "
-                  "openings of B W3 under the roof of A, which the openings table shows as a wall inside "
-                  "the building (Wall # \"inside\") while that section is not marked open.",
-              E + "C3R8 = 400 lies on B W3 where it stands against A, inside the building: it is the gross "
-                  "area of the whole wall and is not read; the part under the other's roof takes its own."})
+              E + "R2 = 3 lies on \"A\" W1 where it stands against \"B\", inside the building: it is read as "
+                  "the openings of \"A\" W1 under the roof of \"B\", which the openings table shows as a wall "
+                  "inside the building (Wall # \"inside\") while that section is not marked open.",
+              E + "R8 = 11 lies on \"B\" W3 where it stands against \"A\", inside the building: it is read as "
+                  "the openings of \"B\" W3 under the roof of \"A\", which the openings table shows as a wall "
+                  "inside the building (Wall # \"inside\") while that section is not marked open.",
+              E + "C3R8 = 400 lies on \"B\" W3 where it stands against \"A\", inside the building: it is the "
+                  "gross area of the whole wall and is not read; the part under the other's roof takes its own."})
             EXPECT_NE(notes.find(note), std::string::npos) << note << "\n" << notes;
         claDataMainBdg& read = Building();
         read.SatCollection.Item(2)->SetEnclosureCheckBoxValue(1);
@@ -920,7 +920,8 @@ TEST_F(DesignFileTest, OpeningsTypedForAWholeWallAreSharedOverItsPiecesAndOpenAs
         EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
     // Said once, when the table is rebuilt with the wing (the section's window tested apart).
     ASSERT_EQ(Boxes().Boxes.size(), 1u);
-    EXPECT_EQ(Boxes().Boxes[0].Prompt.rfind("Main Section W2 is split by Wing: its openings of 2000.0 sq ft", 0), 0u)
+    EXPECT_EQ(
+        Boxes().Boxes[0].Prompt.rfind("\"Main Section\" W2 is split by \"Wing\": its openings of 2000.0 sq ft", 0), 0u)
         << Boxes().Boxes[0].Prompt;
     Boxes().Reset();
     b.SatCollection.Item(2)->SetEnclosureCheckBoxValue(1);
@@ -1956,6 +1957,29 @@ TEST_F(DesignFileTest, BadFilesAreRefusedBeforeTheDesignIsTouched) {
          P + "1.ParapetHeight 16000.01 is above 16000 ft"},
         {"overhang beyond the bound of a height", Edit(good, P + "1.WallDimen C2 R2", P + "1.WallDimen C2 R2=1E+38"),
          P + "1.WallDimen C2 R2 1E+38 is above 16000 ft"},
+        // A wall no longer than a plan reaches, by the same bound (before, 20000 was read, and refused only
+        // by the results commands); the wall of the common roof too, whose keys no window writes so long.
+        {"wall beyond the plan's reach", Edit(good, P + "1.WallDimen C1 R1", P + "1.WallDimen C1 R1=20000"),
+         P + "1.WallDimen C1 R1 20000 is above 16000 ft"},
+        {"common roof's wall beyond the plan's reach",
+         Edit(good, "CommonRoof.WallDimen C1 R2", "CommonRoof.WallDimen C1 R2=16000.01"),
+         "CommonRoof.WallDimen C1 R2 16000.01 is above 16000 ft"},
+        // A design of SI units is refused with its bounds in metres beside the feet the file holds, as its
+        // notes give an area: 16000 x 0.3048 = 4876.8 m, 100 ft (the main section's W1) 30.48 m, and
+        // 1E+20 mph 4.4704E+19 m/s.
+        {"wall beyond the plan's reach, SI",
+         Edit(Edit(good, "SysofUnits", "SysofUnits=1"), P + "2.WallDimen C1 R2", P + "2.WallDimen C1 R2=20000"),
+         P + "2.WallDimen C1 R2 20000 is above 16000 ft (4876.8 m)"},
+        {"overhang beyond the bound of a height, SI",
+         Edit(Edit(good, "SysofUnits", "SysofUnits=1"), P + "1.WallDimen C2 R2", P + "1.WallDimen C2 R2=1E+38"),
+         P + "1.WallDimen C2 R2 1E+38 is above 16000 ft (4876.8 m)"},
+        {"facing walls of two lengths, SI",
+         Edit(Edit(good, "SysofUnits", "SysofUnits=1"), P + "1.WallDimen C1 R3", P + "1.WallDimen C1 R3=50"),
+         P + "1.WallDimen C1 R3 50 differs from the length of the facing wall W1, 100 ft (30.48 m): facing walls "
+             "have one length"},
+        {"wind speed beyond its bound, SI",
+         Edit(Edit(good, "SysofUnits", "SysofUnits=1"), "LocalData.BasicWindSpeed", "LocalData.BasicWindSpeed=3e20"),
+         "LocalData.BasicWindSpeed 3e20 is above 1E+20 mph (4.4704E+19 m/s)"},
         // A roof row that shows 90.0 degrees, whose rise (3.4E+38 x 30 / 12 ft) no single holds either.
         {"roof rising beyond a single", Edit(good, P + "2.RoofSlope R1", P + "2.RoofSlope R1=3.4e38"),
          P + "2.RoofSlope R1 3.4e38 is no roof slope: a roof slope must give an angle shown below 90.0 degrees"},

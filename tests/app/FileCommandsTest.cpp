@@ -565,6 +565,22 @@ TEST_F(FileCommandsTest, EveryDesignSavedOpensAgain) {
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
+// A design opened is read in one pass (LoadData, which the Open and recent-file commands, the command
+// line, the results tool and the report dump all call): one document parsed, each line of the file read
+// once, whatever reads the file's values afterwards (its version, its fields, the windows shown again).
+// A second parse (the version read from the file apart, a window reading a key from the file) would count
+// twice the lines too.
+TEST_F(FileCommandsTest, ADesignOpenedIsParsedOnce) {
+    ThreeSectionChain();
+    const std::string text = Save("chain.brv");
+    const auto lines = std::count(text.begin(), text.end(), '\n');  // every line written ends in CR LF
+    const int64_t parses = ProfileDocument::Parses, read = ProfileDocument::LinesRead;
+    ASSERT_TRUE(H().LoadData(&Host, Path("chain.brv"))) << H().LastRefusal();
+    EXPECT_EQ(ProfileDocument::Parses - parses, 1);
+    EXPECT_EQ(ProfileDocument::LinesRead - read, lines);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
 // Yes to the save question of Exit, of closing the main window and of New, with a design too large
 // to open again: the save is refused with its message, the file in place (or none, for a design never
 // saved, named in the Save dialog) stays as it was, and the command stops: the program keeps running

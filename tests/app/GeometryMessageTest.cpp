@@ -47,28 +47,28 @@ TEST_F(GeometryMessageTest, ZeroAndNegativeSizesStopTheCalculationWithAMessage) 
     } cases[] = {
         {"valid", [](claDataMainBdg&) {}, "0", ""},
         {"eave -20 ft", [](claDataMainBdg& b) { b.MainBuildSect->SetWallHeight(0, -20); }, "13",
-         Message("a positive value", "the eave height", "section Main Section")},
+         Message("a positive value", "the eave height", "section \"Main Section\"")},
         {"eave 0", [](claDataMainBdg& b) { b.MainBuildSect->SetWallHeight(0, 0); }, "13",
-         Message("a non zero value", "the eave height", "section Main Section")},
+         Message("a non zero value", "the eave height", "section \"Main Section\"")},
         {"negative wall length", [](claDataMainBdg& b) { b.MainBuildSect->SetWallDimen(0, 1, 3, Variant("-40")); },
-         "11", Message("a positive value", "walls 1 & 3", "section Main Section")},
+         "11", Message("a positive value", "walls 1 & 3", "section \"Main Section\"")},
         {"wing wall 2 of 0", [](claDataMainBdg& b) { b.SatCollection.Item(2)->SetWallDimen(0, 1, 4, Variant(0.0)); },
-         "22", Message("a non zero value", "walls 2 & 4", "section Wing")},
+         "22", Message("a non zero value", "walls 2 & 4", "section \"Wing\"")},
         // A negative rise is no roof row (its setter refuses it, model/RoofSlope.h); a rise of 0 stops the
         // calculation.
         {"arch rise 0", [](claDataMainBdg& b) { b.SatCollection.Item(2)->SetRoofSlope(0, 1, Variant(0.0)); }, "24",
-         Message("a non zero value", "rise", "section Wing")},
+         Message("a non zero value", "rise", "section \"Wing\"")},
         {"mansard rise 0",
          [](claDataMainBdg& b) {
              b.MainBuildSect->SetRoofShapeIndex(4);
              b.MainBuildSect->SetRoofSlope(0, 1, Variant(6.0));
              b.MainBuildSect->SetRoofSlope(0, 2, Variant(0.0));
          },
-         "15", Message("a non zero value", "rise", "section Main Section")},
+         "15", Message("a non zero value", "rise", "section \"Main Section\"")},
         {"negative overhang", [](claDataMainBdg& b) { b.MainBuildSect->SetWallDimen(0, 2, 3, Variant(-2.0)); }, "16",
-         Message("a value of 0 or more", "the overhangs", "section Main Section")},
+         Message("a value of 0 or more", "the overhangs", "section \"Main Section\"")},
         {"negative parapet", [](claDataMainBdg& b) { b.SatCollection.Item(2)->SetParapetHeight(0, -3); }, "27",
-         Message("a value of 0 or more", "the parapet height", "section Wing")},
+         Message("a value of 0 or more", "the parapet height", "section \"Wing\"")},
         {"common roof eave -10",
          [](claDataMainBdg&) {
              claDataFactors& f = DataContainer().FactorData();
@@ -99,7 +99,8 @@ TEST_F(GeometryMessageTest, ZeroAndNegativeSizesStopTheCalculationWithAMessage) 
 // is typed; a later change of the wall it stands on, of the parent's wall or of its own walls can leave
 // it apart from its parent, and the plan would then be built of pieces that do not touch.
 TEST_F(GeometryMessageTest, ASectionStandingApartFromItsParentIsNamed) {
-    const std::string apart = "Section Wing does not touch section Main Section: its position on W3 must lie between ";
+    const std::string apart =
+        "Section \"Wing\" does not touch section \"Main Section\": its position on W3 must lie between ";
     const std::string tail = ",\rbefore the design calculations can be performed.";
     struct Case {
         const char* name;
@@ -142,16 +143,19 @@ TEST_F(GeometryMessageTest, ASectionStandingApartFromItsParentIsNamed) {
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
-// A mistyped size far beyond any building (9e10 ft) cannot be placed in the plan's whole feet: the
-// plan is not built and no error box is raised while the windows show the building; the results
-// commands stop with a message instead.
+// Sections whose sides add up beyond what the plan's whole feet hold, each wall within the bound of a
+// length (16,000 ft, which no wall passes: model/LengthBound.h): the plan is not built and no error box
+// is raised while the windows show the building; the results commands stop with a message instead, which
+// gives the bound in feet and in metres (16000 x 0.3048 = 4876.8 m), as every refusal of a length does.
 TEST_F(GeometryMessageTest, APlanTooLargeToHoldIsRefusedQuietly) {
     claDataMainBdg& b = Building();
     EXPECT_EQ(GeometryMessage(b), "");
     EXPECT_GT(b.TotalB(0, 0), 0.f);
-    Size(*b.SatCollection.Item(2), 9e10, 30, 12);
+    // 40 + 60 on the main section, 16,000 + 30 on the wing at 0: 16,130 ft.
+    Size(*b.SatCollection.Item(2), 16000, 30, 12);
     EXPECT_EQ(b.ValidInfo(), "0");
-    EXPECT_NE(GeometryMessage(b).find("add up to no more than 16,000 ft"), std::string::npos);
+    EXPECT_NE(GeometryMessage(b).find("add up to no more than 16000 ft (4876.8 m),\r"), std::string::npos)
+        << GeometryMessage(b);
     b.TotalB(0, 0);
     b.TotalL(0, 1);
     EXPECT_EQ(ErrorCount(), 0u);

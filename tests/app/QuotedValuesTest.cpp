@@ -4,13 +4,17 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "AppTestSupport.h"
 #include "Designs.h"
+#include "OpeningsByWall.h"
 #include "app/GeometryMessage.h"
 #include "building/claDataMainBdg.h"
+#include "input/building/SectionRules.h"
 #include "input/site/SiteRules.h"
 #include "model/claDataContainer.h"
+#include "platform/MsgBox.h"
 #include "platform/Utf8.h"
 #include "platform/Windows1252.h"
 
@@ -85,13 +89,75 @@ TEST_F(QuotedValuesTest, AMessageQuotesAShortStartOfAValue) {
              b.SatCollection.Item(1)->SetWallHeight(0, 0);
              return GeometryMessage(b);
          },
-         "section " + start},
+         "section \"" + start + "\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         const std::string message = c.Message();
         EXPECT_NE(message.find(c.Shows), std::string::npos) << message.substr(0, 300);
         EXPECT_LT(message.size(), 400u) << message.substr(0, 300);
+    }
+}
+
+// Every message that names a section quotes its name, whatever the name is: a section named "1" read
+// "W1 is split by 1" and "behind 1", where a number or a word of the sentence could stand, and a name of
+// two words ran into the words around it ("Main Section W1"). The main section is "Main Section", 60 by
+// 40 ft, eave 12 ft, with 40 sq ft of openings on its W1; the wing "1", 20 by 20 ft, eave 10 ft, stands
+// on that W1 at 20 ft and splits it (the shares by hand: AWingSplittingAWallSaysWhereItsOpeningsWent).
+TEST_F(QuotedValuesTest, EveryMessageThatNamesASectionQuotesItsName) {
+    auto building = [this] {
+        claDataMainBdg& b = NewBuilding(60, 40, 12);
+        b.GetBuildingEnclosureClass();
+        b.SetEnclosureTable(1, RowOfWall(b, "Main Section W1"), 2, Variant(40.0f));
+        b.GetBuildingEnclosureClass();
+        Boxes().Reset();
+        return &b;
+    };
+    struct Case {
+        const char* Name;
+        std::function<std::string()> Message;
+        std::vector<std::string> Shows;
+    } cases[] = {
+        {"the openings of a wall split by a wing",
+         [&] {
+             claDataMainBdg& b = *building();
+             AttachSection(b, 1, 0, 20, 20, 20, 10, "1");
+             OpeningsByWall(b);
+             return Boxes().Boxes.empty() ? "" : Boxes().Boxes[0].Prompt;
+         },
+         {"\"Main Section\" W1 is split by \"1\": its openings of 40.0 sq ft",
+          "2.2 sq ft to wall #9, \"Main Section\" W1 above \"1\";",
+          "11.1 sq ft to \"Main Section\" W1 behind \"1\", inside the building",
+          "not counted while \"1\" is not marked open."}},
+        {"a size missing",
+         [&] {
+             claDataMainBdg& b = *building();
+             AttachSection(b, 1, 0, 20, 20, 20, 0, "1");
+             return GeometryMessage(b);
+         },
+         {"for the eave height on section \"1\",\r"}},
+        {"a section apart from its parent",
+         [&] {
+             claDataMainBdg& b = *building();
+             AttachSection(b, 1, 0, 20, 20, 20, 10, "1")->SetMainWallPosition(0, 100);
+             return GeometryMessage(b);
+         },
+         {"Section \"1\" does not touch section \"Main Section\": its position on W1"}},
+        {"the question before a section is removed",
+         [&] {
+             claDataMainBdg& b = *building();
+             AttachSection(b, 1, 0, 20, 20, 20, 10, "1");
+             Boxes().Reset();
+             Boxes().Answer(vbNo);
+             input::RemoveSections(b, {2});
+             return Boxes().Boxes.empty() ? "" : Boxes().Boxes[0].Prompt;
+         },
+         {"All data for Section \"1\" will be lost."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string message = c.Message();
+        for (const std::string& shown : c.Shows) EXPECT_NE(message.find(shown), std::string::npos) << message;
     }
 }
 

@@ -190,11 +190,11 @@ TEST_F(ResultsCommandsTest, BuildingChecksComeInOrderWithTheirMessages) {
              auto& b = OneSectionBuilding();
              AttachSection(b, 1, 1, 10, 0, 30, 14, "Wing");
          },
-         {Geometry("walls 1 & 3", "section Wing")},
+         {Geometry("walls 1 & 3", "section \"Wing\"")},
          {}},
         {"slope of the gabled main section",
          [] { OneSectionBuilding(100, 60, 20, 2, 0); },
-         {Geometry("slope for roofs A & B ", "section Main Section")},
+         {Geometry("slope for roofs A & B ", "section \"Main Section\"")},
          {}},
         {"hipped common roof without its second slope",
          [] {

@@ -88,7 +88,7 @@ TEST_F(ResultsToolDrillTest, AnOpenWingsWallHasNoComponentRowsUnderACommonRoof) 
     }
     EXPECT_EQ(wing, 0u);
     EXPECT_EQ(main, 4u);
-    EXPECT_NE(run.Err.find("for Wing stud\n  becuase Section Wing is classified as open"), std::string::npos)
+    EXPECT_NE(run.Err.find("for Wing stud\n  becuase Section \"Wing\" is classified as open"), std::string::npos)
         << run.Err;
 }
 

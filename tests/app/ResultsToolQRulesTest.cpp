@@ -341,7 +341,7 @@ TEST_F(ResultsToolQRulesTest, AnOpenRoofTheFigureDoesNotCoverIsNamedWithItsReaso
          {"Gabled" + others, "Gabled" + others, "Gabled" + others, "Gabled" + others}},
         {"open flat wing",
          [] { AttachSection(OneSectionBuilding(), 1, 1, 10, 40, 30, 14, "Wing")->SetEnclosureCheckBoxValue(1); },
-         "Section Wing roof",
+         "Section \"Wing\" roof",
          {"Flat" + others, "Flat" + others, "Flat" + others, "Flat" + others}},
         {"open monoslope of 5 degrees",
          [] {
@@ -383,7 +383,7 @@ TEST_F(ResultsToolQRulesTest, AnOpenRoofTheFigureDoesNotCoverIsNamedWithItsReaso
                     // Rows of values of the open roof: its letter and a roof surface.
                     const bool roof =
                         row.size() >= 10 && (row[1] == "Roof" || row[1] == "Windward Roof" || row[1] == "Leeward Roof");
-                    roofRows += roof && row[0] == (c.part == "Section Wing roof" ? "C" : "A");
+                    roofRows += roof && row[0] == (c.part == "Section \"Wing\" roof" ? "C" : "A");
                 }
                 EXPECT_EQ(named, reason.empty() ? 0 : 1) << "direction " << d;
                 EXPECT_EQ(roofRows, reason.empty() ? 1 : 0) << "direction " << d;

@@ -892,13 +892,14 @@ TEST_F(ResultsToolTest, DesignsNoWindowMakesAreRefusedOrTakenAsTheWindowsMakeThe
          "OneSectionComponents",
          {{P + "1.WallDimen C1 R1", "150"}},
          2,
-         P + "1.WallDimen C1 R3 100 differs from the length of the facing wall W1, 150: facing walls have one length",
+         P + "1.WallDimen C1 R3 100 differs from the length of the facing wall W1, 150 ft: facing walls have one "
+             "length",
          nullptr},
         {"facing walls of two lengths, W2 and W4",
          "OneSectionComponents",
          {{P + "1.WallDimen C1 R4", "80"}},
          2,
-         P + "1.WallDimen C1 R4 80 differs from the length of the facing wall W2, 60: facing walls have one length",
+         P + "1.WallDimen C1 R4 80 differs from the length of the facing wall W2, 60 ft: facing walls have one length",
          nullptr},
         // 1E-45 % (the single 1.401298E-45) is 0 once taken as a fraction: R of Eq. 6-10 has no value; it is
         // under the least damping ratio, 0.2 %.

@@ -683,26 +683,26 @@ TEST_F(EnclosureRecords, AWingSplittingAWallSaysWhereItsOpeningsWent) {
         std::string Message;
         int16_t Class;
     };
-    const std::string head = "Main Section W1 is split by Wing 1: its openings of ";
+    const std::string head = "\"Main Section\" W1 is split by \"Wing 1\": its openings of ";
     const Case cases[] = {
         {40.0f,
          {"Main Section W1a: 13.33333 240", "Wing 1 W1: 0 200", "Main Section W1b: 13.33333 240",
           "Main Section W1 above Wing 1: 2.222222 40", "Main Section W1 behind Wing 1: 11.11111 200"},
-         head + "40.0 sq ft are shared out over its parts by their lengths:\r13.3 sq ft to wall #1, Main Section "
-                "W1;\r13.3 sq ft to wall #5, Main Section W1;\r2.2 sq ft to wall #9, Main Section W1 above Wing "
-                "1;\r11.1 sq ft to Main Section W1 behind Wing 1, inside the building (the row of Wall # "
-                "\"inside\"): not counted while Wing 1 is not marked open.\rWhere they stand otherwise, enter them on "
-                "the walls that hold them.",
+         head + "40.0 sq ft are shared out over its parts by their lengths:\r13.3 sq ft to wall #1, \"Main "
+                "Section\" W1;\r13.3 sq ft to wall #5, \"Main Section\" W1;\r2.2 sq ft to wall #9, \"Main Section\" "
+                "W1 above \"Wing 1\";\r11.1 sq ft to \"Main Section\" W1 behind \"Wing 1\", inside the building (the "
+                "row of Wall # \"inside\"): not counted while \"Wing 1\" is not marked open.\rWhere they stand "
+                "otherwise, enter them on the walls that hold them.",
          kPartiallyEnclosed},
         {5.5f,
          {"Main Section W1a: 1.833333 240", "Wing 1 W1: 0 200", "Main Section W1b: 1.833333 240",
           "Main Section W1 above Wing 1: 0.3055556 40", "Main Section W1 behind Wing 1: 1.527778 200"},
-         head + "5.5 sq ft are shared out over its parts by their lengths:\r1.8 sq ft to wall #1, Main Section "
-                "W1;\r1.8 sq ft to wall #5, Main Section W1;\r0.3 sq ft to wall #9, Main Section W1 above Wing "
-                "1;\r1.5 sq ft to Main Section W1 behind Wing 1, inside the building (the row of Wall # "
-                "\"inside\"): not counted while Wing 1 is not marked open.\rWhere they stand otherwise, enter them on "
-                "the walls that hold them.\rThe openings now give an enclosed building; before, a partially enclosed "
-                "one.",
+         head + "5.5 sq ft are shared out over its parts by their lengths:\r1.8 sq ft to wall #1, \"Main "
+                "Section\" W1;\r1.8 sq ft to wall #5, \"Main Section\" W1;\r0.3 sq ft to wall #9, \"Main Section\" "
+                "W1 above \"Wing 1\";\r1.5 sq ft to \"Main Section\" W1 behind \"Wing 1\", inside the building (the "
+                "row of Wall # \"inside\"): not counted while \"Wing 1\" is not marked open.\rWhere they stand "
+                "otherwise, enter them on the walls that hold them.\rThe openings now give an enclosed building; "
+                "before, a partially enclosed one.",
          kEnclosed},
     };
     for (const Case& c : cases) {
@@ -767,11 +767,11 @@ TEST_F(EnclosureRecords, TheOpeningsOfASplitWallStayWithItWhateverTheEdit) {
         {"moved to 40 ft",
          [](claDataMainBdg&, claDataSatBdg& w) { w.SetMainWallPosition(0, 40); },
          {{"Main Section W1", 26.66667, 480}, {above, 2.222222, 40}, {under, 11.11111, 200}},
-         "\r26.7 sq ft to wall #4, Main Section W1;"},
+         "\r26.7 sq ft to wall #4, \"Main Section\" W1;"},
         {"moved to 0 ft",
          [](claDataMainBdg&, claDataSatBdg& w) { w.SetMainWallPosition(0, 0); },
          {{"Main Section W1", 26.66667, 480}, {above, 2.222222, 40}, {under, 11.11111, 200}},
-         "\r26.7 sq ft to wall #1, Main Section W1;"},
+         "\r26.7 sq ft to wall #1, \"Main Section\" W1;"},
         {"moved to 41 ft",
          [](claDataMainBdg&, claDataSatBdg& w) { w.SetMainWallPosition(0, 41); },
          {{"Main Section W1", 27.33333, 492}, {above, 2.111111, 38}, {under, 10.55556, 190}},
@@ -803,8 +803,8 @@ TEST_F(EnclosureRecords, TheOpeningsOfASplitWallStayWithItWhateverTheEdit) {
         {"the wing's eave at 12 ft",
          [](claDataMainBdg&, claDataSatBdg& w) { w.SetWallHeight(0, 12); },
          {{"Main Section W1a", 13.33333, 240}, {"Main Section W1b", 13.33333, 240}, {under, 13.33333, 240}},
-         "\r2.2 sq ft stood on Main Section W1 above Wing 1, which has no area now: they go to Main Section W1 "
-         "behind Wing 1."},
+         "\r2.2 sq ft stood on \"Main Section\" W1 above \"Wing 1\", which has no area now: they go to \"Main "
+         "Section\" W1 behind \"Wing 1\"."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Edit);
@@ -840,8 +840,8 @@ TEST_F(EnclosureRecords, TheOpeningsOfASplitWallStayWithItWhateverTheEdit) {
         ASSERT_EQ(Boxes().Boxes.size(), 1u);
         const std::string& said = Boxes().Boxes[0].Prompt;
         EXPECT_TRUE(
-            said.starts_with("The parts of Main Section W1 have changed: its openings of 40.0 sq ft are shared "
-                             "out over its parts as they stand now"))
+            said.starts_with("The parts of \"Main Section\" W1 have changed: its openings of 40.0 sq ft are "
+                             "shared out over its parts as they stand now"))
             << said;
         EXPECT_NE(said.find(c.Said), std::string::npos) << said;
         EXPECT_EQ(said.find("The openings now give"), std::string::npos) << said;
@@ -891,8 +891,8 @@ TEST_F(EnclosureRecords, OpeningsOfAWallMadeSmallerAreCutBackWithAWord) {
                                         "Main Section W3: 0 600", "-", "Main Section W4: 0 400", "-"}));
     ASSERT_EQ(Boxes().Boxes.size(), 1u);
     EXPECT_EQ(Boxes().Boxes[0].Prompt,
-              "Area of opening cannot be larger than the gross area of the surface.\rMain Section W2: openings "
-              "of 700.0 sq ft are cut back to its gross area, 400.0 sq ft.");
+              "Area of opening cannot be larger than the gross area of the surface.\r\"Main Section\" W2: "
+              "openings of 700.0 sq ft are cut back to its gross area, 400.0 sq ft.");
     // Said once: the openings kept are the wall's now.
     b.GetBuildingEnclosureClass();
     EXPECT_EQ(Boxes().Boxes.size(), 1u);

@@ -160,19 +160,22 @@ TEST_F(RoofAreaRecords, ARoofStillBeingEnteredCountsNothingSilently) {
 }
 
 TEST_F(RoofAreaRecords, AnAreaBeyondTheRangeOfASingleIsAnOverflow) {
-    // 1E+30 ft by 1E+30 ft is 1E+60 sq ft, more than a single holds: reported, and the section counts 0.
-    claDataMainBdg& b = test::NewBuilding(1e30f, 1e30f);
+    // 1E+30 ft by 1E+30 ft is 1E+60 sq ft, more than a single holds: reported, naming the section, and the
+    // section counts 0.
+    claDataMainBdg& b = test::NewBuilding(30, 20);
+    test::UnboundedWalls(*b.MainBuildSect, 1e30, 1e30);
     EXPECT_EQ(roofareas::GetSectRoofArea(*b.MainBuildSect), 0.0f);
     ASSERT_EQ(ErrorCount(), 1u);
     EXPECT_EQ(Boxes().Errors()[0].Prompt,
-              "Class: claDataMainBdg\nSource:   GetSectRoofArea\nDescrption:   Overflow: the roof of section " +
-                  b.MainBuildSect->SectionName() + " is too large to compute\n\nError:   6");
+              "Class: claDataMainBdg\nSource:   GetSectRoofArea\nDescrption:   Overflow: the roof of section \"" +
+                  b.MainBuildSect->SectionName() + "\" is too large to compute\n\nError:   6");
 }
 
 // Summed for the openings window, the same building is too large for its plan: it counts nothing and
 // raises no box (the results commands refuse it with their message).
 TEST_F(RoofAreaRecords, ABuildingTooLargeForItsPlanSumsNoRoof) {
-    claDataMainBdg& b = test::NewBuilding(1e30f, 1e30f);
+    claDataMainBdg& b = test::NewBuilding(30, 20);
+    test::UnboundedWalls(*b.MainBuildSect, 1e30, 1e30);
     EXPECT_EQ(roofareas::SumSectRoofAreas(b), 0.0f);
     EXPECT_EQ(ErrorCount(), 0u);
 }

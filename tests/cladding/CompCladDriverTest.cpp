@@ -62,7 +62,7 @@ TEST_F(CompCladDriver, OpenSectionGivesAMessageAndNoRows) {
     EXPECT_EQ(Last(), -1);
     ASSERT_EQ(Boxes().Boxes.size(), 1u);
     EXPECT_EQ(Boxes().Boxes[0].Prompt,
-              "Compenent and Cladding Calculations could not be performed for Deck\r  becuase Section Main Section "
+              "Compenent and Cladding Calculations could not be performed for Deck\r  becuase Section \"Main Section\" "
               "is classified as open");
 }
 
@@ -75,9 +75,10 @@ TEST_F(CompCladDriver, ParapetOfZeroHeightGivesAMessageAndNoRows) {
     EXPECT_TRUE(RunCC());
     EXPECT_EQ(Shape(), (std::vector<std::string>{"4", "4", "-"}));
     ASSERT_EQ(Boxes().Boxes.size(), 1u);
-    EXPECT_EQ(Boxes().Boxes[0].Prompt,
-              "Compenent and Cladding Calculations could not be performed for P\r  becuase Section Main Section has "
-              "a parapet height equal to zero");
+    EXPECT_EQ(
+        Boxes().Boxes[0].Prompt,
+        "Compenent and Cladding Calculations could not be performed for P\r  becuase Section \"Main Section\" has "
+        "a parapet height equal to zero");
 }
 
 TEST_F(CompCladDriver, EveryQTakesTheExposureOfHighestIndex) {

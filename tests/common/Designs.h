@@ -62,6 +62,15 @@ void Walls(claDataSatBdg& s, Length w1, Length w2, float eave) {
     s.SetWallHeight(0, eave);
 }
 
+// Walls longer than any path stores now (the setters, the section window and the design file's reader
+// hold every wall to the farthest a plan reaches, 16,000 ft: model/LengthBound.h), put in place as the
+// section's held sizes: for the guards that stay against sizes no single holds.
+inline void UnboundedWalls(claDataSatBdg& s, double w1, double w2) {
+    claDataSatBdg::Sizes sizes = s.HeldSizes();
+    sizes.WallDimen[0] = {Variant(w1), Variant(w2), Variant(w1), Variant(w2)};
+    s.PutBackSizes(sizes);
+}
+
 // A fresh building as the current structure, its main section (no sizes yet) in the collection.
 inline claDataMainBdg& EmptyBuilding() {
     DataContainer().LoadDataClass(0, true);

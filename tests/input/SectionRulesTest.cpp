@@ -91,9 +91,9 @@ TEST_F(SectionRulesTest, RemovingSectionsReattachesOrphansAndStopsAtCancel) {
     EXPECT_EQ(input::RemoveSections(b, {2, 3, 5}), 1);
     ASSERT_EQ(Boxes().Boxes.size(), 3u);
     EXPECT_EQ(Boxes().Boxes[0].Prompt,
-              "All data for Section 1 will be lost.\r\r    Are you sure you want to remove this section?");
-    EXPECT_EQ(Boxes().Boxes[1].Prompt.substr(0, 22), "All data for Section 2");  // shifted up one
-    EXPECT_EQ(Boxes().Boxes[2].Prompt.substr(0, 22), "All data for Section 4");
+              "All data for Section \"1\" will be lost.\r\r    Are you sure you want to remove this section?");
+    EXPECT_EQ(Boxes().Boxes[1].Prompt.substr(0, 24), "All data for Section \"2\"");  // shifted up one
+    EXPECT_EQ(Boxes().Boxes[2].Prompt.substr(0, 24), "All data for Section \"4\"");
     EXPECT_EQ(b.SatCount, 4);
     EXPECT_EQ(w[1]->SectConnTo(), b.MainBuildSect);  // the orphan stands on the main section
     EXPECT_EQ(w[2]->SectConnTo(), w[1]);

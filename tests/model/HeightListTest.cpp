@@ -100,10 +100,12 @@ TEST_F(HeightListTest, SortListAddsTheRoofHeightsOfAOneSectionBuilding) {
 // A roof whose heights a single cannot hold (a rise of 13,000 x 5E+35 / 12 = 5.4167E+38 ft over a span
 // of 1E+36 ft, above an eave of 16,000 ft: neither its ridge nor its mean roof height) has no height to
 // list: the list keeps the standard heights and reports nothing (before, its infinite ridge went into
-// the list and every reading of the row reported a type mismatch).
+// the list and every reading of the row reported a type mismatch). No wall is so long now; the list's
+// guard stays.
 TEST_F(HeightListTest, ARoofHeightBeyondASingleIsNotListed) {
     claDataMainBdg& b = NewBuilding();
-    Gabled(*b.MainBuildSect, 100, 1e36f, 16000, 13000);
+    Gabled(*b.MainBuildSect, 100, 40, 16000, 13000);
+    test::UnboundedWalls(*b.MainBuildSect, 100, 1e36);
     Local().SortList();
     const std::vector<Row> rows = Rows();
     ASSERT_EQ(rows.size(), 22u);  // the standard heights

@@ -73,7 +73,7 @@ TEST_F(RefusedValuesTest, NonFiniteAndOverflowingValuesAreRefusedAndTheOldValueK
         std::function<void(Design&)> set;
         std::function<std::string(Design&)> read;
         std::string kept;
-        bool bounded = false;  // refused by the bound of a height, 16000 ft
+        bool bounded = false;  // refused by the bound of a length, 16000 ft (model/LengthBound.h)
     } cases[] = {
         {"arched rise \"1e39\"", Design::Building, [](Design& d) { d.wing->SetRoofSlope(0, 1, Variant("1e39")); },
          [](Design& d) { return CStr(d.wing->RoofSlope(1, 1)); }, "5"},
@@ -82,7 +82,7 @@ TEST_F(RefusedValuesTest, NonFiniteAndOverflowingValuesAreRefusedAndTheOldValueK
          [](Design& d) { return CStr(d.b->MainBuildSect->RoofSlope(1, 1)); }, "2"},
         {"wall length 1e39", Design::Building,
          [](Design& d) { d.b->MainBuildSect->SetWallDimen(0, 1, 2, Variant(1e39)); },
-         [](Design& d) { return d.b->MainBuildSect->WallDimen(1, 1, 4); }, "60.0"},
+         [](Design& d) { return d.b->MainBuildSect->WallDimen(1, 1, 4); }, "60.0", true},
         {"wall length -inf", Design::Building,
          [](Design& d) { d.b->MainBuildSect->SetWallDimen(0, 1, 1, Variant(-double(kInf))); },
          [](Design& d) { return d.b->MainBuildSect->WallDimen(1, 1, 1); }, "40.0"},
@@ -150,31 +150,39 @@ TEST_F(RefusedValuesTest, NonFiniteAndOverflowingValuesAreRefusedAndTheOldValueK
     }
 }
 
-// A height, an overhang or a parapet is no larger than the farthest a plan reaches, 16,000 ft (4876.8 m),
-// by the one rule the setters, the windows and the design file's reader call: beyond it the setter
-// refuses the value given (an invalid call, 5, naming the bound in the unit system in force) and keeps
-// the one held; the bound itself is taken in either system. Before, a parapet of 1E+38 ft was taken and
-// printed a 77-digit moment in the load cases.
-TEST_F(RefusedValuesTest, HeightsOverhangsAndParapetsAreBoundedByThePlansReach) {
+// A height, an overhang, a parapet or a wall's length is no larger than the farthest a plan reaches,
+// 16,000 ft (4876.8 m), by the one rule the setters, the windows and the design file's reader call:
+// beyond it the setter refuses the value given (an invalid call, 5, naming the input and the bound in
+// the unit system in force) and keeps the one held; the bound itself is taken in either system. Before,
+// a parapet of 1E+38 ft was taken and printed a 77-digit moment in the load cases, and a wall of
+// 20,000 ft was taken and refused only by the results commands.
+TEST_F(RefusedValuesTest, HeightsOverhangsParapetsAndWallsAreBoundedByThePlansReach) {
+    const std::string height = "no height, overhang or parapet is larger", wall = "no wall is longer";
     struct Input {
         const char* name;
         std::function<Design()> make;
         std::function<void(Design&, float)> set;  // in the unit system in force
         std::function<float(Design&)> ft;
+        const char* input;  // as the refusal names it
+        std::string why;    // after the value and the bound
     } inputs[] = {
         {"eave", Design::Building, [](Design& d, float v) { d.b->MainBuildSect->SetWallHeight(0, v); },
-         [](Design& d) { return d.b->MainBuildSect->WallHeight(1); }},
+         [](Design& d) { return d.b->MainBuildSect->WallHeight(1); }, "Eave Height", height},
         {"parapet", Design::Building, [](Design& d, float v) { d.wing->SetParapetHeight(0, v); },
-         [](Design& d) { return d.wing->ParapetHeight(1); }},
+         [](Design& d) { return d.wing->ParapetHeight(1); }, "Parapet Height", height},
         {"overhang", Design::Building, [](Design& d, float v) { d.wing->SetWallDimen(0, 2, 3, Variant(v)); },
-         [](Design& d) { return CSng(Variant(d.wing->WallDimen(1, 2, 3))); }},
+         [](Design& d) { return CSng(Variant(d.wing->WallDimen(1, 2, 3))); }, "Overhang of W3", height},
+        // The facing wall, W4, holds the length too.
+        {"wall length", Design::Building, [](Design& d, float v) { d.wing->SetWallDimen(0, 1, 2, Variant(v)); },
+         [](Design& d) { return CSng(Variant(d.wing->WallDimen(1, 1, 4))); }, "Length of W2", wall},
         {"highest opening", Design::Building,
          [](Design&, float v) { DataContainer().FactorData().SetOpeningHeight(0, v); },
-         [](Design&) { return DataContainer().FactorData().OpeningHeight(1); }},
+         [](Design&) { return DataContainer().FactorData().OpeningHeight(1); }, "The height of the highest opening",
+         height},
         {"chimney height", Design::Chimney, [](Design& d, float v) { d.chimney->SetStructureHeight(0, Variant(v)); },
-         [](Design& d) { return CSng(d.chimney->StructureHeight(1)); }},
+         [](Design& d) { return CSng(d.chimney->StructureHeight(1)); }, "Height", height},
         {"support height", Design::Chimney, [](Design& d, float v) { d.chimney->SetSupportHeight(0, Variant(v)); },
-         [](Design& d) { return CSng(d.chimney->SupportHeight(1)); }},
+         [](Design& d) { return CSng(d.chimney->SupportHeight(1)); }, "Support Height", height},
     };
     struct Given {
         int16_t units;
@@ -202,8 +210,11 @@ TEST_F(RefusedValuesTest, HeightsOverhangsAndParapetsAreBoundedByThePlansReach) 
             ASSERT_EQ(ErrorCount(), 1u);
             const std::string prompt = Boxes().Errors()[0].Prompt;
             EXPECT_NE(prompt.find("Error:   5"), std::string::npos) << prompt;
-            EXPECT_NE(prompt.find(g.units ? "larger than 4876.8 m" : "larger than 16000 ft"), std::string::npos)
-                << prompt;
+            // "Length of W2 of 16000.01 ft: it is larger than 16000 ft, the farthest ... no wall is longer".
+            const std::string said = std::string(in.input) + " of " + CStr(g.value) + (g.units ? " m" : " ft") +
+                                     ": it is larger than " + (g.units ? "4876.8 m" : "16000 ft") +
+                                     ", the farthest a building's plan reaches, and " + in.why;
+            EXPECT_NE(prompt.find(said), std::string::npos) << prompt;
             EXPECT_EQ(in.ft(d), held);
         }
 }

@@ -521,7 +521,8 @@ TEST_F(MinimumLoad, AnOpenSectionIsJudgedOnItsRoofsAreaBesideAnEnclosedOne) {
         const Named n = NamedIn(0);
         EXPECT_NEAR(n.Load, F, F * 0.002);
         EXPECT_EQ(n.AreaText, "3500.00");
-        const std::string give = "Minimum load (ASCE 7 6.1.4.1): Section Porch roof: the pressure marked \u2020 gives ";
+        const std::string give =
+            "Minimum load (ASCE 7 6.1.4.1): Section \"Porch\" roof: the pressure marked \u2020 gives ";
         ASSERT_EQ(notes[2].rfind(give, 0), 0u);
         EXPECT_NEAR(std::stod(notes[2].substr(give.size())), p * Af, p * Af * 0.002);
         EXPECT_EQ(notes[3], "on the roof's area Af of " + std::string(o > 0 ? "3200.22" : "2529.82") + " sq ft, " +

@@ -854,8 +854,8 @@ TEST_F(MultiSectCalcTest, AWingBeyondItsFigureNamesTheReason) {
             EXPECT_TRUE(Boxes().Boxes.empty());
         } else {
             ASSERT_EQ(Boxes().Boxes.size(), 1u);
-            EXPECT_EQ(Boxes().Boxes[0].Prompt, "MWFRS pressures cannot be computed for:\r  Section " +
-                                                   Bdg().SatCollection.Item(2)->SectionName() + " roof: " + c.reason);
+            EXPECT_EQ(Boxes().Boxes[0].Prompt, "MWFRS pressures cannot be computed for:\r  Section \"" +
+                                                   Bdg().SatCollection.Item(2)->SectionName() + "\" roof: " + c.reason);
         }
         Bdg().RemoveSection(2);
     }

@@ -30,7 +30,8 @@ protected:
 // height, overflowed a single where the eave and the parapet could be 3.4E+38 ft. Those are no heights
 // the records take now (no height is larger than the farthest a plan reaches, 16,000 ft,
 // model/LengthBound.h): refused as they are given, and at their bound, under walls as long as a single
-// holds, every run is whole and shows no "Infinity".
+// holds (longer than any wall the records take now, held to the same bound), every run is whole and shows
+// no "Infinity".
 TEST_F(OverflowingInputTest, HeightsThatWouldOverflowAreRefusedAndTheBoundComputesWhole) {
     struct Case {
         const char* name;
@@ -46,22 +47,21 @@ TEST_F(OverflowingInputTest, HeightsThatWouldOverflowAreRefusedAndTheBoundComput
          [](claDataMainBdg& b) { return claMWFRS_SectCalc().GetSectMWFRSData(*b.MainBuildSect); }, 2},
         {"huge walls, eave + parapet at the bound, all heights",
          [](claDataSatBdg& s) {
-             s.SetWallDimen(0, 1, 1, Variant(kHuge));
+             UnboundedWalls(s, kHuge, 60);
              s.SetWallHeight(0, 16000);
              s.SetParapetHeight(0, 16000);
          },
          [](claDataMainBdg& b) { return claMWFRS_SectCalc().GetSectMWFRSData(*b.MainBuildSect); }, 0},
         {"huge walls, eave + parapet at the bound, several sections",
          [](claDataSatBdg& s) {
-             s.SetWallDimen(0, 1, 2, Variant(kHuge));
+             UnboundedWalls(s, 40, kHuge);
              s.SetWallHeight(0, 16000);
              s.SetParapetHeight(0, 16000);
          },
          [](claDataMainBdg& b) { return claMWFRS_MultiSectCalc().GetMultiSectMWFRSData(b); }, 0},
         {"huge walls and eave at the bound, all heights",
          [](claDataSatBdg& s) {
-             s.SetWallDimen(0, 1, 1, Variant(kHuge));
-             s.SetWallDimen(0, 1, 2, Variant(kHuge));
+             UnboundedWalls(s, kHuge, kHuge);
              s.SetWallHeight(0, 16000);
          },
          [](claDataMainBdg& b) { return claMWFRS_SectCalc().GetSectMWFRSData(*b.MainBuildSect); }, 0},

@@ -14,6 +14,8 @@
 #include "TallGrid.h"
 #include "TestHelpers.h"
 #include "platform/VbError.h"
+#include "results/ResultGridView.h"
+#include "results/ResultGrids.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
 #include "ui/Twips.h"
@@ -357,20 +359,53 @@ TEST(FlexGridTest, FixedRowAndColumnStayInViewWhileTheBodyScrolls) {
     EXPECT_EQ(grid.Col(), grid.columnAt(x));
 }
 
-// A tall result table: 1000 body rows by 20 columns written cell by cell through the flat index, with
-// three columns merging down. The merges are worked out once for the batch of 20,000 writes, not once
-// per cell or row, and that pass compares each cell of a merging column with the one below it once:
-// the 999 neighbouring pairs of body rows in each of the three columns, 2,997 comparisons. (The time
-// it takes: bench/WindowsBench.cpp.)
+// A tall result table: 1000 body rows by 20 columns written cell by cell, through the flat index
+// (TextArray) or by row and column (TextMatrix), with three columns merging down. The merges are worked
+// out once for the batch of 20,000 writes, not once per cell or row, and that pass compares each cell of
+// a merging column with the one below it once: the 999 neighbouring pairs of body rows in each of the
+// three columns, 2,997 comparisons. (The time it takes: bench/WindowsBench.cpp.)
 TEST(FlexGridTest, LargeTablesMergeInOnePassAfterTheirWrites) {
+    for (const test::Writes writes : {test::Writes::Flat, test::Writes::ByRowAndColumn}) {
+        SCOPED_TRACE(writes == test::Writes::Flat ? "TextArray" : "TextMatrix");
+        FlexGrid grid;
+        test::SetUpTallGrid(grid);
+        QCoreApplication::processEvents();
+        const int64_t passes = grid.MergePasses(), compared = grid.MergeComparisons();
+        test::FillTallGrid(grid, writes);
+        EXPECT_EQ(grid.MergePasses() - passes, 1);
+        EXPECT_EQ(grid.MergeComparisons() - compared, 3 * 999);
+        EXPECT_EQ(grid.MergedRange(5, 2), (FlexGrid::CellRange{4, 2, 4, 1}));
+    }
+}
+
+// A result grid shown as the result windows show theirs (ShowResultGrid): its texts written, its merges
+// worked out, then every column fitted to its texts, which reads each row's merges. 1000 body rows of 6
+// columns, every tenth a row spread across (its six cells one text, as a load case's title), the others
+// of numbers. The merges are worked out once for all of it, the width pass taking them as they stand,
+// not again per row or column: one pass, comparing the 5 neighbouring pairs of each of the 100 spread
+// rows, 500 comparisons (the other rows and the columns do not merge). The heading row is no spread row.
+TEST(FlexGridTest, TheWidthPassTakesTheMergesOnce) {
+    results::ResultGrid g;
+    g.MergeMode = results::kMergeFree;
+    for (int c = 0; c < 6; ++c) g.Columns.push_back({"Column " + std::to_string(c), results::kFitTexts});
+    g.Rows = 1001;
+    for (int c = 0; c < 6; ++c) g.Cells.push_back(g.Columns[size_t(c)].Header);
+    for (int32_t r = 1; r <= 1000; ++r) {
+        const bool spread = r % 10 == 0;
+        if (spread) g.MergeRows.push_back(r);
+        for (int c = 0; c < 6; ++c)
+            g.Cells.push_back(spread ? "Load case " + std::to_string(r / 10) : std::to_string(r * (c + 1)));
+    }
     FlexGrid grid;
-    test::SetUpTallGrid(grid);
+    grid.resize(800, 600);
+    grid.show();
     QCoreApplication::processEvents();
     const int64_t passes = grid.MergePasses(), compared = grid.MergeComparisons();
-    test::FillTallGrid(grid);
+    ShowResultGrid(grid, g);
+    QCoreApplication::processEvents();
     EXPECT_EQ(grid.MergePasses() - passes, 1);
-    EXPECT_EQ(grid.MergeComparisons() - compared, 3 * 999);
-    EXPECT_EQ(grid.MergedRange(5, 2), (FlexGrid::CellRange{4, 2, 4, 1}));
+    EXPECT_EQ(grid.MergeComparisons() - compared, 100 * 5);
+    EXPECT_EQ(grid.MergedRange(10, 3), (FlexGrid::CellRange{10, 0, 1, 6}));
 }
 
 TEST(FlexGridTest, ANumberTooWideForItsCellShowsWholeInExponentForm) {

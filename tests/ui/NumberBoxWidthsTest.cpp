@@ -336,10 +336,11 @@ TEST_F(NumberBoxWidthsTest, EveryNumberBoxShowsItsWidestNumberWhole) {
                 CheckEveryState(window, where + window);
         }
 
-        // The building's windows: a main section 5000 ft (m) long with a wing on it, so that a position on
-        // the wall of four digits is taken; a common roof; the topography and the height list's intervals.
-        claDataMainBdg& b = test::NewBuilding(5000, 100);
-        test::NewSection(b, 5000, 5000);
+        // The building's windows: a main section 4000 ft (m) long with a wing on it, so that a position on
+        // the wall of four digits is taken (no wall is longer than a plan reaches, 16000 ft or 4876.8 m);
+        // a common roof; the topography and the height list's intervals.
+        claDataMainBdg& b = test::NewBuilding(4000, 100);
+        test::NewSection(b, 4000, 4000);
         test::Attach(b, 2, 1, 1, 0);
         for (long i = 1; i <= 2; ++i) {
             auto* section = dynamic_cast<QWidget*>(ShowSectionWindow(*b.SatCollection.Item(i)));

@@ -64,7 +64,7 @@ int RemoveSections(claDataMainBdg& building, const std::vector<long>& positions)
         if (index > building.SatCollection.Count()) break;
         auto section = building.SatCollection.Item(index);
         building.CurrentSatobject = section;
-        const int answer = MsgBox("All data for Section " + QuotedValue(section->SectionName()) +
+        const int answer = MsgBox("All data for Section " + InQuotes(section->SectionName()) +
                                       " will be lost.\r\r    Are you sure you want to remove this section?",
                                   vbYesNoCancel | vbExclamation, "Warning");
         if (answer == vbCancel) break;
@@ -219,12 +219,13 @@ RoofEntry Refuse(const std::string& name, const std::string& text, const std::st
     return RoofEntry::Refused;
 }
 
-// A number typed for a height, an overhang or a parapet beyond their bound (bounds::LengthHeld), as
-// typed in the unit system in force: refused, naming the input.
-bool BeyondTheBound(const std::string& name, const std::string& text) {
+// A number typed for a height, an overhang, a parapet or a wall's length beyond their bound
+// (bounds::LengthHeld), as typed in the unit system in force: refused, naming the input.
+bool BeyondTheBound(const std::string& name, const std::string& text,
+                    bounds::LengthKind kind = bounds::LengthKind::Height) {
     const auto number = units::TypedNumber(text);
     if (!number || bounds::LengthHeld(*number, units::SIInForce())) return false;
-    Refuse(name, text, bounds::LengthRefusal(*number));
+    Refuse(name, text, bounds::LengthRefusal(*number, kind));
     return true;
 }
 
@@ -278,6 +279,7 @@ RoofEntry EnterEaveHeight(claDataSatBdg& section, const std::string& text) {
 }
 
 RoofEntry EnterWallLength(claDataSatBdg& section, int16_t wall, const std::string& text) {
+    if (BeyondTheBound("Length of W" + std::to_string(wall), text, bounds::LengthKind::Wall)) return RoofEntry::Refused;
     const auto typed = units::ParseTyped(text, units::Length, units::kKeepStored);
     if (!typed) return RoofEntry::NoNumber;
     // A wall's length is its facing wall's too.

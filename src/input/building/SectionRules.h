@@ -69,7 +69,8 @@ RoofEntry EnterRoofRow(claDataSatBdg& section, int16_t row, const std::string& t
 // "Length of W1"; its facing wall takes it too), and for the common roof's eave height, which every
 // section takes as well (each of them must keep sizes a single holds). Sizes that were beyond
 // a single before the entry are left to the results commands, which name them.
-// An eave height beyond the bound of a height (model/LengthBound.h), judged as typed, is refused so too.
+// An eave height or a wall's length beyond its bound (model/LengthBound.h), judged as typed, is refused
+// so too.
 RoofEntry EnterEaveHeight(claDataSatBdg& section, const std::string& text);
 RoofEntry EnterWallLength(claDataSatBdg& section, int16_t wall, const std::string& text);
 RoofEntry EnterCommonEaveHeight(claDataFactors& factors, claDataMainBdg* building, const std::string& text);

@@ -433,7 +433,8 @@ void frmSection::StoreGridText(FlexGrid* grid, const QString& text) {
         return;  // "." and the like store nothing
     }
     if (grid == grdWallDim && grid->Col() == 1 && !text.isEmpty()) {
-        // A wall's length whose section's sizes no single would hold: refused, the walls put back.
+        // A wall's length beyond its bound, or whose section's sizes no single would hold: refused, the
+        // walls put back.
         if (input::EnterWallLength(*section_, row, text.toStdString()) == input::RoofEntry::Refused) {
             sizesBefore_.PutBack(0, [this](const claDataSatBdg::Sizes& v) { section_->PutBackSizes(v); });
             txtDimGridEdit->setText(QString::fromStdString(section_->WallDimen(0, 1, row)));

@@ -343,7 +343,8 @@ TEST_F(frmEnclosTypeTest, AWingOnAWallWithOpeningsShowsEveryPartAndSaysSo) {
     test::AttachSection(b, 1, 0, 20, 20, 20, 10, "Wing 1");
     window_->Refreshdata();
     ASSERT_EQ(Boxes().Boxes.size(), 1u);
-    EXPECT_EQ(Boxes().Boxes[0].Prompt.rfind("Main Section W1 is split by Wing 1: its openings of 40.0 sq ft", 0), 0u)
+    EXPECT_EQ(
+        Boxes().Boxes[0].Prompt.rfind("\"Main Section\" W1 is split by \"Wing 1\": its openings of 40.0 sq ft", 0), 0u)
         << Boxes().Boxes[0].Prompt;
     // Direction 1's rows, up to its blank row: Wall # and Ao.
     std::vector<std::string> direction1;

@@ -131,7 +131,7 @@ TEST_F(frmSectionListTest, RemovingRefillsAndRefreshesAlsoAfterCancel) {
     Click(*w, "cmdRemove");
     ASSERT_EQ(Boxes().Boxes.size(), 2u);
     EXPECT_EQ(Boxes().Boxes[0].Prompt,
-              "All data for Section 1 will be lost.\r\r    Are you sure you want to remove this section?");
+              "All data for Section \"1\" will be lost.\r\r    Are you sure you want to remove this section?");
     EXPECT_EQ(Boxes().Boxes[0].Buttons, vbYesNoCancel | vbExclamation);
     EXPECT_EQ(Boxes().Boxes[0].Title, "Warning");
     EXPECT_EQ(b.SatCount, 3);

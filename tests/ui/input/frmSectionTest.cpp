@@ -538,7 +538,7 @@ TEST_F(frmSectionTest, DetermineClassificationNamesWhatIsMissing) {
     Choose(main, "cboEnclClass", 3);
     ASSERT_EQ(Boxes().Boxes.size(), 1u);
     EXPECT_EQ(Boxes().Boxes[0].Prompt,
-              "You must enter a non zero value for walls 1 & 3 on section Wing,\r"
+              "You must enter a non zero value for walls 1 & 3 on section \"Wing\",\r"
               "before the design calculations can be performed.");
     EXPECT_EQ(Sect(b, 1).EnclosureIndex(), 1);
 
@@ -631,14 +631,17 @@ TEST_F(frmSectionTest, SwitchingUnitsTenTimesChangesNothingStored) {
 }
 
 // An eave height, a wall's length or a roof row that would give the section a roof rise, ridge height or
-// roof or wall areas no single holds, and an eave, a parapet or an overhang beyond the bound of a height
-// (the farthest a plan reaches, 16,000 ft), is refused where it is typed, key by key: one message naming
-// the input, and the section holds again what it held before the edit, as the box or editor shows.
+// roof or wall areas no single holds, and an eave, a parapet, an overhang or a wall's length beyond the
+// bound of a length (the farthest a plan reaches, 16,000 ft), is refused where it is typed, key by key:
+// one message naming the input, and the section holds again what it held before the edit, as the box or
+// editor shows, selected for the next entry.
 TEST_F(frmSectionTest, ASizeNoSingleHoldsIsRefusedWhereItIsTyped) {
-    const std::string roof = "the roof's area would be too large to compute";
     const std::string bound =
         "it is larger than 16000 ft, the farthest a building's plan reaches, and no height, overhang or parapet is "
         "larger";
+    const std::string wallBound =
+        "it is larger than 16000 ft, the farthest a building's plan reaches, and no wall is "
+        "longer";
     struct Case {
         const char* name;
         double slope;      // of the gabled main section, 40 by 60 ft, eave 10 ft
@@ -652,14 +655,18 @@ TEST_F(frmSectionTest, ASizeNoSingleHoldsIsRefusedWhereItIsTyped) {
         {"eave", 6, "txtWallHeight", 0, 0, "16000.5", "Eave Height", bound},
         {"parapet", 6, "txtParapetHgt", 0, 0, "160000", "Parapet Height", bound},
         {"overhang", 6, "grdWallDim", 3, 2, "20000", "Overhang of W3", bound},
+        // Before, 20000 was taken (the sketch shrank to a line) and refused only by the results commands;
+        // 2000 on the way is taken, and put back with the refusal.
+        {"wall", 6, "grdWallDim", 1, 1, "20000", "Length of W1", wallBound},
         // A roof row stops at the slope shown as 90.0 degrees (the roof-row rule), whatever the size:
         // 10,000 in 12 is taken key by key, 100,000 in 12 (89.99 degrees) refused.
         {"roof slope", 6, "grdRoofSlope", 1, 1, "100000", "Roof slope A & B",
          "a roof slope must give an angle shown below 90.0 degrees"},
         // At 13,000 in 12 (89.95 degrees, shown as 89.9) each plane of the span rises 1083.3 ft for each
-        // foot it runs: a span of 1E+33 ft gives 2 x 40 x 5E+32 x 1083.3 = 4.3E+37 sq ft of roof over
-        // the ridge of 40 ft, 1E+34 ft 4.3E+38.
-        {"span", 13000, "grdWallDim", 2, 1, "1" + QString(34, '0'), "Length of W2", roof},
+        // foot it runs: a span of 1E+34 ft gave 2 x 40 x 5E+33 x 1083.3 = 4.3E+38 sq ft of roof over the
+        // ridge of 40 ft, which no single holds. A span stops at the bound of a length now, long before:
+        // 16,000 ft gives 2 x 40 x 8,000 x 1083.3 = 6.9E+8 sq ft.
+        {"span", 13000, "grdWallDim", 2, 1, "100000", "Length of W2", wallBound},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -669,8 +676,8 @@ TEST_F(frmSectionTest, ASizeNoSingleHoldsIsRefusedWhereItIsTyped) {
         main.SetRoofSlope(1, 1, Variant(c.slope));
         main.SetWallDimen(1, 2, 3, Variant(2.0));
         auto held = [&main] {
-            return CStr(main.WallHeight(1)) + " " + main.WallDimen(1, 1, 2) + " " + CStr(main.RoofSlope(1, 1)) + " " +
-                   CStr(main.ParapetHeight(1)) + " " + main.WallDimen(1, 2, 3);
+            return CStr(main.WallHeight(1)) + " " + main.WallDimen(1, 1, 1) + " " + main.WallDimen(1, 1, 2) + " " +
+                   CStr(main.RoofSlope(1, 1)) + " " + CStr(main.ParapetHeight(1)) + " " + main.WallDimen(1, 2, 3);
         };
         const std::string before = held();
         frmSection* w = Open(main);
@@ -687,6 +694,13 @@ TEST_F(frmSectionTest, ASizeNoSingleHoldsIsRefusedWhereItIsTyped) {
         if (box) {
             const float shown = std::string(c.grid) == "txtWallHeight" ? main.WallHeight(0) : main.ParapetHeight(0);
             EXPECT_EQ(Box(w, c.grid)->text().toStdString(), CStr(shown));
+        } else {
+            // The cell's editor shows the value held, selected: the next key replaces it.
+            const bool walls = std::string(c.grid) == "grdWallDim";
+            QLineEdit* editor = Box(w, walls ? "txtDimGridEdit" : "txtRoofGridEdit");
+            EXPECT_EQ(editor->text().toStdString(), walls ? main.WallDimen(0, int16_t(c.col), int16_t(c.row))
+                                                          : CStr(main.RoofSlope(0, int16_t(c.row))));
+            EXPECT_EQ(editor->selectedText(), editor->text());
         }
         EXPECT_EQ(ErrorCount(), 0u);
         Forms::UnloadAll();
