@@ -178,8 +178,17 @@ void ReportTable::AddHeadingCopies(Surface* s, const std::vector<int16_t>& blank
     };
     resetShown();
     // The first page: the heading and 36 lines below it (one line less above a heading in row 1,
-    // which row 0 stands in for); every later page 36 lines with its heading copy.
-    int32_t capacity = kLinesPerPage + 1 - headingRow_, used = headLines, pageFirst = firstData;
+    // which row 0 stands in for), less the lines above the table (StartBelow); every later page 36 lines
+    // with its heading copy.
+    int32_t capacity = kLinesPerPage + 1 - headingRow_ - startLine_, used = headLines, pageFirst = firstData;
+    // Below another table the table opens where its heading row and what opens its rows fit; else on a
+    // page of its own, laid out again from its first row.
+    auto onPageOfItsOwn = [&] {
+        startLine_ = 0;
+        AddHeadingCopies(s, blank);
+    };
+    if (startLine_ > 0 && (used > capacity || rows_ == firstData)) return onPageOfItsOwn();
+    bool headless = false;  // a page of notes under no heading copy
     PageRows page{headingRow_, headingRow_};
     auto kept = [&](int32_t row) { return std::binary_search(kept_.begin(), kept_.end(), row); };
     std::vector<Span> row(cols);
@@ -228,6 +237,11 @@ void ReportTable::AddHeadingCopies(Surface* s, const std::vector<int16_t>& blank
     for (int32_t r = firstData; r < rows_;) {
         const bool note = IsNote(r);
         const int32_t n = layOut(&At(r, 0), note);
+        if (used + n > capacity && pages.empty() && startLine_ > 0) {
+            int32_t from = r;
+            while (from > pageFirst && kept(from)) --from;
+            if (from == pageFirst) return onPageOfItsOwn();
+        }
         if (used + n > capacity && r > pageFirst) {
             // A new page; a row kept with the rows before it takes them along, unless they fill the
             // page from its top.
@@ -242,6 +256,16 @@ void ReportTable::AddHeadingCopies(Surface* s, const std::vector<int16_t>& blank
             while (!marked.empty() && marked.back() >= static_cast<int32_t>(keep)) marked.pop_back();
             page.Last = static_cast<int32_t>(keep) - 1;
             pages.push_back(page);
+            // The notes under the table alone on the new page: under no headings where the table says so.
+            headless = notesWithoutHeadings_ && from > lastRow;
+            if (headless) {
+                page = {static_cast<int32_t>(keep), static_cast<int32_t>(keep)};
+                capacity = kLinesPerPage;
+                used = 0;
+                pageFirst = from;
+                r = from;
+                continue;
+            }
             out.insert(out.end(), heading, heading + cols);
             lines.push_back(headLines);
             page = {static_cast<int32_t>(keep), static_cast<int32_t>(keep)};
@@ -270,7 +294,7 @@ void ReportTable::AddHeadingCopies(Surface* s, const std::vector<int16_t>& blank
     page.Last = static_cast<int32_t>(lines.size()) - 1;
     pages.push_back(page);
     // A full last page: the copy that would start the next page, which nothing follows.
-    if (used == capacity && page.Last > page.First) {
+    if (used == capacity && page.Last > page.First && !headless) {
         out.insert(out.end(), heading, heading + cols);
         lines.push_back(headLines);
     }
@@ -530,16 +554,21 @@ void ReportTable::DrawSection(Surface& s, int32_t first, int32_t last, float X0,
     int32_t lines = 0;
     for (int32_t r = first; r <= last; ++r) lines += RowLines(r);
     const float W = FrameWidth();
-    // The heading row: one line, or the lines of the page's first row where headings break into lines.
-    const float head = kLineHeight * static_cast<float>(headingLines_ > 1 && first <= last ? RowLines(first) : 1);
+    // The heading row: one line, or the lines of the page's first row where headings break into lines;
+    // none over a section of notes alone (SetNotesWithoutHeadings).
+    const bool headed = !(notesWithoutHeadings_ && first > headingRow_ && first <= last && IsNote(first));
+    const float head =
+        headed ? kLineHeight * static_cast<float>(headingLines_ > 1 && first <= last ? RowLines(first) : 1) : 0;
     s.SetDrawWidth(kLineWidth);
     s.SetDrawStyle(vbSolid);
     s.Box(X0, Y0, X0 + W, Y0 + kLineHeight * static_cast<float>(std::max(lines, 0)));
-    s.Line(X0, Y0 + head, X0 + W, Y0 + head);
-    float x = X0;
-    for (int16_t c = 0; c < Cols(); ++c) {
-        x += ColWidth(c);
-        s.Line(x, Y0, x, Y0 + head);
+    if (headed) {
+        s.Line(X0, Y0 + head, X0 + W, Y0 + head);
+        float x = X0;
+        for (int16_t c = 0; c < Cols(); ++c) {
+            x += ColWidth(c);
+            s.Line(x, Y0, x, Y0 + head);
+        }
     }
     s.SetFontSize(textSize_);
     float top = Y0 + 25;

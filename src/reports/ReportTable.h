@@ -81,6 +81,20 @@ public:
     // rows it shows. The repeat takes a line of the page.
     void HeadsRows(int32_t row, const std::vector<std::string>& continued);
 
+    // Lets the notes under the table that a page break carries onto a new page stand there under no
+    // heading copy (before AddHeadingCopies): a page of those notes alone holds no row the headings would
+    // head, and its section is drawn as the notes in the frame, without the heading row. By default every
+    // page opens with the headings.
+    void SetNotesWithoutHeadings(bool without) { notesWithoutHeadings_ = without; }
+
+    // Starts the table `lines` lines down its first page, under another table that ends on that page
+    // (before AddHeadingCopies): the first page holds that many lines less. Where what opens the table,
+    // its heading row and its first row with the rows kept with it, does not fit in what is left, or the
+    // table has no row, it starts on a page of its own instead. StartLine: the line the table's first
+    // page starts at as laid out (0: a page of its own).
+    void StartBelow(int32_t lines) { startLine_ = lines < 0 ? 0 : lines; }
+    int32_t StartLine() const { return startLine_; }
+
     // Lays the rows out on pages of 36 lines and puts a copy of the heading row at the top of every
     // page after the first, and under it the repeat of the head of the rows the page opens among
     // (HeadsRows). The first page holds the heading and 36 lines, every later page its heading copy
@@ -147,7 +161,8 @@ public:
     float TextSize() const { return textSize_; }
 
     // The table section of one page: the frame, the rule under the headings, the column separators
-    // of the heading row and the texts, the first line at (X0, Y0). A row's wrapped text stands in
+    // of the heading row and the texts, the first line at (X0, Y0); a section of notes alone that opens
+    // with a note (SetNotesWithoutHeadings), the frame and the notes. A row's wrapped text stands in
     // its lines one under another, its other texts on its first line; a heading broken into lines
     // (SetHeadingLines) stands in the lines of the page's first row, its heading row.
     void DrawSection(Surface& s, int32_t first, int32_t last, float X0, float Y0) const;
@@ -184,6 +199,9 @@ private:
     std::vector<int32_t> notes_;   // the rows of notes (AddNote), in order
     std::vector<int32_t> marked_;  // the rows that show a marked value (MarkRow), in order
     std::string legend_;
+    // SetNotesWithoutHeadings; the line the first page starts at (StartBelow).
+    bool notesWithoutHeadings_ = false;
+    int32_t startLine_ = 0;
 
     template <typename T>
     void AddCells(const std::vector<T>& cells);

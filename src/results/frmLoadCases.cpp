@@ -1,6 +1,7 @@
 #include "results/frmLoadCases.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QCursor>
 #include <QLabel>
@@ -75,9 +76,14 @@ frmLoadCases::frmLoadCases() : QtForm("frmLoadCases") {
 void frmLoadCases::Form_Load() {
     // Loading shows the results the MWFRS command computed and changes nothing.
     const results::LoadCaseGrids g = results::LoadCaseResultGrids();
-    ShowResultGrid(*grdLoadCases, g.Bands);
-    ShowResultGrid(*grdLoadCaseLevels, g.Levels);
-    ShowResultGrid(*grdLoadCaseResultants, g.Cases);
+    for (const auto& [grid, table] : {std::pair{grdLoadCases, &g.Bands}, std::pair{grdLoadCaseLevels, &g.Levels},
+                                      std::pair{grdLoadCaseResultants, &g.Cases}}) {
+        ShowResultGrid(*grid, *table);
+        // A row spread across its table (a direction's title, what stands above the highest level and
+        // how it enters the moment) reads whole: in lines where the row's width in view is too narrow.
+        for (int32_t r : table->MergeRows) grid->SetRowWordWrap(r, true);
+        grid->Refresh();
+    }
     lblBandsTitle->setText(OneLineShown(QString::fromStdString(g.BandsTitle)));
     lblLevelsTitle->setText(OneLineShown(QString::fromStdString(g.LevelsTitle)));
     lblCasesTitle->setText(OneLineShown(QString::fromStdString(g.CasesTitle)));

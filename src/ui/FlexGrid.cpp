@@ -137,7 +137,14 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         if (!grid_->IsFixedCell(index.row(), index.column())) {
-            QStyledItemDelegate::paint(painter, option, index);
+            if (!grid_->wrapRow_[static_cast<size_t>(index.row())]) {
+                QStyledItemDelegate::paint(painter, option, index);
+                return;
+            }
+            // A wrapped row's lines in the part of its block that its lines were broken for, from its left.
+            QStyleOptionViewItem inView = option;
+            inView.rect.setWidth(std::min(option.rect.width(), grid_->WrapViewPx()));
+            QStyledItemDelegate::paint(painter, inView, index);
             return;
         }
         const QRect r = option.rect;
@@ -182,6 +189,11 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
         if (!(option->features & QStyleOptionViewItem::HasDisplay) || option->rect.width() <= 0) return;
+        if (grid_->wrapRow_[static_cast<size_t>(index.row())] && !grid_->IsFixedCell(index.row(), index.column())) {
+            // Lines apart as the view's own texts are (a line feed reads as a blank to the style).
+            option->text = grid_->WrappedLines(index.row(), index.column()).join(QChar::LineSeparator);
+            return;
+        }
         const int room = Room(*option);
         const QFontMetrics metrics(option->font);
         if (metrics.horizontalAdvance(option->text) <= room) return;
@@ -311,6 +323,7 @@ void FlexGrid::Resize(int32_t rows, int32_t cols) {
         rows_ = rows;
         rowHeights_.resize(static_cast<size_t>(rows), -1);
         mergeRow_.resize(static_cast<size_t>(rows), false);
+        wrapRow_.resize(static_cast<size_t>(rows), false);
         if (grow)
             model_->EndInsertRows();
         else
@@ -447,7 +460,7 @@ std::string FlexGrid::ShownText(int32_t row, int32_t col) {
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     option.rect = visualRect(index);
-    return delegate_->Displayed(option, index).toStdString();
+    return delegate_->Displayed(option, index).replace(QChar::LineSeparator, QLatin1Char('\n')).toStdString();
 }
 
 int32_t FlexGrid::TextsWidth(int32_t col) {
@@ -503,6 +516,7 @@ void FlexGrid::SetColWidth(int32_t col, int32_t twips) {
     colWidths_[static_cast<size_t>(col)] = twips;
     const int px = twips < 0 ? kDefaultColPx : TwipsToPixels(twips);
     for (QTableView* v : AllViews()) v->setColumnWidth(col, px);
+    FitWrappedRows();
     UpdateFrozen();
 }
 
@@ -511,12 +525,17 @@ int32_t FlexGrid::RowHeight(int32_t row) const {
     return PixelsToTwips(rowHeight(row));
 }
 
+int FlexGrid::RowPx(int32_t row) const {
+    const int32_t twips = rowHeights_[static_cast<size_t>(row)];
+    return twips < 0 ? defaultRowPx_ : TwipsToPixels(twips);
+}
+
 void FlexGrid::SetRowHeight(int32_t row, int32_t twips) {
     if (row < 0 || row >= rows_) SubscriptOutOfRange();
     if (twips < -1) InvalidPropertyValue();
     rowHeights_[static_cast<size_t>(row)] = twips;
-    const int px = twips < 0 ? defaultRowPx_ : TwipsToPixels(twips);
-    for (QTableView* v : AllViews()) v->setRowHeight(row, px);
+    for (QTableView* v : AllViews()) v->setRowHeight(row, RowPx(row));
+    if (wrapRow_[static_cast<size_t>(row)]) FitWrappedRows();
     UpdateFrozen();
 }
 
@@ -579,6 +598,19 @@ void FlexGrid::SetMergeRow(int32_t row, bool merge) {
     if (row < 0 || row >= rows_) SubscriptOutOfRange();
     mergeRow_[static_cast<size_t>(row)] = merge;
     MarkDirty(true);
+}
+
+bool FlexGrid::RowWordWrap(int32_t row) const {
+    if (row < 0 || row >= rows_) SubscriptOutOfRange();
+    return wrapRow_[static_cast<size_t>(row)];
+}
+
+void FlexGrid::SetRowWordWrap(int32_t row, bool wrap) {
+    if (row < 0 || row >= rows_) SubscriptOutOfRange();
+    wrapRow_[static_cast<size_t>(row)] = wrap;
+    if (!wrap)
+        for (QTableView* v : AllViews()) v->setRowHeight(row, RowPx(row));
+    MarkDirty(false);
 }
 
 bool FlexGrid::MergeCol(int32_t col) const {
@@ -683,9 +715,71 @@ void FlexGrid::Refresh() {
             }
         }
     }
+    FitWrappedRows();
     UpdateFrozen();
     for (QTableView* v : AllViews())
         if (v->isVisible()) v->viewport()->update();
+}
+
+int FlexGrid::WrapViewPx() const {
+    // The body's width in view as it is with a vertical scroll bar: the lines do not change as the bar
+    // comes and goes with the heights they give the rows.
+    const int bar = verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+                        ? 0
+                        : style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+    return std::max(1, maximumViewportSize().width() - bar - FixedWidthPx());
+}
+
+QStringList FlexGrid::WrappedLines(int32_t row, int32_t col) {
+    // The block as the last merge found it (a paint never merges).
+    CellRange block{row, col, 1, 1};
+    if (const int32_t span = mergesDirty_ ? -1 : spanOfCell_[Flat(row, col)]; span >= 0)
+        block = spans_[static_cast<size_t>(span)];
+    int width = 0;
+    for (int32_t c = block.Col; c < block.Col + block.Cols; ++c) width += columnWidth(c);
+    const QModelIndex index = model_->index(block.Row, block.Col);
+    const QString text = OneLineShown(cells_[Flat(block.Row, block.Col)]);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = QRect(0, 0, std::min(width, WrapViewPx()), rowHeight(row));
+    const int room = std::max(1, delegate_->TextRoom(option, index));
+    const QFontMetrics metrics(font());
+    if (metrics.horizontalAdvance(text) <= room) return {text};
+    // Broken at blanks, each line as long as the room holds, the blank it breaks at left out; a word
+    // wider than the room alone on its lines, broken where it fills one.
+    QStringList lines;
+    const qsizetype n = text.size();
+    for (qsizetype start = 0; start < n;) {
+        qsizetype end = start;
+        for (qsizetype blank = text.indexOf(QLatin1Char(' '), start);;
+             blank = text.indexOf(QLatin1Char(' '), blank + 1)) {
+            const qsizetype stop = blank < 0 ? n : blank;
+            if (stop > start && metrics.horizontalAdvance(text.mid(start, stop - start)) > room) break;
+            end = stop;
+            if (blank < 0) break;
+        }
+        if (end == start) {
+            end = start + 1;
+            while (end < n && text[end] != QLatin1Char(' ') &&
+                   metrics.horizontalAdvance(text.mid(start, end + 1 - start)) <= room)
+                ++end;
+        }
+        lines << text.mid(start, end - start);
+        start = end < n && text[end] == QLatin1Char(' ') ? end + 1 : end;
+    }
+    return lines;
+}
+
+void FlexGrid::FitWrappedRows() {
+    if (mergesDirty_) return;  // Refresh fits them once the blocks are known
+    const int spacing = QFontMetrics(font()).lineSpacing();
+    for (int32_t r = fixedRows_; r < rows_; ++r) {
+        if (!wrapRow_[static_cast<size_t>(r)] || cols_ == 0) continue;
+        const auto lines = static_cast<int>(WrappedLines(r, 0).size());
+        const int px = std::max(RowPx(r), defaultRowPx_ + (lines - 1) * spacing);
+        if (rowHeight(r) == px) continue;
+        for (QTableView* v : AllViews()) v->setRowHeight(r, px);
+    }
 }
 
 // ---- the fixed rows and columns over the body ----
@@ -724,6 +818,7 @@ void FlexGrid::updateGeometries() {
 
 void FlexGrid::resizeEvent(QResizeEvent* event) {
     QTableView::resizeEvent(event);
+    FitWrappedRows();
     UpdateFrozen();
 }
 
@@ -911,6 +1006,7 @@ void FlexGrid::mouseMoveEvent(QMouseEvent* event) {
         const int px = std::max(0, resizeStartWidth_ + pos.x() - resizeStartX_);
         colWidths_[static_cast<size_t>(resizingCol_)] = PixelsToTwips(px);
         for (QTableView* v : AllViews()) v->setColumnWidth(resizingCol_, px);
+        FitWrappedRows();
         UpdateFrozen();
         return;
     }

@@ -9,6 +9,7 @@
 // Writes are cheap: texts live in one flat array, and merging and repainting are done once after a
 // batch of writes (on the next turn of the event loop, or at once by Refresh()).
 #include <QString>
+#include <QStringList>
 #include <QTableView>
 #include <cstdint>
 #include <functional>
@@ -86,8 +87,9 @@ public:
     std::string TextArray(int32_t index) const;
     void SetTextArray(int32_t index, const std::string& text);
     // The text a body cell shows in its width: its own where it fits; a cell of numbers alone too wide
-    // for it in the shorter form that fits (FitNumbers), never cut; any other text, and every text of a
-    // column of free text, as written, cut with an ellipsis at the cell's edge.
+    // for it in the shorter form that fits (FitNumbers), never cut; in a row of RowWordWrap its lines,
+    // joined by line feeds; any other text, and every text of a column of free text, as written, cut with
+    // an ellipsis at the cell's edge.
     std::string ShownText(int32_t row, int32_t col);
     // The current cell's text.
     std::string Text() const;
@@ -120,6 +122,13 @@ public:
     // even where it is digits alone ("4400125"); the grid never redraws it as a number.
     bool ColFreeText(int32_t col) const;
     void SetColFreeText(int32_t col, bool freeText);
+    // A body row whose text reads whole in lines (a text joined across the row): where its block is
+    // narrower than the text, the text breaks at its blanks into the lines the part of the block in view
+    // holds (beside the fixed columns and a vertical scroll bar, whether or not the bar shows), and the
+    // row is as tall as its lines. The grid sets the row's height again as its columns, its texts or its
+    // own width change; only the text the row shows is laid out.
+    bool RowWordWrap(int32_t row) const;
+    void SetRowWordWrap(int32_t row, bool wrap);
     // The merged block that holds the cell (a block of one cell when it is not merged).
     CellRange MergedRange(int32_t row, int32_t col);
     // The work the merges have done so far: the passes over the cells (one after a batch of writes,
@@ -222,6 +231,14 @@ private:
     void MarkDirty(bool merges);
     void ComputeMerges();
     void UpdateFrozen();
+    // The lines of the text of a wrapped row's block, each within the room the block has in view.
+    QStringList WrappedLines(int32_t row, int32_t col);
+    // Each wrapped row as tall as its lines, at least as tall as its height set.
+    void FitWrappedRows();
+    // The width of the body in view that a wrapped row's lines are broken for.
+    int WrapViewPx() const;
+    // A row's height as set (RowHeight), in pixels.
+    int RowPx(int32_t row) const;
     int FixedHeightPx() const;
     int FixedWidthPx() const;
     void TrackMouse(const QPoint& viewportPos);
@@ -246,6 +263,7 @@ private:
     std::vector<int16_t> fixedAlign_;  // -1: as colAlign_
     std::vector<bool> mergeRow_, mergeCol_;
     std::vector<bool> freeTextCol_;
+    std::vector<bool> wrapRow_;
     int16_t mergeMode_ = flexMergeNever;
     int16_t gridLines_ = 1;
     int16_t allowResizing_ = 0;

@@ -1,9 +1,11 @@
 // The load cases pages of the design report: listed after the MWFRS pages where the all-heights results
 // give the load cases of Figure 6-9, ticked as the others are, counted as they print, and printing the
-// two tables the load cases window shows, each under its own headings on every page (titles in their
-// first column, the notes under the resultants), in US and SI units.
+// three tables the load cases window shows, each under its own headings on every page that holds its rows
+// (titles in their first column, the notes under the resultants, under no headings on a page of their
+// own), each starting under the one before it where it fits, in US and SI units.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,6 +58,17 @@ protected:
         f.SeteR(0, 0, 10);
         f.SeteR(0, 1, 30);
     }
+    // A flexible building with eR (Flexible), 100 x 60 ft, 300 ft high under a 6:12 gable, with a wing
+    // 40 x 30 ft, eave 100 ft, under its own 6:12 gable on wall 2 (twelve notes, each roof's value taken
+    // among them).
+    static void FlexibleWithAWing() {
+        claDataMainBdg& b = test::OneSectionBuilding(100, 60, 300, kGabledRoof, 6);
+        std::shared_ptr<claDataSatBdg> wing = test::AttachSection(b, 1, 1, 10, 40, 30, 100, "Wing");
+        wing->SetRoofShapeIndex(kGabledRoof);
+        wing->SetRoofSlope(0, 1, Variant(6.0));
+        b.DetermineEnclosureClass();
+        Flexible();
+    }
     static std::vector<std::string> Texts() {
         std::vector<std::string> out;
         for (const DesignPageRow& r : DesignPageList(DataContainer())) out.push_back(r.Text);
@@ -82,47 +95,64 @@ TEST_F(LoadCasesPageTest, ListedAfterTheMWFRSPagesOfTheAllHeightsMethodOnly) {
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
-// The table printed on a page, read back: its headings (a heading broken into lines read as one text),
-// then its lines, each as the texts of its columns (a note's lines in the first).
+// A table's section printed on a page (a frame), read back: where its frame stands, its heading row's
+// lines and headings (a heading broken into lines read as one text; none over notes alone), then its
+// lines, each as the texts of its columns (a note's lines in the first).
 struct PrintedTable {
     int Page = 0;
+    bool First = false;  // the page's first section
+    float Top = 0, Bottom = 0;
+    int HeadingLines = 0;
     std::vector<std::string> Headings;
     std::vector<std::vector<std::string>> Lines;
 };
+
+// The lines of a frame's heading row: from its top to the rule across the frame under it; 0 where no rule
+// crosses the frame.
+int HeadingRule(const RecordingSurface& s, int page, const SurfaceOp& frame) {
+    for (const SurfaceOp* l : s.Find(SurfaceOpKind::Line, page))
+        if (l->Y1 == l->Y2 && l->X1 == frame.X1 && l->Y1 > frame.Y1 + 0.5f && l->Y1 < frame.Y2 - 0.5f)
+            return int(std::lround((l->Y1 - frame.Y1) / 300));
+    return 0;
+}
+
+// Every section of every page, from the top of each page down.
 std::vector<PrintedTable> PrintedTables(const RecordingSurface& s) {
     std::vector<PrintedTable> out;
     for (int page = 1; page <= s.PageCount(); ++page) {
-        const std::vector<const SurfaceOp*> boxes = test::Boxes(s, page);
-        if (boxes.empty()) continue;
-        const SurfaceOp& frame = *boxes.front();
-        // The columns: the frame's left edge and the separators of its heading row.
-        const std::vector<float> lefts = test::ColumnLefts(s, page, frame);
-        const int lines = test::TableLines(s, page);
-        std::vector<std::vector<std::string>> rows(size_t(std::max(lines, 0)), std::vector<std::string>(lefts.size()));
-        for (const SurfaceOp* t : s.Find(SurfaceOpKind::Text, page)) {
-            const float line = (t->Y1 - frame.Y1 - 25) / 300;
-            if (line < 0 || line >= float(lines) || std::fabs(line - std::round(line)) > 0.01f) continue;
-            bool placed = false;
-            for (size_t c = 0; c < lefts.size(); ++c)
-                if (std::fabs(t->X1 - lefts[c] - 50) < 0.5f) {
-                    rows[size_t(std::lround(line))][c] = t->Text;
-                    placed = true;
-                }
-            EXPECT_TRUE(placed) << "page " << page << ": \"" << t->Text << "\" stands under no heading";
+        bool first = true;
+        for (const SurfaceOp* frame : test::Boxes(s, page)) {
+            // The columns: the frame's left edge and the separators of its heading row.
+            const std::vector<float> lefts = test::ColumnLefts(s, page, *frame);
+            const int lines = int(std::lround((frame->Y2 - frame->Y1) / 300));
+            std::vector<std::vector<std::string>> rows(size_t(std::max(lines, 0)),
+                                                       std::vector<std::string>(lefts.size()));
+            for (const SurfaceOp* t : s.Find(SurfaceOpKind::Text, page)) {
+                const float line = (t->Y1 - frame->Y1 - 25) / 300;
+                if (line < 0 || line >= float(lines) || std::fabs(line - std::round(line)) > 0.01f) continue;
+                bool placed = false;
+                for (size_t c = 0; c < lefts.size(); ++c)
+                    if (std::fabs(t->X1 - lefts[c] - 50) < 0.5f) {
+                        rows[size_t(std::lround(line))][c] = t->Text;
+                        placed = true;
+                    }
+                EXPECT_TRUE(placed) << "page " << page << ": \"" << t->Text << "\" stands under no heading";
+            }
+            // The headings: the texts of each column's lines in the heading row, a blank between.
+            const int heading = std::min(HeadingRule(s, page, *frame), lines);
+            std::vector<std::string> headings;
+            if (heading > 0) headings.resize(lefts.size());
+            for (size_t l = 0; l < size_t(heading); ++l)
+                for (size_t c = 0; c < lefts.size(); ++c)
+                    if (!rows[l][c].empty()) headings[c] += (headings[c].empty() ? "" : " ") + rows[l][c];
+            out.push_back({page, first, frame->Y1, frame->Y2, heading, headings, {rows.begin() + heading, rows.end()}});
+            first = false;
         }
-        // The headings: the texts of each column's lines in the heading row, a blank between.
-        const size_t heading = size_t(test::HeadingLines(s, page, frame));
-        if (rows.size() < heading) continue;
-        std::vector<std::string> headings(lefts.size());
-        for (size_t l = 0; l < heading; ++l)
-            for (size_t c = 0; c < lefts.size(); ++c)
-                if (!rows[l][c].empty()) headings[c] += (headings[c].empty() ? "" : " ") + rows[l][c];
-        out.push_back({page, headings, {rows.begin() + std::ptrdiff_t(heading), rows.end()}});
     }
     return out;
 }
 
-// The tables printed under these headings, page by page.
+// The sections printed under these headings, in order.
 std::vector<PrintedTable> PagesUnder(const RecordingSurface& s, const std::vector<std::string>& headings) {
     std::vector<PrintedTable> out;
     for (const PrintedTable& p : PrintedTables(s))
@@ -160,15 +190,17 @@ std::optional<std::vector<std::string>> Continued(const loadcases::TablePart& t,
     return row;
 }
 
-// Every page of the load cases shows one of the three tables under that table's own headings, and each
-// line under them is the next row of that table: the bands' rows under the bands' headings on the
-// first pages, the levels' under theirs, then the cases' resultants under Case, Wind on, VX, VY, MX,
-// MY, MT (before, the resultants were rows of the bands' table: on a page they ran onto, "1189.8",
-// case 2's MY, stood under "Case 4 F (kip)"), then the notes, each whole, wrapped in the frame. A page
-// that opens among a wind direction's rows opens with its title, "(continued)". Every page counted is
-// printed, each with its head naming its table. A rigid building 100 x 60 ft at eave 40 ft in US
-// units, and a flexible one 100 x 100 ft and 300 ft high in SI units (its bands run over several
-// pages).
+// Every table section of the load cases' pages shows one of the three tables under that table's own
+// headings, and each line under them is the next row of that table: the bands' rows under the bands'
+// headings, the levels' under theirs, then the cases' resultants under Case, Wind on, VX, VY, MX, MY, MT
+// (before, the resultants were rows of the bands' table: on a page they ran onto, "1189.8", case 2's MY,
+// stood under "Case 4 F (kip)"), then the notes, each whole, wrapped in the frame, under no headings
+// where they stand alone. Headings stand only over rows of their table. A page that opens among a wind
+// direction's rows opens with its title, "(continued)". Every page counted is printed, each with its head
+// naming the table it opens with; a table that starts below another has its title above its frame. A
+// rigid building 100 x 60 ft at eave 40 ft in US units, a flexible one 100 x 100 ft and 300 ft high in
+// SI units (its bands run over several pages), and a low one, 100 x 60 ft at eave 15 ft in US units
+// (its three tables share their pages).
 TEST_F(LoadCasesPageTest, EveryPageShowsItsRowsUnderTheirOwnTablesHeadings) {
     struct Case {
         const char* name;
@@ -178,8 +210,10 @@ TEST_F(LoadCasesPageTest, EveryPageShowsItsRowsUnderTheirOwnTablesHeadings) {
         int least;  // pages at least
     };
     for (const Case& k : {Case{"rigid 100 x 60 ft, eave 40 ft, US", 60, 40, kUSUnits, false, 2},
-                          Case{"flexible 100 x 100 ft, 300 ft, SI", 100, 300, kSIUnits, true, 4}}) {
+                          Case{"flexible 100 x 100 ft, 300 ft, SI", 100, 300, kSIUnits, true, 4},
+                          Case{"rigid 100 x 60 ft, eave 15 ft, US", 60, 15, kUSUnits, false, 2}}) {
         SCOPED_TRACE(k.name);
+        DataContainer().SetSysofUnits(kUSUnits);  // the sizes in ft
         test::OneSectionBuilding(100, k.w2, k.eave, kFlatRoof, 0);
         claDataContainer& c = DataContainer();
         c.SetStandardType(kASCE7_02);
@@ -198,26 +232,40 @@ TEST_F(LoadCasesPageTest, EveryPageShowsItsRowsUnderTheirOwnTablesHeadings) {
         EXPECT_EQ(report.TotalPages(), printer.PageCount());
 
         const loadcases::Table t = loadcases::LoadCaseTable(lc, HeadingUse::Report, k.units);
-        const std::vector<PrintedTable> pages = PrintedTables(printer);
-        ASSERT_EQ(int(pages.size()), printer.PageCount());
+        const std::vector<PrintedTable> sections = PrintedTables(printer);
+        ASSERT_FALSE(sections.empty());
+        EXPECT_EQ(sections.back().Page, printer.PageCount());
         const std::vector<const loadcases::TablePart*> parts = {&t.Bands, &t.Levels, &t.Cases};
         std::vector<size_t> next(parts.size(), 0);
-        size_t in = 0;  // the table of the pages so far
+        size_t in = 0;  // the table of the sections so far
         std::string notes;
-        for (const PrintedTable& p : pages) {
-            SCOPED_TRACE("page " + std::to_string(p.Page));
-            // The tables in their order, each ended before the next begins; a page's head names its table.
+        int page = 0;
+        for (const PrintedTable& p : sections) {
+            SCOPED_TRACE("page " + std::to_string(p.Page) + ", section at " + std::to_string(p.Top));
+            // Every page holds a table's section.
+            EXPECT_EQ(p.Page, p.First ? page + 1 : page);
+            page = p.Page;
+            // The tables in their order, each ended before the next begins; the notes alone under none.
             size_t k = in;
-            while (k < parts.size() && p.Headings != parts[k]->Headings) ++k;
+            if (p.Headings.empty())
+                k = parts.size() - 1;
+            else
+                while (k < parts.size() && p.Headings != parts[k]->Headings) ++k;
             ASSERT_LT(k, parts.size()) << "headings of no table, or of one already ended";
             for (; in < k; ++in) EXPECT_EQ(next[in], parts[in]->Rows.size()) << parts[in]->Title;
             const loadcases::TablePart& part = *parts[k];
-            EXPECT_NE(test::TextAt(printer, part.Title, 800, 2500, p.Page), nullptr);
+            if (p.Headings.empty()) {
+                EXPECT_EQ(next[k], part.Rows.size()) << "rows under no headings";
+            }
+            // A page's head names the table it opens with; a table that starts below another, its title
+            // above its frame.
+            EXPECT_NE(test::TextAt(printer, part.Title, 800, p.First ? 2500 : p.Top - 500, p.Page), nullptr);
             EXPECT_NE(test::TextAt(printer, "MWFRS Load Cases", 500, 1200, p.Page), nullptr);
             EXPECT_NE(
                 test::FooterAt(printer, "Page " + std::to_string(p.Page) + " of " + std::to_string(printer.PageCount()),
                                p.Page),
                 nullptr);
+            const size_t before = next[k];
             size_t line = 0;
             if (next[k] > 0)
                 if (const auto head = Continued(part, next[k])) {
@@ -244,6 +292,9 @@ TEST_F(LoadCasesPageTest, EveryPageShowsItsRowsUnderTheirOwnTablesHeadings) {
                     notes += p.Lines[line][0] + " ";
                 }
             }
+            if (!p.Headings.empty()) {
+                EXPECT_GT(next[k], before) << "headings over no row of " << part.Title;
+            }
         }
         ASSERT_EQ(in, parts.size() - 1);
         for (size_t k = 0; k < parts.size(); ++k) EXPECT_EQ(next[k], parts[k]->Rows.size()) << parts[k]->Title;
@@ -263,8 +314,11 @@ TEST_F(LoadCasesPageTest, EveryPageShowsItsRowsUnderTheirOwnTablesHeadings) {
 //   page 2: title 1 continued, band 34, Total, empty, title 2, bands 1 to 29;
 //   page 3: title 2 continued, bands 30 to 34, Total, empty, title 3, bands 1 to 25;
 //   page 4: title 3 continued, bands 26 to 34, Total, empty, title 4, bands 1 to 21;
-//   page 5: title 4 continued, bands 22 to 34, Total.
-// Before, page 2 opened with direction 1's Total alone and no page named its direction.
+//   page 5: title 4 continued, bands 22 to 34, Total: 17 lines with the headings, to 3000 + 17 x 300 =
+//           8100; then, three lines on, the levels: their title 500 above their frame at line 20 (9000),
+//           their headings (2 lines) and direction 1's title with its first level fit the 17 lines left.
+// Before, page 2 opened with direction 1's Total alone and no page named its direction; and the levels
+// started on a page of their own, page 5 left blank under the bands' Total.
 TEST_F(LoadCasesPageTest, ADirectionContinuedOnANewPageKeepsItsTitleAndItsTotalKeepsItsLastBand) {
     test::OneSectionBuilding(100, 60, 30, kFlatRoof, 0);
     Results(kAllHeightsMethod);
@@ -317,28 +371,32 @@ TEST_F(LoadCasesPageTest, ADirectionContinuedOnANewPageKeepsItsTitleAndItsTotalK
         for (size_t r = expected[k].from; r <= expected[k].to; ++r) lines.push_back(row(r));
         EXPECT_EQ(bands[k].Lines, lines);
     }
+    EXPECT_EQ(bands.back().Bottom, 8100);
+    const std::vector<PrintedTable> levels = PagesUnder(printer, t.Levels.Headings);
+    ASSERT_FALSE(levels.empty());
+    EXPECT_EQ(levels[0].Page, bands.back().Page);
+    EXPECT_EQ(levels[0].Top, 9000);
+    EXPECT_EQ(levels[0].HeadingLines, 2);
+    EXPECT_NE(test::TextAt(printer, t.Levels.Title, 800, 8500, levels[0].Page), nullptr);
+    ASSERT_GE(levels[0].Lines.size(), 2u);
+    EXPECT_EQ(levels[0].Lines[0], t.Levels.Rows[0]);  // direction 1's title
+    EXPECT_EQ(levels[0].Lines[1], t.Levels.Rows[1]);  // its first level
     EXPECT_EQ(row(35)[0], "Total");
     EXPECT_EQ(row(37)[0], "Wind Direction 2 (Y axis): B = 100.0 ft, e = 15.0 ft");
     EXPECT_EQ(report.TotalPages(), printer.PageCount());
 }
 
 // The sixteen cases stand together on one page, and the notes follow them, each whole, in order: on
-// their page as far as it holds them, then on the next. A flexible building with eR (n1 0.5 Hz, eR 10
-// and 30 ft), 100 x 60 ft, 300 ft high under a 6:12 gable, with a wing 40 x 30 ft, eave 100 ft, under
-// its own 6:12 gable on wall 2 (twelve notes, each roof's value taken among them), in both unit
-// systems: before, its cases' page held 15 of them, half the page left blank, and case 4 on walls
-// 3 & 4 stood on the next page with the notes.
+// their page as far as it holds them, then on the next. The flexible building with eR and a wing
+// (FlexibleWithAWing), in both unit systems: before, its cases' page held 15 of them, half the page left
+// blank, and case 4 on walls 3 & 4 stood on the next page with the notes.
 TEST_F(LoadCasesPageTest, TheSixteenCasesStayTogetherAndTheNotesFollow) {
     for (const int16_t units : {kUSUnits, kSIUnits}) {
         SCOPED_TRACE(units == kSIUnits ? "SI" : "US");
-        claDataMainBdg& b = test::OneSectionBuilding(100, 60, 300, kGabledRoof, 6);
-        std::shared_ptr<claDataSatBdg> wing = test::AttachSection(b, 1, 1, 10, 40, 30, 100, "Wing");
-        wing->SetRoofShapeIndex(kGabledRoof);
-        wing->SetRoofSlope(0, 1, Variant(6.0));
-        b.DetermineEnclosureClass();
+        DataContainer().SetSysofUnits(kUSUnits);  // the sizes in ft
+        FlexibleWithAWing();
         claDataContainer& c = DataContainer();
         c.SetStandardType(kASCE7_02);
-        Flexible();
         c.SetSysofUnits(units);
         Results(kAllHeightsMethod);
         const loadcases::Results& lc = c.CurrentStructData()->AsBuilding()->LoadCases;
@@ -349,7 +407,10 @@ TEST_F(LoadCasesPageTest, TheSixteenCasesStayTogetherAndTheNotesFollow) {
         EXPECT_EQ(ErrorCount(), 0u);
         const loadcases::Table t = loadcases::LoadCaseTable(lc, HeadingUse::Report, units);
         ASSERT_EQ(t.Cases.Rows.size(), 16u);
-        const std::vector<PrintedTable> cases = PagesUnder(printer, t.Cases.Headings);
+        // The cases' section and every one after it (the notes).
+        std::vector<PrintedTable> cases = PrintedTables(printer);
+        cases.erase(cases.begin(), std::find_if(cases.begin(), cases.end(),
+                                                [&](const PrintedTable& p) { return p.Headings == t.Cases.Headings; }));
         ASSERT_FALSE(cases.empty());
         const std::vector<std::vector<std::string>>& first = cases[0].Lines;
         ASSERT_GE(first.size(), 17u);
@@ -365,10 +426,138 @@ TEST_F(LoadCasesPageTest, TheSixteenCasesStayTogetherAndTheNotesFollow) {
             ASSERT_NE(found, std::string::npos) << n;
             at = found;
         }
-        // The first note follows on the cases' page: the cases and the empty line leave 19 of its 36 lines,
+        // The first note follows on the cases' page: the cases and the empty line leave 19 of its 37 lines,
         // more than a note takes.
         EXPECT_GT(first.size(), 17u);
     }
+}
+
+// Each table starts on the page where the one before it ends, where its headings and what opens its rows
+// fit there: its frame three lines under the other's, its title 500 twips above its frame; else on the
+// next page, at its top. What opens the levels is a direction's title and its first level, what opens the
+// resultants their sixteen cases and the empty line under them; a page holds 37 lines from its first
+// (3000) to 14100. Then the notes that run onto a page of their own stand there in the frame under no
+// headings, each whole, in order: the first of them would not have fit under the ones before it. The
+// flexible building with eR and a wing and the common 6:12 gable 100 x 60 ft at eave 20 ft (each table
+// on pages of its own: no opening fits under the table before it), and a 12:12 gable 100 x 60 ft at
+// eave 30 ft (its levels start under the bands, its resultants under the levels), in both unit systems.
+// Before, every table started on a page of its own (the 12:12 gable's second page held its bands' last
+// band and their Total, the rest blank), and the last page held the resultants' headings over no row,
+// then the notes.
+TEST_F(LoadCasesPageTest, EachTableFollowsTheOneBeforeItAndTheNotesRunOnUnderNoHeadings) {
+    struct Design {
+        const char* name;
+        std::function<void()> build;
+    };
+    const std::vector<Design> designs = {
+        {"flexible with eR and a wing", [] { FlexibleWithAWing(); }},
+        {"6:12 gable, eave 20 ft", [] { test::OneSectionBuilding(100, 60, 20, kGabledRoof, 6); }},
+        {"12:12 gable, eave 30 ft", [] { test::OneSectionBuilding(100, 60, 30, kGabledRoof, 12); }}};
+    int below = 0, apart = 0, notesApart = 0;  // the cases of the rules met
+    for (const Design& d : designs)
+        for (const int16_t units : {kUSUnits, kSIUnits}) {
+            SCOPED_TRACE(std::string(d.name) + (units == kSIUnits ? ", SI" : ", US"));
+            claDataContainer& c = DataContainer();
+            c.SetSysofUnits(kUSUnits);  // the sizes in ft
+            d.build();
+            c.SetStandardType(kASCE7_02);
+            c.SetSysofUnits(units);
+            Results(kAllHeightsMethod);
+            const loadcases::Results& lc = c.CurrentStructData()->AsBuilding()->LoadCases;
+            ASSERT_TRUE(lc.Computed);
+            RecordingSurface printer;
+            claPrint_DesignReports report(printer);
+            PrintLoadCasesOnly(report);
+            EXPECT_EQ(ErrorCount(), 0u);
+            EXPECT_EQ(report.TotalPages(), printer.PageCount());
+            const loadcases::Table t = loadcases::LoadCaseTable(lc, HeadingUse::Report, units);
+            ASSERT_EQ(t.Cases.Rows.size(), 16u);
+            const std::vector<PrintedTable> sections = PrintedTables(printer);
+            // A table's sections by its headings, read without their blanks (where a heading breaks into
+            // lines, the break is no blank).
+            auto under = [](const std::vector<std::string>& headings) {
+                return [&headings](const PrintedTable& p) {
+                    auto bare = [](std::string h) {
+                        h.erase(std::remove(h.begin(), h.end(), ' '), h.end());
+                        return h;
+                    };
+                    if (p.Headings.size() != headings.size()) return false;
+                    for (size_t c = 0; c < headings.size(); ++c)
+                        if (bare(p.Headings[c]) != bare(headings[c])) return false;
+                    return true;
+                };
+            };
+            auto firstUnder = [&](const std::vector<std::string>& headings) {
+                return std::find_if(sections.begin(), sections.end(), under(headings));
+            };
+            auto lastUnder = [&](const std::vector<std::string>& headings) {
+                return std::find_if(sections.rbegin(), sections.rend(), under(headings));
+            };
+            // Each table after the one before it: the levels after the bands, the resultants after the levels.
+            struct Follows {
+                const loadcases::TablePart &before, &after;
+                int opening;  // the rows that open `after`, in lines
+            };
+            for (const Follows& f : {Follows{t.Bands, t.Levels, 2}, Follows{t.Levels, t.Cases, 17}}) {
+                SCOPED_TRACE(f.after.Title);
+                const auto end = lastUnder(f.before.Headings);
+                const auto start = firstUnder(f.after.Headings);
+                ASSERT_NE(end, sections.rend());
+                ASSERT_NE(start, sections.end());
+                const int endLine = int(std::lround((end->Bottom - 3000) / 300));
+                if (endLine + 3 + start->HeadingLines + f.opening <= 37) {
+                    ++below;
+                    EXPECT_EQ(start->Page, end->Page);
+                    EXPECT_EQ(start->Top, end->Bottom + 900);
+                    EXPECT_NE(test::TextAt(printer, f.after.Title, 800, start->Top - 500, start->Page), nullptr);
+                } else {
+                    ++apart;
+                    EXPECT_EQ(start->Page, end->Page + 1);
+                    EXPECT_TRUE(start->First);
+                    EXPECT_EQ(start->Top, 3000);
+                }
+            }
+            // The notes: after the cases and the empty line in the resultants' section, then in sections of
+            // their own under no headings.
+            const auto cases = firstUnder(t.Cases.Headings);
+            ASSERT_NE(cases, sections.end());
+            ASSERT_GE(cases->Lines.size(), 17u);
+            std::string notes;
+            for (size_t l = 17; l < cases->Lines.size(); ++l) notes += cases->Lines[l][0] + " ";
+            for (auto p = cases + 1; p != sections.end(); ++p) {
+                SCOPED_TRACE("page " + std::to_string(p->Page));
+                ++notesApart;
+                EXPECT_TRUE(p->Headings.empty());
+                EXPECT_EQ(p->HeadingLines, 0);
+                EXPECT_TRUE(p->First);
+                EXPECT_EQ(p->Top, 3000);
+                ASSERT_FALSE(p->Lines.empty());
+                for (const std::vector<std::string>& line : p->Lines) notes += line[0] + " ";
+                if (p != cases + 1) continue;
+                // The first note of the page would not have fit under the cases' frame: its lines are those
+                // read until its words are whole.
+                const std::string first = Words(p->Lines[0][0]);
+                const auto note = std::find_if(t.Notes.begin(), t.Notes.end(),
+                                               [&](const std::string& n) { return Words(n).rfind(first, 0) == 0; });
+                ASSERT_NE(note, t.Notes.end()) << first;
+                int lines = 0;
+                std::string read;
+                while (size_t(lines) < p->Lines.size() && Words(read).size() < Words(*note).size())
+                    read += p->Lines[size_t(lines++)][0] + " ";
+                EXPECT_EQ(Words(read), Words(*note));
+                EXPECT_GT(int(std::lround((cases->Bottom - 3000) / 300)) + lines, 37);
+            }
+            size_t at = 0;
+            for (const std::string& n : t.Notes) {
+                const size_t found = Words(notes).find(Words(n), at);
+                ASSERT_NE(found, std::string::npos) << n;
+                at = found;
+            }
+        }
+    // Both ways of each rule met.
+    EXPECT_GT(below, 0);
+    EXPECT_GT(apart, 0);
+    EXPECT_GT(notesApart, 0);
 }
 
 }  // namespace

@@ -501,6 +501,57 @@ TEST(FlexGridTest, DigitsInATextShowAsTypedAndOnlyNumbersAloneAreShortened) {
     EXPECT_NEAR(std::stod(number) / 4400125123456.0, 1, 0.5) << number;
 }
 
+// A row of RowWordWrap shows the text joined across it whole, in lines: broken at its blanks into lines
+// each within its block (two columns of 80 px), a word wider than the block alone on lines it fills, and
+// the row as tall as its lines. Widened until the text fits, it is one line and the row its own height
+// again; in a grid narrower than the block, the lines are those of the part of the block in view.
+TEST(FlexGridTest, AWrappedRowShowsItsTextWholeInLines) {
+    FlexGrid grid;
+    grid.SetFixedCols(0);
+    grid.SetCols(2);
+    grid.SetRows(3);
+    grid.SetMergeCells(FlexGrid::flexMergeFree);
+    grid.SetMergeRow(1, true);
+    grid.SetColWidth(0, 1200);  // 80 px
+    grid.SetColWidth(1, 1200);
+    grid.resize(600, 300);
+    grid.show();
+    const QFontMetrics metrics = grid.fontMetrics();
+    const int one = grid.rowHeight(2);
+    // The lines shown, each within `room` px, together the text.
+    auto shownIn = [&](const std::string& text, int room, const char* between) {
+        grid.SetTextMatrix(1, 0, text);
+        grid.SetTextMatrix(1, 1, text);
+        grid.Refresh();
+        const QStringList lines = QString::fromStdString(grid.ShownText(1, 0)).split(QLatin1Char('\n'));
+        EXPECT_EQ(lines.join(QLatin1String(between)).toStdString(), text);
+        for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), room) << line.toStdString();
+        EXPECT_GE(grid.rowHeight(1), int(lines.size()) * metrics.lineSpacing());
+        return lines.size();
+    };
+    const std::string words = "Above 30.0 ft: case 1 F 46.41 kip acting 15.0 ft above it, taken at 30.0 ft whole.";
+    grid.SetRowWordWrap(1, true);
+    EXPECT_GE(shownIn(words, 160, " "), 3);
+    EXPECT_GE(shownIn(std::string(60, 'W'), 160, ""), 3);
+    EXPECT_EQ(grid.MergedRange(1, 0).Cols, 2);
+    // Widened: one line again.
+    grid.SetColWidth(1, 12000);
+    EXPECT_EQ(shownIn(words, 160 + 800, " "), 1);
+    EXPECT_EQ(grid.rowHeight(1), one);
+    // A grid narrower than its block: the lines of the part in view.
+    grid.resize(150, 300);
+    QApplication::processEvents();
+    const int view = grid.viewport()->width();
+    EXPECT_LT(view, 150);
+    EXPECT_GE(shownIn(words, view, " "), 4);
+    // No longer wrapped: one line, cut with an ellipsis where its block is too narrow.
+    grid.SetColWidth(1, 1200);
+    grid.SetRowWordWrap(1, false);
+    grid.Refresh();
+    EXPECT_EQ(grid.rowHeight(1), one);
+    EXPECT_TRUE(QString::fromStdString(grid.ShownText(1, 0)).endsWith(QChar(0x2026)));
+}
+
 TEST(FlexGridTest, ALabelTooNarrowForItsNumberShowsItWhole) {
     QWidget window;
     auto* label = MakeControl<QLabel>(&window, "lblqz", 0, 0, 900, 255);

@@ -29,6 +29,7 @@
 #include "model/claDataContainer.h"
 #include "model/claFormControl.h"
 #include "model/modGlobalVariables.h"
+#include "mwfrs/LoadCaseTable.h"
 #include "platform/CommonDialog.h"
 #include "platform/Forms.h"
 #include "platform/MsgBox.h"
@@ -293,6 +294,89 @@ TEST_F(LoadCasesWindowTest, EveryTextOfTheThreeGridsShowsWhole) {
         if (maximised) w->SetWindowState(vbMaximized);
         Settle();
         for (const char* name : {"grdLoadCases", "grdLoadCaseLevels", "grdLoadCaseResultants"}) whole(name);
+    }
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// A row spread across the levels' grid reads whole, in the lines the part of its row in view needs: what
+// stands above the highest level and how it enters the moment ("Above 30.0 ft: case 1 F ... MX = sum F z +
+// 596.8 = 5..." was cut with an ellipsis at the grid's right edge, even maximised), and the directions'
+// titles. Each row's text as the table holds it, its lines joined again, no character left out; each line
+// within the grid's width in view, the row as tall as its lines, and each line drawn. A 100 x 60 ft 12:12 gable at eave
+// 30 ft in US units (its roof stands above the eave), and a tall one, 200 x 100 ft, eave 400 ft, 12:12,
+// 150 mph, in SI units (moments of seven digits), at the window's size and maximised.
+TEST_F(LoadCasesWindowTest, ARowSpreadAcrossTheLevelsReadsWholeInLines) {
+    struct Case {
+        const char* name;
+        float w1, w2, eave, speed;
+        int16_t units;
+    };
+    for (const Case& k : {Case{"12:12 gable, eave 30 ft, US", 100, 60, 30, 90, kUSUnits},
+                          Case{"12:12 gable, eave 400 ft, 150 mph, SI", 200, 100, 400, 150, kSIUnits}}) {
+        SCOPED_TRACE(k.name);
+        test::OneSectionBuilding(k.w1, k.w2, k.eave, kGabledRoof, 12);
+        test::Site(k.speed);
+        DataContainer().SetSysofUnits(k.units);
+        Boxes().Script.assign(4, vbNo);  // not flexible
+        modResultsCommands::SetMethodChoice([] { DataContainer().MWFRSMethodIndex = kAllHeightsMethod; });
+        ASSERT_NO_FATAL_FAILURE(Trigger("mnuResultsMWFRS"));
+        modResultsCommands::SetMethodChoice(nullptr);
+        ASSERT_NO_FATAL_FAILURE(Trigger("mnuResultsLoadCases"));
+        frmLoadCases* w = Window();
+        ASSERT_NE(w, nullptr);
+        const loadcases::Results& lc = DataContainer().CurrentStructData()->AsBuilding()->LoadCases;
+        ASSERT_TRUE(lc.Computed);
+        const loadcases::TablePart levels = loadcases::LoadCaseTable(lc, HeadingUse::Grid, k.units).Levels;
+        auto* grid = w->findChild<FlexGrid*>("grdLoadCaseLevels");
+        ASSERT_NE(grid, nullptr);
+        for (const bool maximised : {false, true}) {
+            SCOPED_TRACE(maximised ? "maximised" : "as it opens");
+            if (maximised) w->SetWindowState(vbMaximized);
+            Settle();
+            grid->Refresh();
+            const QFontMetrics metrics(grid->font());
+            size_t above = 0, aboveInLines = 0;
+            for (size_t r : levels.Spread) {
+                const auto row = int32_t(r + 1);
+                const std::string text = levels.Rows[r][0];
+                const QStringList lines = QString::fromStdString(grid->ShownText(row, 0)).split(QLatin1Char('\n'));
+                EXPECT_EQ(lines.join(QLatin1Char(' ')).toStdString(), text) << "row " << row;
+                // The row's block, across the grid from its left edge (in view: the grid opens at its left).
+                const FlexGrid::CellRange block = grid->MergedRange(row, 0);
+                EXPECT_EQ(block.Cols, grid->Cols());
+                int width = 0;
+                for (int32_t c = 0; c < block.Cols; ++c) width += grid->columnWidth(c);
+                EXPECT_EQ(grid->columnViewportPosition(0), 0);
+                const int inView = std::min(width, grid->viewport()->width());
+                for (const QString& line : lines)
+                    EXPECT_LE(metrics.horizontalAdvance(line), inView) << line.toStdString();
+                EXPECT_GE(grid->rowHeight(row), int(lines.size()) * metrics.lineSpacing()) << "row " << row;
+                if (text.rfind("Above ", 0) != 0) continue;
+                ++above;
+                aboveInLines += lines.size() > 1 ? 1 : 0;
+                // Drawn in its lines: each line's strip of the row holds ink (a text drawn on one line leaves
+                // the others blank).
+                grid->SetTopRow(row);
+                Settle();
+                const QImage drawn = grid->viewport()
+                                         ->grab(QRect(0, grid->rowViewportPosition(row), inView, grid->rowHeight(row)))
+                                         .toImage();
+                for (int line = 0; line < int(lines.size()); ++line) {
+                    bool ink = false;
+                    const int bottom = std::min(drawn.height(), (line + 1) * metrics.lineSpacing());
+                    for (int y = line * metrics.lineSpacing(); y < bottom && !ink; ++y)
+                        for (int x = 0; x < drawn.width() && !ink; ++x) ink = qGray(drawn.pixel(x, y)) < 128;
+                    EXPECT_TRUE(ink) << "row " << row << ": line " << line + 1 << " not drawn";
+                }
+                grid->SetTopRow(1);
+            }
+            // What stands above the eave, in lines: its text is wider than the grid (else this would show
+            // nothing).
+            EXPECT_GE(above, 1u);
+            EXPECT_EQ(aboveInLines, above);
+        }
+        w->Unload();
+        DeletePending();
     }
     EXPECT_EQ(ErrorCount(), 0u);
 }
