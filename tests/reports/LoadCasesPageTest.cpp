@@ -426,9 +426,6 @@ TEST_F(LoadCasesPageTest, TheSixteenCasesStayTogetherAndTheNotesFollow) {
             ASSERT_NE(found, std::string::npos) << n;
             at = found;
         }
-        // The first note follows on the cases' page: the cases and the empty line leave 19 of its 37 lines,
-        // more than a note takes.
-        EXPECT_GT(first.size(), 17u);
     }
 }
 

@@ -90,9 +90,9 @@ TEST_F(ReportPdfSmokeTest, ATwoSectionBuildingWithComponentsAndBothResults) {
     // Location, two sections, composite drawing, C&C input and output, four MWFRS directions and the
     // load cases: 16 pages. The main section's W3 above the enclosed wing's roof (14 to 20 ft) is a wall
     // of its own, wall 9, windward in direction 3; directions 2 and 4 run over to a second page with
-    // their notes, and the load cases of Figure 6-9 take four: the bands, the forces at the levels (two
-    // pages: the levels of the building, 14 and 20 ft among them, in each direction) and the cases at the
-    // base.
+    // their notes, and the load cases of Figure 6-9 take four: the bands, the forces at the building's
+    // levels (14 and 20 ft among them, in each direction) and the cases at the base, each table starting
+    // under the one before it where it fits.
     CheckReport(design, 16);
 }
 
