@@ -359,6 +359,12 @@ float ReportTable::HeadingRoom(Surface& s, std::string_view heading) const {
         const float room = (fits + tooNarrow) / 2;
         (LinesIn(s, heading, room, most + 1).size() <= most ? fits : tooNarrow) = room;
     }
+    // Never narrower than its widest word, which the line breaker would split.
+    for (size_t at = 0; at < heading.size();) {
+        const size_t end = std::min(heading.find(' ', at), heading.size());
+        if (end > at) fits = std::max(fits, typeset::Width(s, std::string(heading.substr(at, end - at)), kTextSize));
+        at = end + 1;
+    }
     // With a little to spare (never more than the whole heading): a text set smaller is not narrower in
     // exact proportion, and the heading must break at the same blank at the size the table takes.
     return std::min(whole, fits * 1.03f);

@@ -470,19 +470,10 @@ TEST_F(LoadCasesPageTest, EachTableFollowsTheOneBeforeItAndTheNotesRunOnUnderNoH
             const loadcases::Table t = loadcases::LoadCaseTable(lc, HeadingUse::Report, units);
             ASSERT_EQ(t.Cases.Rows.size(), 16u);
             const std::vector<PrintedTable> sections = PrintedTables(printer);
-            // A table's sections by its headings, read without their blanks (where a heading breaks into
-            // lines, the break is no blank).
+            // A table's sections by its headings, read whole: a heading broken into lines breaks at a
+            // blank, never inside a word ("Widt" over "h (ft)").
             auto under = [](const std::vector<std::string>& headings) {
-                return [&headings](const PrintedTable& p) {
-                    auto bare = [](std::string h) {
-                        h.erase(std::remove(h.begin(), h.end(), ' '), h.end());
-                        return h;
-                    };
-                    if (p.Headings.size() != headings.size()) return false;
-                    for (size_t c = 0; c < headings.size(); ++c)
-                        if (bare(p.Headings[c]) != bare(headings[c])) return false;
-                    return true;
-                };
+                return [&headings](const PrintedTable& p) { return p.Headings == headings; };
             };
             auto firstUnder = [&](const std::vector<std::string>& headings) {
                 return std::find_if(sections.begin(), sections.end(), under(headings));
