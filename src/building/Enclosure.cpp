@@ -137,8 +137,6 @@ void FillEnclosureTable(EnclosureCells& Table, int16_t& Count, const std::vector
     RowWalls rows;
     rows.fill(-1);
     Count = 0;
-    std::array<float, 4> sumAo{};
-    std::array<float, 4> sumAg{};
     for (int16_t d = 1; d <= 4; ++d) {
         int16_t leftOut = 0;
         for (size_t i = 0; i < Walls.size(); ++i) {
@@ -162,18 +160,31 @@ void FillEnclosureTable(EnclosureCells& Table, int16_t& Count, const std::vector
                 row[3] = GrossGiven(w.Entered.Ag) ? w.Entered.Ag : Variant(DefaultGross(w));
             }
             ++Count;
-            if (w.Inside) continue;
-            if (IsNumberCell(row[2])) sumAo[size_t(d - 1)] += CSng(row[2]);
-            if (IsNumberCell(row[3])) sumAg[size_t(d - 1)] += CSng(row[3]);
         }
         CheckIndex(Count, 0, long(Table.size()) - 1);
         for (size_t c = 0; c <= 6; ++c) Table[size_t(Count)][c] = Variant("");
         ++Count;
     }
-    for (int16_t r = 0; r < Count; ++r) {
+    SumEnclosureTable(Table, Count, RoofAo, RoofAg);
+    if (rowWalls) *rowWalls = rows;
+}
+
+void SumEnclosureTable(EnclosureCells& Table, int16_t Count, float RoofAo, float RoofAg) {
+    std::array<float, 4> sumAo{};
+    std::array<float, 4> sumAg{};
+    for (int16_t r = 0; r < Count && r < int16_t(Table.size()); ++r) {
+        const auto& row = Table[size_t(r)];
+        if (!row[0].IsNumber() || InsideRow(row)) continue;
+        const int d = int(row[0].Number());
+        if (d < 1 || d > 4) continue;
+        if (IsNumberCell(row[2])) sumAo[size_t(d - 1)] += CSng(row[2]);
+        if (IsNumberCell(row[3])) sumAg[size_t(d - 1)] += CSng(row[3]);
+    }
+    for (int16_t r = 0; r < Count && r < int16_t(Table.size()); ++r) {
         auto& row = Table[size_t(r)];
         if (!row[0].IsNumber()) continue;
         const int d = int(row[0].Number());
+        if (d < 1 || d > 4) continue;
         float aoi = RoofAo;
         float agi = RoofAg;
         for (int k = 1; k <= 4; ++k) {
@@ -186,7 +197,6 @@ void FillEnclosureTable(EnclosureCells& Table, int16_t& Count, const std::vector
         row[6] = InsideRow(row) ? Variant("")
                                 : Variant(GetEnclClassLabel(sumAo[size_t(d - 1)], sumAg[size_t(d - 1)], aoi, agi));
     }
-    if (rowWalls) *rowWalls = rows;
 }
 
 bool MeetsPartiallyEnclosed(float Ao, float Ag, float Aoi, float Agi) {

@@ -151,6 +151,11 @@ void InitializeEnclTable(EnclosureCells& Table);
 void FillEnclosureTable(EnclosureCells& Table, int16_t& Count, const std::vector<EnclosureWall>& Walls, float RoofAo,
                         float RoofAg, RowWalls* rowWalls = nullptr);
 
+// Columns 4 to 6 of the wall rows of a table as its rows stand (no row rebuilt): each direction's Aoi
+// and Agi over the other directions' walls and the roof, and its label. FillEnclosureTable ends with it;
+// an area typed into a row is summed so, with the rows where they stand while it is typed.
+void SumEnclosureTable(EnclosureCells& Table, int16_t Count, float RoofAo, float RoofAg);
+
 // Label of one wind direction: "0" open (Ao >= 0.8 Ag), else "1" partially enclosed when the test
 // below holds, else "2" enclosed.
 std::string GetEnclClassLabel(float Ao, float Ag, float Aoi, float Agi);

@@ -842,10 +842,10 @@ void claDataMainBdg::SetRoofAo(int16_t, const Variant& Value) {
     changes_.SetUS("RoofAo_Let", roofAo_, Value, kSqFtToSqM, OnChange::Keep);
     TrapClass(kClass, "RoofAo_Let", [&] {
         float gross = CSng(RoofAg(1));
-        if (roofAo_ > gross) {
-            MsgBox(kOpeningTooLarge, vbOKOnly);
-            roofAo_ = gross;
-        }
+        const bool cut = roofAo_ > gross;
+        if (cut) roofAo_ = gross;
+        SumTable();
+        if (cut) MsgBox(kOpeningTooLarge, vbOKOnly);
     });
 }
 
@@ -857,6 +857,11 @@ Variant claDataMainBdg::RoofAg(int16_t Convert) {
 void claDataMainBdg::SetRoofAg(int16_t, const Variant& Value) {
     if (!IsNumeric(Value) || IsEmptyText(Value)) return;
     changes_.SetUS("RoofAg_Let", roofAg_, Value, kSqFtToSqM, OnChange::Keep);
+    TrapClass(kClass, "RoofAg_Let", [&] { SumTable(); });
+}
+
+void claDataMainBdg::SumTable() {
+    enclosure::SumEnclosureTable(enclosure_, EnclosureTableCount, CSng(RoofAo(1)), CSng(RoofAg(1)));
 }
 
 claDataMainBdg::Openings claDataMainBdg::HeldOpenings() const {
@@ -921,6 +926,7 @@ void claDataMainBdg::SetEnclosureTable(int16_t, int16_t row, int16_t col, const 
             enclosure::EnteredAreas& wall = EnteredFor(rowKeys_[size_t(row)]);
             (col == 2 ? wall.Ao : wall.Ag) = r[size_t(col)];
         }
+        SumTable();
         if (cut) MsgBox(kOpeningTooLarge, vbOKOnly);
     });
 }
@@ -990,7 +996,19 @@ int16_t claDataMainBdg::GetBuildingEnclosureClass() {
 }
 
 void claDataMainBdg::DetermineEnclosureClass() {
-    TrapClass(kClass, "DetermineEnclosureClass", [&] { RebuildEnclosureTable(); });
+    TrapClass(kClass, "DetermineEnclosureClass", [&] { Say(RebuildEnclosureTable()); });
+}
+
+int16_t claDataMainBdg::EnclosureClassToShow(std::string& told) {
+    told.clear();
+    return TrapClass(kClass, "GetBuildingEnclosureClass", [&]() -> int16_t {
+        told = RebuildEnclosureTable();
+        return enclosure::BuildingEnclosureClass(enclosure_, EnclosureTableCount);
+    });
+}
+
+void claDataMainBdg::Say(const std::string& told) {
+    if (!told.empty()) MsgBox(told, vbOKOnly);
 }
 
 std::vector<enclosure::ResharedWall> claDataMainBdg::ShareOutWalls(const std::vector<enclosure::EnclosureWall>& now) {
@@ -1098,7 +1116,9 @@ void claDataMainBdg::SettleOpenings() {
     TrapClass(kClass, "SettleOpenings", [&] {
         const int16_t before = ClassAsBuilt();
         const std::string cut = CutBackOpenings(true);
-        if (!cut.empty()) MsgBox(cut + ClassChange(before), vbOKOnly);
+        if (cut.empty()) return;
+        ShowTable();
+        MsgBox(cut + ClassChange(before), vbOKOnly);
     });
 }
 
@@ -1133,7 +1153,7 @@ std::string claDataMainBdg::CutBackOpenings(bool typedGross) {
     return kOpeningTooLarge + cut;
 }
 
-void claDataMainBdg::RebuildEnclosureTable() {
+std::string claDataMainBdg::RebuildEnclosureTable() {
     // The class the table gave as last rebuilt, which the walls changed since may change.
     const int16_t before = ClassAsBuilt();
     // A wall whose parts changed since the last rebuild shares its areas out over its parts first.
@@ -1143,7 +1163,10 @@ void claDataMainBdg::RebuildEnclosureTable() {
     // The rebuild works on a copy, so a refused one leaves the table as it was.
     enclosure::EnclosureCells table = enclosure_;
     std::array<enclosure::WallKey, enclosure::kEnclosureRows> keys;
+    const int16_t rowsBefore = EnclosureTableCount;
     enclosure::DetermineEnclosureClass(*this, table, ao, ag, &keys);
+    bool rebuilt = table != enclosure_ || EnclosureTableCount != rowsBefore;
+    for (size_t r = 0; r < keys.size() && !rebuilt; ++r) rebuilt = !keys[r].Same(rowKeys_[r]);
     enclosure_ = table;
     rowKeys_ = keys;
     // The areas of a section removed from the building go with it, and so do those of its walls where it
@@ -1166,7 +1189,16 @@ void claDataMainBdg::RebuildEnclosureTable() {
     std::string told = MovedMessage(moved);
     const std::string cut = CutBackOpenings(false);
     if (!cut.empty()) told += (told.empty() ? "" : "\r\r") + cut;
-    if (!told.empty()) MsgBox(told + ClassChange(before), vbOKOnly);
+    // The openings window shows the table: whatever edit rebuilt its rows, it shows them at once (a
+    // window showing rows the design no longer holds would take areas for walls as they stood), and
+    // before the message is shown, so that it is read beside them. Its own refresh rebuilds nothing more
+    // (and, refreshing already, shows its rows and then the message: EnclosureClassToShow).
+    if (rebuilt || !cut.empty()) ShowTable();
+    return told.empty() ? told : told + ClassChange(before);
+}
+
+void claDataMainBdg::ShowTable() {
+    if (Form* window = Forms::Find("frmEnclosType")) window->Refreshdata();
 }
 
 std::vector<claDataMainBdg::AdoptedArea> claDataMainBdg::AdoptDefaultAreas(bool earlierRule) {
@@ -1179,7 +1211,7 @@ std::vector<claDataMainBdg::AdoptedArea> claDataMainBdg::AdoptDefaultAreas(bool 
                 adopted.push_back({std::nullopt, held, roofareas::DefaultRoofArea(*this)});
             roofAg_ = 0;
         }
-        RebuildEnclosureTable();
+        Say(RebuildEnclosureTable());
         // Every exterior wall, in the table or out of it, whose gross area is its default, or for such a
         // file the one the earlier rule took (IsDefaultGross).
         for (const enclosure::EnclosureWall& w : enclosure::ReadWalls(*this)) {
@@ -1190,7 +1222,7 @@ std::vector<claDataMainBdg::AdoptedArea> claDataMainBdg::AdoptDefaultAreas(bool 
                 adopted.push_back({w.Key, held, enclosure::DefaultGross(w)});
             EnteredFor(w.Key).Ag = Variant();
         }
-        RebuildEnclosureTable();
+        Say(RebuildEnclosureTable());
         return adopted;
     });
 }
