@@ -1138,8 +1138,11 @@ std::string claDataMainBdg::CutBackOpenings(bool typedGross) {
         EnteredFor(key).Ao = row[3];
         row[2] = row[3];
     }
+    // The roof's likewise: a gross area the roof gives (none typed) follows the building, and openings
+    // beyond it when the roof is made smaller are cut back as a wall's are; a gross area typed is judged
+    // when its edit ends.
     const float roofGross = CSng(RoofAg(1));
-    if (typedGross && roofAo_ > roofGross) {
+    if ((typedGross || roofAg_ == 0) && roofAo_ > roofGross) {
         const auto [from, to] = OpeningAreaTexts(roofAo_, roofGross);
         cut += "\rThe roof: openings of " + from + " are cut back to its gross area, " + to + ".";
         roofAo_ = roofGross;
