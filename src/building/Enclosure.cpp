@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include "building/BuildingPlan.h"
+#include "building/PlanData.h"
 #include "building/PlanLines.h"
 #include "building/RoofEdges.h"
 #include "building/RoofGeometry.h"
@@ -76,6 +78,12 @@ private:
 }  // namespace
 
 bool InsideRow(const std::array<Variant, 8>& row) { return row[1] == Variant(kInsideWall); }
+
+bool HasASize(claDataSatBdg& Section) {
+    auto positive = [](const Variant& v) { return IsNumeric(v) && CDbl(v) > 0; };
+    return positive(Variant(Section.WallDimen(1, 1, 1))) && positive(Variant(Section.WallDimen(1, 1, 2))) &&
+           Section.WallHeight(1) > 0;
+}
 
 bool HoldsOpeningsInside(const EnclosureWall& w) {
     const std::shared_ptr<claDataSatBdg> against = w.Key.Against.lock();
@@ -328,9 +336,29 @@ std::vector<EnclosureWall> ReadSharedWalls(claDataMainBdg& Building) {
 }
 
 namespace {
+// The type-2 outline and walls the table is built on. A building valid as a whole has its plan; one that
+// is not (a New Section not sized yet, a wing's eave or wall set to 0, a gable without its slope) still
+// has the walls of its sections that have a size, and those keep their rows and their areas: the plan is
+// built of those sections alone (HasASize), and the others' walls are out of the table, their areas held.
+// Without a main section that has a size there is no wall at all.
 void BuildPlan() {
-    claDataPointList().BuildPointList(2, 0, 0, 0, 0);
-    claDataWallList().BuildWallList(2);
+    claDataMainBdg& b = buildingplan::CurrentBuilding();
+    if (buildingplan::IsValid(b) || !buildingplan::FitsPlan(b)) {
+        claDataPointList().BuildPointList(2, 0, 0, 0, 0);
+        claDataWallList().BuildWallList(2);
+        return;
+    }
+    PlanData plan;
+    buildingplan::ReadSections(b, plan);
+    // A section left off has no parent on the plan: the builder places neither it nor the sections that
+    // stand on it.
+    for (long k = 1; k <= b.SatCollection.Count(); ++k)
+        if (!HasASize(*b.SatCollection.Item(k))) plan.Sect(k).Parent = 0;
+    if (!HasASize(*b.MainBuildSect)) plan.Sections.clear();
+    claDataPointList().BuildPointList(plan, 2, 0, 0, 0, 0);
+    claDataWallList().BuildWallList(plan, 2);
+    buildingplan::WriteOutline(b, plan, 2);
+    buildingplan::WriteWalls(b, plan, 2);
 }
 
 // Fills the table from the walls, and `rowKeys` (optional) with the wall of each row.

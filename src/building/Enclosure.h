@@ -237,6 +237,13 @@ std::vector<ResharedWall> ReshareWalls(const std::vector<EnclosureWall>& before,
 // entered, 0 too (a row whose openings are being typed keeps its row).
 bool HoldsOpeningsInside(const EnclosureWall& w);
 
+// Whether a section has a size, so that its walls stand on the plan the openings table is built on: both
+// its walls longer than 0 and an eave above 0. A New Section has none until they are typed, nor has a
+// section whose eave or wall is set to 0; the walls of such a section, and of the sections standing on
+// it, are out of the table while the building's other walls keep their rows and their areas (a building
+// valid as a whole has every section on its plan).
+bool HasASize(claDataSatBdg& Section);
+
 // The building's DetermineEnclosureClass: builds the type-2 outline and walls of the current
 // structure's building, then rebuilds its table and EnclosureTableCount. RoofAo and RoofAg are the
 // building's RoofAo(1) and RoofAg(1). `rowKeys` (optional) gets the wall of each row. Errors propagate

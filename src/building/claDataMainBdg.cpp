@@ -116,11 +116,12 @@ bool claDataMainBdg::AddSection(const std::shared_ptr<claDataSatBdg>& section) {
 bool claDataMainBdg::RemoveSection(long index) {
     bool removed = false;
     // The walls an area can be entered for, while the section stands: where walls join once it is gone,
-    // the areas entered on the pieces go to the wall they make.
+    // the areas entered on the pieces go to the wall they make (on the plan of the sections that have a
+    // size, where another is not sized yet: enclosure::HasASize).
     claCurrentStruct* current = DataContainer().CurrentStructData();
     const bool planned = index > 1 && index <= SatCollection.Count() && current && current->AsBuilding() == this;
     std::vector<enclosure::EnclosureWall> before;
-    if (planned && buildingplan::IsValid(*this))
+    if (planned && buildingplan::FitsPlan(*this))
         TrapClass(kClass, "RemoveSection", [&] { before = enclosure::EveryWall(*this); });
     TrapClass(kClass, "RemoveSection", [&] {
         CheckIndex(index, 1, SatCollection.Count());
@@ -135,7 +136,7 @@ bool claDataMainBdg::RemoveSection(long index) {
         changes_.MarkChanged(OnChange::Keep);
         removed = true;
     });
-    if (removed && !before.empty() && buildingplan::IsValid(*this))
+    if (removed && !before.empty() && buildingplan::FitsPlan(*this))
         TrapClass(kClass, "RemoveSection", [&] {
             const std::vector<enclosure::EnclosureWall> after = enclosure::EveryWall(*this);
             for (const enclosure::JoinedWall& j : enclosure::JoinedWalls(before, after)) {
@@ -1099,6 +1100,45 @@ std::string claDataMainBdg::MovedMessage(const std::vector<enclosure::ResharedWa
     return text;
 }
 
+std::string claDataMainBdg::HeldMessage() {
+    const long count = SatCollection.Count();
+    std::vector<bool> placed(size_t(count) + 1, false);
+    for (int16_t k = 0, n = PointCoordsListCount(2); k < n; ++k) {
+        const int16_t s = PointCoordsList(2, k, 3);
+        if (s >= 1 && s <= count) placed[size_t(s)] = true;
+    }
+    auto given = [](const Variant& v) { return SizeGiven(v) && CDbl(v) != 0; };
+    std::vector<std::weak_ptr<claDataSatBdg>> held;
+    std::string text;
+    for (long k = 1; k <= count; ++k) {
+        if (placed[size_t(k)]) continue;
+        const std::shared_ptr<claDataSatBdg>& sect = SatCollection.Item(k);
+        double openings = 0;
+        bool gross = false;
+        for (const auto& [key, areas] : entered_) {
+            if (!key.OnSection(sect)) continue;
+            if (given(areas.Ao)) openings += CDbl(areas.Ao);
+            gross = gross || given(areas.Ag);
+        }
+        if (!(openings > 0) && !gross) continue;
+        held.push_back(sect);
+        if (std::any_of(heldSaid_.begin(), heldSaid_.end(),
+                        [&](const auto& s) { return enclosure::WallKey::SameRecord(s, sect); }))
+            continue;
+        const bool sized = enclosure::HasASize(*sect);
+        const std::string why =
+            sized ? " stands on a section that has no size yet" : " has no size yet (a wall or its eave height of 0)";
+        std::string areas = openings > 0 ? "openings of " + OpeningAreaText(openings) : "";
+        if (gross) areas += std::string(openings > 0 ? " and " : "") + "gross areas";
+        text += std::string(text.empty() ? "" : "\r") + QuotedValue(sect->SectionName()) + why +
+                ": its walls are out of the openings table, and the areas entered for them (" + areas +
+                ") are held for when " + (sized ? "that section has one" : "it has one") +
+                ". A design saved meanwhile does not keep them.";
+    }
+    heldSaid_ = std::move(held);
+    return text;
+}
+
 std::string claDataMainBdg::ClassChange(int16_t before) {
     const int16_t now = enclosure::BuildingEnclosureClass(enclosure_, EnclosureTableCount);
     static constexpr const char* kClassWords[] = {"an open", "a partially enclosed", "an enclosed"};
@@ -1188,10 +1228,13 @@ std::string claDataMainBdg::RebuildEnclosureTable() {
         const bool insideRow = key.Shared() && key.Segment == 1 && SizeGiven(areas.Ao);
         return !held || (!given(areas.Ao) && !given(areas.Ag) && !insideRow);
     });
-    // One message: where the areas went, the openings no wall holds, and the class they give now.
+    // One message: where the areas went, the openings no wall holds, the walls out of the table, and the
+    // class they give now.
     std::string told = MovedMessage(moved);
     const std::string cut = CutBackOpenings(false);
     if (!cut.empty()) told += (told.empty() ? "" : "\r\r") + cut;
+    const std::string held = HeldMessage();
+    if (!held.empty()) told += (told.empty() ? "" : "\r\r") + held;
     // The openings window shows the table: whatever edit rebuilt its rows, it shows them at once (a
     // window showing rows the design no longer holds would take areas for walls as they stood), and
     // before the message is shown, so that it is read beside them. Its own refresh rebuilds nothing more

@@ -289,8 +289,8 @@ private:
     std::array<std::array<float, 3>, 101> wallCheck_{};
     std::array<int16_t, 26> sectionIndexList_{};
     // DetermineEnclosureClass without its trap and its message: an error reaches the caller, which
-    // reports it once, and the message (where areas went, openings cut back, the class they give now) is
-    // given back, "" when there is nothing to say.
+    // reports it once, and the message (where areas went, openings cut back or held, the class they give
+    // now) is given back, "" when there is nothing to say.
     std::string RebuildEnclosureTable();
     // The openings window, where it is open, shows the table again.
     static void ShowTable();
@@ -304,6 +304,8 @@ private:
     // section set on it, moved along it, widened; the wall made longer or shorter) shares the areas
     // entered for it out over its parts as they stand (enclosure::ReshareWalls).
     std::vector<enclosure::EnclosureWall> lastWalls_;
+    // The sections whose walls' areas are held out of the table, as last said (HeldMessage).
+    std::vector<std::weak_ptr<claDataSatBdg>> heldSaid_;
     // Shares the areas out and gives the walls whose parts' areas changed.
     std::vector<enclosure::ResharedWall> ShareOutWalls(const std::vector<enclosure::EnclosureWall>& now);
     // The walls as they stand now, for the next rebuild to compare with.
@@ -315,6 +317,10 @@ private:
     std::string MovedMessage(const std::vector<enclosure::ResharedWall>& moved);
     // Aoi, Agi and the labels of the table's rows as they stand, after an area is stored.
     void SumTable();
+    // The sections off the plan the table was last built on (without a size, or standing on one without)
+    // whose walls hold areas entered: their walls are out of the table and the areas held in entered_.
+    // The message naming each when its walls leave the table (said once), or "".
+    std::string HeldMessage();
     // The class the table gives now where it gave another before (`before`: -1 when it gave none), as a
     // line of a message; else "".
     std::string ClassChange(int16_t before);

@@ -19,6 +19,7 @@
 #include "building/RoofAreas.h"
 #include "factors/FactorInputs.h"
 #include "factors/LoadRules.h"
+#include "input/building/SectionRules.h"
 #include "model/claDataLocal.h"
 #include "model/claDataStructure.h"
 #include "platform/ProfileDocument.h"
@@ -1145,6 +1146,88 @@ TEST_F(DesignFileTest, ARoofMadeSmallerCutsItsOpeningsAsAWallDoes) {
         EXPECT_EQ(Building().GetBuildingEnclosureClass(), c.Class);
         EXPECT_EQ(FirstDifference(Save("again.brv"), saved), "");
     }
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// A section not sized yet takes nothing from the walls that have a size: they keep their rows and their
+// openings through Save and Open, and the next save writes them again. A main section 60 ft (W1) by 40
+// ft (W2), eave 12 ft, flat, with openings of 30 sq ft on its W2, 20 on its W3 and 100 on its roof; then
+//   a New Section (its walls and eave 0, standing on the main section): the main section's walls are
+//     the building's, as before it came;
+//   a wing 20 by 20 ft (eave 10 ft) on the main W1 at 20 ft with 7 sq ft on its W2, then its eave, or
+//     its W1, set to 0: the wing has no size, the main W1 is whole again (60 x 12 = 720 sq ft), and the
+//     wing's openings are out of the table: said, and held while the design is open (its eave back, its
+//     W2 holds them again), not saved.
+TEST_F(DesignFileTest, ASectionNotSizedYetLeavesTheOtherWallsTheirOpenings) {
+    const std::vector<std::string> main = {"Main Section W1: 0 720",  "-", "Main Section W2: 30 480", "-",
+                                           "Main Section W3: 20 720", "-", "Main Section W4: 0 480",  "-"};
+    const struct {
+        const char* Name;
+        std::function<void(claDataMainBdg&)> Make;
+    } cases[] = {
+        {"New Section", [](claDataMainBdg& b) { input::NewSection(b); }},
+        {"wing's eave 0",
+         [](claDataMainBdg& b) {
+             auto wing = AttachSection(b, 1, 0, 20, 20, 20, 10, "Wing");
+             b.GetBuildingEnclosureClass();
+             b.SetEnclosureTable(1, RowOfWall(b, "Wing W2"), 2, Variant(7.0f));
+             wing->SetWallHeight(0, 0);
+         }},
+        {"wing's W1 0",
+         [](claDataMainBdg& b) {
+             auto wing = AttachSection(b, 1, 0, 20, 20, 20, 10, "Wing");
+             b.GetBuildingEnclosureClass();
+             b.SetEnclosureTable(1, RowOfWall(b, "Wing W2"), 2, Variant(7.0f));
+             wing->SetWallDimen(0, 1, 1, Variant(0.0));
+         }},
+    };
+    const std::string held =
+        "Wing has no size yet (a wall or its eave height of 0): its walls are out of the "
+        "openings table, and the areas entered for them (openings of 7.0 sq ft) are held for "
+        "when it has one. A design saved meanwhile does not keep them.";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetServicesAndGlobals();
+        SetSettingsRoot(Path("config"));
+        claDataMainBdg& b = NewBuilding(60, 40, 12);
+        Site();
+        b.GetBuildingEnclosureClass();
+        b.SetEnclosureTable(1, RowOfWall(b, "Main Section W2"), 2, Variant(30.0f));
+        b.SetEnclosureTable(1, RowOfWall(b, "Main Section W3"), 2, Variant(20.0f));
+        b.SetRoofAo(1, Variant(100.0f));
+        c.Make(b);
+        Boxes().Reset();
+        EXPECT_EQ(OpeningsByWall(b), main);
+        const bool wing = b.SatCollection.Count() == 2 && b.SatCollection.Item(2)->SectionName() == "Wing";
+        if (wing) {
+            ASSERT_EQ(Boxes().Boxes.size(), 1u);
+            EXPECT_EQ(Boxes().Boxes[0].Prompt, held);
+        } else {
+            EXPECT_TRUE(Boxes().Boxes.empty()) << Boxes().Boxes.front().Prompt;
+        }
+        const std::string saved = Save("unsized.brv");
+        ReleaseDataContainer();
+        Boxes().Reset();
+        ASSERT_TRUE(FileHandler().LoadData(&Host, Path("unsized.brv"))) << FileHandler().LastRefusal();
+        EXPECT_TRUE(Boxes().Boxes.empty()) << Boxes().Boxes.front().Prompt;
+        EXPECT_EQ(OpeningsByWall(Building()), main);
+        EXPECT_EQ(CSng(Building().RoofAo(1)), 100.0f);
+        EXPECT_EQ(FirstDifference(Save("again.brv"), saved), "");
+        EXPECT_TRUE(Boxes().Boxes.empty()) << Boxes().Boxes.front().Prompt;
+    }
+    // Held while the design is open: the wing's eave back, its W2 holds its 7 sq ft again.
+    ResetServicesAndGlobals();
+    SetSettingsRoot(Path("config"));
+    claDataMainBdg& b = NewBuilding(60, 40, 12);
+    auto wing = AttachSection(b, 1, 0, 20, 20, 20, 10, "Wing");
+    b.GetBuildingEnclosureClass();
+    b.SetEnclosureTable(1, RowOfWall(b, "Wing W2"), 2, Variant(7.0f));
+    wing->SetWallHeight(0, 0);
+    b.GetBuildingEnclosureClass();
+    EXPECT_EQ(RowOfWall(b, "Wing W2"), -1);
+    wing->SetWallHeight(0, 10);
+    b.GetBuildingEnclosureClass();
+    EXPECT_EQ(CSng(b.EnclosureTable(1, RowOfWall(b, "Wing W2"), 2)), 7.0f);
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
