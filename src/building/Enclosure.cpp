@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include "building/BuildingPlan.h"
+#include "building/PlanData.h"
 #include "building/PlanLines.h"
 #include "building/RoofEdges.h"
 #include "building/RoofGeometry.h"
@@ -77,6 +79,12 @@ private:
 
 bool InsideRow(const std::array<Variant, 8>& row) { return row[1] == Variant(kInsideWall); }
 
+bool HasASize(claDataSatBdg& Section) {
+    auto positive = [](const Variant& v) { return IsNumeric(v) && CDbl(v) > 0; };
+    return positive(Variant(Section.WallDimen(1, 1, 1))) && positive(Variant(Section.WallDimen(1, 1, 2))) &&
+           Section.WallHeight(1) > 0;
+}
+
 bool HoldsOpeningsInside(const EnclosureWall& w) {
     const std::shared_ptr<claDataSatBdg> against = w.Key.Against.lock();
     return against && w.Key.Segment == 1 && !w.SectionOpen && !against->OpenThroughItsBox() && Given(w.Entered.Ao);
@@ -137,8 +145,6 @@ void FillEnclosureTable(EnclosureCells& Table, int16_t& Count, const std::vector
     RowWalls rows;
     rows.fill(-1);
     Count = 0;
-    std::array<float, 4> sumAo{};
-    std::array<float, 4> sumAg{};
     for (int16_t d = 1; d <= 4; ++d) {
         int16_t leftOut = 0;
         for (size_t i = 0; i < Walls.size(); ++i) {
@@ -162,18 +168,31 @@ void FillEnclosureTable(EnclosureCells& Table, int16_t& Count, const std::vector
                 row[3] = GrossGiven(w.Entered.Ag) ? w.Entered.Ag : Variant(DefaultGross(w));
             }
             ++Count;
-            if (w.Inside) continue;
-            if (IsNumberCell(row[2])) sumAo[size_t(d - 1)] += CSng(row[2]);
-            if (IsNumberCell(row[3])) sumAg[size_t(d - 1)] += CSng(row[3]);
         }
         CheckIndex(Count, 0, long(Table.size()) - 1);
         for (size_t c = 0; c <= 6; ++c) Table[size_t(Count)][c] = Variant("");
         ++Count;
     }
-    for (int16_t r = 0; r < Count; ++r) {
+    SumEnclosureTable(Table, Count, RoofAo, RoofAg);
+    if (rowWalls) *rowWalls = rows;
+}
+
+void SumEnclosureTable(EnclosureCells& Table, int16_t Count, float RoofAo, float RoofAg) {
+    std::array<float, 4> sumAo{};
+    std::array<float, 4> sumAg{};
+    for (int16_t r = 0; r < Count && r < int16_t(Table.size()); ++r) {
+        const auto& row = Table[size_t(r)];
+        if (!row[0].IsNumber() || InsideRow(row)) continue;
+        const int d = int(row[0].Number());
+        if (d < 1 || d > 4) continue;
+        if (IsNumberCell(row[2])) sumAo[size_t(d - 1)] += CSng(row[2]);
+        if (IsNumberCell(row[3])) sumAg[size_t(d - 1)] += CSng(row[3]);
+    }
+    for (int16_t r = 0; r < Count && r < int16_t(Table.size()); ++r) {
         auto& row = Table[size_t(r)];
         if (!row[0].IsNumber()) continue;
         const int d = int(row[0].Number());
+        if (d < 1 || d > 4) continue;
         float aoi = RoofAo;
         float agi = RoofAg;
         for (int k = 1; k <= 4; ++k) {
@@ -186,7 +205,6 @@ void FillEnclosureTable(EnclosureCells& Table, int16_t& Count, const std::vector
         row[6] = InsideRow(row) ? Variant("")
                                 : Variant(GetEnclClassLabel(sumAo[size_t(d - 1)], sumAg[size_t(d - 1)], aoi, agi));
     }
-    if (rowWalls) *rowWalls = rows;
 }
 
 bool MeetsPartiallyEnclosed(float Ao, float Ag, float Aoi, float Agi) {
@@ -318,9 +336,29 @@ std::vector<EnclosureWall> ReadSharedWalls(claDataMainBdg& Building) {
 }
 
 namespace {
+// The type-2 outline and walls the table is built on. A building valid as a whole has its plan; one that
+// is not (a New Section not sized yet, a wing's eave or wall set to 0, a gable without its slope) still
+// has the walls of its sections that have a size, and those keep their rows and their areas: the plan is
+// built of those sections alone (HasASize), and the others' walls are out of the table, their areas held.
+// Without a main section that has a size there is no wall at all.
 void BuildPlan() {
-    claDataPointList().BuildPointList(2, 0, 0, 0, 0);
-    claDataWallList().BuildWallList(2);
+    claDataMainBdg& b = buildingplan::CurrentBuilding();
+    if (buildingplan::IsValid(b) || !buildingplan::FitsPlan(b)) {
+        claDataPointList().BuildPointList(2, 0, 0, 0, 0);
+        claDataWallList().BuildWallList(2);
+        return;
+    }
+    PlanData plan;
+    buildingplan::ReadSections(b, plan);
+    // A section left off has no parent on the plan: the builder places neither it nor the sections that
+    // stand on it.
+    for (long k = 1; k <= b.SatCollection.Count(); ++k)
+        if (!HasASize(*b.SatCollection.Item(k))) plan.Sect(k).Parent = 0;
+    if (!HasASize(*b.MainBuildSect)) plan.Sections.clear();
+    claDataPointList().BuildPointList(plan, 2, 0, 0, 0, 0);
+    claDataWallList().BuildWallList(plan, 2);
+    buildingplan::WriteOutline(b, plan, 2);
+    buildingplan::WriteWalls(b, plan, 2);
 }
 
 // Fills the table from the walls, and `rowKeys` (optional) with the wall of each row.

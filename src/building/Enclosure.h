@@ -151,6 +151,11 @@ void InitializeEnclTable(EnclosureCells& Table);
 void FillEnclosureTable(EnclosureCells& Table, int16_t& Count, const std::vector<EnclosureWall>& Walls, float RoofAo,
                         float RoofAg, RowWalls* rowWalls = nullptr);
 
+// Columns 4 to 6 of the wall rows of a table as its rows stand (no row rebuilt): each direction's Aoi
+// and Agi over the other directions' walls and the roof, and its label. FillEnclosureTable ends with it;
+// an area typed into a row is summed so, with the rows where they stand while it is typed.
+void SumEnclosureTable(EnclosureCells& Table, int16_t Count, float RoofAo, float RoofAg);
+
 // Label of one wind direction: "0" open (Ao >= 0.8 Ag), else "1" partially enclosed when the test
 // below holds, else "2" enclosed.
 std::string GetEnclClassLabel(float Ao, float Ag, float Aoi, float Agi);
@@ -231,6 +236,13 @@ std::vector<ResharedWall> ReshareWalls(const std::vector<EnclosureWall>& before,
 // the roof of a neighbour that is not marked open, of a section that is not, with an area of openings
 // entered, 0 too (a row whose openings are being typed keeps its row).
 bool HoldsOpeningsInside(const EnclosureWall& w);
+
+// Whether a section has a size, so that its walls stand on the plan the openings table is built on: both
+// its walls longer than 0 and an eave above 0. A New Section has none until they are typed, nor has a
+// section whose eave or wall is set to 0; the walls of such a section, and of the sections standing on
+// it, are out of the table while the building's other walls keep their rows and their areas (a building
+// valid as a whole has every section on its plan).
+bool HasASize(claDataSatBdg& Section);
 
 // The building's DetermineEnclosureClass: builds the type-2 outline and walls of the current
 // structure's building, then rebuilds its table and EnclosureTableCount. RoofAo and RoofAg are the

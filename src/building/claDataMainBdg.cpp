@@ -116,11 +116,12 @@ bool claDataMainBdg::AddSection(const std::shared_ptr<claDataSatBdg>& section) {
 bool claDataMainBdg::RemoveSection(long index) {
     bool removed = false;
     // The walls an area can be entered for, while the section stands: where walls join once it is gone,
-    // the areas entered on the pieces go to the wall they make.
+    // the areas entered on the pieces go to the wall they make (on the plan of the sections that have a
+    // size, where another is not sized yet: enclosure::HasASize).
     claCurrentStruct* current = DataContainer().CurrentStructData();
     const bool planned = index > 1 && index <= SatCollection.Count() && current && current->AsBuilding() == this;
     std::vector<enclosure::EnclosureWall> before;
-    if (planned && buildingplan::IsValid(*this))
+    if (planned && buildingplan::FitsPlan(*this))
         TrapClass(kClass, "RemoveSection", [&] { before = enclosure::EveryWall(*this); });
     TrapClass(kClass, "RemoveSection", [&] {
         CheckIndex(index, 1, SatCollection.Count());
@@ -135,7 +136,7 @@ bool claDataMainBdg::RemoveSection(long index) {
         changes_.MarkChanged(OnChange::Keep);
         removed = true;
     });
-    if (removed && !before.empty() && buildingplan::IsValid(*this))
+    if (removed && !before.empty() && buildingplan::FitsPlan(*this))
         TrapClass(kClass, "RemoveSection", [&] {
             const std::vector<enclosure::EnclosureWall> after = enclosure::EveryWall(*this);
             for (const enclosure::JoinedWall& j : enclosure::JoinedWalls(before, after)) {
@@ -842,10 +843,10 @@ void claDataMainBdg::SetRoofAo(int16_t, const Variant& Value) {
     changes_.SetUS("RoofAo_Let", roofAo_, Value, kSqFtToSqM, OnChange::Keep);
     TrapClass(kClass, "RoofAo_Let", [&] {
         float gross = CSng(RoofAg(1));
-        if (roofAo_ > gross) {
-            MsgBox(kOpeningTooLarge, vbOKOnly);
-            roofAo_ = gross;
-        }
+        const bool cut = roofAo_ > gross;
+        if (cut) roofAo_ = gross;
+        SumTable();
+        if (cut) MsgBox(kOpeningTooLarge, vbOKOnly);
     });
 }
 
@@ -857,6 +858,11 @@ Variant claDataMainBdg::RoofAg(int16_t Convert) {
 void claDataMainBdg::SetRoofAg(int16_t, const Variant& Value) {
     if (!IsNumeric(Value) || IsEmptyText(Value)) return;
     changes_.SetUS("RoofAg_Let", roofAg_, Value, kSqFtToSqM, OnChange::Keep);
+    TrapClass(kClass, "RoofAg_Let", [&] { SumTable(); });
+}
+
+void claDataMainBdg::SumTable() {
+    enclosure::SumEnclosureTable(enclosure_, EnclosureTableCount, CSng(RoofAo(1)), CSng(RoofAg(1)));
 }
 
 claDataMainBdg::Openings claDataMainBdg::HeldOpenings() const {
@@ -921,6 +927,7 @@ void claDataMainBdg::SetEnclosureTable(int16_t, int16_t row, int16_t col, const 
             enclosure::EnteredAreas& wall = EnteredFor(rowKeys_[size_t(row)]);
             (col == 2 ? wall.Ao : wall.Ag) = r[size_t(col)];
         }
+        SumTable();
         if (cut) MsgBox(kOpeningTooLarge, vbOKOnly);
     });
 }
@@ -990,7 +997,19 @@ int16_t claDataMainBdg::GetBuildingEnclosureClass() {
 }
 
 void claDataMainBdg::DetermineEnclosureClass() {
-    TrapClass(kClass, "DetermineEnclosureClass", [&] { RebuildEnclosureTable(); });
+    TrapClass(kClass, "DetermineEnclosureClass", [&] { Say(RebuildEnclosureTable()); });
+}
+
+int16_t claDataMainBdg::EnclosureClassToShow(std::string& told) {
+    told.clear();
+    return TrapClass(kClass, "GetBuildingEnclosureClass", [&]() -> int16_t {
+        told = RebuildEnclosureTable();
+        return enclosure::BuildingEnclosureClass(enclosure_, EnclosureTableCount);
+    });
+}
+
+void claDataMainBdg::Say(const std::string& told) {
+    if (!told.empty()) MsgBox(told, vbOKOnly);
 }
 
 std::vector<enclosure::ResharedWall> claDataMainBdg::ShareOutWalls(const std::vector<enclosure::EnclosureWall>& now) {
@@ -1081,6 +1100,45 @@ std::string claDataMainBdg::MovedMessage(const std::vector<enclosure::ResharedWa
     return text;
 }
 
+std::string claDataMainBdg::HeldMessage() {
+    const long count = SatCollection.Count();
+    std::vector<bool> placed(size_t(count) + 1, false);
+    for (int16_t k = 0, n = PointCoordsListCount(2); k < n; ++k) {
+        const int16_t s = PointCoordsList(2, k, 3);
+        if (s >= 1 && s <= count) placed[size_t(s)] = true;
+    }
+    auto given = [](const Variant& v) { return SizeGiven(v) && CDbl(v) != 0; };
+    std::vector<std::weak_ptr<claDataSatBdg>> held;
+    std::string text;
+    for (long k = 1; k <= count; ++k) {
+        if (placed[size_t(k)]) continue;
+        const std::shared_ptr<claDataSatBdg>& sect = SatCollection.Item(k);
+        double openings = 0;
+        bool gross = false;
+        for (const auto& [key, areas] : entered_) {
+            if (!key.OnSection(sect)) continue;
+            if (given(areas.Ao)) openings += CDbl(areas.Ao);
+            gross = gross || given(areas.Ag);
+        }
+        if (!(openings > 0) && !gross) continue;
+        held.push_back(sect);
+        if (std::any_of(heldSaid_.begin(), heldSaid_.end(),
+                        [&](const auto& s) { return enclosure::WallKey::SameRecord(s, sect); }))
+            continue;
+        const bool sized = enclosure::HasASize(*sect);
+        const std::string why =
+            sized ? " stands on a section that has no size yet" : " has no size yet (a wall or its eave height of 0)";
+        std::string areas = openings > 0 ? "openings of " + OpeningAreaText(openings) : "";
+        if (gross) areas += std::string(openings > 0 ? " and " : "") + "gross areas";
+        text += std::string(text.empty() ? "" : "\r") + QuotedValue(sect->SectionName()) + why +
+                ": its walls are out of the openings table, and the areas entered for them (" + areas +
+                ") are held for when " + (sized ? "that section has one" : "it has one") +
+                ". A design saved meanwhile does not keep them.";
+    }
+    heldSaid_ = std::move(held);
+    return text;
+}
+
 std::string claDataMainBdg::ClassChange(int16_t before) {
     const int16_t now = enclosure::BuildingEnclosureClass(enclosure_, EnclosureTableCount);
     static constexpr const char* kClassWords[] = {"an open", "a partially enclosed", "an enclosed"};
@@ -1098,7 +1156,9 @@ void claDataMainBdg::SettleOpenings() {
     TrapClass(kClass, "SettleOpenings", [&] {
         const int16_t before = ClassAsBuilt();
         const std::string cut = CutBackOpenings(true);
-        if (!cut.empty()) MsgBox(cut + ClassChange(before), vbOKOnly);
+        if (cut.empty()) return;
+        ShowTable();
+        MsgBox(cut + ClassChange(before), vbOKOnly);
     });
 }
 
@@ -1118,8 +1178,11 @@ std::string claDataMainBdg::CutBackOpenings(bool typedGross) {
         EnteredFor(key).Ao = row[3];
         row[2] = row[3];
     }
+    // The roof's likewise: a gross area the roof gives (none typed) follows the building, and openings
+    // beyond it when the roof is made smaller are cut back as a wall's are; a gross area typed is judged
+    // when its edit ends.
     const float roofGross = CSng(RoofAg(1));
-    if (typedGross && roofAo_ > roofGross) {
+    if ((typedGross || roofAg_ == 0) && roofAo_ > roofGross) {
         const auto [from, to] = OpeningAreaTexts(roofAo_, roofGross);
         cut += "\rThe roof: openings of " + from + " are cut back to its gross area, " + to + ".";
         roofAo_ = roofGross;
@@ -1133,7 +1196,7 @@ std::string claDataMainBdg::CutBackOpenings(bool typedGross) {
     return kOpeningTooLarge + cut;
 }
 
-void claDataMainBdg::RebuildEnclosureTable() {
+std::string claDataMainBdg::RebuildEnclosureTable() {
     // The class the table gave as last rebuilt, which the walls changed since may change.
     const int16_t before = ClassAsBuilt();
     // A wall whose parts changed since the last rebuild shares its areas out over its parts first.
@@ -1143,7 +1206,10 @@ void claDataMainBdg::RebuildEnclosureTable() {
     // The rebuild works on a copy, so a refused one leaves the table as it was.
     enclosure::EnclosureCells table = enclosure_;
     std::array<enclosure::WallKey, enclosure::kEnclosureRows> keys;
+    const int16_t rowsBefore = EnclosureTableCount;
     enclosure::DetermineEnclosureClass(*this, table, ao, ag, &keys);
+    bool rebuilt = table != enclosure_ || EnclosureTableCount != rowsBefore;
+    for (size_t r = 0; r < keys.size() && !rebuilt; ++r) rebuilt = !keys[r].Same(rowKeys_[r]);
     enclosure_ = table;
     rowKeys_ = keys;
     // The areas of a section removed from the building go with it, and so do those of its walls where it
@@ -1162,11 +1228,23 @@ void claDataMainBdg::RebuildEnclosureTable() {
         const bool insideRow = key.Shared() && key.Segment == 1 && SizeGiven(areas.Ao);
         return !held || (!given(areas.Ao) && !given(areas.Ag) && !insideRow);
     });
-    // One message: where the areas went, the openings no wall holds, and the class they give now.
+    // One message: where the areas went, the openings no wall holds, the walls out of the table, and the
+    // class they give now.
     std::string told = MovedMessage(moved);
     const std::string cut = CutBackOpenings(false);
     if (!cut.empty()) told += (told.empty() ? "" : "\r\r") + cut;
-    if (!told.empty()) MsgBox(told + ClassChange(before), vbOKOnly);
+    const std::string held = HeldMessage();
+    if (!held.empty()) told += (told.empty() ? "" : "\r\r") + held;
+    // The openings window shows the table: whatever edit rebuilt its rows, it shows them at once (a
+    // window showing rows the design no longer holds would take areas for walls as they stood), and
+    // before the message is shown, so that it is read beside them. Its own refresh rebuilds nothing more
+    // (and, refreshing already, shows its rows and then the message: EnclosureClassToShow).
+    if (rebuilt || !cut.empty()) ShowTable();
+    return told.empty() ? told : told + ClassChange(before);
+}
+
+void claDataMainBdg::ShowTable() {
+    if (Form* window = Forms::Find("frmEnclosType")) window->Refreshdata();
 }
 
 std::vector<claDataMainBdg::AdoptedArea> claDataMainBdg::AdoptDefaultAreas(bool earlierRule) {
@@ -1179,7 +1257,7 @@ std::vector<claDataMainBdg::AdoptedArea> claDataMainBdg::AdoptDefaultAreas(bool 
                 adopted.push_back({std::nullopt, held, roofareas::DefaultRoofArea(*this)});
             roofAg_ = 0;
         }
-        RebuildEnclosureTable();
+        Say(RebuildEnclosureTable());
         // Every exterior wall, in the table or out of it, whose gross area is its default, or for such a
         // file the one the earlier rule took (IsDefaultGross).
         for (const enclosure::EnclosureWall& w : enclosure::ReadWalls(*this)) {
@@ -1190,7 +1268,7 @@ std::vector<claDataMainBdg::AdoptedArea> claDataMainBdg::AdoptDefaultAreas(bool 
                 adopted.push_back({w.Key, held, enclosure::DefaultGross(w)});
             EnteredFor(w.Key).Ag = Variant();
         }
-        RebuildEnclosureTable();
+        Say(RebuildEnclosureTable());
         return adopted;
     });
 }

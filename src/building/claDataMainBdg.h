@@ -208,6 +208,16 @@ public:
     bool EnclosureCalculationFlag();
     // The building's class from a rebuilt table: 0 open, 1 partially enclosed, 2 enclosed.
     int16_t GetBuildingEnclosureClass();
+    // GetBuildingEnclosureClass for the window that shows the table: the message of the rebuild is given
+    // in `told` (empty when there is nothing to say) instead of shown, so that the window shows the
+    // rows first and then the message beside them.
+    int16_t EnclosureClassToShow(std::string& told);
+    // Shows such a message (nothing for "").
+    static void Say(const std::string& told);
+    // The class the table gives with its rows where they stand, not rebuilt (an area typed into a row
+    // is summed at once, SumEnclosureTable); -1 before the first rebuild. The openings window shows it
+    // while a number is being typed: the rows do not move under the keys.
+    int16_t ClassAsBuilt() const;
     // Rebuilds the openings table from the exterior walls; the gross areas nobody entered are their
     // walls' defaults again.
     void DetermineEnclosureClass();
@@ -278,8 +288,12 @@ private:
     std::array<std::array<std::array<float, 11>, 101>, 3> walls_{};
     std::array<std::array<float, 3>, 101> wallCheck_{};
     std::array<int16_t, 26> sectionIndexList_{};
-    // DetermineEnclosureClass without its trap: an error reaches the caller, which reports it once.
-    void RebuildEnclosureTable();
+    // DetermineEnclosureClass without its trap and its message: an error reaches the caller, which
+    // reports it once, and the message (where areas went, openings cut back or held, the class they give
+    // now) is given back, "" when there is nothing to say.
+    std::string RebuildEnclosureTable();
+    // The openings window, where it is open, shows the table again.
+    static void ShowTable();
     enclosure::EnclosureCells enclosure_{};
     // The areas entered, by wall; the table's rows show them. A gross area nobody entered is none here,
     // and each rebuild gives the row its wall's default anew.
@@ -290,6 +304,8 @@ private:
     // section set on it, moved along it, widened; the wall made longer or shorter) shares the areas
     // entered for it out over its parts as they stand (enclosure::ReshareWalls).
     std::vector<enclosure::EnclosureWall> lastWalls_;
+    // The sections whose walls' areas are held out of the table, as last said (HeldMessage).
+    std::vector<std::weak_ptr<claDataSatBdg>> heldSaid_;
     // Shares the areas out and gives the walls whose parts' areas changed.
     std::vector<enclosure::ResharedWall> ShareOutWalls(const std::vector<enclosure::EnclosureWall>& now);
     // The walls as they stand now, for the next rebuild to compare with.
@@ -299,11 +315,15 @@ private:
     // the building, whose openings are not counted), and what stood where no part holds it now. Empty
     // when no such wall changed.
     std::string MovedMessage(const std::vector<enclosure::ResharedWall>& moved);
+    // Aoi, Agi and the labels of the table's rows as they stand, after an area is stored.
+    void SumTable();
+    // The sections off the plan the table was last built on (without a size, or standing on one without)
+    // whose walls hold areas entered: their walls are out of the table and the areas held in entered_.
+    // The message naming each when its walls leave the table (said once), or "".
+    std::string HeldMessage();
     // The class the table gives now where it gave another before (`before`: -1 when it gave none), as a
     // line of a message; else "".
     std::string ClassChange(int16_t before);
-    // The class the table gives as last rebuilt; -1 before the first rebuild.
-    int16_t ClassAsBuilt() const;
     // A wall in a message: "'Main Section' W1", and for a wall where sections meet " above 'Wing'" or
     // " behind 'Wing'".
     static std::string WallInWords(const enclosure::WallKey& key);

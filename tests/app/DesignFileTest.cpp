@@ -18,6 +18,8 @@
 #include "app/modDesignFile.h"
 #include "building/RoofAreas.h"
 #include "factors/FactorInputs.h"
+#include "factors/LoadRules.h"
+#include "input/building/SectionRules.h"
 #include "model/claDataLocal.h"
 #include "model/claDataStructure.h"
 #include "platform/ProfileDocument.h"
@@ -1073,6 +1075,160 @@ TEST_F(DesignFileTest, RoofOpeningsOpenAsHeld) {
         EXPECT_EQ(CSng(Building().RoofAo(1)), c.Held);
         EXPECT_EQ(FirstDifference(Save("again.brv"), saved), "");
     }
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// A roof made smaller cuts its openings back to its gross area as a wall made smaller does, with the same
+// words, where the roof's gross area is the roof's own (none typed): the class is worked out from the
+// openings the roof holds, the design saved holds what the table holds, and it opens again with the same
+// class and no word. Flat roofs; by ASCE 7 6.2 and Figure 6-5:
+//   80 ft (W1) by 35 ft (W2), eave 10 ft: 2000 sq ft of openings on the roof of 80 x 35 = 2800 sq ft, W2
+//     then 20 ft: the roof 80 x 20 = 1600 sq ft holds 1600. No wall has openings: every direction's Ao is 0,
+//     enclosed, GCpi 0.18;
+//   the same with the roof's gross area typed, 3000 sq ft: the roof keeps it and its 2000 sq ft, no word;
+//   60 ft (W1) by 40 ft (W2), eave 60 ft: 1000 sq ft on the W2 (40 x 60 = 2400 sq ft) and 2000 on the
+//     roof (60 x 40 = 2400), then W1 20 ft: the roof 20 x 40 = 800 sq ft holds 800. Direction 2: Ao 1000
+//     > 1.1 Aoi = 880, 1000 > min(4, 24), Aoi / Agi = 800 / (1200 + 1200 + 2400 + 800) = 0.14 <= 0.2:
+//     partially enclosed, GCpi 0.55 (with 2000 on the roof 1000 <= 1.1 x 2000: enclosed, GCpi 0.18, as it
+//     was before W1 changed).
+TEST_F(DesignFileTest, ARoofMadeSmallerCutsItsOpeningsAsAWallDoes) {
+    const std::string tooLarge = "Area of opening cannot be larger than the gross area of the surface.";
+    struct Case {
+        const char* Name;
+        float W1, W2, Eave, WallAo, RoofAg;
+        int16_t Changed;  // the wall whose length changes
+        float To, RoofAo;
+        int16_t Class;
+        double GCpi;
+        std::string Said;
+    };
+    const Case cases[] = {
+        {"roof 2800 to 1600", 80, 35, 10, 0, 0, 2, 20, 1600, kEnclosed, 0.18,
+         tooLarge + "\rThe roof: openings of 2000.0 sq ft are cut back to its gross area, 1600.0 sq ft."},
+        {"gross area typed", 80, 35, 10, 0, 3000, 2, 20, 2000, kEnclosed, 0.18, ""},
+        {"the class", 60, 40, 60, 1000, 0, 1, 20, 800, kPartiallyEnclosed, 0.55,
+         tooLarge +
+             "\rThe roof: openings of 2000.0 sq ft are cut back to its gross area, 800.0 sq ft.\rThe openings now "
+             "give a partially enclosed building; before, an enclosed one."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetServicesAndGlobals();
+        SetSettingsRoot(Path("config"));
+        claDataMainBdg& b = NewBuilding(c.W1, c.W2, c.Eave);
+        Site();
+        b.GetBuildingEnclosureClass();
+        if (c.WallAo > 0) b.SetEnclosureTable(1, RowOfWall(b, "Main Section W2"), 2, Variant(c.WallAo));
+        if (c.RoofAg > 0) b.SetRoofAg(1, Variant(c.RoofAg));
+        b.SetRoofAo(1, Variant(2000.0f));
+        EXPECT_EQ(b.GetBuildingEnclosureClass(), kEnclosed);
+        ASSERT_TRUE(Boxes().Boxes.empty()) << Boxes().Boxes.front().Prompt;
+        b.MainBuildSect->SetWallDimen(0, 1, c.Changed, Variant(double(c.To)));
+        const int16_t cls = b.GetBuildingEnclosureClass();
+        EXPECT_EQ(cls, c.Class);
+        EXPECT_DOUBLE_EQ(factors::GCpiMagnitude(cls), c.GCpi);
+        EXPECT_EQ(CSng(b.RoofAo(1)), c.RoofAo);
+        if (c.Said.empty()) {
+            EXPECT_TRUE(Boxes().Boxes.empty()) << Boxes().Boxes.front().Prompt;
+        } else {
+            ASSERT_EQ(Boxes().Boxes.size(), 1u);
+            EXPECT_EQ(Boxes().Boxes[0].Prompt, c.Said);
+        }
+        // Said once.
+        b.GetBuildingEnclosureClass();
+        EXPECT_LE(Boxes().Boxes.size(), 1u);
+        const std::string saved = Save("roof.brv");
+        EXPECT_NE(saved.find("\r\nCurrentStructData.RoofAo=" + CStr(c.RoofAo) + "\r\n"), std::string::npos);
+        ReleaseDataContainer();
+        Boxes().Reset();
+        ASSERT_TRUE(FileHandler().LoadData(&Host, Path("roof.brv"))) << FileHandler().LastRefusal();
+        EXPECT_TRUE(Boxes().Boxes.empty()) << Boxes().Boxes.front().Prompt;
+        EXPECT_EQ(CSng(Building().RoofAo(1)), c.RoofAo);
+        EXPECT_EQ(Building().GetBuildingEnclosureClass(), c.Class);
+        EXPECT_EQ(FirstDifference(Save("again.brv"), saved), "");
+    }
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// A section not sized yet takes nothing from the walls that have a size: they keep their rows and their
+// openings through Save and Open, and the next save writes them again. A main section 60 ft (W1) by 40
+// ft (W2), eave 12 ft, flat, with openings of 30 sq ft on its W2, 20 on its W3 and 100 on its roof; then
+//   a New Section (its walls and eave 0, standing on the main section): the main section's walls are
+//     the building's, as before it came;
+//   a wing 20 by 20 ft (eave 10 ft) on the main W1 at 20 ft with 7 sq ft on its W2, then its eave, or
+//     its W1, set to 0: the wing has no size, the main W1 is whole again (60 x 12 = 720 sq ft), and the
+//     wing's openings are out of the table: said, and held while the design is open (its eave back, its
+//     W2 holds them again), not saved.
+TEST_F(DesignFileTest, ASectionNotSizedYetLeavesTheOtherWallsTheirOpenings) {
+    const std::vector<std::string> main = {"Main Section W1: 0 720",  "-", "Main Section W2: 30 480", "-",
+                                           "Main Section W3: 20 720", "-", "Main Section W4: 0 480",  "-"};
+    const struct {
+        const char* Name;
+        std::function<void(claDataMainBdg&)> Make;
+    } cases[] = {
+        {"New Section", [](claDataMainBdg& b) { input::NewSection(b); }},
+        {"wing's eave 0",
+         [](claDataMainBdg& b) {
+             auto wing = AttachSection(b, 1, 0, 20, 20, 20, 10, "Wing");
+             b.GetBuildingEnclosureClass();
+             b.SetEnclosureTable(1, RowOfWall(b, "Wing W2"), 2, Variant(7.0f));
+             wing->SetWallHeight(0, 0);
+         }},
+        {"wing's W1 0",
+         [](claDataMainBdg& b) {
+             auto wing = AttachSection(b, 1, 0, 20, 20, 20, 10, "Wing");
+             b.GetBuildingEnclosureClass();
+             b.SetEnclosureTable(1, RowOfWall(b, "Wing W2"), 2, Variant(7.0f));
+             wing->SetWallDimen(0, 1, 1, Variant(0.0));
+         }},
+    };
+    const std::string held =
+        "Wing has no size yet (a wall or its eave height of 0): its walls are out of the "
+        "openings table, and the areas entered for them (openings of 7.0 sq ft) are held for "
+        "when it has one. A design saved meanwhile does not keep them.";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetServicesAndGlobals();
+        SetSettingsRoot(Path("config"));
+        claDataMainBdg& b = NewBuilding(60, 40, 12);
+        Site();
+        b.GetBuildingEnclosureClass();
+        b.SetEnclosureTable(1, RowOfWall(b, "Main Section W2"), 2, Variant(30.0f));
+        b.SetEnclosureTable(1, RowOfWall(b, "Main Section W3"), 2, Variant(20.0f));
+        b.SetRoofAo(1, Variant(100.0f));
+        c.Make(b);
+        Boxes().Reset();
+        EXPECT_EQ(OpeningsByWall(b), main);
+        const bool wing = b.SatCollection.Count() == 2 && b.SatCollection.Item(2)->SectionName() == "Wing";
+        if (wing) {
+            ASSERT_EQ(Boxes().Boxes.size(), 1u);
+            EXPECT_EQ(Boxes().Boxes[0].Prompt, held);
+        } else {
+            EXPECT_TRUE(Boxes().Boxes.empty()) << Boxes().Boxes.front().Prompt;
+        }
+        const std::string saved = Save("unsized.brv");
+        ReleaseDataContainer();
+        Boxes().Reset();
+        ASSERT_TRUE(FileHandler().LoadData(&Host, Path("unsized.brv"))) << FileHandler().LastRefusal();
+        EXPECT_TRUE(Boxes().Boxes.empty()) << Boxes().Boxes.front().Prompt;
+        EXPECT_EQ(OpeningsByWall(Building()), main);
+        EXPECT_EQ(CSng(Building().RoofAo(1)), 100.0f);
+        EXPECT_EQ(FirstDifference(Save("again.brv"), saved), "");
+        EXPECT_TRUE(Boxes().Boxes.empty()) << Boxes().Boxes.front().Prompt;
+    }
+    // Held while the design is open: the wing's eave back, its W2 holds its 7 sq ft again.
+    ResetServicesAndGlobals();
+    SetSettingsRoot(Path("config"));
+    claDataMainBdg& b = NewBuilding(60, 40, 12);
+    auto wing = AttachSection(b, 1, 0, 20, 20, 20, 10, "Wing");
+    b.GetBuildingEnclosureClass();
+    b.SetEnclosureTable(1, RowOfWall(b, "Wing W2"), 2, Variant(7.0f));
+    wing->SetWallHeight(0, 0);
+    b.GetBuildingEnclosureClass();
+    EXPECT_EQ(RowOfWall(b, "Wing W2"), -1);
+    wing->SetWallHeight(0, 10);
+    b.GetBuildingEnclosureClass();
+    EXPECT_EQ(CSng(b.EnclosureTable(1, RowOfWall(b, "Wing W2"), 2)), 7.0f);
     EXPECT_EQ(ErrorCount(), 0u);
 }
 

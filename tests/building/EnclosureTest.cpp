@@ -849,6 +849,105 @@ TEST_F(EnclosureRecords, TheOpeningsOfASplitWallStayWithItWhateverTheEdit) {
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
+// Openings that stood where no part of a wall stands now are shared out over its parts by their lengths,
+// not by their areas, and a part left without area (above a roof raised to the wall's eave) passes what it
+// held and what comes to it on to the part beside it. Each case by hand, the parts from the wall's first
+// foot (the table lists the pieces the other way round):
+//   a gable end: a main section 100 ft (W1) by 60 ft (W2), eave 20 ft, gabled 6:12 with its ridge along
+//     W1, so that its W4 is a gable end (the eave at its ends, 20 + 0.5 x ft from an end up to the ridge);
+//     60 sq ft typed on the W4 (1 a foot), and a flat wing 10 ft wide, eave 10 ft, on it at 10 ft: the
+//     piece of 0 to 10 ft takes 10, the stretch against the wing 10 (by the areas above the wing's roof,
+//     200 + 0.25 (20^2 - 10^2) - 10 x 10 = 175, and under it, 100: 6.36 and 3.64), the piece of 20 to 60
+//     ft 40. Then W2 40 ft (the gable 10 ft high at its ridge): 20 of the 40 stood on 40 to 60 ft, where
+//     no wall stands now; over the 10, 10 and 20 ft of the parts they are 5, 5 and 10, where by the parts'
+//     areas (225, 275 and 500 sq ft now) they would be 4.5, 5.5 and 10. So 15 (225 sq ft), 10 + 5 = 15
+//     against the wing (above 6.36 + 5 x 175 / 275 = 9.55, under 5.45) and 20 + 10 = 30 (500);
+//   a part left without area: a flat main section 60 ft (W1) by 40 ft, eave 12 ft, 40 sq ft on its W1
+//     and a wing 20 by 20 ft (eave 10 ft) at 20 ft: 13.33 on each 20 ft piece, 2.22 above the wing's roof
+//     and 11.11 under it. Then, with nothing rebuilt between, the wing's eave raised to 12 ft and the W1
+//     made 50 ft: the 6.67 that stood on 50 to 60 ft go 20 : 20 : 10 over the parts, 2.67, 2.67 and 1.33;
+//     the stretch against the wing shares its 2.67 as it held its own, 1 : 5, and the part above the
+//     roof, now of no area, passes its 2.22 + 0.44 on: under the roof 11.11 + 2.22 + 2.67 = 16 (240 sq
+//     ft), the pieces 13.33 + 2.67 = 16 and 6.67 + 1.33 = 8.
+TEST_F(EnclosureRecords, OpeningsWhereNoPartStandsGoByLengthToPartsThatHaveAnArea) {
+    struct Part {
+        std::string Wall;
+        double Ao, Ag;  // sq ft
+    };
+    const struct {
+        const char* Name;
+        std::string Side;
+        std::function<claDataMainBdg&()> Make;
+        std::function<void(claDataMainBdg&)> Edit;
+        std::vector<Part> Rows;
+        double Total;
+    } cases[] = {
+        {"a gable end",
+         "Main Section W4",
+         []() -> claDataMainBdg& {
+             claDataMainBdg& b = test::OneSectionBuilding(100, 60, 20, kGabledRoof, 6);
+             b.SetEnclosureTable(1, test::RowOfWall(b, "Main Section W4"), 2, Variant(60.0f));
+             test::AttachSection(b, 1, 3, 10, 20, 10, 10, "Wing");
+             return b;
+         },
+         [](claDataMainBdg& b) { b.MainBuildSect->SetWallDimen(0, 1, 2, Variant(40.0)); },
+         {{"Main Section W4a", 30, 500},
+          {"Main Section W4b", 15, 225},
+          {"Main Section W4 above Wing", 9.545455, 175},
+          {"Main Section W4 behind Wing", 5.454545, 100}},
+         60},
+        {"a part left without area",
+         "Main Section W1",
+         []() -> claDataMainBdg& {
+             claDataMainBdg& b = test::NewBuilding(60, 40, 12);
+             b.GetBuildingEnclosureClass();
+             b.SetEnclosureTable(1, test::RowOfWall(b, "Main Section W1"), 2, Variant(40.0f));
+             test::AttachSection(b, 1, 0, 20, 20, 20, 10, "Wing");
+             return b;
+         },
+         [](claDataMainBdg& b) {
+             b.SatCollection.Item(2)->SetWallHeight(0, 12);
+             b.MainBuildSect->SetWallDimen(0, 1, 1, Variant(50.0));
+         },
+         {{"Main Section W1a", 8, 120}, {"Main Section W1b", 16, 240}, {"Main Section W1 behind Wing", 16, 240}},
+         40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        test::ResetServicesAndGlobals();
+        claDataMainBdg& b = c.Make();
+        b.GetBuildingEnclosureClass();
+        Boxes().Boxes.clear();
+        c.Edit(b);
+        std::vector<std::string> rows;
+        for (const std::string& row : test::OpeningsByWall(b))
+            if (row.starts_with(c.Side)) rows.push_back(row);
+        ASSERT_EQ(rows.size(), c.Rows.size());
+        double total = 0;
+        for (size_t k = 0; k < rows.size(); ++k) {
+            const Part& p = c.Rows[k];
+            const size_t colon = rows[k].rfind(": ");
+            EXPECT_EQ(rows[k].substr(0, colon), p.Wall);
+            const std::string areas = rows[k].substr(colon + 2);
+            const double ao = ParseNumber(areas.substr(0, areas.find(' ')));
+            EXPECT_NEAR(ao, p.Ao, 1e-4) << rows[k];
+            EXPECT_NEAR(ParseNumber(areas.substr(areas.find(' ') + 1)), p.Ag, 1e-3) << rows[k];
+            total += ao;
+        }
+        EXPECT_NEAR(total, c.Total, 1e-4);
+        // One message: what went where, and nothing cut back or dropped.
+        ASSERT_EQ(Boxes().Boxes.size(), 1u);
+        const std::string& said = Boxes().Boxes[0].Prompt;
+        EXPECT_NE(said.find("stood where no part of the wall stands now: they are shared out over its parts by "
+                            "their lengths."),
+                  std::string::npos)
+            << said;
+        EXPECT_EQ(said.find("cut back"), std::string::npos) << said;
+        EXPECT_EQ(said.find("dropped"), std::string::npos) << said;
+    }
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
 // The class the openings give is said with the message where it changes: 20 sq ft typed on the main
 // W1 (6.67 on each piece, 1.11 above the wing and 5.56 under it: 6.67 + 6.67 + 1.11 = 14.44 counted,
 // partially enclosed), then the wing made as long as the wall, at 0 ft: the 20 sq ft are on the

@@ -270,6 +270,9 @@ void frmCommonRoof::ShowData() {
 }
 
 void frmCommonRoof::RefreshDependents() {
+    // The common roof's heights and slopes are the walls' tops and the roof of the openings table.
+    if (EnclosTypeFormControl().Status == 0)
+        if (Form* openings = Forms::Find("frmEnclosType")) openings->Refreshdata();
     if (HghtIncrmntFormControl().Status == 0)
         if (Form* list = Forms::Find("frmHghtIncrmnt")) list->Refreshdata();
     if (CompDrawFormControl().Status == 0)

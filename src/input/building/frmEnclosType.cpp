@@ -118,6 +118,9 @@ frmEnclosType::frmEnclosType() : QtForm("frmEnclosType") {
         if (key != vbKeyDelete || !EditableCell()) return;
         grdAreaInput->SetText("");
         StoreCell(QString());
+        // The edit is whole: the gross area comes back as the wall or the roof gives it.
+        if (claDataMainBdg* b = Building()) b->SettleOpenings();
+        Refreshdata();
     });
     On(grdAreaInput, &FlexGrid::KeyUp, "grdAreaInput_KeyUp", [this](int16_t key, int16_t) {
         if (key == vbKeyReturn) Refreshdata();
@@ -220,7 +223,11 @@ void frmEnclosType::ShowData() {
     }
     claDataMainBdg* b = Building();
     if (!b) return;
-    const int16_t cls = b->GetBuildingEnclosureClass();
+    // While a number is typed the rows stay where they stand, each key summed into them: nothing is
+    // rebuilt, moved or said under the keys. The edit committed, the table is rebuilt for the design
+    // as it stands, and what the rebuild has to say is said once the rows are shown.
+    std::string told;
+    const int16_t cls = typing_ ? b->ClassAsBuilt() : b->EnclosureClassToShow(told);
     lblEnclosureClass->setText(cls >= kOpenBuilding && cls <= kEnclosed ? kClassTexts[static_cast<size_t>(cls)] : "");
 
     // Wall rows and separators, then the roof row in place of the table's closing blank row.
@@ -239,6 +246,7 @@ void frmEnclosType::ShowData() {
     grdAreaInput->SetTextMatrix(n, 0, "Roof");
     grdAreaInput->SetTextMatrix(n, 2, CStr(b->RoofAo(0)));
     grdAreaInput->SetTextMatrix(n, 3, CStr(b->RoofAg(0)));
+    claDataMainBdg::Say(told);
 }
 
 void frmEnclosType::Form_Resize() {

@@ -3,7 +3,8 @@
 // the exterior walls it strikes, with their areas of openings Ao and gross areas Ag, and the sums Aoi
 // and Agi of the rest of the envelope; the roof's Ao and Ag last), the class that follows for the
 // building, and Apply, which makes that class the main section's. Every cell is read from and stored
-// into the building record at once; the classification itself is the record's.
+// into the building record at once; the classification itself is the record's. The record shows the
+// window again whenever it rebuilds the table's rows, whatever edit made it.
 #include <cstdint>
 
 #include "ui/QtForm.h"
@@ -35,7 +36,8 @@ private:
     // and takes no key, and the cursor passes over it.
     bool SeparatorRow(int32_t row) const;
     // Stores the text as the current cell's area (text that is no number stores 0), then shows the
-    // table again, so the sums and the class follow every keystroke.
+    // table again as its rows stand, so the sums and the class follow every keystroke; the rows are
+    // rebuilt once the edit is committed (the editor left, Enter, Tab, an arrow, another cell).
     void StoreCell(const QString& text);
 
     // Null until the constructor makes them.

@@ -331,10 +331,14 @@ void frmSection::ConnectHandlers() {
     On(cmdRotateRight, &QPushButton::clicked, "cmdRotateRight_Click", [this] { Rotate(+1); });
 
     // Leaving a height box shows the stored values again, rounded as the window shows them, and redraws;
-    // leaving the offset checks it against the walls.
+    // leaving the offset checks it against the walls, and then the same: the section has moved along
+    // its parent's wall, and the windows that show the building's walls (the openings) follow it.
     OnLeave(txtWallHeight, "txtWallHeight_LostFocus", [this] { Refreshdata(); });
     OnLeave(txtParapetHgt, "txtParapetHgt_lostFocus", [this] { Refreshdata(); });
-    OnLeave(txtPosOnWall, "txtPosOnWall_LostFocus", [this] { CheckOffset(); });
+    OnLeave(txtPosOnWall, "txtPosOnWall_LostFocus", [this] {
+        CheckOffset();
+        Refreshdata();
+    });
     OnLeave(txtSectName, "txtSectName_LostFocus", [this] {
         // The section list shows the new name; it opens first when it is closed.
         Form* list = Forms::Find("frmSectionList");

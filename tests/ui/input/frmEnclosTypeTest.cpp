@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,8 +24,10 @@
 #include "app/claFileHandler.h"
 #include "app/modResultsCommands.h"
 #include "building/claDataMainBdg.h"
+#include "input/building/SectionRules.h"
 #include "input/building/frmEnclosType.h"
 #include "input/building/frmSection.h"
+#include "model/Codes.h"
 #include "model/claDataContainer.h"
 #include "model/claDataFactors.h"
 #include "model/claDataSatBdg.h"
@@ -370,6 +373,188 @@ TEST_F(frmEnclosTypeTest, AWingOnAWallWithOpeningsShowsEveryPartAndSaysSo) {
     EXPECT_EQ(Cell(inside, 2), "0.5");
     EXPECT_FLOAT_EQ(CSng(b.EnclosureTable(1, int16_t(inside - 1), 2)), 0.5f);
     EXPECT_EQ(Boxes().Boxes.size(), 1u);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// The window follows every edit of a wing standing on a wall with openings, and a number typed into a row
+// is taken whole. The building of the test above: the main W1 60 x 12 ft, 40 sq ft typed on it, a wing
+// 20 by 20 ft (eave 10 ft) set on it at 20 ft: 40 / 60 = 2/3 sq ft per foot. Each edit made in the wing's
+// window as a user makes it; after each the rows shown are those the window shows when it is opened
+// afresh (Determine Classification), and the main W1's parts hold, by hand (Ag: 12 ft a foot, 2 above the
+// wing's roof and 10 under it):
+//   wing at 20 ft: 13.33 on each 20 ft piece, 13.33 on the 20 ft against the wing, 2.22 above its roof
+//     (40 sq ft) and 11.11 under it (200);
+//   moved to 40 ft (the position box, then Tab): the one piece of 40 ft (480 sq ft) 2/3 x 40 = 26.67, the
+//     stretch against the wing as before;
+//   moved to 0 ft: the same, the piece now at the other end;
+//   widened to 40 ft (its W1): the piece of 20 ft 13.33, the 40 ft against it 26.67, 26.67 x 80 / 480 =
+//     4.44 above (40 x 2 = 80) and 22.22 under (400);
+//   its eave raised to 12 ft: no wall above its roof, and the 26.67 all under it (480);
+//   25 typed on the piece: 25 there, 26.67 under the wing.
+// Then the wing moved back to 20 ft in the record, which no window has shown: 30 typed on the row of the
+// piece, as it stood at 40 to 60 ft, stays whole while it is typed (nothing rebuilt, nothing said, the
+// keys on that row) and is shared with the wall's other openings once it is committed: the piece now at
+// 0 to 20 ft takes half of the 26.67 that stood at 0 to 40 ft, 13.33, and the stretch against the wing
+// at 20 to 60 ft the other half and the 30: 43.33, all under the wing's roof (30 + 26.67 = 56.67 in all).
+// Moved to 40 ft in the record once more and saved: the save rebuilds the table, and the window with it:
+// the piece of 0 to 40 ft 13.33 + 43.33 / 2 = 35 (480 sq ft), under the wing 21.67 (240).
+TEST_F(frmEnclosTypeTest, TheWindowFollowsEveryEditOfAWingAndTakesANumberWhole) {
+    const std::string above = "Main Section W1 above Wing 1", under = "Main Section W1 behind Wing 1";
+    struct Part {
+        std::string Wall;
+        double Ao, Ag;  // sq ft
+    };
+    claDataMainBdg& b = test::NewBuilding(60, 40, 12);
+    b.GetBuildingEnclosureClass();
+    Form* mainWindow = ShowSectionWindow(*b.MainBuildSect);
+    ASSERT_NE(mainWindow, nullptr);
+    Open();
+    TypeInCell(1, 2, "40");
+    std::shared_ptr<claDataSatBdg> wing = test::AttachSection(b, 1, 0, 20, 20, 20, 10, "Wing 1");
+    auto* wingWindow = dynamic_cast<QWidget*>(ShowSectionWindow(*wing));
+    ASSERT_NE(wingWindow, nullptr);
+    // Every cell of the grid, row by row.
+    auto shown = [&] {
+        std::vector<std::string> rows;
+        for (int r = 0; r < grid_->Rows(); ++r) {
+            std::string row;
+            for (int c = 0; c < grid_->Cols(); ++c) row += Cell(r, c) + "|";
+            rows.push_back(row);
+        }
+        return rows;
+    };
+    // The rows of the window as it stands, then as Determine Classification shows them afresh.
+    auto expectAsAfresh = [&](const std::string& step) {
+        const std::vector<std::string> before = shown();
+        window_->Unload();
+        DeletePending();
+        Choose(dynamic_cast<QWidget*>(mainWindow), "cboEnclClass", 3);
+        Open();
+        EXPECT_EQ(shown(), before) << step;
+    };
+    auto expectParts = [&](const std::vector<Part>& parts, const std::string& step) {
+        std::vector<std::string> rows;
+        for (const std::string& row : test::OpeningsByWall(b))
+            if (row.starts_with("Main Section W1")) rows.push_back(row);
+        ASSERT_EQ(rows.size(), parts.size()) << step;
+        for (size_t k = 0; k < rows.size(); ++k) {
+            const size_t colon = rows[k].rfind(": ");
+            EXPECT_EQ(rows[k].substr(0, colon), parts[k].Wall) << step;
+            const std::string areas = rows[k].substr(colon + 2);
+            EXPECT_NEAR(ParseNumber(areas.substr(0, areas.find(' '))), parts[k].Ao, 1e-4) << step << " " << rows[k];
+            EXPECT_NEAR(ParseNumber(areas.substr(areas.find(' ') + 1)), parts[k].Ag, 1e-4) << step << " " << rows[k];
+        }
+    };
+    expectAsAfresh("wing at 20 ft");
+    expectParts({{"Main Section W1a", 13.33333, 240},
+                 {"Main Section W1b", 13.33333, 240},
+                 {above, 2.222222, 40},
+                 {under, 11.11111, 200}},
+                "wing at 20 ft");
+
+    // Said once where a wall's part takes other openings than it held (moved from 40 to 0 ft, each part
+    // holds what it held, at the other end), and shown at once.
+    const struct {
+        const char* Step;
+        std::function<void()> Edit;
+        std::vector<Part> Parts;
+        size_t Said;
+    } edits[] = {
+        {"moved to 40 ft",
+         [&] { TypeAndLeave(wingWindow, "txtPosOnWall", "40"); },
+         {{"Main Section W1", 26.66667, 480}, {above, 2.222222, 40}, {under, 11.11111, 200}},
+         1},
+        {"moved to 0 ft",
+         [&] { TypeAndLeave(wingWindow, "txtPosOnWall", "0"); },
+         {{"Main Section W1", 26.66667, 480}, {above, 2.222222, 40}, {under, 11.11111, 200}},
+         0},
+        {"widened to 40 ft",
+         [&] { WindowFixture::TypeInCell(wingWindow, "grdWallDim", 1, 1, "40"); },
+         {{"Main Section W1", 13.33333, 240}, {above, 4.444444, 80}, {under, 22.22222, 400}},
+         1},
+        {"eave raised to 12 ft",
+         [&] { TypeAndLeave(wingWindow, "txtWallHeight", "12"); },
+         {{"Main Section W1", 13.33333, 240}, {under, 26.66667, 480}},
+         1},
+    };
+    for (const auto& e : edits) {
+        Boxes().Boxes.clear();
+        e.Edit();
+        Settle();
+        ASSERT_EQ(Boxes().Boxes.size(), e.Said) << e.Step;
+        if (e.Said) {
+            EXPECT_TRUE(Boxes().Boxes[0].Prompt.starts_with("The parts of Main Section W1 have changed"))
+                << e.Step << ": " << Boxes().Boxes[0].Prompt;
+        }
+        expectAsAfresh(e.Step);
+        expectParts(e.Parts, e.Step);
+        EXPECT_EQ(Boxes().Boxes.size(), e.Said) << e.Step;
+    }
+
+    Boxes().Boxes.clear();
+    const int piece = test::RowOfWall(b, "Main Section W1") + 1;
+    TypeInCell(piece, 2, "25");
+    EXPECT_TRUE(Boxes().Boxes.empty());
+    EXPECT_FLOAT_EQ(Stored(b, int16_t(piece - 1), 2), 25.0f);
+    expectAsAfresh("25 typed");
+    expectParts({{"Main Section W1", 25, 240}, {under, 26.66667, 480}}, "25 typed");
+
+    wing->SetMainWallPosition(0, 20);
+    TypeInCell(piece, 2, "30", Qt::Key_unknown);
+    EXPECT_TRUE(Boxes().Boxes.empty());
+    EXPECT_EQ(edit_->text(), "30");
+    EXPECT_FLOAT_EQ(Stored(b, int16_t(piece - 1), 2), 30.0f);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Boxes().Boxes.size(), 1u);
+    expectAsAfresh("30 typed");
+    expectParts({{"Main Section W1", 13.33333, 240}, {under, 43.33333, 480}}, "30 typed");
+
+    // Whatever rebuilds the table rebuilds the window: moved to 40 ft in the record again, then saved.
+    wing->SetMainWallPosition(0, 40);
+    Boxes().Boxes.clear();
+    test::RecordingHost host;
+    ASSERT_TRUE(FileHandler().SaveData(&host, test::TestSettingsRoot() + "/brv-enclostype-follows.brv"));
+    EXPECT_EQ(Boxes().Boxes.size(), 1u);
+    expectAsAfresh("saved");
+    expectParts({{"Main Section W1", 35, 480}, {under, 21.66667, 240}}, "saved");
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// The common roof's window changes the roof and the walls' tops the table is built from, and the window
+// follows it too. A main section 100 ft (W1) by 40 ft (W2) and a wing 20 by 30 ft flush on its W3, eaves 10
+// ft, under a common gable laid as one rectangle over the plan (method 0): the roof covers the rectangle
+// of 70 x 100 = 7000 sq ft, at 4:12 7000 x sqrt(1 + (4/12)^2) = 7378.6 sq ft, at 6:12 7000 x sqrt(1 +
+// (6/12)^2) = 7826.2 sq ft.
+TEST_F(frmEnclosTypeTest, TheWindowFollowsTheCommonRoof) {
+    claDataMainBdg& b = test::NewBuilding(100, 40, 10);
+    test::NewSection(b, 20, 30, 10);
+    test::Attach(b, 2, 1, 2, 0);
+    claDataFactors& f = DataContainer().FactorData();
+    input::SwitchCommonRoof(f, b, true);
+    f.SetCommonRoofMethod(0);
+    f.CommonRoof().SetWallHeight(0, 10);
+    input::CopyCommonRoofHeights(f, b);
+    f.CommonRoof().SetRoofShapeIndex(kGabledRoof);
+    f.CommonRoof().SetRoofSlope(0, 1, Variant(4.0));
+    b.GetBuildingEnclosureClass();
+    Open();
+    const int roof = grid_->Rows() - 1;
+    EXPECT_EQ(Cell(roof, 3), "7378.6");
+    auto* roofWindow = dynamic_cast<QWidget*>(Forms::Load("frmCommonRoof"));
+    ASSERT_NE(roofWindow, nullptr);
+    roofWindow->show();
+    WindowFixture::TypeInCell(roofWindow, "grdRoofSlope", 1, 1, "6");
+    EXPECT_EQ(Cell(roof, 3), "7826.2");
+    std::vector<std::string> shown;
+    for (int r = 0; r < grid_->Rows(); ++r)
+        for (int c = 0; c < grid_->Cols(); ++c) shown.push_back(Cell(r, c));
+    window_->Unload();
+    DeletePending();
+    Open();
+    std::vector<std::string> afresh;
+    for (int r = 0; r < grid_->Rows(); ++r)
+        for (int c = 0; c < grid_->Cols(); ++c) afresh.push_back(Cell(r, c));
+    EXPECT_EQ(shown, afresh);
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
