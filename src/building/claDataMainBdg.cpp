@@ -1130,7 +1130,7 @@ std::string claDataMainBdg::HeldMessage() {
             sized ? " stands on a section that has no size yet" : " has no size yet (a wall or its eave height of 0)";
         std::string areas = openings > 0 ? "openings of " + OpeningAreaText(openings) : "";
         if (gross) areas += std::string(openings > 0 ? " and " : "") + "gross areas";
-        text += std::string(text.empty() ? "" : "\r") + QuotedValue(sect->SectionName()) + why +
+        text += std::string(text.empty() ? "" : "\r") + InQuotes(sect->SectionName()) + why +
                 ": its walls are out of the openings table, and the areas entered for them (" + areas +
                 ") are held for when " + (sized ? "that section has one" : "it has one") +
                 ". A design saved meanwhile does not keep them.";

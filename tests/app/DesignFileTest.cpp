@@ -1183,7 +1183,7 @@ TEST_F(DesignFileTest, ASectionNotSizedYetLeavesTheOtherWallsTheirOpenings) {
          }},
     };
     const std::string held =
-        "Wing has no size yet (a wall or its eave height of 0): its walls are out of the "
+        "\"Wing\" has no size yet (a wall or its eave height of 0): its walls are out of the "
         "openings table, and the areas entered for them (openings of 7.0 sq ft) are held for "
         "when it has one. A design saved meanwhile does not keep them.";
     for (const auto& c : cases) {

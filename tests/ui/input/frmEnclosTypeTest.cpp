@@ -483,7 +483,7 @@ TEST_F(frmEnclosTypeTest, TheWindowFollowsEveryEditOfAWingAndTakesANumberWhole) 
         Settle();
         ASSERT_EQ(Boxes().Boxes.size(), e.Said) << e.Step;
         if (e.Said) {
-            EXPECT_TRUE(Boxes().Boxes[0].Prompt.starts_with("The parts of Main Section W1 have changed"))
+            EXPECT_TRUE(Boxes().Boxes[0].Prompt.starts_with("The parts of \"Main Section\" W1 have changed"))
                 << e.Step << ": " << Boxes().Boxes[0].Prompt;
         }
         expectAsAfresh(e.Step);
