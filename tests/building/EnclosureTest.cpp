@@ -731,6 +731,33 @@ TEST_F(EnclosureRecords, AWingSplittingAWallSaysWhereItsOpeningsWent) {
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
+// A part of a wall in the openings table by hand: its row, its openings and its gross area (sq ft).
+struct OpeningsPart {
+    std::string Wall;
+    double Ao, Ag;
+};
+// The openings table's rows of the walls whose names start with `side` against the parts by hand, in
+// order, and their openings' total.
+void ExpectParts(claDataMainBdg& b, const std::string& side, const std::vector<OpeningsPart>& parts, double total,
+                 double agTolerance) {
+    std::vector<std::string> rows;
+    for (const std::string& row : test::OpeningsByWall(b))
+        if (row.starts_with(side)) rows.push_back(row);
+    ASSERT_EQ(rows.size(), parts.size());
+    double sum = 0;
+    for (size_t k = 0; k < rows.size(); ++k) {
+        const OpeningsPart& p = parts[k];
+        const size_t colon = rows[k].rfind(": ");
+        EXPECT_EQ(rows[k].substr(0, colon), p.Wall);
+        const std::string areas = rows[k].substr(colon + 2);
+        const double ao = ParseNumber(areas.substr(0, areas.find(' ')));
+        EXPECT_NEAR(ao, p.Ao, 1e-4) << rows[k];
+        EXPECT_NEAR(ParseNumber(areas.substr(areas.find(' ') + 1)), p.Ag, agTolerance) << rows[k];
+        sum += ao;
+    }
+    EXPECT_NEAR(sum, total, 1e-4);
+}
+
 // The openings of a wall split by a wing stay the wall's whatever is edited next: they are shared out
 // over its parts as they stand, each part taking those that stood along its stretch, and the message
 // names every part's share. The building of the test above: main W1 60 ft x eave 12 ft, 40 sq ft typed
@@ -753,15 +780,11 @@ TEST_F(EnclosureRecords, AWingSplittingAWallSaysWhereItsOpeningsWent) {
 // here, over min(4, 0.01 Ag): the building stays partially enclosed.
 TEST_F(EnclosureRecords, TheOpeningsOfASplitWallStayWithItWhateverTheEdit) {
     const std::string above = "Main Section W1 above Wing 1", under = "Main Section W1 behind Wing 1";
-    struct Part {
-        std::string Wall;
-        double Ao, Ag;  // sq ft
-    };
     struct Case {
         const char* Edit;
         std::function<void(claDataMainBdg&, claDataSatBdg&)> Make;
-        std::vector<Part> Rows;  // the main W1's rows
-        const char* Said;        // a line of the message, "" for no message
+        std::vector<OpeningsPart> Rows;  // the main W1's rows
+        const char* Said;                // a line of the message, "" for no message
     };
     const Case cases[] = {
         {"moved to 40 ft",
@@ -816,22 +839,7 @@ TEST_F(EnclosureRecords, TheOpeningsOfASplitWallStayWithItWhateverTheEdit) {
         b.GetBuildingEnclosureClass();
         Boxes().Boxes.clear();
         c.Make(b, *wing);
-        std::vector<std::string> rows;
-        for (const std::string& row : test::OpeningsByWall(b))
-            if (row.starts_with("Main Section W1")) rows.push_back(row);
-        ASSERT_EQ(rows.size(), c.Rows.size());
-        double total = 0;
-        for (size_t k = 0; k < rows.size(); ++k) {
-            const Part& p = c.Rows[k];
-            const size_t colon = rows[k].rfind(": ");
-            EXPECT_EQ(rows[k].substr(0, colon), p.Wall);
-            const std::string areas = rows[k].substr(colon + 2);
-            const double ao = ParseNumber(areas.substr(0, areas.find(' ')));
-            EXPECT_NEAR(ao, p.Ao, 1e-4) << rows[k];
-            EXPECT_NEAR(ParseNumber(areas.substr(areas.find(' ') + 1)), p.Ag, 1e-4) << rows[k];
-            total += ao;
-        }
-        EXPECT_NEAR(total, 40.0, 1e-4);
+        ExpectParts(b, "Main Section W1", c.Rows, 40.0, 1e-4);
         EXPECT_EQ(b.GetBuildingEnclosureClass(), kPartiallyEnclosed);
         if (std::string(c.Said).empty()) {
             EXPECT_TRUE(Boxes().Boxes.empty());
@@ -870,16 +878,12 @@ TEST_F(EnclosureRecords, TheOpeningsOfASplitWallStayWithItWhateverTheEdit) {
 //     roof, now of no area, passes its 2.22 + 0.44 on: under the roof 11.11 + 2.22 + 2.67 = 16 (240 sq
 //     ft), the pieces 13.33 + 2.67 = 16 and 6.67 + 1.33 = 8.
 TEST_F(EnclosureRecords, OpeningsWhereNoPartStandsGoByLengthToPartsThatHaveAnArea) {
-    struct Part {
-        std::string Wall;
-        double Ao, Ag;  // sq ft
-    };
     const struct {
         const char* Name;
         std::string Side;
         std::function<claDataMainBdg&()> Make;
         std::function<void(claDataMainBdg&)> Edit;
-        std::vector<Part> Rows;
+        std::vector<OpeningsPart> Rows;
         double Total;
     } cases[] = {
         {"a gable end",
@@ -919,22 +923,7 @@ TEST_F(EnclosureRecords, OpeningsWhereNoPartStandsGoByLengthToPartsThatHaveAnAre
         b.GetBuildingEnclosureClass();
         Boxes().Boxes.clear();
         c.Edit(b);
-        std::vector<std::string> rows;
-        for (const std::string& row : test::OpeningsByWall(b))
-            if (row.starts_with(c.Side)) rows.push_back(row);
-        ASSERT_EQ(rows.size(), c.Rows.size());
-        double total = 0;
-        for (size_t k = 0; k < rows.size(); ++k) {
-            const Part& p = c.Rows[k];
-            const size_t colon = rows[k].rfind(": ");
-            EXPECT_EQ(rows[k].substr(0, colon), p.Wall);
-            const std::string areas = rows[k].substr(colon + 2);
-            const double ao = ParseNumber(areas.substr(0, areas.find(' ')));
-            EXPECT_NEAR(ao, p.Ao, 1e-4) << rows[k];
-            EXPECT_NEAR(ParseNumber(areas.substr(areas.find(' ') + 1)), p.Ag, 1e-3) << rows[k];
-            total += ao;
-        }
-        EXPECT_NEAR(total, c.Total, 1e-4);
+        ExpectParts(b, c.Side, c.Rows, c.Total, 1e-3);
         // One message: what went where, and nothing cut back or dropped.
         ASSERT_EQ(Boxes().Boxes.size(), 1u);
         const std::string& said = Boxes().Boxes[0].Prompt;

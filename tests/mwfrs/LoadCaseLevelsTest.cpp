@@ -373,40 +373,13 @@ TEST_F(LoadCaseLevelsTest, TheLeverRuleTakesEachBandsCentroid) {
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
-// Load cases built by hand: four directions 100 ft across the wind, e 15 ft, each with bands of 100 ft
-// between the heights given at the windward pressures given, against -5 psf, at the levels given.
-loadcases::Results ByHand(const std::vector<double>& edges, const std::vector<double>& PW,
-                          const std::vector<double>& levels) {
-    loadcases::Results r;
-    r.Computed = true;
-    r.Edition = kASCE7_02;
-    r.Levels = levels;
-    for (int16_t k = 0; k < 4; ++k) {
-        loadcases::Direction& d = r.Directions[size_t(k)];
-        d.WindDir = k;
-        d.B = d.GustB = 100;
-        d.e = 15;
-        for (size_t i = 0; i + 1 < edges.size(); ++i) {
-            loadcases::Band b;
-            b.Bottom = edges[i];
-            b.Top = edges[i + 1];
-            b.PW = PW[i];
-            b.PL = -5;
-            b.Area = 100.0 * (edges[i + 1] - edges[i]);
-            b.Moment = loadcases::BandForce(b) * (edges[i] + edges[i + 1]) / 2;
-            d.Bands.push_back(b);
-        }
-    }
-    return r;
-}
-
 // A level whose force acts against the wind: bands 0 - 10 ft at 25 psf net (25 kip) and 10 - 20 ft at -10
 // psf net (-10 kip, a roof's suction facing the wind), levels 10 and 20 ft: the ground 12.5 kip, 10 ft 12.5 -
 // 5 = 7.5 kip, 20 ft -5 kip; total 15 kip. Case 2's parts of e (0.75 F e, e 15 ft): 140.6, 84.4 and -56.3
 // kip-ft, written "-/+ 56.3" at 20 ft, so that they add up to the total's 168.8 (their magnitudes would give
 // 281.3); the band's as well.
 TEST_F(LoadCaseLevelsTest, APartOfETakesTheSignOfItsForce) {
-    const loadcases::Results r = ByHand({0, 10, 20}, {20, -15}, {10, 20});
+    const loadcases::Results r = HandCases({0, 10, 20}, {20, -15}, {10, 20});
     for (int16_t units : {kUSUnits, kSIUnits}) {
         SCOPED_TRACE(units);
         const double m = units == kSIUnits ? 0.047893 * 0.09290304 * 0.3048 : 1e-3;
@@ -434,7 +407,7 @@ TEST_F(LoadCaseLevelsTest, TheRowAboveTheHighestLevelSaysWhatStandsThere) {
         return std::string();
     };
     {
-        const loadcases::Results r = ByHand({0, 10, 14}, {10, 3.3}, {10});
+        const loadcases::Results r = HandCases({0, 10, 14}, {10, 3.3}, {10});
         // Ground 7.5 kip; 10 ft 7.5 + 3.32; MX 15 x 5 + 3.32 x 12 = 114.84 kip-ft.
         EXPECT_EQ(above(loadcases::LoadCaseTable(r, HeadingUse::Grid, kUSUnits)),
                   "Above 10.0 ft: case 1 F 3.32 kip acting 2.0 ft above it, taken at 10.0 ft whole; MX = sum F z + "
@@ -446,17 +419,17 @@ TEST_F(LoadCaseLevelsTest, TheRowAboveTheHighestLevelSaysWhatStandsThere) {
     }
     {
         // MX 15 x 5 - 1.76 x 12 = 53.88 kip-ft.
-        const loadcases::Results r = ByHand({0, 10, 14}, {10, -9.4}, {10});
+        const loadcases::Results r = HandCases({0, 10, 14}, {10, -9.4}, {10});
         EXPECT_EQ(above(loadcases::LoadCaseTable(r, HeadingUse::Grid, kUSUnits)),
                   "Above 10.0 ft: case 1 F -1.76 kip acting 2.0 ft above it, taken at 10.0 ft whole; MX = sum F z - "
                   "3.5 = 53.9 kip-ft.");
     }
-    EXPECT_EQ(above(loadcases::LoadCaseTable(ByHand({0, 10}, {10}, {10}), HeadingUse::Grid, kUSUnits)), "");
-    EXPECT_EQ(above(loadcases::LoadCaseTable(ByHand({0, 10, 14}, {10, -5}, {10}), HeadingUse::Grid, kUSUnits)), "");
+    EXPECT_EQ(above(loadcases::LoadCaseTable(HandCases({0, 10}, {10}, {10}), HeadingUse::Grid, kUSUnits)), "");
+    EXPECT_EQ(above(loadcases::LoadCaseTable(HandCases({0, 10, 14}, {10, -5}, {10}), HeadingUse::Grid, kUSUnits)), "");
     {
         // 46.5154 kip over 30 ft from 32 to 62 ft, acting at 47: PW - PL = 46,515.4 / 3,000; MX 48 x 16 +
         // 46.5154 x 47 = 2954.2 kip-ft.
-        loadcases::Results r = ByHand({0, 32, 62}, {10, 46515.4 / 3000 - 5}, {32});
+        loadcases::Results r = HandCases({0, 32, 62}, {10, 46515.4 / 3000 - 5}, {32});
         EXPECT_EQ(above(loadcases::LoadCaseTable(r, HeadingUse::Grid, kUSUnits)),
                   "Above 32.0 ft: case 1 F 46.515 kip acting 15.0 ft above it, taken at 32.0 ft whole; MX = sum F z "
                   "+ 697.7 = 2954.2 kip-ft.");
@@ -467,7 +440,7 @@ TEST_F(LoadCaseLevelsTest, TheRowAboveTheHighestLevelSaysWhatStandsThere) {
 // and 15.05 ft read 15.0 and 15.1 ft, but 4.6 m both (4.572 and 4.587 m), where they are one row with their
 // forces added. Over a sweep of heights, each level reads as the edge of its band reads.
 TEST_F(LoadCaseLevelsTest, LevelsThatReadAlikeAreOneRow) {
-    const loadcases::Results r = ByHand({0, 15, 15.05, 20}, {10, 10, 10}, {15, 15.05, 20});
+    const loadcases::Results r = HandCases({0, 15, 15.05, 20}, {10, 10, 10}, {15, 15.05, 20});
     const loadcases::Table us = loadcases::LoadCaseTable(r, HeadingUse::Grid, kUSUnits);
     EXPECT_EQ(us.Levels.Rows[2][0], "15.0");
     EXPECT_EQ(us.Levels.Rows[3][0], "15.1");
@@ -482,7 +455,7 @@ TEST_F(LoadCaseLevelsTest, LevelsThatReadAlikeAreOneRow) {
     for (int16_t units : {kUSUnits, kSIUnits})
         for (double z = 1.0; z < 60; z += 0.37) {
             const loadcases::Table t =
-                loadcases::LoadCaseTable(ByHand({0, z, z + 10}, {10, 10}, {z, z + 10}), HeadingUse::Grid, units);
+                loadcases::LoadCaseTable(HandCases({0, z, z + 10}, {10, 10}, {z, z + 10}), HeadingUse::Grid, units);
             const std::string edge = t.Bands.Rows[1][0].substr(t.Bands.Rows[1][0].rfind(' ') + 1);
             ASSERT_EQ(t.Levels.Rows[2][0], edge) << z;
         }
@@ -493,7 +466,7 @@ TEST_F(LoadCaseLevelsTest, LevelsThatReadAlikeAreOneRow) {
 // with PW = PL (F 0), the third 20 - 30 ft with 10 lbf net and a moment of 2,000 ft-lbf (z of F 200 ft) and a
 // torsion of 1,000 ft-lbf (d 100 ft, beyond the building's 50).
 TEST_F(LoadCaseLevelsTest, ABandWithoutAForceOfItsOwnShowsNoCentroid) {
-    loadcases::Results r = ByHand({0, 10, 20, 30}, {10, -5, -5}, {10, 20, 30});
+    loadcases::Results r = HandCases({0, 10, 20, 30}, {10, -5, -5}, {10, 20, 30});
     for (loadcases::Direction& d : r.Directions) {
         loadcases::Band& b = d.Bands[2];
         b.PW = -5 + 10.0 / b.Area;
@@ -512,7 +485,7 @@ TEST_F(LoadCaseLevelsTest, ABandWithoutAForceOfItsOwnShowsNoCentroid) {
 // The note on the two B's stands where they read apart in the unit shown: the walls' 120.2 ft beside the
 // outline's whole 120 ft read apart in feet, but alike in metres (36.6 m both: 36.64 and 36.58).
 TEST_F(LoadCaseLevelsTest, TheNoteOnTwoBsStandsWhereTheyReadApart) {
-    loadcases::Results r = ByHand({0, 10}, {10}, {10});
+    loadcases::Results r = HandCases({0, 10}, {10}, {10});
     for (loadcases::Direction& d : r.Directions) {
         d.B = 120.2;
         d.GustB = 120;

@@ -101,30 +101,6 @@ protected:
         ADD_FAILURE() << "no row " << start[0] << " " << (start.size() > 1 ? start[1] : "");
         return {};
     }
-    // Load cases built by hand: four directions 100 ft across the wind, e 15 ft, each with the same bands of
-    // 100 ft from one height to the next at the windward pressures given, against -5 psf.
-    static loadcases::Results ByHand(const std::vector<float>& edges, const std::vector<double>& PW) {
-        loadcases::Results r;
-        r.Computed = true;
-        r.Edition = kASCE7_02;
-        for (int16_t k = 0; k < 4; ++k) {
-            loadcases::Direction& d = r.Directions[size_t(k)];
-            d.WindDir = k;
-            d.B = 100;
-            d.e = 15;
-            for (size_t i = 0; i + 1 < edges.size(); ++i) {
-                loadcases::Band b;
-                b.Bottom = edges[i];
-                b.Top = edges[i + 1];
-                b.PW = PW[i];
-                b.PL = -5;
-                b.Area = 100.0 * (edges[i + 1] - edges[i]);
-                b.Moment = loadcases::BandForce(b) * (edges[i] + edges[i + 1]) / 2.0;
-                d.Bands.push_back(b);
-            }
-        }
-        return r;
-    }
     // The notes that hold a text.
     static size_t NotesWith(const loadcases::Table& t, const std::string& text) {
         return size_t(std::count_if(t.Notes.begin(), t.Notes.end(),
@@ -949,7 +925,7 @@ TEST_F(LoadCasesTest, EachBIsNamedWhereItsTermsTakeTwo) {
 // with it, the pressures over the joined area and the force where the two stand together. Bands of 100 ft
 // from 0 to 13.30, 13.30 to 13.34 and 13.34 to 20 ft at 10, 20 and 12 psf against -5.
 TEST_F(LoadCasesTest, ABandOfNoShownHeightJoinsItsNeighbour) {
-    loadcases::Results r = ByHand({0, 13.30f, 13.34f, 20}, {10, 20, 12});
+    loadcases::Results r = HandCases({0, 13.30f, 13.34f, 20}, {10, 20, 12});
     const loadcases::Table t = loadcases::LoadCaseTable(r, HeadingUse::Grid, kUSUnits);
     EXPECT_EQ(t.Bands.Rows[1][0], "0.0 - 13.3");
     EXPECT_EQ(t.Bands.Rows[2][0], "13.3 - 20.0");
@@ -975,7 +951,7 @@ TEST_F(LoadCasesTest, ABandOfNoShownHeightJoinsItsNeighbour) {
 // A direction whose windward wall carries no rows (left out of the loads) has no level but the ground: a
 // band 0 - 10 ft, 100 ft wide, PW 10, PL -5 psf, F = 15 kip at 5 ft goes to the ground whole, its arm named.
 TEST_F(LoadCasesTest, WithoutWindwardRowsTheGroundTakesAll) {
-    const loadcases::Results r = ByHand({0, 10}, {10});
+    const loadcases::Results r = HandCases({0, 10}, {10});
     const loadcases::Levels l = loadcases::LevelsOf(r.Directions[0], r.Levels);
     ASSERT_EQ(l.At.size(), 1u);
     EXPECT_DOUBLE_EQ(l.At[0].Force, 15000);

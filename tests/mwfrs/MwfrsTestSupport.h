@@ -15,6 +15,7 @@
 #include "model/claDataLocal.h"
 #include "model/claDataSatBdg.h"
 #include "model/modGlobalVariables.h"
+#include "mwfrs/LoadCases.h"
 #include "mwfrs/claMWFRS_MultiSectCalc.h"
 #include "mwfrs/claMWFRS_SectCalc.h"
 #include "platform/VbConvert.h"
@@ -87,6 +88,34 @@ inline std::string Fixed(double v, int decimals) {
 // The number a shown text stands for.
 inline double Shown(double v, int decimals) { return std::stod(Fixed(v, decimals)); }
 }  // namespace hand
+
+// Load cases built by hand: four directions 100 ft across the wind (the walls' B and the outline's), e 15
+// ft, each with bands of 100 ft between the heights given at the windward pressures given, against -5 psf,
+// each band's force at its middle; the building's levels given.
+inline loadcases::Results HandCases(const std::vector<double>& edges, const std::vector<double>& PW,
+                                    const std::vector<double>& levels = {}) {
+    loadcases::Results r;
+    r.Computed = true;
+    r.Edition = kASCE7_02;
+    r.Levels = levels;
+    for (int16_t k = 0; k < 4; ++k) {
+        loadcases::Direction& d = r.Directions[size_t(k)];
+        d.WindDir = k;
+        d.B = d.GustB = 100;
+        d.e = 15;
+        for (size_t i = 0; i + 1 < edges.size(); ++i) {
+            loadcases::Band b;
+            b.Bottom = edges[i];
+            b.Top = edges[i + 1];
+            b.PW = PW[i];
+            b.PL = -5;
+            b.Area = 100.0 * (edges[i + 1] - edges[i]);
+            b.Moment = loadcases::BandForce(b) * (edges[i] + edges[i + 1]) / 2;
+            d.Bands.push_back(b);
+        }
+    }
+    return r;
+}
 
 class MwfrsFixture : public CoreFixture {
 protected:

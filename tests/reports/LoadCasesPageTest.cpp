@@ -170,6 +170,24 @@ void PrintLoadCasesOnly(claPrint_DesignReports& report) {
     ASSERT_TRUE(report.PrintDesignReports());
 }
 
+// A design built (its sizes in ft) and computed by the all-heights method of ASCE 7-02 in a unit system,
+// its load cases' pages printed on `printer`: their table as the pages take it.
+loadcases::Table PrintedLoadCases(const std::function<void()>& build, int16_t units, RecordingSurface& printer) {
+    claDataContainer& c = DataContainer();
+    c.SetSysofUnits(kUSUnits);  // the sizes in ft
+    build();
+    c.SetStandardType(kASCE7_02);
+    c.SetSysofUnits(units);
+    modResultsCommands::SetMethodChoice([] { DataContainer().MWFRSMethodIndex = kAllHeightsMethod; });
+    modResultsCommands::ResultsMWFRS();
+    const loadcases::Results& lc = c.CurrentStructData()->AsBuilding()->LoadCases;
+    EXPECT_TRUE(lc.Computed);
+    claPrint_DesignReports report(printer);
+    PrintLoadCasesOnly(report);
+    EXPECT_EQ(report.TotalPages(), printer.PageCount());
+    return loadcases::LoadCaseTable(lc, HeadingUse::Report, units);
+}
+
 // A row spread across a table that is not a direction's title: it reads across the frame.
 bool Spread(const loadcases::TablePart& t, size_t r) {
     return std::find(t.Spread.begin(), t.Spread.end(), r) != t.Spread.end() &&
@@ -393,19 +411,9 @@ TEST_F(LoadCasesPageTest, ADirectionContinuedOnANewPageKeepsItsTitleAndItsTotalK
 TEST_F(LoadCasesPageTest, TheSixteenCasesStayTogetherAndTheNotesFollow) {
     for (const int16_t units : {kUSUnits, kSIUnits}) {
         SCOPED_TRACE(units == kSIUnits ? "SI" : "US");
-        DataContainer().SetSysofUnits(kUSUnits);  // the sizes in ft
-        FlexibleWithAWing();
-        claDataContainer& c = DataContainer();
-        c.SetStandardType(kASCE7_02);
-        c.SetSysofUnits(units);
-        Results(kAllHeightsMethod);
-        const loadcases::Results& lc = c.CurrentStructData()->AsBuilding()->LoadCases;
-        ASSERT_TRUE(lc.Computed);
         RecordingSurface printer;
-        claPrint_DesignReports report(printer);
-        PrintLoadCasesOnly(report);
+        const loadcases::Table t = PrintedLoadCases([] { FlexibleWithAWing(); }, units, printer);
         EXPECT_EQ(ErrorCount(), 0u);
-        const loadcases::Table t = loadcases::LoadCaseTable(lc, HeadingUse::Report, units);
         ASSERT_EQ(t.Cases.Rows.size(), 16u);
         // The cases' section and every one after it (the notes).
         std::vector<PrintedTable> cases = PrintedTables(printer);
@@ -454,20 +462,9 @@ TEST_F(LoadCasesPageTest, EachTableFollowsTheOneBeforeItAndTheNotesRunOnUnderNoH
     for (const Design& d : designs)
         for (const int16_t units : {kUSUnits, kSIUnits}) {
             SCOPED_TRACE(std::string(d.name) + (units == kSIUnits ? ", SI" : ", US"));
-            claDataContainer& c = DataContainer();
-            c.SetSysofUnits(kUSUnits);  // the sizes in ft
-            d.build();
-            c.SetStandardType(kASCE7_02);
-            c.SetSysofUnits(units);
-            Results(kAllHeightsMethod);
-            const loadcases::Results& lc = c.CurrentStructData()->AsBuilding()->LoadCases;
-            ASSERT_TRUE(lc.Computed);
             RecordingSurface printer;
-            claPrint_DesignReports report(printer);
-            PrintLoadCasesOnly(report);
+            const loadcases::Table t = PrintedLoadCases(d.build, units, printer);
             EXPECT_EQ(ErrorCount(), 0u);
-            EXPECT_EQ(report.TotalPages(), printer.PageCount());
-            const loadcases::Table t = loadcases::LoadCaseTable(lc, HeadingUse::Report, units);
             ASSERT_EQ(t.Cases.Rows.size(), 16u);
             const std::vector<PrintedTable> sections = PrintedTables(printer);
             // A table's sections by its headings, read whole: a heading broken into lines breaks at a
