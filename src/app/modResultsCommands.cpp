@@ -317,7 +317,9 @@ void BuildingMWFRS(claDataMainBdg& b, const std::string& loadCaseNote) {
     OpenResultWindows({3, 2, 1, 0});
     Form* plan = Restore("frmCompDraw");  // in front of the results it explains
     if (calculated) MarkResults(c.MWFRSCalculationsFlag);
-    if (factors::LoadCaseNoteApplies(b.HighestBuildingMRH(1))) MsgBox(loadCaseNote, vbOKOnly);
+    // The note names the load cases: an open building, whose roofs take their force coefficients alone, has
+    // none.
+    if (b.LoadCases.Computed && factors::LoadCaseNoteApplies(b.HighestBuildingMRH(1))) MsgBox(loadCaseNote, vbOKOnly);
     // The low-rise method takes one exposure for every direction; the other methods each direction's.
     TopographyNotice(factors::ResultExposures(kBuilding, c.MWFRSMethodIndex == kLowRiseMethod));
     if (plan) plan->Refreshdata();

@@ -254,6 +254,26 @@ TEST_F(ResultsCommandsTest, BuildingChecksComeInOrderWithTheirMessages) {
     }
 }
 
+// The note that a table is load case 1 of Figure 6-9 stands where the building has load cases: above 60 ft
+// an enclosed building's results say it, an open building's (its roof's force coefficients alone, no load
+// cases) do not.
+TEST_F(ResultsCommandsTest, TheLoadCaseNoteStandsWhereTheBuildingHasLoadCases) {
+    const std::string note = "This is load case 1 in ASCE 7-98 Figure 6-9.  See the Load Cases table for cases 2 to 4.";
+    for (const int16_t enclosure : {kEnclosed, kOpenBuilding}) {
+        SCOPED_TRACE(enclosure);
+        ResetServicesAndGlobals();
+        SetUp();
+        claDataMainBdg& b = OneSectionBuilding(100, 60, 70, kMonoslopeRoof, 3);
+        b.MainBuildSect->SetEnclosureIndex(enclosure);
+        Clear();
+        modResultsCommands::ResultsMWFRS();
+        const std::vector<std::string> prompts = Prompts();
+        const bool cases = enclosure == kEnclosed;
+        EXPECT_EQ(std::count(prompts.begin(), prompts.end(), note), cases ? 1 : 0);
+        EXPECT_EQ(std::count(opened_.begin(), opened_.end(), "frmLoadCases"), cases ? 1 : 0);
+    }
+}
+
 TEST_F(ResultsCommandsTest, MethodDialogIsOfferedToLowRiseGabledBuildingsOnly) {
     struct Case {
         const char* Name;
